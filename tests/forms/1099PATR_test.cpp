@@ -155,6 +155,22 @@ TEST_F(Record1099PATR, NamesPrintWithApostrophes)
     EXPECT_EQ(scalar(QStringLiteral("SELECT P_NAME FROM [1099PATR]")), QStringLiteral("Farmers\" Co-op"));
 }
 
+// The middle initial and suffix stay as typed in the 1099-PATR's own row; the copies in
+// the recipient's other returns take them as stored text, the apostrophe quoted.
+TEST_F(Record1099PATR, TheMiddleInitialAndSuffixAreQuotedOnlyInTheCopies)
+{
+    insertRow(QStringLiteral("Person"),
+              {{QStringLiteral("COMPANYID"), 5}, {QStringLiteral("PersID"), 3}, {QStringLiteral("SSN"), kTin}});
+    insertRow(QStringLiteral("1099OID"), {{"COMPFEDID", 5}, {"PERSID", 3}});
+    ReturnValues values = sample();
+    values.IdClient.clear();
+    values.setText("txtMI", "D'");
+    values.setText("txtSuffix", "O'K");
+    ASSERT_TRUE(SaveNewEmp1099PATR(db, values, Context1099PATR(5), false));
+    EXPECT_EQ(rows(QStringLiteral("SELECT R_MNAME, R_SUFFIX FROM [1099PATR]")), (QList<QVariantList>{{"D'", "O'K"}}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT R_MNAME, R_SUFFIX FROM [1099OID]")), (QList<QVariantList>{{"D\"", "O\"K"}}));
+}
+
 class Frm1099PATRScreen : public EntryScreenFixture<frm1099PATR> {
 protected:
     void SetUp() override

@@ -67,6 +67,36 @@ TEST_F(PaperW3, TheTotalsOfTheFinishedPaperW2s)
               (QList<QVariantList>{{"", "", ""}}));
 }
 
+// The kind marks of the paper W-3 are emptied and then marked, each group by two
+// statements under their own labels, which a refused one names; nothing is kept then.
+TEST_F(PaperW3, TheKindBoxesAreEmptiedThenMarkedUnderTheirOwnLabels)
+{
+    addW2(1, {{"WAGES", "1000"}});
+    insertRow(QStringLiteral("W3"), {{"COMPFEDID", 5}, {"FILING", "P"}, {"E_NAME", "Acme Supply"},
+                                     {"E_CSZ", "Springfield, IL 62701"}, {"MIL_CHKBX", "X"}, {"NONEAPPLY", "X"}});
+    const struct {
+        const char* refused;   // the trigger's condition on the row written
+        const char* label;
+    } cases[] = {{"OLD.MIL_CHKBX = 'X' AND NEW.MIL_CHKBX = ''", "Reset Payer Type"},
+                 {"OLD.[941_CHKBX] = '' AND NEW.[941_CHKBX] = 'X'", "TYPE"},
+                 {"OLD.NONEAPPLY = 'X' AND NEW.NONEAPPLY = ''", "Reset Payer Kind"},
+                 {"OLD.State501c = '' AND NEW.State501c = 'X'", "KIND"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON W3 WHEN %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                 .arg(QString::fromLatin1(c.refused)));
+        EXPECT_FALSE(W3Task(db, 5, QStringLiteral("Acme Supply")));
+        exec(QStringLiteral("DROP TRIGGER refuse"));
+        EXPECT_EQ(rows(QStringLiteral("SELECT CalledFrom FROM SQLErrors ORDER BY Entry DESC LIMIT 1")),
+                  (QList<QVariantList>{{QString::fromLatin1(c.label)}}));
+        EXPECT_EQ(paperRow("[941_CHKBX], MIL_CHKBX, State501c, NONEAPPLY"),
+                  (QList<QVariantList>{{QVariant(), "X", QVariant(), "X"}}));
+        exec(QStringLiteral("DELETE FROM SQLErrors"));
+    }
+    ASSERT_TRUE(W3Task(db, 5, QStringLiteral("Acme Supply")));
+    EXPECT_EQ(paperRow("[941_CHKBX], MIL_CHKBX, State501c, NONEAPPLY"), (QList<QVariantList>{{"X", "", "X", ""}}));
+}
+
 // Box 9 is no total of the W-2 screen's paper W-3: a new row takes it empty, a stored
 // one keeps it.
 TEST_F(PaperW3, BoxNineIsLeftAsTheRowHoldsIt)

@@ -773,10 +773,17 @@ TEST_F(PrintJobsTest, TheW3OfChosenEmployeesTotalsTheirW2s)
     request.context.returns = {{2, "1"}};
     request.context.copyA = true;
 
-    RecordingOutput notPrinted;
-    EXPECT_EQ(jobs.Print(request, notPrinted).outcome, PrintOutcome::Done);
-    EXPECT_EQ(notPrinted.pages, 0);
-    EXPECT_TRUE(prompter.shown.isEmpty());
+    // No W-3 follows, yet the W-3 print row an earlier run left is emptied all the same.
+    for (const bool forPrint : {false, true}) {
+        SCOPED_TRACE(forPrint ? "print" : "preview");
+        insertRow(QStringLiteral("TempPrintW3"), {{"COMPFEDID", 7}, {"WAGES", "9999"}});
+        RecordingOutput notPrinted(!forPrint);
+        EXPECT_EQ((forPrint ? jobs.Print(request, notPrinted) : jobs.Preview(request, notPrinted)).outcome,
+                  PrintOutcome::Done);
+        EXPECT_EQ(notPrinted.pages, 0);
+        EXPECT_EQ(count(QStringLiteral("TempPrintW3")), 0);
+        EXPECT_TRUE(prompter.shown.isEmpty());
+    }
 
     request.fromPrintedList = true;
     prompter.answers.enqueue(MsgResult::Yes);

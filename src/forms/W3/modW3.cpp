@@ -324,16 +324,29 @@ bool markKinds(DBObj& db, const QString& table, qint64 payerKey, W3KindMatch mat
     // Rows without their payer keep their marks.
     if (!found)
         return true;
-    QStringList assignments;
-    for (const KindBox& box : kPayerTypes)
-        assignments << Bracketed(QString::fromLatin1(box.column)) + QStringLiteral(" = ?");
-    for (const KindBox& box : kEmployerKinds)
-        assignments << Bracketed(QString::fromLatin1(box.column)) + QStringLiteral(" = ?");
-    QVariantList params = kindMarks(type, kind, match);
-    params << payerKey;
-    return run(db, QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + assignments.join(QStringLiteral(", "))
-                       + QStringLiteral(" WHERE COMPFEDID = ?"),
-               params, QStringLiteral("TYPE"));
+    // Each group's boxes emptied, then the one its text names marked, each statement
+    // under its own label.
+    const QVariantList marked = kindMarks(type, kind, match);
+    qsizetype at = 0;
+    auto group = [&](const auto& boxes, const QString& reset, const QString& description) {
+        QStringList assignments;
+        QString named;
+        for (const KindBox& box : boxes) {
+            assignments << Bracketed(QString::fromLatin1(box.column)) + QStringLiteral(" = ''");
+            if (marked.value(at++).toString() == QLatin1String("X"))
+                named = QString::fromLatin1(box.column);
+        }
+        if (!run(db, QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + assignments.join(QStringLiteral(", "))
+                         + QStringLiteral(" WHERE COMPFEDID = ?"),
+                 {payerKey}, reset))
+            return false;
+        return named.isEmpty()
+               || run(db, QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + Bracketed(named)
+                              + QStringLiteral(" = 'X' WHERE COMPFEDID = ?"),
+                      {payerKey}, description);
+    };
+    return group(kPayerTypes, QStringLiteral("Reset Payer Type"), QStringLiteral("TYPE"))
+           && group(kEmployerKinds, QStringLiteral("Reset Payer Kind"), QStringLiteral("KIND"));
 }
 
 bool emptyTempW3(DBObj& db)

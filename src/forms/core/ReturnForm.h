@@ -74,6 +74,9 @@ struct SaveCopyRules {
     // The recipient's last name is copied with its suffix after a blank ("Smith Jr"),
     // except into a column that keeps the suffix apart and takes the last name alone.
     bool LastNameWithSuffix = false;
+    // The middle initial and suffix go to the other tables quoted as stored text, though
+    // the form's own row keeps them as typed.
+    bool QuoteKeptNamePartsInCopies = false;
     // The form's own table: its rows of the payer take the payer's TIN besides the
     // payer's lines, and its rows of the recipient (the recipient's other returns) take
     // the recipient's copies too.

@@ -269,6 +269,13 @@ PropagationValues PropagationValuesFromScreen(const ReturnForm& form, const Retu
     put(result.Recipient, CopyRole::RecipientFirstName, form.FirstNameBox);
     put(result.Recipient, CopyRole::RecipientMiddleName, form.MiddleBox);
     put(result.Recipient, CopyRole::RecipientSuffix, form.SuffixBox);
+    if (form.SaveCopies.QuoteKeptNamePartsInCopies) {
+        for (const auto& [role, box] : {std::pair{CopyRole::RecipientMiddleName, form.MiddleBox},
+                                        std::pair{CopyRole::RecipientSuffix, form.SuffixBox}}) {
+            if (!box.isEmpty())
+                result.Recipient.insert(role, QuoteForSql(values.roleText(box)));
+        }
+    }
     put(result.Recipient, CopyRole::RecipientName2, form.Name2Box);
     put(result.Recipient, CopyRole::RecipientCityLine, form.CityLineBox);
     put(result.Recipient, CopyRole::RecipientLastName, form.LastNameBox);

@@ -84,11 +84,12 @@ PrintJobsResult PrintJobs::runTransmittal(const PrintRequest& request, ReportOut
         layout = QStringLiteral("rptw3pre.rpt");
         unquote = UnquotePrintW3;
         quote = QuotePrintW3;
+        // The printed W-3 is staged anew, whatever the answer to the question below; it is
+        // emptied even where no W-3 follows, so no earlier W-3 lingers in it.
+        staged = m_db.Execute(QStringLiteral("DELETE FROM TempPrintW3"), QStringLiteral("Clear off W3")) == 0;
         // Employees chosen among the W-2s not yet printed: no W-3.
         if (!context.returns.isEmpty() && !request.fromPrintedList)
             return {PrintOutcome::Done, 0, {}};
-        // The printed W-3 is staged anew, whatever the answer to the question below.
-        staged = m_db.Execute(QStringLiteral("DELETE FROM TempPrintW3"), QStringLiteral("Clear off W3")) == 0;
         std::optional<MsgResult> answer;
         if (!context.returns.isEmpty()) {
             answer = askChosenOnly(m_prompter, QStringLiteral("W-3"), context.returns.size(), forPrint);
