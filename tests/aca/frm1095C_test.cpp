@@ -780,7 +780,8 @@ TEST_F(Frm1095C, TheAllYearAmountHasItsDollarSignAndTheNumbersAndMarksAreBold)
         QLineEdit* box = line(each.name);
         ASSERT_NE(box, nullptr);
         EXPECT_TRUE(box->font().bold());
-        if (each.points > 0)
+        if (each.points > 0) {
             EXPECT_DOUBLE_EQ(box->font().pointSizeF(), each.points);
+        }
     }
 }

@@ -265,8 +265,9 @@ TEST_F(EveryReturnScreenBox, TabAndShiftTabGoOnFromAListThatOpenedWhenEntered)
                 EXPECT_EQ(list->currentText(), shown);
                 if (forward)
                     before = now;
-                else
+                else {
                     EXPECT_NE(now, before) << "Shift+Tab goes the other way";
+                }
             }
             left << name;
         }

@@ -382,10 +382,11 @@ TEST_F(FormRules, EachScreenShowsItsFormsOwnWords)
         if (*c.control) {
             QWidget* control = screen->findChild<QWidget*>(QString::fromLatin1(c.control));
             ASSERT_NE(control, nullptr);
-            if (auto* label = qobject_cast<QLabel*>(control))
+            if (auto* label = qobject_cast<QLabel*>(control)) {
                 EXPECT_EQ(label->text(), text);
-            else
+            } else {
                 EXPECT_EQ(qobject_cast<QPushButton*>(control)->text(), text);
+            }
             continue;
         }
         bool found = false;

@@ -163,8 +163,9 @@ TEST(HealthErrorCodes, EveryMessageFitsTheErrorListAndEveryAmountCodeItsCell)
     for (const ImportErrorCode1095& code : ImportErrorCodes1095()) {
         EXPECT_LE(QString(code.message).replace(QStringLiteral("%1"), QStringLiteral("22")).size(), 75)
             << code.message.toStdString();
-        if (code.check == HealthCheck::Amounts)
+        if (code.check == HealthCheck::Amounts) {
             EXPECT_LE(code.code.size(), 20) << code.code.toStdString();
+        }
     }
 }
 

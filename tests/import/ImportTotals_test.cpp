@@ -98,10 +98,11 @@ TEST_F(ImportTotalsTest, EachFilingMethodsRowAfterAnImportIsTheOneTheRebuildMake
         // The paper row counts the two imported returns alone; the e-filed return on file
         // keeps its e-file row while it stands.
         EXPECT_EQ(filed("P"), (QList<QVariantList>{{2, "100.00", "1001.50"}}));
-        if (c.onFile == OnFile::Efiled && c.append)
+        if (c.onFile == OnFile::Efiled && c.append) {
             EXPECT_EQ(filed("E"), (QList<QVariantList>{{1, "1.00", "10.00"}}));
-        else
+        } else {
             EXPECT_EQ(filed("E"), QList<QVariantList>{});
+        }
         EXPECT_EQ(rows("SELECT TOTCOUNT FROM [1096] WHERE COMPFEDID = 2"), (QList<QVariantList>{{7}}));
     }
 }
@@ -156,11 +157,12 @@ TEST_F(ImportTotalsTest, EachFilingMethodsW3AfterAW2ImportIsTheOneTheRebuildMake
         const bool voidStays = c.onFile == OnFile::Void && c.append;
         EXPECT_EQ(rows("SELECT TOT_FORMS, WAGES, HIRE_WAGE FROM W3 WHERE COMPFEDID = 1 AND FILING = 'P'"),
                   (QList<QVariantList>{{voidStays ? 3 : 2, voidStays ? "2700.00" : "2000.00", voidStays ? "50.00" : "10.00"}}));
-        if (efiledStays)
+        if (efiledStays) {
             EXPECT_EQ(rows("SELECT TOT_FORMS, WAGES FROM W3 WHERE COMPFEDID = 1 AND FILING = 'E'"),
                       (QList<QVariantList>{{1, "700.00"}}));
-        else
+        } else {
             EXPECT_EQ(count("W3", "COMPFEDID = 1 AND FILING = 'E'"), 0);
+        }
         EXPECT_EQ(count("W3", "COMPFEDID = 1 AND ifnull(FILING, '') NOT IN ('P', 'E')"), 0);
     }
 }

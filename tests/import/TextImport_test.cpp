@@ -305,14 +305,15 @@ TEST_F(TextImportTest, ALineWithAControlCharacterLeavesAloneWithAnErrorRowNaming
         EXPECT_EQ(run.original, 5);
         EXPECT_EQ(run.errors, leaves ? 1 : 0);
         EXPECT_EQ(run.total, leaves ? 4 : 5);
-        if (leaves)
+        if (leaves) {
             EXPECT_EQ(rows("SELECT CompanyID, SSN, FirstName, LastName, NOTES, FILETYPE FROM TempPayeeErr"),
                       (QList<QVariantList>{{1, "400-12-3453", "ANN", QString(c.lastName).remove(QChar(0)).remove(bell),
                                             c.notes, form.formCode}}));
-        else
+        } else {
             EXPECT_EQ(scalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = '400-12-3453'")
                                  .arg(form.recipient.lastName, form.returnTable(), form.recipient.tin)),
                       c.lastName);
+        }
     }
 }
 
@@ -837,10 +838,11 @@ TEST_F(TextImportTest, EveryFileComesInAsItsLinesSayOrItsLinesAreNamed)
         QStringList errors;
         for (const QVariantList& row : rows("SELECT NOTES FROM TempPayeeErr WHERE CompanyID = 1 ORDER BY rowid"))
             errors.append(row[0].toString());
-        if (QLatin1String(c.what) == QLatin1String("a names' line alone, names not ticked"))
+        if (QLatin1String(c.what) == QLatin1String("a names' line alone, names not ticked")) {
             EXPECT_GT(errors.size(), 1);   // one record, many faults
-        else
+        } else {
             EXPECT_EQ(errors, c.errors);
+        }
         EXPECT_EQ(run.original, c.original);
         EXPECT_EQ(run.total, c.imported);
         EXPECT_EQ(run.errors, c.original - c.imported);

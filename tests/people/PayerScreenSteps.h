@@ -81,8 +81,9 @@ void expectFullBoxesKeepTheirKeyRules(Screen* screen, QLabel* status, std::initi
             if (!rule)
                 continue;
             EXPECT_EQ(screen->Timer1->isActive(), !rule->stopsBlink);
-            if (status)
+            if (status) {
                 EXPECT_EQ(status->text().isEmpty(), rule->emptiesStatus);
+            }
             EXPECT_EQ(screen->cmdNew->isEnabled(), rule->enablesNewAndSave);
             EXPECT_EQ(screen->cmdSave->isEnabled(), rule->enablesNewAndSave);
         }
