@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "EfileScreens.h"
+#include "ShownWindow.h"
 #include "Eventually.h"
 #include "FocusGivenBack.h"
 #include "HealthEntryFixture.h"
@@ -42,13 +43,7 @@ protected:
     template <typename Window>
     static Window* shown()
     {
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (auto* found = qobject_cast<Window*>(top); found && found->isVisible())
-                return found;
-            if (auto* inside = top->findChild<Window*>(); inside && inside->isVisible())
-                return inside;
-        }
-        return nullptr;
+        return ShownWindow<Window>();
     }
 
     template <typename Screen>

@@ -36,6 +36,7 @@
 #include "OpenDataFile.h"
 #include "RecordSet.h"
 #include "TaxFormItems.h"
+#include "ShownWindow.h"
 #include "X11Keys.h"
 #include "frm1095B.h"
 #include "frm1095C.h"
@@ -237,17 +238,10 @@ protected:
         return [this, sql] { return scalar(sql).toString(); };
     }
 
-    // The window of that type the program shows now; null when none.
     template <typename Window>
     static Window* shown()
     {
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (auto* found = qobject_cast<Window*>(top); found && found->isVisible())
-                return found;
-            if (auto* inside = top->findChild<Window*>(); inside && inside->isVisible())
-                return inside;
-        }
-        return nullptr;
+        return ShownWindow<Window>();
     }
 
     // An entry screen from its menu item, the payer chosen in the panel and, for a return,
