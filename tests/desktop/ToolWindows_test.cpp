@@ -1,5 +1,5 @@
 // Windows of the program on a desktop: placed where they belong once the window manager
-// has framed them, a tool window kept above the main window, and a click on the main
+// has framed them, tool windows kept above the main window, and a click on the main
 // window behind a modal screen taken as no visit elsewhere.
 
 #include <QDeadlineTimer>
@@ -13,8 +13,12 @@
 
 #include <optional>
 
+#include "DBObj.h"
+#include "DataFileMaker.h"
 #include "DesktopSession.h"
 #include "DesktopTest.h"
+#include "FakePrompter.h"
+#include "IniSettings.h"
 #include "ProgramUnderTest.h"
 
 namespace {
@@ -140,7 +144,39 @@ protected:
             return std::nullopt;
         return comeTo(QStringLiteral("Manage Payers and Recipients"));
     }
-
+    // A left click at a point of the screen.
+    void clickAt(const QPoint& at) const
+    {
+        ask(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+                                        QStringLiteral("click"), QStringLiteral("1")});
+        QThread::msleep(600);
+    }
+    // Runs statements on the data file while the program is not running.
+    ::testing::AssertionResult onDataFile(const QList<std::pair<QString, QVariantList>>& statements) const
+    {
+        FakePrompter prompter;
+        DBObj db(prompter);
+        db.SetKey(DataFile::Key(IniSettings()));
+        db.DatabaseName(inProgramFolder(DataFile::FileName()));
+        if (!db.OpenDB())
+            return ::testing::AssertionFailure() << "the data file did not open";
+        for (const auto& [sql, params] : statements) {
+            if (db.Exec(sql, params) != 0)
+                return ::testing::AssertionFailure() << sql.toStdString() << ": "
+                                                     << db.LastErrorDescription().toStdString();
+        }
+        db.CloseDB();
+        return ::testing::AssertionSuccess();
+    }
+    // The window of this id on the screen now, whatever its name.
+    std::optional<DesktopSession::Window> shownWindow(const QString& id) const
+    {
+        for (const DesktopSession::Window& window : session.windows()) {
+            if (window.id == id)
+                return window;
+        }
+        return std::nullopt;
+    }
 };
 
 TEST_F(ToolWindowsTest, ManagePayersStaysAboveTheMainWindowAtTheCornerAtItsOwnSizeEachTimeItOpens)
@@ -177,6 +213,87 @@ TEST_F(ToolWindowsTest, ManagePayersStaysAboveTheMainWindowAtTheCornerAtItsOwnSi
         while (session.windows().contains(*overview) && !gone.hasExpired())
             QThread::msleep(100);
         ASSERT_FALSE(session.windows().contains(*overview));
+    }
+}
+
+// The print screen on the maximised main window: its payer and form type lists, then,
+// with the recipient lists of the form type in, its paper, copy and layout choices and
+// its Close command.
+constexpr QPoint kPayerList{636, 81}, kFormList{480, 109}, kPreprinted{360, 182};
+constexpr QPoint kEmployeeCopy{700, 191}, kEmployerCopy{700, 217}, kPortrait{720, 362}, kPrintScreenClose{896, 743};
+// A free spot of the main window, between the print screen and the guide.
+constexpr QPoint kBesideThePrintScreen{1000, 620};
+
+// The layout notes of a 1095 print stand beside the print screen once a copy and its
+// layout are chosen; a click on the main window leaves them above it, for the notes of
+// either copy and again on the next print screen.
+TEST_F(ToolWindowsTest, The1095LayoutNotesStayAboveTheMainWindowForEitherCopyEachTimeThePrintScreenOpens)
+{
+    // The first payer's first recipient has a finished 1095-C to print.
+    ASSERT_TRUE(onDataFile({{QStringLiteral("UPDATE PERSON SET [1095C] = -1 WHERE PERSID = ?"), {1}},
+                            {QStringLiteral("INSERT INTO [1095C] (COMPFEDID, PERSID, ID_CLIENT, R_SSN, R_FNAME, "
+                                            "R_LNAME, CORRECTED, VOID, FINISHED, PRINTED) "
+                                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                             {1, 1, QStringLiteral("1"), QStringLiteral("412-36-5801"), QStringLiteral("Robin"),
+                              QStringLiteral("Anders"), QString(), QString(), -1, 0}}}));
+    ProgramUnderTest program(session);
+    ASSERT_TRUE(program.start());
+    const QRect main = inner(program.mainWindow());
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE(opening);
+        // Print Forms > Print Tax Forms.
+        ASSERT_TRUE(program.activateMain());
+        ASSERT_TRUE(session.keys({QStringLiteral("alt+u"), QStringLiteral("Left"), QStringLiteral("Left"),
+                                  QStringLiteral("Left"), QStringLiteral("Return")}));
+        QThread::msleep(1500);
+        // The first payer, then 1095-C, the last form type but one.
+        clickAt(kPayerList);
+        ASSERT_TRUE(session.type(QStringLiteral("Demo")));
+        ASSERT_TRUE(session.keys({QStringLiteral("Return")}));
+        QThread::msleep(600);
+        clickAt(kFormList);
+        ASSERT_TRUE(session.keys({QStringLiteral("End"), QStringLiteral("Up"), QStringLiteral("Return")}));
+        // The form type brings the how-to notice of the test print: closed.
+        const std::optional<DesktopSession::Window> notice
+            = comeTo(QStringLiteral("How-to Test Print Alignment"));
+        ASSERT_TRUE(notice);
+        ASSERT_TRUE(session.keys({QStringLiteral("alt+F4")}));
+        const QDeadlineTimer closed(kWindowMs);
+        while (shownWindow(notice->id) && !closed.hasExpired())
+            QThread::msleep(100);
+        ASSERT_FALSE(shownWindow(notice->id));
+        clickAt(kPreprinted);
+
+        // A copy ticked takes the layout choice away and closes the notes; the portrait
+        // layout then shows them again with that copy's caption.
+        const std::pair<QPoint, QString> showings[] = {
+            {kEmployerCopy, QStringLiteral("Employer Copy - Portrait Layout Notes")},
+            {kEmployeeCopy, QStringLiteral("Employee Copy - Portrait Layout Notes")}};
+        QString notesId;
+        for (const auto& [copy, caption] : showings) {
+            SCOPED_TRACE(caption.toStdString());
+            clickAt(copy);
+            clickAt(kPortrait);
+            const std::optional<DesktopSession::Window> notes = session.waitForWindow(caption, kWindowMs);
+            ASSERT_TRUE(notes);
+            notesId = notes->id;
+
+            // A click on the main window: it is the active one, the notes still shown
+            // above it.
+            click(program.mainWindow(), kBesideThePrintScreen - main.topLeft());
+            QThread::msleep(700);
+            EXPECT_EQ(activeWindow(), program.mainWindow().id);
+            const QStringList stack = stacking();
+            EXPECT_GT(stack.indexOf(notes->id), stack.indexOf(program.mainWindow().id)) << stack.join(' ').toStdString();
+            EXPECT_TRUE(shownWindow(notes->id));
+        }
+
+        // The notes go with the print screen.
+        clickAt(kPrintScreenClose);
+        const QDeadlineTimer gone(kWindowMs);
+        while (shownWindow(notesId) && !gone.hasExpired())
+            QThread::msleep(100);
+        EXPECT_FALSE(shownWindow(notesId));
     }
 }
 
