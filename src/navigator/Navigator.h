@@ -221,6 +221,8 @@ private:
         std::optional<qint64> payerKey;
         std::optional<qint64> persId;
         std::optional<qint64> clientId;
+        QString count1;   // the counters before the void
+        QString count2;
         std::vector<StoredRows> before;
         std::vector<StoredRows> after;
         bool afterTaken = false;
@@ -230,9 +232,9 @@ private:
     std::optional<VoidUndo> keepVoidedRows(ReturnEntryScreen& entryScreen);
     // Opens the offer once the void has ended and changed the return's rows.
     void openUndeleteOffer();
-    // Puts the kept rows back and rebuilds the transmittal, in one transaction. Empty
-    // when done; otherwise why nothing was changed.
-    QString restoreVoided(ReturnEntryScreen& entryScreen, const VoidUndo& undo);
+    // Puts the kept rows back and rebuilds the 1096, in one transaction. Empty when done;
+    // otherwise why nothing was changed.
+    QString restoreVoided(const VoidUndo& undo);
     void resetTaxSwitch();
     // Save
     void saveCommand();

@@ -121,8 +121,7 @@ void Navigator::undeleteBranch(ReturnEntryScreen* entryScreen)
     // The rows the void changed are put back as they were stored before it, instead of
     // saving the emptied screen over a return the void has already removed.
     const std::optional<VoidUndo> undo = std::exchange(m_undo, std::nullopt);
-    const QString refusal = undo ? restoreVoided(*entryScreen, *undo)
-                                 : QStringLiteral("nothing of it was kept.");
+    const QString refusal = undo ? restoreVoided(*undo) : QStringLiteral("nothing of it was kept.");
     if (!refusal.isEmpty()) {
         m_prompter.msgBox(QStringLiteral("The voided ") % options->title
                               % QStringLiteral(" return could not be restored: ") % refusal,
@@ -130,9 +129,11 @@ void Navigator::undeleteBranch(ReturnEntryScreen* entryScreen)
         return;
     }
 
-    // The lists count the return again; it is shown through its line of the finished list.
+    // The lists and counters count the return again (a counter of an empty list shows
+    // what it showed before the void); it is shown through its line of the finished list.
     cboSort_Click();
     yieldOnce();
+    SetCounts(undo->count1, undo->count2);
     ShowFormCount();
     yieldOnce();
     for (std::size_t i = 0; i < m_finished.size(); ++i) {
@@ -142,6 +143,11 @@ void Navigator::undeleteBranch(ReturnEntryScreen* entryScreen)
             SetFinishedSelection(static_cast<qsizetype>(i));
             break;
         }
+    }
+    // The W-3 that the void rebuilt, from the employer the screen shows again.
+    if (options->voidKind == VoidKind::W2) {
+        if (W2ScreenTasks* tasks = Offered<W2ScreenTasks>(entryScreen))
+            tasks->W3Task();
     }
 }
 
@@ -158,6 +164,8 @@ std::optional<Navigator::VoidUndo> Navigator::keepVoidedRows(ReturnEntryScreen& 
     undo.payerKey = m_state.payerKey;
     undo.persId = scope->PersId;
     undo.clientId = scope->ClientId;
+    undo.count1 = m_count1;
+    undo.count2 = m_count2;
     for (const RowScope& rows : scope->Rows) {
         std::optional<StoredRows> read = ReadRows(m_db, rows);
         if (!read)
@@ -191,7 +199,7 @@ void Navigator::openUndeleteOffer()
     Q_EMIT changed();
 }
 
-QString Navigator::restoreVoided(ReturnEntryScreen& entryScreen, const VoidUndo& undo)
+QString Navigator::restoreVoided(const VoidUndo& undo)
 {
     if (undo.formKey != m_state.formKey || undo.payerKey != m_state.payerKey)
         return QStringLiteral("another form type or payer is shown now.");
@@ -213,12 +221,8 @@ QString Navigator::restoreVoided(ReturnEntryScreen& entryScreen, const VoidUndo&
             if (!WriteRowsBack(m_db, now[i], undo.before[i]))
                 return refused;
         }
-        // The transmittal that the void rebuilt counts the return again.
-        const NavigatorFormOptions* options = NavigatorFormOptions::byKey(m_state.formKey);
-        if (options && options->voidKind == VoidKind::W2) {
-            if (W2ScreenTasks* tasks = Offered<W2ScreenTasks>(&entryScreen))
-                tasks->W3Task();
-        }
+        // The 1096 that the void rebuilt counts the return again (the W-3 follows once
+        // the return is shown: its rebuild reads the employer from the screen).
         const FormType* type = FormTypes::byKey(m_state.formKey);
         if (type && type->SummaryKey == QLatin1String("1096")
             && !m_summaries.BuildTemp1096(m_db, m_state.payerKey, m_state.formKey, progress()))
