@@ -270,7 +270,20 @@ void Navigator::cmdDelete_Click()
         Q_EMIT changed();
         return;
     }
+    dropOfferOfAnotherPanel();
     runGuarded([this] { deleteCommand(); }, OfferUse::Keeps);
+}
+
+void Navigator::NotifyChanged()
+{
+    dropOfferOfAnotherPanel();
+    Q_EMIT changed();
+}
+
+void Navigator::dropOfferOfAnotherPanel()
+{
+    if (m_undo && !m_busy && (m_undo->formKey != m_state.formKey || m_undo->payerKey != m_state.payerKey))
+        EndUndeleteOffer();
 }
 
 void Navigator::EndUndeleteOffer()

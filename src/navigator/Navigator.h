@@ -171,8 +171,9 @@ public:
     // The counter noun of a form key, with its leading blank (" recipients").
     static QString CounterNoun(const QString& formKey);
 
-    // Tells the panel that its visible state changed.
-    void NotifyChanged() { Q_EMIT changed(); }
+    // Tells the panel that its visible state changed. A form type or payer written into
+    // the state from outside withdraws the Undelete of a void made under another.
+    void NotifyChanged();
 
 Q_SIGNALS:
     void changed();
@@ -232,6 +233,9 @@ private:
     std::optional<VoidUndo> keepVoidedRows(ReturnEntryScreen& entryScreen);
     // Opens the offer once the void has ended and changed the return's rows.
     void openUndeleteOffer();
+    // Withdraws the offer when the panel no longer serves the form type and payer of the
+    // void.
+    void dropOfferOfAnotherPanel();
     // Puts the kept rows back and rebuilds the 1096, in one transaction. Empty when done;
     // otherwise why nothing was changed.
     QString restoreVoided(const VoidUndo& undo);

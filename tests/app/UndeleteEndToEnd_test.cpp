@@ -154,22 +154,40 @@ TEST_F(UndeleteEndToEnd, AnythingElseTheUserDoesWithdrawsTheUndelete)
 {
     struct Case {
         const char* name;
-        std::function<void(QWidget* screen)> act;
+        // What the user does; the 1099-MISC screen afterwards.
+        std::function<QWidget*(QWidget* screen)> act;
         const char* caption = "&Delete";   // what the button reads after it
     };
     const Case cases[] = {
-        {"a click on the recipient list", [this](QWidget*) { pick(panel()->lstEmployee, 0); }},
-        {"New", [this](QWidget* screen) {
+        {"a click on the recipient list",
+         [this](QWidget* screen) {
+             pick(panel()->lstEmployee, 0);
+             return screen;
+         }},
+        {"New",
+         [this](QWidget* screen) {
              activate(screen);
              QTest::mouseClick(button(screen, "cmdNew"), Qt::LeftButton);
              settle();
+             return screen;
          },
          "&Cancel"},
-        {"a payer choice", [this](QWidget*) { choosePayer(1); }},
-        {"a sort", [this](QWidget*) {
+        {"a payer choice",
+         [this](QWidget* screen) {
+             choosePayer(1);
+             return screen;
+         }},
+        {"a sort",
+         [this](QWidget* screen) {
              panel()->cboSort->setCurrentIndex(2);
              Q_EMIT panel()->cboSort->activated(2);
              settle();
+             return screen;
+         }},
+        {"another form opened and this one again",
+         [this](QWidget*) {
+             openForThePayer(QStringLiteral("1099INT"));
+             return openForThePayer(QStringLiteral("1099MISC"));
          }},
     };
     for (const Case& c : cases) {
@@ -180,7 +198,8 @@ TEST_F(UndeleteEndToEnd, AnythingElseTheUserDoesWithdrawsTheUndelete)
         voidTheReturn(screen);
         ASSERT_EQ(panel()->cmdDelete->text(), QStringLiteral("Undelete"));
 
-        c.act(screen);
+        screen = c.act(screen);
+        ASSERT_NE(screen, nullptr);
         EXPECT_EQ(panel()->cmdDelete->text(), QString::fromLatin1(c.caption));
         EXPECT_TRUE(panel()->cmdDelete->styleSheet().isEmpty());
         prompter.shown.clear();

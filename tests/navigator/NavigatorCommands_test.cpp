@@ -829,6 +829,11 @@ TEST_F(NavigatorCommands, AnyOtherCommandOrChoiceWithdrawsTheUndelete)
         {"a payer choice", [](Navigator& n) { n.cboCompany_Click(QStringLiteral("0001   Acme Supply"), 0); }},
         {"another form type", [](Navigator& n) { n.SetFormKey(QStringLiteral("1099INT")); }},
         {"the payer dropped", [](Navigator& n) { n.DropPayer(); }},
+        {"another form type written into the state",
+         [](Navigator& n) {
+             n.MutableState().formKey = QStringLiteral("1099INT");
+             n.NotifyChanged();
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
