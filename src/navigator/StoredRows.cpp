@@ -1,6 +1,7 @@
 #include "StoredRows.h"
 
 #include "DBObj.h"
+#include "DbError.h"
 #include "RecordSet.h"
 
 #include <QStringBuilder>
@@ -40,22 +41,26 @@ std::optional<StoredRows> ReadRows(DBObj& db, const RowScope& scope)
 {
     StoredRows rows;
     rows.Scope = scope;
-    RecordSet snap;
-    if (!db.OpenSnap(snap,
-                     QStringLiteral("SELECT rowid AS ") % kRowId % QStringLiteral(", * FROM ") % quoted(scope.Table)
-                         % QStringLiteral(" WHERE ") % scope.Condition % QStringLiteral(" ORDER BY rowid"),
-                     scope.Params))
+    try {
+        RecordSet snap;
+        if (!db.OpenSnap(snap,
+                         QStringLiteral("SELECT rowid AS ") % kRowId % QStringLiteral(", * FROM ") % quoted(scope.Table)
+                             % QStringLiteral(" WHERE ") % scope.Condition % QStringLiteral(" ORDER BY rowid"),
+                         scope.Params))
+            return std::nullopt;
+        const int fields = snap.FieldCount();
+        rows.Columns = snap.FieldNames().mid(1);
+        for (; !snap.IsEOF(); snap.MoveNext()) {
+            QVariantList values;
+            values.reserve(fields - 1);
+            for (int i = 1; i < fields; ++i)
+                values.append(snap.Value(i));
+            rows.Rows.emplace_back(snap.Value(0).toLongLong(), std::move(values));
+        }
+        db.CloseSnap(snap);
+    } catch (const DbError&) {
         return std::nullopt;
-    const int fields = snap.FieldCount();
-    rows.Columns = snap.FieldNames().mid(1);
-    for (; !snap.IsEOF(); snap.MoveNext()) {
-        QVariantList values;
-        values.reserve(fields - 1);
-        for (int i = 1; i < fields; ++i)
-            values.append(snap.Value(i));
-        rows.Rows.emplace_back(snap.Value(0).toLongLong(), std::move(values));
     }
-    db.CloseSnap(snap);
     return rows;
 }
 

@@ -24,7 +24,7 @@ struct StoredRows {
     std::vector<std::pair<qint64, QVariantList>> Rows;
 };
 
-// Reads the rows of the scope; none when the query failed.
+// Reads the rows of the scope; none when the query failed (a missing table too).
 std::optional<StoredRows> ReadRows(DBObj& db, const RowScope& scope);
 
 // True when both hold the same rows (rowids and every value, compared exactly).
