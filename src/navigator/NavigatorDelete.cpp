@@ -252,6 +252,7 @@ void Navigator::refreshAfterVoid(ReturnEntryScreen* entryScreen)
 
 void Navigator::voidBranch(EntryScreen* entryScreen, const QString& title, const QString& question)
 {
+    m_undo.reset();   // a void is never taken back after another Delete
     if (!m_state.bottomList && !m_finished.empty()) {
         m_prompter.msgBox(QStringLiteral("Please select a recipient/payee before deleting its tax record."),
                           kExclamation, title);
