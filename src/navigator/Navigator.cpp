@@ -212,10 +212,12 @@ void Navigator::enablePanelAfterCommand()
     m_controls.searchButtonEnabled = true;
 }
 
-bool Navigator::runGuarded(const std::function<void()>& command)
+bool Navigator::runGuarded(const std::function<void()>& command, OfferUse offer)
 {
     if (m_busy)
         return false;
+    if (offer == OfferUse::Withdraws)
+        EndUndeleteOffer();
     BusyScope busy(*this);
     try {
         command();
@@ -268,7 +270,38 @@ void Navigator::cmdDelete_Click()
         Q_EMIT changed();
         return;
     }
-    runGuarded([this] { deleteCommand(); });
+    dropOfferOfAnotherPanel();
+    runGuarded([this] { deleteCommand(); }, OfferUse::Keeps);
+}
+
+void Navigator::NotifyChanged()
+{
+    dropOfferOfAnotherPanel();
+    Q_EMIT changed();
+}
+
+void Navigator::dropOfferOfAnotherPanel()
+{
+    if (m_undo && !m_busy && (m_undo->formKey != m_state.formKey || m_undo->payerKey != m_state.payerKey))
+        EndUndeleteOffer();
+}
+
+void Navigator::EndUndeleteOffer()
+{
+    if (!m_undo)
+        return;
+    m_undo.reset();
+    if (m_state.mode == NavigatorMode::Undelete)
+        m_state.mode = NavigatorMode::Normal;
+    Q_EMIT changed();
+}
+
+void Navigator::ChooseSort(const QString& sortText)
+{
+    runGuarded([&] {
+        SetSortText(sortText);
+        cboSort_Click();
+    });
 }
 
 void Navigator::cboCompany_Click()

@@ -6,6 +6,7 @@
 #include "NavigatorLink.h"
 #include "NavigatorState.h"
 #include "ReturnEntryScreen.h"
+#include "StoredRows.h"
 #include "SummaryEntryScreen.h"
 #include "SummaryProcedures.h"
 
@@ -155,14 +156,24 @@ public:
     // A command is running: further presses are refused.
     bool Busy() const { return m_busy; }
 
+    // After a void of a W-2 or of a regular return the Delete button reads "Undelete" in
+    // red until the user does anything else with the panel or the data; a press in that
+    // time puts the voided return back as it was stored. Every other command, pick,
+    // search and choice withdraws the offer first (the rows kept for it are dropped).
+    bool UndeleteOffered() const { return m_undo.has_value() && m_state.mode == NavigatorMode::Undelete; }
+    void EndUndeleteOffer();
+    // The sort box's choice: the lists refilled in that order.
+    void ChooseSort(const QString& sortText);
+
     // The title of the navigator's messages for a form key ("1099-MISC"); empty for an
     // unknown key.
     static QString FormTitle(const QString& formKey);
     // The counter noun of a form key, with its leading blank (" recipients").
     static QString CounterNoun(const QString& formKey);
 
-    // Tells the panel that its visible state changed.
-    void NotifyChanged() { Q_EMIT changed(); }
+    // Tells the panel that its visible state changed. A form type or payer written into
+    // the state from outside withdraws the Undelete of a void made under another.
+    void NotifyChanged();
 
 Q_SIGNALS:
     void changed();
@@ -170,7 +181,10 @@ Q_SIGNALS:
 private:
     struct BusyScope;
 
-    bool runGuarded(const std::function<void()>& command);
+    // What a command does with an open Undelete offer: a Delete press keeps it (it is
+    // the Undelete), every other command withdraws it before it starts.
+    enum class OfferUse { Withdraws, Keeps };
+    bool runGuarded(const std::function<void()>& command, OfferUse offer = OfferUse::Withdraws);
     EntryScreen* screen() const;
     // The screen of the form key as a return screen or a summary screen; null when it is
     // not one.
@@ -201,6 +215,30 @@ private:
     void voidBranch(EntryScreen* entryScreen, const QString& title, const QString& question);
     void voidReturn(ReturnEntryScreen& entryScreen, VoidKind kind);
     void refreshAfterVoid(ReturnEntryScreen* entryScreen);
+    // The rows kept for the Undelete of a void: as they were before the void wrote
+    // anything, and as the void left them once it had ended.
+    struct VoidUndo {
+        QString formKey;
+        std::optional<qint64> payerKey;
+        std::optional<qint64> persId;
+        std::optional<qint64> clientId;
+        QString count1;   // the counters before the void
+        QString count2;
+        std::vector<StoredRows> before;
+        std::vector<StoredRows> after;
+        bool afterTaken = false;
+    };
+    // Reads the rows the void of the shown return can change; none when the screen
+    // cannot tell them or a read failed (the void then offers no Undelete).
+    std::optional<VoidUndo> keepVoidedRows(ReturnEntryScreen& entryScreen);
+    // Opens the offer once the void has ended and changed the return's rows.
+    void openUndeleteOffer();
+    // Withdraws the offer when the panel no longer serves the form type and payer of the
+    // void.
+    void dropOfferOfAnotherPanel();
+    // Puts the kept rows back and rebuilds the 1096, in one transaction. Empty when done;
+    // otherwise why nothing was changed.
+    QString restoreVoided(const VoidUndo& undo);
     void resetTaxSwitch();
     // Save
     void saveCommand();
@@ -237,4 +275,5 @@ private:
     std::optional<qsizetype> m_payerComboIndex;
     bool m_busy = false;
     bool m_undeleteOpen = false;   // a void is refreshing the panel: Undelete may come in
+    std::optional<VoidUndo> m_undo;  // the rows an Undelete puts back
 };

@@ -6,11 +6,13 @@
 #include "NavigatorGlobals.h"
 #include "Prompter.h"
 #include "OwnReturnDelete.h"
-#include "SavedReturnQuestion.h"
 #include "Transaction.h"
+#include "VoidReach.h"
 #include "W2ScreenTasks.h"
 
 #include <QStringBuilder>
+
+#include <utility>
 
 namespace {
 
@@ -116,23 +118,120 @@ void Navigator::undeleteBranch(ReturnEntryScreen* entryScreen)
         entryScreen->SetVoidMark(QString());
     m_state.mode = NavigatorMode::Normal;
 
-    // The void has already removed the row, so the update usually finds nothing to write;
-    // that is said plainly instead of passing for a restored return.
-    gFormUpdateDone = false;
-    bool written = false;
-    {
-        Transaction tx(m_db);
-        written = entryScreen->Update();
-        if (written)
-            tx.commit();
-    }
-    if (SavedReturnQuestion* question = Offered<SavedReturnQuestion>(entryScreen); question && written)
-        question->AskAfterSave();
-    if (!written)
+    // The rows the void changed are put back as they were stored before it, instead of
+    // saving the emptied screen over a return the void has already removed.
+    const std::optional<VoidUndo> undo = std::exchange(m_undo, std::nullopt);
+    const QString refusal = undo ? restoreVoided(*undo) : QStringLiteral("nothing of it was kept.");
+    if (!refusal.isEmpty()) {
         m_prompter.msgBox(QStringLiteral("The voided ") % options->title
-                              % QStringLiteral(" return could not be restored: it has already been removed."),
+                              % QStringLiteral(" return could not be restored: ") % refusal,
                           kExclamation, options->title);
-    refreshAfterVoid(entryScreen);
+        return;
+    }
+
+    // The lists and counters count the return again (a counter of an empty list shows
+    // what it showed before the void); it is shown through its line of the finished list.
+    cboSort_Click();
+    yieldOnce();
+    SetCounts(undo->count1, undo->count2);
+    ShowFormCount();
+    yieldOnce();
+    for (std::size_t i = 0; i < m_finished.size(); ++i) {
+        const ListLine& line = m_finished[i];
+        if (line.persId == undo->persId && line.clientId == undo->clientId) {
+            m_state.bottomList = true;
+            SetFinishedSelection(static_cast<qsizetype>(i));
+            break;
+        }
+    }
+    // The W-3 that the void rebuilt, from the employer the screen shows again.
+    if (options->voidKind == VoidKind::W2) {
+        if (W2ScreenTasks* tasks = Offered<W2ScreenTasks>(entryScreen))
+            tasks->W3Task();
+    }
+}
+
+std::optional<Navigator::VoidUndo> Navigator::keepVoidedRows(ReturnEntryScreen& entryScreen)
+{
+    const VoidReach* reach = Offered<VoidReach>(&entryScreen);
+    if (!reach)
+        return std::nullopt;
+    const std::optional<VoidScope> scope = reach->VoidScopeOfShownReturn();
+    if (!scope || scope->Rows.empty())
+        return std::nullopt;
+    VoidUndo undo;
+    undo.formKey = m_state.formKey;
+    undo.payerKey = m_state.payerKey;
+    undo.persId = scope->PersId;
+    undo.clientId = scope->ClientId;
+    undo.count1 = m_count1;
+    undo.count2 = m_count2;
+    for (const RowScope& rows : scope->Rows) {
+        std::optional<StoredRows> read = ReadRows(m_db, rows);
+        if (!read)
+            return std::nullopt;
+        undo.before.push_back(std::move(*read));
+    }
+    return undo;
+}
+
+void Navigator::openUndeleteOffer()
+{
+    if (!m_undo)
+        return;
+    bool voided = false;
+    for (const StoredRows& before : m_undo->before) {
+        std::optional<StoredRows> now = ReadRows(m_db, before.Scope);
+        if (!now) {
+            EndUndeleteOffer();
+            return;
+        }
+        voided = voided || !SameRows(before, *now);
+        m_undo->after.push_back(std::move(*now));
+    }
+    m_undo->afterTaken = true;
+    // A void that wrote nothing has nothing to take back.
+    if (!voided) {
+        EndUndeleteOffer();
+        return;
+    }
+    m_state.mode = NavigatorMode::Undelete;
+    Q_EMIT changed();
+}
+
+QString Navigator::restoreVoided(const VoidUndo& undo)
+{
+    if (undo.formKey != m_state.formKey || undo.payerKey != m_state.payerKey)
+        return QStringLiteral("another form type or payer is shown now.");
+    const QString refused = QStringLiteral("the data file did not take the change, and nothing was changed.");
+    try {
+        Transaction tx(m_db);
+        std::vector<StoredRows> now;
+        for (std::size_t i = 0; i < undo.before.size(); ++i) {
+            std::optional<StoredRows> read = ReadRows(m_db, undo.before[i].Scope);
+            if (!read)
+                return refused;
+            // Only what the void itself left is turned back; a change made since is kept.
+            if (undo.afterTaken && !SameRows(*read, undo.after[i]))
+                return i == 0 ? QStringLiteral("a return of this recipient has been stored or changed since.")
+                              : QStringLiteral("the data it was stored with has changed since.");
+            now.push_back(std::move(*read));
+        }
+        for (std::size_t i = 0; i < undo.before.size(); ++i) {
+            if (!WriteRowsBack(m_db, now[i], undo.before[i]))
+                return refused;
+        }
+        // The 1096 that the void rebuilt counts the return again (the W-3 follows once
+        // the return is shown: its rebuild reads the employer from the screen).
+        const FormType* type = FormTypes::byKey(m_state.formKey);
+        if (type && type->SummaryKey == QLatin1String("1096")
+            && !m_summaries.BuildTemp1096(m_db, m_state.payerKey, m_state.formKey, progress()))
+            return refused;
+        tx.commit();
+    } catch (const std::exception&) {
+        return refused;
+    }
+    return {};
 }
 
 void Navigator::refreshAfterVoid(ReturnEntryScreen* entryScreen)
@@ -153,6 +252,7 @@ void Navigator::refreshAfterVoid(ReturnEntryScreen* entryScreen)
 
 void Navigator::voidBranch(EntryScreen* entryScreen, const QString& title, const QString& question)
 {
+    m_undo.reset();   // a void is never taken back after another Delete
     if (!m_state.bottomList && !m_finished.empty()) {
         m_prompter.msgBox(QStringLiteral("Please select a recipient/payee before deleting its tax record."),
                           kExclamation, title);
@@ -203,8 +303,8 @@ void Navigator::voidBranch(EntryScreen* entryScreen, const QString& title, const
         }
     }
 
-    // Common end.
-    m_state.mode = NavigatorMode::Normal;
+    // Common end. The Undelete of a void stays offered after it.
+    m_state.mode = m_undo ? NavigatorMode::Undelete : NavigatorMode::Normal;
     cboSort_Click();
     yieldOnce();
     ShowFormCount();
@@ -217,15 +317,20 @@ void Navigator::voidBranch(EntryScreen* entryScreen, const QString& title, const
         returnForm->EnableDelete();
     }
     yieldOnce();
+    openUndeleteOffer();
 }
 
 void Navigator::voidReturn(ReturnEntryScreen& entryScreen, VoidKind kind)
 {
     const NavigatorFormOptions* options = NavigatorFormOptions::byKey(m_state.formKey);
+    const bool undoable = kind == VoidKind::Mark || kind == VoidKind::W2;
+    m_undo.reset();
     {
         // The void is one unit of work: the marked row, its removal and the rebuilt
-        // transmittal; the refresh below runs after it is committed.
+        // transmittal; the refresh below runs after it is committed. The rows it can
+        // change are read first, inside it, for the Undelete.
         Transaction tx(m_db);
+        std::optional<VoidUndo> undo = undoable ? keepVoidedRows(entryScreen) : std::nullopt;
         if (kind == VoidKind::Mark || kind == VoidKind::W2 || kind == VoidKind::W2G)
             entryScreen.ReturnClear();
         if (kind != VoidKind::W2G)
@@ -245,9 +350,10 @@ void Navigator::voidReturn(ReturnEntryScreen& entryScreen, VoidKind kind)
         if (type && type->SummaryKey == QLatin1String("1096"))
             m_summaries.BuildTemp1096(m_db, m_state.payerKey, m_state.formKey, progress());
         tx.commit();
+        m_undo = std::move(undo);
     }
 
-    if (kind == VoidKind::Mark || kind == VoidKind::W2) {
+    if (undoable) {
         m_state.mode = NavigatorMode::Undelete;
         m_undeleteOpen = true;
     }

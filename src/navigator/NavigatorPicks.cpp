@@ -222,6 +222,10 @@ void NavigatorPicks::runGuarded(void (NavigatorPicks::*run)())
 {
     if (m_running)
         return;
+    // A pick or search of the user's (not one a navigator command runs) withdraws the
+    // Undelete a void offered.
+    if (!m_navigator.Busy())
+        m_navigator.EndUndeleteOffer();
     {
         RunScope running(m_running);
         try {

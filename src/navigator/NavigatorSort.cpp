@@ -47,6 +47,9 @@ void Navigator::RefreshPayees1096()
 
 void Navigator::SetFormKey(const QString& formKey)
 {
+    // Another form type: the void just done is no longer the one shown.
+    if (formKey != m_state.formKey)
+        EndUndeleteOffer();
     m_state.formKey = formKey;
     NotifyChanged();
 }
@@ -66,6 +69,7 @@ void Navigator::DisableNewAndDelete()
 
 void Navigator::DropPayer()
 {
+    EndUndeleteOffer();
     m_state.payerText = NavigatorState::selectPayerText();
     m_state.payerKey.reset();
     gPayerChosen = false;

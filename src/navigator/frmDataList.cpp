@@ -450,6 +450,7 @@ void frmDataList::Form_Unload()
     if (m_unloaded)
         return;
     m_unloaded = true;
+    m_navigator->EndUndeleteOffer();
     const NavigatorState& state = m_navigator->State();
     m_printPayee = state.recipientTin;
     gCurrentPayer = state.payerText;
@@ -557,9 +558,7 @@ void frmDataList::cboSort_Click(int index)
         refresh();
         return;
     }
-    m_navigator->SetSortText(cboSort->itemText(index));
-    m_navigator->cboSort_Click();
-    m_navigator->NotifyChanged();
+    m_navigator->ChooseSort(cboSort->itemText(index));
 }
 
 void frmDataList::lstEmployee_Click()

@@ -7,7 +7,9 @@
 #include "NavigatorPicks.h"
 #include "NavigatorView.h"
 #include "RecordingEntryScreen.h"
+#include "RecordSet.h"
 #include "RecordingSummaries.h"
+#include "VoidReach.h"
 #include "mod1096.h"
 
 #include <functional>
@@ -104,6 +106,39 @@ protected:
             db.Execute(QStringLiteral("DELETE FROM [1099MISC] WHERE VOID = 'X'"), QStringLiteral("Delete VOID record"));
             return written;
         };
+    }
+
+    // The screen names the rows a void of its return (payer 7) can change, as the real
+    // screens do.
+    void offerVoidScope(RecordingEntryScreen& screen, qint64 persId, qint64 clientId)
+    {
+        VoidScope scope;
+        scope.PersId = persId;
+        scope.ClientId = clientId;
+        scope.Rows = {{QStringLiteral("1099MISC"), QStringLiteral("(PERSID = ? AND COMPFEDID = ?) OR VOID = 'X'"),
+                       {persId, 7}},
+                      {QStringLiteral("PERSON"), QStringLiteral("COMPANYID = ?"), {7}}};
+        dynamic_cast<RecordingReturnScreen&>(screen).voidScope = scope;
+    }
+
+    // Every row of a table, each value with its kind, in rowid order.
+    QStringList rowsOf(const QString& table)
+    {
+        QStringList rows;
+        RecordSet snap;
+        if (!db.OpenSnap(snap, QStringLiteral("SELECT rowid, * FROM [") + table + QStringLiteral("] ORDER BY rowid")))
+            return {QStringLiteral("<failed>")};
+        for (; !snap.IsEOF(); snap.MoveNext()) {
+            QStringList values;
+            for (int i = 0; i < snap.FieldCount(); ++i) {
+                const QVariant value = snap.Value(i);
+                values << (value.isNull() ? QStringLiteral("NULL")
+                                          : QString::fromLatin1(value.typeName()) + u':' + value.toString());
+            }
+            rows << values.join(u'|');
+        }
+        db.CloseSnap(snap);
+        return rows;
     }
 
     RecordingScreens screens;
@@ -650,13 +685,17 @@ TEST_F(NavigatorCommands, DecliningTheDeleteQuestionEmptiesTheVoidBoxOnly)
     EXPECT_TRUE(navigator.State().newEnabled);
 }
 
-TEST_F(NavigatorCommands, VoidRemovesTheReturnRebuildsThe1096AndUndeleteSaysNothingCameBack)
+TEST_F(NavigatorCommands, AnUndeletePressedWhileTheVoidReloadsPutsTheReturnBackAndRebuildsThe1096)
 {
     addFinished1099Misc();
+    addRecipient(7, 3, QStringLiteral("111-22-3333"));
     ASSERT_EQ(BuildTemp1096(db, 7, QStringLiteral("1099MISC")), Build1096Result::Created);
+    const QStringList stored = rowsOf(QStringLiteral("1099MISC"));
+    const QStringList summary = rowsOf(QStringLiteral("1096"));
     RecordingEntryScreen& screen = serve(QStringLiteral("1099MISC"));
     screen.recipientTin = QStringLiteral("111-22-3333");
     screen.onUpdate = real1099MiscUpdate(screen);
+    offerVoidScope(screen, 3, 1);
     navigator.SetFinishedLines({line(QStringLiteral("Lee, Ann"), 3, 1)});
     navigator.SetFinishedSelection(0, false);
     navigator.MutableState().bottomList = true;
@@ -665,10 +704,12 @@ TEST_F(NavigatorCommands, VoidRemovesTheReturnRebuildsThe1096AndUndeleteSaysNoth
     // While the void reloads the screen the user presses Delete (now Undelete) and Save.
     int reloads = 0;
     NavigatorMode modeDuringReload = NavigatorMode::Normal;
+    QStringList rowsDuringReload;
     navigator.SetListClickHandlers([] {}, [&] {
         if (++reloads > 1)
-            return;  // Undelete's own reload
+            return;  // the restored return shown
         modeDuringReload = navigator.State().mode;
+        rowsDuringReload = rowsOf(QStringLiteral("1099MISC"));
         if (modeDuringReload == NavigatorMode::Undelete) {
             navigator.PressSave();    // refused: an action runs
             navigator.PressDelete();  // the Undelete the refresh allows
@@ -678,27 +719,144 @@ TEST_F(NavigatorCommands, VoidRemovesTheReturnRebuildsThe1096AndUndeleteSaysNoth
     prompter.answers.enqueue(MsgResult::Yes);
     navigator.cmdDelete_Click();
 
-    EXPECT_EQ(reloads, 2);
     EXPECT_EQ(modeDuringReload, NavigatorMode::Undelete);
+    EXPECT_TRUE(rowsDuringReload.isEmpty());
     EXPECT_EQ(screen.calls.mid(0, 3), (QStringList{QStringLiteral("ReturnClear"), QStringLiteral("SetVoidMark:X"),
                                                    QStringLiteral("Update")}));
-    // Undelete, then the void's own end: the screen's Delete caption and its buttons.
-    EXPECT_EQ(screen.callsSince(QStringLiteral("SetVoidMark:")),
-              (QStringList{QStringLiteral("SetVoidMark:"), QStringLiteral("Update"),
-                           QStringLiteral("SetDeleteCaption:&Delete"), QStringLiteral("FullClear"),
-                           QStringLiteral("EnableSave"), QStringLiteral("EnableNew"), QStringLiteral("EnableDelete")}));
+    // The Undelete saves nothing from the emptied screen: the stored rows come back.
+    EXPECT_EQ(screen.calls.count(QStringLiteral("Update")), 1);
     EXPECT_FALSE(screen.calls.contains(QStringLiteral("Verify")));
-    EXPECT_EQ(count(QStringLiteral("1099MISC"), QStringLiteral("VOID = 'X'")), 0);
-    EXPECT_EQ(count(QStringLiteral("1099MISC")), 0);
-    EXPECT_EQ(count(QStringLiteral("1096"), QStringLiteral("COMPFEDID = 7 AND [1099MISC] = 'X'")), 0);
-    ASSERT_EQ(prompter.shown.size(), 2);
-    EXPECT_EQ(prompter.shown[1].title, QStringLiteral("1099-MISC"));
-    EXPECT_EQ(prompter.shown[1].text,
-              QStringLiteral("The voided 1099-MISC return could not be restored: it has already been removed."));
+    EXPECT_EQ(rowsOf(QStringLiteral("1099MISC")), stored);
+    EXPECT_EQ(rowsOf(QStringLiteral("1096")), summary);
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("1099-MISC|Are you sure you want to delete this 1099-MISC transaction?")});
+    // Taken back, the void offers nothing more.
     EXPECT_EQ(navigator.State().mode, NavigatorMode::Normal);
     EXPECT_EQ(navigator.DeleteCaption(), QStringLiteral("&Delete"));
-    EXPECT_EQ(navigator.State().finishedIndex, -1);
+    EXPECT_FALSE(navigator.UndeleteOffered());
     EXPECT_FALSE(navigator.Busy());
+}
+
+// After the void has ended the Delete button still reads "Undelete" in red; its press
+// puts back the rows the void changed as they were, and refuses with a message when what
+// the void left has changed since, writing nothing.
+TEST_F(NavigatorCommands, UndeleteAfterTheVoidPutsTheRowsBackOrSaysWhyNot)
+{
+    struct Case {
+        const char* name;
+        const char* changeSince;   // a statement run between the void and the Undelete
+        const char* refusal;       // empty: the return comes back
+    };
+    const Case cases[] = {
+        {"nothing changed", "", ""},
+        {"the return stored again",
+         "INSERT INTO [1099MISC] (COMPFEDID, PERSID, R_SSN, ID_CLIENT, FINISHED, VOID) "
+         "VALUES (7, 3, '111-22-3333', '1', 0, '')",
+         "1099-MISC|The voided 1099-MISC return could not be restored: a return of this recipient has been stored "
+         "or changed since."},
+        {"the recipient edited", "UPDATE PERSON SET FNAME = 'Anne' WHERE PersID = 3",
+         "1099-MISC|The voided 1099-MISC return could not be restored: the data it was stored with has changed "
+         "since."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec(QStringLiteral("DELETE FROM [1099MISC]"));
+        exec(QStringLiteral("DELETE FROM PERSON"));
+        exec(QStringLiteral("DELETE FROM [1096]"));
+        addFinished1099Misc();
+        addRecipient(7, 3, QStringLiteral("111-22-3333"));
+        exec(QStringLiteral("UPDATE PERSON SET [1099MISC] = -1 WHERE PersID = 3"));
+        ASSERT_EQ(BuildTemp1096(db, 7, QStringLiteral("1099MISC")), Build1096Result::Created);
+        const QStringList stored = rowsOf(QStringLiteral("1099MISC"));
+        const QStringList people = rowsOf(QStringLiteral("PERSON"));
+        const QStringList summary = rowsOf(QStringLiteral("1096"));
+        RecordingEntryScreen& screen = serve(QStringLiteral("1099MISC"));
+        screen.recipientTin = QStringLiteral("111-22-3333");
+        screen.onUpdate = [this, update = real1099MiscUpdate(screen)] {
+            // The update of a void resets the recipient's flag too.
+            return update() && db.Execute(QStringLiteral("UPDATE PERSON SET [1099MISC] = 0 WHERE PersID = 3"),
+                                          QStringLiteral("ReSet 1099MISC Switch")) == 0;
+        };
+        offerVoidScope(screen, 3, 1);
+        navigator.SetFinishedLines({line(QStringLiteral("Lee, Ann"), 3, 1)});
+        navigator.SetFinishedSelection(0, false);
+        navigator.MutableState().bottomList = true;
+        navigator.SetListClickHandlers([] {}, [] {});
+        prompter.shown.clear();
+        prompter.answers.clear();
+        prompter.answers.enqueue(MsgResult::Yes);
+        navigator.cmdDelete_Click();
+
+        ASSERT_EQ(count(QStringLiteral("1099MISC")), 0);
+        EXPECT_TRUE(navigator.UndeleteOffered());
+        EXPECT_EQ(navigator.DeleteCaption(), QStringLiteral("Undelete"));
+        EXPECT_TRUE(navigator.DeleteCaptionRed());
+        if (*c.changeSince)
+            exec(QString::fromLatin1(c.changeSince));
+        const QStringList beforeUndelete = rowsOf(QStringLiteral("1099MISC")) + rowsOf(QStringLiteral("PERSON"));
+        prompter.shown.clear();
+        screen.calls.clear();
+        navigator.PressDelete();
+
+        EXPECT_FALSE(screen.calls.contains(QStringLiteral("Update")));
+        EXPECT_EQ(navigator.DeleteCaption(), QStringLiteral("&Delete"));
+        EXPECT_FALSE(navigator.DeleteCaptionRed());
+        EXPECT_FALSE(navigator.UndeleteOffered());
+        if (*c.refusal) {
+            EXPECT_EQ(shown(), QStringList{QString::fromLatin1(c.refusal)});
+            EXPECT_EQ(rowsOf(QStringLiteral("1099MISC")) + rowsOf(QStringLiteral("PERSON")), beforeUndelete);
+            continue;
+        }
+        EXPECT_TRUE(prompter.shown.isEmpty()) << shown().join(u' ').toStdString();
+        EXPECT_EQ(rowsOf(QStringLiteral("1099MISC")), stored);
+        EXPECT_EQ(rowsOf(QStringLiteral("PERSON")), people);
+        EXPECT_EQ(rowsOf(QStringLiteral("1096")), summary);
+        EXPECT_EQ(summaries.calls.count(QStringLiteral("BuildTemp1096:1099MISC")), 2);
+    }
+}
+
+// Whatever else the user does after a void withdraws its Undelete: the next Delete is a
+// Delete again.
+TEST_F(NavigatorCommands, AnyOtherCommandOrChoiceWithdrawsTheUndelete)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Navigator&)> act;
+    };
+    const Case cases[] = {
+        {"New", [](Navigator& n) { n.cmdNew_Click(); }},
+        {"Save", [](Navigator& n) { n.cmdSave_Click(); }},
+        {"a sort", [](Navigator& n) { n.ChooseSort(QStringLiteral("TIN")); }},
+        {"a payer choice", [](Navigator& n) { n.cboCompany_Click(QStringLiteral("0001   Acme Supply"), 0); }},
+        {"another form type", [](Navigator& n) { n.SetFormKey(QStringLiteral("1099INT")); }},
+        {"the payer dropped", [](Navigator& n) { n.DropPayer(); }},
+        {"another form type written into the state",
+         [](Navigator& n) {
+             n.MutableState().formKey = QStringLiteral("1099INT");
+             n.NotifyChanged();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec(QStringLiteral("DELETE FROM [1099MISC]"));
+        addFinished1099Misc();
+        RecordingEntryScreen& screen = serve(QStringLiteral("1099MISC"));
+        screen.recipientTin = QStringLiteral("111-22-3333");
+        screen.onUpdate = real1099MiscUpdate(screen);
+        offerVoidScope(screen, 3, 1);
+        navigator.MutableState().mode = NavigatorMode::Normal;
+        navigator.SetFinishedLines({});
+        navigator.SetListClickHandlers([] {}, [] {});
+        prompter.answers.clear();
+        navigator.cmdDelete_Click();
+        ASSERT_TRUE(navigator.UndeleteOffered());
+
+        c.act(navigator);
+        EXPECT_FALSE(navigator.UndeleteOffered());
+        EXPECT_NE(navigator.State().mode, NavigatorMode::Undelete);
+        EXPECT_NE(navigator.DeleteCaption(), QStringLiteral("Undelete"));
+        EXPECT_FALSE(navigator.DeleteCaptionRed());
+        EXPECT_EQ(count(QStringLiteral("1099MISC")), 0);
+    }
 }
 
 // The reload after a void follows lblFinishedIndex: empty (no finished return taken up

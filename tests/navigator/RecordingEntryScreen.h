@@ -9,6 +9,7 @@
 #include "ReturnEntryScreen.h"
 #include "SavedReturnQuestion.h"
 #include "SummaryEntryScreen.h"
+#include "VoidReach.h"
 #include "W2ScreenTasks.h"
 #include "W3StateSummary.h"
 
@@ -97,9 +98,14 @@ class RecordingReturnScreen : public RecordingScreenOf<ReturnEntryScreen>,
                               public FirstTabReset,
                               public OwnReturnDelete,
                               public CoverageParts1095B,
-                              public SavedReturnQuestion {
+                              public SavedReturnQuestion,
+                              public VoidReach {
 public:
     explicit RecordingReturnScreen(QString formKey) : RecordingScreenOf(std::move(formKey)) {}
+
+    // The rows the screen names for the Undelete of a void; none unless a test sets them.
+    std::optional<VoidScope> voidScope;
+    std::optional<VoidScope> VoidScopeOfShownReturn() const override { return voidScope; }
 
     void RecipientClear() override;
     void ReturnClear() override;

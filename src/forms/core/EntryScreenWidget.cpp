@@ -552,6 +552,33 @@ bool EntryScreenWidget::saveNewReturn()
     return true;
 }
 
+std::optional<VoidScope> EntryScreenWidget::VoidScopeOfShownReturn() const
+{
+    // Kept in step with UpdateReturn and the navigator's void: whatever they write for a
+    // return is inside one of these scopes.
+    const ReturnValues values = valuesFromScreen();
+    const std::optional<qint64> persId = values.persKey();
+    const std::optional<qint64> companyId = values.companyKey();
+    if (!persId || !companyId || m_form.Table.isEmpty())
+        return std::nullopt;
+    VoidScope scope;
+    scope.PersId = persId;
+    scope.ClientId = KeyNumber(values.IdClient);
+    scope.Rows.push_back({m_form.Table,
+                          QStringLiteral("(") + m_form.RecipientKeyColumn + QStringLiteral(" = ? AND ")
+                              + m_form.PayerKeyColumn + QStringLiteral(" = ?) OR VOID = 'X'"),
+                          {*persId, *companyId}});
+    scope.Rows.push_back({QStringLiteral("Person"), QStringLiteral("COMPANYID = ?"), {*companyId}});
+    scope.Rows.push_back({QStringLiteral("ControlID"), QStringLiteral("CompanyID = ? AND PersID = ? AND TaxForm = ?"),
+                          {*companyId, *persId, m_form.FormKey}});
+    scope.Rows.push_back(
+        {QStringLiteral("EFileLog"), QStringLiteral("CompanyID = ? AND TaxForm = ?"), {*companyId, m_form.FormKey}});
+    if (!m_form.PayerTinBox.isEmpty())
+        scope.Rows.push_back({QStringLiteral("StateID"), QStringLiteral("Comp_ID = ?"),
+                              {QuoteForSql(values.roleText(m_form.PayerTinBox))}});
+    return scope;
+}
+
 UpdateContext EntryScreenWidget::saveContext() const
 {
     return ReturnContext(m_form, navigatorState().payerKey, cboAmount->count(), ProgressDisplay(m_host));

@@ -16,6 +16,7 @@
 #include "ReturnBinding.h"
 #include "ScreenActivation.h"
 #include "ScreenFrame.h"
+#include "VoidReach.h"
 
 class BoxBehaviour;
 class DBObj;
@@ -43,6 +44,7 @@ class EntryScreenWidget : public QWidget,
                           public ReturnEntryScreen,
                           public ScreenFrame,
                           public ScreenActivation,
+                          public VoidReach,
                           private BoxEventSink {
     Q_OBJECT
 public:
@@ -99,6 +101,13 @@ public:
     void SetScreenCaption(const QString& caption) override { setWindowTitle(caption); }
     void EnableNoticeTimer() override;
     void ShowBesideNavigator() override;
+
+    // --- VoidReach ---
+    // What the update of the shown return writes as a void: the recipient's rows of the
+    // form table and every void row of it, the payer's recipients (their form flags and
+    // copies of the payer), the return's account-number rows, the payer's e-file log row
+    // of the form and its state-ID rows.
+    std::optional<VoidScope> VoidScopeOfShownReturn() const override;
 
     // The text box of that name; null when the screen has none.
     QLineEdit* box(const QString& name) const { return m_controls.line(name); }

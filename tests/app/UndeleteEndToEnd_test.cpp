@@ -1,0 +1,216 @@
+// The Undelete of a just-voided return, through the real main window, navigator panel
+// and entry screens: a saved return is voided and taken back with the screen's own
+// Delete button, which presses the panel's, and anything else the user does in between
+// withdraws the offer.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <functional>
+
+#include "EveryFormRows.h"
+#include "RecordSet.h"
+#include "frmDataList.h"
+
+namespace {
+
+class UndeleteEndToEnd : public EveryFormFixture {
+protected:
+    // The form opened for payer 1 and a return of its recipient saved, then chosen in the
+    // list of finished returns.
+    QWidget* savedReturnChosen(const QString& formKey)
+    {
+        const FormRow* row = rowOf(formKey);
+        if (!row)
+            return nullptr;
+        loadWithNavigator();
+        screenSized(*window);
+        QWidget* screen = openForThePayer(formKey);
+        if (!screen || panel()->lstEmployee->count() == 0)
+            return nullptr;
+        pick(panel()->lstEmployee, 0);
+        typeTheRow(screen, *row);
+        for (qsizetype i = 0; i < row->saveQuestions.size(); ++i)
+            prompter.answers.enqueue(MsgResult::Yes);
+        QTest::mouseClick(button(screen, "cmdSave"), Qt::LeftButton);
+        settle();
+        prompter.shown.clear();
+        prompter.answers.clear();
+        screen = openForThePayer(formKey);
+        if (!screen || panel()->lstFinishedW2->count() != 1)
+            return nullptr;
+        pick(panel()->lstFinishedW2, 0);
+        prompter.shown.clear();
+        return screen;
+    }
+
+    QPushButton* button(QWidget* screen, const char* name) const
+    {
+        return screen->findChild<QPushButton*>(QString::fromLatin1(name));
+    }
+
+    // The user's click on the screen's Delete button.
+    void pressDelete(QWidget* screen)
+    {
+        activate(screen);
+        QTest::mouseClick(button(screen, "cmdDelete"), Qt::LeftButton);
+        settle();
+    }
+
+    // The saved return voided with the screen's Delete, the question answered Yes.
+    void voidTheReturn(QWidget* screen)
+    {
+        prompter.answers.enqueue(MsgResult::Yes);
+        pressDelete(screen);
+        prompter.answers.clear();
+    }
+
+    // Every row of a table, each value with its kind, in rowid order.
+    QStringList rowsOf(const QString& table)
+    {
+        QStringList rows;
+        RecordSet snap;
+        if (!db.OpenSnap(snap, QStringLiteral("SELECT rowid, * FROM [") + table + QStringLiteral("] ORDER BY rowid")))
+            return {QStringLiteral("<failed>")};
+        for (; !snap.IsEOF(); snap.MoveNext()) {
+            QStringList values;
+            for (int i = 0; i < snap.FieldCount(); ++i) {
+                const QVariant value = snap.Value(i);
+                values << (value.isNull() ? QStringLiteral("NULL")
+                                          : QString::fromLatin1(value.typeName()) + u':' + value.toString());
+            }
+            rows << values.join(u'|');
+        }
+        db.CloseSnap(snap);
+        return rows;
+    }
+
+    // What the data file holds of the return and what counts it, and what the panel shows.
+    QStringList stored(const QString& formKey)
+    {
+        return rowsOf(formKey) + rowsOf(QStringLiteral("PERSON")) + rowsOf(QStringLiteral("1096"))
+               + rowsOf(QStringLiteral("W3")) + rowsOf(QStringLiteral("EFileLog"));
+    }
+    QStringList shownOnThePanel() const
+    {
+        QStringList shown{panel()->pnlCount1->text(), panel()->pnlCount2->text()};
+        for (QListWidget* list : {panel()->lstEmployee, panel()->lstFinishedW2}) {
+            shown << QStringLiteral("--");
+            for (int i = 0; i < list->count(); ++i)
+                shown << list->item(i)->text();
+        }
+        return shown;
+    }
+    bool deleteReadsDelete() const
+    {
+        return panel()->cmdDelete->text() == QLatin1String("&Delete") && panel()->cmdDelete->styleSheet().isEmpty();
+    }
+};
+
+class UndeleteOfAForm : public UndeleteEndToEnd, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(UndeleteOfAForm, TheUndeletePressedAfterTheVoidBringsTheReturnBackAsItWasStored)
+{
+    const QString formKey = QString::fromLatin1(GetParam());
+    QWidget* screen = savedReturnChosen(formKey);
+    ASSERT_NE(screen, nullptr);
+    const QStringList before = stored(formKey);
+    const QStringList panelBefore = shownOnThePanel();
+    ASSERT_EQ(count(formKey), 1);
+
+    voidTheReturn(screen);
+    ASSERT_EQ(count(formKey), 0) << shownTexts().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_NE(stored(formKey), before);
+    EXPECT_EQ(panel()->cmdDelete->text(), QStringLiteral("Undelete"));
+    EXPECT_EQ(panel()->cmdDelete->styleSheet(), QStringLiteral("color: red;"));
+    EXPECT_EQ(button(screen, "cmdDelete")->text(), QStringLiteral("&Delete"));
+
+    prompter.shown.clear();
+    pressDelete(screen);
+    EXPECT_TRUE(prompter.shown.isEmpty()) << shownTexts().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(stored(formKey), before);
+    EXPECT_EQ(shownOnThePanel(), panelBefore);
+    EXPECT_TRUE(deleteReadsDelete()) << panel()->cmdDelete->text().toStdString();
+    // The restored return is shown again, chosen in the list of finished returns.
+    EXPECT_EQ(panel()->lstFinishedW2->currentRow(), 0);
+    const FormRow* row = rowOf(formKey);
+    auto* amount = boxOf(screen, QString::fromLatin1(row->amountBox));
+    ASSERT_NE(amount, nullptr);
+    EXPECT_EQ(amount->text().toStdString(), row->amountShown);
+
+    // Taken back, the return is voided again by the next Delete.
+    voidTheReturn(screen);
+    EXPECT_EQ(count(formKey), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, UndeleteOfAForm, ::testing::Values("1099MISC", "W2", "1098", "5498"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+// Anything else the user does with the panel after the void withdraws the Undelete: the
+// button reads "&Delete" again and its next press does not bring the return back.
+TEST_F(UndeleteEndToEnd, AnythingElseTheUserDoesWithdrawsTheUndelete)
+{
+    struct Case {
+        const char* name;
+        // What the user does; the 1099-MISC screen afterwards.
+        std::function<QWidget*(QWidget* screen)> act;
+        const char* caption = "&Delete";   // what the button reads after it
+    };
+    const Case cases[] = {
+        {"a click on the recipient list",
+         [this](QWidget* screen) {
+             pick(panel()->lstEmployee, 0);
+             return screen;
+         }},
+        {"New",
+         [this](QWidget* screen) {
+             activate(screen);
+             QTest::mouseClick(button(screen, "cmdNew"), Qt::LeftButton);
+             settle();
+             return screen;
+         },
+         "&Cancel"},
+        {"a payer choice",
+         [this](QWidget* screen) {
+             choosePayer(1);
+             return screen;
+         }},
+        {"a sort",
+         [this](QWidget* screen) {
+             panel()->cboSort->setCurrentIndex(2);
+             Q_EMIT panel()->cboSort->activated(2);
+             settle();
+             return screen;
+         }},
+        {"another form opened and this one again",
+         [this](QWidget*) {
+             openForThePayer(QStringLiteral("1099INT"));
+             return openForThePayer(QStringLiteral("1099MISC"));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec(QStringLiteral("DELETE FROM [1099MISC]"));
+        QWidget* screen = savedReturnChosen(QStringLiteral("1099MISC"));
+        ASSERT_NE(screen, nullptr);
+        voidTheReturn(screen);
+        ASSERT_EQ(panel()->cmdDelete->text(), QStringLiteral("Undelete"));
+
+        screen = c.act(screen);
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(panel()->cmdDelete->text(), QString::fromLatin1(c.caption));
+        EXPECT_TRUE(panel()->cmdDelete->styleSheet().isEmpty());
+        prompter.shown.clear();
+        prompter.answers.enqueue(MsgResult::Yes);
+        pressDelete(screen);
+        prompter.answers.clear();
+        EXPECT_EQ(count(QStringLiteral("1099MISC")), 0);
+        for (const QString& text : shownTexts())
+            EXPECT_FALSE(text.contains(QStringLiteral("restored"))) << text.toStdString();
+        EXPECT_NE(panel()->cmdDelete->text(), QStringLiteral("Undelete"));
+    }
+}
+
+} // namespace
