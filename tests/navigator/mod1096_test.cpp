@@ -7,6 +7,7 @@
 #include "SchemaRegistry.h"
 #include "AmountMessages.h"
 #include "Cents.h"
+#include "DbError.h"
 #include "mod1096.h"
 
 TEST(Rule1096, EveryRuleNamesColumnsOfItsReturnTable)
@@ -139,6 +140,89 @@ TEST_F(Build1096Test, PaperRowCountsOnlyFinishedPaperReturnsThatAreNotVoid)
     EXPECT_EQ(statusTexts, QStringList{QString()});
     EXPECT_EQ(kept(), QStringList{eRow});
     EXPECT_EQ(build(), Build1096Result::Unchanged);
+}
+
+// One read of a payer's returns totals the paper and the e-file returns at once, each
+// exactly as the read of that filing method alone totals it, and all of them together as
+// the 1096 screen's "All" read does: the same rows of payer blocks (their letter case
+// folded, the first spelling kept), counts and sums, amounts read as Val reads them.
+TEST_F(Build1096Test, OneReadOfBothFilingMethodsTotalsEachAsItsOwnReadDoes)
+{
+    const struct {
+        qint64 persId;
+        const char* rents;
+        const char* withheld;
+        bool finished;
+        const char* efile;   // null: Null
+        const char* voidMark;
+        const char* payerName;
+        qint64 payer;
+    } returns[] = {
+        {1, "1000.50", "100", true, "N", "", "Acme on returns", 1},
+        {2, " 2 000", "", true, "N", "", "ACME ON RETURNS", 1},      // the same block in capitals
+        {3, "5000", "500", false, "N", "", "Acme on returns", 1},    // unfinished
+        {4, "5000", "500", true, "N", "X", "Acme on returns", 1},    // void
+        {5, "1e3", "10", true, "Y", "", "acme on RETURNS", 1},
+        {6, "&H10", "", true, "Y", "", "Acme on returns", 1},
+        {7, "12abc", "0.005", true, nullptr, "", "Acme on returns", 1},   // neither filing method
+        {8, "7", "0.5", true, "N", "", "Other name", 1},             // a second block
+        {9, "9", "9", true, "Y", "", "Other name", 1},
+        {10, "5000", "500", true, "N", "", "Acme on returns", 2},    // another payer
+        {11, "\xc2\xa0" "3", "", true, "N", "", "Other name", 1},    // a text Val reads as 0
+    };
+    for (const auto& r : returns) {
+        addMisc(r.persId, QString::fromUtf8(r.rents), QString::fromLatin1(r.withheld), r.finished,
+                QString::fromLatin1(r.efile ? r.efile : "N"), QString::fromLatin1(r.voidMark), r.payer);
+        exec(QStringLiteral("UPDATE [1099MISC] SET P_NAME = ?, EFILE = ? WHERE PERSID = ?"),
+             {QString::fromLatin1(r.payerName), r.efile ? QVariant(QString::fromLatin1(r.efile)) : QVariant(), r.persId});
+    }
+    auto shown = [](const Totals1096& totals) {
+        QStringList result;
+        for (const Total1096Row& row : totals.rows)
+            result.append(row.block.value(2).toString() + QLatin1Char('|') + QString::number(row.count) + QLatin1Char('|')
+                          + CentsText(row.fedTax) + QLatin1Char('|') + CentsText(row.total));
+        if (totals.tooLarge)
+            result.append(QStringLiteral("too large"));
+        return result;
+    };
+    const Rule1096& rule = *Find1096Rule(QStringLiteral("1099MISC"));
+    const std::optional<Totals1096ByFiling> both = Total1096Returns(db, 1, rule, Returns1096::PaperAndEfile);
+    ASSERT_TRUE(both);
+    const struct {
+        const char* filing;
+        Returns1096 alone;
+        QStringList rows;
+    } cases[] = {
+        {"P", Returns1096::Paper,
+         {"Acme on returns|2|100.00|3002.70", "Other name|2|0.50|9.20"}},
+        {"E", Returns1096::Efile, {"acme on RETURNS|2|10.00|1018.20", "Other name|1|9.00|10.10"}},
+        {"", Returns1096::Every,
+         {"Acme on returns|5|110.01|4034.00", "Other name|3|9.50|19.30"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.filing);
+        const std::optional<Totals1096ByFiling> alone = Total1096Returns(db, 1, rule, c.alone);
+        ASSERT_TRUE(alone);
+        EXPECT_EQ(shown(alone->of(QString::fromLatin1(c.filing))), c.rows);
+        if (c.alone != Returns1096::Every) {
+            EXPECT_EQ(shown(both->of(QString::fromLatin1(c.filing))), c.rows);
+        }
+    }
+
+    // Each filing method's sums are held apart: one too large to hold fails that filing
+    // method's row alone.
+    exec(QStringLiteral("UPDATE [1099MISC] SET RENTS = '9E16' WHERE PERSID IN (5, 6, 9)"));
+    const std::optional<Totals1096ByFiling> large = Total1096Returns(db, 1, rule, Returns1096::PaperAndEfile);
+    ASSERT_TRUE(large);
+    EXPECT_TRUE(large->efile.tooLarge);
+    EXPECT_EQ(shown(large->paper), cases[0].rows);
+    EXPECT_THROW(Write1096Temp(db, rule, large->efile, QStringLiteral("E")), DbError);
+    EXPECT_EQ(count(QStringLiteral("Temp1096")), 0);
+    ASSERT_TRUE(Write1096Temp(db, rule, large->paper, QStringLiteral("P")));
+    EXPECT_EQ(rows(QStringLiteral("SELECT P_NAME, totCount, FEDTAX, TotalAmt, FILING, [1099MISC], [1099INT] FROM Temp1096 "
+                                  "ORDER BY rowid")),
+              (QList<QVariantList>{{"Acme on returns", 2, "100.00", "3002.70", "P", "X", ""},
+                                   {"Other name", 2, "0.50", "9.20", "P", "X", ""}}));
 }
 
 TEST_F(Build1096Test, EachFormTypeTakesItsOwnColumns)

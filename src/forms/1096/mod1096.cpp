@@ -21,6 +21,7 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <cstring>
 #include <utility>
 #include <limits>
 
@@ -88,31 +89,38 @@ QStringList payerBlockSources(const Rule1096& rule, const QString& table)
 }
 
 // Val of a plain decimal text in cents; none when the text needs the general reader
-// (an exponent, a hexadecimal or octal literal, too many digits).
-std::optional<qint64> plainDecimalCents(const QString& text)
+// (an exponent, a hexadecimal or octal literal, too many digits). `Text` is a QString or
+// the Latin-1 view of ASCII bytes: both read one code unit a character.
+char16_t unitAt(const QString& text, qsizetype i) { return text[i].unicode(); }
+char16_t unitAt(QLatin1StringView text, qsizetype i) { return char16_t(static_cast<unsigned char>(text[i].toLatin1())); }
+
+bool isAsciiDigit(char16_t unit) { return unit >= u'0' && unit <= u'9'; }
+
+template <typename Text>
+std::optional<qint64> plainDecimalCents(const Text& text)
 {
     qsizetype i = 0;
     const qsizetype n = text.size();
     bool negative = false;
-    if (i < n && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+'))) {
-        negative = text[i] == QLatin1Char('-');
+    if (i < n && (unitAt(text, i) == u'-' || unitAt(text, i) == u'+')) {
+        negative = unitAt(text, i) == u'-';
         ++i;
     }
     qint64 whole = 0;
     int wholeDigits = 0;
-    while (i < n && text[i].isDigit() && text[i].unicode() < 128) {
+    while (i < n && isAsciiDigit(unitAt(text, i))) {
         if (++wholeDigits > 15)
             return std::nullopt;
-        whole = whole * 10 + (text[i].unicode() - '0');
+        whole = whole * 10 + (unitAt(text, i) - u'0');
         ++i;
     }
     int fraction = 0;   // thousandths
-    if (i < n && text[i] == QLatin1Char('.')) {
+    if (i < n && unitAt(text, i) == u'.') {
         ++i;
         int places = 0;
-        while (i < n && text[i].isDigit() && text[i].unicode() < 128) {
+        while (i < n && isAsciiDigit(unitAt(text, i))) {
             if (places < 3)
-                fraction = fraction * 10 + (text[i].unicode() - '0');
+                fraction = fraction * 10 + (unitAt(text, i) - u'0');
             ++places;
             ++i;
         }
@@ -120,8 +128,9 @@ std::optional<qint64> plainDecimalCents(const QString& text)
             fraction *= 10;
     }
     if (i < n) {
-        const QChar stop = text[i].toUpper();
-        if (stop == QLatin1Char('E') || stop == QLatin1Char('D') || stop == QLatin1Char('&'))
+        // An exponent ("1E3", "1D3") or a radix prefix ("&H10") in either case.
+        const char16_t stop = unitAt(text, i);
+        if (stop == u'E' || stop == u'e' || stop == u'D' || stop == u'd' || stop == u'&')
             return std::nullopt;
     }
     const qint64 cents = whole * 100 + fraction / 10 + (fraction % 10 >= 5 ? 1 : 0);
@@ -200,7 +209,162 @@ qint64 addAmount(qint64 total, const QString& text)
 
 } // namespace
 
-bool Fill1096Temp(DBObj& db, qint64 payerKey, const Rule1096& rule, const QString& filing)
+namespace {
+
+// ValCents of an amount column of the row read. The common plain ASCII text is read off
+// the engine's bytes, its blanks skipped as ValCents skips them; any other value goes
+// through its text.
+std::optional<qint64> columnCents(sqlite3_stmt* handle, int column)
+{
+    const int type = sqlite3_column_type(handle, column);
+    if (type == SQLITE_NULL)
+        return 0;
+    if (type == SQLITE_TEXT) {
+        const auto* data = reinterpret_cast<const unsigned char*>(sqlite3_column_text(handle, column));
+        const int size = sqlite3_column_bytes(handle, column);
+        char compact[32];
+        int length = 0;
+        bool plain = true;
+        for (int i = 0; plain && i < size; ++i) {
+            const unsigned char c = data[i];
+            if (c == ' ' || c == '\t' || c == '\n')
+                continue;
+            plain = c < 0x80 && length < int(sizeof compact);
+            if (plain)
+                compact[length++] = char(c);
+        }
+        if (plain) {
+            if (const std::optional<qint64> cents = plainDecimalCents(QLatin1StringView(compact, length)))
+                return cents;
+        }
+    }
+    return ValCents(SqlColumnValue(handle, column).toString());
+}
+
+// The rows of one total met so far, by payer block.
+struct Grouping1096 {
+    explicit Grouping1096(Totals1096& into) : totals(&into) {}
+    Totals1096* totals;
+    QHash<QString, qsizetype> byBlock;
+    // A payer's returns mostly repeat the block of the row before: its engine bytes
+    // (each value's type and text) are compared first, and the group found for them is
+    // taken again without reading the values.
+    QByteArray lastBytes;
+    qsizetype lastIndex = -1;
+};
+
+// The engine bytes of the first `count` columns of the row read, each value read in its
+// own type, so that none is converted.
+void readBlockBytes(sqlite3_stmt* handle, int count, QByteArray& bytes)
+{
+    bytes.clear();
+    for (int i = 0; i < count; ++i) {
+        const int type = sqlite3_column_type(handle, i);
+        bytes.append(char(type));
+        if (type == SQLITE_INTEGER) {
+            const sqlite3_int64 number = sqlite3_column_int64(handle, i);
+            bytes.append(reinterpret_cast<const char*>(&number), sizeof number);
+        } else if (type == SQLITE_FLOAT) {
+            const double number = sqlite3_column_double(handle, i);
+            bytes.append(reinterpret_cast<const char*>(&number), sizeof number);
+        } else if (type != SQLITE_NULL) {
+            const auto* data = static_cast<const char*>(type == SQLITE_TEXT
+                                                            ? static_cast<const void*>(sqlite3_column_text(handle, i))
+                                                            : sqlite3_column_blob(handle, i));
+            const int size = sqlite3_column_bytes(handle, i);
+            bytes.append(reinterpret_cast<const char*>(&size), sizeof size);
+            bytes.append(data, size);
+        }
+    }
+}
+
+// Whether the first `count` columns of the row read hold exactly the engine bytes
+// `last`, as readBlockBytes writes them.
+bool repeatsBlockBytes(sqlite3_stmt* handle, int count, const QByteArray& last)
+{
+    const char* at = last.constData();
+    const char* const end = at + last.size();
+    auto take = [&](const void* data, qsizetype size) {
+        if (size == 0)
+            return true;
+        if (end - at < size || std::memcmp(at, data, size_t(size)) != 0)
+            return false;
+        at += size;
+        return true;
+    };
+    for (int i = 0; i < count; ++i) {
+        const int type = sqlite3_column_type(handle, i);
+        const char typeByte = char(type);
+        if (!take(&typeByte, 1))
+            return false;
+        if (type == SQLITE_INTEGER) {
+            const sqlite3_int64 number = sqlite3_column_int64(handle, i);
+            if (!take(&number, sizeof number))
+                return false;
+        } else if (type == SQLITE_FLOAT) {
+            const double number = sqlite3_column_double(handle, i);
+            if (!take(&number, sizeof number))
+                return false;
+        } else if (type != SQLITE_NULL) {
+            const void* data = type == SQLITE_TEXT ? static_cast<const void*>(sqlite3_column_text(handle, i))
+                                                   : sqlite3_column_blob(handle, i);
+            const int size = sqlite3_column_bytes(handle, i);
+            if (!take(&size, sizeof size) || !take(data, size))
+                return false;
+        }
+    }
+    return at == end;
+}
+
+// The group of the row read in `grouping`, made when its block (compared as the engine
+// compares text, without regard to case) is first met.
+Total1096Row& groupOf(Grouping1096& grouping, const SqlStatement& statement, int blockSize, QByteArray& bytes)
+{
+    sqlite3_stmt* handle = statement.handle();
+    qsizetype index = -1;
+    if (grouping.lastIndex >= 0 && repeatsBlockBytes(handle, blockSize, grouping.lastBytes))
+        index = grouping.lastIndex;
+    if (index < 0) {
+        readBlockBytes(handle, blockSize, bytes);
+        QVariantList block;
+        QStringList identity;
+        for (int i = 0; i < blockSize; ++i) {
+            const QVariant value = statement.Column(i);
+            block.append(value);
+            identity.append(value.isNull() ? QStringLiteral("\x01") : value.toString().toLower());
+        }
+        const QString id = identity.join(QChar(0));
+        index = grouping.byBlock.value(id, -1);
+        if (index < 0) {
+            index = grouping.totals->rows.size();
+            grouping.byBlock.insert(id, index);
+            grouping.totals->rows.append(Total1096Row{block});
+        }
+        grouping.lastIndex = index;
+        std::swap(grouping.lastBytes, bytes);
+    }
+    return grouping.totals->rows[index];
+}
+
+// total + cents; false when an amount or the sum is too large to hold.
+bool addCents(qint64& total, const std::optional<qint64>& cents)
+{
+    const std::optional<qint64> sum = cents ? AddCents(total, *cents) : std::nullopt;
+    if (sum)
+        total = *sum;
+    return sum.has_value();
+}
+
+} // namespace
+
+const Totals1096& Totals1096ByFiling::of(const QString& filing) const
+{
+    if (filing.isEmpty())
+        return every;
+    return filing == QLatin1String("E") ? efile : paper;
+}
+
+std::optional<Totals1096ByFiling> Total1096Returns(DBObj& db, qint64 payerKey, const Rule1096& rule, Returns1096 which)
 {
     const QString table = Bracketed(rule.formKey);
     const QStringList sources = payerBlockSources(rule, table);
@@ -209,97 +373,79 @@ bool Fill1096Temp(DBObj& db, qint64 payerKey, const Rule1096& rule, const QStrin
         selected.append(table + QLatin1Char('.') + column);
     for (const QString& column : rule.totalColumns)
         selected.append(table + QLatin1Char('.') + column);
-    const QString sql = QStringLiteral("SELECT ") + selected.join(QStringLiteral(", ")) + QStringLiteral(" FROM COMPANY INNER JOIN ")
-                        + table + QStringLiteral(" ON COMPANY.COMPANYID = ") + table + QStringLiteral(".COMPFEDID WHERE ")
-                        + table + QStringLiteral(".COMPFEDID = ? AND ") + table + QStringLiteral(".FINISHED <> 0 AND ") + table
-                        + QStringLiteral(".VOID = ''") + (filing.isEmpty() ? QString() : QStringLiteral(" AND ") + table + QStringLiteral(".EFILE = ?"));
-    const QString efile = filing == QStringLiteral("E") ? QStringLiteral("Y") : QStringLiteral("N");
-    const QVariantList params = filing.isEmpty() ? QVariantList{payerKey} : QVariantList{payerKey, efile};
+    QVariantList params{payerKey};
+    // Both filing methods in one read: each row says which of them it belongs to, as the
+    // engine compares its EFILE with 'N' and with 'Y'.
+    const bool both = which == Returns1096::PaperAndEfile;
+    if (both) {
+        selected << table + QStringLiteral(".EFILE = ?") << table + QStringLiteral(".EFILE = ?");
+        params = {QStringLiteral("N"), QStringLiteral("Y"), payerKey};
+    }
+    QString sql = QStringLiteral("SELECT ") + selected.join(QStringLiteral(", ")) + QStringLiteral(" FROM COMPANY INNER JOIN ")
+                  + table + QStringLiteral(" ON COMPANY.COMPANYID = ") + table + QStringLiteral(".COMPFEDID WHERE ") + table
+                  + QStringLiteral(".COMPFEDID = ? AND ") + table + QStringLiteral(".FINISHED <> 0 AND ") + table
+                  + QStringLiteral(".VOID = ''");
+    if (which == Returns1096::Paper || which == Returns1096::Efile) {
+        sql += QStringLiteral(" AND ") + table + QStringLiteral(".EFILE = ?");
+        params.append(which == Returns1096::Efile ? QStringLiteral("Y") : QStringLiteral("N"));
+    }
 
-    // One row per distinct payer block (compared as the engine compares text, without
-    // regard to case), in the order first met.
-    struct Group {
-        QVariantList block;
-        qint64 count = 0;
-        qint64 fedTax = 0;
-        qint64 total = 0;
-    };
-    QList<Group> groups;
-    QHash<QString, qsizetype> byBlock;
+    Totals1096ByFiling totals;
+    Grouping1096 paper(totals.paper);
+    Grouping1096 efile(totals.efile);
+    Grouping1096 every(totals.every);
     const int blockSize = int(sources.size());
-    bool tooLarge = false;
+    const int fedTaxColumns = int(rule.fedTaxColumns.size());
+    const int amountColumns = fedTaxColumns + int(rule.totalColumns.size());
+    const int paperColumn = blockSize + amountColumns;
     try {
         SqlStatement statement = SqlStatement::Prepare(db.GetDBHandle(), sql);
         statement.Bind(params);
-        // A payer's returns mostly repeat the block of the row before: its engine bytes
-        // (each value's type and text) are compared first, and the group found for them
-        // is taken again without reading the values.
-        QByteArray lastBytes;
-        QByteArray bytes;
-        qsizetype lastIndex = -1;
         sqlite3_stmt* handle = statement.handle();
+        QByteArray bytes;
         while (statement.Step()) {
-            bytes.clear();
-            for (int i = 0; i < blockSize; ++i) {
-                const int type = sqlite3_column_type(handle, i);
-                bytes.append(char(type));
-                // Each value read in its own type, so that none is converted.
-                if (type == SQLITE_INTEGER) {
-                    const sqlite3_int64 number = sqlite3_column_int64(handle, i);
-                    bytes.append(reinterpret_cast<const char*>(&number), sizeof number);
-                } else if (type == SQLITE_FLOAT) {
-                    const double number = sqlite3_column_double(handle, i);
-                    bytes.append(reinterpret_cast<const char*>(&number), sizeof number);
-                } else if (type != SQLITE_NULL) {
-                    const auto* data = static_cast<const char*>(type == SQLITE_TEXT
-                                                                    ? static_cast<const void*>(sqlite3_column_text(handle, i))
-                                                                    : sqlite3_column_blob(handle, i));
-                    const int size = sqlite3_column_bytes(handle, i);
-                    bytes.append(reinterpret_cast<const char*>(&size), sizeof size);
-                    bytes.append(data, size);
-                }
+            Grouping1096* grouping = nullptr;
+            switch (which) {
+            case Returns1096::Every: grouping = &every; break;
+            case Returns1096::Paper: grouping = &paper; break;
+            case Returns1096::Efile: grouping = &efile; break;
+            case Returns1096::PaperAndEfile:
+                grouping = sqlite3_column_int(handle, paperColumn) != 0       ? &paper
+                           : sqlite3_column_int(handle, paperColumn + 1) != 0 ? &efile
+                                                                               : nullptr;
+                break;
             }
-            qsizetype index = lastIndex >= 0 && bytes == lastBytes ? lastIndex : -1;
-            if (index < 0) {
-                QVariantList block;
-                QStringList identity;
-                for (int i = 0; i < blockSize; ++i) {
-                    block.append(statement.Column(i));
-                    identity.append(statement.Column(i).isNull() ? QStringLiteral("\x01") : statement.Column(i).toString().toLower());
-                }
-                const QString id = identity.join(QChar(0));
-                index = byBlock.value(id, -1);
-                if (index < 0) {
-                    index = groups.size();
-                    byBlock.insert(id, index);
-                    groups.append(Group{block});
-                }
-                lastIndex = index;
-                std::swap(lastBytes, bytes);
-            }
-            Group& group = groups[index];
+            if (!grouping || grouping->totals->tooLarge)
+                continue;
+            Total1096Row& group = groupOf(*grouping, statement, blockSize, bytes);
             ++group.count;
-            int column = blockSize;
-            for (qsizetype i = 0; i < rule.fedTaxColumns.size(); ++i)
-                group.fedTax = addAmount(group.fedTax, statement.Column(column++).toString());
-            for (qsizetype i = 0; i < rule.totalColumns.size(); ++i)
-                group.total = addAmount(group.total, statement.Column(column++).toString());
+            bool held = true;
+            for (int i = 0; held && i < amountColumns; ++i)
+                held = addCents(i < fedTaxColumns ? group.fedTax : group.total, columnCents(handle, blockSize + i));
+            if (!held) {
+                grouping->totals->tooLarge = true;
+                // Nothing of one filing method is left to read.
+                if (!both)
+                    break;
+            }
         }
-    } catch (const DbError& error) {
-        if (error.number() != JetError::Overflow)
-            return false;
-        tooLarge = true;
+    } catch (const DbError&) {
+        return std::nullopt;
     }
-    if (tooLarge)
-        throwOverflow();
+    return totals;
+}
 
+bool Write1096Temp(DBObj& db, const Rule1096& rule, const Totals1096& totals, const QString& filing)
+{
+    if (totals.tooLarge)
+        throwOverflow();
     const QStringList& names = temp1096Columns();
     QStringList marks;
     for (qsizetype i = 0; i < names.size(); ++i)
         marks.append(QStringLiteral("?"));
     const QString insert = QStringLiteral("INSERT INTO Temp1096 (") + names.join(QStringLiteral(", "))
                            + QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) + QLatin1Char(')');
-    for (const Group& group : groups) {
+    for (const Total1096Row& group : totals.rows) {
         QVariantList values = group.block;
         values << group.count << CentsText(group.fedTax) << CentsText(group.total) << QString();
         for (const QString& mark : Marks1096())
@@ -309,6 +455,15 @@ bool Fill1096Temp(DBObj& db, qint64 payerKey, const Rule1096& rule, const QStrin
             return false;
     }
     return true;
+}
+
+bool Fill1096Temp(DBObj& db, qint64 payerKey, const Rule1096& rule, const QString& filing)
+{
+    const Returns1096 which = filing.isEmpty()                ? Returns1096::Every
+                              : filing == QLatin1String("E") ? Returns1096::Efile
+                                                              : Returns1096::Paper;
+    const std::optional<Totals1096ByFiling> totals = Total1096Returns(db, payerKey, rule, which);
+    return totals && Write1096Temp(db, rule, totals->of(filing), filing);
 }
 
 bool Format1096Totals(DBObj& db)

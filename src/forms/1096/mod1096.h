@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QList>
 #include <QStringList>
+#include <QVariantList>
 #include <QtGlobal>
 
 #include <functional>
@@ -82,6 +84,38 @@ bool RebuildVoided1096(DBObj& db, std::optional<qint64> payerKey, const QString&
 // too large to hold (or an amount too large to read) throws DbError 6 (Overflow) with
 // nothing written.
 bool Fill1096Temp(DBObj& db, qint64 payerKey, const Rule1096& rule, const QString& filing = QStringLiteral("P"));
+// The totals of a payer's finished, not void returns of one form type and filing
+// method: one row per payer block (the payer's values in Temp1096's column order,
+// grouped as the engine compares text, without regard to case, in the order first met)
+// with its count of returns and its sums in cents.
+struct Total1096Row {
+    QVariantList block;
+    qint64 count = 0;
+    qint64 fedTax = 0;
+    qint64 total = 0;
+};
+struct Totals1096 {
+    QList<Total1096Row> rows;
+    bool tooLarge = false;   // an amount or a sum too large to hold: the rows are not whole
+};
+// Which returns Total1096Returns reads: all of them together, those whose EFILE is 'N'
+// (paper), those whose EFILE is 'Y' (e-file), or both of the last two at once.
+enum class Returns1096 { Every, Paper, Efile, PaperAndEfile };
+struct Totals1096ByFiling {
+    Totals1096 every;
+    Totals1096 paper;
+    Totals1096 efile;
+    // The totals a filing method's row takes: empty every return, "E" e-file, any other
+    // text paper.
+    const Totals1096& of(const QString& filing) const;
+};
+// Total1096Returns: the payer's returns of the form type read once and totalled as
+// `which` says. None when the statement failed.
+std::optional<Totals1096ByFiling> Total1096Returns(DBObj& db, qint64 payerKey, const Rule1096& rule, Returns1096 which);
+// Write1096Temp: the rows into Temp1096 (FILING `filing`, Null when empty), amounts
+// formatted. Totals too large to hold throw DbError 6 (Overflow) with nothing written.
+// False when an insert failed.
+bool Write1096Temp(DBObj& db, const Rule1096& rule, const Totals1096& totals, const QString& filing);
 // Format1096Totals: every Temp1096 row's TotalAmt and FEDTAX as two-decimal text (an
 // amount too large to read throws DbError 6, Overflow).
 bool Format1096Totals(DBObj& db);

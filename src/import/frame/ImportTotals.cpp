@@ -58,14 +58,18 @@ namespace {
 
 // The payer's [1096] row of the form type and filing ("P" or "E") kept in step with its
 // finished, not void returns of that filing, as the 1096 rebuild keeps it. The caption
-// of what it writes stays on the main window's progress panel.
-void keep1096Row(DBObj& db, ImportRun& run, const Rule1096& rule, const QString& filing)
+// of what it writes stays on the main window's progress panel. The returns are read
+// once for both filing methods, when the first row needs them, into `totals`.
+void keep1096Row(DBObj& db, ImportRun& run, const Rule1096& rule, const QString& filing,
+                 std::optional<Totals1096ByFiling>& totals)
 {
     const qint64 payer = run.payer.key;
     const QString insertStep = QStringLiteral("Insert Temp1096");
     ImportExec(db, QStringLiteral("DELETE FROM Temp1096"), {}, QStringLiteral("Delete Temp1096"));
     try {
-        if (!Fill1096Temp(db, payer, rule, filing) || !Format1096Totals(db))
+        if (!totals)
+            totals = Total1096Returns(db, payer, rule, Returns1096::PaperAndEfile);
+        if (!totals || !Write1096Temp(db, rule, totals->of(filing), filing) || !Format1096Totals(db))
             throw ImportFailure(insertStep);
     } catch (const DbError&) {
         // A total too large to hold, or a statement that failed.
@@ -110,8 +114,9 @@ void Build1096FromImport(DBObj& db, ImportRun& run, const QString& tableName)
         throw ImportFailure(QStringLiteral("Update 1096"));
     // The e-file row first: the caption left on the panel is the paper row's, the one
     // the import's returns make.
-    keep1096Row(db, run, *rule, QStringLiteral("E"));
-    keep1096Row(db, run, *rule, QStringLiteral("P"));
+    std::optional<Totals1096ByFiling> totals;
+    keep1096Row(db, run, *rule, QStringLiteral("E"), totals);
+    keep1096Row(db, run, *rule, QStringLiteral("P"), totals);
 }
 
 void SetW3PayerBoxes(DBObj& db, qint64 payerKey)
