@@ -144,7 +144,8 @@ void Navigator::undeleteBranch(ReturnEntryScreen* entryScreen)
             break;
         }
     }
-    // The W-3 that the void rebuilt, from the employer the screen shows again.
+    // The payer's W-3 rows came back with the return; its work totals are rebuilt from
+    // the employer the screen shows again.
     if (options->voidKind == VoidKind::W2) {
         if (W2ScreenTasks* tasks = Offered<W2ScreenTasks>(entryScreen))
             tasks->W3Task();
@@ -221,8 +222,8 @@ QString Navigator::restoreVoided(const VoidUndo& undo)
             if (!WriteRowsBack(m_db, now[i], undo.before[i]))
                 return refused;
         }
-        // The 1096 that the void rebuilt counts the return again (the W-3 follows once
-        // the return is shown: its rebuild reads the employer from the screen).
+        // The 1096 that the void rebuilt counts the return again (the W-2's W-3 rows are
+        // among the rows written back).
         const FormType* type = FormTypes::byKey(m_state.formKey);
         if (type && type->SummaryKey == QLatin1String("1096")
             && !m_summaries.BuildTemp1096(m_db, m_state.payerKey, m_state.formKey, progress()))

@@ -87,6 +87,21 @@ protected:
         return rows;
     }
 
+    // Every value of every row the query gives, as text, row by row.
+    QStringList scalars(const QString& sql)
+    {
+        QStringList values;
+        RecordSet snap;
+        if (!db.OpenSnap(snap, sql))
+            return {QStringLiteral("<failed>")};
+        for (; !snap.IsEOF(); snap.MoveNext()) {
+            for (int i = 0; i < snap.FieldCount(); ++i)
+                values << snap.Value(i).toString();
+        }
+        db.CloseSnap(snap);
+        return values;
+    }
+
     // What the data file holds of the return and what counts it, and what the panel shows.
     QStringList stored(const QString& formKey)
     {
@@ -147,6 +162,57 @@ TEST_P(UndeleteOfAForm, TheUndeletePressedAfterTheVoidBringsTheReturnBackAsItWas
 
 INSTANTIATE_TEST_SUITE_P(Forms, UndeleteOfAForm, ::testing::Values("1099MISC", "W2", "1098", "5498"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+// What was changed since the void decides: the payer the return was stored under edited
+// refuses the Undelete (it would bring the old payer back into the return), another
+// recipient of the payer edited does not.
+TEST_F(UndeleteEndToEnd, AnEditOfThePayerSinceTheVoidRefusesTheUndeleteAnotherRecipientsDoesNot)
+{
+    struct Case {
+        const char* name;
+        const char* changeSince;   // %1: the return's recipient, %2: its payer
+        const char* refusal;       // empty: the return comes back
+    };
+    // The refusal first: it leaves the recipient without a return for the next case.
+    const Case cases[] = {
+        {"the payer edited", "UPDATE COMPANY SET NAME = 'Renamed Payer' WHERE COMPANYID = %2",
+         "The voided 1099-MISC return could not be restored: the data it was stored with has changed since."},
+        {"another recipient of the payer edited",
+         "UPDATE PERSON SET FNAME = 'Zed' WHERE COMPANYID = %2 AND PersID <> %1", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec(QStringLiteral("DELETE FROM [1099MISC]"));
+        exec(QStringLiteral("DELETE FROM PERSON WHERE PersID = 9001"));
+        QWidget* screen = savedReturnChosen(QStringLiteral("1099MISC"));
+        ASSERT_NE(screen, nullptr);
+        const QStringList keys = scalars(QStringLiteral("SELECT PERSID, COMPFEDID FROM [1099MISC]"));
+        ASSERT_EQ(keys.size(), 2);
+        // Another recipient of the payer, without a return.
+        exec(QStringLiteral("INSERT INTO PERSON (COMPANYID, PersID, SSN, FNAME, LNAME) VALUES (?, 9001, '987-65-4320', "
+                            "'Other', 'Person')"),
+             {keys[1].toLongLong()});
+        voidTheReturn(screen);
+        ASSERT_EQ(panel()->cmdDelete->text(), QStringLiteral("Undelete"));
+
+        exec(QString::fromLatin1(c.changeSince).arg(keys[0], keys[1]));
+        const QStringList changed = stored(QStringLiteral("1099MISC")) + rowsOf(QStringLiteral("COMPANY"));
+        prompter.shown.clear();
+        pressDelete(screen);
+
+        EXPECT_TRUE(deleteReadsDelete());
+        if (*c.refusal) {
+            EXPECT_EQ(shownTexts(), QStringList{QString::fromLatin1(c.refusal)});
+            EXPECT_EQ(count(QStringLiteral("1099MISC")), 0);
+            EXPECT_EQ(stored(QStringLiteral("1099MISC")) + rowsOf(QStringLiteral("COMPANY")), changed);
+        } else {
+            EXPECT_TRUE(prompter.shown.isEmpty()) << shownTexts().join(QStringLiteral(" | ")).toStdString();
+            EXPECT_EQ(count(QStringLiteral("1099MISC")), 1);
+            EXPECT_EQ(scalars(QStringLiteral("SELECT PersID FROM PERSON WHERE FNAME = 'Zed'")),
+                      QStringList{QStringLiteral("9001")});
+        }
+    }
+}
 
 // Anything else the user does with the panel after the void withdraws the Undelete: the
 // button reads "&Delete" again and its next press does not bring the return back.

@@ -117,7 +117,7 @@ protected:
         scope.ClientId = clientId;
         scope.Rows = {{QStringLiteral("1099MISC"), QStringLiteral("(PERSID = ? AND COMPFEDID = ?) OR VOID = 'X'"),
                        {persId, 7}},
-                      {QStringLiteral("PERSON"), QStringLiteral("COMPANYID = ?"), {7}}};
+                      {QStringLiteral("PERSON"), QStringLiteral("COMPANYID = ? AND PersID = ?"), {7, persId}}};
         dynamic_cast<RecordingReturnScreen&>(screen).voidScope = scope;
     }
 

@@ -568,7 +568,18 @@ std::optional<VoidScope> EntryScreenWidget::VoidScopeOfShownReturn() const
                           QStringLiteral("(") + m_form.RecipientKeyColumn + QStringLiteral(" = ? AND ")
                               + m_form.PayerKeyColumn + QStringLiteral(" = ?) OR VOID = 'X'"),
                           {*persId, *companyId}});
-    scope.Rows.push_back({QStringLiteral("Person"), QStringLiteral("COMPANYID = ?"), {*companyId}});
+    // The recipient's own row: what the void writes into other recipients' rows (the
+    // W-2's copy of the payer's EIN, the flags of recipients left without a return) is
+    // kept in step with the payer and the returns and needs no taking back.
+    scope.Rows.push_back(
+        {QStringLiteral("Person"), QStringLiteral("COMPANYID = ? AND PersID = ?"), {*companyId, *persId}});
+    // The payer the return was stored under: an edit of the payer since (which rewrites
+    // its copies in every return) refuses the Undelete instead of bringing the old payer
+    // back.
+    scope.Rows.push_back({QStringLiteral("Company"), QStringLiteral("COMPANYID = ?"), {*companyId}});
+    // The W-2's void rebuilds the payer's W-3 rows.
+    if (m_form.FormKey == QLatin1String("W2"))
+        scope.Rows.push_back({QStringLiteral("W3"), QStringLiteral("COMPFEDID = ?"), {*companyId}});
     scope.Rows.push_back({QStringLiteral("ControlID"), QStringLiteral("CompanyID = ? AND PersID = ? AND TaxForm = ?"),
                           {*companyId, *persId, m_form.FormKey}});
     scope.Rows.push_back(
