@@ -117,6 +117,23 @@ TEST_F(ImportAppendTest, AddModeKeysNamesAndNumbersTheNewReturnsAfterTheOlderOne
     EXPECT_EQ(otherPayer(), before);
 }
 
+// The account-number rows left blank on file, of any payer and form, are cleared by an
+// import; the rows that hold a number stay.
+TEST_F(ImportAppendTest, AnImportClearsTheBlankAccountNumberRowsOnFile)
+{
+    insertRow("ControlID", {{"CompanyID", 2}, {"PersID", 1}, {"ClientID", "2"}, {"TaxForm", "1099DIV"}, {"AccountNumber", ""}});
+    insertRow("ControlID", {{"CompanyID", 1}, {"PersID", 3}, {"ClientID", "1"}, {"TaxForm", "1099INT"}, {"AccountNumber", ""}});
+    insertRow("ControlID", {{"CompanyID", 1}, {"PersID", 3}, {"ClientID", "2"}, {"TaxForm", "1099INT"}, {"AccountNumber", "I2"}});
+    import(addSheet(), 1, true);
+    EXPECT_EQ(rows("SELECT CompanyID, TaxForm, ClientID, AccountNumber FROM CONTROLID ORDER BY CompanyID, TaxForm, PersID, ClientID"),
+              (QList<QVariantList>{{1, "1099DIV", "1", "OLD1"},
+                                   {1, "1099DIV", "2", "OLD2"},
+                                   {1, "1099DIV", "3", "J1"},
+                                   {1, "1099DIV", "1", "OLD1"},
+                                   {1, "1099INT", "2", "I2"},
+                                   {2, "1099DIV", "1", "P2"}}));
+}
+
 // A country code written in any letter case is the country table's: the recipient is
 // stored with the code as the table writes it and the country's name, and the return's
 // city line names the country.

@@ -380,15 +380,15 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
             return *cityLine;
         };
         auto valueOf = [&](int c) -> QVariant {
-            const int field = fieldAt[c];
-            if (!standIns[c].isEmpty() && text(field) == standIns[c])
+            const int field = fieldAt.at(c);
+            if (!standIns.at(c).isEmpty() && text(field) == standIns.at(c))
                 return QVariant();
             switch (form.returnColumns[c].source) {
-            case S::Staged: return quotedAtAppend[c] ? QuoteForSql(text(field)) : text(field);
+            case S::Staged: return quotedAtAppend.at(c) ? QuoteForSql(text(field)) : text(field);
             case S::StagedQuoted: return quoted(field);
             case S::StagedQuotedAsIs: return QuoteForSql(text(field));
-            case S::StagedTrimmed: return quotedAtAppend[c] ? quoted(field) : text(field).trimmed();
-            case S::StagedUpper: return quotedAtAppend[c] ? QuoteForSql(text(field).toUpper()) : text(field).toUpper();
+            case S::StagedTrimmed: return quotedAtAppend.at(c) ? quoted(field) : text(field).trimmed();
+            case S::StagedUpper: return quotedAtAppend.at(c) ? QuoteForSql(text(field).toUpper()) : text(field).toUpper();
             case S::StagedNoApostrophes: return QString(text(field)).remove(QLatin1Char('\''));
             case S::RecipientAddress: return addressText();
             case S::RecipientCityLine: return cityLineText();
@@ -412,7 +412,7 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
         auto bytesOf = [&](int c) -> bool {
             composed.resize(0);
             const S source = form.returnColumns[c].source;
-            const StagedBytes& staged = bytes[fieldAt[c]];   // of a column made from its own field
+            const StagedBytes& staged = bytes.at(fieldAt.at(c));   // of a column made from its own field
             switch (source) {
             case S::Staged:   // a staged text with its apostrophes as double quotes
             case S::StagedQuotedAsIs:
@@ -424,12 +424,12 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
             case S::StagedQuoted:
             case S::StagedTrimmed:
                 if (staged.ascii)
-                    appendTrimmed(composed, staged.bytes, source == S::StagedQuoted || quotedAtAppend[c]);
+                    appendTrimmed(composed, staged.bytes, source == S::StagedQuoted || quotedAtAppend.at(c));
                 return staged.ascii;
             case S::StagedUpper:
                 if (staged.ascii) {
                     appendUpper(composed, staged.bytes);
-                    if (quotedAtAppend[c])
+                    if (quotedAtAppend.at(c))
                         std::replace(composed.begin(), composed.end(), '\'', '"');
                 }
                 return staged.ascii;
@@ -438,28 +438,28 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
                     std::remove_copy(staged.bytes.begin(), staged.bytes.end(), std::back_inserter(composed), '\'');
                 return staged.ascii;
             case S::RecipientAddress:
-                if (!bytes[address1At].ascii || !bytes[address2At].ascii)
+                if (!bytes.at(address1At).ascii || !bytes.at(address2At).ascii)
                     return false;
-                appendTrimmed(composed, bytes[address1At].bytes, true);
+                appendTrimmed(composed, bytes.at(address1At).bytes, true);
                 composed.append(' ');
-                appendTrimmed(composed, bytes[address2At].bytes, true);
+                appendTrimmed(composed, bytes.at(address2At).bytes, true);
                 trimAscii(composed);
                 return true;
             case S::RecipientCityLine: {
                 for (int field : {cityAt, stateAt, zipAt, provinceAt, postalAt, countryAt}) {
-                    if (!bytes[field].ascii)
+                    if (!bytes.at(field).ascii)
                         return false;
                 }
-                if (!bytes[countryAt].bytes.isEmpty())
+                if (!bytes.at(countryAt).bytes.isEmpty())
                     return false;   // the country's name is looked up as text
-                const QByteArrayView state = bytes[stateAt].bytes;
-                const QByteArrayView zip = bytes[zipAt].bytes;
-                const QByteArrayView province = bytes[provinceAt].bytes;
-                const QByteArrayView postal = bytes[postalAt].bytes;
-                if (province.isEmpty() && !postal.isEmpty() && (bytes[cityAt].bytes.isEmpty() || state.isEmpty())
+                const QByteArrayView state = bytes.at(stateAt).bytes;
+                const QByteArrayView zip = bytes.at(zipAt).bytes;
+                const QByteArrayView province = bytes.at(provinceAt).bytes;
+                const QByteArrayView postal = bytes.at(postalAt).bytes;
+                if (province.isEmpty() && !postal.isEmpty() && (bytes.at(cityAt).bytes.isEmpty() || state.isEmpty())
                     && !form.cityLineWithoutProvince)
                     return true;
-                appendTrimmed(composed, bytes[cityAt].bytes, true);
+                appendTrimmed(composed, bytes.at(cityAt).bytes, true);
                 if (!composed.isEmpty() && !state.isEmpty()) {
                     composed.append(", ");
                     appendUpper(composed, state);
@@ -492,21 +492,21 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
                               cityAt, stateAt, zipAt,      provinceAt, postalAt, countryAt};
         for (qsizetype c = 0; c < form.returnColumns.size(); ++c) {
             const S source = form.returnColumns[c].source;
-            if (byBytes[c] && source != S::RecipientAddress && source != S::RecipientCityLine
-                && !byteFields.contains(fieldAt[c]))
-                byteFields.append(fieldAt[c]);
+            if (byBytes.at(c) && source != S::RecipientAddress && source != S::RecipientCityLine
+                && !byteFields.contains(fieldAt.at(c)))
+                byteFields.append(fieldAt.at(c));
         }
         // The key of the recipient the row's names find, as the recipients' keys are made.
         QByteArray key;
         QByteArray name;
         auto appendName = [&](int field) {
             key.append('\1');
-            if (!bytes[field].ascii) {
+            if (!bytes.at(field).ascii) {
                 AppendImportFolded(key, quoted(field).toUtf8());
                 return;
             }
             name.resize(0);
-            appendTrimmed(name, bytes[field].bytes, true);
+            appendTrimmed(name, bytes.at(field).bytes, true);
             AppendImportFolded(key, name);
         };
 
@@ -544,11 +544,11 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
 
             bool bound = recorded.parameters() == columns.size();
             for (int c = 0; bound && c < returnColumns; ++c) {
-                if (constant[c] && count > 0)
+                if (constant.at(c) && count > 0)
                     continue;
-                if (copied[c] && recorded.bindColumn(c, read.handle(), fieldAt[c]))
+                if (copied.at(c) && recorded.bindColumn(c, read.handle(), fieldAt.at(c)))
                     continue;
-                if (byBytes[c] && bytesOf(c))
+                if (byBytes.at(c) && bytesOf(c))
                     bound = recorded.bindUtf8(c, composed);
                 else
                     bound = recorded.bindValue(c, valueOf(c));
@@ -585,6 +585,9 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
     if (form.accountNumbers) {
         ImportExec(db, QStringLiteral("DELETE FROM CONTROLID WHERE COMPANYID = ? AND TAXFORM = ?"), {payer, form.tableName},
                    QStringLiteral("Reset CONTROLID table"));
+        // The rows written below all hold an account number: the blank rows are cleared
+        // before them, which reads the table without this form's new rows.
+        ImportExec(db, QStringLiteral("DELETE FROM CONTROLID WHERE ACCOUNTNUMBER = ''"), {}, QStringLiteral("DELETE Blank CONTROLID"));
         const QString recordAccounts = QStringLiteral("Record ") + form.tableName + QStringLiteral(" accountnumber");
         ShowImportRowCaptions(db, run, QStringLiteral("Record Account No: "),
                               QStringLiteral("SELECT ") + r.accountNo + QStringLiteral(" FROM ") + table
@@ -598,7 +601,6 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
                        + r.accountNo + QStringLiteral(", '') <> '' ORDER BY PERSID, ID_CLIENT"),
                    {form.tableName, payer}, recordAccounts);
         accountIndexes.restore();
-        ImportExec(db, QStringLiteral("DELETE FROM CONTROLID WHERE ACCOUNTNUMBER = ''"), {}, QStringLiteral("DELETE Blank CONTROLID"));
     }
 
     if (form.efileLog)

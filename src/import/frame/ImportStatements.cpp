@@ -172,9 +172,9 @@ bool ImportRows::checkAs(const QString& table, const QStringList& columns, const
 
 void ImportRows::holdTo(int index, const QString& text)
 {
-    if (index >= m_rules.size() || m_rules[index].size == 0)
+    if (index >= m_rules.size() || m_rules.at(index).size == 0)
         return;
-    const TextRule& rule = m_rules[index];
+    const TextRule& rule = m_rules.at(index);
     if (rule.nonEmpty && text.isEmpty())
         m_misfit = true;
     if (text.size() <= rule.size)
@@ -193,9 +193,9 @@ void ImportRows::holdTo(int index, const QString& text)
 
 void ImportRows::holdTo(int index, const char* utf8, int bytes)
 {
-    if (index >= m_rules.size() || m_rules[index].size == 0)
+    if (index >= m_rules.size() || m_rules.at(index).size == 0)
         return;
-    const TextRule& rule = m_rules[index];
+    const TextRule& rule = m_rules.at(index);
     if (rule.nonEmpty && bytes == 0)
         m_misfit = true;
     if (bytes <= rule.size)
@@ -283,7 +283,7 @@ bool ImportRows::bindValue(int index, const QVariant& value)
     if (value.typeId() == QMetaType::QString && !value.isNull())
         return bindText(index, *static_cast<const QString*>(value.constData()));
     // Any other value of a checked text column but a null is left to the engine's checks.
-    if (index < m_rules.size() && m_rules[index].size > 0 && !value.isNull())
+    if (index < m_rules.size() && m_rules.at(index).size > 0 && !value.isNull())
         m_misfit = true;
     // The other kinds as every statement binds them; a text with NUL goes too.
     m_boundEmpty[index] = false;
