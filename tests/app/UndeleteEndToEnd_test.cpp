@@ -11,7 +11,7 @@
 #include <functional>
 
 #include "EveryFormRows.h"
-#include "RecordSet.h"
+#include "DataFileQueries.h"
 #include "frmDataList.h"
 
 namespace {
@@ -67,38 +67,16 @@ protected:
         prompter.answers.clear();
     }
 
-    // Every row of a table, each value with its kind, in rowid order.
-    QStringList rowsOf(const QString& table)
-    {
-        QStringList rows;
-        RecordSet snap;
-        if (!db.OpenSnap(snap, QStringLiteral("SELECT rowid, * FROM [") + table + QStringLiteral("] ORDER BY rowid")))
-            return {QStringLiteral("<failed>")};
-        for (; !snap.IsEOF(); snap.MoveNext()) {
-            QStringList values;
-            for (int i = 0; i < snap.FieldCount(); ++i) {
-                const QVariant value = snap.Value(i);
-                values << (value.isNull() ? QStringLiteral("NULL")
-                                          : QString::fromLatin1(value.typeName()) + u':' + value.toString());
-            }
-            rows << values.join(u'|');
-        }
-        db.CloseSnap(snap);
-        return rows;
-    }
+    QStringList rowsOf(const QString& table) { return DataFileQueries::RowsWithKinds(db, table); }
 
     // Every value of every row the query gives, as text, row by row.
     QStringList scalars(const QString& sql)
     {
         QStringList values;
-        RecordSet snap;
-        if (!db.OpenSnap(snap, sql))
-            return {QStringLiteral("<failed>")};
-        for (; !snap.IsEOF(); snap.MoveNext()) {
-            for (int i = 0; i < snap.FieldCount(); ++i)
-                values << snap.Value(i).toString();
+        for (const QVariantList& row : DataFileQueries::Rows(db, sql, {})) {
+            for (const QVariant& value : row)
+                values << value.toString();
         }
-        db.CloseSnap(snap);
         return values;
     }
 

@@ -7,7 +7,7 @@
 #include "NavigatorPicks.h"
 #include "NavigatorView.h"
 #include "RecordingEntryScreen.h"
-#include "RecordSet.h"
+#include "DataFileQueries.h"
 #include "RecordingSummaries.h"
 #include "VoidReach.h"
 #include "mod1096.h"
@@ -121,25 +121,7 @@ protected:
         dynamic_cast<RecordingReturnScreen&>(screen).voidScope = scope;
     }
 
-    // Every row of a table, each value with its kind, in rowid order.
-    QStringList rowsOf(const QString& table)
-    {
-        QStringList rows;
-        RecordSet snap;
-        if (!db.OpenSnap(snap, QStringLiteral("SELECT rowid, * FROM [") + table + QStringLiteral("] ORDER BY rowid")))
-            return {QStringLiteral("<failed>")};
-        for (; !snap.IsEOF(); snap.MoveNext()) {
-            QStringList values;
-            for (int i = 0; i < snap.FieldCount(); ++i) {
-                const QVariant value = snap.Value(i);
-                values << (value.isNull() ? QStringLiteral("NULL")
-                                          : QString::fromLatin1(value.typeName()) + u':' + value.toString());
-            }
-            rows << values.join(u'|');
-        }
-        db.CloseSnap(snap);
-        return rows;
-    }
+    QStringList rowsOf(const QString& table) { return DataFileQueries::RowsWithKinds(db, table); }
 
     RecordingScreens screens;
     RecordingSummaries summaries;

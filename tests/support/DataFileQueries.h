@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantList>
 
@@ -43,6 +44,23 @@ inline QVariant Scalar(DBObj& db, const QString& sql, const QVariantList& params
 {
     const QList<QVariantList> all = Rows(db, sql, params);
     return all.isEmpty() || all.first().isEmpty() ? QVariant() : all.first().first();
+}
+
+// Every row of a table, in rowid order, each as its values joined with "|", each value
+// with its kind ("qlonglong:7", "QString:Lee", "NULL"): two reads compare equal only when
+// every row holds the same values of the same kinds.
+inline QStringList RowsWithKinds(DBObj& db, const QString& table)
+{
+    QStringList rows;
+    for (const QVariantList& row :
+         Rows(db, QStringLiteral("SELECT rowid, * FROM [") + table + QStringLiteral("] ORDER BY rowid"), {})) {
+        QStringList values;
+        for (const QVariant& value : row)
+            values << (value.isNull() ? QStringLiteral("NULL")
+                                      : QString::fromLatin1(value.typeName()) + u':' + value.toString());
+        rows << values.join(u'|');
+    }
+    return rows;
 }
 
 } // namespace DataFileQueries
