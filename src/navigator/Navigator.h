@@ -225,8 +225,7 @@ private:
         QString count1;   // the counters before the void
         QString count2;
         std::vector<StoredRows> before;
-        std::vector<StoredRows> after;
-        bool afterTaken = false;
+        std::vector<StoredRows> after;   // empty until the void has ended
     };
     // Reads the rows the void of the shown return can change; none when the screen
     // cannot tell them or a read failed (the void then offers no Undelete).

@@ -190,7 +190,6 @@ void Navigator::openUndeleteOffer()
         voided = voided || !SameRows(before, *now);
         m_undo->after.push_back(std::move(*now));
     }
-    m_undo->afterTaken = true;
     // A void that wrote nothing has nothing to take back.
     if (!voided) {
         EndUndeleteOffer();
@@ -213,7 +212,7 @@ QString Navigator::restoreVoided(const VoidUndo& undo)
             if (!read)
                 return refused;
             // Only what the void itself left is turned back; a change made since is kept.
-            if (undo.afterTaken && !SameRows(*read, undo.after[i]))
+            if (!undo.after.empty() && !SameRows(*read, undo.after[i]))
                 return i == 0 ? QStringLiteral("a return of this recipient has been stored or changed since.")
                               : QStringLiteral("the data it was stored with has changed since.");
             now.push_back(std::move(*read));

@@ -3,17 +3,13 @@
 #include "DBObj.h"
 #include "DbError.h"
 #include "RecordSet.h"
+#include "SqlScan.h"
 
 #include <QStringBuilder>
 
 #include <map>
 
 namespace {
-
-QString quoted(const QString& name)
-{
-    return u'[' % name % u']';
-}
 
 const QString kRowId = QStringLiteral("rowid_of_row");
 
@@ -44,7 +40,7 @@ std::optional<StoredRows> ReadRows(DBObj& db, const RowScope& scope)
     try {
         RecordSet snap;
         if (!db.OpenSnap(snap,
-                         QStringLiteral("SELECT rowid AS ") % kRowId % QStringLiteral(", * FROM ") % quoted(scope.Table)
+                         QStringLiteral("SELECT rowid AS ") % kRowId % QStringLiteral(", * FROM ") % Bracketed(scope.Table)
                              % QStringLiteral(" WHERE ") % scope.Condition % QStringLiteral(" ORDER BY rowid"),
                          scope.Params))
             return std::nullopt;
@@ -79,7 +75,7 @@ bool WriteRowsBack(DBObj& db, const StoredRows& now, const StoredRows& before)
 {
     if (now.Columns != before.Columns)
         return false;
-    const QString table = quoted(before.Scope.Table);
+    const QString table = Bracketed(before.Scope.Table);
     const QString description = QStringLiteral("Restore ") % before.Scope.Table;
     std::map<qint64, const QVariantList*> kept;
     for (const auto& [rowId, values] : before.Rows)
@@ -99,8 +95,8 @@ bool WriteRowsBack(DBObj& db, const StoredRows& now, const StoredRows& before)
     QStringList names;
     QStringList marks;
     for (const QString& column : before.Columns) {
-        assignments.append(quoted(column) % QStringLiteral(" = ?"));
-        names.append(quoted(column));
+        assignments.append(Bracketed(column) % QStringLiteral(" = ?"));
+        names.append(Bracketed(column));
         marks.append(QStringLiteral("?"));
     }
     const QString update = QStringLiteral("UPDATE ") % table % QStringLiteral(" SET ")

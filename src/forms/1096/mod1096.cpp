@@ -253,45 +253,12 @@ struct Grouping1096 {
     qsizetype lastIndex = -1;
 };
 
-// The engine bytes of the first `count` columns of the row read, each value read in its
-// own type, so that none is converted.
-void readBlockBytes(sqlite3_stmt* handle, int count, QByteArray& bytes)
+// Hands `take` the engine bytes of the first `count` columns of the row read, piece by
+// piece: each value's type, then the value read in its own type, so that none is
+// converted (a text or blob after its size). Stops at the first piece `take` refuses.
+template <typename Take>
+bool walkBlockBytes(sqlite3_stmt* handle, int count, Take&& take)
 {
-    bytes.clear();
-    for (int i = 0; i < count; ++i) {
-        const int type = sqlite3_column_type(handle, i);
-        bytes.append(char(type));
-        if (type == SQLITE_INTEGER) {
-            const sqlite3_int64 number = sqlite3_column_int64(handle, i);
-            bytes.append(reinterpret_cast<const char*>(&number), sizeof number);
-        } else if (type == SQLITE_FLOAT) {
-            const double number = sqlite3_column_double(handle, i);
-            bytes.append(reinterpret_cast<const char*>(&number), sizeof number);
-        } else if (type != SQLITE_NULL) {
-            const auto* data = static_cast<const char*>(type == SQLITE_TEXT
-                                                            ? static_cast<const void*>(sqlite3_column_text(handle, i))
-                                                            : sqlite3_column_blob(handle, i));
-            const int size = sqlite3_column_bytes(handle, i);
-            bytes.append(reinterpret_cast<const char*>(&size), sizeof size);
-            bytes.append(data, size);
-        }
-    }
-}
-
-// Whether the first `count` columns of the row read hold exactly the engine bytes
-// `last`, as readBlockBytes writes them.
-bool repeatsBlockBytes(sqlite3_stmt* handle, int count, const QByteArray& last)
-{
-    const char* at = last.constData();
-    const char* const end = at + last.size();
-    auto take = [&](const void* data, qsizetype size) {
-        if (size == 0)
-            return true;
-        if (end - at < size || std::memcmp(at, data, size_t(size)) != 0)
-            return false;
-        at += size;
-        return true;
-    };
     for (int i = 0; i < count; ++i) {
         const int type = sqlite3_column_type(handle, i);
         const char typeByte = char(type);
@@ -313,7 +280,33 @@ bool repeatsBlockBytes(sqlite3_stmt* handle, int count, const QByteArray& last)
                 return false;
         }
     }
-    return at == end;
+    return true;
+}
+
+void readBlockBytes(sqlite3_stmt* handle, int count, QByteArray& bytes)
+{
+    bytes.clear();
+    walkBlockBytes(handle, count, [&](const void* data, qsizetype size) {
+        bytes.append(static_cast<const char*>(data), size);
+        return true;
+    });
+}
+
+// Whether the first `count` columns of the row read hold exactly the engine bytes
+// `last`, as readBlockBytes writes them.
+bool repeatsBlockBytes(sqlite3_stmt* handle, int count, const QByteArray& last)
+{
+    const char* at = last.constData();
+    const char* const end = at + last.size();
+    const bool same = walkBlockBytes(handle, count, [&](const void* data, qsizetype size) {
+        if (size == 0)
+            return true;
+        if (end - at < size || std::memcmp(at, data, size_t(size)) != 0)
+            return false;
+        at += size;
+        return true;
+    });
+    return same && at == end;
 }
 
 // The group of the row read in `grouping`, made when its block (compared as the engine
