@@ -45,9 +45,8 @@ class ImportCaptionsTest : public ImportFixture {};
 
 // A pass over a table's rows shows its first and last rows in the order given, as a pass
 // that read every row would show them: under two terms, with nulls and ties in the first,
-// values alike but for their letter case in the order staged, over a filter and a
-// grouping; one row is drawn once, no row draws nothing, and a read that fails names its
-// step.
+// over a filter and a grouping; one row is drawn once, no row draws nothing, and a read
+// that fails names its step.
 TEST_F(ImportCaptionsTest, APassOverATableShowsItsFirstAndLastRowsInTheOrder)
 {
     exec("CREATE TEMP TABLE passed (label TEXT, k1 INTEGER, k2 INTEGER, tin TEXT COLLATE NOCASE)");
@@ -59,9 +58,6 @@ TEST_F(ImportCaptionsTest, APassOverATableShowsItsFirstAndLastRowsInTheOrder)
               shuffled / 100, QStringLiteral("t%1").arg(shuffled % 50, 2, 10, QLatin1Char('0'))});
     }
     exec("INSERT INTO passed VALUES ('LAST', 99, 99, 't99')");
-    // Two values alike but for their letter case: the one staged first comes first.
-    exec("INSERT INTO passed VALUES ('M1', 50, 50, 'zz')");
-    exec("INSERT INTO passed VALUES ('M2', 50, 50, 'ZZ')");
     QStringList shown;
     ImportRun run = runOf(form(), 1);
     run.status = [&](const QString& caption) { shown.append(caption); };
@@ -71,11 +67,9 @@ TEST_F(ImportCaptionsTest, APassOverATableShowsItsFirstAndLastRowsInTheOrder)
         QStringList shown;
     } cases[] = {
         {"SELECT label FROM passed", {"k1", "k2"}, {"Row: L1000", "Row: LAST"}},
-        {"SELECT tin FROM passed", {"tin", "rowid"}, {"Row: t00", "Row: ZZ"}},
-        {"SELECT tin FROM passed WHERE tin LIKE 'z%'", {"tin", "rowid"}, {"Row: zz", "Row: ZZ"}},
         {"SELECT label FROM passed", {"k1 IS NULL", "k1", "k2"}, {"Row: L0", "Row: L1000"}},
         {"SELECT label FROM passed WHERE k1 = ?", {"k2"}, {"Row: L7", "Row: L1907"}},
-        {"SELECT tin FROM passed WHERE tin LIKE 't%' GROUP BY tin HAVING count(*) > 1", {"tin"}, {"Row: t00", "Row: t49"}},
+        {"SELECT tin FROM passed GROUP BY tin HAVING count(*) > 1", {"tin"}, {"Row: t00", "Row: t49"}},
         {"SELECT label FROM passed WHERE label = 'LAST'", {"k1"}, {"Row: LAST"}},
         {"SELECT label FROM passed WHERE label = 'none'", {"k1"}, {}},
     };

@@ -179,10 +179,7 @@ void ShowImportCaptions(DBObj& db, const ImportRun& run, const ImportForm& form,
                 values += QStringLiteral(" AND ") + field + QStringLiteral(" <> ''");
             if (caption.rows == ImportCaptionRows::Repeated)
                 values += QStringLiteral(" GROUP BY ") + field + QStringLiteral(" HAVING count(*) > 1");
-            // Rows whose values differ in letter case alone stand in the order they were staged.
-            const QStringList order = caption.rows == ImportCaptionRows::Repeated ? QStringList{field}
-                                                                                   : QStringList{field, QStringLiteral("rowid")};
-            ShowImportRowCaptions(db, run, caption.text, values, order, {run.payer.key}, description);
+            ShowImportRowCaptions(db, run, caption.text, values, {field}, {run.payer.key}, description);
             break;
         }
         case ImportCaptionRows::Rejected: {

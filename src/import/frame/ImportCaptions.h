@@ -99,8 +99,6 @@ private:
 
 // Shows `text` followed by the first column of the rows `select` gives (with `params`
 // bound) in the order of the terms `order`, as ImportRowCaptions draws a pass over them.
-// Over rows of one table the order ends with "rowid": the text columns compare without
-// letter case, and of two rows that compare alike the one staged first comes first.
 // Nothing else is done while such a pass runs, so it draws no row between its first and
 // its last: the two rows are read alone, each through the order (an index's ends where
 // one serves it) instead of every row being read and sorted. A failed read is thrown as

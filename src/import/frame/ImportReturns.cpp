@@ -592,8 +592,7 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
         ShowImportRowCaptions(db, run, QStringLiteral("Record Account No: "),
                               QStringLiteral("SELECT ") + r.accountNo + QStringLiteral(" FROM ") + table
                                   + QStringLiteral(" WHERE COMPFEDID = ?"),
-                              {QStringLiteral("PERSID"), QStringLiteral("ID_CLIENT"), QStringLiteral("rowid")}, {payer},
-                              recordAccounts);
+                              {QStringLiteral("PERSID"), QStringLiteral("ID_CLIENT")}, {payer}, recordAccounts);
         ImportIndexesAfterRows accountIndexes(db, QStringLiteral("CONTROLID"), recordAccounts);
         ImportExec(db,
                    QStringLiteral("INSERT INTO CONTROLID (CompanyID, PERSID, CLIENTID, TAXFORM, ACCOUNTNUMBER) SELECT COMPFEDID, "

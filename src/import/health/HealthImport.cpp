@@ -153,8 +153,8 @@ void ShowStagedValueCaptions(DBObj& db, const ImportRun& run, const QString& sta
                              const QStringList& columns, const QString& description)
 {
     for (const QString& column : columns)
-        ShowImportRowCaptions(db, run, text, QStringLiteral("SELECT ") + column + QStringLiteral(" FROM ") + staging,
-                              {column, QStringLiteral("rowid")}, {}, description);
+        ShowImportRowCaptions(db, run, text, QStringLiteral("SELECT ") + column + QStringLiteral(" FROM ") + staging, {column},
+                              {}, description);
 }
 
 bool SaveImportedHealthTax(DBObj& db, ImportRun& run, const HealthAppendForm& form)
