@@ -24,10 +24,7 @@ qsizetype FirstControlCharacter(QStringView text)
     // Every character of the rule lies in the basic plane, so a surrogate half is
     // never one of them and the text can be read a unit at a time.
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t unit = text.at(i).unicode();
-        if (unit >= 0x20 && unit < 0x7f)
-            continue;   // printable ASCII, most of any text: none of them
-        if (IsControlCharacter(unit))
+        if (IsControlCharacter(text.at(i).unicode()))
             return i;
     }
     return -1;

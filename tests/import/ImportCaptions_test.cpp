@@ -3,7 +3,6 @@
 #include "ImportFixture.h"
 #include "ImportForm.h"
 #include "ImportFrame.h"
-#include "ImportStatements.h"
 #include "TextImport.h"
 #include "TextRecords.h"
 
@@ -42,52 +41,6 @@ TEST(ImportRowCaptions, APassDrawsItsFirstAndLastRowsAndFewBetween)
 }
 
 class ImportCaptionsTest : public ImportFixture {};
-
-// A pass over a table's rows shows its first and last rows in the order given, as a pass
-// that read every row would show them: under two terms, with nulls and ties in the first,
-// over a filter and a grouping; one row is drawn once, no row draws nothing, and a read
-// that fails names its step.
-TEST_F(ImportCaptionsTest, APassOverATableShowsItsFirstAndLastRowsInTheOrder)
-{
-    exec("CREATE TEMP TABLE passed (label TEXT, k1 INTEGER, k2 INTEGER, tin TEXT COLLATE NOCASE)");
-    // 2,000 rows in no order: k1 from 0 to 99 (row 1,000 holds none), k2 unique within it.
-    for (int i = 0; i < 2000; ++i) {
-        const int shuffled = (i * 7919) % 2000;
-        exec("INSERT INTO passed VALUES (?, ?, ?, ?)",
-             {QStringLiteral("L%1").arg(shuffled), shuffled == 1000 ? QVariant() : QVariant(shuffled % 100),
-              shuffled / 100, QStringLiteral("t%1").arg(shuffled % 50, 2, 10, QLatin1Char('0'))});
-    }
-    exec("INSERT INTO passed VALUES ('LAST', 99, 99, 't99')");
-    QStringList shown;
-    ImportRun run = runOf(form(), 1);
-    run.status = [&](const QString& caption) { shown.append(caption); };
-    const struct {
-        const char* select;
-        QStringList order;
-        QStringList shown;
-    } cases[] = {
-        {"SELECT label FROM passed", {"k1", "k2"}, {"Row: L1000", "Row: LAST"}},
-        {"SELECT label FROM passed", {"k1 IS NULL", "k1", "k2"}, {"Row: L0", "Row: L1000"}},
-        {"SELECT label FROM passed WHERE k1 = ?", {"k2"}, {"Row: L7", "Row: L1907"}},
-        {"SELECT tin FROM passed GROUP BY tin HAVING count(*) > 1", {"tin"}, {"Row: t00", "Row: t49"}},
-        {"SELECT label FROM passed WHERE label = 'LAST'", {"k1"}, {"Row: LAST"}},
-        {"SELECT label FROM passed WHERE label = 'none'", {"k1"}, {}},
-    };
-    for (const auto& each : cases) {
-        shown.clear();
-        const QString select = QString::fromLatin1(each.select);
-        ShowImportRowCaptions(db, run, QStringLiteral("Row: "), select, each.order,
-                              select.contains(QLatin1Char('?')) ? QVariantList{7} : QVariantList{}, QStringLiteral("Pass"));
-        EXPECT_EQ(shown, each.shown) << each.select;
-    }
-    try {
-        ShowImportRowCaptions(db, run, QStringLiteral("Row: "), QStringLiteral("SELECT label FROM missing"), {"k1"}, {},
-                              QStringLiteral("Record Account No"));
-        ADD_FAILURE() << "a read of no table went through";
-    } catch (const ImportFailure& failure) {
-        EXPECT_EQ(failure.step(), "Record Account No");
-    }
-}
 
 // What the status panel shows through a small 1099-MISC import, in order: every step's
 // caption and each row's telephone, TIN, count and account number; a text file's import

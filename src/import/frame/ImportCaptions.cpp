@@ -116,39 +116,20 @@ void ImportRowCaptions::draw()
     m_drawn.start();
 }
 
-void ShowImportRowCaptions(DBObj& db, const ImportRun& run, const QString& text, const QString& select,
-                           const QStringList& order, const QVariantList& params, const QString& description)
+void ShowImportRowCaptions(DBObj& db, const ImportRun& run, const QString& text, const QString& sql,
+                           const QVariantList& params, const QString& description)
 {
     // Nobody to show them to: the rows are not read.
     if (!run.status)
         return;
-    // The first row in the order, then the first two in the reverse order: the first of
-    // those is the last row, when there are two rows or more. A term's reverse puts its
-    // nulls last where it put them first, so the two reads meet at the same ends.
-    QStringList reversed;
-    for (const QString& term : order)
-        reversed.append(term + QStringLiteral(" DESC"));
     ImportRowCaptions captions(run, text);
-    auto read = [&](const QStringList& terms, int limit) {
-        SqlStatement rows = SqlStatement::Prepare(db.GetDBHandle(), select + QStringLiteral(" ORDER BY ")
-                                                                        + terms.join(QStringLiteral(", "))
-                                                                        + QStringLiteral(" LIMIT ") + QString::number(limit));
-        rows.Bind(params);
-        QList<QByteArray> values;
-        while (rows.Step()) {
-            const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(rows.handle(), 0));
-            values.append(QByteArray(value, value ? sqlite3_column_bytes(rows.handle(), 0) : 0));
-        }
-        return values;
-    };
     try {
-        const QList<QByteArray> first = read(order, 1);
-        if (first.isEmpty())
-            return;
-        captions.row(first.first());
-        const QList<QByteArray> last = read(reversed, 2);
-        if (last.size() == 2)
-            captions.row(last.first());
+        SqlStatement read = SqlStatement::Prepare(db.GetDBHandle(), sql);
+        read.Bind(params);
+        while (read.Step()) {
+            const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(read.handle(), 0));
+            captions.row(QByteArrayView(value, value ? sqlite3_column_bytes(read.handle(), 0) : 0));
+        }
     } catch (const DbError&) {
         throw ImportFailure(description);
     }
@@ -179,7 +160,8 @@ void ShowImportCaptions(DBObj& db, const ImportRun& run, const ImportForm& form,
                 values += QStringLiteral(" AND ") + field + QStringLiteral(" <> ''");
             if (caption.rows == ImportCaptionRows::Repeated)
                 values += QStringLiteral(" GROUP BY ") + field + QStringLiteral(" HAVING count(*) > 1");
-            ShowImportRowCaptions(db, run, caption.text, values, {field}, {run.payer.key}, description);
+            ShowImportRowCaptions(db, run, caption.text, values + QStringLiteral(" ORDER BY ") + field, {run.payer.key},
+                                  description);
             break;
         }
         case ImportCaptionRows::Rejected: {

@@ -97,14 +97,10 @@ private:
     QElapsedTimer m_drawn;
 };
 
-// Shows `text` followed by the first column of the rows `select` gives (with `params`
-// bound) in the order of the terms `order`, as ImportRowCaptions draws a pass over them.
-// Nothing else is done while such a pass runs, so it draws no row between its first and
-// its last: the two rows are read alone, each through the order (an index's ends where
-// one serves it) instead of every row being read and sorted. A failed read is thrown as
-// ImportFailure under `description`.
-void ShowImportRowCaptions(DBObj& db, const ImportRun& run, const QString& text, const QString& select,
-                           const QStringList& order, const QVariantList& params, const QString& description);
+// Shows `text` followed by the first column of every row `sql` gives (with `params`
+// bound), in order. A failed read is thrown as ImportFailure under `description`.
+void ShowImportRowCaptions(DBObj& db, const ImportRun& run, const QString& text, const QString& sql,
+                           const QVariantList& params, const QString& description);
 
 // Shows, in order, the form's captions of `stage` for the run's payer's staged rows;
 // `rejected` holds the TINs a Rejected caption shows. A failed read is thrown as

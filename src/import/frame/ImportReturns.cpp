@@ -591,8 +591,8 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
         const QString recordAccounts = QStringLiteral("Record ") + form.tableName + QStringLiteral(" accountnumber");
         ShowImportRowCaptions(db, run, QStringLiteral("Record Account No: "),
                               QStringLiteral("SELECT ") + r.accountNo + QStringLiteral(" FROM ") + table
-                                  + QStringLiteral(" WHERE COMPFEDID = ?"),
-                              {QStringLiteral("PERSID"), QStringLiteral("ID_CLIENT")}, {payer}, recordAccounts);
+                                  + QStringLiteral(" WHERE COMPFEDID = ? ORDER BY PERSID, ID_CLIENT"),
+                              {payer}, recordAccounts);
         ImportIndexesAfterRows accountIndexes(db, QStringLiteral("CONTROLID"), recordAccounts);
         ImportExec(db,
                    QStringLiteral("INSERT INTO CONTROLID (CompanyID, PERSID, CLIENTID, TAXFORM, ACCOUNTNUMBER) SELECT COMPFEDID, "

@@ -153,7 +153,9 @@ void ShowStagedValueCaptions(DBObj& db, const ImportRun& run, const QString& sta
                              const QStringList& columns, const QString& description)
 {
     for (const QString& column : columns)
-        ShowImportRowCaptions(db, run, text, QStringLiteral("SELECT ") + column + QStringLiteral(" FROM ") + staging, {column},
+        ShowImportRowCaptions(db, run, text,
+                              QStringLiteral("SELECT ") + column + QStringLiteral(" FROM ") + staging
+                                  + QStringLiteral(" ORDER BY ") + column,
                               {}, description);
 }
 

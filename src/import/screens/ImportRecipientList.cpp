@@ -239,11 +239,11 @@ void SaveRecipientList(DBObj& db, ImportRun& run, EinPrefixLookup& prefixes)
     // The telephones and TINs pass by as they were staged, each in its order.
     const QString payerRows = QStringLiteral(" FROM ImportPayees WHERE COMPANYID = ?");
     ShowImportRowCaptions(db, run, QStringLiteral("Check Phone Format: "),
-                          QStringLiteral("SELECT PHONE") + payerRows + QStringLiteral(" AND PHONE <> ''"), {QStringLiteral("PHONE")},
-                          {payer}, update);
+                          QStringLiteral("SELECT PHONE") + payerRows + QStringLiteral(" AND PHONE <> '' ORDER BY PHONE"), {payer},
+                          update);
     run.show(QStringLiteral("Check TIN format . . ."));
-    ShowImportRowCaptions(db, run, QStringLiteral("Check TIN format: "), QStringLiteral("SELECT EE_SSN") + payerRows,
-                          {QStringLiteral("EE_SSN")}, {payer}, update);
+    ShowImportRowCaptions(db, run, QStringLiteral("Check TIN format: "),
+                          QStringLiteral("SELECT EE_SSN") + payerRows + QStringLiteral(" ORDER BY EE_SSN"), {payer}, update);
     // A country code is the table's in any letter case, and is stored as the table writes it.
     QHash<QString, ImportCountry> countries;
     readRows(db, QStringLiteral("SELECT CountryCode, CountryName FROM SSA_Country ORDER BY rowid"), {},
@@ -283,8 +283,8 @@ void SaveRecipientList(DBObj& db, ImportRun& run, EinPrefixLookup& prefixes)
         }
     }
     run.show(QStringLiteral("Check TIN errors..."));
-    ShowImportRowCaptions(db, run, QString(), QStringLiteral("SELECT EE_SSN") + payerRows, {QStringLiteral("EE_SSN")}, {payer},
-                          QStringLiteral("Record Wrong TIN"));
+    ShowImportRowCaptions(db, run, QString(), QStringLiteral("SELECT EE_SSN") + payerRows + QStringLiteral(" ORDER BY EE_SSN"),
+                          {payer}, QStringLiteral("Record Wrong TIN"));
     ImportExec(db, QStringLiteral("DELETE FROM PayeeCntErr"), {}, QStringLiteral("Clear off PayeeCntErr table"));
     {
         ImportRows record(db, QStringLiteral("INSERT INTO PayeeCntErr (Comp_ID, CompName, EE_SSN) VALUES (?, ?, ?)"),
@@ -311,7 +311,7 @@ void SaveRecipientList(DBObj& db, ImportRun& run, EinPrefixLookup& prefixes)
     // rows go.
     if (!errors.isEmpty()) {
         ShowImportRowCaptions(db, run, QStringLiteral("Check TIN errors: "),
-                              QStringLiteral("SELECT DISTINCT EE_SSN FROM PayeeCntErr WHERE Comp_ID = ?"), {QStringLiteral("EE_SSN")},
+                              QStringLiteral("SELECT DISTINCT EE_SSN FROM PayeeCntErr WHERE Comp_ID = ? ORDER BY EE_SSN"),
                               {payerText}, QStringLiteral("Delete Wrong TIN"));
         ImportExec(db,
                    errorList
