@@ -24,7 +24,10 @@ qsizetype FirstControlCharacter(QStringView text)
     // Every character of the rule lies in the basic plane, so a surrogate half is
     // never one of them and the text can be read a unit at a time.
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (IsControlCharacter(text.at(i).unicode()))
+        const char16_t unit = text.at(i).unicode();
+        if (unit >= 0x20 && unit < 0x7f)
+            continue;   // printable ASCII, most of any text: none of them
+        if (IsControlCharacter(unit))
             return i;
     }
     return -1;
