@@ -24,3 +24,13 @@ TEST(ControlCharacters, FindsDropsAndNamesThemWithoutTouchingTheRest)
     EXPECT_EQ(ControlCharacterName(0x9), QStringLiteral("U+0009"));
     EXPECT_EQ(ControlCharacterName(0x2028), QStringLiteral("U+2028"));
 }
+
+// The search of a text finds a unit exactly where the rule takes it, for every UTF-16
+// unit, behind printable text.
+TEST(ControlCharacters, TheSearchFindsEveryUnitTheRuleTakesAndNoOther)
+{
+    for (char32_t unit = 0; unit <= 0xffff; ++unit) {
+        const QString text = QStringLiteral("ab") + QChar(char16_t(unit));
+        ASSERT_EQ(FirstControlCharacter(text), IsControlCharacter(unit) ? 2 : -1) << ControlCharacterName(unit).toStdString();
+    }
+}
