@@ -21,6 +21,17 @@
 
 #include <optional>
 
+namespace {
+
+// Whether `text` begins or ends with a blank, read without a copy: a text that shares a
+// sheet's cell is copied by any access that could change it.
+bool blankAtAnEnd(const QString& text)
+{
+    return !text.isEmpty() && (text.front().isSpace() || text.back().isSpace());
+}
+
+} // namespace
+
 ImportRecordCount ReadImportRecordCount(const QString& typed, int firstDataRow)
 {
     ImportRecordCount count;
@@ -174,7 +185,7 @@ void StageImportRows(DBObj& db, ImportRun& run, const ImportForm& form, const QL
             text = i < row.size() ? row[i] : QString(QLatin1String(""));
             if (column.commasOut)
                 text = RemoveCommas(text);
-            else if (column.trim && !text.isEmpty() && (text.front().isSpace() || text.back().isSpace()))
+            else if (column.trim && blankAtAnEnd(text))
                 text = std::move(text).trimmed();
             if (column.width > 0 && text.size() > column.width)
                 text.truncate(column.width);
