@@ -1,4 +1,5 @@
 #include "Import1099DIV.h"
+#include "modAppend1098.h"
 #include "ImportFixture.h"
 #include "ImportFrame.h"
 #include "ImportRecipients.h"
@@ -468,4 +469,101 @@ TEST_F(ImportFirstRecipientsTest, NamesUnlikeOnlyInTheCaseOfAnAccentedLetterAreT
     EXPECT_EQ(text(rows("SELECT t.ORD_DIV, p.FNAME FROM [1099DIV] t INNER JOIN PERSON p ON p.PersID = t.PERSID "
                         "AND p.COMPANYID = 1 WHERE t.COMPFEDID = 1 ORDER BY t.ORD_DIV")),
               "1.00|ÉMILE;2.00|éMILE");
+}
+
+// The new recipients are the staged rows' distinct sets of the fields they copy, alike as
+// the engine groups them (the case of ASCII letters aside, a null apart from an empty
+// text), in TIN order and within a TIN in the order of their first rows; each is written
+// from its first row, with the address lines of the first row of its key: its TIN, or
+// with a 1098 its TIN and names (a null TIN and an empty one share a key). A TIN of many
+// recipients in either case is among them. Two new recipients of one TIN text go as
+// repeats; so do a null TIN's and an empty one's, which read alike.
+TEST_F(ImportFirstRecipientsTest, AreTheDistinctStagedRowsEachWithTheLinesOfItsKeysFirstRow)
+{
+    struct Staged {
+        QVariant tin, first, middle, last, city, address1;
+    };
+    const QVariant null;
+    QList<Staged> many{
+        {"401-12-3456", "JOHN", "", "ROE", "DENVER", "1 A ST"},   {"400-12-3456", "Ann", "", "Poe", "DENVER", "2 B ST"},
+        {"401-12-3456", "JANE", "", "ROE", "DENVER", "3 C ST"},   {"400-12-3456", "ANN", "", "POE", "DENVER", "4 D ST"},
+        {"401-12-3456", "john", "", "roe", "Denver", "5 E ST"},   {"402-12-3456", "ÉMILE", "", "ZOLA", "PARIS", "6 F ST"},
+        {"402-12-3456", "éMILE", "", "ZOLA", "PARIS", "7 G ST"},  {"400-12-3456", "ANN", null, "POE", "DENVER", "8 H ST"},
+        {"401-12-3456", "JANE", "", "ROE", "BOULDER", "9 I ST"},  {"", "EMPTY", "", "TIN", "DENVER", "10 J ST"},
+        {null, "NULL", "", "TIN", "DENVER", "11 K ST"},           {null, "EMPTY", "", "TIN", "DENVER", "12 L ST"},
+    };
+    for (int i = 0; i < 20; ++i)
+        many.append({i % 2 ? "APPLIED FOR" : "applied for", "A", "", QStringLiteral("N%1").arg(i), "DENVER",
+                     QStringLiteral("%1 M ST").arg(13 + i)});
+    many.append({"APPLIED FOR", "a", "", "n3", "denver", "33 N ST"});   // as N3
+    many.append({"Applied For", "A", "", "N19", "DENVER", "34 O ST"});  // as N19, met once many are
+    const QList<Staged> emptyAndNull{{"", "EMPTY", "", "TIN", "DENVER", "1 A ST"},
+                                     {"403-12-3456", "ONE", "", "ROW", "DENVER", "2 B ST"},
+                                     {null, "NULL", "", "TIN", "DENVER", "3 C ST"}};
+    // Each row a line of its values, a null shown as such.
+    auto lines = [](const QList<QVariantList>& found) {
+        QStringList all;
+        for (const QVariantList& row : found) {
+            QStringList values;
+            for (const QVariant& value : row)
+                values.append(value.isNull() ? QStringLiteral("(null)") : value.toString());
+            all.append(values.join(QLatin1Char('|')));
+        }
+        return all.join(QLatin1Char('\n')).toStdString();
+    };
+    struct Case {
+        const ImportForm* form;
+        QList<Staged> staged;
+    };
+    for (const Case& each : {Case{&Import1099DIVForm(), many}, Case{&Import1098Form(), many},
+                             Case{&Import1099DIVForm(), emptyAndNull}}) {
+        SCOPED_TRACE(each.form->formCode.toStdString() + " of " + std::to_string(each.staged.size()) + " rows");
+        exec(QStringLiteral("DELETE FROM PERSON"));
+        exec(QStringLiteral("DELETE FROM PayeeCntErr"));
+        const ImportForm& form = *each.form;
+        const StagedRecipientFields& f = form.staged;
+        const QString staging = form.stagingTable();
+        exec(QStringLiteral("DELETE FROM ") + staging);
+        for (const Staged& row : each.staged)
+            insertRow(staging, {{QStringLiteral("COMPFEDID"), 1}, {f.tin, row.tin}, {f.firstName, row.first},
+                                {f.middleName, row.middle}, {f.lastName, row.last}, {f.name2, ""}, {f.city, row.city},
+                                {f.address1, row.address1}, {f.address2, "SUITE 1"}, {f.state, "CO"}, {f.zip, "80202"}});
+        ImportRun run = runOf(form, 1);
+        AppendImportRecipients(db, run, form);
+
+        // The same from the staged rows (as the names' clean-up left them): a group's
+        // values are those of its first row (a null written as an empty text), and a
+        // key's lines those of its first row.
+        QStringList written;
+        for (const QString& field : {f.firstName, f.middleName, f.lastName, f.name2, f.tin, f.city})
+            written.append(QStringLiteral("ifnull(%1, '')").arg(field));
+        const QString copied = written.join(", ");
+        const QString all = QStringList{f.firstName, f.middleName, f.lastName, f.suffix, f.name2, f.tin, f.city, f.state,
+                                        f.zip, f.province, f.postalCode, f.countryCode, f.phone}
+                                .join(", ");
+        auto alike = [](const QString& field) {
+            return QStringLiteral("ifnull(s.%1, '') = ifnull(g.%1, '') COLLATE NOCASE").arg(field);
+        };
+        QString key = alike(f.tin);
+        if (form.addressByNames)
+            key += QStringLiteral(" AND ") + alike(f.firstName) + QStringLiteral(" AND ") + alike(f.lastName)
+                   + QStringLiteral(" AND ") + alike(f.name2);
+        const QList<QVariantList> distinct =
+            rows(QStringLiteral("SELECT ") + copied + QStringLiteral(", (SELECT s.%1 FROM %2 s WHERE %3 ORDER BY s.rowid LIMIT 1), "
+                                                                     "(SELECT s.%4 FROM %2 s WHERE %3 ORDER BY s.rowid LIMIT 1) "
+                                                                     "FROM (SELECT %5, min(rowid) AS firstRow FROM %2 GROUP BY %5) g "
+                                                                     "ORDER BY %6, firstRow")
+                                              .arg(f.address1, staging, key, f.address2, all, f.tin));
+        const QList<QVariantList> repeats = rows("SELECT CAST(CompName AS INTEGER) FROM PayeeCntErr ORDER BY 1");
+        QList<QVariantList> expected;
+        for (qsizetype i = 0; i < distinct.size(); ++i) {
+            if (!repeats.contains(QVariantList{i + 1}))
+                expected.append(QVariantList{i + 1} + distinct[i]);
+        }
+        EXPECT_EQ(lines(rows("SELECT PersID, FNAME, MNAME, LNAME, NAME2, SSN, CITY, ADDRESS1, ADDRESS2 FROM PERSON "
+                             "WHERE COMPANYID = 1 ORDER BY PersID")),
+                  lines(expected));
+        // The repeats: both names under 401-12-3456 of Jane Roe, and the empty and null TINs'.
+        EXPECT_EQ(lines(repeats), each.staged.size() == 3 ? "2" : "2\n3\n8");
+    }
 }

@@ -14,7 +14,6 @@
 #include <QByteArrayView>
 #include <QHash>
 #include <QPair>
-#include <QSet>
 
 #include <optional>
 
@@ -83,6 +82,116 @@ void mayChangeFunction(sqlite3_context* context, int, sqlite3_value** fields)
                                     ? 1
                                     : 0);
 }
+
+// Whether the engine compares column `column` of `read` without regard to the case of
+// ASCII letters (NOCASE), as it does a staged text column, or exactly (BINARY, as it does
+// an expression): empty for a column of another collation.
+std::optional<bool> comparedWithoutCase(sqlite3* db, sqlite3_stmt* read, int column)
+{
+    const char* origin = sqlite3_column_origin_name(read, column);
+    if (!origin)
+        return false;
+    const char* collation = nullptr;
+    if (sqlite3_table_column_metadata(db, sqlite3_column_database_name(read, column), sqlite3_column_table_name(read, column),
+                                      origin, nullptr, &collation, nullptr, nullptr, nullptr)
+            != SQLITE_OK
+        || !collation)
+        return std::nullopt;
+    if (sqlite3_stricmp(collation, "NOCASE") == 0)
+        return true;
+    if (sqlite3_stricmp(collation, "BINARY") == 0)
+        return false;
+    return std::nullopt;
+}
+
+// Appends the value of `column` of the row read as the engine tells values apart in a
+// DISTINCT: its kind, then an integer or a real by its number (alike where they are
+// equal), a text or a blob by its size and bytes, with ASCII letters of a text folded
+// where `folded`.
+void appendDistinctValue(QByteArray& key, sqlite3_stmt* row, int column, bool folded)
+{
+    const int type = sqlite3_column_type(row, column);
+    auto appendRaw = [&](const auto& value) { key.append(reinterpret_cast<const char*>(&value), sizeof value); };
+    switch (type) {
+    case SQLITE_NULL: key.append('N'); return;
+    case SQLITE_INTEGER:
+        key.append('I');
+        appendRaw(qint64(sqlite3_column_int64(row, column)));
+        return;
+    case SQLITE_FLOAT: {
+        const double real = sqlite3_column_double(row, column);
+        if (real >= -9.0e18 && real <= 9.0e18 && double(qint64(real)) == real) {
+            key.append('I');
+            appendRaw(qint64(real));
+        } else {
+            key.append('F');
+            appendRaw(real);
+        }
+        return;
+    }
+    default: {
+        const bool text = type == SQLITE_TEXT;
+        const auto* bytes = static_cast<const char*>(text ? static_cast<const void*>(sqlite3_column_text(row, column))
+                                                          : sqlite3_column_blob(row, column));
+        const int size = sqlite3_column_bytes(row, column);
+        key.append(text ? 'T' : 'B');
+        appendRaw(size);
+        if (text && folded)
+            AppendImportFolded(key, QByteArrayView(bytes, size));
+        else
+            key.append(bytes, size);
+    }
+    }
+}
+
+// The keys met among a few rows, each at its place in the order met: looked through one
+// by one while they are few, through a hash once they are many.
+class KeysMet {
+public:
+    void clear()
+    {
+        m_bytes.resize(0);
+        m_ends.resize(0);
+        m_hash.reset();
+    }
+    // The place of `key`, or -1 when it was not met.
+    qsizetype indexOf(QByteArrayView key) const
+    {
+        if (m_hash)
+            return m_hash->value(QByteArray::fromRawData(key.data(), key.size()), -1);
+        qsizetype from = 0;
+        for (qsizetype i = 0; i < m_ends.size(); ++i) {
+            if (QByteArrayView(m_bytes).sliced(from, m_ends[i] - from) == key)
+                return i;
+            from = m_ends[i];
+        }
+        return -1;
+    }
+    // Adds `key`, not met before, and gives its place.
+    qsizetype add(QByteArrayView key)
+    {
+        m_bytes.append(key);
+        m_ends.append(m_bytes.size());
+        const qsizetype place = m_ends.size() - 1;
+        if (m_hash) {
+            m_hash->insert(key.toByteArray(), place);
+        } else if (m_ends.size() > kFew) {
+            m_hash.emplace();
+            qsizetype from = 0;
+            for (qsizetype i = 0; i < m_ends.size(); ++i) {
+                m_hash->insert(m_bytes.sliced(from, m_ends[i] - from), i);
+                from = m_ends[i];
+            }
+        }
+        return place;
+    }
+
+private:
+    static constexpr qsizetype kFew = 16;
+    QByteArray m_bytes;
+    QList<qsizetype> m_ends;
+    std::optional<QHash<QByteArray, qsizetype>> m_hash;
+};
 
 } // namespace
 
@@ -226,7 +335,7 @@ ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const Impor
                      QStringLiteral("Save to PERSON table"))
             .toLongLong()
         == 0;
-    QSet<QString> newTins;
+    bool tinsDistinct = true;   // no two new recipients of one TIN
     imported.lastRowBefore =
         ImportScalar(db, QStringLiteral("SELECT ifnull(MAX(rowid), 0) FROM PERSON"), {}, QStringLiteral("Save to PERSON table"))
             .toLongLong();
@@ -238,7 +347,6 @@ ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const Impor
     copied << ImportFieldSql(f.countryCode) << ImportFieldSql(f.phone);
     run.show(QStringLiteral(" Create ID..."));
     ImportIndexesAfterRows people(db, QStringLiteral("PERSON"), QStringLiteral("Save to PERSON table"));
-    qsizetype written = 0;   // the new recipients written one by one
     // A recipient that is its TIN alone is written by one statement; the others row by row.
     if (form.recipientByTin)
         InsertImportRecipientsByTin(db, run, form);
@@ -248,13 +356,11 @@ ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const Impor
                                + QStringLiteral(") VALUES (")
                                + QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + QLatin1Char(')');
         ImportRows added(db, insert, QStringLiteral("Save to PERSON table"));
-        // The lines of each key, read off the first staged row of it. A key holds the
-        // engine's bytes with the letters folded as it compares them, so that the rows it
-        // takes for one recipient find one address.
-        QHash<QByteArray, QPair<QString, QString>> addresses;
-        QByteArray key;
         // A form whose recipients take the address of a row with their names keys the
-        // lines by TIN and names, the others by TIN.
+        // lines by TIN and names, the others by TIN. A key holds the engine's bytes with
+        // the letters folded as it compares them, so that the rows it takes for one
+        // recipient find one address.
+        QByteArray key;
         auto addressKey = [&](sqlite3_stmt* row, int tin, int first, int last, int name2) -> const QByteArray& {
             key.resize(0);
             if (form.addressByNames)
@@ -263,57 +369,118 @@ ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const Impor
                 AppendImportFoldedColumns(key, row, {tin});
             return key;
         };
-        SqlStatement lines = SqlStatement::Prepare(db.GetDBHandle(), QStringLiteral("SELECT ") + f.tin + QStringLiteral(", ")
-                                                                          + f.address1 + QStringLiteral(", ") + f.address2
-                                                                          + QStringLiteral(", ") + f.firstName + QStringLiteral(", ")
-                                                                          + f.lastName + QStringLiteral(", ") + ImportFieldSql(f.name2)
-                                                                          + QStringLiteral(" FROM ") + staging
-                                                                          + QStringLiteral(" WHERE COMPFEDID = ? ORDER BY rowid"));
-        lines.Bind({payer});
-        while (lines.Step()) {
-            const QByteArray& rowKey = addressKey(lines.handle(), 0, 3, 4, 5);
-            if (!addresses.contains(rowKey))   // the lines are read only for the first row of a key
-                addresses.insert(rowKey, {ImportColumnText(lines.handle(), 1), ImportColumnText(lines.handle(), 2)});
-        }
         qint64 next = NextImportPersID(db, payer).toLongLong();
-        SqlStatement read = SqlStatement::Prepare(db.GetDBHandle(), QStringLiteral("SELECT DISTINCT ")
-                                                                         + copied.join(QStringLiteral(", "))
+        // The staged rows in TIN order, those of one TIN in the order they were staged.
+        // Each distinct set of the copied fields (alike as the engine compares them) is
+        // one recipient, written from its first row as it is read, with the address lines
+        // of the first row of its key: all the rows of a key share its TIN, and so come
+        // together.
+        const int fields = int(copied.size());
+        const int tinAt = 5;   // the TIN's place among the copied fields
+        SqlStatement read = SqlStatement::Prepare(db.GetDBHandle(), QStringLiteral("SELECT ")
+                                                                         + copied.join(QStringLiteral(", ")) + QStringLiteral(", ")
+                                                                         + f.address1 + QStringLiteral(", ") + f.address2
                                                                          + QStringLiteral(" FROM ") + staging
                                                                          + QStringLiteral(" WHERE COMPFEDID = ? ORDER BY ")
-                                                                         + f.tin);
+                                                                         + f.tin + QStringLiteral(", rowid"));
+        QList<bool> folded;
+        for (int i = 0; i < fields; ++i) {
+            const std::optional<bool> withoutCase = comparedWithoutCase(db.GetDBHandle(), read.handle(), i);
+            // The rows of a TIN come together only where the TIN is compared as its key is.
+            if (!withoutCase || (i == tinAt && !*withoutCase))
+                throw ImportFailure(QStringLiteral("Save to PERSON table"));
+            folded.append(*withoutCase);
+        }
+        // A null TIN and an empty one share their key, though the engine reads their rows
+        // apart: the lines of those keys are read first.
+        QHash<QByteArray, QPair<QString, QString>> emptyTinLines;
+        SqlStatement empty = SqlStatement::Prepare(db.GetDBHandle(), QStringLiteral("SELECT ") + copied.join(QStringLiteral(", "))
+                                                                          + QStringLiteral(", ") + f.address1 + QStringLiteral(", ")
+                                                                          + f.address2 + QStringLiteral(" FROM ") + staging
+                                                                          + QStringLiteral(" WHERE COMPFEDID = ? AND (") + f.tin
+                                                                          + QStringLiteral(" IS NULL OR ") + f.tin
+                                                                          + QStringLiteral(" = '') ORDER BY rowid"));
+        empty.Bind({payer});
+        while (empty.Step()) {
+            const QByteArray& rowKey = addressKey(empty.handle(), tinAt, 0, 2, 4);
+            if (!emptyTinLines.contains(rowKey))
+                emptyTinLines.insert(rowKey, {ImportColumnText(empty.handle(), fields), ImportColumnText(empty.handle(), fields + 1)});
+        }
         read.Bind({payer});
         // Each recipient is written as it is read: the staged fields it copies are bound
         // straight from the read.
         std::optional<ImportOwnChecks> ownChecks;
         if (added.checkAs(QStringLiteral("PERSON"), columns))
             ownChecks.emplace(db);
-        const int fields = int(copied.size());
+        QByteArray group;          // the TIN of the rows read, as the engine compares it
+        QByteArray rowGroup;
+        QByteArray fieldsKey;
+        KeysMet recipients;        // of the TIN: the copied fields of each recipient
+        KeysMet lineKeys;          // of the TIN: each key, with its lines
+        QList<QPair<QString, QString>> lines;
+        KeysMet tins;              // of the TIN: the texts of the recipients' TINs
+        bool emptyTinWritten = false;
+        bool anyRow = false;
         while (read.Step()) {
+            sqlite3_stmt* row = read.handle();
+            rowGroup.resize(0);
+            appendDistinctValue(rowGroup, row, tinAt, true);
+            if (!std::exchange(anyRow, true) || rowGroup != group) {
+                std::swap(group, rowGroup);
+                recipients.clear();
+                lineKeys.clear();
+                lines.clear();
+                tins.clear();
+            }
+            const QByteArray& rowKey = addressKey(row, tinAt, 0, 2, 4);
+            qsizetype line = lineKeys.indexOf(rowKey);
+            if (line < 0) {   // the lines are read only for the first row of a key
+                line = lineKeys.add(rowKey);
+                const bool emptyTin = sqlite3_column_bytes(row, tinAt) == 0;
+                lines.append(emptyTin ? emptyTinLines.value(rowKey)
+                                      : QPair<QString, QString>{ImportColumnText(row, fields), ImportColumnText(row, fields + 1)});
+            }
+            fieldsKey.resize(0);
+            for (int i = 0; i < fields; ++i) {
+                if (i != tinAt)   // alike on every row of the group
+                    appendDistinctValue(fieldsKey, row, i, folded.at(i));
+            }
+            if (recipients.indexOf(fieldsKey) >= 0)
+                continue;
+            recipients.add(fieldsKey);
+
             const qint64 persId = next++;
             // The first, middle and last names, the second name and the TIN.
-            const QString first = ImportColumnText(read.handle(), 0);
-            const QString middle = ImportColumnText(read.handle(), 1);
-            const QString last = ImportColumnText(read.handle(), 2);
-            const QString name2 = ImportColumnText(read.handle(), 4);
-            const QString tin = ImportColumnText(read.handle(), 5);
-            const QPair<QString, QString> address = addresses.value(addressKey(read.handle(), 5, 0, 2, 4));
-            newTins.insert(tin);
-            ++written;
+            const QString first = ImportColumnText(row, 0);
+            const QString middle = ImportColumnText(row, 1);
+            const QString last = ImportColumnText(row, 2);
+            const QString name2 = ImportColumnText(row, 4);
+            const QString tin = ImportColumnText(row, tinAt);
+            const QPair<QString, QString>& address = lines.at(line);
+            // Two TINs of different rows of the group read alike, and of different groups
+            // only when both are empty (a null and an empty text).
+            const QByteArrayView tinText(reinterpret_cast<const char*>(sqlite3_column_text(row, tinAt)),
+                                         sqlite3_column_bytes(row, tinAt));
+            if (tins.indexOf(tinText) >= 0 || (tin.isEmpty() && emptyTinWritten))
+                tinsDistinct = false;
+            else
+                tins.add(tinText);
+            emptyTinWritten = emptyTinWritten || tin.isEmpty();
             const bool einKind = tin.size() == 10 || tin == QLatin1String("APPLIED FOR");
-            const bool unitedStates = IsUnitedStatesCode(ImportColumnText(read.handle(), countryCodeAt), QString());
+            const bool unitedStates = IsUnitedStatesCode(ImportColumnText(row, countryCodeAt), QString());
             const QVariantList more{QString(QLatin1String("")), payer, run.payer.tin, address.first.trimmed(), address.second,
                                     QuoteForSql(ImportNameList(tin, first, middle, last, name2, form.nameListStyle)),
                                     einKind ? 0 : -1, -1,
                                     unitedStates ? UnitedStatesName() : QString(QLatin1String(""))};
             auto text = [&](int i) {
-                return unitedStates && i == countryCodeAt ? UnitedStatesCode() : ImportColumnText(read.handle(), i);
+                return unitedStates && i == countryCodeAt ? UnitedStatesCode() : ImportColumnText(row, i);
             };
             bool bound = added.parameters() == 1 + fields + more.size() && added.bindValue(0, persId);
             for (int i = 0; bound && i < fields; ++i) {
                 if (form.quoteAppendedTexts || (unitedStates && i == countryCodeAt))
                     bound = added.bindText(1 + i, form.quoteAppendedTexts ? QuoteForSql(text(i)) : text(i));
                 else
-                    bound = added.bindColumn(1 + i, read.handle(), i) || added.bindText(1 + i, text(i));
+                    bound = added.bindColumn(1 + i, row, i) || added.bindText(1 + i, text(i));
             }
             for (int i = 0; bound && i < more.size(); ++i)
                 bound = added.bindValue(1 + fields + i, more[i]);
@@ -374,7 +541,6 @@ ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const Impor
     // A recipient that is its TIN alone is new only under a TIN the payer had none of:
     // none repeats, and the list of repeats is merely emptied; so too when the payer had
     // no recipients and each new one has a TIN of its own.
-    const bool tinsDistinct = newTins.size() == written;
     if (form.recipientByTin || (firstRecipients && tinsDistinct))
         ImportExec(db, QStringLiteral("DELETE FROM PayeeCntErr"), {}, QStringLiteral("Clear off PayeeCntErr table"));
     else
