@@ -461,7 +461,7 @@ ImportOutcome RunTextImport(DBObj& db, ImportRun& run, const ImportForm& form, c
     try {
         Transaction tx(db);
         ImportExec(db, empty, {}, QStringLiteral("Delete Payer's tax info"));
-        const ImportStagingCopy copy(db, staging);
+        ImportStagingCopy copy(db, staging, true);
         // A line that holds a control character or opens a value that does not close,
         // a record a line end cut short and a line that holds only part of one leave
         // alone.
@@ -475,6 +475,7 @@ ImportOutcome RunTextImport(DBObj& db, ImportRun& run, const ImportForm& form, c
         // not be empty (W-2C's) takes no row without it.
         if (!run.stagedInStoredForms)
             StageTextRecords(db, staging, records.records, run.payer.key, &checks, &form);
+        copy.addIndexes();
         ImportRowsTakenOut takenOut(
             db, form, leaving, QStringLiteral("Line"),
             [&records](qsizetype index) { return records.lines.value(index, index + 1); },
