@@ -187,14 +187,15 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
         people.Bind({payer});
         while (people.Step()) {
             const qint64 persId = people.Column(0).toLongLong();
-            const QString tin = ImportColumnText(people.handle(), 1);
-            // A form whose recipient is its TIN alone looks up by TIN only.
-            if (!form.recipientByTin) {
+            // A form whose recipient is its TIN alone looks up by TIN only, the others by
+            // their names.
+            if (form.recipientByTin) {
+                byTin.insert(ImportColumnText(people.handle(), 1), persId);
+            } else {
                 QByteArray key;
                 AppendImportFoldedColumns(key, people.handle(), {1, 2, 3, 4});
                 byNames.insert(key, persId);
             }
-            byTin.insert(tin, persId);
         }
         SqlStatement numbers = SqlStatement::Prepare(
             db.GetDBHandle(), QStringLiteral("SELECT PERSID, MAX(CAST(ID_CLIENT AS INTEGER)) FROM ") + table
