@@ -412,7 +412,7 @@ ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const Impor
         std::optional<ImportOwnChecks> ownChecks;
         if (added.checkAs(QStringLiteral("PERSON"), columns))
             ownChecks.emplace(db);
-        QByteArray group;          // the TIN of the rows read, as the engine compares it
+        QByteArray group;          // the TIN of the rows read, as the engine compares it (never empty)
         QByteArray rowGroup;
         QByteArray fieldsKey;
         KeysMet recipients;        // of the TIN: the copied fields of each recipient
@@ -420,12 +420,11 @@ ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const Impor
         QList<QPair<QString, QString>> lines;
         KeysMet tins;              // of the TIN: the texts of the recipients' TINs
         bool emptyTinWritten = false;
-        bool anyRow = false;
         while (read.Step()) {
             sqlite3_stmt* row = read.handle();
             rowGroup.resize(0);
             appendDistinctValue(rowGroup, row, tinAt, true);
-            if (!std::exchange(anyRow, true) || rowGroup != group) {
+            if (rowGroup != group) {
                 std::swap(group, rowGroup);
                 recipients.clear();
                 lineKeys.clear();
