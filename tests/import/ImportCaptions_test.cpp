@@ -91,3 +91,37 @@ TEST_F(ImportCaptionsTest, ASmallImportShowsEveryStepAndRowInOrder)
     // The 1096 row the first import made is updated, as the rebuild updates it.
     EXPECT_EQ(summary, QStringList{"Update 1096 info"});
 }
+
+// Rows of another payer left in the staging table by an earlier run are neither shown
+// nor counted: each import empties the table before it stages its own rows, through a
+// workbook's route and a text file's alike.
+TEST_F(ImportCaptionsTest, RowsLeftInTheStagingTableAreNeitherShownNorCounted)
+{
+    const ImportForm& form = Import1099MISCForm();
+    const QList<QStringList> rows = {
+        sheetRow(form, {{"TIN", "400-12-3456"}, {"FIRSTNAME", "ANN"}, {"LASTNAME", "DOE"}, {"PHONE", "303-555-1234"},
+                        {"BOX1", "10"}}),
+        sheetRow(form, {{"TIN", "401-12-3456"}, {"FIRSTNAME", "BOB"}, {"LASTNAME", "ROE"}, {"BOX1", "20"}}),
+    };
+    for (const bool text : {false, true}) {
+        SCOPED_TRACE(text ? "text file" : "workbook");
+        ASSERT_EQ(db.Exec(QStringLiteral("INSERT INTO y151099MISC (TIN, FIRSTNAME, LASTNAME, PHONE, BOX1, COMPFEDID) "
+                                         "VALUES ('100-00-0001', 'OLD', 'ROW', '(999) 555-0000', '5.00', 2)")),
+                  0);
+        QStringList shown;
+        ImportRun run = runOf(form, 1);
+        run.status = [&](const QString& caption) { shown.append(caption); };
+        const ImportOutcome outcome =
+            text ? RunTextImport(db, run, form, LineRecords(rows), prefixes) : RunImport(db, run, form, rows, prefixes);
+        ASSERT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
+        EXPECT_EQ(run.original, 2);
+        EXPECT_EQ(run.total, 2);
+        QStringList passes;
+        for (const QString& caption : shown) {
+            if (caption.startsWith(QLatin1String("Check Phone Format: ")) || caption.startsWith(QLatin1String("Check TIN format: ")))
+                passes.append(caption);
+        }
+        EXPECT_EQ(passes, (QStringList{"Check Phone Format: (303) 555-1234", "Check TIN format: 400-12-3456",
+                                       "Check TIN format: 401-12-3456"}));
+    }
+}

@@ -153,15 +153,22 @@ void ShowImportCaptions(DBObj& db, const ImportRun& run, const ImportForm& form,
         case ImportCaptionRows::Filled:
         case ImportCaptionRows::Repeated: {
             // The rows' values, in order: every row's, those that are not empty, or each
-            // that stands on two or more rows.
-            QString values = QStringLiteral("SELECT ") + field + QStringLiteral(" FROM ") + staging
-                             + QStringLiteral(" WHERE COMPFEDID = ?");
+            // that stands on two or more rows. Where every staged row is the payer's, a
+            // field's index alone gives them.
+            QStringList conditions;
+            QVariantList params;
+            if (!run.stagedForPayerOnly) {
+                conditions.append(QStringLiteral("COMPFEDID = ?"));
+                params.append(run.payer.key);
+            }
             if (caption.rows == ImportCaptionRows::Filled)
-                values += QStringLiteral(" AND ") + field + QStringLiteral(" <> ''");
+                conditions.append(field + QStringLiteral(" <> ''"));
+            QString values = QStringLiteral("SELECT ") + field + QStringLiteral(" FROM ") + staging;
+            if (!conditions.isEmpty())
+                values += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
             if (caption.rows == ImportCaptionRows::Repeated)
                 values += QStringLiteral(" GROUP BY ") + field + QStringLiteral(" HAVING count(*) > 1");
-            ShowImportRowCaptions(db, run, caption.text, values + QStringLiteral(" ORDER BY ") + field, {run.payer.key},
-                                  description);
+            ShowImportRowCaptions(db, run, caption.text, values + QStringLiteral(" ORDER BY ") + field, params, description);
             break;
         }
         case ImportCaptionRows::Rejected: {

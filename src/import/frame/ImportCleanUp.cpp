@@ -26,6 +26,17 @@
 
 namespace {
 
+// The payer's staged rows, counted: where every staged row is the payer's, the engine
+// counts the table's rows without reading one.
+qint64 CountImportStagedRows(DBObj& db, const ImportRun& run, const QString& staging, const QString& description)
+{
+    if (run.stagedForPayerOnly)
+        return ImportScalar(db, QStringLiteral("SELECT count(*) FROM ") + staging, {}, description).toLongLong();
+    return ImportScalar(db, QStringLiteral("SELECT count(*) FROM ") + staging + QStringLiteral(" WHERE COMPFEDID = ?"),
+                        {run.payer.key}, description)
+        .toLongLong();
+}
+
 // The staging table's field of the recipient's country code; empty when it stages none.
 QString stagedCountryField(const ImportForm& form)
 {
@@ -792,9 +803,7 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
         for (const QVariantList& change : changes)
             reshape.run(change);
     }
-    run.original = ImportScalar(db, QStringLiteral("SELECT count(*) FROM ") + staging + QStringLiteral(" WHERE COMPFEDID = ?"),
-                                {payer}, update)
-                       .toLongLong();
+    run.original = CountImportStagedRows(db, run, staging, update);
 
     const qint64 lastErrorBefore =
         form.prunesEarlierErrors ? ImportScalar(db, QStringLiteral("SELECT ifnull(MAX(rowid), 0) FROM TempPayeeErr"), {},
@@ -1373,9 +1382,7 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
                      : ImportScalar(db, QStringLiteral("SELECT count(*) FROM TempPayeeErr WHERE FILETYPE = ?"), {code},
                                     QStringLiteral("Count TempPayeeErr"))
                            .toLongLong();
-    run.total = ImportScalar(db, QStringLiteral("SELECT count(*) FROM ") + staging + QStringLiteral(" WHERE COMPFEDID = ?"),
-                             {payer}, update)
-                    .toLongLong();
+    run.total = CountImportStagedRows(db, run, staging, update);
 }
 
 void CleanUpImportAmounts(DBObj& db, ImportRun& run, const ImportForm& form)
@@ -1398,9 +1405,7 @@ void CleanUpImportAmounts(DBObj& db, ImportRun& run, const ImportForm& form)
                            + QStringLiteral(" WHERE COMPFEDID = ? AND (") + changed.join(QStringLiteral(" OR ")) + QLatin1Char(')'),
                    {payer}, update);
     }
-    run.original = ImportScalar(db, QStringLiteral("SELECT count(*) FROM ") + staging + QStringLiteral(" WHERE COMPFEDID = ?"),
-                                {payer}, update)
-                       .toLongLong();
+    run.original = CountImportStagedRows(db, run, staging, update);
     // Each amount that is no number, or too large, takes out its row with an error row.
     QList<QPair<qint64, QString>> faults;
     if (!form.amountFields.isEmpty()) {
@@ -1437,7 +1442,5 @@ void CleanUpImportAmounts(DBObj& db, ImportRun& run, const ImportForm& form)
     run.errors = ImportScalar(db, QStringLiteral("SELECT count(*) FROM TempPayeeErr WHERE FILETYPE = ?"), {form.formCode},
                               QStringLiteral("Count TempPayeeErr"))
                      .toLongLong();
-    run.total = ImportScalar(db, QStringLiteral("SELECT count(*) FROM ") + staging + QStringLiteral(" WHERE COMPFEDID = ?"),
-                             {payer}, update)
-                    .toLongLong();
+    run.total = CountImportStagedRows(db, run, staging, update);
 }

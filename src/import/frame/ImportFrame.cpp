@@ -316,6 +316,7 @@ ImportOutcome RunImport(DBObj& db, ImportRun& run, const ImportForm& form, const
 {
     ImportOutcome outcome;
     run.original = run.errors = run.total = 0;
+    run.stagedForPayerOnly = false;
     const ImportPageCache cache(db);
     try {
         Transaction tx(db);
@@ -324,10 +325,12 @@ ImportOutcome RunImport(DBObj& db, ImportRun& run, const ImportForm& form, const
         ImportStagingCopy staging(db, form.stagingTable(), true);
         // A row that holds a control character it cannot take leaves alone.
         QList<StagedRowTakenOut> leaving;
-        if (form.ownStage)
+        if (form.ownStage) {
             form.ownStage(db, run, sheet.rows, &leaving);
-        else
+        } else {
             StageImportRows(db, run, form, sheet.rows, &leaving);
+            run.stagedForPayerOnly = true;
+        }
         staging.addIndexes();
         run.stagedInStoredForms = true;
         ImportRowsTakenOut takenOut(

@@ -37,6 +37,9 @@ struct ImportRun {
     // The stage step wrote the rows in their stored forms (amounts, TINs, telephones):
     // the clean-up's format pass has nothing to do. Rows of a text file are not.
     bool stagedInStoredForms = false;
+    // Every staged row is the payer's: the run emptied the staging table and staged each
+    // row with the payer's key. The passes over all of them then read the table whole.
+    bool stagedForPayerOnly = false;
     // Progress captions; each is drawn at once by the screen (no event-loop pass).
     std::function<void(const QString&)> status;
     // What the transmittal rebuild writes ("Create 1096 info", "Update W3 info"), for the

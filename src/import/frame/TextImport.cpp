@@ -455,6 +455,7 @@ ImportOutcome RunTextImport(DBObj& db, ImportRun& run, const ImportForm& form, c
 {
     ImportOutcome outcome;
     run.original = run.errors = run.total = 0;
+    run.stagedForPayerOnly = false;
     const QString staging = form.stagingTable();
     const QString empty = QStringLiteral("DELETE FROM ") + staging;
     const ImportPageCache cache(db);
@@ -475,6 +476,7 @@ ImportOutcome RunTextImport(DBObj& db, ImportRun& run, const ImportForm& form, c
         // not be empty (W-2C's) takes no row without it.
         if (!run.stagedInStoredForms)
             StageTextRecords(db, staging, records.records, run.payer.key, &checks, &form);
+        run.stagedForPayerOnly = true;
         copy.addIndexes();
         ImportRowsTakenOut takenOut(
             db, form, leaving, QStringLiteral("Line"),
