@@ -123,5 +123,8 @@ TEST_F(ImportCaptionsTest, RowsLeftInTheStagingTableAreNeitherShownNorCounted)
         }
         EXPECT_EQ(passes, (QStringList{"Check Phone Format: (303) 555-1234", "Check TIN format: 400-12-3456",
                                        "Check TIN format: 401-12-3456"}));
+        // The file's own staging table was emptied too, and the run is done with it.
+        EXPECT_EQ(this->rows(QStringLiteral("SELECT count(*) FROM main.y151099MISC")), (QList<QVariantList>{{0}}));
+        EXPECT_FALSE(run.stagedForPayerOnly);
     }
 }

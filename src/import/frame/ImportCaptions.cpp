@@ -153,8 +153,8 @@ void ShowImportCaptions(DBObj& db, const ImportRun& run, const ImportForm& form,
         case ImportCaptionRows::Filled:
         case ImportCaptionRows::Repeated: {
             // The rows' values, in order: every row's, those that are not empty, or each
-            // that stands on two or more rows. Where every staged row is the payer's, a
-            // field's index alone gives them.
+            // that stands on two or more rows. Where every staged row is the payer's, they
+            // are read without the payer test: the TIN's passes then read its index alone.
             QStringList conditions;
             QVariantList params;
             if (!run.stagedForPayerOnly) {

@@ -357,6 +357,8 @@ ImportOutcome RunImport(DBObj& db, ImportRun& run, const ImportForm& form, const
         outcome.failedStep = error.description();
         run.original = run.errors = run.total = 0;
     }
+    // The staging table holds no row of the run's any more.
+    run.stagedForPayerOnly = false;
     return outcome;
 }
 

@@ -504,5 +504,7 @@ ImportOutcome RunTextImport(DBObj& db, ImportRun& run, const ImportForm& form, c
         outcome.failedStep = error.description();
         run.original = run.errors = run.total = 0;
     }
+    // The staging table holds no row of the run's any more.
+    run.stagedForPayerOnly = false;
     return outcome;
 }
