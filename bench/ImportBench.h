@@ -63,10 +63,16 @@ inline std::optional<QString> ImportBenchPartyCell(const QString& field, int rec
 
 // Every import and bare insert runs one iteration per repetition; the medians of five
 // are compared. The fastest of the five is reported too: on a machine shared with
-// others it shows what the work itself costs.
+// others it shows what the work itself costs. The count set here stands over
+// --benchmark_repetitions; IMPORT_BENCH_REPETITIONS=N in the environment sets another,
+// for a median that a busy machine moves less.
 inline void ImportBenchShape(benchmark::internal::Benchmark* benchmark)
 {
-    benchmark->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
+    const int repetitions = qEnvironmentVariableIntValue("IMPORT_BENCH_REPETITIONS");
+    benchmark->Unit(benchmark::kMillisecond)
+        ->Iterations(1)
+        ->Repetitions(repetitions > 0 ? repetitions : 5)
+        ->ReportAggregatesOnly(true);
     benchmark->ComputeStatistics("min", [](const std::vector<double>& times) {
         return *std::min_element(times.begin(), times.end());
     });
