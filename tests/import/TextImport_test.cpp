@@ -761,6 +761,24 @@ TEST_F(TextImportTest, EveryFileComesInAsItsLinesSayOrItsLinesAreNamed)
         {"short records, a CR LF inside box 1, tabs", text(5, {{3, {{{"BOX1", "1\r\n80.25"}}}}}, "\t", "BOX1").toUtf8(),
          with(comma, "\t"), {"400-12-3451|DOE|150.25", "400-12-3452|DOE|150.25", "400-12-3454|DOE|150.25", "400-12-3455|DOE|150.25"},
          {cut(3)}, 5, 4},
+        // The rest of a full record holds a value where its TIN would stand: box 6's
+        // amount, or the account number where the ZIP is cut. It is no record of its own.
+        {"full records, a cut inside box 1, box 6 filled",
+         text(5, {{1, {{{"BOX6", "75.00"}}}}, {2, {{{"BOX6", "75.00"}}}}, {3, {{{"BOX1", "15\n0.25"}, {"BOX6", "75.00"}}}},
+                  {4, {{{"BOX6", "75.00"}}}}, {5, {{{"BOX6", "75.00"}}}}},
+              ",", {})
+             .toUtf8(),
+         comma, {"400-12-3451|DOE|150.25", "400-12-3452|DOE|150.25", "400-12-3454|DOE|150.25", "400-12-3455|DOE|150.25"},
+         {cut(3)}, 5, 4},
+        {"full records, a cut inside the ZIP, an account number",
+         text(3, {{2, {{{"ZIP", "802\n02"}, {"ACCOUNT_NO", "ACCT17"}}}}}, ",", {}).toUtf8(), comma,
+         {"400-12-3451|DOE|150.25", "400-12-3453|DOE|150.25"}, {cut(2)}, 3, 2},
+        // With a trailing delimiter a quoted value that goes on over a line end still
+        // closes a record of the layout's fields, which leaves for the line end it holds.
+        {"a quoted line end, every line with a trailing delimiter",
+         text(3, {{2, {{{"ADDR_LN1", "\"1 ELM\nST\""}}}}}, ",", {}).replace(QStringLiteral("\r\n"), QStringLiteral(",\r\n")).toUtf8(),
+         quoted, {"400-12-3451|DOE|150.25", "400-12-3453|DOE|150.25"},
+         {"Line 2 holds a control character (U+000A) and was not imported"}, 3, 2},
         {"half the records cut at one column", text(4, {{1, {{{"ADDR_LN1", "1 ELM\nST"}}}}, {2, {{{"ADDR_LN1", "1 ELM\nST"}}}}}, ";", {})
              .toUtf8(),
          with(comma, ";"), {"400-12-3453|DOE|150.25", "400-12-3454|DOE|150.25"}, {cut(1), cut(3)}, 4, 2},
@@ -916,10 +934,15 @@ TEST_F(TextImportTest, EveryFormNamesACutRecordAndALineWithoutATin)
           {"CITY", "DENVER"}, {"STATE", "CO"}, {"ZIP", "80202"}},
          "CORR_BOX1"},
     };
+    // Each cut record twice: the rest of it after the line end with nothing, then with an
+    // amount where its own TIN (and the date that stands in for one) would stand, unless
+    // that is the cut value's own place (the W-2C's TIN is its first field).
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.fileType);
+      for (const bool restFilled : {false, true}) {
+        SCOPED_TRACE(std::string(c.fileType) + (restFilled ? ", the rest filled" : ""));
         exec("DELETE FROM TempPayeeErr");
         const QStringList fields = textFileColumns(c.form);
+        const QString tinField = c.form.formCode == QLatin1String("W2C") ? "CORR_SSN" : "R_SSN";
         const auto line = [&](QMap<QString, QString> values) {
             QStringList record;
             for (const QString& field : fields)
@@ -929,10 +952,17 @@ TEST_F(TextImportTest, EveryFormNamesACutRecordAndALineWithoutATin)
         QMap<QString, QString> cut = c.sound;
         cut.insert(c.cutField, "150.25");
         cut.insert(fields.last(), "END");
+        if (restFilled) {
+            for (const QString& field : {tinField, c.form.tinStandIn}) {
+                const qsizetype at = fields.indexOf(c.cutField) + fields.indexOf(field);
+                if (fields.indexOf(field) > 0 && at < fields.size() - 1)
+                    cut.insert(fields[at], "75.00");
+            }
+        }
         QString cutText = line(cut);
         cutText.replace(QStringLiteral("150.25"), QStringLiteral("150\n.25"));
         QMap<QString, QString> noTin = c.sound;
-        noTin.remove(c.form.formCode == QLatin1String("W2C") ? "CORR_SSN" : "R_SSN");
+        noTin.remove(tinField);
         noTin.insert("R_FNAME", "BEN");
         noTin.insert("FIRSTNAME", "BEN");
         // A blank line is no return, whether a purge or the stage leaves it out.
@@ -950,5 +980,6 @@ TEST_F(TextImportTest, EveryFormNamesACutRecordAndALineWithoutATin)
         EXPECT_EQ(run.errors, 2);
         EXPECT_EQ(run.total, 1);
         EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ") + c.form.returnTable() + " WHERE COMPFEDID = 1").toInt(), 1);
+      }
     }
 }

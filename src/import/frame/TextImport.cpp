@@ -145,10 +145,34 @@ bool startsRecord(const QList<QStringList>& records, qsizetype index, const Text
     return part.size() + next.size() - 1 <= shape.values && tinAt < next.size() && writtenAsTin(next[tinAt]);
 }
 
+// Whether the line at `end` is the rest of the short record on the lines from `first`
+// to before it: short of the layout itself, it gives the record the layout's fields
+// exactly (values past them empty, as trailing delimiters give), and its TIN column
+// holds no TIN written as one, nor, where a date stands in for the TIN, an empty TIN
+// beside a date. After the cut its TIN column holds whatever value the cut moved there,
+// an amount or an account number, which is no TIN of a record of its own.
+bool restOfRecord(const QList<QStringList>& records, qsizetype first, qsizetype end, const TextLineShape& shape)
+{
+    qsizetype size = records[first].size();
+    for (qsizetype k = first + 1; k < end; ++k)
+        size += records[k].size() - 1;
+    const QStringList& next = records[end];
+    // The values of the next line the layout still has fields for.
+    const qsizetype rest = shape.values - size + 1;
+    if (size >= shape.values || shape.full(next) || !holdsValues(next) || next.size() < rest)
+        return false;
+    if (std::any_of(next.begin() + rest, next.end(), [](const QString& value) { return !value.trimmed().isEmpty(); }))
+        return false;
+    if (TextLineShape::textAt(next, shape.tinColumn))
+        return !writtenAsTin(next.at(shape.tinColumn));
+    return !(TextLineShape::textAt(next, shape.standInColumn) && writtenAsDate(next.at(shape.standInColumn)));
+}
+
 // The end of the record that starts at `first`: past the parts of it on the lines after
 // it where a line end cut it short, `first` + 1 for a whole one. A line that holds every
 // field of the layout is whole. A shorter one with a TIN goes on over the lines without
-// a TIN right after it. A part without a TIN that no record before it took and that ends
+// a TIN right after it, and then over a short line that makes it whole, whatever the cut
+// moved into that line's TIN column (`restOfRecord`). A part without a TIN that no record before it took and that ends
 // before its TIN or in it goes on over the next line where the two hold no more values
 // than the layout has fields (its TIN column then holds what the cut moved there, or the
 // TIN where the cut was in the first value), and over the lines without a TIN after
@@ -172,6 +196,8 @@ qsizetype cutRecordEnd(const QList<QStringList>& records, qsizetype first, const
     // are no end of this one.
     const bool withTin = shape.holdsTin(record);
     while (end < records.size() && shape.piece(records[end]) && !(withTin && startsRecord(records, end, shape)))
+        ++end;
+    if (withTin && end < records.size() && !startsRecord(records, end, shape) && restOfRecord(records, first, end, shape))
         ++end;
     return end;
 }

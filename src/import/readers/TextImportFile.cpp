@@ -477,7 +477,12 @@ TextImportRecords ReadTextImportFileRecords(const QString& text, const TextImpor
                     const QStringList alone = SplitQualifiedTextImportRecord(lines[j].text, options);
                     swallows = options.tinField < alone.size() && !alone[options.tinField].isEmpty();
                 }
-                if (values.size() == options.fields && !swallows) {
+                // Empty values past the layout, as a trailing delimiter gives, are harmless.
+                const bool whole = values.size() == options.fields
+                                   || (options.fields > 0 && values.size() > options.fields
+                                       && std::all_of(values.begin() + options.fields, values.end(),
+                                                      [](const QString& value) { return value.trimmed().isEmpty(); }));
+                if (whole && !swallows) {
                     read.records.append(std::move(values));
                     read.lines.append(k + 1);
                     told(recordLength);
