@@ -466,7 +466,8 @@ TEST_F(RollOver, ATextLongerThanItsColumnIsNamedByItsTableRowAndColumn)
 }
 
 // The same for the tables that come whole: the form alignment, the e-file account and
-// the recipient pool name their table, row and column too.
+// the recipient pool name their table, row and column too. A key that is itself the long
+// text names its row cut short, and without its control characters.
 TEST_F(RollOver, ATextLongerThanItsColumnInATableThatComesWholeIsNamed)
 {
     struct Case {
@@ -486,6 +487,10 @@ TEST_F(RollOver, ATextLongerThanItsColumnInATableThatComesWholeIsNamed)
         {"Recipient", "INSERT INTO Recipient (SSN, LastName) VALUES ('111-22-3333', ?)",
          "DELETE FROM Recipient WHERE SSN = '111-22-3333'",
          "Last year's table Recipient, row SSN 111-22-3333: LastName holds 300 characters, more than the 50 it takes."},
+        {"Recipient", "INSERT INTO Recipient (SSN, LastName) VALUES (? || char(9), 'LEE')",
+         "DELETE FROM Recipient WHERE LastName = 'LEE'",
+         "Last year's table Recipient, row SSN AAAAAAAAAAAAAAAAAAAA\u2026: SSN holds 300 characters, more than the 20 it "
+         "takes."},
     };
     insertRow(QStringLiteral("COMPANY"), {{"COMPANYID", 7}, {"COMP_ID", "77-7777777"}, {"NAME", "Current"}});
     auto inLastYear = [&](const char* sql, const QVariantList& params) {
@@ -503,10 +508,38 @@ TEST_F(RollOver, ATextLongerThanItsColumnInATableThatComesWholeIsNamed)
         ASSERT_EQ(link(), PriorLink::Linked);
         QString fault;
         EXPECT_FALSE(RollOverPriorYear(db, std::nullopt, {}, &fault));
-        EXPECT_EQ(fault, QString::fromLatin1(c.expected));
+        EXPECT_EQ(fault, QString::fromUtf8(c.expected));
         EXPECT_EQ(rows(QStringLiteral("SELECT COMPANYID, NAME FROM COMPANY")), (QList<QVariantList>{{7, "Current"}}));
         inLastYear(c.undo, {});
     }
+}
+
+// Last year's account numbers go through a work table of their own: one longer than it
+// takes names its form's table, the return by its keys, and the column.
+TEST_F(RollOver, AnAccountNumberLongerThanItsColumnIsNamedByItsReturn)
+{
+    {
+        DBObj last(prompter);
+        last.SetKey(priorKey);
+        last.DatabaseName(priorPath);
+        ASSERT_TRUE(last.OpenDB());
+        ASSERT_EQ(last.Execute(QStringLiteral("PRAGMA ignore_check_constraints = ON"), {}, QStringLiteral("prior fixture")), 0);
+        ASSERT_EQ(last.Execute(QStringLiteral("UPDATE W2 SET CONTR_NO = ? WHERE rowid = (SELECT min(rowid) FROM W2)"),
+                               {QString(21, QLatin1Char('7'))}, QStringLiteral("prior fixture")),
+                  0);
+        last.CloseDB();
+    }
+    insertRow(QStringLiteral("COMPANY"), {{"COMPANYID", 7}, {"COMP_ID", "77-7777777"}, {"NAME", "Current"}});
+    ASSERT_EQ(link(), PriorLink::Linked);
+    const QList<QVariantList> keys =
+        rows(QStringLiteral("SELECT COMPFEDID, PERSID, ID_CLIENT FROM W2014W2 WHERE length(CONTR_NO) = 21"));
+    ASSERT_EQ(keys.size(), 1);
+    QString fault;
+    EXPECT_FALSE(RollOverPriorYear(db, std::nullopt, {}, &fault));
+    EXPECT_EQ(fault, QStringLiteral("Last year's table W2, row COMPFEDID %1, PERSID %2, ID_CLIENT %3: CONTR_NO holds 21 "
+                                    "characters, more than the 20 it takes.")
+                         .arg(keys[0][0].toString(), keys[0][1].toString(), keys[0][2].toString()));
+    EXPECT_EQ(rows(QStringLiteral("SELECT COMPANYID, NAME FROM COMPANY")), (QList<QVariantList>{{7, "Current"}}));
 }
 
 } // namespace

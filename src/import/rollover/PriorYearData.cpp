@@ -3,6 +3,7 @@
 #include <QVariant>
 
 #include "AttachedDataFile.h"
+#include "ControlCharacters.h"
 #include "CopyByName.h"
 #include "DBObj.h"
 #include "DbError.h"
@@ -113,7 +114,22 @@ QStringList rowKeyColumns(const QString& view)
         return {QStringLiteral("UserID")};
     if (view == QLatin1String("W2014Recipient"))
         return {QStringLiteral("SSN")};
+    for (const AccountSource& source : kAccounts) {
+        if (view == QLatin1String(source.view))
+            return {QStringLiteral("COMPFEDID"), QStringLiteral("PERSID"), QStringLiteral("ID_CLIENT")};
+    }
     return {};
+}
+
+// A key's value as a message names its row: without control characters, and cut short
+// where it is long (the key can be the very text that is too long).
+QString keyInMessage(const QVariant& value)
+{
+    constexpr qsizetype kShown = 20;
+    QString text = WithoutControlCharacters(value.toString());
+    if (text.size() > kShown)
+        text = text.left(kShown) + QChar(0x2026);
+    return text;
 }
 
 // The table of last year's file a link reads.
@@ -156,7 +172,7 @@ QString tooLongValue(DBObj& db, const QString& work, const QString& view, const 
         if (!found.IsEOF()) {
             QStringList parts;
             for (int k = 0; k < keys.size(); ++k)
-                parts.append(keys[k] + QLatin1Char(' ') + found.Value(k).toString());
+                parts.append(keys[k] + QLatin1Char(' ') + keyInMessage(found.Value(k)));
             named = QStringLiteral("Last year's table ") + linkTable(view) + QStringLiteral(", row ")
                     + parts.join(QStringLiteral(", ")) + QStringLiteral(": ") + linkNames[i] + QStringLiteral(" holds ")
                     + found.Value(int(keys.size())).toString() + QStringLiteral(" characters, more than the ")
@@ -495,7 +511,7 @@ bool ImportW2014Data(DBObj& db, std::optional<PriorPayer> onePayer, const RollOv
 
 // ---- processing ----
 
-bool ProcessW2014Data(DBObj& db, bool singleCompany, const RollOverCaption& caption)
+bool ProcessW2014Data(DBObj& db, bool singleCompany, const RollOverCaption& caption, QString* fault)
 {
     say(caption, "Process payers' data...");
     if (!clean(db, QStringLiteral("v2014Company"),
@@ -540,8 +556,14 @@ bool ProcessW2014Data(DBObj& db, bool singleCompany, const RollOverCaption& capt
                                 "SELECT COMPFEDID, PERSID, ") + cleaned(QStringLiteral("ID_CLIENT"))
                      + QStringLiteral(", ?, ") + cleaned(column) + QStringLiteral(" FROM ") + view
                      + QStringLiteral(" WHERE ifnull(") + cleaned(column) + QStringLiteral(", '') <> ''"),
-                 {QString::fromLatin1(source.tag)}, QStringLiteral("Collecting Account Number")))
+                 {QString::fromLatin1(source.tag)}, QStringLiteral("Collecting Account Number"))) {
+            if (fault)
+                *fault = tooLongValue(db, QStringLiteral("v2014ControlID"), view,
+                                      {QStringLiteral("ClientID"), QStringLiteral("AccountNumber")},
+                                      {cleaned(QStringLiteral("ID_CLIENT")), cleaned(column)},
+                                      {QStringLiteral("ID_CLIENT"), column}, QString(), {});
             return false;
+        }
     }
     const QString recipient = QStringLiteral(" FROM v2014Person AS p WHERE p.CompNum = v2014ControlID.OldCompanyID "
                                              "AND p.OldPersID = v2014ControlID.OldPersID");
@@ -654,7 +676,7 @@ std::optional<RollOverCounts> RollOverPriorYear(DBObj& db, std::optional<PriorPa
             return std::nullopt;
         }
         if (!ClearRollOverWorkTables(db) || !ImportW2014Data(db, onePayer, caption, fault)
-            || !ProcessW2014Data(db, onePayer.has_value(), caption))
+            || !ProcessW2014Data(db, onePayer.has_value(), caption, fault))
             return std::nullopt;
         RollOverCounts counts;
         RecordSet sizes;

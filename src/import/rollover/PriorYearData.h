@@ -87,7 +87,8 @@ bool ClearRollOverWorkTables(DBObj& db);
 bool ClearCompany_and_Employees(DBObj& db);
 bool ImportW2014Data(DBObj& db, std::optional<PriorPayer> onePayer, const RollOverCaption& caption = {},
                      QString* fault = nullptr);
-bool ProcessW2014Data(DBObj& db, bool singleCompany, const RollOverCaption& caption = {});
+bool ProcessW2014Data(DBObj& db, bool singleCompany, const RollOverCaption& caption = {},
+                      QString* fault = nullptr);
 bool RollForwardPriorYearData(DBObj& db, bool recipientPoolPresent, const RollOverCaption& caption = {});
 
 // Marks the roll-over done in PriorVersionLocation: status "Imported" and the path.
