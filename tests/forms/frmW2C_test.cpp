@@ -69,6 +69,19 @@ TEST_F(W2CScreen, AnAmountOfNineDigitsOpensAndSavesWhole)
               (QList<QVariantList>{{"123456789.12", "12345678.91"}}));
 }
 
+// An amount is stored as it reads, without the blanks or tab around it.
+TEST_F(W2CScreen, AnAmountIsStoredWithoutItsBlanks)
+{
+    const std::pair<const char*, const char*> cases[] = {{" 12", "12"}, {"\t1,234.50 ", "1234.50"}, {" 0.50\t", "0.50"}};
+    for (const auto& [typed, stored] : cases) {
+        SCOPED_TRACE(std::string("[") + typed + "]");
+        screen->BindRecord();
+        line("txt_1b")->setText(QString::fromLatin1(typed));
+        ASSERT_TRUE(screen->Update());
+        EXPECT_EQ(rows(QStringLiteral("SELECT CORR_WAGE FROM W2C")), (QList<QVariantList>{{QString::fromLatin1(stored)}}));
+    }
+}
+
 // The SSN boxes d and f and the EIN box b lay their number out again at every key.
 TEST_F(W2CScreen, TheTinBoxesFormatTheirNumberAsItIsTyped)
 {

@@ -194,6 +194,22 @@ TEST_F(W3CTotals, StateSumsForOneStateOrForAll)
     EXPECT_EQ(all->StateId, QString());
 }
 
+// An amount is stored as it reads, without the blanks or tab around it; "-0-" is the
+// W-3C's own and stays.
+TEST_F(W3CTotals, AnAmountIsStoredWithoutItsBlanks)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {" 12", "12"}, {"12 ", "12"}, {"\t1,234.50 ", "1234.50"}, {" -0- ", "-0-"}, {"", ""}};
+    insertRow(QStringLiteral("W3C"), {{"COMPFEDID", 5}, {"YR_CORR", "2014"}, {"FORMCOUNT", 1}});
+    for (const auto& [typed, stored] : cases) {
+        SCOPED_TRACE(std::string("[") + typed + "]");
+        const W3CBoxes boxes{{"txtYear", "2014"}, {"txtTotal", "1"}, {"txt1a", QString::fromLatin1(typed)},
+                             {"txtPayer", "Acme"}, {"txtDate", "01/31/2016"}};
+        ASSERT_EQ(UpdateW3C(db, 5, QStringLiteral("2014"), boxes), W3CSave::Saved);
+        EXPECT_EQ(w3c("WAGES"), (QList<QVariantList>{{QString::fromLatin1(stored)}}));
+    }
+}
+
 TEST_F(W3CTotals, TheSaveKeepsOtherPayersRowsAndReportsAFailure)
 {
     insertRow(QStringLiteral("W3C"), {{"COMPFEDID", 5}, {"YR_CORR", "2014"}, {"FORMCOUNT", 1}});

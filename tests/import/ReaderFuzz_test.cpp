@@ -5,6 +5,7 @@
 #include "Workbook.h"
 #include "WorkbookFiles.h"
 #include "XlsFiles.h"
+#include "XlsSheetDamage.h"
 
 #include <gtest/gtest.h>
 
@@ -505,6 +506,12 @@ TEST(ReaderFuzz, XlsWorkbooksWhoseOtherSheetIsChangedReadTheImportSheetWholeOrNa
             EXPECT_TRUE(!read.detail.startsWith(QStringLiteral("The sheet "))
                         || read.detail.startsWith(QStringLiteral("The sheet Notes ")))
                 << input << ": " << read.detail.toStdString();
+            if (!read.detail.startsWith(QStringLiteral("The sheet "))) {
+                const QByteArray stream = before + changed + after;
+                EXPECT_FALSE(XlsFirstDamagedSheet(stream).has_value()) << input << ": " << read.detail.toStdString();
+                EXPECT_TRUE(XlsOtherSheetDamage(stream, QStringLiteral("S")).isEmpty())
+                    << input << ": " << read.detail.toStdString();
+            }
             EXPECT_TRUE(read.rows.isEmpty()) << input;
         }
         if (HasFailure()) {
