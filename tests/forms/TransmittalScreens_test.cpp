@@ -756,7 +756,10 @@ TEST_F(Screen1096, ASaveRefusesABoxThatHoldsNoAmountOrTooManyDigits)
 
     // Leaving a money box, the refusal says what is wrong with it.
     const std::pair<QString, Message> leaving[] = {{QStringLiteral("1.2.3"), NotAnAmountMessage()},
-                                                   {QString(17, QLatin1Char('1')), MaxAmount1096Message()}};
+                                                   {QStringLiteral("-5.00"), NotAnAmountMessage()},
+                                                   {QString(17, QLatin1Char('1')), MaxAmount1096Message()},
+                                                   {QStringLiteral("-") + QString(17, QLatin1Char('1')),
+                                                    MaxAmount1096Message()}};
     for (const auto& [typed, refusal] : leaving) {
         money->setFocus(Qt::TabFocusReason);
         QTest::qWait(0);

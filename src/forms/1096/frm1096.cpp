@@ -469,9 +469,10 @@ bool frm1096::leftBox(QLineEdit* left)
     const AmountLeave leave = LeaveAmountBox(left->text(), false, 16);
     if (leave.refused) {
         m_filter->refocus(left);
-        // The refusal says what is wrong: a text that is no amount, or too many digits.
+        // The refusal says what is wrong: a text that is no amount (a sign among it: the
+        // box takes none), or too many digits.
         const QString typed = RemoveCommas(left->text()).trimmed();
-        if (!AmountTooLong(typed, 16) && !IsAmountText(typed, true))
+        if (!AmountTooLong(typed, 16) && !IsAmountText(typed, false))
             prompter().show(NotAnAmountMessage());
         else
             MsgMaxAmount1096(prompter());
