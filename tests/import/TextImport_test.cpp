@@ -779,6 +779,12 @@ TEST_F(TextImportTest, EveryFileComesInAsItsLinesSayOrItsLinesAreNamed)
          text(3, {{2, {{{"ADDR_LN1", "\"1 ELM\nST\""}}}}}, ",", {}).replace(QStringLiteral("\r\n"), QStringLiteral(",\r\n")).toUtf8(),
          quoted, {"400-12-3451|DOE|150.25", "400-12-3453|DOE|150.25"},
          {"Line 2 holds a control character (U+000A) and was not imported"}, 3, 2},
+        // Short records with a trailing delimiter, the second's TIN written oddly: it is
+        // no rest of the first (its names would stand in box 3 on), and the clean-up
+        // takes its TIN as it takes a masked one.
+        {"short records to box 2, a trailing delimiter, a TIN written oddly",
+         text(3, {{2, {{{"TIN", "XXX-XX-0012"}}}}}, ",", "BOX2").replace(QStringLiteral("\r\n"), QStringLiteral(",\r\n")).toUtf8(),
+         comma, {"400-12-3451|DOE|150.25", "400-12-3453|DOE|150.25", "APPLIED FOR|DOE|150.25"}, {}, 3, 3},
         {"half the records cut at one column", text(4, {{1, {{{"ADDR_LN1", "1 ELM\nST"}}}}, {2, {{{"ADDR_LN1", "1 ELM\nST"}}}}}, ";", {})
              .toUtf8(),
          with(comma, ";"), {"400-12-3453|DOE|150.25", "400-12-3454|DOE|150.25"}, {cut(1), cut(3)}, 4, 2},
@@ -934,12 +940,14 @@ TEST_F(TextImportTest, EveryFormNamesACutRecordAndALineWithoutATin)
           {"CITY", "DENVER"}, {"STATE", "CO"}, {"ZIP", "80202"}},
          "CORR_BOX1"},
     };
-    // Each cut record twice: the rest of it after the line end with nothing, then with an
-    // amount where its own TIN (and the date that stands in for one) would stand, unless
-    // that is the cut value's own place (the W-2C's TIN is its first field).
+    // Each cut record three times: the rest of it after the line end with nothing where
+    // its own TIN (and the date that stands in for one) would stand, then an amount
+    // there, then a date where the date would stand (the 1095-B's); never in the cut
+    // value's own place (the W-2C's TIN is its first field).
+    const char* const rests[] = {"", "75.00", "01/02/1990"};
     for (const auto& c : cases) {
-      for (const bool restFilled : {false, true}) {
-        SCOPED_TRACE(std::string(c.fileType) + (restFilled ? ", the rest filled" : ""));
+      for (const char* restHolds : rests) {
+        SCOPED_TRACE(std::string(c.fileType) + ", the rest holding [" + restHolds + "]");
         exec("DELETE FROM TempPayeeErr");
         const QStringList fields = textFileColumns(c.form);
         const QString tinField = c.form.formCode == QLatin1String("W2C") ? "CORR_SSN" : "R_SSN";
@@ -952,12 +960,13 @@ TEST_F(TextImportTest, EveryFormNamesACutRecordAndALineWithoutATin)
         QMap<QString, QString> cut = c.sound;
         cut.insert(c.cutField, "150.25");
         cut.insert(fields.last(), "END");
-        if (restFilled) {
-            for (const QString& field : {tinField, c.form.tinStandIn}) {
-                const qsizetype at = fields.indexOf(c.cutField) + fields.indexOf(field);
-                if (fields.indexOf(field) > 0 && at < fields.size() - 1)
-                    cut.insert(fields[at], "75.00");
-            }
+        const QString restValue = QString::fromLatin1(restHolds);
+        for (const QString& field : {tinField, c.form.tinStandIn}) {
+            const qsizetype at = fields.indexOf(c.cutField) + fields.indexOf(field);
+            const bool date = restValue.contains(QLatin1Char('/'));
+            if (!restValue.isEmpty() && (!date || field == c.form.tinStandIn) && fields.indexOf(field) > 0
+                && at < fields.size() - 1)
+                cut.insert(fields[at], restValue);
         }
         QString cutText = line(cut);
         cutText.replace(QStringLiteral("150.25"), QStringLiteral("150\n.25"));

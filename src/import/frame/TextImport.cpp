@@ -109,6 +109,8 @@ struct TextLineShape {
     qsizetype standInColumn = -1;
     bool tinsJudged = true;
     bool fragments = false;
+    QList<int> widths;     // each field's width (0: any)
+    QList<bool> amounts;   // whether each field is an amount
 
     static bool textAt(const QStringList& line, qsizetype k) { return k >= 0 && k < line.size() && !line.at(k).isEmpty(); }
     // A line whose TIN column holds any text is a record of its own where the TIN rules
@@ -130,6 +132,15 @@ struct TextLineShape {
     bool piece(const QStringList& line) const { return withoutTin(line) && !full(line); }
     // A line that ends before its TIN or in it.
     bool endsByTin(const QStringList& line) const { return line.size() <= tinColumn + 1; }
+    // Whether a value can be field k's: no wider than the field, and no letter in an
+    // amount.
+    bool fits(qsizetype k, const QString& value) const
+    {
+        if (k >= 0 && k < widths.size() && widths[k] > 0 && value.size() > widths[k])
+            return false;
+        return !(k >= 0 && k < amounts.size() && amounts[k]
+                 && std::any_of(value.begin(), value.end(), [](QChar c) { return c.isLetter(); }));
+    }
 };
 
 // Whether the part at `index` starts the record on the next line rather than ends the
@@ -145,12 +156,24 @@ bool startsRecord(const QList<QStringList>& records, qsizetype index, const Text
     return part.size() + next.size() - 1 <= shape.values && tinAt < next.size() && writtenAsTin(next[tinAt]);
 }
 
+// The record the lines from `first` to `end` were: each cut value joined again.
+QStringList joinedLines(const QList<QStringList>& records, qsizetype first, qsizetype end)
+{
+    QStringList record = records[first];
+    for (qsizetype k = first + 1; k < end; ++k) {
+        record.last() += records[k].first();
+        record.append(records[k].mid(1));
+    }
+    return record;
+}
+
 // Whether the line at `end` is the rest of the short record on the lines from `first`
 // to before it: short of the layout itself, it gives the record the layout's fields
-// exactly (values past them empty, as trailing delimiters give), and its TIN column
-// holds no TIN written as one, nor, where a date stands in for the TIN, an empty TIN
-// beside a date. After the cut its TIN column holds whatever value the cut moved there,
-// an amount or an account number, which is no TIN of a record of its own.
+// exactly (values past them empty, as trailing delimiters give), its TIN column holds no
+// TIN written as one, and each of its values fits the field it would then stand in (a
+// record of its own, shifted onto the fields after the cut, puts names on amounts and
+// on fields too narrow for them). After the cut the TIN column holds whatever value the
+// cut moved there, an amount or an account number, which is no TIN of a record.
 bool restOfRecord(const QList<QStringList>& records, qsizetype first, qsizetype end, const TextLineShape& shape)
 {
     qsizetype size = records[first].size();
@@ -163,20 +186,25 @@ bool restOfRecord(const QList<QStringList>& records, qsizetype first, qsizetype 
         return false;
     if (std::any_of(next.begin() + rest, next.end(), [](const QString& value) { return !value.trimmed().isEmpty(); }))
         return false;
-    if (TextLineShape::textAt(next, shape.tinColumn))
-        return !writtenAsTin(next.at(shape.tinColumn));
-    return !(TextLineShape::textAt(next, shape.standInColumn) && writtenAsDate(next.at(shape.standInColumn)));
+    if (TextLineShape::textAt(next, shape.tinColumn) && writtenAsTin(next.at(shape.tinColumn)))
+        return false;
+    const QStringList record = joinedLines(records, first, end + 1);
+    for (qsizetype k = size - 1; k < shape.values; ++k) {
+        if (!shape.fits(k, record.at(k)))
+            return false;
+    }
+    return true;
 }
 
 // The end of the record that starts at `first`: past the parts of it on the lines after
 // it where a line end cut it short, `first` + 1 for a whole one. A line that holds every
 // field of the layout is whole. A shorter one with a TIN goes on over the lines without
 // a TIN right after it, and then over a short line that makes it whole, whatever the cut
-// moved into that line's TIN column (`restOfRecord`). A part without a TIN that no record before it took and that ends
-// before its TIN or in it goes on over the next line where the two hold no more values
-// than the layout has fields (its TIN column then holds what the cut moved there, or the
-// TIN where the cut was in the first value), and over the lines without a TIN after
-// that.
+// moved into that line's TIN column (`restOfRecord`). A part without a TIN that no
+// record before it took and that ends before its TIN or in it goes on over the next line
+// where the two hold no more values than the layout has fields (its TIN column then
+// holds what the cut moved there, or the TIN where the cut was in the first value), and
+// over the lines without a TIN after that.
 qsizetype cutRecordEnd(const QList<QStringList>& records, qsizetype first, const TextLineShape& shape)
 {
     const QStringList& record = records[first];
@@ -200,17 +228,6 @@ qsizetype cutRecordEnd(const QList<QStringList>& records, qsizetype first, const
     if (withTin && end < records.size() && !startsRecord(records, end, shape) && restOfRecord(records, first, end, shape))
         ++end;
     return end;
-}
-
-// The record the lines from `first` to `end` were: each cut value joined again.
-QStringList joinedLines(const QList<QStringList>& records, qsizetype first, qsizetype end)
-{
-    QStringList record = records[first];
-    for (qsizetype k = first + 1; k < end; ++k) {
-        record.last() += records[k].first();
-        record.append(records[k].mid(1));
-    }
-    return record;
 }
 
 // One insert per record: value k to text field k, cut to the field's width, NULL where
@@ -275,6 +292,13 @@ void stageRecords(DBObj& db, const QString& stagingTable, const QList<QStringLis
         shape.standInColumn = form && !form->tinStandIn.isEmpty() ? staging.names.indexOf(form->tinStandIn) : -1;
         shape.tinsJudged = takenOut->tinsJudged;
         shape.fragments = shape.tinColumn >= 0;
+        shape.widths = staging.widths;
+        shape.amounts = QList<bool>(fields, false);
+        for (const QString& field : form ? form->amountFields : QStringList()) {
+            const qsizetype k = staging.names.indexOf(field);
+            if (k >= 0)
+                shape.amounts[k] = true;
+        }
     }
     const QList<qsizetype> noLines;
     // Whether the record at `index` is one a list names, the lists walked in order.
