@@ -515,7 +515,8 @@ TEST_F(RollOver, ATextLongerThanItsColumnInATableThatComesWholeIsNamed)
 }
 
 // Last year's account numbers go through a work table of their own: one longer than it
-// takes names its form's table, the return by its keys, and the column.
+// takes names its form's table, the return by its keys, and the column. A return without
+// an account number is not taken, however long its key.
 TEST_F(RollOver, AnAccountNumberLongerThanItsColumnIsNamedByItsReturn)
 {
     {
@@ -526,6 +527,10 @@ TEST_F(RollOver, AnAccountNumberLongerThanItsColumnIsNamedByItsReturn)
         ASSERT_EQ(last.Execute(QStringLiteral("PRAGMA ignore_check_constraints = ON"), {}, QStringLiteral("prior fixture")), 0);
         ASSERT_EQ(last.Execute(QStringLiteral("UPDATE W2 SET CONTR_NO = ? WHERE rowid = (SELECT min(rowid) FROM W2)"),
                                {QString(21, QLatin1Char('7'))}, QStringLiteral("prior fixture")),
+                  0);
+        ASSERT_EQ(last.Execute(QStringLiteral("INSERT INTO W2 (COMPFEDID, PERSID, ID_CLIENT, CONTR_NO) "
+                                              "SELECT COMPFEDID, PERSID, '12345678901', '' FROM W2 LIMIT 1"),
+                               {}, QStringLiteral("prior fixture")),
                   0);
         last.CloseDB();
     }

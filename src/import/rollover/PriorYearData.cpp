@@ -551,17 +551,19 @@ bool ProcessW2014Data(DBObj& db, bool singleCompany, const RollOverCaption& capt
         if (!linked(db, source.view) || !linkColumns(db, view).contains(QString::fromLatin1(source.column).toLower()))
             continue;
         const QString column = QString::fromLatin1(source.column);
+        // The returns with an account number: those the insert takes, and a failure names.
+        const QString numbered = QStringLiteral("ifnull(") + cleaned(column) + QStringLiteral(", '') <> ''");
         if (!run(db,
                  QStringLiteral("INSERT INTO v2014ControlID (OldCompanyID, OldPersID, ClientID, TaxForm, AccountNumber) "
                                 "SELECT COMPFEDID, PERSID, ") + cleaned(QStringLiteral("ID_CLIENT"))
                      + QStringLiteral(", ?, ") + cleaned(column) + QStringLiteral(" FROM ") + view
-                     + QStringLiteral(" WHERE ifnull(") + cleaned(column) + QStringLiteral(", '') <> ''"),
+                     + QStringLiteral(" WHERE ") + numbered,
                  {QString::fromLatin1(source.tag)}, QStringLiteral("Collecting Account Number"))) {
             if (fault)
                 *fault = tooLongValue(db, QStringLiteral("v2014ControlID"), view,
                                       {QStringLiteral("ClientID"), QStringLiteral("AccountNumber")},
                                       {cleaned(QStringLiteral("ID_CLIENT")), cleaned(column)},
-                                      {QStringLiteral("ID_CLIENT"), column}, QString(), {});
+                                      {QStringLiteral("ID_CLIENT"), column}, numbered, {});
             return false;
         }
     }
