@@ -779,12 +779,29 @@ TEST_F(TextImportTest, EveryFileComesInAsItsLinesSayOrItsLinesAreNamed)
          text(3, {{2, {{{"ADDR_LN1", "\"1 ELM\nST\""}}}}}, ",", {}).replace(QStringLiteral("\r\n"), QStringLiteral(",\r\n")).toUtf8(),
          quoted, {"400-12-3451|DOE|150.25", "400-12-3453|DOE|150.25"},
          {"Line 2 holds a control character (U+000A) and was not imported"}, 3, 2},
-        // Short records with a trailing delimiter, the second's TIN written oddly: it is
-        // no rest of the first (its names would stand in box 3 on), and the clean-up
-        // takes its TIN as it takes a masked one.
-        {"short records to box 2, a trailing delimiter, a TIN written oddly",
+        // The rest of a cut record may hold a value that is no amount, or one too wide for
+        // its field: it is still the rest.
+        {"full records, a cut inside box 1, box 7 no amount",
+         text(5, {{1, {{{"BOX6", "75.00"}}}}, {2, {{{"BOX6", "75.00"}}}},
+                  {3, {{{"BOX1", "15\n0.25"}, {"BOX6", "75.00"}, {"BOX7", "N/A"}}}}, {4, {{{"BOX6", "75.00"}}}},
+                  {5, {{{"BOX6", "75.00"}}}}},
+              ",", {})
+             .toUtf8(),
+         comma, {"400-12-3451|DOE|150.25", "400-12-3452|DOE|150.25", "400-12-3454|DOE|150.25", "400-12-3455|DOE|150.25"},
+         {cut(3)}, 5, 4},
+        {"full records, a cut inside the ZIP, an account number too wide",
+         text(3, {{2, {{{"ZIP", "802\n02"}, {"ACCOUNT_NO", "ACCT12345678901234567"}}}}}, ",", {}).toUtf8(), comma,
+         {"400-12-3451|DOE|150.25", "400-12-3453|DOE|150.25"}, {cut(2)}, 3, 2},
+        // Short records with a trailing delimiter that make the layout whole two by two:
+        // the second's TIN masked, it is a record of its own, whose TIN the clean-up
+        // takes as applied for; written otherwise, the two could be one cut record and
+        // leave together, named.
+        {"short records to box 2, a trailing delimiter, a masked TIN",
          text(3, {{2, {{{"TIN", "XXX-XX-0012"}}}}}, ",", "BOX2").replace(QStringLiteral("\r\n"), QStringLiteral(",\r\n")).toUtf8(),
          comma, {"400-12-3451|DOE|150.25", "400-12-3453|DOE|150.25", "APPLIED FOR|DOE|150.25"}, {}, 3, 3},
+        {"short records to box 2, a trailing delimiter, a TIN after a word",
+         text(3, {{2, {{{"TIN", "SSN 401-01-0012"}}}}}, ",", "BOX2").replace(QStringLiteral("\r\n"), QStringLiteral(",\r\n")).toUtf8(),
+         comma, {"400-12-3453|DOE|150.25"}, {cut(1)}, 2, 1},
         {"half the records cut at one column", text(4, {{1, {{{"ADDR_LN1", "1 ELM\nST"}}}}, {2, {{{"ADDR_LN1", "1 ELM\nST"}}}}}, ";", {})
              .toUtf8(),
          with(comma, ";"), {"400-12-3453|DOE|150.25", "400-12-3454|DOE|150.25"}, {cut(1), cut(3)}, 4, 2},

@@ -88,6 +88,23 @@ bool writtenAsTin(const QString& value)
     return digits == 9;
 }
 
+// Whether the text is a TIN with some of its digits masked ("XXX-XX-1234", "***-**-1234"):
+// nine digits and mask characters, at least one of each, among blanks and dashes.
+bool writtenAsMaskedTin(const QString& value)
+{
+    int digits = 0;
+    int masks = 0;
+    for (const QChar c : value) {
+        if (c.isDigit())
+            ++digits;
+        else if (c == u'X' || c == u'x' || c == u'*' || c == u'#')
+            ++masks;
+        else if (c != u'-' && c != u' ')
+            return false;
+    }
+    return digits > 0 && masks > 0 && digits + masks == 9;
+}
+
 // Whether the text is written as a date: digits among separators, no letter.
 bool writtenAsDate(const QString& value)
 {
@@ -109,8 +126,6 @@ struct TextLineShape {
     qsizetype standInColumn = -1;
     bool tinsJudged = true;
     bool fragments = false;
-    QList<int> widths;     // each field's width (0: any)
-    QList<bool> amounts;   // whether each field is an amount
 
     static bool textAt(const QStringList& line, qsizetype k) { return k >= 0 && k < line.size() && !line.at(k).isEmpty(); }
     // A line whose TIN column holds any text is a record of its own where the TIN rules
@@ -132,15 +147,6 @@ struct TextLineShape {
     bool piece(const QStringList& line) const { return withoutTin(line) && !full(line); }
     // A line that ends before its TIN or in it.
     bool endsByTin(const QStringList& line) const { return line.size() <= tinColumn + 1; }
-    // Whether a value can be field k's: no wider than the field, and no letter in an
-    // amount.
-    bool fits(qsizetype k, const QString& value) const
-    {
-        if (k >= 0 && k < widths.size() && widths[k] > 0 && value.size() > widths[k])
-            return false;
-        return !(k >= 0 && k < amounts.size() && amounts[k]
-                 && std::any_of(value.begin(), value.end(), [](QChar c) { return c.isLetter(); }));
-    }
 };
 
 // Whether the part at `index` starts the record on the next line rather than ends the
@@ -169,11 +175,14 @@ QStringList joinedLines(const QList<QStringList>& records, qsizetype first, qsiz
 
 // Whether the line at `end` is the rest of the short record on the lines from `first`
 // to before it: short of the layout itself, it gives the record the layout's fields
-// exactly (values past them empty, as trailing delimiters give), its TIN column holds no
-// TIN written as one, and each of its values fits the field it would then stand in (a
-// record of its own, shifted onto the fields after the cut, puts names on amounts and
-// on fields too narrow for them). After the cut the TIN column holds whatever value the
-// cut moved there, an amount or an account number, which is no TIN of a record.
+// exactly (values past them empty, as trailing delimiters give), and its TIN column holds
+// no TIN written as one, in digits or masked. After the cut that column holds whatever
+// value the cut moved there, an amount or an account number, which the clean-up would
+// take as a TIN ("APPLIED FOR" where it holds a letter): read as a record of its own, the
+// rest would be stored as a recipient the file does not hold, and the record before it
+// without the values after the cut. A sound short record that happens to make the layout
+// whole with the one before it leaves with it, named, rather than either being stored
+// from a guess.
 bool restOfRecord(const QList<QStringList>& records, qsizetype first, qsizetype end, const TextLineShape& shape)
 {
     qsizetype size = records[first].size();
@@ -186,14 +195,8 @@ bool restOfRecord(const QList<QStringList>& records, qsizetype first, qsizetype 
         return false;
     if (std::any_of(next.begin() + rest, next.end(), [](const QString& value) { return !value.trimmed().isEmpty(); }))
         return false;
-    if (TextLineShape::textAt(next, shape.tinColumn) && writtenAsTin(next.at(shape.tinColumn)))
-        return false;
-    const QStringList record = joinedLines(records, first, end + 1);
-    for (qsizetype k = size - 1; k < shape.values; ++k) {
-        if (!shape.fits(k, record.at(k)))
-            return false;
-    }
-    return true;
+    return !(TextLineShape::textAt(next, shape.tinColumn)
+             && (writtenAsTin(next.at(shape.tinColumn)) || writtenAsMaskedTin(next.at(shape.tinColumn))));
 }
 
 // The end of the record that starts at `first`: past the parts of it on the lines after
@@ -292,13 +295,6 @@ void stageRecords(DBObj& db, const QString& stagingTable, const QList<QStringLis
         shape.standInColumn = form && !form->tinStandIn.isEmpty() ? staging.names.indexOf(form->tinStandIn) : -1;
         shape.tinsJudged = takenOut->tinsJudged;
         shape.fragments = shape.tinColumn >= 0;
-        shape.widths = staging.widths;
-        shape.amounts = QList<bool>(fields, false);
-        for (const QString& field : form ? form->amountFields : QStringList()) {
-            const qsizetype k = staging.names.indexOf(field);
-            if (k >= 0)
-                shape.amounts[k] = true;
-        }
     }
     const QList<qsizetype> noLines;
     // Whether the record at `index` is one a list names, the lists walked in order.

@@ -218,7 +218,9 @@ TextImportFile ReadTextImportFile(const QString& path, qint64 maxBytes)
 namespace {
 
 // Calls `line` with each line of the text, without its end, and with the end it has
-// (empty for a last line without one).
+// (empty for a last line without one). A line ends at CR LF, at CR and at LF alone: a
+// file written with line feeds alone would otherwise come in as one line, every record
+// after its first lost.
 template <typename Line>
 void forEachTextLine(QStringView text, Line line)
 {
