@@ -756,7 +756,7 @@ TEST_F(Screen1096, ASaveRefusesABoxThatHoldsNoAmountOrTooManyDigits)
 
     // Leaving a money box, the refusal says what is wrong with it.
     const std::pair<QString, Message> leaving[] = {{QStringLiteral("1.2.3"), NotAnAmountMessage()},
-                                                   {QStringLiteral("-5.00"), NotAnAmountMessage()},
+                                                   {QStringLiteral("1.000,50"), NotAnAmountMessage()},
                                                    {QString(17, QLatin1Char('1')), MaxAmount1096Message()},
                                                    {QStringLiteral("-") + QString(17, QLatin1Char('1')),
                                                     MaxAmount1096Message()}};
@@ -769,6 +769,15 @@ TEST_F(Screen1096, ASaveRefusesABoxThatHoldsNoAmountOrTooManyDigits)
         QTest::qWait(0);
         EXPECT_EQ(shownTexts(prompter), QStringList{refusal.text}) << typed.toStdString();
     }
+    // A total below zero, as returns with a signed box give, leaves with its sign.
+    money->setFocus(Qt::TabFocusReason);
+    QTest::qWait(0);
+    money->setText(QStringLiteral("-1250.5"));
+    prompter.shown.clear();
+    box("txtFedTax")->setFocus(Qt::TabFocusReason);
+    QTest::qWait(0);
+    EXPECT_EQ(shownTexts(prompter), QStringList());
+    EXPECT_EQ(money->text(), QStringLiteral("-1,250.50"));
 }
 
 // A box's width is what the user may type: a longer stored line (a city line built from

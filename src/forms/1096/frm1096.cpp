@@ -466,13 +466,13 @@ bool frm1096::leftBox(QLineEdit* left)
     if (!isMoney(name))
         return true;
     left->setMaxLength(24);
-    const AmountLeave leave = LeaveAmountBox(left->text(), false, 16);
+    // A total of returns with a signed box can be below zero: its sign is kept, though
+    // typing gives none.
+    const AmountLeave leave = LeaveAmountBox(left->text(), true, 16);
     if (leave.refused) {
         m_filter->refocus(left);
-        // The refusal says what is wrong: a text that is no amount (a sign among it: the
-        // box takes none), or too many digits.
-        const QString typed = RemoveCommas(left->text()).trimmed();
-        if (!AmountTooLong(typed, 16) && !IsAmountText(typed, false))
+        // The refusal says what is wrong: a text that is no amount, or too many digits.
+        if (leave.fault == AmountLeave::Fault::NotAnAmount)
             prompter().show(NotAnAmountMessage());
         else
             MsgMaxAmount1096(prompter());
