@@ -384,13 +384,17 @@ TEST_F(TextImportTest, AStageTakesOutARecordCutIntoLinesAndALineThatIsOnlyPartOf
         {"a line end before the TIN and one after it",
          names + "a,,LE\nE,,,400-12-3456,1 EL\nM,,X,CO,80202" + pad + "\n" + full2, named,
          {"a|LEE|400-12-3456|1 ELM|80202", "b|d|401-12-3456||80203"}, {cutBeforeTin(2, 4)}},
-        {"short records whose TINs are written in any way are records of their own",
-         names + "a,,c,,,APPLIED FOR\nb,,d,,,401 01 0012,x\ne,,f,,,XXX-XX-0012\ng,,h,,,40101001\ni,,j,,,SSN 401-01-0012\n"
+        {"short records whose TINs are written in any shape of a TIN are records of their own",
+         names + "a,,c,,,APPLIED FOR\nb,,d,,,401 01 0012,x\ne,,f,,,XXX-XX-0012\ng,,h,,,40101001\nm,,n,,,XXX XX XXXX\n"
              + "k,,l,,,401-01-0013\n",
          named,
-         {"a|c|APPLIED FOR|-|-", "b|d|401 01 0012|x|-", "e|f|XXX-XX-0012|-|-", "g|h|40101001|-|-", "i|j|SSN 401-01-0012|-|-",
+         {"a|c|APPLIED FOR|-|-", "b|d|401 01 0012|x|-", "e|f|XXX-XX-0012|-|-", "g|h|40101001|-|-", "m|n|XXX XX XXXX|-|-",
           "k|l|401-01-0013|-|-"},
          {}},
+        // After a short record, a short line whose TIN column holds no TIN could be its
+        // rest, that column holding what the cut moved there: the two leave, named.
+        {"a short line whose TIN is no TIN after a short record", names + short1 + "i,,j,,,SSN 401-01-0012\n" + short2,
+         named, {"a|c|400-12-3456||80202i", "b|d|401-12-3456||80203"}, {cut(2, 3)}},
         // The line of one value could be the end of the record before it or the start of
         // the one after it: the record before holds every field and stays, the two after
         // leave together.
@@ -779,6 +783,13 @@ TEST_F(TextImportTest, EveryFileComesInAsItsLinesSayOrItsLinesAreNamed)
          text(3, {{2, {{{"ADDR_LN1", "\"1 ELM\nST\""}}}}}, ",", {}).replace(QStringLiteral("\r\n"), QStringLiteral(",\r\n")).toUtf8(),
          quoted, {"400-12-3451|DOE|150.25", "400-12-3453|DOE|150.25"},
          {"Line 2 holds a control character (U+000A) and was not imported"}, 3, 2},
+        {"short records to box 7, a cut inside box 1, box 6 filled",
+         text(5, {{1, {{{"BOX6", "75.00"}}}}, {2, {{{"BOX6", "75.00"}}}}, {3, {{{"BOX1", "15\n0.25"}, {"BOX6", "75.00"}}}},
+                  {4, {{{"BOX6", "75.00"}}}}, {5, {{{"BOX6", "75.00"}}}}},
+              ",", "BOX7")
+             .toUtf8(),
+         comma, {"400-12-3451|DOE|150.25", "400-12-3452|DOE|150.25", "400-12-3454|DOE|150.25", "400-12-3455|DOE|150.25"},
+         {cut(3)}, 5, 4},
         // The rest of a cut record may hold a value that is no amount, or one too wide for
         // its field: it is still the rest.
         {"full records, a cut inside box 1, box 7 no amount",

@@ -88,21 +88,33 @@ bool writtenAsTin(const QString& value)
     return digits == 9;
 }
 
-// Whether the text is a TIN with some of its digits masked ("XXX-XX-1234", "***-**-1234"):
-// nine digits and mask characters, at least one of each, among blanks and dashes.
-bool writtenAsMaskedTin(const QString& value)
+// Whether the text is written as a TIN of a record, in any shape a file gives one: nine
+// digits among separators, "APPLIED FOR", eight digits alone (a leading zero a
+// spreadsheet dropped), or masked in a TIN's groups ("XXX-XX-1234", "**-***4567",
+// "XXX XX XXXX"). A value that a line end moved into the TIN column of a record's rest,
+// an amount, a ZIP, a name or an account number, is none of these but by chance.
+bool shapedAsTin(const QString& value)
 {
-    int digits = 0;
-    int masks = 0;
-    for (const QChar c : value) {
-        if (c.isDigit())
-            ++digits;
-        else if (c == u'X' || c == u'x' || c == u'*' || c == u'#')
-            ++masks;
-        else if (c != u'-' && c != u' ')
+    if (writtenAsTin(value))
+        return true;
+    const QString text = value.trimmed();
+    if (text.size() == 8 && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); }))
+        return true;
+    // The sizes of the groups between dashes or blanks, and whether a mask is among them.
+    QList<qsizetype> sizes{0};
+    bool masked = false;
+    for (const QChar c : text) {
+        if (c == u'-' || c == u' ') {
+            sizes.append(0);
+            continue;
+        }
+        const bool mask = c == u'X' || c == u'x' || c == u'*' || c == u'#';
+        if (!mask && !c.isDigit())
             return false;
+        masked = masked || mask;
+        ++sizes.last();
     }
-    return digits > 0 && masks > 0 && digits + masks == 9;
+    return masked && (sizes == QList<qsizetype>{3, 2, 4} || sizes == QList<qsizetype>{2, 7});
 }
 
 // Whether the text is written as a date: digits among separators, no letter.
@@ -174,15 +186,15 @@ QStringList joinedLines(const QList<QStringList>& records, qsizetype first, qsiz
 }
 
 // Whether the line at `end` is the rest of the short record on the lines from `first`
-// to before it: short of the layout itself, it gives the record the layout's fields
-// exactly (values past them empty, as trailing delimiters give), and its TIN column holds
-// no TIN written as one, in digits or masked. After the cut that column holds whatever
-// value the cut moved there, an amount or an account number, which the clean-up would
-// take as a TIN ("APPLIED FOR" where it holds a letter): read as a record of its own, the
-// rest would be stored as a recipient the file does not hold, and the record before it
-// without the values after the cut. A sound short record that happens to make the layout
-// whole with the one before it leaves with it, named, rather than either being stored
-// from a guess.
+// to before it: short of the layout itself, it gives the record no more than the
+// layout's fields (values past them empty, as trailing delimiters give), and its TIN
+// column holds no TIN in any shape a file gives one. After the cut that column holds
+// whatever value the cut moved there, an amount or an account number, which the
+// clean-up would take as a TIN ("APPLIED FOR" where it holds a letter): read as a record
+// of its own, the rest would be stored as a recipient the file does not hold, and the
+// record before it without the values after the cut. A short record whose TIN is written
+// in no such shape leaves with the one before it, named, rather than either being
+// stored from a guess.
 bool restOfRecord(const QList<QStringList>& records, qsizetype first, qsizetype end, const TextLineShape& shape)
 {
     qsizetype size = records[first].size();
@@ -191,12 +203,17 @@ bool restOfRecord(const QList<QStringList>& records, qsizetype first, qsizetype 
     const QStringList& next = records[end];
     // The values of the next line the layout still has fields for.
     const qsizetype rest = shape.values - size + 1;
-    if (size >= shape.values || shape.full(next) || !holdsValues(next) || next.size() < rest)
+    if (size >= shape.values || shape.full(next) || !holdsValues(next))
         return false;
-    if (std::any_of(next.begin() + rest, next.end(), [](const QString& value) { return !value.trimmed().isEmpty(); }))
+    if (next.size() > rest
+        && std::any_of(next.begin() + rest, next.end(), [](const QString& value) { return !value.trimmed().isEmpty(); }))
         return false;
-    return !(TextLineShape::textAt(next, shape.tinColumn)
-             && (writtenAsTin(next.at(shape.tinColumn)) || writtenAsMaskedTin(next.at(shape.tinColumn))));
+    if (TextLineShape::textAt(next, shape.tinColumn))
+        return !shapedAsTin(next.at(shape.tinColumn));
+    // No TIN beside a date that stands in for one: a record named by its date, unless
+    // the two make the layout whole to its last field, as a full record cut in two does.
+    return !(TextLineShape::textAt(next, shape.standInColumn) && writtenAsDate(next.at(shape.standInColumn)))
+           || next.size() >= rest;
 }
 
 // The end of the record that starts at `first`: past the parts of it on the lines after
