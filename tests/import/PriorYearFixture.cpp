@@ -56,12 +56,15 @@ bool PriorYearFile::attached()
     return false;
 }
 
-void PriorYearFile::inPriorFile(const QString& sql, const QVariantList& values)
+void PriorYearFile::inPriorFile(const QString& sql, const QVariantList& values, bool unchecked)
 {
     DBObj last(prompter);
     last.SetKey(priorKey);
     last.DatabaseName(priorPath);
     ASSERT_TRUE(last.OpenDB());
+    if (unchecked) {
+        ASSERT_EQ(last.Execute(QStringLiteral("PRAGMA ignore_check_constraints = ON"), {}, QStringLiteral("prior fixture")), 0);
+    }
     EXPECT_EQ(last.Execute(sql, values, QStringLiteral("prior fixture")), 0) << sql.toStdString();
     last.CloseDB();
 }

@@ -17,8 +17,9 @@ protected:
     PriorLink link() { return LinkPreviousData(db, priorPath, priorKey); }
     // Whether any file is attached beside the data file.
     bool attached();
-    // Runs a statement on last year's file.
-    void inPriorFile(const QString& sql, const QVariantList& values = {});
+    // Runs a statement on last year's file; `unchecked`, without its check constraints,
+    // as a file the program did not write may hold what they refuse.
+    void inPriorFile(const QString& sql, const QVariantList& values = {}, bool unchecked = false);
 
     QString priorPath;
     const QByteArray priorKey = QByteArrayLiteral("last year's key");

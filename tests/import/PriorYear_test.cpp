@@ -430,17 +430,8 @@ namespace {
 // leaves the current data as it was.
 TEST_F(RollOver, ATextLongerThanItsColumnIsNamedByItsTableRowAndColumn)
 {
-    {
-        DBObj last(prompter);
-        last.SetKey(priorKey);
-        last.DatabaseName(priorPath);
-        ASSERT_TRUE(last.OpenDB());
-        ASSERT_EQ(last.Execute(QStringLiteral("PRAGMA ignore_check_constraints = ON"), {}, QStringLiteral("prior fixture")), 0);
-        ASSERT_EQ(last.Execute(QStringLiteral("UPDATE PERSON SET ADDRESS1 = ? WHERE SSN = '111-11-1001'"),
-                               {QString(1 << 20, QLatin1Char('A'))}, QStringLiteral("prior fixture")),
-                  0);
-        last.CloseDB();
-    }
+    inPriorFile(QStringLiteral("UPDATE PERSON SET ADDRESS1 = ? WHERE SSN = '111-11-1001'"), {QString(1 << 20, QLatin1Char('A'))},
+                true);
     insertRow(QStringLiteral("COMPANY"), {{"COMPANYID", 7}, {"COMP_ID", "77-7777777"}, {"NAME", "Current"}});
     ASSERT_EQ(link(), PriorLink::Linked);
     const QList<QVariantList> keys = rows(QStringLiteral("SELECT CompanyID, PersID FROM W2014Person WHERE SSN = '111-11-1001'"));
@@ -493,15 +484,7 @@ TEST_F(RollOver, ATextLongerThanItsColumnInATableThatComesWholeIsNamed)
          "takes."},
     };
     insertRow(QStringLiteral("COMPANY"), {{"COMPANYID", 7}, {"COMP_ID", "77-7777777"}, {"NAME", "Current"}});
-    auto inLastYear = [&](const char* sql, const QVariantList& params) {
-        DBObj last(prompter);
-        last.SetKey(priorKey);
-        last.DatabaseName(priorPath);
-        ASSERT_TRUE(last.OpenDB());
-        ASSERT_EQ(last.Execute(QStringLiteral("PRAGMA ignore_check_constraints = ON"), {}, QStringLiteral("prior fixture")), 0);
-        ASSERT_EQ(last.Execute(QString::fromLatin1(sql), params, QStringLiteral("prior fixture")), 0);
-        last.CloseDB();
-    };
+    auto inLastYear = [&](const char* sql, const QVariantList& params) { inPriorFile(QString::fromLatin1(sql), params, true); };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.table);
         inLastYear(c.put, {QString(300, QLatin1Char('A'))});
@@ -519,21 +502,11 @@ TEST_F(RollOver, ATextLongerThanItsColumnInATableThatComesWholeIsNamed)
 // an account number is not taken, however long its key.
 TEST_F(RollOver, AnAccountNumberLongerThanItsColumnIsNamedByItsReturn)
 {
-    {
-        DBObj last(prompter);
-        last.SetKey(priorKey);
-        last.DatabaseName(priorPath);
-        ASSERT_TRUE(last.OpenDB());
-        ASSERT_EQ(last.Execute(QStringLiteral("PRAGMA ignore_check_constraints = ON"), {}, QStringLiteral("prior fixture")), 0);
-        ASSERT_EQ(last.Execute(QStringLiteral("UPDATE W2 SET CONTR_NO = ? WHERE rowid = (SELECT min(rowid) FROM W2)"),
-                               {QString(21, QLatin1Char('7'))}, QStringLiteral("prior fixture")),
-                  0);
-        ASSERT_EQ(last.Execute(QStringLiteral("INSERT INTO W2 (COMPFEDID, PERSID, ID_CLIENT, CONTR_NO) "
-                                              "SELECT COMPFEDID, PERSID, '12345678901', '' FROM W2 LIMIT 1"),
-                               {}, QStringLiteral("prior fixture")),
-                  0);
-        last.CloseDB();
-    }
+    inPriorFile(QStringLiteral("UPDATE W2 SET CONTR_NO = ? WHERE rowid = (SELECT min(rowid) FROM W2)"),
+                {QString(21, QLatin1Char('7'))}, true);
+    inPriorFile(QStringLiteral("INSERT INTO W2 (COMPFEDID, PERSID, ID_CLIENT, CONTR_NO) "
+                               "SELECT COMPFEDID, PERSID, '12345678901', '' FROM W2 LIMIT 1"),
+                {}, true);
     insertRow(QStringLiteral("COMPANY"), {{"COMPANYID", 7}, {"COMP_ID", "77-7777777"}, {"NAME", "Current"}});
     ASSERT_EQ(link(), PriorLink::Linked);
     const QList<QVariantList> keys =

@@ -750,6 +750,16 @@ TEST_F(TextImportTest, EveryFileComesInAsItsLinesSayOrItsLinesAreNamed)
                               .toUtf8();
     strayByte.replace("MXLLER", "M\xDCLLER");
     const QString names = fields.join(QLatin1Char(',')) + QStringLiteral("\r\n");
+    // The returns of five records but the third.
+    const QStringList allButThird = {"400-12-3451|DOE|150.25", "400-12-3452|DOE|150.25", "400-12-3454|DOE|150.25", "400-12-3455|DOE|150.25"};
+    // Five records with box 6 filled, the third with `third` besides.
+    const auto boxSix = [](const QMap<QString, QString>& third) {
+        QMap<int, Record> records;
+        for (int i = 1; i <= 5; ++i)
+            records.insert(i, {{{"BOX6", "75.00"}}});
+        records[3].values.insert(third);
+        return records;
+    };
     const struct {
         const char* what;
         QByteArray bytes;
@@ -760,19 +770,16 @@ TEST_F(TextImportTest, EveryFileComesInAsItsLinesSayOrItsLinesAreNamed)
         int imported;
     } cases[] = {
         {"short records, one cut inside box 1", text(5, {{3, {{{"BOX1", "15\n0.25"}}}}}, ",", "BOX1").toUtf8(), comma,
-         {"400-12-3451|DOE|150.25", "400-12-3452|DOE|150.25", "400-12-3454|DOE|150.25", "400-12-3455|DOE|150.25"},
+         allButThird,
          {cut(3)}, 5, 4},
         {"short records, a CR LF inside box 1, tabs", text(5, {{3, {{{"BOX1", "1\r\n80.25"}}}}}, "\t", "BOX1").toUtf8(),
-         with(comma, "\t"), {"400-12-3451|DOE|150.25", "400-12-3452|DOE|150.25", "400-12-3454|DOE|150.25", "400-12-3455|DOE|150.25"},
+         with(comma, "\t"), allButThird,
          {cut(3)}, 5, 4},
         // The rest of a full record holds a value where its TIN would stand: box 6's
         // amount, or the account number where the ZIP is cut. It is no record of its own.
         {"full records, a cut inside box 1, box 6 filled",
-         text(5, {{1, {{{"BOX6", "75.00"}}}}, {2, {{{"BOX6", "75.00"}}}}, {3, {{{"BOX1", "15\n0.25"}, {"BOX6", "75.00"}}}},
-                  {4, {{{"BOX6", "75.00"}}}}, {5, {{{"BOX6", "75.00"}}}}},
-              ",", {})
-             .toUtf8(),
-         comma, {"400-12-3451|DOE|150.25", "400-12-3452|DOE|150.25", "400-12-3454|DOE|150.25", "400-12-3455|DOE|150.25"},
+         text(5, boxSix({{"BOX1", "15\n0.25"}}), ",", {}).toUtf8(),
+         comma, allButThird,
          {cut(3)}, 5, 4},
         {"full records, a cut inside the ZIP, an account number",
          text(3, {{2, {{{"ZIP", "802\n02"}, {"ACCOUNT_NO", "ACCT17"}}}}}, ",", {}).toUtf8(), comma,
@@ -784,21 +791,14 @@ TEST_F(TextImportTest, EveryFileComesInAsItsLinesSayOrItsLinesAreNamed)
          quoted, {"400-12-3451|DOE|150.25", "400-12-3453|DOE|150.25"},
          {"Line 2 holds a control character (U+000A) and was not imported"}, 3, 2},
         {"short records to box 7, a cut inside box 1, box 6 filled",
-         text(5, {{1, {{{"BOX6", "75.00"}}}}, {2, {{{"BOX6", "75.00"}}}}, {3, {{{"BOX1", "15\n0.25"}, {"BOX6", "75.00"}}}},
-                  {4, {{{"BOX6", "75.00"}}}}, {5, {{{"BOX6", "75.00"}}}}},
-              ",", "BOX7")
-             .toUtf8(),
-         comma, {"400-12-3451|DOE|150.25", "400-12-3452|DOE|150.25", "400-12-3454|DOE|150.25", "400-12-3455|DOE|150.25"},
+         text(5, boxSix({{"BOX1", "15\n0.25"}}), ",", "BOX7").toUtf8(),
+         comma, allButThird,
          {cut(3)}, 5, 4},
         // The rest of a cut record may hold a value that is no amount, or one too wide for
         // its field: it is still the rest.
         {"full records, a cut inside box 1, box 7 no amount",
-         text(5, {{1, {{{"BOX6", "75.00"}}}}, {2, {{{"BOX6", "75.00"}}}},
-                  {3, {{{"BOX1", "15\n0.25"}, {"BOX6", "75.00"}, {"BOX7", "N/A"}}}}, {4, {{{"BOX6", "75.00"}}}},
-                  {5, {{{"BOX6", "75.00"}}}}},
-              ",", {})
-             .toUtf8(),
-         comma, {"400-12-3451|DOE|150.25", "400-12-3452|DOE|150.25", "400-12-3454|DOE|150.25", "400-12-3455|DOE|150.25"},
+         text(5, boxSix({{"BOX1", "15\n0.25"}, {"BOX7", "N/A"}}), ",", {}).toUtf8(),
+         comma, allButThird,
          {cut(3)}, 5, 4},
         {"full records, a cut inside the ZIP, an account number too wide",
          text(3, {{2, {{{"ZIP", "802\n02"}, {"ACCOUNT_NO", "ACCT12345678901234567"}}}}}, ",", {}).toUtf8(), comma,
@@ -822,16 +822,16 @@ TEST_F(TextImportTest, EveryFileComesInAsItsLinesSayOrItsLinesAreNamed)
              .toUtf8(),
          with(comma, "|"), {"400-12-3455|DOE|150.25"}, {cut(1), cut(3), cut(5), cut(7)}, 5, 1},
         {"a cut in the first name", text(5, {{3, {{{"FIRSTNAME", "FIRST\n101"}}}}}, ",", {}).toUtf8(), comma,
-         {"400-12-3451|DOE|150.25", "400-12-3452|DOE|150.25", "400-12-3454|DOE|150.25", "400-12-3455|DOE|150.25"},
+         allButThird,
          {cutBeforeTin(3)}, 5, 4},
         {"a cut after the middle name", text(5, {{3, {{{"MIDNAME", "Q\n"}}}}}, ",", {}).toUtf8(), comma,
-         {"400-12-3451|DOE|150.25", "400-12-3452|DOE|150.25", "400-12-3454|DOE|150.25", "400-12-3455|DOE|150.25"},
+         allButThird,
          {cutBeforeTin(3)}, 5, 4},
         {"a cut in the suffix", text(5, {{3, {{{"SUFFIX", "J\nR"}}}}}, ",", {}).toUtf8(), comma,
-         {"400-12-3451|DOE|150.25", "400-12-3452|DOE|150.25", "400-12-3454|DOE|150.25", "400-12-3455|DOE|150.25"},
+         allButThird,
          {cutBeforeTin(3)}, 5, 4},
         {"a cut in the second name of short records", text(5, {{3, {{{"NAME2", "ACME\nINC"}}}}}, ",", "BOX1").toUtf8(), comma,
-         {"400-12-3451|DOE|150.25", "400-12-3452|DOE|150.25", "400-12-3454|DOE|150.25", "400-12-3455|DOE|150.25"},
+         allButThird,
          {cutBeforeTin(3)}, 5, 4},
         {"quoted values holding the delimiter",
          text(3, {{2, {{{"LASTNAME", "\"SMITH, JR\""}, {"NAME2", "\"ACME, INC\""}}}}}, ",", "BOX1").toUtf8(), quoted,
