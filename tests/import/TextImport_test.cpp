@@ -386,10 +386,10 @@ TEST_F(TextImportTest, AStageTakesOutARecordCutIntoLinesAndALineThatIsOnlyPartOf
          {"a|LEE|400-12-3456|1 ELM|80202", "b|d|401-12-3456||80203"}, {cutBeforeTin(2, 4)}},
         {"short records whose TINs are written in any shape of a TIN are records of their own",
          names + "a,,c,,,APPLIED FOR\nb,,d,,,401 01 0012,x\ne,,f,,,XXX-XX-0012\ng,,h,,,40101001\nm,,n,,,XXX XX XXXX\n"
-             + "k,,l,,,401-01-0013\n",
+             + "o,,p,,,*****0012\nk,,l,,,401-01-0013\n",
          named,
          {"a|c|APPLIED FOR|-|-", "b|d|401 01 0012|x|-", "e|f|XXX-XX-0012|-|-", "g|h|40101001|-|-", "m|n|XXX XX XXXX|-|-",
-          "k|l|401-01-0013|-|-"},
+          "o|p|*****0012|-|-", "k|l|401-01-0013|-|-"},
          {}},
         // After a short record, a short line whose TIN column holds no TIN could be its
         // rest, that column holding what the cut moved there: the two leave, named.
@@ -800,6 +800,11 @@ TEST_F(TextImportTest, EveryFileComesInAsItsLinesSayOrItsLinesAreNamed)
          text(5, boxSix({{"BOX1", "15\n0.25"}, {"BOX7", "N/A"}}), ",", {}).toUtf8(),
          comma, allButThird,
          {cut(3)}, 5, 4},
+        // Making the layout whole, the rest's eight digits where its TIN would stand are
+        // an account number, no TIN that lost its leading zero.
+        {"full records, a cut inside the ZIP, an account number of eight digits",
+         text(3, {{2, {{{"ZIP", "802\n02"}, {"ACCOUNT_NO", "12345678"}}}}}, ",", {}).toUtf8(), comma,
+         {"400-12-3451|DOE|150.25", "400-12-3453|DOE|150.25"}, {cut(2)}, 3, 2},
         {"full records, a cut inside the ZIP, an account number too wide",
          text(3, {{2, {{{"ZIP", "802\n02"}, {"ACCOUNT_NO", "ACCT12345678901234567"}}}}}, ",", {}).toUtf8(), comma,
          {"400-12-3451|DOE|150.25", "400-12-3453|DOE|150.25"}, {cut(2)}, 3, 2},

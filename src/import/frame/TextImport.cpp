@@ -89,16 +89,17 @@ bool writtenAsTin(const QString& value)
 }
 
 // Whether the text is written as a TIN of a record, in any shape a file gives one: nine
-// digits among separators, "APPLIED FOR", eight digits alone (a leading zero a
-// spreadsheet dropped), or masked in a TIN's groups ("XXX-XX-1234", "**-***4567",
-// "XXX XX XXXX"). A value that a line end moved into the TIN column of a record's rest,
-// an amount, a ZIP, a name or an account number, is none of these but by chance.
-bool shapedAsTin(const QString& value)
+// digits among separators, "APPLIED FOR", or masked, in a TIN's groups or as nine
+// characters ("XXX-XX-1234", "XXX XX XXXX", "*****1234"); with `eightDigits`, eight
+// digits alone too (a leading zero a spreadsheet dropped). A value that a line end moved
+// into the TIN column of a record's rest, an amount, a ZIP, a name or an account number,
+// is none of these but by chance.
+bool shapedAsTin(const QString& value, bool eightDigits)
 {
     if (writtenAsTin(value))
         return true;
     const QString text = value.trimmed();
-    if (text.size() == 8 && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); }))
+    if (eightDigits && text.size() == 8 && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); }))
         return true;
     // The sizes of the groups between dashes or blanks, and whether a mask is among them.
     QList<qsizetype> sizes{0};
@@ -114,7 +115,8 @@ bool shapedAsTin(const QString& value)
         masked = masked || mask;
         ++sizes.last();
     }
-    return masked && (sizes == QList<qsizetype>{3, 2, 4} || sizes == QList<qsizetype>{2, 7});
+    return masked
+           && (sizes == QList<qsizetype>{3, 2, 4} || sizes == QList<qsizetype>{2, 7} || sizes == QList<qsizetype>{9});
 }
 
 // Whether the text is written as a date: digits among separators, no letter.
@@ -185,6 +187,24 @@ QStringList joinedLines(const QList<QStringList>& records, qsizetype first, qsiz
     return record;
 }
 
+// The values of the record the lines from `first` to before `end` make once joined.
+qsizetype joinedSize(const QList<QStringList>& records, qsizetype first, qsizetype end)
+{
+    qsizetype size = records[first].size();
+    for (qsizetype k = first + 1; k < end; ++k)
+        size += records[k].size() - 1;
+    return size;
+}
+
+// Whether a record of `size` values and the line `next` after it give no more than the
+// layout's fields, values past them empty (as a trailing delimiter gives).
+bool fitsAfter(qsizetype size, const QStringList& next, const TextLineShape& shape)
+{
+    const qsizetype rest = shape.values - size + 1;
+    return next.size() <= rest
+           || std::none_of(next.begin() + rest, next.end(), [](const QString& value) { return !value.trimmed().isEmpty(); });
+}
+
 // Whether the line at `end` is the rest of the short record on the lines from `first`
 // to before it: short of the layout itself, it gives the record no more than the
 // layout's fields (values past them empty, as trailing delimiters give), and its TIN
@@ -197,34 +217,30 @@ QStringList joinedLines(const QList<QStringList>& records, qsizetype first, qsiz
 // stored from a guess.
 bool restOfRecord(const QList<QStringList>& records, qsizetype first, qsizetype end, const TextLineShape& shape)
 {
-    qsizetype size = records[first].size();
-    for (qsizetype k = first + 1; k < end; ++k)
-        size += records[k].size() - 1;
+    const qsizetype size = joinedSize(records, first, end);
     const QStringList& next = records[end];
-    // The values of the next line the layout still has fields for.
-    const qsizetype rest = shape.values - size + 1;
-    if (size >= shape.values || shape.full(next) || !holdsValues(next))
+    if (size >= shape.values || shape.full(next) || !holdsValues(next) || !fitsAfter(size, next, shape))
         return false;
-    if (next.size() > rest
-        && std::any_of(next.begin() + rest, next.end(), [](const QString& value) { return !value.trimmed().isEmpty(); }))
-        return false;
+    // Whether the two make the layout whole to its last field, as a full record cut in
+    // two does: a rest that does can hold any eight digits where its TIN would stand (an
+    // account number, a state ID), so only a TIN of nine digits, or masked, keeps it apart.
+    const bool whole = size + next.size() - 1 >= shape.values;
     if (TextLineShape::textAt(next, shape.tinColumn))
-        return !shapedAsTin(next.at(shape.tinColumn));
+        return !shapedAsTin(next.at(shape.tinColumn), !whole);
     // No TIN beside a date that stands in for one: a record named by its date, unless
-    // the two make the layout whole to its last field, as a full record cut in two does.
-    return !(TextLineShape::textAt(next, shape.standInColumn) && writtenAsDate(next.at(shape.standInColumn)))
-           || next.size() >= rest;
+    // the two make the layout whole.
+    return !(TextLineShape::textAt(next, shape.standInColumn) && writtenAsDate(next.at(shape.standInColumn))) || whole;
 }
 
 // The end of the record that starts at `first`: past the parts of it on the lines after
 // it where a line end cut it short, `first` + 1 for a whole one. A line that holds every
 // field of the layout is whole. A shorter one with a TIN goes on over the lines without
-// a TIN right after it, and then over a short line that makes it whole, whatever the cut
-// moved into that line's TIN column (`restOfRecord`). A part without a TIN that no
-// record before it took and that ends before its TIN or in it goes on over the next line
-// where the two hold no more values than the layout has fields (its TIN column then
-// holds what the cut moved there, or the TIN where the cut was in the first value), and
-// over the lines without a TIN after that.
+// a TIN right after it, and then over a short line whose TIN column holds no TIN in any
+// shape of one (`restOfRecord`). A part without a TIN that no record before it took and
+// that ends before its TIN or in it goes on over the next line where the two hold no
+// more values than the layout has fields (its TIN column then holds what the cut moved
+// there, or the TIN where the cut was in the first value), and over the lines without a
+// TIN after that.
 qsizetype cutRecordEnd(const QList<QStringList>& records, qsizetype first, const TextLineShape& shape)
 {
     const QStringList& record = records[first];
