@@ -800,10 +800,13 @@ TEST_F(TextImportTest, EveryFileComesInAsItsLinesSayOrItsLinesAreNamed)
          text(5, boxSix({{"BOX1", "15\n0.25"}, {"BOX7", "N/A"}}), ",", {}).toUtf8(),
          comma, allButThird,
          {cut(3)}, 5, 4},
-        // Making the layout whole, the rest's eight digits where its TIN would stand are
-        // an account number, no TIN that lost its leading zero.
+        // Making the layout whole, the rest's eight digits or bare mask where its TIN
+        // would stand are an account number, no TIN.
         {"full records, a cut inside the ZIP, an account number of eight digits",
          text(3, {{2, {{{"ZIP", "802\n02"}, {"ACCOUNT_NO", "12345678"}}}}}, ",", {}).toUtf8(), comma,
+         {"400-12-3451|DOE|150.25", "400-12-3453|DOE|150.25"}, {cut(2)}, 3, 2},
+        {"full records, a cut inside the ZIP, a masked account number",
+         text(3, {{2, {{{"ZIP", "802\n02"}, {"ACCOUNT_NO", "*****5678"}}}}}, ",", {}).toUtf8(), comma,
          {"400-12-3451|DOE|150.25", "400-12-3453|DOE|150.25"}, {cut(2)}, 3, 2},
         {"full records, a cut inside the ZIP, an account number too wide",
          text(3, {{2, {{{"ZIP", "802\n02"}, {"ACCOUNT_NO", "ACCT12345678901234567"}}}}}, ",", {}).toUtf8(), comma,

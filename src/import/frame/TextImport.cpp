@@ -89,17 +89,18 @@ bool writtenAsTin(const QString& value)
 }
 
 // Whether the text is written as a TIN of a record, in any shape a file gives one: nine
-// digits among separators, "APPLIED FOR", or masked, in a TIN's groups or as nine
-// characters ("XXX-XX-1234", "XXX XX XXXX", "*****1234"); with `eightDigits`, eight
-// digits alone too (a leading zero a spreadsheet dropped). A value that a line end moved
-// into the TIN column of a record's rest, an amount, a ZIP, a name or an account number,
-// is none of these but by chance.
-bool shapedAsTin(const QString& value, bool eightDigits)
+// digits among separators, "APPLIED FOR", or masked in a TIN's groups ("XXX-XX-1234",
+// "XXX XX XXXX"); with `bareShapes`, also eight digits alone (a leading zero a
+// spreadsheet dropped) and a mask of nine characters without groups ("*****1234"),
+// shapes an account number can have too. A value that a line end moved into the TIN
+// column of a record's rest, an amount, a ZIP, a name or an account number, is none of
+// these but by chance.
+bool shapedAsTin(const QString& value, bool bareShapes)
 {
     if (writtenAsTin(value))
         return true;
     const QString text = value.trimmed();
-    if (eightDigits && text.size() == 8 && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); }))
+    if (bareShapes && text.size() == 8 && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); }))
         return true;
     // The sizes of the groups between dashes or blanks, and whether a mask is among them.
     QList<qsizetype> sizes{0};
@@ -116,7 +117,8 @@ bool shapedAsTin(const QString& value, bool eightDigits)
         ++sizes.last();
     }
     return masked
-           && (sizes == QList<qsizetype>{3, 2, 4} || sizes == QList<qsizetype>{2, 7} || sizes == QList<qsizetype>{9});
+           && (sizes == QList<qsizetype>{3, 2, 4} || sizes == QList<qsizetype>{2, 7}
+               || (bareShapes && sizes == QList<qsizetype>{9}));
 }
 
 // Whether the text is written as a date: digits among separators, no letter.
@@ -222,8 +224,9 @@ bool restOfRecord(const QList<QStringList>& records, qsizetype first, qsizetype 
     if (size >= shape.values || shape.full(next) || !holdsValues(next) || !fitsAfter(size, next, shape))
         return false;
     // Whether the two make the layout whole to its last field, as a full record cut in
-    // two does: a rest that does can hold any eight digits where its TIN would stand (an
-    // account number, a state ID), so only a TIN of nine digits, or masked, keeps it apart.
+    // two does: a rest that does can hold an account number or a state ID where its TIN
+    // would stand, eight digits or masked without groups, so only a TIN of nine digits,
+    // or masked in a TIN's groups, keeps it apart.
     const bool whole = size + next.size() - 1 >= shape.values;
     if (TextLineShape::textAt(next, shape.tinColumn))
         return !shapedAsTin(next.at(shape.tinColumn), !whole);
