@@ -812,7 +812,7 @@ TEST_F(TextImportTest, EveryFileComesInAsItsLinesSayOrItsLinesAreNamed)
          text(3, {{2, {{{"ZIP", "802\n02"}, {"ACCOUNT_NO", "ACCT12345678901234567"}}}}}, ",", {}).toUtf8(), comma,
          {"400-12-3451|DOE|150.25", "400-12-3453|DOE|150.25"}, {cut(2)}, 3, 2},
         // Short records with a trailing delimiter that make the layout whole two by two:
-        // the second's TIN masked, it is a record of its own, whose TIN the clean-up
+        // the second's TIN masked in a TIN's groups, it is a record of its own, whose TIN the clean-up
         // takes as applied for; written otherwise, the two could be one cut record and
         // leave together, named.
         {"short records to box 2, a trailing delimiter, a masked TIN",

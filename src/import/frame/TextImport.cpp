@@ -89,7 +89,7 @@ bool writtenAsTin(const QString& value)
 }
 
 // Whether the text is written as a TIN of a record, in any shape a file gives one: nine
-// digits among separators, "APPLIED FOR", or masked in a TIN's groups ("XXX-XX-1234",
+// digits and no letter, "APPLIED FOR", or masked in a TIN's groups ("XXX-XX-1234",
 // "XXX XX XXXX"); with `bareShapes`, also eight digits alone (a leading zero a
 // spreadsheet dropped) and a mask of nine characters without groups ("*****1234"),
 // shapes an account number can have too. A value that a line end moved into the TIN

@@ -32,15 +32,16 @@ struct ImportRun;
 // them leaves ("holds 41 values for 40 fields"). A line short of it followed by lines
 // short of it without a TIN was cut by line ends: after a line with a TIN, those lines,
 // and then a short line that fits after them whose TIN column holds no TIN in any shape
-// a file gives one (the cut moved another value there); after a line without one, the
-// next line short of the layout (whose TIN column then holds what the cut moved there)
-// and the lines without a TIN after it. Such a record is staged once,
-// whole, its cut values joined again, and leaves with them, listed with a message that
-// names all its lines and what is known of them ("Lines 2-3 may be one cut record, TIN
-// on 2 only: not imported"). A line that holds every field
-// is whole: it is imported when it holds a TIN, and a part after it leaves alone. A
-// short line with a TIN and no part after it is a record, imported with its missing
-// fields empty. They are listed in `rows`.
+// a file gives one (the cut moved another value there; where the two make the layout
+// whole, eight digits alone or a mask without groups are no TIN either: an account
+// number has those shapes); after a line without one, the next line short of the layout
+// (whose TIN column then holds what the cut moved there) and the lines without a TIN
+// after it. Such a record is staged once, whole, its cut values joined again, and leaves
+// with them, listed with a message that names all its lines and what is known of them
+// ("Lines 2-3 may be one cut record, TIN on 2 only: not imported"). A line that holds
+// every field is whole: it is imported when it holds a TIN, and a part after it leaves
+// alone. A short line with a TIN and no part after it is a record, imported with its
+// missing fields empty. They are listed in `rows`.
 struct TextRowsTakenOut {
     QList<StagedRowTakenOut>* rows = nullptr;
     ImportTextColumns textColumns;
