@@ -67,7 +67,12 @@ frmOpen::frmOpen(int mode, OpenDialogContext context, const QString& startFolder
     setFolder(startFolder);
     connect(drvDrive, &QComboBox::activated, this, &frmOpen::drvDrive_Change);
     connect(dirDirectory, &QListWidget::itemActivated, this, &frmOpen::dirDirectory_Change);
-    connect(filFiles, &QListWidget::itemClicked, this, &frmOpen::filFiles_Click);
+    // The chosen file is the one opened, whether a click or an arrow key chose it.
+    connect(filFiles, &QListWidget::itemSelectionChanged, this, [this] {
+        const QList<QListWidgetItem*> chosen = filFiles->selectedItems();
+        if (!chosen.isEmpty())
+            filFiles_Click(chosen.constFirst());
+    });
     connect(filFiles, &QListWidget::itemDoubleClicked, this, &frmOpen::filFiles_DblClick);
     connect(cboFileType, &QComboBox::activated, this, &frmOpen::cboFileType_Click);
     connect(cmdOK, &QPushButton::clicked, this, &frmOpen::cmdOK_Click);

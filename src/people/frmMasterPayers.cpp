@@ -303,7 +303,9 @@ void frmMasterPayers::buildControls()
 
     connect(cboCompany, &QComboBox::activated, this, &frmMasterPayers::payerLinePicked);
     connect(cboSort, &QComboBox::activated, this, &frmMasterPayers::cboSort_Click);
-    connect(lstEmployee, &QListWidget::itemClicked, this, &frmMasterPayers::lstEmployee_Click);
+    // The chosen line is the recipient acted on, however it was chosen: a click, an arrow
+    // key, Home or End, or the search.
+    connect(lstEmployee, &QListWidget::itemSelectionChanged, this, &frmMasterPayers::lstEmployee_Click);
     connect(lstEmployee, &QListWidget::itemDoubleClicked, this, &frmMasterPayers::lstEmployee_DblClick);
     connect(cmdNewPayer, &QPushButton::clicked, this, &frmMasterPayers::cmdNewPayer_Click);
     connect(cmdPayerEdit, &QPushButton::clicked, this, &frmMasterPayers::cmdPayerEdit_Click);
@@ -614,9 +616,10 @@ void frmMasterPayers::cboSort_Click()
 
 void frmMasterPayers::lstEmployee_Click()
 {
-    QListWidgetItem* item = lstEmployee->currentItem();
-    if (!item || !item->isSelected())
+    const QList<QListWidgetItem*> chosen = lstEmployee->selectedItems();
+    if (chosen.isEmpty())
         return;
+    const QListWidgetItem* item = chosen.constFirst();
     lblRecipientID->setText(QString::number(item->data(Qt::UserRole).toLongLong()));
     lblRecipientTIN->setText(item->data(kRecipientTinRole).toString());
     if (!lblRecipientID->text().isEmpty())
@@ -652,9 +655,9 @@ void frmMasterPayers::txtSearch_KeyPress()
     const qsizetype match = FirstLineContaining(lines, text);
     if (match < 0)
         return;
+    // Choosing the line runs the list's click.
     lstEmployee->setCurrentRow(int(match));
     lstEmployee->item(int(match))->setSelected(true);
-    lstEmployee_Click();
 }
 
 namespace {
