@@ -705,7 +705,9 @@ void frmMasterPayers::Label4_DragDrop()
 
 bool frmMasterPayers::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == txtPayerList && (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonRelease)) {
+    if (watched == txtPayerList
+        && ((event->type() == QEvent::FocusIn && EnteredByUser(*static_cast<QFocusEvent*>(event)))
+            || event->type() == QEvent::MouseButtonRelease)) {
         QTimer::singleShot(0, txtPayerList, [this] { txtPayerList_Click(); });
     } else if (watched == txtSearch && event->type() == QEvent::FocusIn) {
         if (EnteredByUser(*static_cast<QFocusEvent*>(event)))
