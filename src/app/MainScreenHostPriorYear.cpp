@@ -38,7 +38,7 @@ void letEventsRun()
 bool MainScreenHost::runPriorYearScreen(const QString& path, bool browseShown, const QString& instruction)
 {
     const IniSettings prior(PriorProgramTitle());
-    frmImport screen(m_db, m_prompter, *m_main.m_fileChooser, DataFile::Key(prior));
+    frmImport screen(m_db, m_prompter, *m_main.m_fileChooser, DataFile::Key(prior), &m_main);
     screen.Form_Load();
     screen.txtPath->setText(path);
     screen.cmdBrowse->setVisible(browseShown);
