@@ -57,6 +57,7 @@ int main(int argc, char* argv[])
     db.SetPrompter(prompter);
 
     frmMain window({db, prompter, settings, drives, printers, shell, screens});
+    prompter.setMainWindow(&window);
     if (quitAfterStart) {
         QObject::connect(&window, &frmMain::firstActivationFinished, &app, [] {
             // exit, not quit: the windows are left without their closing steps.

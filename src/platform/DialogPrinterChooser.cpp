@@ -1,13 +1,13 @@
 #include "DialogPrinterChooser.h"
 
-#include <QApplication>
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "DialogOwner.h"
 #include "Printers.h"
 
-DialogPrinterChooser::DialogPrinterChooser(QWidget* parent)
-    : m_parent(parent)
+DialogPrinterChooser::DialogPrinterChooser(QWidget* mainWindow)
+    : m_mainWindow(mainWindow)
 {
 }
 
@@ -22,7 +22,7 @@ PrinterChooser::Choice DialogPrinterChooser::choose(const Printers& printers,
         printer.setPrinterName(preferred);
     printer.setCopyCount(qMax(1, copies));
 
-    QPrintDialog dialog(&printer, m_parent ? m_parent.data() : QApplication::activeWindow());
+    QPrintDialog dialog(&printer, DialogOwner(m_mainWindow));
     dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
     if (dialog.exec() != QDialog::Accepted)
         return {QString(), copies};

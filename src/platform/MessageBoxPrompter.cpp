@@ -1,5 +1,6 @@
 #include "MessageBoxPrompter.h"
 
+#include "DialogOwner.h"
 #include "WaitMs.h"
 
 #include <QApplication>
@@ -51,14 +52,19 @@ QMessageBox::Icon boxIcon(MsgIcon icon)
 
 } // namespace
 
-MessageBoxPrompter::MessageBoxPrompter(QWidget* parent)
-    : m_parent(parent)
+MessageBoxPrompter::MessageBoxPrompter(QWidget* mainWindow)
+    : m_mainWindow(mainWindow)
 {
+}
+
+void MessageBoxPrompter::setMainWindow(QWidget* mainWindow)
+{
+    m_mainWindow = mainWindow;
 }
 
 QWidget* MessageBoxPrompter::owner() const
 {
-    return m_parent ? m_parent.data() : QApplication::activeWindow();
+    return DialogOwner(m_mainWindow);
 }
 
 MsgResult MessageBoxPrompter::show(const Message& message)

@@ -5,10 +5,14 @@
 
 #include "Prompter.h"
 
-// The real Prompter: modal QMessageBox and QInputDialog windows.
+// The real Prompter: modal QMessageBox and QInputDialog windows, over the program's
+// active window, or over the main window while none of the program's windows is active.
 class MessageBoxPrompter : public Prompter {
 public:
-    explicit MessageBoxPrompter(QWidget* parent = nullptr);
+    explicit MessageBoxPrompter(QWidget* mainWindow = nullptr);
+
+    // The window the boxes stand over while none of the program's windows is active.
+    void setMainWindow(QWidget* mainWindow);
 
     MsgResult show(const Message& message) override;
     QString inputBox(const QString& prompt, const QString& title,
@@ -17,5 +21,5 @@ public:
 private:
     QWidget* owner() const;
 
-    QPointer<QWidget> m_parent;
+    QPointer<QWidget> m_mainWindow;
 };
