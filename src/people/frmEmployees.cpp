@@ -203,8 +203,15 @@ void frmEmployees::buildControls()
 
     for (QWidget* box : std::initializer_list<QWidget*>{
              txtSSN, txtFName, txtMI, txtLName, txtSuffix, txtName2, txtAddress1, txtAddress2, txtCity, txtZip,
-             txtLocale, txtPostal, txtPhone, cboState, cboProvince, cboControlID})
+             txtLocale, txtPostal, txtPhone, cboState, cboProvince, cboControlID, cboCountry})
         box->installEventFilter(this);
+
+    // Tab follows the rows as they stand: the city, the country with its province or
+    // locale, the state with its ZIP or the postal code, then the phone.
+    QWidget* const addressInOrder[] = {txtCity, cboCountry, cboProvince, txtLocale,
+                                       cboState, txtZip, txtPostal, txtPhone};
+    for (std::size_t i = 1; i < std::size(addressInOrder); ++i)
+        setTabOrder(addressInOrder[i - 1], addressInOrder[i]);
 
     connect(cmdNew, &QPushButton::clicked, this, &frmEmployees::cmdNew_Click);
     connect(cmdSave, &QPushButton::clicked, this, &frmEmployees::cmdSave_Click);

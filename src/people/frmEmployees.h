@@ -150,6 +150,7 @@ public Q_SLOTS:
     void txtCity_LostFocus();
     void txtZip_LostFocus();
     void cboState_LostFocus();
+    void cboCountry_LostFocus();
 
     void Timer1_Timer();
 

@@ -210,6 +210,13 @@ TypingStep frmEmployees::typingStep(QObject* box, const BoxTyping& at, QStringVi
     }
     if (box == cboProvince)
         return TypingStep::dropped();
+    if (box == cboCountry) {
+        // The list takes only its entries: typed text always begins one of them.
+        BoxTyping after = TypedOver(at, character);
+        if (FirstEntryStartingWith(ComboEntries(*cboCountry), after.text) < 0)
+            return TypingStep::dropped();
+        return TypingStep::taken(std::move(after));
+    }
     return TypingStep::taken(TypedOver(at, character));
 }
 
@@ -269,6 +276,8 @@ void frmEmployees::lostFocus(QObject* box)
         txtZip_LostFocus();
     else if (box == cboState)
         cboState_LostFocus();
+    else if (box == cboCountry)
+        cboCountry_LostFocus();
 }
 
 void frmEmployees::txtSSN_LostFocus()
@@ -324,6 +333,20 @@ void frmEmployees::txtZip_LostFocus()
 void frmEmployees::cboState_Click()
 {
     chooseListEntry(cboState);
+}
+
+// A country typed and left is the entry it begins, as if picked, so that the code and
+// the name saved are those of the country shown; a list left empty shows the screen's
+// country again.
+void frmEmployees::cboCountry_LostFocus()
+{
+    const QString typed = cboCountry->currentText();
+    if (cboCountry->currentIndex() >= 0 && cboCountry->itemText(cboCountry->currentIndex()) == typed)
+        return;
+    if (typed.trimmed().isEmpty())
+        cboCountry->setEditText(txtCountryName->text());
+    cboCountry_Click();
+    markEdited();
 }
 
 void frmEmployees::cboState_LostFocus()
