@@ -7,6 +7,9 @@
 // With --demo it makes the testing data file "Demo2015.mdb" beside it instead: the
 // same tables with a few sample payers, recipients and returns, under the same key, for
 // the testing-data import.
+//
+// --help prints what it takes and makes nothing; any other argument is refused, with the
+// same text, before anything is made.
 
 #include <QCoreApplication>
 #include <QDir>
@@ -22,6 +25,33 @@
 #include "SchemaRegistry.h"
 
 namespace {
+
+const char* const kUsage =
+    "Usage: tallyform-datafile [--demo]\n"
+    "Makes the empty data file w2015.mdb, and the folder Backup beside it, in the program\n"
+    "folder (TALLYFORM_HOME, or the folder of this program), with a random key in the\n"
+    "per-user settings when none is kept there. An existing data file is left alone.\n"
+    "\n"
+    "  --demo   makes the testing data file Demo2015.mdb instead, under the same key\n"
+    "  --help   prints this text and makes nothing\n";
+
+// What the arguments ask for.
+enum class Asked { DataFile, DemoFile, Usage, Unknown };
+
+Asked askedFor(const QStringList& arguments, QString& unknown)
+{
+    Asked asked = Asked::DataFile;
+    for (const QString& argument : arguments) {
+        if (argument == QLatin1String("--help") || argument == QLatin1String("-h"))
+            return Asked::Usage;
+        if (argument == QLatin1String("--demo")) {
+            asked = Asked::DemoFile;
+        } else if (unknown.isEmpty()) {
+            unknown = argument;
+        }
+    }
+    return unknown.isEmpty() ? asked : Asked::Unknown;
+}
 
 int makeDemoFile(const QString& programFolder, QByteArray key, QTextStream& out, QTextStream& err)
 {
@@ -51,7 +81,17 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
-    const bool demo = app.arguments().contains(QStringLiteral("--demo"));
+    QString unknown;
+    const Asked asked = askedFor(app.arguments().mid(1), unknown);
+    if (asked == Asked::Usage) {
+        out << kUsage;
+        return 0;
+    }
+    if (asked == Asked::Unknown) {
+        err << "Unknown argument: " << unknown << "\n" << kUsage;
+        return 2;
+    }
+    const bool demo = asked == Asked::DemoFile;
 
     const QString programFolder = AppPathSlash();
     const QString path = programFolder + DataFile::FileName();
