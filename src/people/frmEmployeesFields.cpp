@@ -155,6 +155,14 @@ bool frmEmployees::keyPressed(QObject* box, QKeyEvent* event)
     }
     if (box == cboProvince)
         return true;
+    if (box == cboCountry) {
+        if (key == kBackspace)
+            return false;
+        const QLineEdit* edit = cboCountry->lineEdit();
+        const BoxTyping at{edit->text(), edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition(),
+                           edit->selectedText().size()};
+        return typingStep(cboCountry, at, QString(key)).kind != TypingStep::Kind::Taken;
+    }
     if (box == cboControlID) {
         if (key == kBackspace || key == kTab)
             return false;
