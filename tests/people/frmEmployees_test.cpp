@@ -587,3 +587,91 @@ TEST_F(RecipientScreen, ARecipientWithoutACountryIsShownAndSavedInTheUnitedState
     EXPECT_EQ(scalar("SELECT EMP_CITY FROM W2 WHERE PERSID = 7").toString(), "SPRINGFIELD, IL 62704");
     dispose(screen);
 }
+
+namespace {
+
+// Whether `next` follows `before` as a reader reads the screen: to its right in the same
+// row, or in a row below.
+bool readsAfter(const QWidget* before, const QWidget* next)
+{
+    const QRect a(before->mapTo(before->window(), QPoint()), before->size());
+    const QRect b(next->mapTo(next->window(), QPoint()), next->size());
+    const bool sameRow = b.top() < a.bottom() && a.top() < b.bottom();
+    return sameRow ? b.left() > a.left() : b.top() >= a.bottom();
+}
+
+} // namespace
+
+// Tab from the TIN round the screen meets its boxes as they stand, row by row and left to
+// right: after the ZIP or the postal code comes the phone, in each of the three address
+// layouts. The buttons below are left out: only the boxes are read in rows.
+TEST_F(RecipientScreen, TabMeetsTheBoxesInTheOrderTheyStand)
+{
+    addRecipient(3, 1, "123-45-6781");
+    addRecipient(3, 2, "123-45-6782",
+                 {{"STATE", ""}, {"ZIP", ""}, {"COUNTRYCODE", "CA"}, {"COUNTRYNAME", "CANADA"}, {"PROVINCE", "ON"},
+                  {"POSTALCODE", "M5V 2T6"}});
+    addRecipient(3, 3, "123-45-6783",
+                 {{"STATE", ""}, {"ZIP", ""}, {"COUNTRYCODE", "FR"}, {"COUNTRYNAME", "FRANCE"},
+                  {"PROVINCE", "ILE DE FRANCE"}, {"POSTALCODE", "75001"}});
+    for (const char* pers : {"1", "2", "3"}) {
+        SCOPED_TRACE(pers);
+        QPointer<frmEmployees> screen = fromOverview("3", pers);
+        ASSERT_TRUE(activate(screen));
+        screen->txtSSN->setFocus(Qt::TabFocusReason);
+        QList<QWidget*> boxes;
+        QStringList met;
+        for (int tab = 0; tab < 80; ++tab) {
+            QWidget* at = QApplication::focusWidget();
+            ASSERT_NE(at, nullptr);
+            if (tab > 0 && at == screen->txtSSN)
+                break;
+            if (!qobject_cast<QPushButton*>(at)) {
+                boxes.append(at);
+                met.append(at->objectName());
+            }
+            QTest::keyClick(at, Qt::Key_Tab);
+        }
+        SCOPED_TRACE(met.join(QStringLiteral(" ")).toStdString());
+        EXPECT_TRUE(met.contains(QStringLiteral("txtPhone")));
+        for (qsizetype i = 1; i < boxes.size(); ++i)
+            EXPECT_TRUE(readsAfter(boxes.at(i - 1), boxes.at(i)))
+                << boxes.at(i)->objectName().toStdString() << " after " << boxes.at(i - 1)->objectName().toStdString();
+        dispose(screen);
+    }
+}
+
+// The country list takes only its entries: a character no country begins with is not
+// typed, and a country typed and left is the entry it begins, its code and name with it;
+// a list left empty shows the recipient's country again.
+TEST_F(RecipientScreen, TheCountryListTakesOnlyItsEntries)
+{
+    addRecipient(3, 7, "123-45-6788");
+    QPointer<frmEmployees> screen = fromOverview("3", "7");
+    ASSERT_TRUE(activate(screen));
+    ASSERT_TRUE(screen->cboCountry->isEnabled());
+    const QString unitedStates = screen->cboCountry->currentText();
+
+    screen->cboCountry->setFocus(Qt::TabFocusReason);
+    screen->cboCountry->lineEdit()->selectAll();
+    QTest::keyClicks(screen->cboCountry, "5035550100");
+    EXPECT_EQ(screen->cboCountry->currentText(), unitedStates);
+
+    screen->cboCountry->lineEdit()->selectAll();
+    QTest::keyClicks(screen->cboCountry, "can9");
+    screen->txtPhone->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(screen->cboCountry->currentText().startsWith("CANADA")) << screen->cboCountry->currentText().toStdString();
+    EXPECT_EQ(screen->txtCountryCode->text(), "CA");
+    EXPECT_EQ(screen->txtCountryName->text(), "CANADA");
+    EXPECT_FALSE(screen->txtPostal->isHidden());
+    EXPECT_TRUE(screen->txtZip->isHidden());
+
+    screen->cboCountry->setFocus(Qt::TabFocusReason);
+    screen->cboCountry->lineEdit()->selectAll();
+    QTest::keyClick(screen->cboCountry, Qt::Key_Backspace);
+    screen->txtPhone->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(screen->cboCountry->currentText().startsWith("CANADA")) << screen->cboCountry->currentText().toStdString();
+    EXPECT_EQ(screen->txtCountryCode->text(), "CA");
+    EXPECT_TRUE(prompter.shown.isEmpty()) << shown().join("\n").toStdString();
+    dispose(screen);
+}
