@@ -3,7 +3,14 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStandardPaths>
+
+#include "DBObj.h"
+#include "DataFileMaker.h"
+#include "FakePrompter.h"
+#include "IniSettings.h"
+#include "RecordSet.h"
 
 void DesktopTest::SetUp()
 {
@@ -47,4 +54,77 @@ void DesktopTest::SetUp()
     if (!QFile::remove(data) || !QFile::copy(inProgramFolder(QStringLiteral("Demo2015.mdb")), data))
         return ::testing::AssertionFailure() << "the testing data file could not take the data file's place";
     return ::testing::AssertionSuccess();
+}
+
+QString DesktopTest::ask(const QString& program, const QStringList& arguments) const
+{
+    QProcess client;
+    EndsWithTheTest(client);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), session.display());
+    client.setProcessEnvironment(environment);
+    client.start(program, arguments);
+    if (!client.waitForFinished(10000)) {
+        EndProcess(client);
+        return QString();
+    }
+    return QString::fromUtf8(client.readAllStandardOutput());
+}
+
+QList<qint64> DesktopTest::numbers(const QString& said)
+{
+    QList<qint64> found;
+    const QChar before = said.contains(QLatin1Char('#')) ? QLatin1Char('#') : QLatin1Char('=');
+    const QString values = said.section(before, 1);
+    for (const QString& value : values.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const qint64 number = value.trimmed().toLongLong(&ok, 0);
+        if (ok)
+            found.append(number);
+    }
+    return found;
+}
+
+::testing::AssertionResult DesktopTest::onDataFile(const QList<std::pair<QString, QVariantList>>& statements) const
+{
+    FakePrompter prompter;
+    DBObj db(prompter);
+    db.SetKey(DataFile::Key(IniSettings()));
+    db.DatabaseName(inProgramFolder(DataFile::FileName()));
+    if (!db.OpenDB())
+        return ::testing::AssertionFailure() << "the data file did not open";
+    for (const auto& [sql, params] : statements) {
+        if (db.Exec(sql, params) != 0)
+            return ::testing::AssertionFailure() << sql.toStdString() << ": " << db.LastErrorDescription().toStdString();
+    }
+    db.CloseDB();
+    return ::testing::AssertionSuccess();
+}
+
+QList<QStringList> DesktopTest::readDataFile(const QString& sql, const QVariantList& params) const
+{
+    QList<QStringList> rows;
+    FakePrompter prompter;
+    DBObj db(prompter);
+    db.SetKey(DataFile::Key(IniSettings()));
+    db.DatabaseName(inProgramFolder(DataFile::FileName()));
+    if (!db.OpenDB()) {
+        ADD_FAILURE() << "the data file did not open";
+        return rows;
+    }
+    RecordSet snap;
+    if (db.OpenSnap(snap, sql, params)) {
+        while (!snap.IsEOF()) {
+            QStringList row;
+            for (int i = 0; i < snap.FieldCount(); ++i)
+                row.append(snap.Value(i).toString());
+            rows.append(row);
+            snap.MoveNext();
+        }
+        db.CloseSnap(snap);
+    } else {
+        ADD_FAILURE() << sql.toStdString() << ": " << db.LastErrorDescription().toStdString();
+    }
+    db.CloseDB();
+    return rows;
 }

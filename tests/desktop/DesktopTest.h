@@ -1,6 +1,12 @@
 #pragma once
 
+#include <QList>
+#include <QString>
 #include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +29,16 @@ protected:
     static ::testing::AssertionResult runDataFileTool(const QStringList& arguments);
     // Makes the testing data file the data file.
     ::testing::AssertionResult useTestingData();
+
+    // What an X client says on the session's display; empty when it fails.
+    QString ask(const QString& program, const QStringList& arguments) const;
+    // The numbers of an X property ("_NET_WORKAREA(CARDINAL) = 0, 0, 1366, 768",
+    // "_NET_CLIENT_LIST_STACKING(WINDOW): window id # 0x400010, 0x400006").
+    static QList<qint64> numbers(const QString& said);
+    // Runs statements on the data file (while the program holds no write open on it).
+    ::testing::AssertionResult onDataFile(const QList<std::pair<QString, QVariantList>>& statements) const;
+    // The rows a query of the data file reads, each value as text.
+    QList<QStringList> readDataFile(const QString& sql, const QVariantList& params = {}) const;
 
     DesktopSession session;
 };

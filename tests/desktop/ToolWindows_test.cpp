@@ -4,8 +4,6 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QRect>
 #include <QThread>
 
@@ -13,12 +11,8 @@
 
 #include <optional>
 
-#include "DBObj.h"
-#include "DataFileMaker.h"
 #include "DesktopSession.h"
 #include "DesktopTest.h"
-#include "FakePrompter.h"
-#include "IniSettings.h"
 #include "ProgramUnderTest.h"
 
 namespace {
@@ -32,36 +26,6 @@ protected:
     // The testing data file as the data file: payers to choose.
     bool onTestingData() const override { return true; }
     QStringList clientsNeeded() const override { return {QStringLiteral("xwininfo")}; }
-
-    // What an X client says on the session's display.
-    QString ask(const QString& program, const QStringList& arguments) const
-    {
-        QProcess client;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DISPLAY"), session.display());
-        client.setProcessEnvironment(environment);
-        client.start(program, arguments);
-        if (!client.waitForFinished(10000)) {
-            EndProcess(client);
-            return QString();
-        }
-        return QString::fromUtf8(client.readAllStandardOutput());
-    }
-    // The numbers of an X property ("_NET_WORKAREA(CARDINAL) = 0, 0, 1366, 768",
-    // "_NET_CLIENT_LIST_STACKING(WINDOW): window id # 0x400010, 0x400006").
-    static QList<qint64> numbers(const QString& said)
-    {
-        QList<qint64> found;
-        const QChar before = said.contains(QLatin1Char('#')) ? QLatin1Char('#') : QLatin1Char('=');
-        const QString values = said.section(before, 1);
-        for (const QString& value : values.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-            bool ok = false;
-            const qint64 number = value.trimmed().toLongLong(&ok, 0);
-            if (ok)
-                found.append(number);
-        }
-        return found;
-    }
 
     // The screen's work area.
     QRect workArea() const
@@ -150,23 +114,6 @@ protected:
         ask(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
                                         QStringLiteral("click"), QStringLiteral("1")});
         QThread::msleep(600);
-    }
-    // Runs statements on the data file while the program is not running.
-    ::testing::AssertionResult onDataFile(const QList<std::pair<QString, QVariantList>>& statements) const
-    {
-        FakePrompter prompter;
-        DBObj db(prompter);
-        db.SetKey(DataFile::Key(IniSettings()));
-        db.DatabaseName(inProgramFolder(DataFile::FileName()));
-        if (!db.OpenDB())
-            return ::testing::AssertionFailure() << "the data file did not open";
-        for (const auto& [sql, params] : statements) {
-            if (db.Exec(sql, params) != 0)
-                return ::testing::AssertionFailure() << sql.toStdString() << ": "
-                                                     << db.LastErrorDescription().toStdString();
-        }
-        db.CloseDB();
-        return ::testing::AssertionSuccess();
     }
     // The window of this id on the screen now, whatever its name.
     std::optional<DesktopSession::Window> shownWindow(const QString& id) const

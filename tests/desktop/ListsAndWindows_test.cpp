@@ -1,0 +1,227 @@
+// The payers overview and the recipient screen on a desktop, driven as a user drives them:
+// the recipient acted on is the line chosen, by a click or by an arrow key; Tab leads
+// from the ZIP to the phone; and a window or message box of the program stands over the
+// main window, even when another program is the active one as it comes up.
+
+#include <QDeadlineTimer>
+#include <QPoint>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "DesktopSession.h"
+#include "DesktopTest.h"
+#include "ProgramUnderTest.h"
+
+namespace {
+
+constexpr int kWindowMs = 20000;
+// The time a click or a key needs to take effect on a loaded machine.
+constexpr int kStepMs = 500;
+
+// The overview at the corner of the screen, with the first sample payer chosen: its
+// recipients Anders, Baker and Oak Street Cleaning in TIN order, and the recipients'
+// View/Edit above them.
+constexpr QPoint kAndersLine{400, 211}, kBakerLine{400, 229}, kRecipientViewEdit{765, 184};
+// The recipient screen over the main window: its Apt. or Suite box, its ZIP box, its
+// Delete and Save buttons, and its empty status line below the boxes.
+constexpr QPoint kSuiteBox{838, 384}, kZipBox{840, 468}, kDeleteButton{575, 604}, kSaveButton{1027, 604};
+constexpr QPoint kStatusLine{575, 570};
+
+const QString kAndersTin = QStringLiteral("412-36-5801");
+const QString kBakerTin = QStringLiteral("412-36-5802");
+
+class ListsAndWindowsOnADesktop : public DesktopTest {
+protected:
+    void SetUp() override
+    {
+        DesktopTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_TRUE(program.start());
+    }
+    void TearDown() override
+    {
+        if (other.state() != QProcess::NotRunning)
+            EndProcess(other);
+        DesktopTest::TearDown();
+    }
+    // The data file holds the sample payers and recipients.
+    bool onTestingData() const override { return true; }
+
+    void click(const QPoint& at) const
+    {
+        ask(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+                                        QStringLiteral("click"), QStringLiteral("1")});
+        QThread::msleep(kStepMs);
+    }
+    void press(const QStringList& keys) const
+    {
+        session.keys(keys);
+        QThread::msleep(kStepMs);
+    }
+    // Payers & Recipients > Manage Payers & Recipients, and the first sample payer typed
+    // into its payer list.
+    ::testing::AssertionResult openOverviewOnTheFirstPayer() const
+    {
+        if (!program.activateMain())
+            return ::testing::AssertionFailure() << "the main window was not activated";
+        press({QStringLiteral("alt+u"), QStringLiteral("Left"), QStringLiteral("Left"), QStringLiteral("Left"),
+               QStringLiteral("Left"), QStringLiteral("Left"), QStringLiteral("Return")});
+        const std::optional<DesktopSession::Window> overview
+            = session.waitForWindow(QStringLiteral("Manage Payers and Recipients"), kWindowMs);
+        if (!overview || !session.activate(*overview))
+            return ::testing::AssertionFailure() << "the overview did not open";
+        QThread::msleep(kStepMs);
+        press({QStringLiteral("ctrl+a")});
+        session.type(QStringLiteral("Demo"));
+        press({QStringLiteral("Return")});
+        QThread::msleep(1000);
+        return ::testing::AssertionSuccess();
+    }
+    // The recipient screen the overview's View/Edit opens.
+    std::optional<DesktopSession::Window> viewEdit() const
+    {
+        click(kRecipientViewEdit);
+        const std::optional<DesktopSession::Window> screen
+            = session.waitForWindow(QStringLiteral("Edit Recipient"), kWindowMs);
+        if (screen)
+            QThread::msleep(1000);
+        return screen;
+    }
+    // Waits until the window is off the screen.
+    bool gone(const DesktopSession::Window& window) const
+    {
+        const QDeadlineTimer deadline(kWindowMs);
+        while (session.windows().contains(window) && !deadline.hasExpired())
+            QThread::msleep(100);
+        return !session.windows().contains(window);
+    }
+    // The window the window manager keeps `window` above (WM_TRANSIENT_FOR); 0 for none.
+    qint64 transientFor(const DesktopSession::Window& window) const
+    {
+        const QList<qint64> owner
+            = numbers(ask(QStringLiteral("xprop"), {QStringLiteral("-id"), window.id, QStringLiteral("WM_TRANSIENT_FOR")}));
+        return owner.isEmpty() ? 0 : owner.constFirst();
+    }
+    qint64 mainWindowId() const { return program.mainWindow().id.toLongLong(); }
+    // A recipient's column of the first sample payer, by the recipient's TIN.
+    std::string recipientColumn(const QString& column, const QString& tin) const
+    {
+        const QList<QStringList> rows = readDataFile(
+            QStringLiteral("SELECT ") + column + QStringLiteral(" FROM PERSON WHERE COMPANYID = 1 AND SSN = ?"), {tin});
+        return rows.size() == 1 && !rows.constFirst().isEmpty() ? rows.constFirst().constFirst().toStdString()
+                                                                : std::string("<no one row>");
+    }
+
+    ProgramUnderTest program{session};
+    QProcess other;
+};
+
+// Anders clicked, Down to Baker: View/Edit opens Baker, and what is saved there is Baker's.
+TEST_F(ListsAndWindowsOnADesktop, ALineChosenByTheDownArrowIsTheRecipientViewEditOpens)
+{
+    ASSERT_TRUE(openOverviewOnTheFirstPayer());
+    click(kAndersLine);
+    press({QStringLiteral("Down")});
+    const std::optional<DesktopSession::Window> screen = viewEdit();
+    ASSERT_TRUE(screen) << "no recipient screen opened";
+    click(kSuiteBox);
+    ASSERT_TRUE(session.type(QStringLiteral("Suite 9")));
+    click(kSaveButton);
+    ASSERT_TRUE(gone(*screen));
+
+    EXPECT_EQ(recipientColumn(QStringLiteral("ADDRESS2"), kBakerTin), "Suite 9");
+    EXPECT_EQ(recipientColumn(QStringLiteral("ADDRESS2"), kAndersTin), "");
+    EXPECT_TRUE(program.running());
+}
+
+// A phone typed after Tab from the ZIP is the recipient's phone, and the country stays
+// the one shown.
+TEST_F(ListsAndWindowsOnADesktop, TabFromTheZipGoesToThePhone)
+{
+    ASSERT_TRUE(openOverviewOnTheFirstPayer());
+    click(kBakerLine);
+    const std::optional<DesktopSession::Window> screen = viewEdit();
+    ASSERT_TRUE(screen) << "no recipient screen opened";
+    click(kZipBox);
+    press({QStringLiteral("Tab")});
+    ASSERT_TRUE(session.type(QStringLiteral("5035550100")));
+    click(kSaveButton);
+    ASSERT_TRUE(gone(*screen));
+
+    EXPECT_EQ(recipientColumn(QStringLiteral("PHONE"), kBakerTin), "(503) 555-0100");
+    EXPECT_EQ(recipientColumn(QStringLiteral("COUNTRYCODE"), kBakerTin), "US");
+    EXPECT_EQ(recipientColumn(QStringLiteral("ZIP"), kBakerTin), "62629");
+}
+
+// The recipient screen's Delete pressed while another program is the active one: its
+// question stands over the main window.
+TEST_F(ListsAndWindowsOnADesktop, AMessageBoxShownWhileAnotherProgramIsActiveStandsOverTheMainWindow)
+{
+    ASSERT_TRUE(openOverviewOnTheFirstPayer());
+    click(kBakerLine);
+    const std::optional<DesktopSession::Window> screen = viewEdit();
+    ASSERT_TRUE(screen) << "no recipient screen opened";
+    // Delete takes the focus: pressed, and let go elsewhere, so it does not run.
+    ask(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(kDeleteButton.x()),
+                                    QString::number(kDeleteButton.y()), QStringLiteral("mousedown"), QStringLiteral("1"),
+                                    QStringLiteral("mousemove"), QString::number(kStatusLine.x()),
+                                    QString::number(kStatusLine.y()), QStringLiteral("mouseup"), QStringLiteral("1")});
+    QThread::msleep(kStepMs);
+    ASSERT_FALSE(session.waitForWindow(QStringLiteral("Recipient Data"), 1000)) << "Delete ran on the press";
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), session.display());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    other.setProcessEnvironment(environment);
+    EndsWithTheTest(other);
+    other.start(QStringLiteral(OTHER_PROGRAM), {});
+    const std::optional<DesktopSession::Window> otherWindow
+        = session.waitForWindow(QStringLiteral("Another program"), kWindowMs);
+    ASSERT_TRUE(otherWindow);
+    ASSERT_TRUE(session.activate(*otherWindow));
+    QThread::msleep(kStepMs);
+
+    // Space, sent to the recipient screen's window, presses the button that has its focus.
+    ask(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--window"), screen->id, QStringLiteral("space")});
+    const std::optional<DesktopSession::Window> question
+        = session.waitForWindow(QStringLiteral("Recipient Data"), kWindowMs);
+    ASSERT_TRUE(question) << "no question came";
+    EXPECT_EQ(transientFor(*question), mainWindowId());
+
+    // Cancel: the recipient stays.
+    ASSERT_TRUE(session.activate(*question));
+    press({QStringLiteral("Escape")});
+    EXPECT_TRUE(gone(*question));
+    EXPECT_EQ(recipientColumn(QStringLiteral("LNAME"), kBakerTin), "Baker");
+}
+
+// Utilities > Import Prior Year Payer & Recipient Data: its notice, then the roll-over
+// screen, a window of the main window.
+TEST_F(ListsAndWindowsOnADesktop, TheRollOverScreenIsAWindowOfTheMainWindow)
+{
+    ASSERT_TRUE(program.activateMain());
+    press({QStringLiteral("alt+u"), QStringLiteral("Down"), QStringLiteral("Return")});
+    const std::optional<DesktopSession::Window> notice
+        = session.waitForWindow(QStringLiteral("Import Prior Year Data"), kWindowMs);
+    ASSERT_TRUE(notice) << "no notice came";
+    EXPECT_EQ(transientFor(*notice), mainWindowId());
+    ASSERT_TRUE(session.activate(*notice));
+    press({QStringLiteral("Return")});
+
+    const std::optional<DesktopSession::Window> screen
+        = session.waitForWindow(QStringLiteral("Prior Year Data Import"), kWindowMs);
+    ASSERT_TRUE(screen) << "no roll-over screen opened";
+    EXPECT_EQ(transientFor(*screen), mainWindowId());
+    ASSERT_TRUE(session.activate(*screen));
+    press({QStringLiteral("alt+F4")});
+    EXPECT_TRUE(gone(*screen));
+}
+
+} // namespace
