@@ -214,6 +214,46 @@ TEST_F(DataFileWritersTest, ANewInstallHasTheBackupFolderAndItsFirstBackupIsMade
     EXPECT_TRUE(IsSoundDataFile(home + QStringLiteral("w2015.mdb"), installedKey));
 }
 
+// The data-file program asked for its usage, or given an argument it does not know,
+// says what it takes and makes nothing: no program folder, data file, Backup folder or key.
+TEST_F(DataFileWritersTest, TheDataFileProgramMakesNothingForHelpOrAnArgumentItDoesNotKnow)
+{
+    struct Case {
+        QStringList arguments;
+        int exitCode;
+        bool usageOnOutput;   // --help answers on its output; a refusal on its error output
+    };
+    const Case cases[] = {
+        {{QStringLiteral("--help")}, 0, true},
+        {{QStringLiteral("-h")}, 0, true},
+        {{QStringLiteral("--demo"), QStringLiteral("--help")}, 0, true},
+        {{QStringLiteral("--verbose")}, 2, false},
+        {{QStringLiteral("w2015.mdb")}, 2, false},
+        {{QStringLiteral("--demo"), QStringLiteral("--dem")}, 2, false},
+    };
+    const QByteArray keyBefore = DataFile::Key(IniSettings());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
+        const QString home = QDir::cleanPath(programFolder() + QStringLiteral("../asked")) + QLatin1Char('/');
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TALLYFORM_HOME"), home);
+        QProcess tool;
+        tool.setProcessEnvironment(environment);
+        tool.start(QStringLiteral(TALLYFORM_DATAFILE_TOOL), c.arguments);
+        ASSERT_TRUE(tool.waitForFinished(60000));
+        EXPECT_EQ(tool.exitCode(), c.exitCode);
+        const QString output = QString::fromLocal8Bit(tool.readAllStandardOutput());
+        const QString errors = QString::fromLocal8Bit(tool.readAllStandardError());
+        const QString usage = c.usageOnOutput ? output : errors;
+        EXPECT_TRUE(usage.contains(QStringLiteral("Usage: tallyform-datafile [--demo]"))) << usage.toStdString();
+        EXPECT_TRUE(usage.contains(QStringLiteral("--help"))) << usage.toStdString();
+        if (!c.usageOnOutput)
+            EXPECT_TRUE(errors.startsWith(QStringLiteral("Unknown argument: ") + c.arguments.last())) << errors.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(home));
+        EXPECT_EQ(DataFile::Key(IniSettings()), keyBefore);
+    }
+}
+
 } // namespace
 
 namespace {
