@@ -211,4 +211,38 @@ TEST_F(EntryStepsGivenBack, TheBoxAWindowOpensInIsEntered)
     }
 }
 
+// The payers overview's payer line shows its start when the user enters it; where the
+// user then put its caret stays on the focus the window's activation or a popup gives back.
+TEST_F(EntryStepsGivenBack, ThePayerLineGoesToItsStartOnlyWhenEntered)
+{
+    loadWithNavigator();
+    window->menuItem(QStringLiteral("mnuMasterFiles"))->trigger();
+    settle();
+    frmMasterPayers* overview = shown<frmMasterPayers>();
+    ASSERT_NE(overview, nullptr);
+    const int payer = overview->cboCompany->findText(QStringLiteral("Acme Supply"), Qt::MatchContains);
+    overview->cboCompany->setCurrentIndex(payer);
+    Q_EMIT overview->cboCompany->activated(payer);
+    settle();
+    ASSERT_TRUE(madeActive(overview));
+    QLineEdit* line = overview->txtPayerList;
+    ASSERT_TRUE(line->isVisible());
+    ASSERT_GT(line->text().size(), 5);
+    line->setCursorPosition(5);
+    overview->cboCompany->setFocus(Qt::BacktabFocusReason);
+    line->setFocus(Qt::TabFocusReason);
+    QTest::qWait(30);
+    EXPECT_EQ(line->cursorPosition(), 0) << "when entered";
+    line->setCursorPosition(5);
+    ASSERT_TRUE(GiveFocusBackByActivation(*overview));
+    ASSERT_EQ(QApplication::focusWidget(), line);
+    QTest::qWait(30);
+    EXPECT_EQ(line->cursorPosition(), 5) << "after the window's activation";
+    ASSERT_TRUE(GiveFocusBackByPopup(*overview));
+    QTest::qWait(30);
+    EXPECT_EQ(line->cursorPosition(), 5) << "after a popup";
+    overview->close();
+    settle();
+}
+
 } // namespace

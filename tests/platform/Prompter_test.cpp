@@ -1,3 +1,5 @@
+#include "DialogPrinterChooser.h"
+#include "FixedPrinters.h"
 #include "MessageBoxPrompter.h"
 #include "WaitMs.h"
 
@@ -263,4 +265,42 @@ TEST(MessageBoxPrompter, AnInformingMessageWaitsUntilTheTransactionHasEnded)
     EXPECT_TRUE(seen.isEmpty());
     EndNoEventProcessing();
     EXPECT_TRUE(seen.contains("OK"));
+}
+
+// Each box and dialog the program shows through these stands over the program's active
+// window, and over the main window while none of the program's windows is active (another
+// program is, or the window that was active has just closed): never on its own, free to
+// open behind the program's windows.
+TEST(MessageBoxPrompter, EveryBoxStandsOverTheActiveWindowOrElseTheMainWindow)
+{
+    QWidget main;
+    main.setWindowTitle(QStringLiteral("main window"));
+    main.show();
+    QWidget tool(&main, Qt::Tool);
+    tool.show();
+    MessageBoxPrompter prompter(&main);
+    DialogPrinterChooser chooser(&main);
+    const std::pair<const char*, std::function<void()>> dialogs[] = {
+        {"message box", [&] { prompter.msgBox(QStringLiteral("Saved.")); }},
+        {"text-input box", [&] { prompter.inputBox(QStringLiteral("Name?"), QStringLiteral("Input"), QString()); }},
+        {"print dialog",
+         [&] { chooser.choose(FixedPrinters({QStringLiteral("Laser")}, QStringLiteral("Laser")), QString(), 1); }},
+    };
+    for (const auto& [name, show] : dialogs) {
+        for (QWidget* active : {static_cast<QWidget*>(nullptr), &tool}) {
+            SCOPED_TRACE(std::string(name) + (active ? " over the active tool window" : " with no window active"));
+            QApplication::setActiveWindow(active);
+            ASSERT_TRUE(eventually([&] { return QApplication::activeWindow() == active; }));
+            QWidget* owner = nullptr;
+            bool shown = false;
+            whenShown<QDialog>([&](QDialog& dialog) {
+                shown = true;
+                owner = dialog.parentWidget();
+                dialog.reject();
+            });
+            show();
+            EXPECT_TRUE(shown);
+            EXPECT_EQ(owner, active ? active : &main);
+        }
+    }
 }
