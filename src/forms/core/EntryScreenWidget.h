@@ -164,6 +164,10 @@ public:
     // changes runs it, and so does the program's change of one where the form says so
     // (the loads, the full clear and a save end by clearing the mark).
     void markEdited();
+    // The user changed what the screen shows (a box typed into or picked, a mark or the
+    // corrected box clicked): the navigator hears of it, and withdraws the Undelete it
+    // offers for the return the screen showed. The program's own changes are no edit.
+    void editedByUser();
     // Shows a placeholder in a box, or takes it away (the empty text): a change that
     // marks the screen changed only where the form says a placeholder does.
     void writePlaceholder(QLineEdit* line, const QString& text);
