@@ -104,9 +104,9 @@ public:
 
     // --- VoidReach ---
     // What the update of the shown return writes as a void: the recipient's rows of the
-    // form table and every void row of it, the payer's recipients (their form flags and
-    // copies of the payer), the return's account-number rows, the payer's e-file log row
-    // of the form and its state-ID rows.
+    // form table and every void row of it, the recipient's and the payer's own rows, the
+    // return's account-number rows, the payer's e-file log row of the form and its
+    // state-ID rows; for a W-2 also the payer's W-3 rows and the W-3 work rows.
     std::optional<VoidScope> VoidScopeOfShownReturn() const override;
 
     // The text box of that name; null when the screen has none.
