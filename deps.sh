@@ -10,6 +10,7 @@ TALLYFORM_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils
   xvfb openbox xdotool x11-utils
+  dbus-daemon at-spi2-core
 )
 
 tallyform_install_deps() {

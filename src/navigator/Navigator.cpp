@@ -290,10 +290,19 @@ void Navigator::EndUndeleteOffer()
 {
     if (!m_undo)
         return;
+    const QString formKey = m_undo->formKey;
     m_undo.reset();
-    if (m_state.mode == NavigatorMode::Undelete)
+    if (m_state.mode == NavigatorMode::Undelete) {
         m_state.mode = NavigatorMode::Normal;
+        showOfferOnScreen(formKey, false);
+    }
     Q_EMIT changed();
+}
+
+void Navigator::showOfferOnScreen(const QString& formKey, bool offered)
+{
+    if (auto* entryScreen = Offered<ReturnEntryScreen>(m_screens.LoadedScreen(formKey)))
+        entryScreen->SetDeleteCaption(offered ? QStringLiteral("Undelete") : QStringLiteral("&Delete"));
 }
 
 void Navigator::ChooseSort(const QString& sortText)

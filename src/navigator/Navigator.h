@@ -68,6 +68,7 @@ public:
     void SetFormLink(const QString& formKey) override;
     void DisableNewAndDelete() override;
     void PressDelete() override;  // refused while another command runs, except Undelete
+    void ScreenEditedByUser() override { EndUndeleteOffer(); }
 
     NavigatorState& MutableState() { return m_state; }
     const NavigatorControls& Controls() const { return m_controls; }
@@ -157,9 +158,11 @@ public:
     bool Busy() const { return m_busy; }
 
     // After a void of a W-2 or of a regular return the Delete button reads "Undelete" in
-    // red until the user does anything else with the panel or the data; a press in that
-    // time puts the voided return back as it was stored. Every other command, pick,
-    // search and choice withdraws the offer first (the rows kept for it are dropped).
+    // red, and the screen's own Delete button "Undelete", until the user does anything
+    // else with the panel, the screen or the data; a press in that time puts the voided
+    // return back as it was stored. Every other command, pick, search and choice, and
+    // any edit of the screen, withdraws the offer first (the rows kept for it are
+    // dropped) and both buttons read "&Delete" again.
     bool UndeleteOffered() const { return m_undo.has_value() && m_state.mode == NavigatorMode::Undelete; }
     void EndUndeleteOffer();
     // The sort box's choice: the lists refilled in that order.
@@ -232,6 +235,9 @@ private:
     std::optional<VoidUndo> keepVoidedRows(ReturnEntryScreen& entryScreen);
     // Opens the offer once the void has ended and changed the return's rows.
     void openUndeleteOffer();
+    // The Delete button of the form type's screen says what its press does: "Undelete"
+    // while the offer stands, "&Delete" once it has ended.
+    void showOfferOnScreen(const QString& formKey, bool offered);
     // Withdraws the offer when the panel no longer serves the form type and payer of the
     // void.
     void dropOfferOfAnotherPanel();

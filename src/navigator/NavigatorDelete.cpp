@@ -117,6 +117,7 @@ void Navigator::undeleteBranch(ReturnEntryScreen* entryScreen)
     if (options->undeleteEmptiesVoid)
         entryScreen->SetVoidMark(QString());
     m_state.mode = NavigatorMode::Normal;
+    entryScreen->SetDeleteCaption(QStringLiteral("&Delete"));
 
     // The rows the void changed are put back as they were stored before it, instead of
     // saving the emptied screen over a return the void has already removed.
@@ -144,12 +145,6 @@ void Navigator::undeleteBranch(ReturnEntryScreen* entryScreen)
             break;
         }
     }
-    // The payer's W-3 rows came back with the return; its work totals are rebuilt from
-    // the employer the screen shows again.
-    if (options->voidKind == VoidKind::W2) {
-        if (W2ScreenTasks* tasks = Offered<W2ScreenTasks>(entryScreen))
-            tasks->W3Task();
-    }
 }
 
 std::optional<Navigator::VoidUndo> Navigator::keepVoidedRows(ReturnEntryScreen& entryScreen)
@@ -167,7 +162,15 @@ std::optional<Navigator::VoidUndo> Navigator::keepVoidedRows(ReturnEntryScreen& 
     undo.clientId = scope->ClientId;
     undo.count1 = m_count1;
     undo.count2 = m_count2;
-    for (const RowScope& rows : scope->Rows) {
+    std::vector<RowScope> rowScopes = scope->Rows;
+    // The 1096 the void rebuilds, with what the user saved in it (its final mark, the
+    // payer's TIN as typed there).
+    const FormType* type = FormTypes::byKey(m_state.formKey);
+    if (type && type->SummaryKey == QLatin1String("1096") && m_state.payerKey) {
+        for (RowScope& rows : m_summaries.RowsOfBuildTemp1096(*m_state.payerKey, m_state.formKey))
+            rowScopes.push_back(std::move(rows));
+    }
+    for (const RowScope& rows : rowScopes) {
         std::optional<StoredRows> read = ReadRows(m_db, rows);
         if (!read)
             return std::nullopt;
@@ -196,6 +199,7 @@ void Navigator::openUndeleteOffer()
         return;
     }
     m_state.mode = NavigatorMode::Undelete;
+    showOfferOnScreen(m_undo->formKey, true);
     Q_EMIT changed();
 }
 
@@ -217,16 +221,12 @@ QString Navigator::restoreVoided(const VoidUndo& undo)
                               : QStringLiteral("the data it was stored with has changed since.");
             now.push_back(std::move(*read));
         }
+        // The transmittal rows the void rebuilt (the 1096, the W-2's W-3) are among them:
+        // they come back as the user saved them, not rebuilt.
         for (std::size_t i = 0; i < undo.before.size(); ++i) {
             if (!WriteRowsBack(m_db, now[i], undo.before[i]))
                 return refused;
         }
-        // The 1096 that the void rebuilt counts the return again (the W-2's W-3 rows are
-        // among the rows written back).
-        const FormType* type = FormTypes::byKey(m_state.formKey);
-        if (type && type->SummaryKey == QLatin1String("1096")
-            && !m_summaries.BuildTemp1096(m_db, m_state.payerKey, m_state.formKey, progress()))
-            return refused;
         tx.commit();
     } catch (const std::exception&) {
         return refused;
@@ -356,6 +356,8 @@ void Navigator::voidReturn(ReturnEntryScreen& entryScreen, VoidKind kind)
     if (undoable) {
         m_state.mode = NavigatorMode::Undelete;
         m_undeleteOpen = true;
+        if (m_undo)
+            entryScreen.SetDeleteCaption(QStringLiteral("Undelete"));
     }
     refreshAfterVoid(&entryScreen);
     m_undeleteOpen = false;
@@ -366,7 +368,7 @@ void Navigator::voidReturn(ReturnEntryScreen& entryScreen, VoidKind kind)
         yieldOnce();
         m_summaries.Build1094CCorrected(m_db, m_state.payerKey, progress());
     }
-    entryScreen.SetDeleteCaption(QStringLiteral("&Delete"));
+    entryScreen.SetDeleteCaption(UndeleteOffered() ? QStringLiteral("Undelete") : QStringLiteral("&Delete"));
 }
 
 void Navigator::resetTaxSwitch()

@@ -18,6 +18,9 @@ public:
     virtual void PressNew() = 0;     // cmdNew_Click
     virtual void PressSave() = 0;    // cmdSave_Click
     virtual void PressDelete() = 0;  // cmdDelete_Click
+    // The user edited the screen's boxes: what the screen shows is no longer the return a
+    // void emptied, so an Undelete offered for it is withdrawn.
+    virtual void ScreenEditedByUser() {}
 
     // What the transmittal screens do to the lists and labels beside them; a navigator
     // that shows no lists leaves these alone.

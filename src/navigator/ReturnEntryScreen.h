@@ -64,8 +64,8 @@ public:
     // answers True, so a rejected save leaves its Delete button alone).
     virtual void EnableNew() = 0;
     virtual bool NewEnabled() const = 0;
-    // cmdDelete: its caption ("&Delete", "&Cancel") in the window-text colour, and
-    // enabling.
+    // cmdDelete: its caption ("&Delete", "&Cancel", "Undelete") in the window-text
+    // colour, and enabling.
     virtual void SetDeleteCaption(const QString& caption) = 0;
     virtual void EnableDelete() = 0;
     // cmdCompPrint becomes enabled.

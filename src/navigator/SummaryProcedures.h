@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ListLine.h"
+#include "StoredRows.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -34,6 +35,9 @@ public:
     // failed.
     virtual bool BuildTemp1096(DBObj& db, std::optional<qint64> payerKey, const QString& formKey,
                                const SummaryStatus& status) = 0;
+    // The stored rows BuildTemp1096 of the payer and form type can change, so that the
+    // void of a return can keep them as they were.
+    virtual std::vector<RowScope> RowsOfBuildTemp1096(qint64 payerKey, const QString& formKey) = 0;
     // Build1094B: the payer's [1094B] row from its finished 1095-B returns.
     virtual bool Build1094B(DBObj& db, std::optional<qint64> payerKey, const SummaryStatus& status) = 0;
     // Build1094C and Build1094CCorrected: the payer's [1094C] rows from its finished

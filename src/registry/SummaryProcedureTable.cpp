@@ -113,6 +113,11 @@ bool SummaryProcedureTable::BuildTemp1096(DBObj& db, std::optional<qint64> payer
     return runRow(QStringLiteral("1096"), &SummaryFormProcedures::rebuild, db, payerKey, formKey, status);
 }
 
+std::vector<RowScope> SummaryProcedureTable::RowsOfBuildTemp1096(qint64 payerKey, const QString& formKey)
+{
+    return {Paper1096Rows(payerKey, formKey)};
+}
+
 bool SummaryProcedureTable::Build1094B(DBObj& db, std::optional<qint64> payerKey, const SummaryStatus& status)
 {
     return runRow(QStringLiteral("1094B"), &SummaryFormProcedures::rebuild, db, payerKey, QStringLiteral("1095B"),

@@ -42,6 +42,7 @@ public:
 
     bool BuildTemp1096(DBObj& db, std::optional<qint64> payerKey, const QString& formKey,
                        const SummaryStatus& status) override;
+    std::vector<RowScope> RowsOfBuildTemp1096(qint64 payerKey, const QString& formKey) override;
     bool Build1094B(DBObj& db, std::optional<qint64> payerKey, const SummaryStatus& status) override;
     bool Build1094C(DBObj& db, std::optional<qint64> payerKey, const SummaryStatus& status) override;
     bool Build1094CCorrected(DBObj& db, std::optional<qint64> payerKey, const SummaryStatus& status) override;

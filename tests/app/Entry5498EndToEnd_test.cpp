@@ -238,7 +238,8 @@ TEST_F(Entry5498EndToEnd, A5498EsaIsLimitedSavedClearedOnASecondNewAndVoided)
     EXPECT_EQ(firstRow(QStringLiteral("SELECT COUNT(*) FROM [5498ESA]")), (QVariantList{0}));
     EXPECT_EQ(firstRow(QStringLiteral("SELECT [5498ESA] FROM PERSON")), (QVariantList{0}));
     EXPECT_EQ(panel()->lstFinishedW2->count(), 0);
-    EXPECT_EQ(entry->cmdDelete->text(), QStringLiteral("&Delete"));
+    // The screen's Delete now takes the void back.
+    EXPECT_EQ(entry->cmdDelete->text(), QStringLiteral("Undelete"));
 }
 
 TEST_F(Entry5498EndToEnd, A5498SaKeepsOneAccountTypeAndPrintsTheApostrophe)

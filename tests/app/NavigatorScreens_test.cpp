@@ -78,6 +78,7 @@ public:
     {
         return record(QStringLiteral("BuildTemp1096:") + formKey);
     }
+    std::vector<RowScope> RowsOfBuildTemp1096(qint64, const QString&) override { return {}; }
     bool Build1094B(DBObj&, std::optional<qint64>, const SummaryStatus&) override
     {
         return record(QStringLiteral("Build1094B"));

@@ -9,9 +9,14 @@
 #include <QPushButton>
 
 #include <functional>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "EveryFormRows.h"
 #include "DataFileQueries.h"
+#include "FormTypes.h"
+#include "NavigatorFormOptions.h"
 #include "frmDataList.h"
 
 namespace {
@@ -102,29 +107,97 @@ protected:
     }
 };
 
-class UndeleteOfAForm : public UndeleteEndToEnd, public ::testing::WithParamInterface<const char*> {};
-
-TEST_P(UndeleteOfAForm, TheUndeletePressedAfterTheVoidBringsTheReturnBackAsItWasStored)
+// The form types whose void the user can take back, from the registries: every return
+// form whose Delete voids the return shown through its void box (the regular returns and
+// the W-2).
+std::vector<std::string> formsWithAnUndelete()
 {
-    const QString formKey = QString::fromLatin1(GetParam());
+    std::vector<std::string> keys;
+    for (const FormType& type : FormTypes::all()) {
+        const NavigatorFormOptions* options = NavigatorFormOptions::byKey(type.Key);
+        if (options && (options->voidKind == VoidKind::Mark || options->voidKind == VoidKind::W2))
+            keys.push_back(type.Key.toStdString());
+    }
+    return keys;
+}
+
+class UndeleteOfAForm : public UndeleteEndToEnd, public ::testing::WithParamInterface<std::string> {
+protected:
+    // Every row of every table of the data file, table by table.
+    std::map<QString, QStringList> everyTable()
+    {
+        std::map<QString, QStringList> tables;
+        for (const QString& table : scalars(QStringLiteral(
+                 "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY name")))
+            tables[table] = rowsOf(table);
+        return tables;
+    }
+    static QStringList tablesThatDiffer(const std::map<QString, QStringList>& a,
+                                        const std::map<QString, QStringList>& b)
+    {
+        QStringList differ;
+        for (const auto& [table, rows] : a) {
+            const auto other = b.find(table);
+            if (other == b.end() || other->second != rows)
+                differ << table;
+        }
+        for (const auto& [table, rows] : b) {
+            if (!a.count(table))
+                differ << table;
+        }
+        return differ;
+    }
+
+    // The transmittal of the payer's returns of the form type, as the user saved it on its
+    // screen: the 1096 with its final-return mark and a TIN typed there; the W-3 with its
+    // control number, a TIN and a contact of its own.
+    void userSavedTheTransmittal(const FormType& type)
+    {
+        if (type.SummaryKey == QLatin1String("1096")) {
+            exec(QStringLiteral("UPDATE [1096] SET CHKFINAL = 'X', FEDERALID = '98-7654321' WHERE COMPFEDID = 1 AND [")
+                 + type.Key + QStringLiteral("] = 'X' AND FILING = 'P'"));
+            EXPECT_EQ(scalars(QStringLiteral("SELECT COUNT(*) FROM [1096] WHERE CHKFINAL = 'X'")),
+                      QStringList{QStringLiteral("1")});
+        } else {
+            ASSERT_EQ(type.SummaryKey, QStringLiteral("W3"));
+            exec(QStringLiteral("UPDATE W3 SET CTRL_NO = 'A-77', E_FEDID = '98-7654321', CONTACT_NAME = 'Pat User' "
+                                "WHERE COMPFEDID = 1 AND FILING = 'P'"));
+            EXPECT_EQ(scalars(QStringLiteral("SELECT COUNT(*) FROM W3 WHERE CTRL_NO = 'A-77'")),
+                      QStringList{QStringLiteral("1")});
+        }
+    }
+};
+
+// The payer's only return of its form type, voided with the screen's Delete and taken back
+// with the same button, which reads "Undelete" in between: every table of the data file
+// holds what it held before the void, the transmittal with what the user saved in it.
+TEST_P(UndeleteOfAForm, TheUndeleteBringsBackEveryRowOfTheDataFileAsItWasStored)
+{
+    const QString formKey = QString::fromStdString(GetParam());
+    const FormType* type = FormTypes::byKey(formKey);
+    ASSERT_NE(type, nullptr);
+    ASSERT_NE(rowOf(formKey), nullptr) << "no way to type a return of the form";
     QWidget* screen = savedReturnChosen(formKey);
     ASSERT_NE(screen, nullptr);
-    const QStringList before = stored(formKey);
+    userSavedTheTransmittal(*type);
+    const std::map<QString, QStringList> before = everyTable();
     const QStringList panelBefore = shownOnThePanel();
     ASSERT_EQ(count(formKey), 1);
 
     voidTheReturn(screen);
     ASSERT_EQ(count(formKey), 0) << shownTexts().join(QStringLiteral(" | ")).toStdString();
-    EXPECT_NE(stored(formKey), before);
+    EXPECT_FALSE(tablesThatDiffer(before, everyTable()).isEmpty());
+    EXPECT_EQ(button(screen, "cmdDelete")->text(), QStringLiteral("Undelete"));
+    EXPECT_TRUE(button(screen, "cmdDelete")->isEnabled());
     EXPECT_EQ(panel()->cmdDelete->text(), QStringLiteral("Undelete"));
     EXPECT_EQ(panel()->cmdDelete->styleSheet(), QStringLiteral("color: red;"));
-    EXPECT_EQ(button(screen, "cmdDelete")->text(), QStringLiteral("&Delete"));
 
     prompter.shown.clear();
     pressDelete(screen);
     EXPECT_TRUE(prompter.shown.isEmpty()) << shownTexts().join(QStringLiteral(" | ")).toStdString();
-    EXPECT_EQ(stored(formKey), before);
+    EXPECT_EQ(tablesThatDiffer(before, everyTable()), QStringList{});
     EXPECT_EQ(shownOnThePanel(), panelBefore);
+    EXPECT_EQ(button(screen, "cmdDelete")->text(), QStringLiteral("&Delete"));
     EXPECT_TRUE(deleteReadsDelete()) << panel()->cmdDelete->text().toStdString();
     // The restored return is shown again, chosen in the list of finished returns.
     EXPECT_EQ(panel()->lstFinishedW2->currentRow(), 0);
@@ -138,8 +211,8 @@ TEST_P(UndeleteOfAForm, TheUndeletePressedAfterTheVoidBringsTheReturnBackAsItWas
     EXPECT_EQ(count(formKey), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, UndeleteOfAForm, ::testing::Values("1099MISC", "W2", "1098", "5498"),
-                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Forms, UndeleteOfAForm, ::testing::ValuesIn(formsWithAnUndelete()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 // What was changed since the void decides: the payer the return was stored under edited
 // refuses the Undelete (it would bring the old payer back into the return), another
@@ -192,15 +265,25 @@ TEST_F(UndeleteEndToEnd, AnEditOfThePayerSinceTheVoidRefusesTheUndeleteAnotherRe
     }
 }
 
-// Anything else the user does with the panel after the void withdraws the Undelete: the
-// button reads "&Delete" again and its next press does not bring the return back.
+// Anything else the user does with the panel or the screen after the void withdraws the
+// Undelete: both buttons read "&Delete" again and the next press does not bring the
+// return back. What the program itself writes into the screen's boxes is no edit: entered
+// and left, the amount box gets its entry text and its format back, and the offer stands.
 TEST_F(UndeleteEndToEnd, AnythingElseTheUserDoesWithdrawsTheUndelete)
 {
     struct Case {
         const char* name;
         // What the user does; the 1099-MISC screen afterwards.
         std::function<QWidget*(QWidget* screen)> act;
-        const char* caption = "&Delete";   // what the button reads after it
+        const char* caption = "&Delete";   // what the buttons read after it
+    };
+    auto amountBox = [this](QWidget* screen) {
+        QLineEdit* box = boxOf(screen, QStringLiteral("txtRent"));
+        EXPECT_NE(box, nullptr);
+        activate(box);
+        box->setFocus(Qt::TabFocusReason);
+        QTest::qWait(0);
+        return box;
     };
     const Case cases[] = {
         {"a click on the recipient list",
@@ -233,6 +316,30 @@ TEST_F(UndeleteEndToEnd, AnythingElseTheUserDoesWithdrawsTheUndelete)
              openForThePayer(QStringLiteral("1099INT"));
              return openForThePayer(QStringLiteral("1099MISC"));
          }},
+        {"an amount typed into the emptied screen",
+         [amountBox](QWidget* screen) {
+             QLineEdit* box = amountBox(screen);
+             QTest::keyClicks(box, QStringLiteral("555"));
+             QTest::keyClick(box, Qt::Key_Tab);
+             settle();
+             return screen;
+         }},
+        {"a mark clicked on the emptied screen",
+         [this](QWidget* screen) {
+             QLineEdit* mark = boxOf(screen, QStringLiteral("txtFATCA"));
+             EXPECT_NE(mark, nullptr);
+             activate(mark);
+             QTest::mouseClick(mark, Qt::LeftButton);
+             settle();
+             return screen;
+         }},
+        {"the amount box entered and left without a key",
+         [amountBox](QWidget* screen) {
+             QTest::keyClick(amountBox(screen), Qt::Key_Tab);
+             settle();
+             return screen;
+         },
+         "Undelete"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -241,19 +348,23 @@ TEST_F(UndeleteEndToEnd, AnythingElseTheUserDoesWithdrawsTheUndelete)
         ASSERT_NE(screen, nullptr);
         voidTheReturn(screen);
         ASSERT_EQ(panel()->cmdDelete->text(), QStringLiteral("Undelete"));
+        ASSERT_EQ(button(screen, "cmdDelete")->text(), QStringLiteral("Undelete"));
 
         screen = c.act(screen);
         ASSERT_NE(screen, nullptr);
+        const bool withdrawn = QString::fromLatin1(c.caption) != QLatin1String("Undelete");
         EXPECT_EQ(panel()->cmdDelete->text(), QString::fromLatin1(c.caption));
-        EXPECT_TRUE(panel()->cmdDelete->styleSheet().isEmpty());
+        EXPECT_EQ(panel()->cmdDelete->styleSheet().isEmpty(), withdrawn);
+        EXPECT_EQ(button(screen, "cmdDelete")->text(), QString::fromLatin1(c.caption));
         prompter.shown.clear();
         prompter.answers.enqueue(MsgResult::Yes);
         pressDelete(screen);
         prompter.answers.clear();
-        EXPECT_EQ(count(QStringLiteral("1099MISC")), 0);
+        EXPECT_EQ(count(QStringLiteral("1099MISC")), withdrawn ? 0 : 1);
         for (const QString& text : shownTexts())
             EXPECT_FALSE(text.contains(QStringLiteral("restored"))) << text.toStdString();
         EXPECT_NE(panel()->cmdDelete->text(), QStringLiteral("Undelete"));
+        EXPECT_NE(button(screen, "cmdDelete")->text(), QStringLiteral("Undelete"));
     }
 }
 

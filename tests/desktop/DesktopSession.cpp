@@ -204,3 +204,10 @@ bool DesktopSession::type(const QString& text) const
     return run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), text})
         .has_value();
 }
+
+bool DesktopSession::click(const QPoint& at) const
+{
+    return run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+                                           QStringLiteral("click"), QStringLiteral("1")})
+        .has_value();
+}

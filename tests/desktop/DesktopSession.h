@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -44,6 +45,8 @@ public:
     bool keys(const QStringList& names) const;
     // Text typed into the active window.
     bool type(const QString& text) const;
+    // A left click of the pointer at that point of the screen.
+    bool click(const QPoint& at) const;
 
 private:
     bool startServer(int displayNumber);

@@ -37,6 +37,7 @@ bool ProgramUnderTest::start()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), m_session.display());
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(m_extra);
     m_process.setProcessEnvironment(environment);
     EndsWithTheTest(m_process);
     m_process.setProcessChannelMode(QProcess::SeparateChannels);

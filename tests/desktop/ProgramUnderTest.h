@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 
 #include <optional>
@@ -17,6 +18,8 @@ public:
     ProgramUnderTest(const ProgramUnderTest&) = delete;
     ProgramUnderTest& operator=(const ProgramUnderTest&) = delete;
 
+    // Variables the program is started with besides the test's own environment.
+    void addEnvironment(const QProcessEnvironment& variables) { m_extra = variables; }
     // Starts the program and waits for its main window; false when it does not show.
     bool start();
     const DesktopSession::Window& mainWindow() const { return m_main; }
@@ -32,5 +35,6 @@ private:
     QString m_errors;
     const DesktopSession& m_session;
     QProcess m_process;
+    QProcessEnvironment m_extra;
     DesktopSession::Window m_main;
 };

@@ -667,7 +667,7 @@ TEST_F(NavigatorCommands, DecliningTheDeleteQuestionEmptiesTheVoidBoxOnly)
     EXPECT_TRUE(navigator.State().newEnabled);
 }
 
-TEST_F(NavigatorCommands, AnUndeletePressedWhileTheVoidReloadsPutsTheReturnBackAndRebuildsThe1096)
+TEST_F(NavigatorCommands, AnUndeletePressedWhileTheVoidReloadsPutsTheReturnAndIts1096Back)
 {
     addFinished1099Misc();
     addRecipient(7, 3, QStringLiteral("111-22-3333"));
@@ -748,6 +748,8 @@ TEST_F(NavigatorCommands, UndeleteAfterTheVoidPutsTheRowsBackOrSaysWhyNot)
         addRecipient(7, 3, QStringLiteral("111-22-3333"));
         exec(QStringLiteral("UPDATE PERSON SET [1099MISC] = -1 WHERE PersID = 3"));
         ASSERT_EQ(BuildTemp1096(db, 7, QStringLiteral("1099MISC")), Build1096Result::Created);
+        // What the user saved on the 1096 screen: the final-return mark and the TIN.
+        exec(QStringLiteral("UPDATE [1096] SET CHKFINAL = 'X', FEDERALID = '98-7654321'"));
         const QStringList stored = rowsOf(QStringLiteral("1099MISC"));
         const QStringList people = rowsOf(QStringLiteral("PERSON"));
         const QStringList summary = rowsOf(QStringLiteral("1096"));
@@ -791,8 +793,9 @@ TEST_F(NavigatorCommands, UndeleteAfterTheVoidPutsTheRowsBackOrSaysWhyNot)
         EXPECT_TRUE(prompter.shown.isEmpty()) << shown().join(u' ').toStdString();
         EXPECT_EQ(rowsOf(QStringLiteral("1099MISC")), stored);
         EXPECT_EQ(rowsOf(QStringLiteral("PERSON")), people);
+        // The 1096 the void removed comes back as it was stored, not rebuilt.
         EXPECT_EQ(rowsOf(QStringLiteral("1096")), summary);
-        EXPECT_EQ(summaries.calls.count(QStringLiteral("BuildTemp1096:1099MISC")), 2);
+        EXPECT_EQ(summaries.calls.count(QStringLiteral("BuildTemp1096:1099MISC")), 1);
     }
 }
 

@@ -630,6 +630,14 @@ Build1096Result BuildTemp1096(DBObj& db, std::optional<qint64> payerKey, const Q
     return result;
 }
 
+RowScope Paper1096Rows(qint64 payerKey, const QString& formKey)
+{
+    return {QStringLiteral("1096"),
+            QStringLiteral("COMPFEDID = ? AND [1096].") + Bracketed(formKey)
+                + QStringLiteral(" = 'X' AND ifnull([1096].FILING, '') IN ('P', '')"),
+            {payerKey}};
+}
+
 bool RebuildVoided1096(DBObj& db, std::optional<qint64> payerKey, const QString& formKey,
                        const std::function<void(const QString&)>& status)
 {

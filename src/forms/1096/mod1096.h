@@ -10,6 +10,8 @@
 #include <optional>
 #include <vector>
 
+#include "StoredRows.h"
+
 class DBObj;
 class Prompter;
 
@@ -71,6 +73,9 @@ enum class Build1096Result {
 Build1096Result BuildTemp1096(DBObj& db, std::optional<qint64> payerKey, const QString& formKey,
                               const std::function<void(const QString&)>& status = {},
                               const QString& filing = QStringLiteral("P"));
+// The [1096] rows the paper BuildTemp1096 of a payer and form type can change: its
+// paper row, and a row stored without a filing method, which it adopts or removes.
+RowScope Paper1096Rows(qint64 payerKey, const QString& formKey);
 // The rebuild a return form's save runs after it voided a return: BuildTemp1096 of the
 // paper row, `status` receiving what it writes. False only when it failed.
 bool RebuildVoided1096(DBObj& db, std::optional<qint64> payerKey, const QString& formKey,

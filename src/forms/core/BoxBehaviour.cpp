@@ -193,6 +193,7 @@ void BoxBehaviour::userEdited(const Box& row)
 {
     if (row.MarksChange)
         m_screen.markEdited();
+    m_screen.editedByUser();
 }
 
 bool BoxBehaviour::partyKey(const Box& row)
@@ -500,6 +501,7 @@ void BoxBehaviour::correctedClicked()
     // itself marks nothing).
     m_screen.ReturnClear();
     m_screen.setBoxText(form.CorrectedBox, QStringLiteral("X"));
+    m_screen.editedByUser();
 }
 
 void BoxBehaviour::openPayerEditor()

@@ -164,6 +164,21 @@ void BoxControls::onUserEdit(QObject& context, const std::function<void()>& edit
     onMarking(context, &QLineEdit::textEdited, &QComboBox::activated, true, edited);
 }
 
+void BoxControls::onAnyUserEdit(QObject& context, const std::function<void()>& edited) const
+{
+    for (QWidget* control : m_all) {
+        if (!boxOf(control))
+            continue;
+        QLineEdit* line = qobject_cast<QLineEdit*>(control);
+        if (auto* list = qobject_cast<QComboBox*>(control)) {
+            QObject::connect(list, &QComboBox::activated, &context, [edited] { edited(); });
+            line = list->lineEdit();
+        }
+        if (line)
+            QObject::connect(line, &QLineEdit::textEdited, &context, [edited] { edited(); });
+    }
+}
+
 void BoxControls::onChange(QObject& context, const std::function<void()>& changed) const
 {
     onMarking(context, &QLineEdit::textChanged, &QComboBox::currentTextChanged, false, changed);

@@ -47,6 +47,9 @@ public:
     // dropped or cut, or a pick in a code list (the same entry again included) whose row
     // says a pick marks.
     void onUserEdit(QObject& context, const std::function<void()>& edited) const;
+    // `edited` runs on the user's edit of any box, whether it marks changes or not: typed,
+    // pasted, dropped or cut, or a pick in a code list. The program's changes never run it.
+    void onAnyUserEdit(QObject& context, const std::function<void()>& edited) const;
     // `changed` runs on every change of the text of a box that marks changes: the user's,
     // or the program's (a load, a clear, a reformatting, a fill).
     void onChange(QObject& context, const std::function<void()>& changed) const;

@@ -84,6 +84,8 @@ EntryScreenWidget::EntryScreenWidget(DBObj& db, Prompter& prompter, const Return
         }
     }
     m_controls.onUserEdit(*this, [this] { markEdited(); });
+    m_controls.onAnyUserEdit(*this, [this] { editedByUser(); });
+    connect(chkSSN, &QCheckBox::clicked, this, &EntryScreenWidget::editedByUser);
     m_controls.onChange(*this, [this] { boxChanged(); });
     m_controls.onPick(*this, [this](const QString& name) { afterBoxClicked(name); });
 }
@@ -260,6 +262,12 @@ void EntryScreenWidget::markEdited()
 {
     if (!boxText(m_form.TinBox).isEmpty())
         m_bChange = true;
+}
+
+void EntryScreenWidget::editedByUser()
+{
+    if (m_navigator)
+        m_navigator->ScreenEditedByUser();
 }
 
 void EntryScreenWidget::boxChanged()
@@ -577,9 +585,11 @@ std::optional<VoidScope> EntryScreenWidget::VoidScopeOfShownReturn() const
     // its copies in every return) refuses the Undelete instead of bringing the old payer
     // back.
     scope.Rows.push_back({QStringLiteral("Company"), QStringLiteral("COMPANYID = ?"), {*companyId}});
-    // The W-2's void rebuilds the payer's W-3 rows.
-    if (m_form.FormKey == QLatin1String("W2"))
+    // The W-2's void rebuilds the payer's W-3 rows, and the W-3 work rows from them.
+    if (m_form.FormKey == QLatin1String("W2")) {
         scope.Rows.push_back({QStringLiteral("W3"), QStringLiteral("COMPFEDID = ?"), {*companyId}});
+        scope.Rows.push_back({QStringLiteral("TempW3"), QStringLiteral("1 = 1"), {}});
+    }
     scope.Rows.push_back({QStringLiteral("ControlID"), QStringLiteral("CompanyID = ? AND PersID = ? AND TaxForm = ?"),
                           {*companyId, *persId, m_form.FormKey}});
     scope.Rows.push_back(

@@ -104,9 +104,9 @@ public:
 
     // --- VoidReach ---
     // What the update of the shown return writes as a void: the recipient's rows of the
-    // form table and every void row of it, the payer's recipients (their form flags and
-    // copies of the payer), the return's account-number rows, the payer's e-file log row
-    // of the form and its state-ID rows.
+    // form table and every void row of it, the recipient's and the payer's own rows, the
+    // return's account-number rows, the payer's e-file log row of the form and its
+    // state-ID rows; for a W-2 also the payer's W-3 rows and the W-3 work rows.
     std::optional<VoidScope> VoidScopeOfShownReturn() const override;
 
     // The text box of that name; null when the screen has none.
@@ -164,6 +164,10 @@ public:
     // changes runs it, and so does the program's change of one where the form says so
     // (the loads, the full clear and a save end by clearing the mark).
     void markEdited();
+    // The user changed what the screen shows (a box typed into or picked, a mark or the
+    // corrected box clicked): the navigator hears of it, and withdraws the Undelete it
+    // offers for the return the screen showed. The program's own changes are no edit.
+    void editedByUser();
     // Shows a placeholder in a box, or takes it away (the empty text): a change that
     // marks the screen changed only where the form says a placeholder does.
     void writePlaceholder(QLineEdit* line, const QString& text);

@@ -1,0 +1,223 @@
+#include "ScreenReader.h"
+
+#include <QDBusArgument>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
+#include <QDeadlineTimer>
+#include <QThread>
+
+#include "DesktopSession.h"
+
+namespace {
+
+constexpr int kBusStartMs = 15000;
+constexpr int kCallMs = 5000;
+constexpr int kDeepest = 40;
+
+const QString kAccessible = QStringLiteral("org.a11y.atspi.Accessible");
+const QString kRootPath = QStringLiteral("/org/a11y/atspi/accessible/root");
+// The state bit of an object on the screen now (AT-SPI's "showing").
+constexpr uint kShowing = 25;
+
+QDBusMessage call(const QDBusConnection& bus, const QString& service, const QString& path, const QString& interface,
+                  const QString& method, const QVariantList& arguments = {}, int timeoutMs = kCallMs)
+{
+    QDBusMessage message = QDBusMessage::createMethodCall(service, path, interface, method);
+    message.setArguments(arguments);
+    return bus.call(message, QDBus::Block, timeoutMs);
+}
+
+// The reply's first value; none when the call failed.
+std::optional<QVariant> firstValue(const QDBusMessage& reply)
+{
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return std::nullopt;
+    return reply.arguments().constFirst();
+}
+
+} // namespace
+
+ScreenReader::ScreenReader() = default;
+
+ScreenReader::~ScreenReader()
+{
+    m_accessibility.reset();
+    QDBusConnection::disconnectFromBus(QStringLiteral("tallyform-tests-accessibility"));
+    QDBusConnection::disconnectFromBus(QStringLiteral("tallyform-tests-session"));
+    // The accessibility bus and its registry end with the session bus that started them.
+    if (m_bus)
+        EndProcess(*m_bus);
+}
+
+bool ScreenReader::start(const QString& runtimeFolder)
+{
+    m_bus = std::make_unique<QProcess>();
+    EndsWithTheTest(*m_bus);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder);
+    m_bus->setProcessEnvironment(environment);
+    m_bus->setProcessChannelMode(QProcess::SeparateChannels);
+    m_bus->start(QStringLiteral("dbus-daemon"),
+                 {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+    if (!m_bus->waitForStarted(kBusStartMs)) {
+        m_error = QStringLiteral("the session bus did not start: ") + m_bus->errorString();
+        return false;
+    }
+    const QDeadlineTimer deadline(kBusStartMs);
+    QByteArray said;
+    while (!said.contains('\n') && !deadline.hasExpired() && m_bus->state() != QProcess::NotRunning) {
+        m_bus->waitForReadyRead(200);
+        said += m_bus->readAllStandardOutput();
+    }
+    m_sessionAddress = QString::fromLocal8Bit(said).trimmed();
+    if (m_sessionAddress.isEmpty()) {
+        m_error = QStringLiteral("the session bus said no address: ") + QString::fromLocal8Bit(m_bus->readAllStandardError());
+        return false;
+    }
+    return connectToAccessibilityBus();
+}
+
+bool ScreenReader::connectToAccessibilityBus()
+{
+    const QDBusConnection session
+        = QDBusConnection::connectToBus(m_sessionAddress, QStringLiteral("tallyform-tests-session"));
+    if (!session.isConnected()) {
+        m_error = QStringLiteral("the session bus took no connection");
+        return false;
+    }
+    // Asking for the accessibility bus's address starts it.
+    const std::optional<QVariant> address = firstValue(call(session, QStringLiteral("org.a11y.Bus"),
+                                                            QStringLiteral("/org/a11y/bus"), QStringLiteral("org.a11y.Bus"),
+                                                            QStringLiteral("GetAddress"), {}, kBusStartMs));
+    if (!address || address->toString().isEmpty()) {
+        m_error = QStringLiteral("the accessibility bus did not start (at-spi2-core)");
+        return false;
+    }
+    m_accessibility = QDBusConnection::connectToBus(address->toString(), QStringLiteral("tallyform-tests-accessibility"));
+    if (!m_accessibility->isConnected()) {
+        m_error = QStringLiteral("the accessibility bus took no connection");
+        return false;
+    }
+    return true;
+}
+
+void ScreenReader::addTo(QProcessEnvironment& environment) const
+{
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_sessionAddress);
+    // Qt speaks on the accessibility bus without waiting to be asked by a screen reader.
+    environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+}
+
+std::optional<QString> ScreenReader::serviceOf(const QString& application)
+{
+    if (!m_accessibility)
+        return std::nullopt;
+    const std::optional<QVariant> names
+        = firstValue(call(*m_accessibility, QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+                          QStringLiteral("org.freedesktop.DBus"), QStringLiteral("ListNames")));
+    if (!names)
+        return std::nullopt;
+    for (const QString& name : names->toStringList()) {
+        if (!name.startsWith(QLatin1Char(':')) || name == m_accessibility->baseService())
+            continue;
+        const std::optional<QVariant> rootName
+            = firstValue(call(*m_accessibility, name, kRootPath, QStringLiteral("org.freedesktop.DBus.Properties"),
+                              QStringLiteral("Get"), {kAccessible, QStringLiteral("Name")}, 1000));
+        if (rootName && rootName->value<QDBusVariant>().variant().toString() == application)
+            return name;
+    }
+    return std::nullopt;
+}
+
+void ScreenReader::walk(const QString& service, const QString& path, int depth,
+                        const std::function<void(const QString& path, uint role, const QString& name)>& visit)
+{
+    if (depth > kDeepest)
+        return;
+    const std::optional<QVariant> children
+        = firstValue(call(*m_accessibility, service, path, kAccessible, QStringLiteral("GetChildren")));
+    if (!children)
+        return;
+    QList<QString> childPaths;
+    const QDBusArgument list = children->value<QDBusArgument>();
+    list.beginArray();
+    while (!list.atEnd()) {
+        QString childService;
+        QDBusObjectPath childPath;
+        list.beginStructure();
+        list >> childService >> childPath;
+        list.endStructure();
+        childPaths.append(childPath.path());
+    }
+    list.endArray();
+    for (const QString& child : childPaths) {
+        const std::optional<QVariant> state
+            = firstValue(call(*m_accessibility, service, child, kAccessible, QStringLiteral("GetState")));
+        if (!state)
+            continue;
+        QList<uint> words;
+        const QDBusArgument bits = state->value<QDBusArgument>();
+        bits.beginArray();
+        while (!bits.atEnd()) {
+            uint word = 0;
+            bits >> word;
+            words.append(word);
+        }
+        bits.endArray();
+        if (words.isEmpty() || !(words.constFirst() & (1u << kShowing)))
+            continue;
+        const std::optional<QVariant> role = firstValue(call(*m_accessibility, service, child, kAccessible,
+                                                             QStringLiteral("GetRole")));
+        const std::optional<QVariant> name
+            = firstValue(call(*m_accessibility, service, child, QStringLiteral("org.freedesktop.DBus.Properties"),
+                              QStringLiteral("Get"), {kAccessible, QStringLiteral("Name")}));
+        visit(child, role ? role->toUInt() : 0, name ? name->value<QDBusVariant>().variant().toString() : QString());
+        walk(service, child, depth + 1, visit);
+    }
+}
+
+QList<ScreenReader::Object> ScreenReader::find(const QString& application, Role role,
+                                               const std::function<bool(const QString&)>& named)
+{
+    QList<Object> found;
+    const std::optional<QString> service = serviceOf(application);
+    if (!service)
+        return found;
+    walk(*service, kRootPath, 0, [&](const QString& path, uint objectRole, const QString& name) {
+        if (objectRole != uint(role) || !named(name))
+            return;
+        const QDBusMessage reply = call(*m_accessibility, *service, path, QStringLiteral("org.a11y.atspi.Component"),
+                                        QStringLiteral("GetExtents"), {QVariant::fromValue(uint(0))});
+        const std::optional<QVariant> extents = firstValue(reply);
+        if (!extents)
+            return;
+        int x = 0, y = 0, width = 0, height = 0;
+        const QDBusArgument box = extents->value<QDBusArgument>();
+        box.beginStructure();
+        box >> x >> y >> width >> height;
+        box.endStructure();
+        found.append({role, name, QRect(x, y, width, height)});
+    });
+    return found;
+}
+
+QList<ScreenReader::Object> ScreenReader::waitFor(const QString& application, Role role,
+                                                  const std::function<bool(const QString&)>& named, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    QList<Object> found = find(application, role, named);
+    while (found.isEmpty() && !deadline.hasExpired()) {
+        QThread::msleep(200);
+        found = find(application, role, named);
+    }
+    return found;
+}
+
+QStringList ScreenReader::namesOf(const QString& application, Role role)
+{
+    QStringList names;
+    for (const Object& object : find(application, role, [](const QString&) { return true; }))
+        names.append(object.name);
+    return names;
+}

@@ -1,0 +1,159 @@
+// The Undelete of a voided return on a desktop, as its user meets it: after the void the
+// button on the return's screen reads "Undelete", a real click on it brings the return
+// back without a question, and it reads "Delete" again. The buttons and lists are found as
+// a screen reader reads them and pressed with the pointer.
+
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "DBObj.h"
+#include "DataFileMaker.h"
+#include "DesktopTest.h"
+#include "FakePrompter.h"
+#include "IniSettings.h"
+#include "ProgramUnderTest.h"
+#include "RecordSet.h"
+#include "ScreenReader.h"
+
+namespace {
+
+constexpr int kShowMs = 20000;
+// How long a message that comes would take at most to show.
+constexpr int kQuietMs = 2000;
+// The time a click or a key needs to take effect on a loaded machine.
+constexpr int kActionMs = 600;
+
+// The navigator panel's payer list and its first payer: the panel keeps its size beside
+// every screen.
+constexpr int kPayerListX = 135, kPayerListY = 93;
+constexpr int kFirstPayerX = 128, kFirstPayerY = 94;
+
+const QString kProgram = QStringLiteral("Tallyform for 2015");
+using Role = ScreenReader::Role;
+
+class UndeleteOnADesktop : public DesktopTest {
+protected:
+    void SetUp() override
+    {
+        DesktopTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_TRUE(runtime.isValid());
+        if (!reader.start(runtime.path())) {
+            // No accessibility bus to read the program with (at-spi2-core missing).
+            if (qEnvironmentVariable("TALLYFORM_DESKTOP_TESTS") == QLatin1String("required"))
+                FAIL() << reader.error().toStdString();
+            GTEST_SKIP() << reader.error().toStdString();
+        }
+        QProcessEnvironment readable;
+        reader.addTo(readable);
+        program.addEnvironment(readable);
+        ASSERT_TRUE(program.start());
+    }
+    // The testing data file: its first payer has three finished 1099-MISC returns.
+    bool onTestingData() const override { return true; }
+    QStringList clientsNeeded() const override { return {QStringLiteral("xdotool"), QStringLiteral("dbus-daemon")}; }
+
+    void click(const QPoint& at) const
+    {
+        session.click(at);
+        QThread::msleep(kActionMs);
+    }
+
+    // The program's one showing push button read as `name`; none, saying what showed,
+    // when there is not exactly one.
+    std::optional<ScreenReader::Object> theButton(const QString& name, int timeoutMs = kShowMs)
+    {
+        const QList<ScreenReader::Object> found
+            = reader.waitFor(kProgram, Role::PushButton, [&](const QString& read) { return read == name; }, timeoutMs);
+        if (found.size() == 1)
+            return found.constFirst();
+        ADD_FAILURE() << found.size() << " buttons read \"" << name.toStdString() << "\"; the buttons read: "
+                      << reader.namesOf(kProgram, Role::PushButton).join(QStringLiteral(", ")).toStdString();
+        return std::nullopt;
+    }
+    // Whether a push button read as `name` shows.
+    bool buttonShows(const QString& name)
+    {
+        return !reader.find(kProgram, Role::PushButton, [&](const QString& read) { return read == name; }).isEmpty();
+    }
+
+    // Tax Forms (four menus left of Utilities) > 1099-MISC, then the first payer.
+    void open1099MiscOfTheFirstPayer()
+    {
+        ASSERT_TRUE(program.activateMain());
+        QStringList keys{QStringLiteral("alt+u")};
+        keys << QStringList(4, QStringLiteral("Left")) << QStringList(12, QStringLiteral("Down"))
+             << QStringLiteral("Return");
+        ASSERT_TRUE(session.keys(keys));
+        ASSERT_TRUE(theButton(QStringLiteral("Save")));
+        click({kPayerListX, kPayerListY});
+        click({kFirstPayerX, kFirstPayerY});
+    }
+
+    // The first payer's 1099-MISC returns in the data file.
+    qint64 storedReturns() const
+    {
+        FakePrompter prompter;
+        DBObj db(prompter);
+        db.SetKey(DataFile::Key(IniSettings()));
+        db.DatabaseName(inProgramFolder(DataFile::FileName()));
+        if (!db.OpenDB())
+            return -1;
+        RecordSet snap;
+        qint64 count = -1;
+        if (db.OpenSnap(snap, QStringLiteral("SELECT COUNT(*) FROM [1099MISC] WHERE COMPFEDID = 1"))) {
+            count = snap.Value(0).toLongLong();
+            db.CloseSnap(snap);
+        }
+        db.CloseDB();
+        return count;
+    }
+
+    QTemporaryDir runtime;
+    ScreenReader reader;
+    ProgramUnderTest program{session};
+};
+
+TEST_F(UndeleteOnADesktop, TheScreensButtonReadsUndeleteAfterAVoidAndAClickOnItBringsTheReturnBack)
+{
+    open1099MiscOfTheFirstPayer();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(storedReturns(), 3);
+
+    // A finished return chosen in the panel's list, and voided with the screen's Delete.
+    const QList<ScreenReader::Object> finished = reader.waitFor(
+        kProgram, Role::ListItem, [](const QString& read) { return read.contains(QLatin1String("Anders")); }, kShowMs);
+    ASSERT_EQ(finished.size(), 1) << reader.namesOf(kProgram, Role::ListItem).join(QStringLiteral(", ")).toStdString();
+    click(finished.constFirst().centre());
+    const std::optional<ScreenReader::Object> deleteButton = theButton(QStringLiteral("Delete"));
+    ASSERT_TRUE(deleteButton);
+    click(deleteButton->centre());
+    ASSERT_TRUE(session.waitForWindow(QStringLiteral("1099-MISC"), kShowMs)) << "no question came";
+    const std::optional<ScreenReader::Object> yes = theButton(QStringLiteral("Yes"));
+    ASSERT_TRUE(yes);
+    click(yes->centre());
+
+    // The same button now says what a press does.
+    const std::optional<ScreenReader::Object> undelete = theButton(QStringLiteral("Undelete"));
+    ASSERT_TRUE(undelete);
+    EXPECT_EQ(undelete->place, deleteButton->place);
+    EXPECT_FALSE(buttonShows(QStringLiteral("Delete")));
+    EXPECT_EQ(storedReturns(), 2);
+
+    click(undelete->centre());
+    EXPECT_FALSE(session.waitForWindow(QStringLiteral("1099-MISC"), kQuietMs)) << "a message came";
+    const std::optional<ScreenReader::Object> deleteAgain = theButton(QStringLiteral("Delete"));
+    ASSERT_TRUE(deleteAgain);
+    EXPECT_EQ(deleteAgain->place, deleteButton->place);
+    EXPECT_FALSE(buttonShows(QStringLiteral("Undelete")));
+    EXPECT_EQ(storedReturns(), 3);
+    EXPECT_TRUE(program.running());
+}
+
+} // namespace
