@@ -750,12 +750,13 @@ TEST_F(WorkbookTest, AnXlsWhoseRecordsStandWhereNoWorkbookKeepsThemIsRefused)
         const char* refusal;   // null: the sheet reads
     };
     const char* const misplaced = "The .xls workbook is damaged: its shared strings stand where a workbook keeps none.";
+    const char* const stringsInSheet = "The sheet S is damaged: it holds shared strings, which a workbook keeps among its globals.";
     const char* const extent = "The sheet S is damaged: it declares its extent twice, or after its cells.";
     const QList<Case> cases = {
         {"a table of strings inside the sheet (a cell's record taken for one)",
-         [&](BiffBook& book) { book.sheets[0][indexOf(book.sheets[0], XlsRecord::LabelSst)].type = XlsRecord::Sst; }, misplaced},
+         [&](BiffBook& book) { book.sheets[0][indexOf(book.sheets[0], XlsRecord::LabelSst)].type = XlsRecord::Sst; }, stringsInSheet},
         {"a table of strings inside the sheet",
-         [&](BiffBook& book) { book.sheets[0].insert(3, book.globals[indexOf(book.globals, XlsRecord::Sst)]); }, misplaced},
+         [&](BiffBook& book) { book.sheets[0].insert(3, book.globals[indexOf(book.globals, XlsRecord::Sst)]); }, stringsInSheet},
         {"a second table of strings",
          [&](BiffBook& book) { book.globals.insert(indexOf(book.globals, XlsRecord::Sst), BiffRecord{XlsRecord::Sst, QByteArray(10, '\0')}); },
          misplaced},
