@@ -630,10 +630,12 @@ TEST_F(WorkbookTest, AnXlsTextThatHoldsANulReadsWholeWithTheNul)
         }
     }
 
-    // A cell given again without a NUL reads as it was given last.
+    // A cell given again without a NUL is given two values: neither is taken.
     BiffBook again = XlsBook({{QStringLiteral("S"), {{0, 0, XlsCell::Label, "X" + nul + "Y"}, {0, 0, XlsCell::Text, "XY"}}}});
     WriteFileBytes(path, XlsCompoundFile(XlsStream(again)));
-    EXPECT_EQ(ReadWorkbookSheet(path, QStringLiteral("S")).rows, (QList<QStringList>{{"XY"}}));
+    const SheetRead twice = ReadWorkbookSheet(path, QStringLiteral("S"));
+    EXPECT_EQ(twice.detail, "The sheet S is damaged: its row 1 gives cell A1 two values.");
+    EXPECT_TRUE(twice.rows.isEmpty());
 
     // BIFF5: the bytes of the workbook's code page.
     const BiffBook biff5 = XlsBiff5Book(QStringLiteral("S"), {{0, 0, XlsCell::Label, QStringLiteral("\u0080\u00E9") + nul + "Z"},
@@ -1031,14 +1033,29 @@ TEST_F(WorkbookTest, AnXlsWhoseSharedStringsRunOverSeveralRecordsReadsWhole)
         EXPECT_EQ(ReadWorkbookSheet(path, QStringLiteral("Other")).rows, (QList<QStringList>{{"x"}}));
     }
 
-    // A shared text given again as a number reads as the number.
-    BiffBook again = XlsBook({{QStringLiteral("S"), {{0, 0, XlsCell::Text, narrow}, {0, 1, XlsCell::Text, QStringLiteral("B")},
-                                                    {0, 1, XlsCell::Number, {}, 7}}}},
+    // A shared text given again as a number, and a number given again as a text, give
+    // their cell two values; a cell only formatted twice holds none.
+    const QString twice = QStringLiteral("The sheet S is damaged: its row 1 gives cell B1 two values.");
+    const QList<QPair<QList<XlsCell>, QString>> doubled = {
+        {{{0, 1, XlsCell::Text, QStringLiteral("B")}, {0, 1, XlsCell::Number, {}, 7}}, twice},
+        {{{0, 1, XlsCell::Number, {}, 7}, {0, 1, XlsCell::Label, QStringLiteral("B")}}, twice},
+    };
+    for (const auto& [given, refusal] : doubled) {
+        BiffBook book = XlsBook({{QStringLiteral("S"), QList<XlsCell>{{0, 0, XlsCell::Text, narrow}} + given}}, 8224, true);
+        WriteFileBytes(path, XlsCompoundFile(XlsStream(book)));
+        const SheetRead read = ReadWorkbookSheet(path, QStringLiteral("S"));
+        EXPECT_EQ(read.detail, refusal);
+        EXPECT_TRUE(read.rows.isEmpty());
+    }
+    BiffBook again = XlsBook({{QStringLiteral("S"), {{0, 0, XlsCell::Text, narrow}, {0, 1, XlsCell::Text, QStringLiteral("B")}}}},
                              8224, true);
+    const BiffRecord blank{XlsRecord::Blank, QByteArray::fromHex("000002000f00")};
+    again.sheets[0].insert(again.sheets[0].size() - 1, blank);
+    again.sheets[0].insert(again.sheets[0].size() - 1, blank);
     WriteFileBytes(path, XlsCompoundFile(XlsStream(again)));
     const SheetRead read = ReadWorkbookSheet(path, QStringLiteral("S"));
     ASSERT_TRUE(read.ok()) << read.detail.toStdString();
-    EXPECT_EQ(read.rows, (QList<QStringList>{{narrow, "7"}}));
+    EXPECT_EQ(read.rows, (QList<QStringList>{{narrow, "B"}}));
 
     // A cell that names a string past the table's end cannot be read.
     for (BiffRecord& record : again.sheets[0]) {
