@@ -155,6 +155,25 @@ bool readsSoundly(Watchdog& watchdog, QTemporaryDir& dir, const QString& path, c
     return false;
 }
 
+// Workbooks of an import sheet S of 20 rows beside two others, Notes of 20 rows and
+// Sheet3 of one cell: Notes, Sheet3, S, and S, Sheet3, Notes.
+QList<BiffBook> otherSheetSeeds()
+{
+    QList<XlsCell> cells;
+    QList<XlsCell> notes;
+    for (quint16 r = 0; r < 20; ++r) {
+        cells.append({r, 0, XlsCell::Label, QStringLiteral("NAME%1").arg(r)});
+        cells.append({r, 1, XlsCell::Text, QStringLiteral("400-12-%1").arg(3400 + r)});
+        cells.append({r, 2, XlsCell::Number, {}, 12.5 + r});
+        notes.append({r, 0, XlsCell::Label, QStringLiteral("NOTE%1").arg(r)});
+        notes.append({r, 1, XlsCell::Text, QStringLiteral("T%1").arg(r)});
+        notes.append({r, 2, XlsCell::Number, {}, double(r)});
+    }
+    const XlsSheet other{QStringLiteral("Sheet3"), {{0, 0, XlsCell::Label, QStringLiteral("S")}}};
+    return {XlsBook({{QStringLiteral("Notes"), notes}, other, {QStringLiteral("S"), cells}}),
+            XlsBook({{QStringLiteral("S"), cells}, other, {QStringLiteral("Notes"), notes}})};
+}
+
 } // namespace
 
 TEST(ReaderFuzz, ChangedXlsxWorkbooksAreReadOrRefusedWithAReason)
@@ -423,21 +442,7 @@ TEST(ReaderFuzz, XlsSheetsThatBreakOffAreRefusedOrReadWhole)
 TEST(ReaderFuzz, XlsWorkbooksWhoseOtherSheetIsChangedReadTheImportSheetWholeOrNameTheDamage)
 {
     QTemporaryDir dir;
-    QList<XlsCell> cells;
-    for (quint16 r = 0; r < 20; ++r) {
-        cells.append({r, 0, XlsCell::Label, QStringLiteral("NAME%1").arg(r)});
-        cells.append({r, 1, XlsCell::Text, QStringLiteral("400-12-%1").arg(3400 + r)});
-        cells.append({r, 2, XlsCell::Number, {}, 12.5 + r});
-    }
-    QList<XlsCell> notes;
-    for (quint16 r = 0; r < 20; ++r) {
-        notes.append({r, 0, XlsCell::Label, QStringLiteral("NOTE%1").arg(r)});
-        notes.append({r, 1, XlsCell::Text, QStringLiteral("T%1").arg(r)});
-        notes.append({r, 2, XlsCell::Number, {}, double(r)});
-    }
-    const XlsSheet other{QStringLiteral("Sheet3"), {{0, 0, XlsCell::Label, QStringLiteral("S")}}};
-    const QList<BiffBook> seeds = {XlsBook({{QStringLiteral("Notes"), notes}, other, {QStringLiteral("S"), cells}}),
-                                   XlsBook({{QStringLiteral("S"), cells}, other, {QStringLiteral("Notes"), notes}})};
+    const QList<BiffBook> seeds = otherSheetSeeds();
     QList<QByteArray> streams;
     QList<QStringList> sound;
     for (const BiffBook& book : seeds) {
@@ -531,19 +536,7 @@ TEST(ReaderFuzz, XlsWorkbooksWhoseOtherSheetIsChangedReadTheImportSheetWholeOrNa
 TEST(ReaderFuzz, XlsWorkbooksWhoseOtherSheetIsDamagedReadTheImportSheetWholeOrNameThatSheet)
 {
     QTemporaryDir dir;
-    QList<XlsCell> cells;
-    QList<XlsCell> notes;
-    for (quint16 r = 0; r < 20; ++r) {
-        cells.append({r, 0, XlsCell::Label, QStringLiteral("NAME%1").arg(r)});
-        cells.append({r, 1, XlsCell::Text, QStringLiteral("400-12-%1").arg(3400 + r)});
-        cells.append({r, 2, XlsCell::Number, {}, 12.5 + r});
-        notes.append({r, 0, XlsCell::Label, QStringLiteral("NOTE%1").arg(r)});
-        notes.append({r, 1, XlsCell::Text, QStringLiteral("T%1").arg(r)});
-        notes.append({r, 2, XlsCell::Number, {}, double(r)});
-    }
-    const XlsSheet other{QStringLiteral("Sheet3"), {{0, 0, XlsCell::Label, QStringLiteral("S")}}};
-    const QList<BiffBook> seeds = {XlsBook({{QStringLiteral("Notes"), notes}, other, {QStringLiteral("S"), cells}}),
-                                   XlsBook({{QStringLiteral("S"), cells}, other, {QStringLiteral("Notes"), notes}})};
+    const QList<BiffBook> seeds = otherSheetSeeds();
     const QString path = dir.filePath("damaged.xls");
     Mutator mutator(20160117);
     Watchdog watchdog(kInputBound);
