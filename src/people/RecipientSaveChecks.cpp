@@ -57,7 +57,7 @@ public:
     // Check 5: some name with an EIN.
     void einName()
     {
-        fail(f.optEIN && !f.txtSSN.isEmpty() && f.txtName2.isEmpty() && f.txtLName.isEmpty() && f.txtFName.isEmpty(),
+        fail(f.optEIN && !f.txtSSN.isEmpty() && !RecipientHasName(f.txtFName, f.txtLName, f.txtName2),
              QStringLiteral("Please enter Full Name and/or Company name for this recipient/payee."),
              MsgIcon::Critical);
     }
@@ -198,6 +198,11 @@ bool StoredRecipientDuplicates::countDupPerson(const QString& tin)
 bool StoredRecipientDuplicates::countDupPersonOther(const QString& tin)
 {
     return CountDupPersonOther(m_db, m_recipient, tin);
+}
+
+bool RecipientHasName(const QString& firstName, const QString& lastName, const QString& name2)
+{
+    return !firstName.isEmpty() || !lastName.isEmpty() || !name2.isEmpty();
 }
 
 bool FormNeedsRecipientSsn(const QString& formKey, RecipientScreenMode mode)

@@ -67,6 +67,11 @@ RecipientCheckResult CheckRecipientForSave(RecipientCommand command, RecipientSc
                                            RecipientDuplicates& duplicates, EinPrefixLookup& prefixes,
                                            Prompter& prompter);
 
+// Whether a recipient's names give it a name at all: a first name, a last name or a
+// second name line. New and Save refuse a recipient with a TIN and none of them, whatever
+// kind its TIN is.
+bool RecipientHasName(const QString& firstName, const QString& lastName, const QString& name2);
+
 // The form keys on which a recipient needs an SSN ("APPLIED FOR" is refused there).
 // The 1095-B and 1095-C count only when a stored recipient is edited.
 bool FormNeedsRecipientSsn(const QString& formKey, RecipientScreenMode mode);

@@ -114,17 +114,19 @@ TEST_F(ImportCleanUpTest, ARecipientWithAnErrorLeavesWithAllItsRowsAndTheCountsS
         divRow({{"FIRSTNAME", "NO"}, {"LASTNAME", "TIN"}, {"BOX1A", "5"}}),
         divRecipient("403-12", "BAD", "TIN"),
     };
-    const ImportRun run = cleanUp(sheet);
-    EXPECT_EQ(run.original, 5);   // the row without a TIN is dropped unreported
+    // Through the sheet route: the row without a TIN (sheet row 14) is named and counted.
+    const ImportRun run = import(sheet);
+    EXPECT_EQ(run.original, 6);
     EXPECT_EQ(run.total, 2);
-    EXPECT_EQ(run.errors, 4);     // two of this run's rows of 400-12-3456, one bad TIN, the older one
-    EXPECT_EQ(rows("SELECT SSN, IDNUMBER, NOTES, CompanyID FROM TempPayeeErr WHERE CompanyID = 1 ORDER BY SSN, rowid"),
-              (QList<QVariantList>{{"400-12-3456", "", kNotEqual, 1},
-                                   {"400-12-3456", "NotEqual", kNotEqual, 1},
-                                   {"403-12", "", "Incorrect TIN", 1}}));
+    EXPECT_EQ(run.errors, 5);     // two of this run's rows of 400-12-3456, one bad TIN, the row without one, the older one
+    EXPECT_EQ(rows("SELECT SSN, LastName, IDNUMBER, NOTES, CompanyID FROM TempPayeeErr WHERE CompanyID = 1 ORDER BY SSN, rowid"),
+              (QList<QVariantList>{{"", "TIN", "", "Row 14 holds no TIN and was not imported", 1},
+                                   {"400-12-3456", "DOE", "", kNotEqual, 1},
+                                   {"400-12-3456", "DOE", "NotEqual", kNotEqual, 1},
+                                   {"403-12", "TIN", "", "Incorrect TIN", 1}}));
     EXPECT_EQ(rows("SELECT NOTES FROM TempPayeeErr WHERE CompanyID = 2 ORDER BY rowid"),
               (QList<QVariantList>{{"NotEqual"}, {"old"}}));
-    EXPECT_EQ(rows("SELECT TIN FROM y151099DIV ORDER BY TIN"), (QList<QVariantList>{{"401-12-3456"}, {"402-12-3456"}}));
+    EXPECT_EQ(rows("SELECT R_SSN FROM [1099DIV] ORDER BY R_SSN"), (QList<QVariantList>{{"401-12-3456"}, {"402-12-3456"}}));
 }
 
 TEST_F(ImportCleanUpTest, RowsStagedAsTypedAreBroughtIntoTheirStoredForms)

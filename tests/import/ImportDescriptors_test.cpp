@@ -219,6 +219,49 @@ TEST_F(ImportDescriptorsTest, ASheetIsReadForTheCountAndTheRowsPastItThatTheForm
     }
 }
 
+// On every form's workbook, as a spreadsheet saves it: a row with a recipient's name,
+// address and an amount but no TIN, and a row with a TIN and an address but no name of
+// its recipient at all, are each named by their sheet row, counted among the rows read
+// and not imported; a row of blanks is no row.
+TEST_F(ImportDescriptorsTest, EachFormNamesASheetRowWithoutATinOrARecipientsName)
+{
+    QTemporaryDir dir;
+    for (const ImportForm* form : ImportForms()) {
+        SCOPED_TRACE(form->formCode.toStdString());
+        exec(QStringLiteral("DELETE FROM TempPayeeErr"));
+        const StagedRecipientFields& f = form->errorListFields ? *form->errorListFields : form->staged;
+        QMap<QString, QString> address{{f.address1, "12 MAIN ST"}, {f.city, "DENVER"}, {f.state, "CO"}, {f.zip, "80202"}};
+        if (!form->amountFields.isEmpty())
+            address.insert(form->amountFields.first(), "100.00");
+        QMap<QString, QString> noTin = address;
+        noTin.insert(f.firstName, "ANN");
+        noTin.insert(f.lastName, "DOE");
+        QMap<QString, QString> noName = address;
+        noName.insert(f.tin, "400-12-3456");
+        const QString blanks(3, QLatin1Char(' '));
+        const QStringList rowOfBlanks{blanks, QString(), blanks};
+        const QString path = dir.filePath(form->formCode + QStringLiteral(".xlsx"));
+        WriteTextWorkbook(path, form->worksheet, {sheetRow(*form, noTin), sheetRow(*form, noName), rowOfBlanks},
+                          form->firstDataRow);
+        const ImportSheet sheet = ReadImportSheet(*form, path, 3);
+        ASSERT_TRUE(sheet.read.ok()) << sheet.read.detail.toStdString();
+        ASSERT_EQ(sheet.rows.size(), 3);
+        ImportRun run = runOf(*form, 1);
+        const ImportOutcome outcome = RunImport(db, run, *form, sheet, prefixes);
+        ASSERT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
+        const QString row = QStringLiteral("Row ") + QString::number(form->firstDataRow);
+        const QString next = QStringLiteral("Row ") + QString::number(form->firstDataRow + 1);
+        EXPECT_EQ(rows("SELECT NOTES, SSN, LastName, Address1 FROM TempPayeeErr ORDER BY rowid"),
+                  (QList<QVariantList>{{QString(row + " holds no TIN and was not imported"), "", "DOE", "12 MAIN ST"},
+                                       {QString(next + " holds no recipient name and was not imported"), "400-12-3456", "",
+                                        "12 MAIN ST"}}));
+        EXPECT_EQ(run.original, 2);
+        EXPECT_EQ(run.errors, 2);
+        EXPECT_EQ(run.total, 0);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM ") + form->returnTable()).toLongLong(), 0);
+    }
+}
+
 // A cell of an .xls the import does not read (in the rows between the headings and the
 // first record, or past the form's last column) is not checked: one whose value cannot be
 // read leaves the sheet read. The same cell among the cells read refuses the workbook.
@@ -692,9 +735,9 @@ TEST_F(ImportDescriptorsTest, EachFormShowsItsCleanUpCaptionsInOrder)
         SCOPED_TRACE(formCode);
         const ImportForm* form = FindImportForm(QString::fromLatin1(formCode));
         ASSERT_NE(form, nullptr);
-        // The health-coverage returns name their recipient's TIN by its own column.
-        const QString tin = form->ownCleanUp ? QStringLiteral("R_SSN") : form->staged.tin;
-        QMap<QString, QString> cells{{tin, "400-12-3456"}, {form->staged.firstName, "ANN"}, {form->staged.lastName, "DOE"}};
+        // The health-coverage returns name their recipient by columns of their own.
+        const StagedRecipientFields& f = form->errorListFields ? *form->errorListFields : form->staged;
+        QMap<QString, QString> cells{{f.tin, "400-12-3456"}, {f.firstName, "ANN"}, {f.lastName, "DOE"}};
         if (!form->staged.phone.isEmpty())
             cells.insert(form->staged.phone, "303-555-1234");
         ImportRun run = runOf(*form, 1);

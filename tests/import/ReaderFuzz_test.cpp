@@ -155,6 +155,25 @@ bool readsSoundly(Watchdog& watchdog, QTemporaryDir& dir, const QString& path, c
     return false;
 }
 
+// Workbooks of an import sheet S of 20 rows beside two others, Notes of 20 rows and
+// Sheet3 of one cell: Notes, Sheet3, S, and S, Sheet3, Notes.
+QList<BiffBook> otherSheetSeeds()
+{
+    QList<XlsCell> cells;
+    QList<XlsCell> notes;
+    for (quint16 r = 0; r < 20; ++r) {
+        cells.append({r, 0, XlsCell::Label, QStringLiteral("NAME%1").arg(r)});
+        cells.append({r, 1, XlsCell::Text, QStringLiteral("400-12-%1").arg(3400 + r)});
+        cells.append({r, 2, XlsCell::Number, {}, 12.5 + r});
+        notes.append({r, 0, XlsCell::Label, QStringLiteral("NOTE%1").arg(r)});
+        notes.append({r, 1, XlsCell::Text, QStringLiteral("T%1").arg(r)});
+        notes.append({r, 2, XlsCell::Number, {}, double(r)});
+    }
+    const XlsSheet other{QStringLiteral("Sheet3"), {{0, 0, XlsCell::Label, QStringLiteral("S")}}};
+    return {XlsBook({{QStringLiteral("Notes"), notes}, other, {QStringLiteral("S"), cells}}),
+            XlsBook({{QStringLiteral("S"), cells}, other, {QStringLiteral("Notes"), notes}})};
+}
+
 } // namespace
 
 TEST(ReaderFuzz, ChangedXlsxWorkbooksAreReadOrRefusedWithAReason)
@@ -423,21 +442,7 @@ TEST(ReaderFuzz, XlsSheetsThatBreakOffAreRefusedOrReadWhole)
 TEST(ReaderFuzz, XlsWorkbooksWhoseOtherSheetIsChangedReadTheImportSheetWholeOrNameTheDamage)
 {
     QTemporaryDir dir;
-    QList<XlsCell> cells;
-    for (quint16 r = 0; r < 20; ++r) {
-        cells.append({r, 0, XlsCell::Label, QStringLiteral("NAME%1").arg(r)});
-        cells.append({r, 1, XlsCell::Text, QStringLiteral("400-12-%1").arg(3400 + r)});
-        cells.append({r, 2, XlsCell::Number, {}, 12.5 + r});
-    }
-    QList<XlsCell> notes;
-    for (quint16 r = 0; r < 20; ++r) {
-        notes.append({r, 0, XlsCell::Label, QStringLiteral("NOTE%1").arg(r)});
-        notes.append({r, 1, XlsCell::Text, QStringLiteral("T%1").arg(r)});
-        notes.append({r, 2, XlsCell::Number, {}, double(r)});
-    }
-    const XlsSheet other{QStringLiteral("Sheet3"), {{0, 0, XlsCell::Label, QStringLiteral("S")}}};
-    const QList<BiffBook> seeds = {XlsBook({{QStringLiteral("Notes"), notes}, other, {QStringLiteral("S"), cells}}),
-                                   XlsBook({{QStringLiteral("S"), cells}, other, {QStringLiteral("Notes"), notes}})};
+    const QList<BiffBook> seeds = otherSheetSeeds();
     QList<QByteArray> streams;
     QList<QStringList> sound;
     for (const BiffBook& book : seeds) {
@@ -517,6 +522,97 @@ TEST(ReaderFuzz, XlsWorkbooksWhoseOtherSheetIsChangedReadTheImportSheetWholeOrNa
         if (HasFailure()) {
             dir.setAutoRemove(false);
             return;
+        }
+    }
+}
+
+// Workbooks whose other sheet is damaged in every way one byte or its place can damage
+// it: the globals placing it among themselves, at the import sheet's BOF or past the
+// stream, its bytes cut out or made zero, each of its bits flipped, two of its bytes
+// changed at random. The .xls library, which reads every sheet when it opens a
+// workbook, may then read the import sheet with cells missing: the import sheet is read
+// with every cell of the sound sheet, or the workbook is refused naming the damaged
+// sheet, never the import sheet nor the one beside it, and never no sheet.
+TEST(ReaderFuzz, XlsWorkbooksWhoseOtherSheetIsDamagedReadTheImportSheetWholeOrNameThatSheet)
+{
+    QTemporaryDir dir;
+    const QList<BiffBook> seeds = otherSheetSeeds();
+    const QString path = dir.filePath("damaged.xls");
+    Mutator mutator(20160117);
+    Watchdog watchdog(kInputBound);
+    for (const BiffBook& book : seeds) {
+        const QByteArray seed = XlsStream(book);
+        WriteFileBytes(path, XlsCompoundFile(seed));
+        const SheetRead soundRead = ReadWorkbookSheet(path, QStringLiteral("S"));
+        ASSERT_TRUE(soundRead.ok()) << soundRead.detail.toStdString();
+        ASSERT_EQ(soundRead.rows.size(), 20);
+        const QStringList names = XlsSheetNames(seed);
+        const QList<quint32> offsets = XlsSheetOffsets(seed);
+        // Where each sheet's offset stands in its BOUNDSHEET.
+        QList<qsizetype> placeAt;
+        qsizetype at = 0;
+        for (const BiffRecord& record : book.globals) {
+            if (record.type == XlsRecord::BoundSheet)
+                placeAt.append(at + 4);
+            at += 4 + record.data.size();
+        }
+        const qsizetype importAt = offsets[names.indexOf(QStringLiteral("S"))];
+        for (qsizetype s = 0; s < names.size(); ++s) {
+            if (names[s] == QStringLiteral("S"))
+                continue;
+            const qsizetype from = offsets[s];
+            qsizetype to = seed.size();
+            for (const quint32 offset : offsets) {
+                if (qsizetype(offset) > from && qsizetype(offset) < to)
+                    to = offset;
+            }
+            QList<QPair<std::string, QByteArray>> damaged;
+            const auto placed = [&](const char* what, qsizetype place) {
+                QByteArray stream = seed;
+                qToLittleEndian(quint32(place), stream.data() + placeAt[s]);
+                damaged.append({what, stream});
+            };
+            placed("placed at the globals' BOF", 0);
+            placed("placed inside the globals", 20);
+            placed("placed at the import sheet's BOF", importAt);
+            placed("placed at the stream's end", seed.size());
+            placed("placed past the stream", seed.size() + 100);
+            damaged.append({"its bytes cut out", QByteArray(seed).remove(from, to - from)});
+            damaged.append({"its bytes zero", QByteArray(seed).replace(from, to - from, QByteArray(to - from, '\0'))});
+            for (qsizetype i = from; i < to; ++i) {
+                // Every bit of its first records, which say where the others stand; one
+                // of each byte after them.
+                for (int bit = 0; bit < 8; ++bit) {
+                    if (i - from >= 40 && bit != (i - from) % 8)
+                        continue;
+                    QByteArray stream = seed;
+                    stream[i] = char(stream[i] ^ (1 << bit));
+                    damaged.append({"bit " + std::to_string(bit) + " of its byte " + std::to_string(i - from) + " flipped", stream});
+                }
+            }
+            for (int n = 0; n < 200; ++n) {
+                QByteArray stream = seed;
+                for (int k = 0; k < 2; ++k)
+                    stream[from + mutator.below(quint32(to - from))] = char(mutator.below(256));
+                damaged.append({"two of its bytes changed (" + std::to_string(n) + ")", stream});
+            }
+            for (const auto& [what, stream] : damaged) {
+                const std::string input = names[s].toStdString() + " " + what + ", in the workbook whose sheets are "
+                                          + names.join(QStringLiteral(", ")).toStdString();
+                WriteFileBytes(path, XlsCompoundFile(stream));
+                watchdog.start(input);
+                const SheetRead read = ReadWorkbookSheet(path, QStringLiteral("S"));
+                watchdog.stop();
+                if (read.ok())
+                    EXPECT_EQ(read.rows, soundRead.rows) << input << ": the import sheet read with other cells";
+                else
+                    EXPECT_TRUE(read.detail.startsWith(QStringLiteral("The sheet ") + names[s] + QLatin1Char(' ')))
+                        << input << ": " << read.detail.toStdString();
+                if (HasFailure()) {
+                    dir.setAutoRemove(false);
+                    return;
+                }
+            }
         }
     }
 }

@@ -630,10 +630,12 @@ TEST_F(WorkbookTest, AnXlsTextThatHoldsANulReadsWholeWithTheNul)
         }
     }
 
-    // A cell given again without a NUL reads as it was given last.
+    // A cell given again without a NUL is given two values: neither is taken.
     BiffBook again = XlsBook({{QStringLiteral("S"), {{0, 0, XlsCell::Label, "X" + nul + "Y"}, {0, 0, XlsCell::Text, "XY"}}}});
     WriteFileBytes(path, XlsCompoundFile(XlsStream(again)));
-    EXPECT_EQ(ReadWorkbookSheet(path, QStringLiteral("S")).rows, (QList<QStringList>{{"XY"}}));
+    const SheetRead twice = ReadWorkbookSheet(path, QStringLiteral("S"));
+    EXPECT_EQ(twice.detail, "The sheet S is damaged: its row 1 gives cell A1 two values.");
+    EXPECT_TRUE(twice.rows.isEmpty());
 
     // BIFF5: the bytes of the workbook's code page.
     const BiffBook biff5 = XlsBiff5Book(QStringLiteral("S"), {{0, 0, XlsCell::Label, QStringLiteral("\u0080\u00E9") + nul + "Z"},
@@ -750,12 +752,13 @@ TEST_F(WorkbookTest, AnXlsWhoseRecordsStandWhereNoWorkbookKeepsThemIsRefused)
         const char* refusal;   // null: the sheet reads
     };
     const char* const misplaced = "The .xls workbook is damaged: its shared strings stand where a workbook keeps none.";
+    const char* const stringsInSheet = "The sheet S is damaged: it holds shared strings, which a workbook keeps among its globals.";
     const char* const extent = "The sheet S is damaged: it declares its extent twice, or after its cells.";
     const QList<Case> cases = {
         {"a table of strings inside the sheet (a cell's record taken for one)",
-         [&](BiffBook& book) { book.sheets[0][indexOf(book.sheets[0], XlsRecord::LabelSst)].type = XlsRecord::Sst; }, misplaced},
+         [&](BiffBook& book) { book.sheets[0][indexOf(book.sheets[0], XlsRecord::LabelSst)].type = XlsRecord::Sst; }, stringsInSheet},
         {"a table of strings inside the sheet",
-         [&](BiffBook& book) { book.sheets[0].insert(3, book.globals[indexOf(book.globals, XlsRecord::Sst)]); }, misplaced},
+         [&](BiffBook& book) { book.sheets[0].insert(3, book.globals[indexOf(book.globals, XlsRecord::Sst)]); }, stringsInSheet},
         {"a second table of strings",
          [&](BiffBook& book) { book.globals.insert(indexOf(book.globals, XlsRecord::Sst), BiffRecord{XlsRecord::Sst, QByteArray(10, '\0')}); },
          misplaced},
@@ -1030,14 +1033,29 @@ TEST_F(WorkbookTest, AnXlsWhoseSharedStringsRunOverSeveralRecordsReadsWhole)
         EXPECT_EQ(ReadWorkbookSheet(path, QStringLiteral("Other")).rows, (QList<QStringList>{{"x"}}));
     }
 
-    // A shared text given again as a number reads as the number.
-    BiffBook again = XlsBook({{QStringLiteral("S"), {{0, 0, XlsCell::Text, narrow}, {0, 1, XlsCell::Text, QStringLiteral("B")},
-                                                    {0, 1, XlsCell::Number, {}, 7}}}},
+    // A shared text given again as a number, and a number given again as a text, give
+    // their cell two values; a cell only formatted twice holds none.
+    const QString twice = QStringLiteral("The sheet S is damaged: its row 1 gives cell B1 two values.");
+    const QList<QPair<QList<XlsCell>, QString>> doubled = {
+        {{{0, 1, XlsCell::Text, QStringLiteral("B")}, {0, 1, XlsCell::Number, {}, 7}}, twice},
+        {{{0, 1, XlsCell::Number, {}, 7}, {0, 1, XlsCell::Label, QStringLiteral("B")}}, twice},
+    };
+    for (const auto& [given, refusal] : doubled) {
+        BiffBook book = XlsBook({{QStringLiteral("S"), QList<XlsCell>{{0, 0, XlsCell::Text, narrow}} + given}}, 8224, true);
+        WriteFileBytes(path, XlsCompoundFile(XlsStream(book)));
+        const SheetRead read = ReadWorkbookSheet(path, QStringLiteral("S"));
+        EXPECT_EQ(read.detail, refusal);
+        EXPECT_TRUE(read.rows.isEmpty());
+    }
+    BiffBook again = XlsBook({{QStringLiteral("S"), {{0, 0, XlsCell::Text, narrow}, {0, 1, XlsCell::Text, QStringLiteral("B")}}}},
                              8224, true);
+    const BiffRecord blank{XlsRecord::Blank, QByteArray::fromHex("000002000f00")};
+    again.sheets[0].insert(again.sheets[0].size() - 1, blank);
+    again.sheets[0].insert(again.sheets[0].size() - 1, blank);
     WriteFileBytes(path, XlsCompoundFile(XlsStream(again)));
     const SheetRead read = ReadWorkbookSheet(path, QStringLiteral("S"));
     ASSERT_TRUE(read.ok()) << read.detail.toStdString();
-    EXPECT_EQ(read.rows, (QList<QStringList>{{narrow, "7"}}));
+    EXPECT_EQ(read.rows, (QList<QStringList>{{narrow, "B"}}));
 
     // A cell that names a string past the table's end cannot be read.
     for (BiffRecord& record : again.sheets[0]) {

@@ -151,10 +151,10 @@ void CleanUp1095BImport(DBObj& db, ImportRun& run)
 {
     ImportErrorPass errors(db, run, kStaging, QStringLiteral("1095-B"));
     run.show(QStringLiteral("Clean up 1095-B tax..."));
-    // The rows of an empty TIN and date of birth. A row without them at all stays, is
-    // counted, and is listed and taken out by the checks (a text file's line that holds
-    // values without them never comes this far: the stage names it); one that holds
-    // nothing at all is a blank line of a text file, no return, and goes too.
+    // The rows of an empty TIN and date of birth: a sheet's row or a text file's line that
+    // holds values without them never comes this far (the import names it by its row or
+    // line), so these hold nothing but blanks; one that holds nothing at all is a blank
+    // line of a text file, no return, and goes too.
     ImportExec(db, QStringLiteral("DELETE FROM y151095B WHERE R_SSN = '' AND R_DOB = ''"), {},
                QStringLiteral("Delete Blank row in y151095B"));
     DeleteStagedBlankLines(db, kStaging, Staging1095BLayout(), QStringLiteral("Delete Blank row in y151095B"));

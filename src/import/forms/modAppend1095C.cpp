@@ -140,10 +140,10 @@ void CleanUp1095CImport(DBObj& db, ImportRun& run)
 {
     ImportErrorPass errors(db, run, kStaging, QStringLiteral("1095-C"));
     run.show(QStringLiteral("Clean up 1095-C tax..."));
-    // The rows of an empty TIN. A row without a TIN at all stays and is imported as
-    // "APPLIED FOR" (a text file's line that holds values without a TIN never comes this
-    // far: the stage names it); one that holds nothing at all is a blank line of a text
-    // file, no return, and goes too.
+    // The rows of an empty TIN: a sheet's row or a text file's line that holds values
+    // without a TIN never comes this far (the import names it by its row or line), so
+    // these hold nothing but blanks; one that holds nothing at all is a blank line of a
+    // text file, no return, and goes too.
     ImportExec(db, QStringLiteral("DELETE FROM y151095C WHERE R_SSN = ''"), {}, QStringLiteral("Delete Blank row in y151095C"));
     DeleteStagedBlankLines(db, kStaging, Staging1095CLayout(), QStringLiteral("Delete Blank row in y151095C"));
 

@@ -742,6 +742,9 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
             earlier.append(field + QStringLiteral(" <> ''"));
         }
     }
+    // Rows without a TIN: a sheet's row or a text file's line that holds a value without
+    // one was taken out by the import before, named by its row or line, so these hold
+    // nothing but blanks and are no rows of the file's.
     ImportExec(db, QStringLiteral("DELETE FROM ") + staging + QStringLiteral(" WHERE COMPFEDID = ? AND ") + f.tin
                        + QStringLiteral(" = ''"),
                {payer}, QStringLiteral("Delete Blank row in ") + staging);

@@ -10,12 +10,14 @@
 
 #include "DBObj.h"
 #include "DbError.h"
+#include "RecipientSaveChecks.h"
 #include "SqlStatement.h"
 #include "TextHelpers.h"
 #include "Transaction.h"
 
 #include <QHash>
 #include <QLocale>
+#include <QSet>
 
 #include <algorithm>
 
@@ -28,6 +30,74 @@ namespace {
 bool blankAtAnEnd(const QString& text)
 {
     return !text.isEmpty() && (text.front().isSpace() || text.back().isSpace());
+}
+
+// Whether a sheet cell holds anything but blanks.
+bool holdsText(const QString& cell)
+{
+    return std::any_of(cell.begin(), cell.end(), [](QChar c) { return !c.isSpace(); });
+}
+
+// Why a sheet row that holds a value is no return, before any check of its values: it
+// holds no TIN (nor the value that may stand in for one), or no name of its recipient at
+// all, which the recipient screen refuses. Empty for any other row, and for a row of
+// blanks, which the clean-up's purge of rows without a TIN removes.
+QString sheetRowFault(const ImportForm& form, const QStringList& row)
+{
+    const StagedRecipientFields& fields = form.errorListFields ? *form.errorListFields : form.staged;
+    const auto cell = [&](const QString& field) {
+        for (qsizetype k = 0; !field.isEmpty() && k < form.columns.size() && k < row.size(); ++k) {
+            if (form.columns[k].field == field)
+                return row[k];
+        }
+        return QString();
+    };
+    if (!std::any_of(row.begin(), row.end(), holdsText))
+        return QString();
+    if (!holdsText(cell(fields.tin)) && !holdsText(cell(form.tinStandIn)))
+        return QStringLiteral("holds no TIN");
+    if (!RecipientHasName(cell(fields.firstName).trimmed(), cell(fields.lastName).trimmed(), cell(fields.name2).trimmed()))
+        return QStringLiteral("holds no recipient name");
+    return QString();
+}
+
+// The sheet rows that hold a value but no TIN or no recipient's name, added to those the
+// stage takes out (`leaving`), each with the staged row it became, in the order of the
+// sheet. The stage stages the rows it is handed in their order, one staging row each:
+// every row (a form's own stage) or every row that holds a cell.
+void takeOutRowsWithoutRecipient(DBObj& db, const ImportRun& run, const ImportForm& form, const QList<QStringList>& rows,
+                                 QList<StagedRowTakenOut>& leaving)
+{
+    QList<qsizetype> staged;
+    for (qsizetype index = 0; index < rows.size(); ++index) {
+        if (form.ownStage || std::any_of(rows[index].begin(), rows[index].end(), [](const QString& c) { return !c.isEmpty(); }))
+            staged.append(index);
+    }
+    QList<qint64> rowIds;
+    try {
+        SqlStatement read = SqlStatement::Prepare(db.GetDBHandle(), QStringLiteral("SELECT rowid FROM ") + form.stagingTable()
+                                                                         + QStringLiteral(" WHERE COMPFEDID = ? ORDER BY rowid"));
+        read.Bind({run.payer.key});
+        while (read.Step())
+            rowIds.append(read.Column(0).toLongLong());
+    } catch (const DbError&) {
+        throw ImportFailure(QStringLiteral("Copying ") + form.formCode + QStringLiteral(" tax"));
+    }
+    if (rowIds.size() < staged.size())
+        throw ImportFailure(QStringLiteral("Copying ") + form.formCode + QStringLiteral(" tax"));
+    QSet<qsizetype> listed;
+    for (const StagedRowTakenOut& row : std::as_const(leaving))
+        listed.insert(row.index);
+    for (qsizetype k = 0; k < staged.size(); ++k) {
+        const qsizetype index = staged[k];
+        if (listed.contains(index))
+            continue;
+        const QString reason = sheetRowFault(form, rows[index]);
+        if (!reason.isEmpty())
+            leaving.append({index, rowIds[k], reason});
+    }
+    std::stable_sort(leaving.begin(), leaving.end(),
+                     [](const StagedRowTakenOut& a, const StagedRowTakenOut& b) { return a.index < b.index; });
 }
 
 } // namespace
@@ -331,6 +401,9 @@ ImportOutcome RunImport(DBObj& db, ImportRun& run, const ImportForm& form, const
             StageImportRows(db, run, form, sheet.rows, &leaving);
             run.stagedForPayerOnly = true;
         }
+        // A row that holds a value but no TIN, or no recipient's name, leaves alone too:
+        // only rows of blanks reach the clean-up's purge.
+        takeOutRowsWithoutRecipient(db, run, form, sheet.rows, leaving);
         staging.addIndexes();
         run.stagedInStoredForms = true;
         ImportRowsTakenOut takenOut(

@@ -124,8 +124,10 @@ QString ImportSummaryText(const QString& imported, const ImportRun& run);
 
 // One import, all or nothing: the transmittal row deleted, the staging table emptied,
 // the rows staged, cleaned and checked, appended and totalled, the staging table
-// emptied again. A row that holds a NUL leaves alone, with an error row that names its
-// sheet row. `prefixes` answers the EIN checks.
+// emptied again. A row that holds a NUL, or a value but no TIN or no name of its
+// recipient, leaves alone, with an error row that names its sheet row ("Row 14 holds no
+// TIN and was not imported"), counted among the rows read and the errors. `prefixes`
+// answers the EIN checks.
 ImportOutcome RunImport(DBObj& db, ImportRun& run, const ImportForm& form, const ImportSheet& sheet,
                         EinPrefixLookup& prefixes);
 // The same for rows that stand one below the other from the form's first data row on.

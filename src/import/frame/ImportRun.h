@@ -31,7 +31,9 @@ struct ImportRun {
     bool allSsn = false;     // the screen's "All SSN": every TIN is an SSN (forms that ask)
     QString year;            // the screen's year box, as typed (forms that stage it)
     // The counts of the last clean-up.
-    qint64 original = 0;     // staged rows with a TIN before the checks
+    // The rows read that hold a value: those staged with a TIN before the checks, and
+    // those the import takes out before them, each with its error row.
+    qint64 original = 0;
     qint64 errors = 0;       // error-list rows of the form code
     qint64 total = 0;        // staged rows kept
     // The stage step wrote the rows in their stored forms (amounts, TINs, telephones):

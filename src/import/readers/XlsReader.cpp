@@ -209,6 +209,15 @@ LibraryRead readThroughLibrary(const QByteArray& name, const QByteArray& stream,
                            && !skipped(row);
         return cell.kind == XlsSheetCells::Kind::Blank || !asked;
     };
+    // A cell the read takes that the records give two values is one it cannot take
+    // either of.
+    for (const quint64 twice : own.givenTwice()) {
+        if (!passedBy({twice, XlsSheetCells::Kind::Text}))
+            return readBy(failed(WorkbookStatus::Damaged, QStringLiteral("The sheet ") + foundName
+                                                              + QStringLiteral(" is damaged: its row ") + QString::number((twice >> 16) + 1)
+                                                              + QStringLiteral(" gives cell ") + XlsSheetCells::cellName(twice)
+                                                              + QStringLiteral(" two values.")));
+    }
 
     SheetRead read;
     read.status = WorkbookStatus::Read;

@@ -28,7 +28,12 @@ QString XlsRecordOrderFault(const QByteArray& stream, qsizetype* faultAt)
         if (type == XlsRecord::Sst) {
             if (tables == 0)
                 tableAt = at;
-            if (!inGlobals || ++tables > 1) {
+            // Inside a sheet the table is that sheet's damage (a record's type changed).
+            if (!inGlobals) {
+                fault = ofSheet(misplacedStrings, QStringLiteral("it holds shared strings, which a workbook keeps among its globals."));
+                return false;
+            }
+            if (++tables > 1) {
                 fault = misplacedStrings;
                 return false;
             }

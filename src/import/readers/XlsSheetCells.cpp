@@ -65,6 +65,7 @@ bool XlsSheetCells::read(const QByteArray& stream, unsigned int sheetIndex, unsi
 {
     m_cells.clear();
     m_shown.clear();
+    m_givenTwice.clear();
     const bool biff8 = XlsIsBiff8(stream);
     // A formula whose text result is in the STRING record after it.
     std::optional<quint64> pendingText;
@@ -199,10 +200,16 @@ bool XlsSheetCells::read(const QByteArray& stream, unsigned int sheetIndex, unsi
                          }) == m_cells.end();
     if (!ordered) {
         std::stable_sort(m_cells.begin(), m_cells.end(), byKey);
-        // Of each run of one key, the last.
+        // Of each run of one key, the last; a run with a value among its cells is a cell
+        // given twice.
         std::vector<Cell> last;
         last.reserve(m_cells.size());
+        bool valued = false;
         for (size_t i = 0; i < m_cells.size(); ++i) {
+            const bool run = i > 0 && m_cells[i - 1].key == m_cells[i].key;
+            valued = (run && valued) || m_cells[i].kind != Kind::Blank;
+            if (run && valued && (m_givenTwice.empty() || m_givenTwice.back() != m_cells[i].key))
+                m_givenTwice.push_back(m_cells[i].key);
             if (i + 1 < m_cells.size() && m_cells[i + 1].key == m_cells[i].key)
                 continue;
             last.push_back(m_cells[i]);
@@ -210,4 +217,12 @@ bool XlsSheetCells::read(const QByteArray& stream, unsigned int sheetIndex, unsi
         m_cells.swap(last);
     }
     return true;
+}
+
+QString XlsSheetCells::cellName(quint64 key)
+{
+    QString letters;
+    for (unsigned int column = unsigned(key & 0xFFFF) + 1; column > 0; column = (column - 1) / 26)
+        letters.prepend(QChar(u'A' + char16_t((column - 1) % 26)));
+    return letters + QString::number((key >> 16) + 1);
 }

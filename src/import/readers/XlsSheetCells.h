@@ -33,12 +33,19 @@ public:
 
     // Reads the cells of sheet `sheetIndex` (0-based, in the order the globals list their
     // sheets) from the workbook stream (ReadXlsWorkbookStream); a cell given again by
-    // another record holds what that one gives. An older workbook's texts are bytes of
-    // `codePage`. False when the stream lists no such sheet.
+    // another record holds what that one gives, and is named by givenTwice. An older
+    // workbook's texts are bytes of `codePage`. False when the stream lists no such sheet.
     bool read(const QByteArray& stream, unsigned int sheetIndex, unsigned int codePage);
 
     // The cells, in the order of their rows and, within a row, their columns.
     const std::vector<Cell>& cells() const { return m_cells; }
+
+    // The cells, in that order, that two records give, one of them a value: the sheet
+    // says two things of each, and neither can be taken for what it holds. Two records
+    // that only format a cell say nothing of its value.
+    const std::vector<quint64>& givenTwice() const { return m_givenTwice; }
+    // "B14": a cell's column letters and 1-based row.
+    static QString cellName(quint64 key);
 
     // What a cell of kind Shown or Bool shows.
     QString shown(quint64 key) const { return m_shown.value(key); }
@@ -46,4 +53,5 @@ public:
 private:
     std::vector<Cell> m_cells;
     QHash<quint64, QString> m_shown;
+    std::vector<quint64> m_givenTwice;
 };

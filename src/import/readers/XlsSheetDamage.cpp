@@ -188,6 +188,10 @@ SheetWalk walkSheet(const QByteArray& stream, const SheetPlaces& places, unsigne
     const char* bytes = stream.constData();
     while (at + 4 <= stream.size()) {
         walk.damageAt = at;
+        // Records that go on where the globals place the next sheet, the sheet not closed:
+        // they are that sheet's, and this one broke off before them.
+        if (next >= 0 && at == next)
+            return walk;
         const quint16 type = XlsU16(stream, at);
         const qsizetype length = XlsU16(stream, at + 2);
         if (at + 4 + length > stream.size() || (next >= 0 && at < next && at + 4 + length > next))
@@ -222,6 +226,69 @@ SheetWalk walkSheet(const QByteArray& stream, const SheetPlaces& places, unsigne
     // The stream ends before the sheet's EOF.
     walk.damageAt = at;
     return walk;
+}
+
+// The sheet the globals place where its records do not stand, where the records can
+// tell: the stream's records, walked from its start, are whole and hold the globals and
+// then as many sheets as the globals list, one after another, nothing but zeros after
+// the last; the globals place every sheet at the BOF it has in that order but one; and
+// that one's place cannot be where damage before it moved its records (bytes cut out or
+// put in leave the places in their order and inside the stream): it lies among the
+// globals, past the stream, or out of the order of the sheets listed beside it. Its
+// index and where its records begin; none otherwise.
+struct MisplacedSheet {
+    unsigned int index = 0;
+    qsizetype recordsAt = 0;
+};
+
+std::optional<MisplacedSheet> misplacedSheet(const QByteArray& stream, const QList<quint32>& offsets)
+{
+    if (offsets.isEmpty() || stream.size() < 4 || XlsU16(stream, 0) != XlsRecord::Bof)
+        return std::nullopt;
+    QList<qsizetype> begins;
+    qsizetype at = 0;
+    qsizetype end = -1;   // where the last record closed at depth 0 ends
+    int depth = 0;
+    bool sound = true;
+    WalkXlsRecords(stream, 0, [&](quint16 type, const QByteArray& data) {
+        if (type == XlsRecord::Bof) {
+            if (depth == 0 && end >= 0)
+                begins.append(at);
+            ++depth;
+        } else if (type == XlsRecord::Eof) {
+            if (depth == 0) {
+                sound = false;
+                return false;
+            }
+            if (--depth == 0)
+                end = at + 4 + data.size();
+        } else if (depth == 0) {
+            // Between a sheet's EOF and the next BOF nothing stands but the zeros after
+            // the last.
+            return false;
+        }
+        at += 4 + data.size();
+        return true;
+    });
+    if (!sound || depth != 0 || end < 0 || begins.size() != offsets.size() || !zeros(stream, end, stream.size()))
+        return std::nullopt;
+    std::optional<MisplacedSheet> misplaced;
+    for (qsizetype i = 0; i < offsets.size(); ++i) {
+        if (qsizetype(offsets[i]) == begins[i])
+            continue;
+        if (misplaced)
+            return std::nullopt;
+        misplaced = MisplacedSheet{unsigned(i), begins[i]};
+    }
+    if (!misplaced)
+        return std::nullopt;
+    const qsizetype i = misplaced->index;
+    const qint64 place = offsets[i];
+    const bool outOfOrder = (i > 0 && place <= qint64(offsets[i - 1])) || (i + 1 < offsets.size() && place >= qint64(offsets[i + 1]));
+    // Nor can bytes cut out or put in move records by less than a record's header.
+    if (place < begins.first() || place >= stream.size() || outOfOrder || std::abs(place - qint64(begins[i])) < 4)
+        return misplaced;
+    return std::nullopt;
 }
 
 QString damageOf(const SheetWalk& walk, const QString& sheetName)
@@ -263,7 +330,12 @@ std::optional<QByteArray> closingRecords(qsizetype from, qsizetype to, const QBy
 
 QString XlsSheetDamage(const QByteArray& stream, unsigned int sheetIndex, const QString& sheetName)
 {
-    return damageOf(walkSheet(stream, SheetPlaces(stream), sheetIndex), sheetName);
+    const SheetPlaces places(stream);
+    // A sheet placed where its records do not stand would be read from another's.
+    const std::optional<MisplacedSheet> misplaced = misplacedSheet(stream, places.offsets);
+    if (misplaced && misplaced->index == sheetIndex)
+        return damageOf(SheetWalk{}, sheetName);
+    return damageOf(walkSheet(stream, places, sheetIndex), sheetName);
 }
 
 std::optional<QString> XlsSheetDamageByName(const QByteArray& stream, const QString& sheetName)
@@ -283,6 +355,14 @@ std::optional<XlsDamagedSheet> XlsFirstDamagedSheet(const QByteArray& stream, co
     // of a sheet's first records leave) or that do not end where the next sheet begins,
     // the first.
     const SheetPlaces places(stream);
+    // A sheet the globals place where its records do not stand is the damage, not the
+    // sheets whose records meet its own where the globals no longer place them.
+    if (const std::optional<MisplacedSheet> misplaced = misplacedSheet(stream, places.offsets)) {
+        const QString name = names.value(misplaced->index);
+        if (except.isEmpty() || name.compare(except, Qt::CaseInsensitive) != 0)
+            return XlsDamagedSheet{damageOf(SheetWalk{}, name), misplaced->recordsAt};
+        return std::nullopt;
+    }
     std::optional<XlsDamagedSheet> first;
     qint64 firstAt = 0;
     for (qsizetype i = 0; i < names.size(); ++i) {
