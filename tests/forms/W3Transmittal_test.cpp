@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "AmountBox.h"
+#include "AmountMessages.h"
 #include "NavigatorLink.h"
 #include "ReturnFixture.h"
 #include "W3Record.h"
@@ -271,11 +273,12 @@ TEST_F(W3Save, OneFilingWritesOneRowAndAnEmptyEmailLeavesThePayers)
 }
 
 // Boxes 12b and 14 store the amount they read as: without separators and without the
-// blanks or tab around it.
+// blanks or tab around it; a minus sign a loaded amount holds is kept.
 TEST_F(W3Save, AnAmountIsStoredWithoutItsBlanks)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {" 12", "12"}, {"12 ", "12"}, {"\t1,234.50 ", "1234.50"}, {" 0.50\t", "0.50"}, {"", ""}};
+        {" 12", "12"}, {"12 ", "12"}, {"\t1,234.50 ", "1234.50"}, {" 0.50\t", "0.50"}, {"", ""},
+        {"-12.50", "-12.50"}, {" -1,234.50 ", "-1234.50"}};
     for (const auto& [typed, stored] : cases) {
         SCOPED_TRACE(std::string("[") + typed + "]");
         W3BoxTexts boxes = screen();
@@ -284,6 +287,36 @@ TEST_F(W3Save, AnAmountIsStoredWithoutItsBlanks)
         ASSERT_EQ(SaveW3(db, prompter, 5, QStringLiteral("P"), boxes).outcome, W3SaveResult::Outcome::Saved);
         EXPECT_EQ(rows(QStringLiteral("SELECT HIRE_WAGE, SICKPAYTX FROM W3 WHERE COMPFEDID = 5 AND FILING = 'P'")),
                   (QList<QVariantList>{{QString::fromLatin1(stored), QString::fromLatin1(stored)}}));
+    }
+}
+
+// What is no amount in box 12b or 14 ("-0-" is an amount only on the W-3C), or more
+// digits than a W-3 box takes, is refused by the save itself, whoever calls it: the
+// refusal says what is wrong, the failure names the box, and nothing is written.
+TEST_F(W3Save, AnAmountBoxThatHoldsNoAmountIsRefusedAndNothingIsWritten)
+{
+    const QList<QVariantList> before = rows(QStringLiteral("SELECT * FROM W3 ORDER BY COMPFEDID, FILING"));
+    const Message notAnAmount = NotAnAmountMessage();
+    const Message tooLarge = MaxAmountMessage();
+    const std::pair<const char*, const Message&> cases[] = {
+        {"-0-", notAnAmount},  {" -0- ", notAnAmount}, {"1.2.3", notAnAmount},
+        {"9E16", notAnAmount}, {"12abc", notAnAmount}, {"12345678901", tooLarge},
+    };
+    for (const char* name : {"txt12b", "txt14"}) {
+        for (const auto& [text, refusal] : cases) {
+            SCOPED_TRACE(std::string(name) + " [" + text + "]");
+            W3BoxTexts boxes = screen();
+            boxes.insert(QString::fromLatin1(name), QString::fromLatin1(text));
+            prompter.shown.clear();
+            const QVariant changes = scalar(QStringLiteral("SELECT total_changes()"));
+            const W3SaveResult result = SaveW3(db, prompter, 5, QStringLiteral("A"), boxes);
+            EXPECT_EQ(result.outcome, W3SaveResult::Outcome::AmountRefused);
+            EXPECT_EQ(result.refusedBox, QString::fromLatin1(name));
+            EXPECT_FALSE(result.headerWritten);
+            EXPECT_EQ(shown(), QStringList{refusal.title + QLatin1Char('|') + refusal.text});
+            EXPECT_EQ(scalar(QStringLiteral("SELECT total_changes()")), changes);
+            EXPECT_EQ(rows(QStringLiteral("SELECT * FROM W3 ORDER BY COMPFEDID, FILING")), before);
+        }
     }
 }
 

@@ -68,3 +68,13 @@ void PriorYearFile::inPriorFile(const QString& sql, const QVariantList& values, 
     EXPECT_EQ(last.Execute(sql, values, QStringLiteral("prior fixture")), 0) << sql.toStdString();
     last.CloseDB();
 }
+
+std::optional<PriorPayer> PriorYearFile::offeredPayer(qint64 companyId)
+{
+    const std::optional<QList<PriorPayer>> offered = PriorPayersToOffer(db);
+    for (const PriorPayer& payer : offered.value_or(QList<PriorPayer>{})) {
+        if (payer.companyId == companyId)
+            return payer;
+    }
+    return std::nullopt;
+}

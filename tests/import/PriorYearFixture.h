@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 #include "OpenDataFile.h"
 #include "PriorYearData.h"
 
@@ -20,6 +22,9 @@ protected:
     // Runs a statement on last year's file; `unchecked`, without its check constraints,
     // as a file the program did not write may hold what they refuse.
     void inPriorFile(const QString& sql, const QVariantList& values = {}, bool unchecked = false);
+    // The payer of last year's file with that key as PriorPayersToOffer offers it; none
+    // when it is not offered.
+    std::optional<PriorPayer> offeredPayer(qint64 companyId);
 
     QString priorPath;
     const QByteArray priorKey = QByteArrayLiteral("last year's key");

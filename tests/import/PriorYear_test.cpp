@@ -345,13 +345,7 @@ TEST_F(RollOverControlCharacters, OnePayerIsOfferedAndComesInWithoutThemAndIsNot
 {
     insertRow(QStringLiteral("COMPANY"), {{"COMPANYID", 7}, {"COMP_ID", "77-7777777"}, {"NAME", "Current"}});
     ASSERT_EQ(link(), PriorLink::Linked);
-    std::optional<QList<PriorPayer>> offered = PriorPayersToOffer(db);
-    ASSERT_TRUE(offered);
-    std::optional<PriorPayer> baker;
-    for (const PriorPayer& payer : *offered) {
-        if (payer.companyId == 41)
-            baker = payer;
-    }
+    const std::optional<PriorPayer> baker = offeredPayer(41);
     ASSERT_TRUE(baker);
     EXPECT_EQ(baker->tin, QStringLiteral("98-7654321"));
     EXPECT_EQ(baker->name, QStringLiteral(" BakerCo"));
@@ -365,7 +359,7 @@ TEST_F(RollOverControlCharacters, OnePayerIsOfferedAndComesInWithoutThemAndIsNot
     EXPECT_EQ(rows(QStringLiteral("SELECT StateID FROM StateID WHERE Comp_ID = '98-7654321'")),
               (QList<QVariantList>{{"OH-2"}}));
     EXPECT_EQ(heldControlCharacters(), QStringList{QStringLiteral("EfileAccount.Efile_PASSWORD")});
-    offered = PriorPayersToOffer(db);
+    const std::optional<QList<PriorPayer>> offered = PriorPayersToOffer(db);
     ASSERT_TRUE(offered);
     for (const PriorPayer& payer : *offered)
         EXPECT_NE(payer.companyId, 41);
@@ -426,8 +420,8 @@ TEST_F(RollOver, AFileWithoutOneReturnTableStillRollsOver)
 namespace {
 
 // A text in last year's file longer than its column takes, as a file without the
-// program's checks may hold: the roll-over fails, names its table, row and column, and
-// leaves the current data as it was.
+// program's checks may hold: the roll-over leaves its row out, names its table, row and
+// column, and rolls over the rest.
 TEST_F(RollOver, ATextLongerThanItsColumnIsNamedByItsTableRowAndColumn)
 {
     inPriorFile(QStringLiteral("UPDATE PERSON SET ADDRESS1 = ? WHERE SSN = '111-11-1001'"), {QString(1 << 20, QLatin1Char('A'))},
@@ -439,26 +433,31 @@ TEST_F(RollOver, ATextLongerThanItsColumnIsNamedByItsTableRowAndColumn)
     const QString expected = QStringLiteral("Last year's table Person, row CompanyID %1, PersID %2: Address1 holds 1048576 "
                                             "characters, more than the 50 it takes.")
                                  .arg(keys[0][0].toString(), keys[0][1].toString());
-    QString fault;
-    EXPECT_FALSE(RollOverPriorYear(db, std::nullopt, {}, &fault));
-    EXPECT_EQ(fault, expected);
-    EXPECT_EQ(rows(QStringLiteral("SELECT COMPANYID, NAME FROM COMPANY")), (QList<QVariantList>{{7, "Current"}}));
+    std::optional<RollOverCounts> counts = RollOverPriorYear(db, std::nullopt);
+    ASSERT_TRUE(counts);
+    EXPECT_EQ(counts->leftOut, QStringList{expected});
+    EXPECT_EQ(count(QStringLiteral("COMPANY")), 3);
+    EXPECT_EQ(count(QStringLiteral("PERSON")), 10);
+    EXPECT_EQ(count(QStringLiteral("PERSON"), QStringLiteral("SSN = '111-11-1001'")), 0);
 
+    // One payer at a time: only the payer of that recipient names it.
+    exec(QStringLiteral("DELETE FROM COMPANY"));
+    exec(QStringLiteral("DELETE FROM PERSON"));
     const std::optional<QList<PriorPayer>> offered = PriorPayersToOffer(db);
     ASSERT_TRUE(offered);
     for (const PriorPayer& payer : *offered) {
-        fault.clear();
-        const bool rolled = RollOverPriorYear(db, payer, {}, &fault).has_value();
-        EXPECT_EQ(rolled, fault.isEmpty()) << payer.name.toStdString();
-        if (!rolled) {
-            EXPECT_EQ(fault, expected);
-        }
+        counts = RollOverPriorYear(db, payer);
+        ASSERT_TRUE(counts) << payer.name.toStdString();
+        EXPECT_EQ(counts->leftOut, payer.companyId == keys[0][0].toLongLong() ? QStringList{expected} : QStringList())
+            << payer.name.toStdString();
     }
+    EXPECT_EQ(count(QStringLiteral("PERSON")), 10);
 }
 
-// The same for the tables that come whole: the form alignment, the e-file account and
-// the recipient pool name their table, row and column too. A key that is itself the long
-// text names its row cut short, and without its control characters.
+// The same for the tables that come whole: a row of the form alignment, the e-file
+// account or the recipient pool holding a text too long is named by its table, row and
+// column and stays behind. A key that is itself the long text names its row cut short,
+// and without its control characters.
 TEST_F(RollOver, ATextLongerThanItsColumnInATableThatComesWholeIsNamed)
 {
     struct Case {
@@ -466,40 +465,51 @@ TEST_F(RollOver, ATextLongerThanItsColumnInATableThatComesWholeIsNamed)
         const char* put;    // the long text (?) into last year's table
         const char* undo;
         const char* expected;
+        const char* rolled;   // what the current file then holds of that table
+        QList<QVariantList> rows;
     };
     const Case cases[] = {
         {"FormAlignment", "INSERT INTO FormAlignment (FormName, LeftRight) VALUES ('1099INT', ?)",
          "DELETE FROM FormAlignment WHERE FormName = '1099INT'",
-         "Last year's table FormAlignment, row FormName 1099INT: LeftRight holds 300 characters, more than the 18 it takes."},
+         "Last year's table FormAlignment, row FormName 1099INT: LeftRight holds 300 characters, more than the 18 it takes.",
+         "SELECT FormName, LeftRight FROM FormAlignment ORDER BY FormName",
+         {{"1099INT", "0.25 Column Left"}, {"1099MISC", "0.50 Column Left"}}},
         {"EfileAccount", "INSERT INTO EfileAccount (UserID, Efile_CITY) VALUES ('PRIOR-USER', ?)",
          "DELETE FROM EfileAccount WHERE UserID = 'PRIOR-USER'",
          "Last year's table EfileAccount, row UserID PRIOR-USER: Efile_CITY holds 300 characters, more than the 40 it "
-         "takes."},
+         "takes.",
+         "SELECT Efile_FIRSTNAME, ifnull(UserID, '') FROM EfileAccount", {{"Prior", ""}}},
         {"Recipient", "INSERT INTO Recipient (SSN, LastName) VALUES ('111-22-3333', ?)",
          "DELETE FROM Recipient WHERE SSN = '111-22-3333'",
-         "Last year's table Recipient, row SSN 111-22-3333: LastName holds 300 characters, more than the 50 it takes."},
+         "Last year's table Recipient, row SSN 111-22-3333: LastName holds 300 characters, more than the 50 it takes.",
+         "SELECT SSN FROM Recipient", {}},
         {"Recipient", "INSERT INTO Recipient (SSN, LastName) VALUES (? || char(9), 'LEE')",
          "DELETE FROM Recipient WHERE LastName = 'LEE'",
          "Last year's table Recipient, row SSN AAAAAAAAAAAAAAAAAAAA\u2026: SSN holds 300 characters, more than the 20 it "
-         "takes."},
+         "takes.",
+         "SELECT SSN FROM Recipient", {}},
     };
-    insertRow(QStringLiteral("COMPANY"), {{"COMPANYID", 7}, {"COMP_ID", "77-7777777"}, {"NAME", "Current"}});
     auto inLastYear = [&](const char* sql, const QVariantList& params) { inPriorFile(QString::fromLatin1(sql), params, true); };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.table);
+        exec(QStringLiteral("DELETE FROM EfileAccount"));
+        exec(QStringLiteral("DELETE FROM FormAlignment"));
+        for (const char* form : {"1099INT", "1099MISC"})
+            insertRow(QStringLiteral("FormAlignment"), {{"FormName", form}, {"LeftRight", "0.25 Column Left"}});
         inLastYear(c.put, {QString(300, QLatin1Char('A'))});
         ASSERT_EQ(link(), PriorLink::Linked);
-        QString fault;
-        EXPECT_FALSE(RollOverPriorYear(db, std::nullopt, {}, &fault));
-        EXPECT_EQ(fault, QString::fromUtf8(c.expected));
-        EXPECT_EQ(rows(QStringLiteral("SELECT COMPANYID, NAME FROM COMPANY")), (QList<QVariantList>{{7, "Current"}}));
+        const std::optional<RollOverCounts> counts = RollOverPriorYear(db, std::nullopt);
+        ASSERT_TRUE(counts);
+        EXPECT_EQ(counts->leftOut, QStringList{QString::fromUtf8(c.expected)});
+        EXPECT_EQ(rows(QString::fromLatin1(c.rolled)), c.rows);
+        EXPECT_EQ(count(QStringLiteral("COMPANY")), 3);
         inLastYear(c.undo, {});
     }
 }
 
 // Last year's account numbers go through a work table of their own: one longer than it
-// takes names its form's table, the return by its keys, and the column. A return without
-// an account number is not taken, however long its key.
+// takes names its form's table, the return by its keys, and the column, and stays behind.
+// A return without an account number is not taken, however long its key.
 TEST_F(RollOver, AnAccountNumberLongerThanItsColumnIsNamedByItsReturn)
 {
     inPriorFile(QStringLiteral("UPDATE W2 SET CONTR_NO = ? WHERE rowid = (SELECT min(rowid) FROM W2)"),
@@ -512,12 +522,59 @@ TEST_F(RollOver, AnAccountNumberLongerThanItsColumnIsNamedByItsReturn)
     const QList<QVariantList> keys =
         rows(QStringLiteral("SELECT COMPFEDID, PERSID, ID_CLIENT FROM W2014W2 WHERE length(CONTR_NO) = 21"));
     ASSERT_EQ(keys.size(), 1);
-    QString fault;
-    EXPECT_FALSE(RollOverPriorYear(db, std::nullopt, {}, &fault));
-    EXPECT_EQ(fault, QStringLiteral("Last year's table W2, row COMPFEDID %1, PERSID %2, ID_CLIENT %3: CONTR_NO holds 21 "
-                                    "characters, more than the 20 it takes.")
-                         .arg(keys[0][0].toString(), keys[0][1].toString(), keys[0][2].toString()));
-    EXPECT_EQ(rows(QStringLiteral("SELECT COMPANYID, NAME FROM COMPANY")), (QList<QVariantList>{{7, "Current"}}));
+    const std::optional<RollOverCounts> counts = RollOverPriorYear(db, std::nullopt);
+    ASSERT_TRUE(counts);
+    EXPECT_EQ(counts->leftOut,
+              QStringList{QStringLiteral("Last year's table W2, row COMPFEDID %1, PERSID %2, ID_CLIENT %3: CONTR_NO holds 21 "
+                                         "characters, more than the 20 it takes.")
+                              .arg(keys[0][0].toString(), keys[0][1].toString(), keys[0][2].toString())});
+    EXPECT_EQ(rows(QStringLiteral("SELECT TaxForm, AccountNumber FROM ControlID")),
+              (QList<QVariantList>{{"1099MISC", "AC-9"}}));
+    EXPECT_EQ(count(QStringLiteral("COMPANY")), 3);
+}
+
+// Another program may have stored a name or an address as 1 MB of bytes: the roll-over
+// leaves out the row that holds it (a payer with its recipients) and rolls over the rest,
+// naming the table, row and column of each such value.
+TEST_F(RollOver, AMegabyteOfBytesInANameOrAddressLeavesItsRowOutAndTheRestRollsOver)
+{
+    const QByteArray megabyte(1 << 20, 'B');
+    inPriorFile(QStringLiteral("UPDATE COMPANY SET NAME = CAST(? AS BLOB) WHERE COMPANYID = 41"), {megabyte}, true);
+    inPriorFile(QStringLiteral("UPDATE PERSON SET LName = CAST(? AS BLOB) WHERE SSN = '111-11-1004'"), {megabyte}, true);
+    inPriorFile(QStringLiteral("UPDATE PERSON SET Address1 = CAST(? AS BLOB) WHERE SSN = '111-11-1005'"), {megabyte}, true);
+    insertRow(QStringLiteral("COMPANY"), {{"COMPANYID", 7}, {"COMP_ID", "77-7777777"}, {"NAME", "Current"}});
+    ASSERT_EQ(link(), PriorLink::Linked);
+
+    const std::optional<RollOverCounts> counts = RollOverPriorYear(db, std::nullopt);
+    ASSERT_TRUE(counts);
+    EXPECT_EQ(counts->leftOut,
+              (QStringList{"Last year's table Company, row CompanyID 41: Name holds 1048576 characters, more than the 40 it "
+                           "takes.",
+                           "Last year's table Person, row CompanyID 40, PersID 104: LName holds 1048576 characters, more "
+                           "than the 50 it takes.",
+                           "Last year's table Person, row CompanyID 40, PersID 105: Address1 holds 1048576 characters, more "
+                           "than the 50 it takes."}));
+    EXPECT_EQ(counts->payers, 2);
+    EXPECT_EQ(counts->recipients, 8);
+    EXPECT_EQ(rows(QStringLiteral("SELECT COMPANYID, NAME FROM COMPANY ORDER BY COMPANYID")),
+              (QList<QVariantList>{{1, "Acme Supply"}, {2, "Cole & Sons"}}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT COMPANYID, count(*), max(PersID) FROM PERSON GROUP BY COMPANYID")),
+              (QList<QVariantList>{{1, 8, 8}}));
+    EXPECT_EQ(count(QStringLiteral("PERSON"), QStringLiteral("SSN IN ('111-11-1004', '111-11-1005', '222-22-2222')")), 0);
+    EXPECT_EQ(rows(QStringLiteral("SELECT CompanyID, PersID, AccountNumber FROM ControlID WHERE CompanyID IS NOT NULL")),
+              (QList<QVariantList>{{1, 2, "AC-9"}}));
+    EXPECT_EQ(count(QStringLiteral("StateID")), 1);
+
+    // One payer at a time: the payer that holds such a value brings nothing in, and says so.
+    const std::optional<PriorPayer> baker = offeredPayer(41);
+    ASSERT_TRUE(baker);
+    const std::optional<RollOverCounts> one = RollOverPriorYear(db, baker);
+    ASSERT_TRUE(one);
+    EXPECT_EQ(one->payers, 0);
+    EXPECT_EQ(one->recipients, 0);
+    EXPECT_EQ(one->leftOut, QStringList{counts->leftOut.value(0)});
+    EXPECT_EQ(count(QStringLiteral("COMPANY")), 2);
+    EXPECT_EQ(count(QStringLiteral("PERSON")), 8);
 }
 
 } // namespace

@@ -15,7 +15,12 @@
 #include "DemoData.h"
 #include "LabelPaints.h"
 #include "DemoDataFile.h"
+#include "EinPrefixSet.h"
 #include "FakeFileChooser.h"
+#include "ImportErrorRows.h"
+#include "ImportPayer.h"
+#include "ImportRecipientList.h"
+#include "ImportRun.h"
 #include "IniSettings.h"
 #include "OpenDataFile.h"
 #include "SchemaRegistry.h"
@@ -164,6 +169,41 @@ TEST_F(DemoImport, AFileThatIsNoTestingFileLeavesEveryRowInPlace)
     expectUnlinked();
 }
 
+// The import error list goes with the payers the testing data replaces: the rows a
+// recipient list refused for the old payer 2 do not show under the testing file's payer 2,
+// nor the old payer 1's under its payer 1.
+TEST_F(DemoImport, TheErrorListOfTheReplacedPayersGoesWithThem)
+{
+    insertRow("COMPANY", {{"COMPANYID", 2}, {"COMP_ID", "45-6789012"}, {"NAME", "Old Two"}});
+    EinPrefixSet prefixes{QStringList{QStringLiteral("45")}};
+    // Columns A to P of the list: TIN, first name, middle name, last name, then the rest.
+    const auto listRow = [](const QString& tin, const QString& last) {
+        QStringList row(16);
+        row[0] = tin;
+        row[1] = QStringLiteral("PAT");
+        row[3] = last;
+        return row;
+    };
+    for (const qint64 payer : {1, 2}) {
+        ImportRun run;
+        run.payer = *LoadImportPayer(db, payer);
+        run.formCode = QStringLiteral("1099MISC");
+        const RecipientListOutcome outcome = ImportRecipientList(
+            db, run, {listRow("401-12-3456", "KEPT"), listRow("123456789", "REFUSED"), listRow("666-12-3456", "REFUSED")},
+            prefixes);
+        ASSERT_EQ(outcome.result, RecipientListResult::Imported) << outcome.failedStep.toStdString();
+    }
+    ASSERT_EQ(count("TempPayeeErr", "CompanyID = 2"), 2);
+    ASSERT_EQ(LoadErrorPayers(db).size(), 2u);
+
+    process(makeTestingFile("Demo2015.mdb", key()));
+    EXPECT_TRUE(prompter.shown.isEmpty()) << shown().join(" / ").toStdString();
+    EXPECT_EQ(payers().value(1), (QVariantList{2, "Sample Property Management"}));
+    EXPECT_TRUE(LoadErrorPayers(db).empty());
+    EXPECT_TRUE(ImportErrorRows(db, {2, QStringLiteral("Recipients List")}).empty());
+    EXPECT_EQ(count("TempPayeeErr"), 0);
+}
+
 // A testing file may hold what typing cannot give (a tab, a DEL, a C1 control, a line
 // separator) in a name, an address, a code or an ID, in a payer, a recipient or a return:
 // it comes in without them, every other value and every key as the file holds it.
@@ -297,7 +337,7 @@ TEST(DemoTables, EveryListedTableIsInTheRegistryAndTheKeptOnesAreNot)
     // A misspelt name in the lists would drop a table without a word.
     const SchemaRegistry& registry = SchemaRegistry::instance();
     EXPECT_EQ(registry.tablesFor(TableUse::DemoCopy).size(), 39);
-    EXPECT_EQ(registry.tablesFor(TableUse::DemoClear).size(), 41);
+    EXPECT_EQ(registry.tablesFor(TableUse::DemoClear).size(), 42);
     for (const char* kept : {"EfileAccount", "EfileLog", "LogFile", "CompanyNotes", "SQLErrors"}) {
         const SchemaTable* table = registry.table(QString::fromLatin1(kept));
         ASSERT_NE(table, nullptr) << kept;

@@ -176,6 +176,41 @@ TEST_F(PriorYearScreen, PayersRollOverOneAtATimeBesideTheCurrentOnes)
     expectUnlinked();
 }
 
+// A payer's name and a recipient's address of 1 MB of bytes: the roll-over takes the
+// rest and the screen names what it left out, by table, row and column.
+TEST_F(PriorYearScreen, TheRollOverNamesTheValuesItLeftOut)
+{
+    const QByteArray megabyte(1 << 20, 'B');
+    inPriorFile("UPDATE COMPANY SET NAME = CAST(? AS BLOB) WHERE COMPANYID = 41", {megabyte}, true);
+    inPriorFile("UPDATE PERSON SET Address1 = CAST(? AS BLOB) WHERE SSN = '111-11-1005'", {megabyte}, true);
+    const QString why = "Import Prior Year Data|These rows of last year's file were not rolled over: each holds a value "
+                        "longer than the column that takes it. The recipients of a payer named here were not rolled over "
+                        "either.\n\n";
+    const QString payer = "Last year's table Company, row CompanyID 41: Name holds 1048576 characters, more than the 40 it "
+                          "takes.";
+    recordLinked();
+    activateWith(QString());
+    ASSERT_TRUE(screen->optAllCompanies->isChecked());
+    screen->cmdImport->click();
+    EXPECT_EQ(shown(), (QStringList{why + payer + "\nLast year's table Person, row CompanyID 40, PersID 105: Address1 "
+                                              "holds 1048576 characters, more than the 50 it takes."}));
+    EXPECT_EQ(prompter.shown.value(0).icon, MsgIcon::Exclamation);
+    EXPECT_FALSE(screen->picImport[1]->isHidden());
+    EXPECT_EQ(rows("SELECT NAME FROM COMPANY ORDER BY COMPANYID"), (QList<QVariantList>{{"Acme Supply"}, {"Cole & Sons"}}));
+    EXPECT_EQ(count("PERSON"), 9);
+    EXPECT_EQ(location(), (QList<QVariantList>{{"Tallyform for 2014", priorPath, "Imported"}}));
+
+    // The one payer whose own row is left out has not been imported, and the screen says so.
+    prompter.shown.clear();
+    open(priorKey);
+    activateWith(priorPath);
+    choose("98-7654321");
+    ASSERT_TRUE(screen->cmdImport->isEnabled());
+    screen->cmdImport->click();
+    EXPECT_EQ(shown(), (QStringList{why + payer}));
+    EXPECT_EQ(count("COMPANY"), 2);
+}
+
 TEST_F(PriorYearScreen, AFileThatIsNotLastYearsChangesNothing)
 {
     const QString text = QFileInfo(path).dir().filePath("notes.txt");

@@ -65,9 +65,10 @@ const char* const kDemoCopied[] = {
     "1099B", "1099C", "1099CAP", "1099DIV", "1099G", "1099INT", "1099LTC", "1099MISC", "1099MSA", "1099OID",
     "1099PATR", "1099Q", "1099R", "1099S", "3921", "3922", "5498", "5498ESA", "5498MSA", "W2G", "1095B", "1095C",
     "1094B", "1094C", "1096", "W2", "W2C", "W3", "W3C"};
-// Emptied with the returns they continue, but not copied: kept, they would attach to
-// the testing file's returns that reuse the same keys.
-const char* const kDemoClearedOnly[] = {"1095B2", "1095C2"};
+// Emptied with the rows they hang on, but not copied: kept, they would attach to the
+// testing file's returns and payers that reuse the same keys (the 1095 second pages to
+// its returns, the import error list to its payers).
+const char* const kDemoClearedOnly[] = {"1095B2", "1095C2", "TempPayeeErr"};
 
 void mark(QList<SchemaTable>& tables, const char* name, TableUses uses)
 {

@@ -5,6 +5,7 @@
 #include <QVariantList>
 
 #include "AmountBox.h"
+#include "AmountMessages.h"
 #include "Cents.h"
 #include "DBObj.h"
 #include "DbError.h"
@@ -118,6 +119,24 @@ const SavedColumn kSaved[] = {
     {"FAX", "txtFax"},              {"EMAIL", "txtEmail"},
 };
 
+// The first box the save stores as an amount whose text is no amount, or has more digits
+// before the point than a W-3 box takes, with the message that refuses it. A minus sign
+// is an amount's; "-0-" is none here.
+std::optional<std::pair<QString, Message>> refusedAmount(const W3BoxTexts& boxes)
+{
+    for (const SavedColumn& saved : kSaved) {
+        if (!saved.amount)
+            continue;
+        switch (SavedAmountFault(box(boxes, saved.control))) {
+        case AmountLeave::Fault::None: break;
+        case AmountLeave::Fault::TooLarge: return std::make_pair(QString::fromLatin1(saved.control), MaxAmountMessage());
+        case AmountLeave::Fault::NotAnAmount:
+            return std::make_pair(QString::fromLatin1(saved.control), NotAnAmountMessage());
+        }
+    }
+    return std::nullopt;
+}
+
 // The statements of the save after its checks; throws nothing, false at the first failure.
 bool writeW3(DBObj& db, qint64 payerKey, const QString& method, const W3BoxTexts& boxes, W3SaveResult& result)
 {
@@ -211,6 +230,13 @@ W3SaveResult SaveW3(DBObj& db, Prompter& prompter, std::optional<qint64> payerKe
     W3SaveResult result;
     if (box(boxes, "Label66").isEmpty())
         return result;
+    // Whoever calls the save, no box stores what is no amount.
+    if (const std::optional<std::pair<QString, Message>> refused = refusedAmount(boxes)) {
+        prompter.show(refused->second);
+        result.outcome = W3SaveResult::Outcome::AmountRefused;
+        result.refusedBox = refused->first;
+        return result;
+    }
     const int information = int(MsgIcon::Information);
     if (box(boxes, "txtContact").isEmpty()) {
         prompter.msgBox(QStringLiteral("Please enter Contact name for this employer."), information, QStringLiteral("W-3"));

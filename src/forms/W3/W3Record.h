@@ -43,18 +43,22 @@ struct W3SaveResult {
         NoEmployer,       // box f empty: nothing written, nothing shown
         MissingContact,   // the message was shown; the focus belongs in txtContact
         MissingPhone,     // ... in txtPhone
+        AmountRefused,    // the message was shown; the focus belongs in refusedBox
         Saved,            // written and "Tax form has been saved." shown
         Failed,           // a statement failed; nothing was kept
     };
     Outcome outcome = Outcome::NoEmployer;
     bool headerWritten = false;   // the W-3 row was written ("W-3 form updated.")
+    QString refusedBox;           // the amount box that holds no amount W-3 takes
 };
 
 // UpdateW3: writes what the user may change on the W-3 into the payer's W3 row of the
 // filing (both rows for "A"), the kinds, contact, phone and fax into the payer's COMPANY
 // row, the contact into its [1096] rows, the phone into its rows of the 25 form tables
 // and the e-mail into COMPANY, then turns the Null state totals of W3 into empty texts.
-// Box c is not written. One unit of work.
+// Box c is not written. One unit of work. Before anything is written, box 12b or 14
+// holding what is no amount ("-0-" among them) or more than ten digits before the point
+// is refused with the message that says so (AmountRefused, the box in refusedBox).
 W3SaveResult SaveW3(DBObj& db, Prompter& prompter, std::optional<qint64> payerKey, const QString& method,
                     const W3BoxTexts& boxes);
 

@@ -330,10 +330,12 @@ void frmW3::formatAmounts()
 
 bool frmW3::UpdateW3()
 {
-    if (!amountsTaken())
-        return false;
     const W3SaveResult result = SaveW3(db(), prompter(), payerKey(), gW3FilingMethod, texts());
     switch (result.outcome) {
+    case W3SaveResult::Outcome::AmountRefused:
+        if (QLineEdit* refused = box(result.refusedBox))
+            m_filter->refocus(refused);
+        return false;
     case W3SaveResult::Outcome::MissingContact:
         box(QStringLiteral("txtContact"))->setFocus();
         return false;

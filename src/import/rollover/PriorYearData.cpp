@@ -142,54 +142,107 @@ QString linkTable(const QString& view)
     return view.mid(5);
 }
 
-// After a collection failed: the first row of last year's table whose text is longer
-// than the work table's column takes, named by its key and the column; empty when no
-// such row is found.
-QString tooLongValue(DBObj& db, const QString& work, const QString& view, const QStringList& into,
-                     const QStringList& from, const QStringList& linkNames, const QString& condition,
-                     const QVariantList& params)
+// A value a collection takes into a text column of its work table: the expression that
+// gives it (`from`), the link column it is read from, and the column's width.
+struct CheckedValue {
+    QString from;
+    QString link;
+    int size = 0;
+};
+
+// The values of a collection (work column `into[i]` from `from[i]` over link column
+// `links[i]`) that go into a text column with a width.
+QList<CheckedValue> checkedValues(const QString& work, const QStringList& into, const QStringList& from,
+                                  const QStringList& links)
 {
+    QList<CheckedValue> values;
     const SchemaTable* table = SchemaRegistry::instance().table(work);
-    const QStringList keys = rowKeyColumns(view);
-    if (!table || keys.isEmpty())
-        return {};
+    if (!table)
+        return values;
     for (qsizetype i = 0; i < into.size(); ++i) {
-        int size = 0;
-        for (const FieldDef& field : table->Def.Fields) {
-            if (field.Type == JetType::Text && field.Name.compare(into[i], Qt::CaseInsensitive) == 0)
-                size = field.Size;
-        }
-        if (size <= 0)
-            continue;
-        QString sql = QStringLiteral("SELECT ") + keys.join(QStringLiteral(", ")) + QStringLiteral(", length(") + from[i]
-                      + QStringLiteral(") FROM ") + view + QStringLiteral(" WHERE length(") + from[i] + QStringLiteral(") > ?");
-        if (!condition.isEmpty())
-            sql += QStringLiteral(" AND ") + condition;
-        RecordSet found;
-        if (!db.OpenSnap(found, sql + QStringLiteral(" LIMIT 1"), QVariantList{size} + params))
-            continue;
-        QString named;
-        if (!found.IsEOF()) {
-            QStringList parts;
-            for (int k = 0; k < keys.size(); ++k)
-                parts.append(keys[k] + QLatin1Char(' ') + keyInMessage(found.Value(k)));
-            named = QStringLiteral("Last year's table ") + linkTable(view) + QStringLiteral(", row ")
-                    + parts.join(QStringLiteral(", ")) + QStringLiteral(": ") + linkNames[i] + QStringLiteral(" holds ")
-                    + found.Value(int(keys.size())).toString() + QStringLiteral(" characters, more than the ")
-                    + QString::number(size) + QStringLiteral(" it takes.");
-        }
-        db.CloseSnap(found);
-        if (!named.isEmpty())
-            return named;
+        const FieldDef* field = table->Def.Field(into[i]);
+        if (field && field->Type == JetType::Text && field->Size > 0)
+            values.append({from[i], links[i], field->Size});
     }
-    return {};
+    return values;
+}
+
+// SQL true where every checked value fits its column, its widths appended to `params`.
+// A stored value of no more bytes than the column takes characters fits at once; only a
+// longer one is measured as the collection takes it (its bytes spell no more characters
+// than they are, and control characters are left out), so the common row costs a length
+// each.
+QString fitCondition(const QList<CheckedValue>& values, QVariantList& params)
+{
+    QStringList fits;
+    for (const CheckedValue& value : values) {
+        fits.append(QStringLiteral("(ifnull(length(CAST(") + value.link + QStringLiteral(" AS BLOB)), 0) <= ? OR ifnull(length(")
+                    + value.from + QStringLiteral("), 0) <= ?)"));
+        params << value.size << value.size;
+    }
+    return fits.join(QStringLiteral(" AND "));
+}
+
+// Two conditions that must both hold; either may be empty.
+QString bothConditions(const QString& first, const QString& second)
+{
+    if (first.isEmpty() || second.isEmpty())
+        return first + second;
+    return QLatin1Char('(') + first + QStringLiteral(") AND (") + second + QLatin1Char(')');
+}
+
+// Names, in `leftOut`, every value of the link's rows that meet `condition` and hold a
+// checked value longer than its column: by last year's table, the row's key and the link
+// column. The keys of those rows go to `keys` when asked. False when they could not be read.
+bool nameLeftOut(DBObj& db, const QString& view, const QList<CheckedValue>& values, const QString& condition,
+                 const QVariantList& params, QStringList* leftOut, QList<QVariantList>* keys)
+{
+    if (values.isEmpty())
+        return true;
+    const QStringList keyColumns = rowKeyColumns(view);
+    QStringList selected = keyColumns;
+    for (const CheckedValue& value : values)
+        selected.append(QStringLiteral("ifnull(length(") + value.from + QStringLiteral("), 0)"));
+    QVariantList all = params;
+    const QString fits = fitCondition(values, all);
+    RecordSet found;
+    if (!db.OpenSnap(found,
+                     QStringLiteral("SELECT ") + selected.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + view
+                         + QStringLiteral(" WHERE ") + bothConditions(condition, QStringLiteral("NOT (") + fits + QLatin1Char(')')),
+                     all))
+        return false;
+    const int keyCount = int(keyColumns.size());
+    for (; !found.IsEOF(); found.MoveNext()) {
+        QStringList parts;
+        QVariantList key;
+        for (int k = 0; k < keyCount; ++k) {
+            parts.append(keyColumns[k] + QLatin1Char(' ') + keyInMessage(found.Value(k)));
+            key.append(found.Value(k));
+        }
+        if (keys)
+            keys->append(key);
+        for (qsizetype i = 0; i < values.size() && leftOut; ++i) {
+            const qint64 length = found.Value(keyCount + int(i)).toLongLong();
+            if (length > values[i].size)
+                leftOut->append(QStringLiteral("Last year's table ") + linkTable(view) + QStringLiteral(", row ")
+                                + parts.join(QStringLiteral(", ")) + QStringLiteral(": ") + values[i].link
+                                + QStringLiteral(" holds ") + QString::number(length)
+                                + QStringLiteral(" characters, more than the ") + QString::number(values[i].size)
+                                + QStringLiteral(" it takes."));
+        }
+    }
+    db.CloseSnap(found);
+    return true;
 }
 
 // INSERT INTO work (w1, w2, ...) SELECT l1, l2, ... FROM link [WHERE condition], over the
 // pairs whose link column exists (last year's file may lack a newer column); the text
-// columns of the work table take their text without control characters.
+// columns of the work table take their text without control characters. A row holding a
+// text longer than its work column takes is left out and named in `leftOut`, its key in
+// `leftOutKeys`.
 bool collect(DBObj& db, const QString& work, const QString& view, const QList<QPair<QString, QString>>& pairs,
-             const QString& condition, const QVariantList& params, const QString& label, QString* fault = nullptr)
+             const QString& condition, const QVariantList& params, const QString& label, QStringList* leftOut,
+             QList<QVariantList>* leftOutKeys = nullptr)
 {
     if (!linked(db, view))
         return true;   // a table last year's file lacks: nothing to collect
@@ -208,15 +261,16 @@ bool collect(DBObj& db, const QString& work, const QString& view, const QList<QP
     }
     if (into.isEmpty())
         return true;
+    const QList<CheckedValue> values = checkedValues(work, into, from, linkNames);
+    if (!nameLeftOut(db, view, values, condition, params, leftOut, leftOutKeys))
+        return false;
+    QVariantList all = params;
+    const QString where = bothConditions(condition, fitCondition(values, all));
     QString sql = QStringLiteral("INSERT INTO ") + work + QStringLiteral(" (") + into.join(QStringLiteral(", "))
                   + QStringLiteral(") SELECT ") + from.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + view;
-    if (!condition.isEmpty())
-        sql += QStringLiteral(" WHERE ") + condition;
-    if (run(db, sql, params, label))
-        return true;
-    if (fault)
-        *fault = tooLongValue(db, work, view, into, from, linkNames, condition, params);
-    return false;
+    if (!where.isEmpty())
+        sql += QStringLiteral(" WHERE ") + where;
+    return run(db, sql, all, label);
 }
 
 QList<QPair<QString, QString>> samePairs(const QStringList& names)
@@ -443,7 +497,8 @@ bool ClearCompany_and_Employees(DBObj& db)
 
 // ---- collection ----
 
-bool ImportW2014Data(DBObj& db, std::optional<PriorPayer> onePayer, const RollOverCaption& caption, QString* fault)
+bool ImportW2014Data(DBObj& db, std::optional<PriorPayer> onePayer, const RollOverCaption& caption,
+                     QStringList* leftOut)
 {
     const QStringList payerColumns = {"OFFICECODE", "COMP_ID",     "E_SSN",       "Name",        "Name2",
                                       "Address1",   "Address2",    "City",        "State",       "Zip",
@@ -462,18 +517,26 @@ bool ImportW2014Data(DBObj& db, std::optional<PriorPayer> onePayer, const RollOv
 
     const QString byPayer = onePayer ? QStringLiteral("CompanyID = ?") : QString();
     const QVariantList payerKey = onePayer ? QVariantList{onePayer->companyId} : QVariantList{};
+    QList<QVariantList> payersLeftOut;
     if (!(say(caption, "Collecting payers' data...")
           && collect(db, QStringLiteral("v2014Company"), QStringLiteral("W2014Company"), payerPairs, byPayer, payerKey,
-                     QStringLiteral("Collecting payers' data"), fault))
+                     QStringLiteral("Collecting payers' data"), leftOut, &payersLeftOut))
         || !(say(caption, "Collecting payees' data...")
              && collect(db, QStringLiteral("v2014Person"), QStringLiteral("W2014Person"), personPairs, byPayer,
-                        payerKey, QStringLiteral("Collecting payees' data"), fault))
-        || !say(caption, onePayer ? "Collecting payer' StateID data..." : "Collecting payers' StateID data...")
+                        payerKey, QStringLiteral("Collecting payees' data"), leftOut)))
+        return false;
+    // A payer left out takes its recipients with it.
+    for (const QVariantList& payer : payersLeftOut) {
+        if (!run(db, QStringLiteral("DELETE FROM v2014Person WHERE CompNum = ?"), {payer.value(0)},
+                 QStringLiteral("Collecting payees' data")))
+            return false;
+    }
+    if (!say(caption, onePayer ? "Collecting payer' StateID data..." : "Collecting payers' StateID data...")
         || !collect(db, QStringLiteral("v2014StateID"), QStringLiteral("W2014StateID"),
                     samePairs({"Comp_ID", "CompName", "State", "StateID"}),
                     onePayer ? cleaned(QStringLiteral("Comp_ID")) + QStringLiteral(" = ?") : QString(),
                     onePayer ? QVariantList{onePayer->tin} : QVariantList{}, QStringLiteral("Collecting StateID data"),
-                    fault))
+                    leftOut))
         return false;
     if (onePayer
         && !run(db, QStringLiteral("UPDATE v2014Company SET CompanyID = 0"), {}, QStringLiteral("Collecting payers' data")))
@@ -491,19 +554,20 @@ bool ImportW2014Data(DBObj& db, std::optional<PriorPayer> onePayer, const RollOv
         say(caption, text);
         const QString from = QString::fromLatin1(view);
         const QString into = QString::fromLatin1(work);
-        if (linked(db, from)
-            && CopyRowsByName(db, from, into, QString(), {}, QStringLiteral("Collecting ") + into, collectedText()) != 0) {
-            if (fault) {
-                // The columns the copy paired, and the values it took from them.
-                const QStringList columns = SharedColumnNames(db, from, into);
-                const QSet<QString> textColumns = TextColumnNames(db, into);
-                QStringList selected;
-                for (const QString& column : columns)
-                    selected.append(collectedText().selected(column, column, textColumns));
-                *fault = tooLongValue(db, into, from, columns, selected, columns, QString(), {});
-            }
+        if (!linked(db, from))
+            continue;
+        // The columns the copy pairs, and the values it takes from them.
+        const QStringList columns = SharedColumnNames(db, from, into);
+        const QSet<QString> textColumns = TextColumnNames(db, into);
+        QStringList selected;
+        for (const QString& column : columns)
+            selected.append(collectedText().selected(column, column, textColumns));
+        const QList<CheckedValue> values = checkedValues(into, columns, selected, columns);
+        QVariantList widths;
+        const QString fits = fitCondition(values, widths);
+        if (!nameLeftOut(db, from, values, QString(), {}, leftOut, nullptr)
+            || CopyRowsByName(db, from, into, fits, widths, QStringLiteral("Collecting ") + into, collectedText()) != 0)
             return false;
-        }
     }
     say(caption, "");
     return true;
@@ -511,7 +575,7 @@ bool ImportW2014Data(DBObj& db, std::optional<PriorPayer> onePayer, const RollOv
 
 // ---- processing ----
 
-bool ProcessW2014Data(DBObj& db, bool singleCompany, const RollOverCaption& caption, QString* fault)
+bool ProcessW2014Data(DBObj& db, bool singleCompany, const RollOverCaption& caption, QStringList* leftOut)
 {
     say(caption, "Process payers' data...");
     if (!clean(db, QStringLiteral("v2014Company"),
@@ -551,21 +615,22 @@ bool ProcessW2014Data(DBObj& db, bool singleCompany, const RollOverCaption& capt
         if (!linked(db, source.view) || !linkColumns(db, view).contains(QString::fromLatin1(source.column).toLower()))
             continue;
         const QString column = QString::fromLatin1(source.column);
-        // The returns with an account number: those the insert takes, and a failure names.
+        // The returns with an account number are those the insert takes; one whose number
+        // or return number is longer than its column is named and left out.
         const QString numbered = QStringLiteral("ifnull(") + cleaned(column) + QStringLiteral(", '') <> ''");
-        if (!run(db,
-                 QStringLiteral("INSERT INTO v2014ControlID (OldCompanyID, OldPersID, ClientID, TaxForm, AccountNumber) "
-                                "SELECT COMPFEDID, PERSID, ") + cleaned(QStringLiteral("ID_CLIENT"))
-                     + QStringLiteral(", ?, ") + cleaned(column) + QStringLiteral(" FROM ") + view
-                     + QStringLiteral(" WHERE ") + numbered,
-                 {QString::fromLatin1(source.tag)}, QStringLiteral("Collecting Account Number"))) {
-            if (fault)
-                *fault = tooLongValue(db, QStringLiteral("v2014ControlID"), view,
-                                      {QStringLiteral("ClientID"), QStringLiteral("AccountNumber")},
-                                      {cleaned(QStringLiteral("ID_CLIENT")), cleaned(column)},
-                                      {QStringLiteral("ID_CLIENT"), column}, numbered, {});
+        const QList<CheckedValue> values =
+            checkedValues(QStringLiteral("v2014ControlID"), {QStringLiteral("ClientID"), QStringLiteral("AccountNumber")},
+                          {cleaned(QStringLiteral("ID_CLIENT")), cleaned(column)}, {QStringLiteral("ID_CLIENT"), column});
+        QVariantList params{QString::fromLatin1(source.tag)};
+        const QString where = bothConditions(numbered, fitCondition(values, params));
+        if (!nameLeftOut(db, view, values, numbered, {}, leftOut, nullptr)
+            || !run(db,
+                    QStringLiteral("INSERT INTO v2014ControlID (OldCompanyID, OldPersID, ClientID, TaxForm, AccountNumber) "
+                                   "SELECT COMPFEDID, PERSID, ") + cleaned(QStringLiteral("ID_CLIENT"))
+                        + QStringLiteral(", ?, ") + cleaned(column) + QStringLiteral(" FROM ") + view
+                        + QStringLiteral(" WHERE ") + where,
+                    params, QStringLiteral("Collecting Account Number")))
             return false;
-        }
     }
     const QString recipient = QStringLiteral(" FROM v2014Person AS p WHERE p.CompNum = v2014ControlID.OldCompanyID "
                                              "AND p.OldPersID = v2014ControlID.OldPersID");
@@ -660,8 +725,22 @@ bool RollForwardPriorYearData(DBObj& db, bool recipientPoolPresent, const RollOv
 
 // ---- the roll-over ----
 
+QString LeftOutMessage(const QStringList& leftOut)
+{
+    constexpr qsizetype kShown = 20;
+    if (leftOut.isEmpty())
+        return {};
+    QString text = QStringLiteral("These rows of last year's file were not rolled over: each holds a value longer than "
+                                  "the column that takes it. The recipients of a payer named here were not rolled over "
+                                  "either.\n\n")
+                   + leftOut.mid(0, kShown).join(QLatin1Char('\n'));
+    if (leftOut.size() > kShown)
+        text += QStringLiteral("\n... and ") + QString::number(leftOut.size() - kShown) + QStringLiteral(" more.");
+    return text;
+}
+
 std::optional<RollOverCounts> RollOverPriorYear(DBObj& db, std::optional<PriorPayer> onePayer,
-                                                const RollOverCaption& caption, QString* fault)
+                                                const RollOverCaption& caption)
 {
     if (!linked(db, "W2014Company"))
         return std::nullopt;
@@ -677,10 +756,10 @@ std::optional<RollOverCounts> RollOverPriorYear(DBObj& db, std::optional<PriorPa
         } else if (!ClearCompany_and_Employees(db)) {
             return std::nullopt;
         }
-        if (!ClearRollOverWorkTables(db) || !ImportW2014Data(db, onePayer, caption, fault)
-            || !ProcessW2014Data(db, onePayer.has_value(), caption, fault))
-            return std::nullopt;
         RollOverCounts counts;
+        if (!ClearRollOverWorkTables(db) || !ImportW2014Data(db, onePayer, caption, &counts.leftOut)
+            || !ProcessW2014Data(db, onePayer.has_value(), caption, &counts.leftOut))
+            return std::nullopt;
         RecordSet sizes;
         if (!db.OpenSnap(sizes, QStringLiteral("SELECT (SELECT count(*) FROM v2014Company), (SELECT count(*) FROM v2014Person)")))
             return std::nullopt;

@@ -69,26 +69,35 @@ using RollOverCaption = std::function<void(const QString&)>;
 // recipient pool are collected, renumbered and written, and the work tables emptied
 // again. One transaction: a statement that fails leaves the data file as it was.
 // Last year's names, addresses, codes and IDs come in without the control characters
-// they may hold, as typing could have given them. A payer, recipient or state ID row of
-// last year's file whose text is longer than its column takes fails the roll-over, and
-// `fault` (when given) names its table, row and column. Requires the links of
-// LinkPreviousData.
+// they may hold, as typing could have given them. A row of last year's file holding a
+// text (or bytes spelling one) longer than the column that takes it is left out, a
+// payer with its recipients, and the rest rolls over; `leftOut` names each such value
+// by its table, row and column. Requires the links of LinkPreviousData.
 struct RollOverCounts {
-    qint64 payers = 0;
+    qint64 payers = 0;       // payers and recipients rolled over
     qint64 recipients = 0;
+    // "Last year's table Person, row CompanyID 40, PersID 7: Address1 holds 300
+    // characters, more than the 50 it takes.", one for each value left out.
+    QStringList leftOut;
 };
 std::optional<RollOverCounts> RollOverPriorYear(DBObj& db, std::optional<PriorPayer> onePayer,
-                                                const RollOverCaption& caption = {}, QString* fault = nullptr);
+                                                const RollOverCaption& caption = {});
+
+// What the roll-over's screen says of the values it left out: the rows not rolled over
+// and why, then the values one a line, at most 20 and then how many more; empty when
+// nothing was left out.
+QString LeftOutMessage(const QStringList& leftOut);
 
 // The steps the roll-over runs, in its order, each one statement at a time through
 // Execute (false at the first failure). They need an open transaction only for the
-// roll-over's all-or-nothing; each is callable alone.
+// roll-over's all-or-nothing; each is callable alone. The two that collect leave out
+// the rows with a value longer than its column and name the values in `leftOut`.
 bool ClearRollOverWorkTables(DBObj& db);
 bool ClearCompany_and_Employees(DBObj& db);
 bool ImportW2014Data(DBObj& db, std::optional<PriorPayer> onePayer, const RollOverCaption& caption = {},
-                     QString* fault = nullptr);
+                     QStringList* leftOut = nullptr);
 bool ProcessW2014Data(DBObj& db, bool singleCompany, const RollOverCaption& caption = {},
-                      QString* fault = nullptr);
+                      QStringList* leftOut = nullptr);
 bool RollForwardPriorYearData(DBObj& db, bool recipientPoolPresent, const RollOverCaption& caption = {});
 
 // Marks the roll-over done in PriorVersionLocation: status "Imported" and the path.

@@ -439,15 +439,14 @@ void frmImport::cmdImport_Click()
     if (optAllCompanies->isChecked()) {
         setMessage(QStringLiteral("Import 2014 Data..."));
         std::optional<RollOverCounts> counts;
-        QString fault;
         {
             const BusyPointer busy;
-            counts = RollOverPriorYear(m_db, std::nullopt, [this](const QString& text) { setMessage(text); }, &fault);
+            counts = RollOverPriorYear(m_db, std::nullopt, [this](const QString& text) { setMessage(text); });
         }
         DeleteW2014Data(m_db);
         m_linked = false;
         if (!counts) {
-            importFailed(fault);
+            importFailed();
             return;
         }
         setMessage(QStringLiteral("Tallyform for 2014") + QStringLiteral(" data has been imported."));
@@ -455,6 +454,7 @@ void frmImport::cmdImport_Click()
         picImport[0]->hide();
         picImport[1]->show();
         adjustSize();
+        showLeftOut(counts->leftOut);
     }
     if (optSingleCompany->isChecked()) {
         const std::optional<PriorPayer> payer = chosenPayer();
@@ -465,19 +465,21 @@ void frmImport::cmdImport_Click()
         }
         const QString shownName = lstCompany->selectedItems().first()->text().mid(19).trimmed();
         std::optional<RollOverCounts> counts;
-        QString fault;
         {
             const BusyPointer busy;
-            counts = RollOverPriorYear(m_db, payer, [this](const QString& text) { setMessage(text); }, &fault);
+            counts = RollOverPriorYear(m_db, payer, [this](const QString& text) { setMessage(text); });
         }
         if (!counts) {
             DeleteW2014Data(m_db);
             m_linked = false;
-            importFailed(fault);
+            importFailed();
             return;
         }
-        m_prompter.msgBox(QStringLiteral("Payer: ") + shownName + QStringLiteral(" has been imported."),
-                          int(MsgIcon::Information), kTitle);
+        // A payer whose own row was left out has not come in.
+        if (counts->payers > 0)
+            m_prompter.msgBox(QStringLiteral("Payer: ") + shownName + QStringLiteral(" has been imported."),
+                              int(MsgIcon::Information), kTitle);
+        showLeftOut(counts->leftOut);
         setMessage(QString());
         SetPriorVersionImported(m_db, txtPath->text());
         ClearPayerLists();
@@ -490,13 +492,18 @@ void frmImport::cmdImport_Click()
     m_importDone = true;
 }
 
-void frmImport::importFailed(const QString& fault)
+void frmImport::importFailed()
 {
     showNoFile();
-    // What last year's file holds that could not be taken in, where the roll-over found it.
-    m_prompter.msgBox(QStringLiteral("The prior year data could not be imported. The current data has not been changed.")
-                          + (fault.isEmpty() ? QString() : QStringLiteral("\n\n") + fault),
+    m_prompter.msgBox(QStringLiteral("The prior year data could not be imported. The current data has not been changed."),
                       int(MsgIcon::Critical), kTitle);
+}
+
+void frmImport::showLeftOut(const QStringList& leftOut)
+{
+    const QString text = LeftOutMessage(leftOut);
+    if (!text.isEmpty())
+        m_prompter.msgBox(text, int(MsgIcon::Exclamation), kTitle);
 }
 
 void frmImport::showNoFile()

@@ -90,7 +90,9 @@ private:
     void setOption(QRadioButton* option);
     void clearOptions();
     void showNoFile();
-    void importFailed(const QString& fault = {});
+    void importFailed();
+    // Names what the roll-over left out of last year's file, when it left out anything.
+    void showLeftOut(const QStringList& leftOut);
     void setMessage(const QString& text);
     void Form_Unload();
     std::optional<PriorPayer> chosenPayer() const;
