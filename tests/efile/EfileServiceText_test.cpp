@@ -224,8 +224,6 @@ TEST(EfileRequestTextTest, TheLoggedFormsHideThePasswordTokensAndResetLinks)
     EXPECT_FALSE(masked.contains(QLatin1String("SECRETTOKEN")));
     EXPECT_FALSE(masked.contains(QLatin1String("x.example")));
     EXPECT_TRUE(masked.contains(QLatin1String("\"UserId\":\"u\"")));
-    EXPECT_EQ(MaskSecret(QStringLiteral("https://p/x?a&TokenPair:tn=Q"), QStringLiteral("TokenPair:tn=Q")),
-              QStringLiteral("https://p/x?a&") + CredentialMask());
 }
 
 TEST(MaskCredentialsTest, EveryShapeOfACredentialIsMaskedAndTheRestKept)

@@ -63,8 +63,8 @@ struct SecretName {
 // log-in token the service hands out (a token pair, whose name part is "tn") and its
 // password reset link; the keys of reset and sign-in links ("k", "key": alone, "Key"
 // names a pair's name, not a secret); and any password, pass phrase, token, secret,
-// credential, authorization, cookie or key, in any case and spelling. "pass" counts
-// only as a whole name, never inside "passed" or "compass".
+// credential, authorization, cookie, key or PIN, in any case and spelling. "pass"
+// counts only as a whole name, never inside "passed" or "compass".
 constexpr SecretName kSecretNames[] = {
     {"tokenpair", NameFit::Whole, SecretKind::Service},
     {"passwordresetlink", NameFit::Whole, SecretKind::Service},
@@ -82,6 +82,7 @@ constexpr SecretName kSecretNames[] = {
     {"cookie", NameFit::Part, SecretKind::Cookie},
     {"key", NameFit::Ending, SecretKind::Secret},
     {"pwd", NameFit::Ending, SecretKind::Secret},
+    {"pin", NameFit::Ending, SecretKind::Secret},
 };
 
 SecretKind secretKind(QStringView name)
@@ -1127,10 +1128,7 @@ QString MaskCredentials(const QString& text)
     return masked;
 }
 
-QString MaskSecret(const QString& text, const QString& secret)
+bool NamesSecret(QStringView name)
 {
-    if (secret.isEmpty())
-        return text;
-    QString masked = text;
-    return masked.replace(secret, CredentialMask());
+    return namesSecret(name);
 }

@@ -11,7 +11,7 @@ QString CredentialMask();
 // shape the text holds it. A credential is the value of a member, header, element or
 // attribute whose name says it holds a secret: the service's "TokenPair",
 // "PasswordResetLink" and "tn", and any password, pass phrase, token, key, secret,
-// credential, authorization or cookie ("access_token", "Token-Pair", "apiKey",
+// credential, authorization, cookie or PIN ("access_token", "Token-Pair", "apiKey",
 // "Authorization: Bearer ...", "Set-Cookie: ..." to the end of its line), and "pass" as a
 // whole name, in any letter case and spelling (its name quoted, single-quoted or bare,
 // before a colon or an equals sign, blanks and line ends around it; the value text, an
@@ -30,6 +30,7 @@ QString CredentialMask();
 // cost far more than its length, is masked whole. The rest of the text is kept as it is.
 QString MaskCredentials(const QString& text);
 
-// The text with every occurrence of `secret` replaced by the mask (an empty secret
-// changes nothing).
-QString MaskSecret(const QString& text, const QString& secret);
+// Whether a name says the value it names is a secret wherever it stands: the service's
+// credentials and any password, token, key, secret, PIN and the like, as
+// MaskCredentials reads names.
+bool NamesSecret(QStringView name);
