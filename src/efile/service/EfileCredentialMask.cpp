@@ -333,6 +333,136 @@ private:
     QHash<QString, int> m_openCount;   // how many of each name are open
 };
 
+// The position after the end tag that starts at `at`, -1 when none does.
+qsizetype endTagEnd(QStringView text, qsizetype at)
+{
+    if (at + 1 >= text.size() || text.at(at) != QLatin1Char('<') || text.at(at + 1) != QLatin1Char('/'))
+        return -1;
+    qsizetype nameEnd = at + 2;
+    while (nameEnd < text.size() && isXmlNameChar(text.at(nameEnd)))
+        ++nameEnd;
+    if (nameEnd == at + 2)
+        return -1;
+    qsizetype closed = nameEnd;
+    while (closed < text.size() && (text.at(closed) == QLatin1Char(' ') || text.at(closed) == QLatin1Char('\t')))
+        ++closed;
+    return closed < text.size() && text.at(closed) == QLatin1Char('>') ? closed + 1 : -1;
+}
+
+// The position after the brackets of a list's or a hash's index that open at `at`
+// ("[]", "[0]", "['a']"), -1 when none open there.
+qsizetype bracketIndexEnd(QStringView text, qsizetype at)
+{
+    if (at >= text.size() || text.at(at) != QLatin1Char('['))
+        return -1;
+    for (qsizetype end = at + 1; end < text.size() && end <= at + 33; ++end) {
+        const QChar c = text.at(end);
+        if (c == QLatin1Char(']'))
+            return end + 1;
+        if (!isNameChar(c) && !QStringLiteral("-.'\"").contains(c))
+            return -1;
+    }
+    return -1;
+}
+
+// What stands between a name and the sign that gives it its value.
+struct NameGap {
+    qsizetype end = 0;
+    bool passedEndTag = false;
+};
+// Blanks of any kind, control and format characters, a link's blank written as "+",
+// the brackets of a list or a hash ("password[]=", "password[0]=") and end tags
+// ("<b>password</b>: ...").
+NameGap gapAfter(QStringView text, qsizetype at)
+{
+    NameGap gap;
+    while (at < text.size()) {
+        const QChar c = text.at(at);
+        if (c.isSpace() || c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F)
+            || c.category() == QChar::Other_Format || c == QLatin1Char('+')) {
+            ++at;
+        } else if (const qsizetype index = bracketIndexEnd(text, at); index >= 0) {
+            at = index;
+        } else if (const qsizetype endTag = endTagEnd(text, at); endTag >= 0) {
+            gap.passedEndTag = true;
+            at = endTag;
+        } else {
+            break;
+        }
+    }
+    gap.end = at;
+    return gap;
+}
+
+// The sign that gives a name its value, at `at`: a colon or an equals sign, alone,
+// doubled or the two together (":=", "=="), or "=>".
+struct ValueSign {
+    qsizetype valueAt = -1;   // where the value starts; -1: no sign stands there
+    bool colon = false;       // the sign starts with a colon: the name is a member's
+};
+ValueSign valueSignAt(QStringView text, qsizetype at)
+{
+    ValueSign sign;
+    qsizetype end = at;
+    while (end < text.size() && end < at + 2
+           && (text.at(end) == QLatin1Char(':') || text.at(end) == QLatin1Char('=')))
+        ++end;
+    if (end == at)
+        return sign;
+    if (end < text.size() && text.at(end - 1) == QLatin1Char('=') && text.at(end) == QLatin1Char('>'))
+        ++end;
+    sign.valueAt = end;
+    sign.colon = text.at(at) == QLatin1Char(':');
+    return sign;
+}
+
+// The end of a bare word that starts at `at`: at a blank, a line end or a separator.
+qsizetype bareWordEnd(QStringView text, qsizetype at)
+{
+    while (at < text.size() && !text.at(at).isSpace() && !QStringLiteral(",;}]<&").contains(text.at(at)))
+        ++at;
+    return at;
+}
+
+// The position after the blanks that start at `at`, up to the end of their line.
+qsizetype skipSameLineBlanks(QStringView text, qsizetype at)
+{
+    while (at < text.size() && text.at(at).isSpace() && text.at(at) != QLatin1Char('\r')
+           && text.at(at) != QLatin1Char('\n'))
+        ++at;
+    return at;
+}
+
+// The schemes an authorization names before its credentials.
+bool isAuthorizationScheme(QStringView word)
+{
+    static const QStringList schemes = {
+        QStringLiteral("Basic"), QStringLiteral("Bearer"),    QStringLiteral("Digest"), QStringLiteral("DPoP"),
+        QStringLiteral("HOBA"),  QStringLiteral("Mutual"),    QStringLiteral("Negotiate"), QStringLiteral("NTLM"),
+        QStringLiteral("OAuth"), QStringLiteral("Token"),     QStringLiteral("ApiKey"), QStringLiteral("AWS4-HMAC-SHA256"),
+        QStringLiteral("SCRAM-SHA-1"), QStringLiteral("SCRAM-SHA-256"), QStringLiteral("vapid"), QStringLiteral("GNAP")};
+    for (const QString& scheme : schemes) {
+        if (word.compare(scheme, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+// The attributes a cookie's header gives after its pairs ("Path=/", "HttpOnly").
+bool isCookieAttribute(QStringView pair)
+{
+    const QStringView name = pair.left(pair.indexOf(QLatin1Char('='))).trimmed();
+    static const QStringList attributes = {
+        QStringLiteral("Path"),     QStringLiteral("Domain"),  QStringLiteral("Expires"), QStringLiteral("Max-Age"),
+        QStringLiteral("Secure"),   QStringLiteral("HttpOnly"), QStringLiteral("SameSite"), QStringLiteral("Partitioned"),
+        QStringLiteral("Priority"), QStringLiteral("Version"), QStringLiteral("Comment")};
+    for (const QString& attribute : attributes) {
+        if (name.compare(attribute, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
 // Finds every credential a text holds, in whatever shape: the value of a member named
 // after one (quoted, single-quoted or unquoted name; a string, an object, an array or a
 // bare word; null holds nothing), the Value of a {"Key": name, "Value": ...} pair or of
@@ -435,8 +565,8 @@ private:
         const qsizetype end = stringEnd(at);
         const DecodedString decoded = decode(at, end);
         maskInside(decoded, m_text.at(at));
-        const NameGap gap = gapAfter(end);
-        const ValueSign sign = valueSignAt(gap.end);
+        const NameGap gap = gapAfter(m_text, end);
+        const ValueSign sign = valueSignAt(m_text, gap.end);
         if (sign.valueAt < 0 || (!sign.colon && !namesSecret(decoded.text)))
             return end;
         closeEndTags(end, gap.end);
@@ -459,8 +589,8 @@ private:
         const QString name = m_text.mid(at, nameEnd - at);
         if (QStringView(m_text).mid(nameEnd, 3) == QLatin1String("://"))
             maskUserInfo(nameEnd + 3);
-        const NameGap gap = gapAfter(nameEnd);
-        const ValueSign sign = valueSignAt(gap.end);
+        const NameGap gap = gapAfter(m_text, nameEnd);
+        const ValueSign sign = valueSignAt(m_text, gap.end);
         if (sign.valueAt >= 0 && sign.colon) {
             // A name that holds a secret by what it says names a member or a header only
             // where one stands, not in the middle of a sentence ("Invalid password: ...").
@@ -489,79 +619,12 @@ private:
         return markup.content->to;
     }
 
-    // What stands between a name and the sign that gives it its value.
-    struct NameGap {
-        qsizetype end = 0;
-        bool passedEndTag = false;
-    };
-    // Blanks of any kind, control and format characters, a link's blank written as "+",
-    // the brackets of a list or a hash ("password[]=", "password[0]=") and end tags
-    // ("<b>password</b>: ...").
-    NameGap gapAfter(qsizetype at) const
-    {
-        NameGap gap;
-        while (at < m_text.size()) {
-            const QChar c = m_text.at(at);
-            if (c.isSpace() || c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F)
-                || c.category() == QChar::Other_Format || c == QLatin1Char('+')) {
-                ++at;
-            } else if (const qsizetype index = bracketIndexEnd(at); index >= 0) {
-                at = index;
-            } else if (const qsizetype endTag = endTagEnd(at); endTag >= 0) {
-                gap.passedEndTag = true;
-                at = endTag;
-            } else {
-                break;
-            }
-        }
-        gap.end = at;
-        return gap;
-    }
-
-    // The position after the brackets of a list's or a hash's index that open at `at`
-    // ("[]", "[0]", "['a']"), -1 when none open there.
-    qsizetype bracketIndexEnd(qsizetype at) const
-    {
-        if (at >= m_text.size() || m_text.at(at) != QLatin1Char('['))
-            return -1;
-        for (qsizetype end = at + 1; end < m_text.size() && end <= at + 33; ++end) {
-            const QChar c = m_text.at(end);
-            if (c == QLatin1Char(']'))
-                return end + 1;
-            if (!isNameChar(c) && !QStringLiteral("-.'\"").contains(c))
-                return -1;
-        }
-        return -1;
-    }
-
     // The elements whose end tags stand between `from` and `to` are closed.
     void closeEndTags(qsizetype from, qsizetype to)
     {
         const QStringView between = QStringView(m_text).mid(from, to - from);
         for (qsizetype at = between.indexOf(QLatin1String("</")); at >= 0; at = between.indexOf(QLatin1String("</"), at + 2))
             closeElement(from + at + 2);
-    }
-
-    // The sign that gives a name its value, at `at`: a colon or an equals sign, alone,
-    // doubled or the two together (":=", "=="), or "=>".
-    struct ValueSign {
-        qsizetype valueAt = -1;   // where the value starts; -1: no sign stands there
-        bool colon = false;       // the sign starts with a colon: the name is a member's
-    };
-    ValueSign valueSignAt(qsizetype at) const
-    {
-        ValueSign sign;
-        qsizetype end = at;
-        while (end < m_text.size() && end < at + 2
-               && (m_text.at(end) == QLatin1Char(':') || m_text.at(end) == QLatin1Char('=')))
-            ++end;
-        if (end == at)
-            return sign;
-        if (end < m_text.size() && m_text.at(end - 1) == QLatin1Char('=') && m_text.at(end) == QLatin1Char('>'))
-            ++end;
-        sign.valueAt = end;
-        sign.colon = m_text.at(at) == QLatin1Char(':');
-        return sign;
     }
 
     // Whether the name at `at` stands first in an element's content, right after its
@@ -628,22 +691,6 @@ private:
         return entity.length ? at + entity.length : -1;
     }
 
-    // The position after the end tag that starts at `at`, -1 when none does.
-    qsizetype endTagEnd(qsizetype at) const
-    {
-        if (at + 1 >= m_text.size() || m_text.at(at) != QLatin1Char('<') || m_text.at(at + 1) != QLatin1Char('/'))
-            return -1;
-        qsizetype nameEnd = at + 2;
-        while (nameEnd < m_text.size() && isXmlNameChar(m_text.at(nameEnd)))
-            ++nameEnd;
-        if (nameEnd == at + 2)
-            return -1;
-        qsizetype closed = nameEnd;
-        while (closed < m_text.size() && (m_text.at(closed) == QLatin1Char(' ') || m_text.at(closed) == QLatin1Char('\t')))
-            ++closed;
-        return closed < m_text.size() && m_text.at(closed) == QLatin1Char('>') ? closed + 1 : -1;
-    }
-
     // Where a value that starts at `at` stands when it is given as markup or behind it.
     struct MarkupValue {
         std::optional<TextSpan> content;   // the content of the element that holds it
@@ -669,7 +716,7 @@ private:
                 markup.plainFrom = at;
                 continue;
             }
-            if (const qsizetype endTag = endTagEnd(at); endTag >= 0) {
+            if (const qsizetype endTag = endTagEnd(m_text, at); endTag >= 0) {
                 closeElement(at + 2);
                 at = skipBlanks(endTag);
                 markup.plainFrom = at;
@@ -1097,77 +1144,31 @@ private:
         if (markup.content)
             return SecretValue{*markup.content, true};
         const qsizetype from = markup.plainFrom;
-        qsizetype end = bareWordEnd(from);
+        qsizetype end = bareWordEnd(m_text, from);
         if (end == from)
             return std::nullopt;
         if (kind == SecretKind::Authorization && isAuthorizationScheme(QStringView(m_text).mid(from, end - from))) {
-            const qsizetype credentials = skipSameLineBlanks(end);
-            if (const qsizetype credentialsEnd = bareWordEnd(credentials); credentialsEnd > credentials)
+            const qsizetype credentials = skipSameLineBlanks(m_text, end);
+            if (const qsizetype credentialsEnd = bareWordEnd(m_text, credentials); credentialsEnd > credentials)
                 end = credentialsEnd;
             // A digest's credentials are name=value pairs separated by commas.
             while (end < m_text.size() && m_text.at(end) == QLatin1Char(',')) {
-                const qsizetype pair = skipSameLineBlanks(end + 1);
-                const qsizetype pairEnd = bareWordEnd(pair);
+                const qsizetype pair = skipSameLineBlanks(m_text, end + 1);
+                const qsizetype pairEnd = bareWordEnd(m_text, pair);
                 if (!QStringView(m_text).mid(pair, pairEnd - pair).contains(QLatin1Char('=')))
                     break;
                 end = pairEnd;
             }
         } else if (kind == SecretKind::Cookie) {
             while (end < m_text.size() && m_text.at(end) == QLatin1Char(';')) {
-                const qsizetype pair = skipSameLineBlanks(end + 1);
-                const qsizetype pairEnd = bareWordEnd(pair);
+                const qsizetype pair = skipSameLineBlanks(m_text, end + 1);
+                const qsizetype pairEnd = bareWordEnd(m_text, pair);
                 if (pairEnd == pair || isCookieAttribute(QStringView(m_text).mid(pair, pairEnd - pair)))
                     break;
                 end = pairEnd;
             }
         }
         return SecretValue{{from, end}};
-    }
-
-    // The end of a bare word that starts at `at`: at a blank, a line end or a separator.
-    qsizetype bareWordEnd(qsizetype at) const
-    {
-        while (at < m_text.size() && !m_text.at(at).isSpace() && !QStringLiteral(",;}]<&").contains(m_text.at(at)))
-            ++at;
-        return at;
-    }
-
-    qsizetype skipSameLineBlanks(qsizetype at) const
-    {
-        while (at < m_text.size() && m_text.at(at).isSpace() && m_text.at(at) != QLatin1Char('\r')
-               && m_text.at(at) != QLatin1Char('\n'))
-            ++at;
-        return at;
-    }
-
-    // The schemes an authorization names before its credentials.
-    static bool isAuthorizationScheme(QStringView word)
-    {
-        static const QStringList schemes = {
-            QStringLiteral("Basic"), QStringLiteral("Bearer"),    QStringLiteral("Digest"), QStringLiteral("DPoP"),
-            QStringLiteral("HOBA"),  QStringLiteral("Mutual"),    QStringLiteral("Negotiate"), QStringLiteral("NTLM"),
-            QStringLiteral("OAuth"), QStringLiteral("Token"),     QStringLiteral("ApiKey"), QStringLiteral("AWS4-HMAC-SHA256"),
-            QStringLiteral("SCRAM-SHA-1"), QStringLiteral("SCRAM-SHA-256"), QStringLiteral("vapid"), QStringLiteral("GNAP")};
-        for (const QString& scheme : schemes) {
-            if (word.compare(scheme, Qt::CaseInsensitive) == 0)
-                return true;
-        }
-        return false;
-    }
-
-    // The attributes a cookie's header gives after its pairs ("Path=/", "HttpOnly").
-    static bool isCookieAttribute(QStringView pair)
-    {
-        const QStringView name = pair.left(pair.indexOf(QLatin1Char('='))).trimmed();
-        static const QStringList attributes = {
-            QStringLiteral("Path"),     QStringLiteral("Domain"),  QStringLiteral("Expires"), QStringLiteral("Max-Age"),
-            QStringLiteral("Secure"),   QStringLiteral("HttpOnly"), QStringLiteral("SameSite"), QStringLiteral("Partitioned"),
-            QStringLiteral("Priority"), QStringLiteral("Version"), QStringLiteral("Comment")};
-        for (const QString& attribute : attributes) {
-            if (name.compare(attribute, Qt::CaseInsensitive) == 0)
-                return true;
-        }
-        return false;
     }
 
     // The string between `from` (its opening quotation mark) and `to`, its escapes
