@@ -33,136 +33,240 @@ EfileAccountFields someAccount()
     return fields;
 }
 
-// An answer that holds the secret "S3CR3T", and the text the log must show for it.
-struct MaskCase {
-    const char* answer;
+// The names the log's mask promises to read as naming a secret, in the spellings a
+// service may give them: the service's own credentials, and passwords, pass phrases,
+// tokens, keys, secrets, credentials, authorizations, cookies and PINs.
+const char* const kSecretNames[] = {"TokenPair",    "PasswordResetLink", "tn",            "Password",    "pass_phrase",
+                                    "access_token", "apiKey",            "X-Api-Key",     "client_secret", "Credentials",
+                                    "Authorization", "pass",             "Cookie",        "user_pwd",    "PIN"};
+// Names that say a value is a secret only as a link's parameter.
+const char* const kLinkOnlyNames[] = {"k", "key"};
+
+// A shape in which a secret can stand, and the shape as the log must show it: {N} is
+// the name, {N&} the name with its second character written as a numbered entity,
+// {N%} the name with its first character percent-escaped, {S} the secret and {M} the
+// mask. A link shape holds for the names of link parameters as well.
+struct MaskShape {
+    const char* shape;
     const char* logged;
+    bool link = false;
 };
 
-// Each answer holds the secret "S3CR3T" somewhere a credential can stand; the masked
-// text keeps everything else as it was.
-const MaskCase kEveryShape[] = {
-    // the token as text, any letter case, blanks around the colon
-    {R"({"R":{"TokenPair":"tn=S3CR3T","UserId":"u"}})", R"({"R":{"TokenPair":"********","UserId":"u"}})"},
-    {R"({"tokenpair" : "tn=S3C\"R3T"})", R"({"tokenpair" : "********"})"},
-    // the token as an object of two members, and the pair inside an array
-    {R"({"R":{"TokenPair":{"Key":"tn","Value":"S3CR3T"},"UserId":"u"}})",
-     R"({"R":{"TokenPair":"********","UserId":"u"}})"},
-    {R"({"TokenPair":[{"Key":"tn","Value":"S3CR3T"}],"Ok":true})", R"({"TokenPair":"********","Ok":true})"},
-    // a list of Key/Value pairs, the Value before or after its Key, deep in arrays
-    {R"({"Pairs":[{"Key":"UserId","Value":"u"},{"Key":"TokenPair","Value":"tn=S3CR3T"}]})",
-     R"({"Pairs":[{"Key":"UserId","Value":"u"},{"Key":"TokenPair","Value":"********"}]})"},
-    {R"([[{"Value":{"x":"S3CR3T"},"Key":"tn"}]])", R"([[{"Value":"********","Key":"tn"}]])"},
-    {R"({"a":[{"b":{"passwordResetLink":"https://r.example/?k=S3CR3T"}}]})",
-     R"({"a":[{"b":{"passwordResetLink":"********"}}]})"},
-    // a bare word, and an answer cut off inside the token
-    {R"({"TokenPair":S3CR3T})", R"({"TokenPair":"********"})"},
-    {R"({"R":{"TokenPair":{"Key":"tn","Value":"S3CR)", R"({"R":{"TokenPair":"********")"},
-    // a member named "tn", as the text form names the token
-    {R"({"tn":"S3CR3T"})", R"({"tn":"********"})"},
+// Every shape around every secret name: the one table of where a secret can stand.
+// The text around it, what follows it in particular ("KeepMe42"), stays as it is.
+const MaskShape kShapes[] = {
+    // JSON: the secret as text, any blanks around the colon, an escape inside it
+    {R"({"R":{"{N}":"tn={S}","UserId":"u"}})", R"({"R":{"{N}":"{M}","UserId":"u"}})"},
+    {R"({"{N}" : "tn={S}\"R3T"})", R"({"{N}" : "{M}"})"},
+    {R"({"{N}":"{S}","email":"a@b.com"})", R"({"{N}":"{M}","email":"a@b.com"})"},
+    // the value an object of two members, a pair inside an array, pairs deep in arrays
+    {R"({"R":{"{N}":{"Key":"tn","Value":"{S}"},"UserId":"u"}})", R"({"R":{"{N}":"{M}","UserId":"u"}})"},
+    {R"({"{N}":[{"Key":"tn","Value":"{S}"}],"Ok":true})", R"({"{N}":"{M}","Ok":true})"},
+    {R"({"Pairs":[{"Key":"UserId","Value":"u"},{"Key":"{N}","Value":"tn={S}"}]})",
+     R"({"Pairs":[{"Key":"UserId","Value":"u"},{"Key":"{N}","Value":"{M}"}]})"},
+    {R"([[{"Value":{"x":"{S}"},"Key":"{N}"}]])", R"([[{"Value":"{M}","Key":"{N}"}]])"},
+    {R"({"Name":"{N}","Value":"{S}"})", R"({"Name":"{N}","Value":"{M}"})"},
+    {R"([{"key":"{N}","value":"{S}"}])", R"([{"key":"{N}","value":"{M}"}])"},
+    {R"({"a":[{"b":{"{N}":"https://r.example/?k={S}"}}]})", R"({"a":[{"b":{"{N}":"{M}"}}]})"},
+    // a bare word, and an answer cut off inside the secret
+    {R"({"{N}":{S}})", R"({"{N}":"{M}"})"},
+    {R"({"R":{"{N}":{"Key":"tn","Value":"{S})", R"({"R":{"{N}":"{M}")"},
     // an answer carried as a JSON string: wrapped once or twice, or the whole answer
-    {R"({"d":"{\"TokenPair\":\"tn=S3CR3T\",\"UserId\":\"u\"}"})",
-     R"({"d":"{\"TokenPair\":\"********\",\"UserId\":\"u\"}"})"},
-    {R"({"d":"{\"e\":\"{\\\"TokenPair\\\":\\\"tn=S3CR3T\\\"}\"}"})",
-     R"({"d":"{\"e\":\"{\\\"TokenPair\\\":\\\"********\\\"}\"}"})"},
-    {R"("{\"PasswordResetLink\":\"https:\/\/r.example\/x\/S3CR3T\"}")",
-     R"("{\"PasswordResetLink\":\"********\"}")"},
-    // single-quoted and unquoted names, and the cleaned text's "name:value" pieces
-    {R"({'TokenPair':'tn=S3CR3T','UserId':'u'})", R"({'TokenPair':'********','UserId':'u'})"},
-    {R"({TokenPair: "tn=S3CR3T", UserId: "u"})", R"({TokenPair: "********", UserId: "u"})"},
-    {"Successful:true,PasswordResetLink:https://r.example/S3CR3T,TokenPair:tn=S3CR3T",
-     "Successful:true,PasswordResetLink:********,TokenPair:********"},
-    // XML: an element's text or content, and an attribute
-    {"<R><a:TokenPair>tn=S3CR3T</a:TokenPair><UserId>u</UserId></R>",
-     "<R><a:TokenPair>********</a:TokenPair><UserId>u</UserId></R>"},
-    {"<TokenPair><Key>tn</Key><Value>S3CR3T</Value></TokenPair>", "<TokenPair>********</TokenPair>"},
-    {R"(<R passwordResetLink="https://r.example/S3CR3T" UserId="u"/>)",
-     R"(<R passwordResetLink="********" UserId="u"/>)"},
-    // a link's secret parameters wherever the link stands; its other parameters stay
-    {R"({"Details":["See https://p.example/Status.aspx?id=9&tn=S3CR3T&fn=1"]})",
-     R"({"Details":["See https://p.example/Status.aspx?id=9&tn=********&fn=1"]})"},
-    {"https://r.example/ResetPassword.aspx?K=S3CR3T#top", "https://r.example/ResetPassword.aspx?K=********#top"},
-    {"https://p/x?token=S3CR3T&key=S3CR3T&password=S3CR3T&id=1", "https://p/x?token=********&key=********&password=********&id=1"},
-    {"https://p/x?a&TokenPair:tn=S3CR3T&fn=1", "https://p/x?a&TokenPair:********&fn=1"},
-    // an apostrophe of the prose opens no string that could hide the token
-    {R"(Don't share it: {"TokenPair":"tn=S3CR3T"})", R"(Don't share it: {"TokenPair":"********"})"},
+    {R"({"d":"{\"{N}\":\"tn={S}\",\"UserId\":\"u\"}"})", R"({"d":"{\"{N}\":\"{M}\",\"UserId\":\"u\"}"})"},
+    {R"({"d":"{\"e\":\"{\\\"{N}\\\":\\\"tn={S}\\\"}\"}"})", R"({"d":"{\"e\":\"{\\\"{N}\\\":\\\"{M}\\\"}\"}"})"},
+    {R"("{\"{N}\":\"https:\/\/r.example\/x\/{S}\"}")", R"("{\"{N}\":\"{M}\"}")"},
+    // single-quoted and bare names, the cleaned text's "name:value" pieces
+    {R"({'{N}':'tn={S}','UserId':'u'})", R"({'{N}':'{M}','UserId':'u'})"},
+    {R"({{N}: "tn={S}", UserId: "u"})", R"({{N}: "{M}", UserId: "u"})"},
+    {"Successful:true,{N}:tn={S},UserId:u", "Successful:true,{N}:{M},UserId:u"},
+    // an apostrophe of the prose opens no string that could hide the secret
+    {R"(Don't share it: {"{N}":"tn={S}"})", R"(Don't share it: {"{N}":"{M}"})"},
+    // XML: an element's content, an attribute, a named pair (the Value before or after
+    // its Key or Name, prefixed, the Key as character data, carried as text)
+    {"<R><a:{N}>tn={S}</a:{N}><UserId>u</UserId></R>", "<R><a:{N}>{M}</a:{N}><UserId>u</UserId></R>"},
+    {"<{N}><Key>tn</Key><Value>{S}</Value></{N}>", "<{N}>{M}</{N}>"},
+    {R"(<R {N}="https://r.example/{S}" UserId="u"/>)", R"(<R {N}="{M}" UserId="u"/>)", true},
+    {R"(<Field name="{N}" value="{S}"/>)", R"(<Field name="{N}" value="{M}"/>)"},
+    {R"(<Field Key="{N}">{S}</Field>)", R"(<Field Key="{M}">{M}</Field>)"},
+    {"<KeyValuePair><Key>{N}</Key><Value>{S}</Value></KeyValuePair>",
+     "<KeyValuePair><Key>{N}</Key><Value>{M}</Value></KeyValuePair>"},
+    {"<L><Item><Value>{S}</Value><Name> {N} </Name></Item><Item><Name>UserId</Name><Value>u</Value></Item></L>",
+     "<L><Item><Value>{M}</Value><Name> {N} </Name></Item><Item><Name>UserId</Name><Value>u</Value></Item></L>"},
+    {"<a:Pair><a:Key>{N}</a:Key><a:Value><b>{S}</b></a:Value></a:Pair>",
+     "<a:Pair><a:Key>{N}</a:Key><a:Value>{M}</a:Value></a:Pair>"},
+    {"<Pair><Key>{N}</Key><Value>{S}", "<Pair><Key>{N}</Key><Value>{M}"},
+    {"<Key>{N}</Key><Value>{S}</Value><Key>UserId</Key><Value>u</Value>",
+     "<Key>{N}</Key><Value>{M}</Value><Key>UserId</Key><Value>u</Value>"},
+    {"<Value>{S}</Value><Key>{N}</Key><Value>u</Value><Key>UserId</Key>",
+     "<Value>{M}</Value><Key>{N}</Key><Value>u</Value><Key>UserId</Key>"},
+    {"<d>&lt;Key&gt;{N}&lt;/Key&gt;&lt;Value&gt;{S}&lt;/Value&gt;</d>",
+     "<d>&lt;Key&gt;{N}&lt;/Key&gt;&lt;Value&gt;{M}&lt;/Value&gt;</d>"},
+    {"<a:Key><![CDATA[{N}]]></a:Key><a:Value>{S}</a:Value>", "<a:Key><![CDATA[{N}]]></a:Key><a:Value>{M}</a:Value>"},
+    {"<Item><Name><![CDATA[ {N} ]]></Name><Value>{S}</Value></Item>",
+     "<Item><Name><![CDATA[ {N} ]]></Name><Value>{M}</Value></Item>"},
+    {"<d>{&quot;{N}&quot;:&quot;tn={S}&quot;}</d>", "<d>{&quot;{N}&quot;:&quot;{M}&quot;}</d>"},
+    // a header or a line of text: first on its line, after a separator, below its name
+    {"{N}: {S}\r\nAccept: */*", "{N}: {M}\r\nAccept: */*"},
+    {"<Headers>{N}: {S}\r\nAccept: */*</Headers>", "<Headers>{N}: {M}\r\nAccept: */*</Headers>"},
+    {"email: a@b.com, {N}: {S}", "email: a@b.com, {N}: {M}"},
+    {"{N} :\r\n\r\n {S}\r\nUserId: u", "{N} :\r\n\r\n {M}\r\nUserId: u"},
+    // the text after the secret stays, whatever spells the name or stands before the value
+    {"{N}: {S} KeepMe42", "{N}: {M} KeepMe42"},
+    {"{N&}: {S} KeepMe42", "{N&}: {M} KeepMe42"},
+    {"{N&}: {S}, UserId: u", "{N&}: {M}, UserId: u"},
+    {"{N} :\r\n\r\n {S} KeepMe42", "{N} :\r\n\r\n {M} KeepMe42"},
+    // any sign between the name and the value, blanks and line ends around it
+    {"{N} = {S}", "{N} = {M}"},
+    {"{N}\t=\t{S}", "{N}\t=\t{M}"},
+    {"{N}=\n{S}", "{N}=\n{M}"},
+    {"{N}= \"{S}\"", "{N}= \"{M}\""},
+    {R"("{N}" = "{S}")", R"("{N}" = "{M}")"},
+    {"{N} == {S} KeepMe42", "{N} == {M} KeepMe42"},
+    {"{N} := {S} KeepMe42", "{N} := {M} KeepMe42"},
+    {"{N}=>{S} KeepMe42", "{N}=>{M} KeepMe42"},
+    {R"(['{N}' => '{S}', 'KeepMe42'])", R"(['{N}' => '{M}', 'KeepMe42'])"},
+    // blanks of other kinds between the name and the sign, and characters that show nothing
+    {"{N}\u3000: {S} KeepMe42", "{N}\u3000: {M} KeepMe42"},
+    {"{N}\u00a0=\u00a0{S} KeepMe42", "{N}\u00a0=\u00a0{M} KeepMe42"},
+    {"{N}\u200b\u0007= {S} KeepMe42", "{N}\u200b\u0007= {M} KeepMe42"},
+    // the sign or a blank written as an entity, named or numbered
+    {"{N}&equals;{S} KeepMe42", "{N}&equals;{M} KeepMe42"},
+    {"{N}&#58; {S} KeepMe42", "{N}&#58; {M} KeepMe42"},
+    {"{N}&colon;{S} KeepMe42", "{N}&colon;{M} KeepMe42"},
+    {"{N}&nbsp;&colon;&Tab;{S} KeepMe42", "{N}&nbsp;&colon;&Tab;{M} KeepMe42"},
+    // the name inside markup, the value after it or in the next element
+    {"<b>{N}</b>: {S} KeepMe42", "<b>{N}</b>: {M} KeepMe42"},
+    {"<b>{N}:</b> {S} KeepMe42", "<b>{N}:</b> {M} KeepMe42"},
+    {"<td>{N}</td><td>{S}</td><td>KeepMe42</td>", "<td>{N}</td><td>{M}</td><td>KeepMe42</td>"},
+    {"<p>{N}</p>\n<p>{S}</p>\n<p>KeepMe42</p>", "<p>{N}</p>\n<p>{M}</p>\n<p>KeepMe42</p>"},
+    {"<tr><th>{N}</th></tr><tr><td>{S}</td><td>KeepMe42</td></tr>",
+     "<tr><th>{N}</th></tr><tr><td>{M}</td><td>KeepMe42</td></tr>"},
+    {"<dt><i>{N}</i></dt> <dd><span>{S}</span></dd><dd>KeepMe42</dd>",
+     "<dt><i>{N}</i></dt> <dd><span>{M}</span></dd><dd>KeepMe42</dd>"},
+    {"<d>{N}:</d><e>{S}</e>", "<d>{N}:</d><e>{M}</e>"},
+    {"<d>{N}: <b></b></d><e>{S}</e>", "<d>{N}: <b></b></d><e>{M}</e>"},
+    // the value given as an element, or behind markup that holds nothing: an empty
+    // element on its line or a few line ends above, an unclosed or self-closing one, an
+    // entity, an end tag
+    {"{N}: <b>{S}</b> kept", "{N}: <b>{M}</b> kept"},
+    {R"({"{N}": <b>{S}</b>, "kept": 1})", R"({"{N}": <b>{M}</b>, "kept": 1})"},
+    {"{N} :\r\n <span class=\"s\">{S}</span>\r\nkept", "{N} :\r\n <span class=\"s\">{M}</span>\r\nkept"},
+    {"{N}: <b></b>{S}", "{N}: <b></b>{M}"},
+    {"{N}: <b> </b><i>&#160;</i> {S}\r\nkept", "{N}: <b> </b><i>&#160;</i> {M}\r\nkept"},
+    {R"({"m":"{N}: <b></b>{S}"})", R"({"m":"{N}: <b></b>{M}"})"},
+    {"{N} = <b>{S}</b>; kept", "{N} = <b>{M}</b>; kept"},
+    {"{N} = <b></b>{S}; kept", "{N} = <b></b>{M}; kept"},
+    {"{N}=<span class=\"v\"><b>{S}</b></span>, kept", "{N}=<span class=\"v\"><b>{M}</b></span>, kept"},
+    {"{N} = <b/>{S}; kept", "{N} = <b/>{M}; kept"},
+    {"{N}: <b>{S} KeepMe42", "{N}: <b>{M} KeepMe42"},
+    {"{N}: <b></b>\r\n{S}\r\nkept", "{N}: <b></b>\r\n{M}\r\nkept"},
+    {"{N}: <b></b>\n\n {S}", "{N}: <b></b>\n\n {M}"},
+    {"{N} = <b></b>\r\n{S}; kept", "{N} = <b></b>\r\n{M}; kept"},
+    {"{N}: &amp;{S}\r\nkept", "{N}: &amp;{M}\r\nkept"},
+    {"{N} = <b></b>&amp;{S}; kept", "{N} = <b></b>&amp;{M}; kept"},
+    {"{N}: </c>{S}\r\nkept", "{N}: </c>{M}\r\nkept"},
+    // a link's parameter wherever the link stands; its other parameters stay
+    {R"({"Details":["See https://p.example/Status.aspx?id=9&{N}={S}&fn=1"]})",
+     R"({"Details":["See https://p.example/Status.aspx?id=9&{N}={M}&fn=1"]})", true},
+    {"https://p.example/x?next=%2Fy%3F{N}%3D{S}%26fn%3D1", "https://p.example/x?next=%2Fy%3F{N}%3D{M}%26fn%3D1", true},
+    {"https://p.example/x?{N%}={S}&KeepMe42", "https://p.example/x?{N%}={M}&KeepMe42", true},
+    {"<a href=\"https://p.example/x?n=1&amp;{N}={S}&amp;fn=1\">1099-MISC</a>",
+     "<a href=\"https://p.example/x?n=1&amp;{N}={M}&amp;fn=1\">1099-MISC</a>", true},
+    // a hash's or a list's brackets, and blanks of any kind after the name: written
+    // plain, as "+", or percent-escaped (a NUL, a no-break or an ideographic space)
+    {"https://p.example/x?{N}[]={S}&KeepMe42", "https://p.example/x?{N}[]={M}&KeepMe42", true},
+    {"https://p.example/x?{N}[0]={S}&KeepMe42", "https://p.example/x?{N}[0]={M}&KeepMe42", true},
+    {"https://p.example/x?{N}%5B%5D={S}&KeepMe42", "https://p.example/x?{N}%5B%5D={M}&KeepMe42", true},
+    {"https://p.example/x?{N}%00={S}&KeepMe42", "https://p.example/x?{N}%00={M}&KeepMe42", true},
+    {"https://p.example/x?{N}%C2%A0={S}&KeepMe42", "https://p.example/x?{N}%C2%A0={M}&KeepMe42", true},
+    {"https://p.example/x?{N}%E3%80%80={S}&KeepMe42", "https://p.example/x?{N}%E3%80%80={M}&KeepMe42", true},
+    {"https://p.example/x?{N}\u00a0={S}&KeepMe42", "https://p.example/x?{N}\u00a0={M}&KeepMe42", true},
+    {"https://p.example/x?{N}+={S}&fn=1", "https://p.example/x?{N}+={M}&fn=1", true},
+    {"https://p.example/x?id=1&{N}++={S}", "https://p.example/x?id=1&{N}++={M}", true},
+    {"https://p.example/x?{N}+%20={S}&fn=1", "https://p.example/x?{N}+%20={M}&fn=1", true},
+    {"https://p.example/x?id=1&{N}%20+={S}", "https://p.example/x?id=1&{N}%20+={M}", true},
+    {"https://p.example/x?{N}%20%2B+={S}#top", "https://p.example/x?{N}%20%2B+={M}#top", true},
+    {"https://p.example/x?{N}+%09={S}&fn=1", "https://p.example/x?{N}+%09={M}&fn=1", true},
 };
 
-// Blanks and line ends around a named credential's equals sign, and secrets under every
-// name that says it holds one.
-const MaskCase kAnyNameOrSpacing[] = {
-    {"TokenPair = S3CR3T", "TokenPair = ********"},
-    {"tn= S3CR3T&fn=1", "tn= ********&fn=1"},
-    {"TokenPair\t=\tS3CR3T", "TokenPair\t=\t********"},
-    {"TokenPair=\nS3CR3T", "TokenPair=\n********"},
-    {"TokenPair= \"S3CR3T\"", "TokenPair= \"********\""},
-    {R"("TokenPair" = "S3CR3T")", R"("TokenPair" = "********")"},
-    {R"({"password":"S3CR3T","email":"a@b.com"})", R"({"password":"********","email":"a@b.com"})"},
-    {"<R><Password>S3CR3T</Password><UserId>u</UserId></R>", "<R><Password>********</Password><UserId>u</UserId></R>"},
-    {R"({"token":"S3CR3T"})", R"({"token":"********"})"},
-    {R"({"access_token":"S3CR3T","expires_in":3600})", R"({"access_token":"********","expires_in":3600})"},
-    {"Authorization: Bearer S3CR3T\r\nAccept: */*", "Authorization: ********\r\nAccept: */*"},
-    {"X-Api-Key: S3CR3T", "X-Api-Key: ********"},
-    {"email: a@b.com, password: S3CR3T", "email: a@b.com, password: ********"},
-    {R"({"Name":"TokenPair","Value":"S3CR3T"})", R"({"Name":"TokenPair","Value":"********"})"},
-    {R"([{"key":"password","value":"S3CR3T"}])", R"([{"key":"password","value":"********"}])"},
-    {R"(<Field name="TokenPair" value="S3CR3T"/>)", R"(<Field name="TokenPair" value="********"/>)"},
-    {R"(<Field Key="ClientSecret">S3CR3T</Field>)", R"(<Field Key="********">********</Field>)"},
-    {"<d>{&quot;TokenPair&quot;:&quot;tn=S3CR3T&quot;}</d>", "<d>{&quot;TokenPair&quot;:&quot;********&quot;}</d>"},
-    {"https://p/x?next=%2Fy%3Ftn%3DS3CR3T%26fn%3D1", "https://p/x?next=%2Fy%3Ftn%3D********%26fn%3D1"},
-    {R"({"Token-Pair":"S3CR3T"})", R"({"Token-Pair":"********"})"},
-    {R"({"d":"{\"Password\":\"S3CR3T\"}"})", R"({"d":"{\"Password\":\"********\"}"})"},
-    // a pass phrase, credentials, and "pass" as a whole name (not "passed", "compass")
-    {R"({"passphrase":"S3CR3T"})", R"({"passphrase":"********"})"},
-    {R"({"credentials":{"user":"u","key":"S3CR3T"},"UserId":"u"})", R"({"credentials":"********","UserId":"u"})"},
-    {"<Credential>S3CR3T</Credential>", "<Credential>********</Credential>"},
-    {R"({"pass":"S3CR3T","passed":3})", R"({"pass":"********","passed":3})"},
-    {"https://p/x?pass=S3CR3T&compass=N", "https://p/x?pass=********&compass=N"},
-    // a link's user and password before its host, however the link is carried
-    {"See https://ann:S3CR3T@p.example:8443/x?id=1 now", "See https://ann:********@p.example:8443/x?id=1 now"},
-    {R"({"d":"https:\/\/ann:S3CR3T@p.example\/x"})", R"({"d":"https:\/\/ann:********@p.example\/x"})"},
-    {"next=https%3A%2F%2Fann%3AS3CR3T%40p.example%2F", "next=https%3A%2F%2Fann%3A********%40p.example%2F"},
+// A shape's text for one name (none for a shape that names its own).
+QString withName(QString text, const QString& name = QString())
+{
+    text.replace(QLatin1String("{S}"), QLatin1String("S3CR3T")).replace(QLatin1String("{M}"), CredentialMask());
+    if (name.isEmpty())
+        return text;
+    const qsizetype second = name.size() > 1 ? 1 : 0;
+    const QString entityName = name.left(second) + QStringLiteral("&#") + QString::number(name.at(second).unicode())
+                               + QLatin1Char(';') + name.mid(second + 1);
+    const QString percentName = QLatin1Char('%') + QString::number(name.at(0).unicode(), 16).toUpper() + name.mid(1);
+    return text.replace(QLatin1String("{N&}"), entityName)
+        .replace(QLatin1String("{N%}"), percentName)
+        .replace(QLatin1String("{N}"), name);
+}
+
+struct MaskCase {
+    QString answer;
+    QString logged;
 };
 
-// A reply whose first line is a header, and a named pair written as XML elements (the
-// Value before or after its Key or Name, the elements prefixed).
-const MaskCase kHeadersAndElementPairs[] = {
-    {"password: S3CR3T", "password: ********"},
-    {"Authorization: Bearer S3CR3T", "Authorization: ********"},
-    {"X-Api-Key: S3CR3T\r\nAccept: */*", "X-Api-Key: ********\r\nAccept: */*"},
-    {"token: S3CR3T", "token: ********"},
-    {"<Headers>Authorization: Bearer S3CR3T\r\nAccept: */*</Headers>", "<Headers>Authorization: ********\r\nAccept: */*</Headers>"},
-    {"<KeyValuePair><Key>TokenPair</Key><Value>S3CR3T</Value></KeyValuePair>",
-     "<KeyValuePair><Key>TokenPair</Key><Value>********</Value></KeyValuePair>"},
-    {"<Item><Name>password</Name><Value>S3CR3T</Value></Item>", "<Item><Name>password</Name><Value>********</Value></Item>"},
-    {"<L><Item><Value>S3CR3T</Value><Name> Password </Name></Item><Item><Name>UserId</Name><Value>u</Value></Item></L>",
-     "<L><Item><Value>********</Value><Name> Password </Name></Item><Item><Name>UserId</Name><Value>u</Value></Item></L>"},
-    {"<a:Pair><a:Key>tn</a:Key><a:Value><b>S3CR3T</b></a:Value></a:Pair>",
-     "<a:Pair><a:Key>tn</a:Key><a:Value>********</a:Value></a:Pair>"},
-    {"<Pair><Key>TokenPair</Key><Value>S3CR3T", "<Pair><Key>TokenPair</Key><Value>********"},
-    // pairs with no element of their own around them: each Value goes with the Key or
-    // Name next to it, before or after it
-    {"<Key>TokenPair</Key><Value>S3CR3T</Value>", "<Key>TokenPair</Key><Value>********</Value>"},
-    {"<Name>password</Name><Value>S3CR3T</Value>", "<Name>password</Name><Value>********</Value>"},
-    {"<Key>TokenPair</Key><Value>S3CR3T</Value><Key>UserId</Key><Value>u</Value>",
-     "<Key>TokenPair</Key><Value>********</Value><Key>UserId</Key><Value>u</Value>"},
-    {"<Value>S3CR3T</Value><Key>tn</Key><Value>u</Value><Key>UserId</Key>",
-     "<Value>********</Value><Key>tn</Key><Value>u</Value><Key>UserId</Key>"},
-    // such a pair carried as text inside an element
-    {"<d>&lt;Key&gt;TokenPair&lt;/Key&gt;&lt;Value&gt;S3CR3T&lt;/Value&gt;</d>",
-     "<d>&lt;Key&gt;TokenPair&lt;/Key&gt;&lt;Value&gt;********&lt;/Value&gt;</d>"},
-    // the Key or Name given as character data
-    {"<a:Key><![CDATA[tn]]></a:Key><a:Value>S3CR3T</a:Value>", "<a:Key><![CDATA[tn]]></a:Key><a:Value>********</a:Value>"},
-    {"<Item><Name><![CDATA[ pass ]]></Name><Value>S3CR3T</Value></Item>",
-     "<Item><Name><![CDATA[ pass ]]></Name><Value>********</Value></Item>"},
-    // a cookie's header, every pair of it to the end of its line
-    {"Cookie: session=S3CR3T; theme=S3CR3T\r\nAccept: */*", "Cookie: ********\r\nAccept: */*"},
-    {"Set-Cookie: id=S3CR3T; Path=/; Expires=Wed, 21 Oct 2015 07:28:00 GMT; HttpOnly", "Set-Cookie: ********"},
-    {"<Headers>Set-Cookie: id=S3CR3T; HttpOnly</Headers>", "<Headers>Set-Cookie: ********</Headers>"},
-    // a member named like a cookie ends where any value does: the rest of its object stays
-    {"{\"cookie\": S3CR3T, \"Count\": 4, \"Message\": \"Invalid password\"}",
-     "{\"cookie\": \"********\", \"Count\": 4, \"Message\": \"Invalid password\"}"},
-    {"{\"SessionCookie\":\"S3CR3T\",\"Form\":\"W-2\",\"Count\":4}", "{\"SessionCookie\":\"********\",\"Form\":\"W-2\",\"Count\":4}"},
+// The cross product of the secret names and the shapes (the link shapes with the names
+// of link parameters as well).
+QList<MaskCase> everyNameInEveryShape()
+{
+    QList<MaskCase> cases;
+    for (const MaskShape& shape : kShapes) {
+        QStringList names;
+        for (const char* name : kSecretNames)
+            names.append(QString::fromLatin1(name));
+        if (shape.link) {
+            for (const char* name : kLinkOnlyNames)
+                names.append(QString::fromLatin1(name));
+        }
+        for (const QString& name : names)
+            cases.append({withName(QString::fromUtf8(shape.shape), name), withName(QString::fromUtf8(shape.logged), name)});
+    }
+    return cases;
+}
+
+// Where the syntax around a name says more of its value: an authorization's scheme and
+// the pairs of a digest, a cookie's pairs up to their attributes, a link's user and
+// password, "pass" as a whole name only, the token pair as the cleaned text gives it.
+const MaskShape kSyntaxOfTheirOwn[] = {
+    {"Authorization: Bearer {S}\r\nAccept: */*", "Authorization: {M}\r\nAccept: */*"},
+    {"Authorization: Bearer {S} KeepMe42", "Authorization: {M} KeepMe42"},
+    {"Proxy-Authorization: Digest username=\"ann\", response=\"{S}\" KeepMe42", "Proxy-Authorization: {M} KeepMe42"},
+    {"Cookie: session={S}; theme={S}\r\nAccept: */*", "Cookie: {M}\r\nAccept: */*"},
+    {"Set-Cookie: id={S}; Path=/; Expires=Wed, 21 Oct 2015 07:28:00 GMT; HttpOnly",
+     "Set-Cookie: {M}; Path=/; Expires=Wed, 21 Oct 2015 07:28:00 GMT; HttpOnly"},
+    {"<Headers>Set-Cookie: id={S}; HttpOnly</Headers>", "<Headers>Set-Cookie: {M}; HttpOnly</Headers>"},
+    {"{\"cookie\": {S}, \"Count\": 4, \"Message\": \"Invalid password\"}",
+     "{\"cookie\": \"{M}\", \"Count\": 4, \"Message\": \"Invalid password\"}"},
+    {"{\"SessionCookie\":\"{S}\",\"Form\":\"W-2\",\"Count\":4}", "{\"SessionCookie\":\"{M}\",\"Form\":\"W-2\",\"Count\":4}"},
+    {"See https://ann:{S}@p.example:8443/x?id=1 now", "See https://ann:{M}@p.example:8443/x?id=1 now"},
+    {R"({"d":"https:\/\/ann:{S}@p.example\/x"})", R"({"d":"https:\/\/ann:{M}@p.example\/x"})"},
+    {"next=https%3A%2F%2Fann%3A{S}%40p.example%2F", "next=https%3A%2F%2Fann%3A{M}%40p.example%2F"},
+    {R"({"pass":"{S}","passed":3})", R"({"pass":"{M}","passed":3})"},
+    {"https://p.example/x?pass={S}&compass=N", "https://p.example/x?pass={M}&compass=N"},
+    {"https://r.example/ResetPassword.aspx?K={S}#top", "https://r.example/ResetPassword.aspx?K={M}#top"},
+    {"https://p.example/x?a&TokenPair:tn={S}&fn=1", "https://p.example/x?a&TokenPair:{M}&fn=1"},
+    {"{\"credentials\":{\"user\":\"u\",\"key\":\"{S}\"},\"UserId\":\"u\"}", "{\"credentials\":\"{M}\",\"UserId\":\"u\"}"},
+};
+
+// Texts that hold no secret: a null reset link, pairs of other names, prose and labels
+// that name a password or a token without giving one, links without a secret
+// parameter, escapes that stay as they were written.
+const char* const kNothingToMask[] = {
+    R"({"PasswordResetLink":null,"UserId":"u"})", R"([{"Key":"UserId","Value":"u"}])", "Invalid password", "",
+    "https://p.example/Login.aspx?ReturnUrl=%2fSecure&id=9&fn=1&ktn=1", "<UserId>u</UserId><TokenPair/>",
+    R"({"Details":"Invalid password: try again"})", R"({"e":"a\/b \u00e9 \\ \"q\" \x"})", "The token has expired.",
+    "Your password must have: a digit and a letter", R"({"Key":"UserId","Value":"u","expires_in":3600})",
+    "<Key>tn</Key>", "Invalid credentials: try again", "Cookies are disabled.", "All 12 returns passed: none refused",
+    "compass: north", "bypass=1&passed=3", "ftp://ann@p.example/", "https://p.example:8443/x",
+    "Form: 1099-MISC, Returns: 12", "File: w2015.mdb", "Status: Token expired", "Status: Invalid password",
+    "Returns passed: 12", "File: compass.xlsx", "<Key>UserId</Key><Value>u</Value>",
+    "<Item><Name>1099-MISC</Name><Value>12</Value></Item>", "<Pair><Key>Count</Key><Value>3</Value></Pair><Key>Form</Key>",
+    "https://p.example/x?a+=1&b=2", "<d>Password:</d>", "<d>Password: &amp;</d>", "<p>Invalid password</p><p>Try again</p>",
+    "<b>Password</b> must have 8 characters", "<li>Your password</li><li>Your e-mail</li>",
 };
 
 // The lines appended to the request log of a new program folder, as the file holds them.
@@ -224,91 +328,51 @@ TEST(EfileRequestTextTest, TheLoggedFormsHideThePasswordTokensAndResetLinks)
     EXPECT_FALSE(masked.contains(QLatin1String("SECRETTOKEN")));
     EXPECT_FALSE(masked.contains(QLatin1String("x.example")));
     EXPECT_TRUE(masked.contains(QLatin1String("\"UserId\":\"u\"")));
-    EXPECT_EQ(MaskSecret(QStringLiteral("https://p/x?a&TokenPair:tn=Q"), QStringLiteral("TokenPair:tn=Q")),
-              QStringLiteral("https://p/x?a&") + CredentialMask());
 }
 
-TEST(MaskCredentialsTest, EveryShapeOfACredentialIsMaskedAndTheRestKept)
+// Every name the mask promises in every shape a secret can stand in: the secret alone
+// gives way to the mask, whatever spells its name or stands between the name and the
+// value, and the text around it (what follows it too) stays.
+TEST(MaskCredentialsTest, EveryShapeAroundEverySecretNameMasksTheSecretAloneAndKeepsTheRest)
 {
-    for (const auto& c : kEveryShape) {
-        const QString masked = MaskCredentials(QString::fromUtf8(c.answer));
-        EXPECT_EQ(masked, QString::fromUtf8(c.logged)) << c.answer;
-        EXPECT_FALSE(masked.contains(QLatin1String("S3CR"))) << c.answer;
+    for (const MaskCase& c : everyNameInEveryShape()) {
+        const QString masked = MaskCredentials(c.answer);
+        EXPECT_EQ(masked, c.logged) << c.answer.toStdString();
+        EXPECT_FALSE(masked.contains(QLatin1String("S3CR"))) << c.answer.toStdString();
     }
-
-    // Nothing to mask: a null reset link, a pair that names no credential, no JSON.
-    // Nor in a link without a secret parameter, an empty element, a message that names
-    // the password, or escapes, which stay as they were written.
-    for (const char* kept : {R"({"PasswordResetLink":null,"UserId":"u"})", R"([{"Key":"UserId","Value":"u"}])",
-                             "Invalid password", "",
-                             "https://p.example/Login.aspx?ReturnUrl=%2fSecure&id=9&fn=1&ktn=1",
-                             "<UserId>u</UserId><TokenPair/>", R"({"Details":"Invalid password: try again"})",
-                             R"({"e":"a\/b \u00e9 \\ \"q\" \x"})"})
-        EXPECT_EQ(MaskCredentials(QString::fromUtf8(kept)), QString::fromUtf8(kept)) << kept;
 }
 
-// A named credential with blanks or a line end around its equals sign, and a secret
-// under any name that says it is one (a password, a token, a key, a secret, an
-// authorization, in any case and spelling, as a member, an element, a header, an
-// attribute or a named pair's value), are masked in whatever text carries them: escaped
-// JSON, XML entities, a link's percent escapes. Masked alike on their way into the log.
-TEST(MaskCredentialsTest, ASecretUnderAnyNameOrSpacingIsMaskedAndReachesNoLog)
+TEST(MaskCredentialsTest, HeadersCookiesAndLinkUsersAreMaskedAsTheirSyntaxWritesThem)
 {
-    QStringList lines;
-    QByteArray logged;
-    for (const auto& c : kAnyNameOrSpacing) {
-        const QString masked = MaskCredentials(QString::fromUtf8(c.answer));
-        EXPECT_EQ(masked, QString::fromUtf8(c.logged)) << c.answer;
-        EXPECT_FALSE(masked.contains(QLatin1String("S3CR"))) << c.answer;
-        lines.append(QString::fromUtf8(c.answer));
-        logged += QByteArray(c.logged) + "\r\n";
+    for (const MaskShape& shape : kSyntaxOfTheirOwn) {
+        const QString answer = withName(QString::fromUtf8(shape.shape));
+        EXPECT_EQ(MaskCredentials(answer), withName(QString::fromUtf8(shape.logged))) << shape.shape;
     }
-    // Prose that names a password or a token keeps its words.
-    for (const char* kept : {"The token has expired.", "Your password must have: a digit and a letter",
-                             R"({"Key":"UserId","Value":"u","expires_in":3600})", "<Key>tn</Key>",
-                             "Invalid credentials: try again", "Cookies are disabled.", "All 12 returns passed: none refused",
-                             "compass: north", "bypass=1&passed=3", "ftp://ann@p.example/", "https://p.example:8443/x"}) {
+    for (const char* kept : kNothingToMask)
         EXPECT_EQ(MaskCredentials(QString::fromUtf8(kept)), QString::fromUtf8(kept)) << kept;
-        lines.append(QString::fromUtf8(kept));
-        logged += QByteArray(kept) + "\r\n";
-    }
-
-    const QByteArray written = writtenToLog(lines);
-    EXPECT_FALSE(written.contains("S3CR"));
-    EXPECT_EQ(written.toStdString(), logged.toStdString());
 }
 
 // Every request and reply reaches the log after its label ("REQUEST = ", "RESPONSE = "),
-// so a header that opens a reply no longer stands first on its line: masked there too.
+// so a header that opens a reply no longer stands first on its line: masked there too,
+// and what holds no secret reaches the log as it was.
 TEST(MaskCredentialsTest, NoSecretOfARequestOrAReplyReachesTheLog)
 {
-    for (const auto& c : kHeadersAndElementPairs)
-        EXPECT_EQ(MaskCredentials(QString::fromUtf8(c.answer)), QString::fromUtf8(c.logged)) << c.answer;
+    QList<MaskCase> cases = everyNameInEveryShape();
+    for (const MaskShape& shape : kSyntaxOfTheirOwn)
+        cases.append({withName(QString::fromUtf8(shape.shape)), withName(QString::fromUtf8(shape.logged))});
+    for (const char* kept : kNothingToMask)
+        cases.append({QString::fromUtf8(kept), QString::fromUtf8(kept)});
 
     QStringList lines;
     QList<QByteArray> expected;
-    for (const std::span<const MaskCase> table :
-         {std::span<const MaskCase>(kEveryShape), std::span<const MaskCase>(kAnyNameOrSpacing),
-          std::span<const MaskCase>(kHeadersAndElementPairs)}) {
-        for (const MaskCase& c : table) {
-            const QString answer = QString::fromUtf8(c.answer);
-            lines << AccountLogBlock(QStringLiteral("[LOG IN]"), QString(), QStringLiteral("https://s.example/api"),
-                                     answer, answer)
-                  << DirectUploadLogHead(QStringLiteral("1099-MISC"), answer, answer)
-                  << UploaderLogBlock(QStringLiteral("https://s.example/api"), answer, QString(), answer);
-            expected << QByteArray("REQUEST = ") + c.logged << QByteArray("RESPONSE = ") + c.logged
-                     << QByteArray("Partner address = ") + c.logged << QByteArray("Upload String = ") + c.logged;
-        }
-    }
-    // What names no secret reaches the log as it was: form names, counts, file names,
-    // pairs of other names.
-    for (const char* kept : {"Form: 1099-MISC, Returns: 12", "File: w2015.mdb", "Status: Token expired",
-                             "Status: Invalid password", "Returns passed: 12", "File: compass.xlsx",
-                             "<Key>UserId</Key><Value>u</Value>", "<Item><Name>1099-MISC</Name><Value>12</Value></Item>",
-                             "<Pair><Key>Count</Key><Value>3</Value></Pair><Key>Form</Key>"}) {
-        const QString answer = QString::fromUtf8(kept);
-        lines << DirectUploadLogHead(QStringLiteral("1099-MISC"), answer, answer);
-        expected << QByteArray("REQUEST = ") + kept << QByteArray("RESPONSE = ") + kept;
+    for (const MaskCase& c : cases) {
+        lines << AccountLogBlock(QStringLiteral("[LOG IN]"), QString(), QStringLiteral("https://s.example/api"),
+                                 c.answer, c.answer)
+              << DirectUploadLogHead(QStringLiteral("1099-MISC"), c.answer, c.answer)
+              << UploaderLogBlock(QStringLiteral("https://s.example/api"), c.answer, QString(), c.answer);
+        const QByteArray logged = c.logged.toUtf8();
+        expected << "REQUEST = " + logged << "RESPONSE = " + logged << "Partner address = " + logged
+                 << "Upload String = " + logged;
     }
     const QByteArray written = writtenToLog(lines);
     EXPECT_FALSE(written.contains("S3CR"));
@@ -411,82 +475,3 @@ TEST(MaskCredentialsTest, ASecretNestedPastTheDecodingDepthIsMaskedWhole)
     const QString escaped = percents(link, 20);
     EXPECT_EQ(MaskCredentials(escaped), QString(escaped).replace(QStringLiteral("S3CR3T"), CredentialMask()));
 }
-
-// A link's parameter whose name ends in the link's blank, a name spelt with an entity, a
-// value a few line ends below its name, and one given as an element: the value gives way
-// to the mask and the rest is kept.
-TEST(MaskCredentialsTest, TheValueAloneIsMaskedWhateverWritesItsNameOrItsEnd)
-{
-    const QString mask = CredentialMask();
-    const QList<QPair<QString, QString>> cases = {
-        {"https://p.example/x?password+=S3CR3T&fn=1", "https://p.example/x?password+=" + mask + "&fn=1"},
-        {"https://p.example/x?id=1&Token++=S3CR3T", "https://p.example/x?id=1&Token++=" + mask},
-        {"pass&#119;ord: S3CR3T, UserId: u", "pass&#119;ord: " + mask + ", UserId: u"},
-        {"Password :\r\n\r\n S3CR3T\r\nUserId: u", "Password :\r\n\r\n " + mask + "\r\nUserId: u"},
-        {"Password: <b>S3CR3T</b> kept", "Password: " + mask + " kept"},
-        {"Password :\r\n <span class=\"s\">S3CR3T</span>\r\nkept", "Password :\r\n " + mask + "\r\nkept"},
-    };
-    for (const auto& [answer, logged] : cases)
-        EXPECT_EQ(MaskCredentials(answer), logged) << answer.toStdString();
-    // Nothing to mask: an empty value before an end tag, a sum in a link, an empty
-    // element before an end tag on its line or the next, an entity alone.
-    for (const char* kept : {"<d>Password:</d><e>u</e>", "https://p.example/x?a+=1&b=2", "<d>Password: <b></b></d><e>u</e>",
-                             "<d>Password: <b></b>\r\n</d><e>u</e>", "<d>Password: &amp;</d>"})
-        EXPECT_EQ(MaskCredentials(QString::fromUtf8(kept)), QString::fromUtf8(kept)) << kept;
-}
-
-// Every name the mask promises, its value behind an empty element (on its line or a
-// few line ends below), an entity or an end tag that closes nothing, given as an element
-// after an equals sign, or a link's parameter whose name ends in blanks written as "+"
-// and "%20" in any mix: the value gives way to the mask, the rest is kept.
-TEST(MaskCredentialsTest, AValueBehindMarkupOrALinksBlanksIsMaskedUnderEveryName)
-{
-    const QString mask = CredentialMask();
-    // {shape with N for the name and S for the secret, the shape as logged}
-    const QList<QPair<QString, QString>> namedShapes = {
-        {"N: <b></b>S", "N: " + mask},
-        {"N: <b> </b><i>&#160;</i> S\r\nkept", "N: " + mask + "\r\nkept"},
-        {"{\"m\":\"N: <b></b>S\"}", "{\"m\":\"N: " + mask + "\"}"},
-        {"N = <b>S</b>; kept", "N = " + mask + "; kept"},
-        {"N = <b></b>S; kept", "N = " + mask + "; kept"},
-        {"N=<span class=\"v\"><b>S</b></span>, kept", "N=" + mask + ", kept"},
-        {"N = <b/>S; more", "N = " + mask},
-        {"N: <b></b>\r\nS\r\nkept", "N: " + mask + "\r\nkept"},
-        {"N: <b></b>\n\n S", "N: " + mask},
-        {"N = <b></b>\r\nS; kept", "N = " + mask + "; kept"},
-        {"N: &amp;S\r\nkept", "N: " + mask + "\r\nkept"},
-        {"N = <b></b>&amp;S; kept", "N = " + mask + "; kept"},
-        {"N: </c>S\r\nkept", "N: " + mask + "\r\nkept"},
-    };
-    const QList<QPair<QString, QString>> linkShapes = {
-        {"https://p.example/x?N+%20=S&fn=1", "https://p.example/x?N+%20=" + mask + "&fn=1"},
-        {"https://p.example/x?id=1&N%20+=S", "https://p.example/x?id=1&N%20+=" + mask},
-        {"https://p.example/x?N%20%2B+=S#top", "https://p.example/x?N%20%2B+=" + mask + "#top"},
-        {"https://p.example/x?N+%09=S&fn=1", "https://p.example/x?N+%09=" + mask + "&fn=1"},
-    };
-    // The names of values that are secrets wherever they stand, and the link-only keys.
-    const QStringList secretNames = {"TokenPair", "PasswordResetLink", "tn",  "Password",    "pass_phrase",
-                                     "access_token", "apiKey",         "client_secret", "Credentials", "Authorization",
-                                     "pass",      "Cookie",            "user_pwd"};
-    const QStringList linkNames = secretNames + QStringList{"k", "key"};
-    int shapes = 0;
-    auto check = [&](const QStringList& names, const QList<QPair<QString, QString>>& table) {
-        for (const QString& name : names) {
-            for (const auto& [shape, logged] : table) {
-                // The secret's S is marked before the name goes in, so a name's own "S"
-                // would stay.
-                const QString answer = QString(shape).replace(QLatin1String("S"), QLatin1String("\x01")).replace(u'N', name)
-                             .replace(QLatin1String("\x01"), QLatin1String("S3CR3T"));
-                const QString expected = QString(logged).replace(u'N', name);
-                const QString masked = MaskCredentials(answer);
-                EXPECT_EQ(masked, expected) << answer.toStdString();
-                EXPECT_FALSE(masked.contains(QLatin1String("S3CR"))) << answer.toStdString();
-                ++shapes;
-            }
-        }
-    };
-    check(secretNames, namedShapes);
-    check(linkNames, linkShapes);
-    EXPECT_EQ(shapes, 13 * 13 + 15 * 4);
-}
-

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "EfileCredentialMask.h"
 #include "EfileRequestLog.h"
 #include "EfileRequests.h"
 #include "EfileServiceAddress.h"
@@ -88,6 +89,32 @@ TEST_F(ServiceClientTest, AnAccountRequestIsPostedAsJsonToTheConfiguredServiceAn
     EXPECT_FALSE(log.contains("SECRETTOKEN"));
     EXPECT_EQ(log.count("\r\n"), 10);
     EXPECT_EQ(log.count('\n'), 10);
+}
+
+// The request's password, the token the reply hands out and the token the run holds
+// from an earlier log-in: wherever the reply echoes them, under no secret's name and in
+// other spellings, the block holds none of them; the rest of the reply stays.
+TEST_F(ServiceClientTest, AnExchangeLogsNoSecretItHoldsWhereverTheReplyEchoesIt)
+{
+    writeServiceIni(service.base());
+    service.answers.enqueue(
+        R"({"CreateOrRetrieveAccountResult":{"Details":"You typed Pass&#35;word1, Pass%23word1, Pass\u0023word1; )"
+        R"(earlier session 0ldT0ken77, new one N3wT0ken99 KeepMe42","TokenPair":"tn=N3wT0ken99"}})");
+    service.answers.enqueue(R"({"UploadDataResult":{"Details":["session 0ldT0ken77 KeepMe43"],"Successful":true}})");
+    EfileContext values = context(QStringLiteral("https://svc.example"));
+    values.loginToken = QStringLiteral("TokenPair:tn=0ldT0ken77");
+    const auto members = LoginRequestMembers(QStringLiteral("K"), QStringLiteral("TF"), QStringLiteral("G"),
+                                             QStringLiteral("a@b.com"), QStringLiteral("Pass#word1"));
+    ASSERT_TRUE(ExchangeAccountRequest(values, members, QStringLiteral("[RETRIEVE ACCOUNT]")).logWritten);
+    ASSERT_TRUE(RunDirectUpload(values, QStringLiteral("W-2"), QStringLiteral("u"), QString()).answered);
+
+    const QByteArray log = logBytes();
+    for (const char* secret : {"Pass#word1", "Pass&#35;word1", "Pass%23word1", "Pass\\u0023word1", "0ldT0ken77", "N3wT0ken99"})
+        EXPECT_FALSE(log.contains(secret)) << secret;
+    const QByteArray mask = CredentialMask().toUtf8();
+    EXPECT_TRUE(log.contains(QByteArray("You typed " + mask + ", " + mask + ", " + mask + "; earlier session " + mask + ", new one "
+                             + mask + " KeepMe42")));
+    EXPECT_TRUE(log.contains(QByteArray("session " + mask + " KeepMe43")));
 }
 
 TEST_F(ServiceClientTest, FailuresBeforeAnAnswerLeaveNoLogBlock)

@@ -4,11 +4,11 @@
 #include <QHash>
 #include <QList>
 #include <QMap>
-#include <QPair>
 
 #include <algorithm>
-#include <cctype>
 #include <optional>
+
+#include "TextEscapes.h"
 
 namespace {
 
@@ -48,9 +48,10 @@ enum class NameFit {
 enum class SecretKind {
     None,
     Service,    // a credential the service hands out: masked wherever it names a value
-    Secret,     // a secret by what its name says: masked where a member's or a header's name stands
-    Cookie,     // a secret whose header runs on to the end of its line, over every pair after a ";"
-    LinkOnly,   // a secret only as a link's query parameter
+    Secret,          // a secret by what its name says: masked where a member's or a header's name stands
+    Authorization,   // a secret whose bare value is a scheme and its credentials ("Bearer ...")
+    Cookie,          // a secret whose bare value is cookie pairs ("a=...; b=..."), up to their attributes
+    LinkOnly,        // a secret only as a link's query parameter
 };
 
 struct SecretName {
@@ -63,8 +64,8 @@ struct SecretName {
 // log-in token the service hands out (a token pair, whose name part is "tn") and its
 // password reset link; the keys of reset and sign-in links ("k", "key": alone, "Key"
 // names a pair's name, not a secret); and any password, pass phrase, token, secret,
-// credential, authorization, cookie or key, in any case and spelling. "pass" counts
-// only as a whole name, never inside "passed" or "compass".
+// credential, authorization, cookie, key or PIN, in any case and spelling. "pass"
+// counts only as a whole name, never inside "passed" or "compass".
 constexpr SecretName kSecretNames[] = {
     {"tokenpair", NameFit::Whole, SecretKind::Service},
     {"passwordresetlink", NameFit::Whole, SecretKind::Service},
@@ -78,10 +79,11 @@ constexpr SecretName kSecretNames[] = {
     {"token", NameFit::Part, SecretKind::Secret},
     {"secret", NameFit::Part, SecretKind::Secret},
     {"credential", NameFit::Part, SecretKind::Secret},
-    {"authorization", NameFit::Part, SecretKind::Secret},
+    {"authorization", NameFit::Part, SecretKind::Authorization},
     {"cookie", NameFit::Part, SecretKind::Cookie},
     {"key", NameFit::Ending, SecretKind::Secret},
     {"pwd", NameFit::Ending, SecretKind::Secret},
+    {"pin", NameFit::Ending, SecretKind::Secret},
 };
 
 SecretKind secretKind(QStringView name)
@@ -156,14 +158,19 @@ std::optional<DecodedString> decodedWith(const QString& text, EscapeAt escapeAt)
     bool any = false;
     qsizetype at = 0;
     while (at < text.size()) {
-        decoded.rawAt.append(at);
-        QChar c;
+        char32_t c = 0;
         const qsizetype taken = escapeAt(at, c);
         if (taken) {
-            decoded.text.append(c);
+            // A character past U+FFFF is two units, both read from the escape.
+            const QString units = QString::fromUcs4(&c, 1);
+            for (const QChar unit : units) {
+                decoded.rawAt.append(at);
+                decoded.text.append(unit);
+            }
             at += taken;
             any = true;
         } else {
+            decoded.rawAt.append(at);
             decoded.text.append(text.at(at++));
         }
     }
@@ -173,53 +180,55 @@ std::optional<DecodedString> decodedWith(const QString& text, EscapeAt escapeAt)
     return decoded;
 }
 
-// The text with XML's character entities decoded; none when it holds none.
+// The text with its character entities decoded (XML's, HTML's named ones, numbered
+// ones); none when it holds none.
 std::optional<DecodedString> entityDecoded(const QString& text)
 {
     if (!text.contains(QLatin1Char('&')))
         return std::nullopt;
-    return decodedWith(text, [&text](qsizetype at, QChar& c) -> qsizetype {
+    return decodedWith(text, [&text](qsizetype at, char32_t& c) -> qsizetype {
         if (text.at(at) != QLatin1Char('&'))
             return 0;
-        static const QList<QPair<QLatin1String, QChar>> named = {
-            {QLatin1String("&quot;"), QLatin1Char('"')}, {QLatin1String("&apos;"), QLatin1Char('\'')},
-            {QLatin1String("&amp;"), QLatin1Char('&')},  {QLatin1String("&lt;"), QLatin1Char('<')},
-            {QLatin1String("&gt;"), QLatin1Char('>')}};
-        // No entity is longer than "&#x10FFFF;": look no further for its end.
-        const QStringView rest = QStringView(text).mid(at, 10);
-        for (const auto& [entity, character] : named) {
-            if (rest.startsWith(entity)) {
-                c = character;
-                return entity.size();
-            }
-        }
-        if (!rest.startsWith(QLatin1String("&#")))
-            return 0;
-        const qsizetype end = rest.indexOf(QLatin1Char(';'));
-        const bool hex = rest.size() > 2 && (rest.at(2) == QLatin1Char('x') || rest.at(2) == QLatin1Char('X'));
-        bool ok = false;
-        const ushort unit = end > 2 ? rest.mid(hex ? 3 : 2, end - (hex ? 3 : 2)).toUShort(&ok, hex ? 16 : 10) : 0;
-        if (!ok)
-            return 0;
-        c = QChar(unit);
-        return end + 1;
+        const HtmlEntity entity = HtmlEntityAt(QStringView(text).mid(at, 40));
+        c = entity.character;
+        return entity.length;
     });
 }
 
-// The text with a link's percent escapes decoded (each byte as the character of that
-// code); none when it holds none.
+// The byte of the percent escape at `at`, -1 when none stands there.
+int percentByteAt(const QString& text, qsizetype at)
+{
+    return at < text.size() && text.at(at) == QLatin1Char('%') ? HexByteAt(text, at + 1) : -1;
+}
+
+// The text with a link's percent escapes decoded: the escapes of a UTF-8 sequence as
+// its character ("%C2%A0" a no-break space), any other escaped byte as the character of
+// that code; none when it holds none.
 std::optional<DecodedString> percentDecoded(const QString& text)
 {
     if (!text.contains(QLatin1Char('%')))
         return std::nullopt;
-    const auto hexAt = [&text](qsizetype at) {
-        return at < text.size() && text.at(at).unicode() < 0x80 && isxdigit(text.at(at).toLatin1());
-    };
-    return decodedWith(text, [&text, &hexAt](qsizetype at, QChar& c) -> qsizetype {
-        if (text.at(at) != QLatin1Char('%') || !hexAt(at + 1) || !hexAt(at + 2))
+    return decodedWith(text, [&text](qsizetype at, char32_t& c) -> qsizetype {
+        const int lead = percentByteAt(text, at);
+        if (lead < 0)
             return 0;
-        c = QChar(char16_t(QStringView(text).mid(at + 1, 2).toUShort(nullptr, 16)));
-        return 3;
+        c = char32_t(lead);
+        const int following = lead >= 0xF0 && lead <= 0xF4 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC2 && lead < 0xE0 ? 1 : 0;
+        if (lead >= 0xF5 || following == 0)
+            return 3;
+        char32_t code = char32_t(lead & (0x3F >> following));
+        for (int i = 1; i <= following; ++i) {
+            const int next = percentByteAt(text, at + 3 * i);
+            if ((next & 0xC0) != 0x80)
+                return 3;
+            code = (code << 6) | char32_t(next & 0x3F);
+        }
+        // Overlong forms, surrogates and codes past U+10FFFF are no character.
+        const char32_t least = following == 1 ? 0x80 : following == 2 ? 0x800 : 0x10000;
+        if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+            return 3;
+        c = code;
+        return 3 * (following + 1);
     });
 }
 
@@ -240,6 +249,9 @@ constexpr qsizetype kWorkPerCharacter = 64;
 // A text longer than this (a pair's Key or Name, quoted or not) names nothing.
 constexpr qsizetype kLongestName = 256;
 constexpr qsizetype kWorkBase = 1 << 16;
+
+// How many levels of elements that open with a child a value is looked for in.
+constexpr int kDeepestValueElement = 8;
 
 QList<TextEdit> searchText(const QString& text, int depth, ScanWork& work);
 
@@ -320,6 +332,136 @@ private:
     QList<Element> m_elements;
     QHash<QString, int> m_openCount;   // how many of each name are open
 };
+
+// The position after the end tag that starts at `at`, -1 when none does.
+qsizetype endTagEnd(QStringView text, qsizetype at)
+{
+    if (at + 1 >= text.size() || text.at(at) != QLatin1Char('<') || text.at(at + 1) != QLatin1Char('/'))
+        return -1;
+    qsizetype nameEnd = at + 2;
+    while (nameEnd < text.size() && isXmlNameChar(text.at(nameEnd)))
+        ++nameEnd;
+    if (nameEnd == at + 2)
+        return -1;
+    qsizetype closed = nameEnd;
+    while (closed < text.size() && (text.at(closed) == QLatin1Char(' ') || text.at(closed) == QLatin1Char('\t')))
+        ++closed;
+    return closed < text.size() && text.at(closed) == QLatin1Char('>') ? closed + 1 : -1;
+}
+
+// The position after the brackets of a list's or a hash's index that open at `at`
+// ("[]", "[0]", "['a']"), -1 when none open there.
+qsizetype bracketIndexEnd(QStringView text, qsizetype at)
+{
+    if (at >= text.size() || text.at(at) != QLatin1Char('['))
+        return -1;
+    for (qsizetype end = at + 1; end < text.size() && end <= at + 33; ++end) {
+        const QChar c = text.at(end);
+        if (c == QLatin1Char(']'))
+            return end + 1;
+        if (!isNameChar(c) && !QStringLiteral("-.'\"").contains(c))
+            return -1;
+    }
+    return -1;
+}
+
+// What stands between a name and the sign that gives it its value.
+struct NameGap {
+    qsizetype end = 0;
+    bool passedEndTag = false;
+};
+// Blanks of any kind, control and format characters, a link's blank written as "+",
+// the brackets of a list or a hash ("password[]=", "password[0]=") and end tags
+// ("<b>password</b>: ...").
+NameGap gapAfter(QStringView text, qsizetype at)
+{
+    NameGap gap;
+    while (at < text.size()) {
+        const QChar c = text.at(at);
+        if (c.isSpace() || c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F)
+            || c.category() == QChar::Other_Format || c == QLatin1Char('+')) {
+            ++at;
+        } else if (const qsizetype index = bracketIndexEnd(text, at); index >= 0) {
+            at = index;
+        } else if (const qsizetype endTag = endTagEnd(text, at); endTag >= 0) {
+            gap.passedEndTag = true;
+            at = endTag;
+        } else {
+            break;
+        }
+    }
+    gap.end = at;
+    return gap;
+}
+
+// The sign that gives a name its value, at `at`: a colon or an equals sign, alone,
+// doubled or the two together (":=", "=="), or "=>".
+struct ValueSign {
+    qsizetype valueAt = -1;   // where the value starts; -1: no sign stands there
+    bool colon = false;       // the sign starts with a colon: the name is a member's
+};
+ValueSign valueSignAt(QStringView text, qsizetype at)
+{
+    ValueSign sign;
+    qsizetype end = at;
+    while (end < text.size() && end < at + 2
+           && (text.at(end) == QLatin1Char(':') || text.at(end) == QLatin1Char('=')))
+        ++end;
+    if (end == at)
+        return sign;
+    if (end < text.size() && text.at(end - 1) == QLatin1Char('=') && text.at(end) == QLatin1Char('>'))
+        ++end;
+    sign.valueAt = end;
+    sign.colon = text.at(at) == QLatin1Char(':');
+    return sign;
+}
+
+// The end of a bare word that starts at `at`: at a blank, a line end or a separator.
+qsizetype bareWordEnd(QStringView text, qsizetype at)
+{
+    while (at < text.size() && !text.at(at).isSpace() && !QStringLiteral(",;}]<&").contains(text.at(at)))
+        ++at;
+    return at;
+}
+
+// The position after the blanks that start at `at`, up to the end of their line.
+qsizetype skipSameLineBlanks(QStringView text, qsizetype at)
+{
+    while (at < text.size() && text.at(at).isSpace() && text.at(at) != QLatin1Char('\r')
+           && text.at(at) != QLatin1Char('\n'))
+        ++at;
+    return at;
+}
+
+// The schemes an authorization names before its credentials.
+bool isAuthorizationScheme(QStringView word)
+{
+    static const QStringList schemes = {
+        QStringLiteral("Basic"), QStringLiteral("Bearer"),    QStringLiteral("Digest"), QStringLiteral("DPoP"),
+        QStringLiteral("HOBA"),  QStringLiteral("Mutual"),    QStringLiteral("Negotiate"), QStringLiteral("NTLM"),
+        QStringLiteral("OAuth"), QStringLiteral("Token"),     QStringLiteral("ApiKey"), QStringLiteral("AWS4-HMAC-SHA256"),
+        QStringLiteral("SCRAM-SHA-1"), QStringLiteral("SCRAM-SHA-256"), QStringLiteral("vapid"), QStringLiteral("GNAP")};
+    for (const QString& scheme : schemes) {
+        if (word.compare(scheme, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+// The attributes a cookie's header gives after its pairs ("Path=/", "HttpOnly").
+bool isCookieAttribute(QStringView pair)
+{
+    const QStringView name = pair.left(pair.indexOf(QLatin1Char('='))).trimmed();
+    static const QStringList attributes = {
+        QStringLiteral("Path"),     QStringLiteral("Domain"),  QStringLiteral("Expires"), QStringLiteral("Max-Age"),
+        QStringLiteral("Secure"),   QStringLiteral("HttpOnly"), QStringLiteral("SameSite"), QStringLiteral("Partitioned"),
+        QStringLiteral("Priority"), QStringLiteral("Version"), QStringLiteral("Comment")};
+    for (const QString& attribute : attributes) {
+        if (name.compare(attribute, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
 
 // Finds every credential a text holds, in whatever shape: the value of a member named
 // after one (quoted, single-quoted or unquoted name; a string, an object, an array or a
@@ -423,16 +565,18 @@ private:
         const qsizetype end = stringEnd(at);
         const DecodedString decoded = decode(at, end);
         maskInside(decoded, m_text.at(at));
-        const qsizetype next = skipBlanks(end);
-        if (next < m_text.size() && m_text.at(next) == QLatin1Char(':'))
-            return afterMember(decoded.text, true, skipBlanks(next + 1));
-        if (next < m_text.size() && m_text.at(next) == QLatin1Char('=') && namesSecret(decoded.text))
-            return afterAssignment(skipBlanks(next + 1));
-        return end;
+        const NameGap gap = gapAfter(m_text, end);
+        const ValueSign sign = valueSignAt(m_text, gap.end);
+        if (sign.valueAt < 0 || (!sign.colon && !namesSecret(decoded.text)))
+            return end;
+        closeEndTags(end, gap.end);
+        return sign.colon ? afterMember(decoded.text, true, skipBlanks(sign.valueAt))
+                          : afterAssignment(skipBlanks(sign.valueAt));
     }
 
     // A bare name: the name of a member when a colon follows it, of an attribute or a
-    // link's parameter when an equals sign does.
+    // link's parameter when an equals sign does, and the label of the next element's
+    // content when it stands alone in an element of its own ("<td>password</td><td>...").
     qsizetype afterName(qsizetype at)
     {
         // A header's name goes on past a hyphen ("X-Api-Key").
@@ -445,27 +589,62 @@ private:
         const QString name = m_text.mid(at, nameEnd - at);
         if (QStringView(m_text).mid(nameEnd, 3) == QLatin1String("://"))
             maskUserInfo(nameEnd + 3);
-        qsizetype next = skipBlanks(nameEnd);
-        // A link writes a blank as "+" or "%20", in any mix: "password+=..." and
-        // "password+%20=..." (read decoded as "password+ =...") give the parameter
-        // "password" with blanks after it.
-        qsizetype afterPlus = next;
-        while (afterPlus < m_text.size() && (m_text.at(afterPlus) == QLatin1Char('+') || m_text.at(afterPlus).isSpace()))
-            ++afterPlus;
-        if (afterPlus > next && afterPlus < m_text.size() && m_text.at(afterPlus) == QLatin1Char('='))
-            next = afterPlus;
-        if (next >= m_text.size())
-            return nameEnd;
-        if (m_text.at(next) == QLatin1Char(':')) {
+        const NameGap gap = gapAfter(m_text, nameEnd);
+        const ValueSign sign = valueSignAt(m_text, gap.end);
+        if (sign.valueAt >= 0 && sign.colon) {
             // A name that holds a secret by what it says names a member or a header only
             // where one stands, not in the middle of a sentence ("Invalid password: ...").
             if (secretKind(name) != SecretKind::Service && namesSecret(name) && !standsAsName(at))
                 return nameEnd;
-            return afterMember(name, false, skipBlanks(next + 1));
+            closeEndTags(nameEnd, gap.end);
+            return afterMember(name, false, skipBlanks(sign.valueAt));
         }
-        if (m_text.at(next) != QLatin1Char('=') || !namesLinkSecret(name))
+        if (sign.valueAt >= 0) {
+            if (!namesLinkSecret(name))
+                return nameEnd;
+            closeEndTags(nameEnd, gap.end);
+            return afterAssignment(skipBlanks(sign.valueAt));
+        }
+        if (!gap.passedEndTag || !namesSecret(name) || at < m_elementMaskedTo || !standsAloneInElement(at))
             return nameEnd;
-        return afterAssignment(skipBlanks(next + 1));
+        // A label: its value is the content of the element that follows.
+        const qsizetype valueAt = skipBlanks(gap.end);
+        if (!startsElement(valueAt))
+            return nameEnd;
+        closeEndTags(nameEnd, gap.end);
+        const MarkupValue markup = markupValue(valueAt);
+        if (!markup.content)
+            return nameEnd;
+        m_edits.append({*markup.content, CredentialMask()});
+        return markup.content->to;
+    }
+
+    // The elements whose end tags stand between `from` and `to` are closed.
+    void closeEndTags(qsizetype from, qsizetype to)
+    {
+        const QStringView between = QStringView(m_text).mid(from, to - from);
+        for (qsizetype at = between.indexOf(QLatin1String("</")); at >= 0; at = between.indexOf(QLatin1String("</"), at + 2))
+            closeElement(from + at + 2);
+    }
+
+    // Whether the name at `at` stands first in an element's content, right after its
+    // start tag, in an element that is no pair's Key or Name.
+    bool standsAloneInElement(qsizetype at) const
+    {
+        qsizetype before = at - 1;
+        while (before >= 0 && m_text.at(before).isSpace())
+            --before;
+        if (before < 1 || m_text.at(before) != QLatin1Char('>') || m_text.at(before - 1) == QLatin1Char('/'))
+            return false;
+        const qsizetype from = std::max<qsizetype>(0, before - kLongestName);
+        const qsizetype found = QStringView(m_text).mid(from, before - from).lastIndexOf(QLatin1Char('<'));
+        const qsizetype open = found < 0 ? -1 : from + found;
+        if (open < 0 || !startsElement(open) || QStringView(m_text).mid(open, before - open).contains(QLatin1Char('>')))
+            return false;
+        qsizetype nameEnd = open + 1;
+        while (nameEnd < before && isXmlNameChar(m_text.at(nameEnd)))
+            ++nameEnd;
+        return !namesPairName(localName(m_text.mid(open + 1, nameEnd - open - 1)));
     }
 
     // The value of a secret given with an equals sign (a link's parameter, an attribute,
@@ -481,22 +660,18 @@ private:
         // A value given as an element ("password = <b>...</b>") or behind markup that
         // holds nothing is masked as the value of a member given so is.
         const MarkupValue markup = markupValue(value);
-        if (markup.end >= 0) {
-            addMask({value, markup.end}, false);
-            return markup.end;
+        if (markup.content) {
+            m_edits.append({*markup.content, CredentialMask()});
+            return markup.content->to;
         }
         qsizetype valueEnd = markup.plainFrom;
-        const bool toLineEnd = markup.toLineEnd;
-        const qsizetype plain = valueEnd;
-        while (valueEnd < m_text.size()
-               && (toLineEnd ? !QStringLiteral("\r\n").contains(m_text.at(valueEnd))
-                             : !m_text.at(valueEnd).isSpace()
-                                   && !QStringLiteral("&#\"'<>,;)]}").contains(m_text.at(valueEnd))))
+        while (valueEnd < m_text.size() && !m_text.at(valueEnd).isSpace()
+               && !QStringLiteral("&#\"'<>,;)]}").contains(m_text.at(valueEnd)))
             ++valueEnd;
         // Empty elements and nothing after them hold no value.
-        if (valueEnd == plain)
+        if (valueEnd == markup.plainFrom)
             return valueEnd;
-        addMask({value, valueEnd}, false);
+        addMask({markup.plainFrom, valueEnd}, false);
         return valueEnd;
     }
 
@@ -506,73 +681,43 @@ private:
         return at + 1 < m_text.size() && m_text.at(at) == QLatin1Char('<') && isNameChar(m_text.at(at + 1));
     }
 
-    // The position after the character entity that starts at `at` (XML's own, "&nbsp;"
-    // or a character's number: "&amp;", "&#160;"), -1 when none does.
+    // The position after the character entity that starts at `at` ("&amp;", "&nbsp;",
+    // "&#160;"), -1 when none does.
     qsizetype entityEnd(qsizetype at) const
     {
         if (at >= m_text.size() || m_text.at(at) != QLatin1Char('&'))
             return -1;
-        const QStringView rest = QStringView(m_text).mid(at, 10);
-        for (const char* named : {"&quot;", "&apos;", "&amp;", "&lt;", "&gt;", "&nbsp;"}) {
-            if (rest.startsWith(QLatin1String(named)))
-                return at + qsizetype(qstrlen(named));
-        }
-        if (!rest.startsWith(QLatin1String("&#")))
-            return -1;
-        const bool hex = rest.size() > 2 && (rest.at(2) == QLatin1Char('x') || rest.at(2) == QLatin1Char('X'));
-        qsizetype end = hex ? 3 : 2;
-        const qsizetype digitsFrom = end;
-        const auto digit = [&rest, hex](qsizetype i) {
-            const char16_t c = rest.at(i).unicode();
-            return c < 0x80 && (hex ? isxdigit(c) : isdigit(c));
-        };
-        while (end < rest.size() && digit(end))
-            ++end;
-        if (end == digitsFrom || end >= rest.size() || rest.at(end) != QLatin1Char(';'))
-            return -1;
-        return at + end + 1;
+        const HtmlEntity entity = HtmlEntityAt(QStringView(m_text).mid(at, 40));
+        return entity.length ? at + entity.length : -1;
     }
 
-    // The position after the end tag that starts at `at` when it closes no element open
-    // before it ("password: </c>..."), -1 when none does.
-    qsizetype strayEndTagEnd(qsizetype at)
-    {
-        if (at + 1 >= m_text.size() || m_text.at(at) != QLatin1Char('<') || m_text.at(at + 1) != QLatin1Char('/'))
-            return -1;
-        qsizetype nameEnd = at + 2;
-        while (nameEnd < m_text.size() && isXmlNameChar(m_text.at(nameEnd)))
-            ++nameEnd;
-        if (nameEnd == at + 2 || m_openElements.isOpen(QStringView(m_text).mid(at + 2, nameEnd - at - 2)))
-            return -1;
-        qsizetype closed = nameEnd;
-        while (closed < m_text.size() && (m_text.at(closed) == QLatin1Char(' ') || m_text.at(closed) == QLatin1Char('\t')))
-            ++closed;
-        return closed < m_text.size() && m_text.at(closed) == QLatin1Char('>') ? closed + 1 : -1;
-    }
-
-    // Where a value that starts at `at` ends when it is given as markup or behind it.
+    // Where a value that starts at `at` stands when it is given as markup or behind it.
     struct MarkupValue {
-        qsizetype end = -1;        // after the end tag of the element that holds the value
-        qsizetype plainFrom = 0;   // else where the plain value starts, after the markup passed
-        bool toLineEnd = false;    // and it runs to the end of its line
+        std::optional<TextSpan> content;   // the content of the element that holds it
+        qsizetype plainFrom = 0;           // else where the plain value starts, after the markup passed
     };
-    // The first element that holds text is the value, up to its end tag. Markup that
-    // holds nothing is passed, and the value is what follows it, on the same line or,
-    // as after a name, a few line ends below: an element that holds nothing but blanks,
-    // tags or entities ("<b></b>S"), an entity ("&amp;S") and an end tag that closes
-    // nothing open ("</c>S"). An element without an end tag runs to the end of its line.
-    // A value that starts with none of these is plain from `at`.
+    // The first element that holds text holds the value: its content, or the content of
+    // its first child when it opens with one (a row's first cell). Markup that holds
+    // nothing is passed, and the value is what follows it, on the same line or, as after
+    // a name, a few line ends below: an element that holds nothing but blanks, tags or
+    // entities ("<b></b>S"), an empty or unclosed one ("<br/>S", "<b>S"), an entity
+    // ("&amp;S") and end tags ("</td><td>S"). A value that starts with none of these is
+    // plain from `at`.
     MarkupValue markupValue(qsizetype at)
     {
         MarkupValue markup;
         markup.plainFrom = at;
+        // Elements that open with a child are entered a few levels deep; below that, the
+        // content of the one reached is the value.
+        int levels = 0;
         for (;;) {
             if (const qsizetype entity = entityEnd(at); entity >= 0) {
                 at = skipBlanks(entity);
                 markup.plainFrom = at;
                 continue;
             }
-            if (const qsizetype endTag = strayEndTagEnd(at); endTag >= 0) {
+            if (const qsizetype endTag = endTagEnd(m_text, at); endTag >= 0) {
+                closeElement(at + 2);
                 at = skipBlanks(endTag);
                 markup.plainFrom = at;
                 continue;
@@ -582,16 +727,26 @@ private:
             qsizetype nameEnd = at + 1;
             while (nameEnd < m_text.size() && isXmlNameChar(m_text.at(nameEnd)))
                 ++nameEnd;
-            const qsizetype endTag = endTagFrom(m_text.mid(at + 1, nameEnd - at - 1), nameEnd);
+            const qsizetype tagEnd = m_text.indexOf(QLatin1Char('>'), nameEnd);
+            if (tagEnd < 0)
+                return markup;
+            const qsizetype endTag = m_text.at(tagEnd - 1) == QLatin1Char('/')
+                                         ? m_text.size()
+                                         : endTagFrom(m_text.mid(at + 1, nameEnd - at - 1), tagEnd + 1);
             const qsizetype closed = endTag < m_text.size() ? m_text.indexOf(QLatin1Char('>'), endTag) : -1;
             if (closed < 0) {
+                // An element that holds nothing of its own, or whose content is what follows.
+                at = skipBlanks(tagEnd + 1);
                 markup.plainFrom = at;
-                markup.toLineEnd = true;
-                return markup;
+                continue;
             }
-            const qsizetype tagEnd = m_text.indexOf(QLatin1Char('>'), nameEnd);
-            if (tagEnd < 0 || tagEnd >= endTag || holdsText(tagEnd + 1, endTag)) {
-                markup.end = closed + 1;
+            if (holdsText(tagEnd + 1, endTag)) {
+                const qsizetype inner = skipBlanks(tagEnd + 1);
+                if (startsElement(inner) && ++levels <= kDeepestValueElement) {
+                    at = inner;
+                    continue;
+                }
+                markup.content = TextSpan{tagEnd + 1, endTag};
                 return markup;
             }
             at = skipBlanks(closed + 1);
@@ -652,13 +807,17 @@ private:
     qsizetype afterMember(const QString& name, bool quotedName, qsizetype value)
     {
         if (namesSecret(name)) {
-            // A cookie header's value runs to the end of its line, every "a=b; c=d" pair
-            // of it; a member named like one, inside an object, ends where any value does.
-            const bool header = secretKind(name) == SecretKind::Cookie && !quotedName && m_objects.isEmpty();
-            const TextSpan span{value, secretValueEnd(value, header)};
-            if (!isNull(span))
-                addMask(span, quotedName);
-            return span.to;
+            // A header's value (a bare name, outside any object) is read as the header
+            // writes it: an authorization's scheme and credentials, a cookie's pairs.
+            const SecretKind kind = !quotedName && m_objects.isEmpty() ? secretKind(name) : SecretKind::Secret;
+            const std::optional<SecretValue> secret = secretValue(value, kind);
+            if (!secret)
+                return value;
+            if (secret->elementContent)
+                m_edits.append({secret->span, CredentialMask()});
+            else if (!isNull(secret->span))
+                addMask(secret->span, quotedName);
+            return secret->span.to;
         }
         if (m_objects.isEmpty() || value >= m_text.size())
             return value;
@@ -964,33 +1123,52 @@ private:
         return end;
     }
 
-    // The position after a secret's value that starts at `at`: a bare word runs on to
-    // the end of its line or a separator, as the value of a header does
-    // ("Authorization: Bearer ..."), and a cookie's to the end of its line ("Cookie:
-    // a=...; b=...").
-    qsizetype secretValueEnd(qsizetype at, bool toLineEnd)
+    // A secret's value that starts at `at`: a string, an object or a list; the content of
+    // the element that holds it; or a bare word, which ends at a blank, a line end or a
+    // separator. An authorization's bare value is its scheme ("Bearer", "Basic", ...)
+    // and the credentials after it, the name=value pairs of a digest too; a cookie's is
+    // its name=value pairs up to the first of their attributes ("; Path=/"). None when
+    // nothing but markup stands there.
+    struct SecretValue {
+        TextSpan span;
+        bool elementContent = false;   // the content of an element: masked as it stands, unquoted
+    };
+    std::optional<SecretValue> secretValue(qsizetype at, SecretKind kind)
     {
         if (at >= m_text.size())
-            return at;
+            return std::nullopt;
         const QChar first = m_text.at(at);
         if (isQuote(first) || first == QLatin1Char('{') || first == QLatin1Char('['))
-            return valueEnd(at);
-        QString ends = toLineEnd ? QStringLiteral("\r\n<") : QStringLiteral("\r\n,;}]<&");
-        // A value given as an element ("Password: <b>...</b>") runs to its end tag, or
-        // without one to the end of its line; an empty element before it ("<b></b>...")
-        // is passed.
-        const qsizetype start = at;
+            return SecretValue{{at, valueEnd(at)}};
         const MarkupValue markup = markupValue(at);
-        if (markup.end >= 0)
-            return markup.end;
-        at = markup.plainFrom;
-        if (markup.toLineEnd)
-            ends = QStringLiteral("\r\n");
-        const qsizetype plain = at;
-        while (at < m_text.size() && !ends.contains(m_text.at(at)))
-            ++at;
-        // Empty elements and nothing after them hold no value.
-        return at == plain ? start : at;
+        if (markup.content)
+            return SecretValue{*markup.content, true};
+        const qsizetype from = markup.plainFrom;
+        qsizetype end = bareWordEnd(m_text, from);
+        if (end == from)
+            return std::nullopt;
+        if (kind == SecretKind::Authorization && isAuthorizationScheme(QStringView(m_text).mid(from, end - from))) {
+            const qsizetype credentials = skipSameLineBlanks(m_text, end);
+            if (const qsizetype credentialsEnd = bareWordEnd(m_text, credentials); credentialsEnd > credentials)
+                end = credentialsEnd;
+            // A digest's credentials are name=value pairs separated by commas.
+            while (end < m_text.size() && m_text.at(end) == QLatin1Char(',')) {
+                const qsizetype pair = skipSameLineBlanks(m_text, end + 1);
+                const qsizetype pairEnd = bareWordEnd(m_text, pair);
+                if (!QStringView(m_text).mid(pair, pairEnd - pair).contains(QLatin1Char('=')))
+                    break;
+                end = pairEnd;
+            }
+        } else if (kind == SecretKind::Cookie) {
+            while (end < m_text.size() && m_text.at(end) == QLatin1Char(';')) {
+                const qsizetype pair = skipSameLineBlanks(m_text, end + 1);
+                const qsizetype pairEnd = bareWordEnd(m_text, pair);
+                if (pairEnd == pair || isCookieAttribute(QStringView(m_text).mid(pair, pairEnd - pair)))
+                    break;
+                end = pairEnd;
+            }
+        }
+        return SecretValue{{from, end}};
     }
 
     // The string between `from` (its opening quotation mark) and `to`, its escapes
@@ -1127,10 +1305,7 @@ QString MaskCredentials(const QString& text)
     return masked;
 }
 
-QString MaskSecret(const QString& text, const QString& secret)
+bool NamesSecret(QStringView name)
 {
-    if (secret.isEmpty())
-        return text;
-    QString masked = text;
-    return masked.replace(secret, CredentialMask());
+    return namesSecret(name);
 }

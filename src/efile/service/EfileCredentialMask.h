@@ -8,28 +8,35 @@
 QString CredentialMask();
 
 // A text as a log shows it: every credential in it replaced by the mask, in whatever
-// shape the text holds it. A credential is the value of a member, header, element or
-// attribute whose name says it holds a secret: the service's "TokenPair",
-// "PasswordResetLink" and "tn", and any password, pass phrase, token, key, secret,
-// credential, authorization or cookie ("access_token", "Token-Pair", "apiKey",
-// "Authorization: Bearer ...", "Set-Cookie: ..." to the end of its line), and "pass" as a
-// whole name, in any letter case and spelling (its name quoted, single-quoted or bare,
-// before a colon or an equals sign, blanks and line ends around it; the value text, an
-// object, an array or a bare word); the value of a pair whose Key or Name names one
-// ({"Name": "TokenPair", "Value": ...}, <Field name="TokenPair" value="..."/>,
+// shape the text holds it. This is the log's rule for the secrets it does not know by
+// their value (EfileLogSecrets masks those it knows first). A credential is the value of
+// a member, header, element or attribute whose name says it holds a secret: the
+// service's "TokenPair", "PasswordResetLink" and "tn", and any password, pass phrase,
+// token, key, secret, credential, authorization, cookie or PIN ("access_token",
+// "Token-Pair", "apiKey", "Authorization: Bearer ...", "Cookie: a=...; b=..."), and
+// "pass" as a whole name, in any letter case and spelling (its name quoted,
+// single-quoted or bare; before a colon, an equals sign, ":=", "==" or "=>"; blanks of
+// any kind, control characters, a list's brackets and end tags between the name and
+// the sign: "password[]=", "<b>password</b>: "; the value a string, an object, an
+// array, an element's content or a bare word, which ends at a blank). A name that
+// stands alone in an element labels the content of the next one
+// ("<td>password</td><td>...</td>"). Also the value of a pair whose Key or Name names
+// one ({"Name": "TokenPair", "Value": ...}, <Field name="TokenPair" value="..."/>,
 // <Key>TokenPair</Key><Value>...</Value>, the Key as character data or not); the value
 // of a link's "tn", "k", "token", "key" or "password" parameter, and the password of a
-// link's user ("https://user:...@host/"). A bare
-// name that only says it holds a secret names a member or a header where one stands
-// (first on its line or in an element's content, after a bracket or a separator, or
-// after a log line's label: "RESPONSE = password: ..."), not in the middle of a
-// sentence. Every string value, and the text decoded from XML's entities and from a
-// link's percent escapes, is searched as well, so a JSON text carried escaped inside
-// another is masked too; a text whose entities or percent escapes nest deeper than the
-// mask reads (some thirty levels), or nested and encoded so deeply that reading it would
-// cost far more than its length, is masked whole. The rest of the text is kept as it is.
+// link's user ("https://user:...@host/"). A bare name that only says it holds a secret
+// names a member or a header where one stands (first on its line or in an element's
+// content, after a bracket or a separator, or after a log line's label: "RESPONSE =
+// password: ..."), not in the middle of a sentence. Every string value, and the text
+// decoded from character entities (named or numbered) and from a link's percent
+// escapes (UTF-8 sequences read as their characters), is searched as well, so a JSON
+// text carried escaped inside another is masked too; a text whose entities or percent
+// escapes nest deeper than the mask reads (some thirty levels), or nested and encoded
+// so deeply that reading it would cost far more than its length, is masked whole. The
+// rest of the text, what follows a secret among it, is kept as it is.
 QString MaskCredentials(const QString& text);
 
-// The text with every occurrence of `secret` replaced by the mask (an empty secret
-// changes nothing).
-QString MaskSecret(const QString& text, const QString& secret);
+// Whether a name says the value it names is a secret wherever it stands: the service's
+// credentials and any password, token, key, secret, PIN and the like, as
+// MaskCredentials reads names.
+bool NamesSecret(QStringView name);

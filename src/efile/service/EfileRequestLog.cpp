@@ -16,11 +16,11 @@ QString EfileLogDate()
     return QDateTime::currentDateTime().toString(QStringLiteral("M/d/yyyy h:mm:ss AP"));
 }
 
-bool AppendEfileLogBlock(const QString& programFolder, const QStringList& lines)
+bool AppendEfileLogBlock(const QString& programFolder, const QStringList& lines, const EfileLogSecrets& secrets)
 {
     QByteArray block;
     for (const QString& line : lines)
-        block += MaskCredentials(line).toUtf8() + "\r\n";
+        block += MaskCredentials(secrets.masked(line)).toUtf8() + "\r\n";
     QFile file(EfileLogPath(programFolder));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
         return false;
@@ -54,14 +54,16 @@ QStringList AccountLogBlock(const QString& title, const QString& extraLine, cons
 QStringList UploaderLogBlock(const QString& serviceAddress, const QString& partnerAddress, const QString& token,
                              const QString& commandLine)
 {
+    EfileLogSecrets secrets;
+    secrets.addCredential(token);
     return {QStringLiteral("[UPLOAD DATA]"),
             QStringLiteral("DATE = ") + EfileLogDate(),
             QString(),
-            QStringLiteral("Web service address = ") + serviceAddress,
+            QStringLiteral("Web service address = ") + secrets.masked(serviceAddress),
             QString(),
-            QStringLiteral("Partner address = ") + MaskSecret(partnerAddress, token),
+            QStringLiteral("Partner address = ") + secrets.masked(partnerAddress),
             QString(),
-            QStringLiteral("Upload String = ") + commandLine,
+            QStringLiteral("Upload String = ") + secrets.masked(commandLine),
             QString(),
             QString(90, QLatin1Char('=')),
             QString(),

@@ -3,19 +3,24 @@
 #include <QString>
 #include <QStringList>
 
+#include "EfileLogSecrets.h"
+
 // The request log EfileLog.txt in the program folder. Blocks are appended whole (the
 // file opened for appending, the lines written, the file closed), every line ending in
-// CR LF, in UTF-8. No credential reaches it: callers hand in the masked request, and
-// every line goes through MaskCredentials on its way to the file, so a token, a reset
-// link or a link's secret parameter is masked wherever it stands: in a response, an
-// address or a command line.
+// CR LF, in UTF-8. No secret the program holds reaches it: every line goes to the file
+// with each secret the writer is handed masked wherever it stands and however it is
+// spelt (EfileLogSecrets), and then through MaskCredentials, so that a credential the
+// program does not know by its value but by the name that gives it is masked too: in a
+// request, a response, an address or a command line.
 
 QString EfileLogPath(const QString& programFolder);
 // The current local date and time as the log shows it.
 QString EfileLogDate();
 
-// Appends the lines; false when the file could not be opened or written.
-bool AppendEfileLogBlock(const QString& programFolder, const QStringList& lines);
+// Appends the lines, `secrets` masked in them; false when the file could not be opened
+// or written.
+bool AppendEfileLogBlock(const QString& programFolder, const QStringList& lines,
+                         const EfileLogSecrets& secrets = EfileLogSecrets());
 // Empties the log (opened for writing and closed).
 bool EmptyEfileLog(const QString& programFolder);
 
@@ -23,8 +28,8 @@ bool EmptyEfileLog(const QString& programFolder);
 // ("[RETRIEVE ACCOUNT]"); a non-empty extraLine stands right under the title.
 QStringList AccountLogBlock(const QString& title, const QString& extraLine, const QString& address,
                             const QString& maskedRequest, const QString& response);
-// The block of an upload through the uploader; the current token is masked in the
-// partner address as it stands, whatever its shape.
+// The block of an upload through the uploader; the log-in token is masked on each of
+// its lines (the partner address carries it), in any of its spellings.
 QStringList UploaderLogBlock(const QString& serviceAddress, const QString& partnerAddress, const QString& token,
                              const QString& commandLine);
 // The two parts of the direct upload's block.

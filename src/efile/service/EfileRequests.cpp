@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "EfileAccountStore.h"
+#include "EfileLogSecrets.h"
 #include "EfileRequestLog.h"
 #include "EfileServiceAddress.h"
 #include "ServiceClient.h"
@@ -24,6 +25,24 @@ bool configuredUrl(const EfileContext& context, QString& url, QString& error)
         error = QString::fromLocal8Bit(e.what());
         return false;
     }
+}
+
+// The request member whose value the request log masks: the account's password.
+const QString kPasswordKey = QStringLiteral("password");
+
+// The secrets an exchange holds when it writes its block: the account's password the
+// request sends, the credentials the reply hands out and the run's log-in token.
+EfileLogSecrets exchangeSecrets(const EfileContext& context, const QList<RequestMember>& members,
+                                const QString& reply)
+{
+    EfileLogSecrets secrets;
+    for (const RequestMember& member : members) {
+        if (member.value && member.key == kPasswordKey)
+            secrets.addSecret(*member.value);
+    }
+    secrets.addReplyCredentials(reply);
+    secrets.addCredential(context.loginToken);
+    return secrets;
 }
 
 QByteArray takeBody(QString& text)
@@ -94,8 +113,10 @@ AccountExchange ExchangeAccountRequest(const EfileContext& context, const QList<
     exchange.response = reply.body;
     exchange.cleaned = CleanServiceResponse(reply.body);
     exchange.logWritten = AppendEfileLogBlock(
-        context.programFolder, AccountLogBlock(title, extraLine, exchange.address,
-                                               BuildRequestText(members, QStringLiteral("password")), reply.body));
+        context.programFolder,
+        AccountLogBlock(title, extraLine, exchange.address, BuildRequestText(members, kPasswordKey),
+                        reply.body),
+        exchangeSecrets(context, members, reply.body));
     return exchange;
 }
 
@@ -109,8 +130,8 @@ DirectUploadResult RunDirectUpload(const EfileContext& context, const QString& f
         return result;
     }
     const QString address = EfileRequestAddress(EfileCaller::DirectUpload, configured, context.settings.baseAddress);
-    const QString request =
-        BuildRequestText({{QStringLiteral("userId"), userId}, {QStringLiteral("data"), data}});
+    const QList<RequestMember> members{{QStringLiteral("userId"), userId}, {QStringLiteral("data"), data}};
+    const QString request = BuildRequestText(members);
     QByteArray body = request.toUtf8();
     const ServiceReply reply = ServiceClient(context.settings.timeoutMs).post(address, body);
     if (!reply.answered) {
@@ -121,7 +142,8 @@ DirectUploadResult RunDirectUpload(const EfileContext& context, const QString& f
         return result;
     }
     result.answered = true;
-    AppendEfileLogBlock(context.programFolder, DirectUploadLogHead(formName, request, reply.body));
+    const EfileLogSecrets secrets = exchangeSecrets(context, members, reply.body);
+    AppendEfileLogBlock(context.programFolder, DirectUploadLogHead(formName, request, reply.body), secrets);
 
     QString text = CleanServiceResponse(reply.body);
     text.replace(QLatin1Char(','), QLatin1Char(';'));
@@ -136,7 +158,7 @@ DirectUploadResult RunDirectUpload(const EfileContext& context, const QString& f
         result.partnerAddress =
             (secure >= 0 ? result.checkInAddress.left(secure) : QString()) + QStringLiteral("/Secure/PrintForms.aspx");
     }
-    AppendEfileLogBlock(context.programFolder, DirectUploadLogTail(result.partnerAddress));
+    AppendEfileLogBlock(context.programFolder, DirectUploadLogTail(result.partnerAddress), secrets);
     result.openCheckIn = result.partnerAddress.startsWith(QLatin1String("http://"));
     return result;
 }

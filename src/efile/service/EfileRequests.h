@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 
+#include "EfileLoginFlags.h"
 #include "EfileServiceText.h"
 #include "EfileSettings.h"
 #include "Prompter.h"
@@ -10,10 +11,13 @@
 struct EfileAccountFields;
 
 // Where the e-file requests of one run go from: the program folder (WebService.ini and
-// EfileLog.txt lie there) and the installation's values.
+// EfileLog.txt lie there), the installation's values, and the log-in token the run
+// holds (gEfileToken unless the caller names another), which the request log masks
+// wherever a request or a reply carries it.
 struct EfileContext {
     QString programFolder;
     EfileSettings settings;
+    QString loginToken = gEfileToken;
 };
 
 // The members of a CreateOrRetrieveAccount request: the short form (product key and
@@ -40,8 +44,10 @@ struct AccountExchange {
 // Forms the account address (WebService.ini), sends the request and, once the service
 // answered, appends its block to the request log: `title` ("[CREATE ACCOUNT]" or
 // "[RETRIEVE ACCOUNT]"), the optional `extraLine`, the request with its password
-// masked and the response with its tokens masked. A failure before the answer leaves
-// no block.
+// masked and the response with its tokens masked. The secrets the exchange holds (the
+// request's password, the credentials the reply hands out, the run's log-in token)
+// are masked wherever the block holds them. A failure before the answer leaves no
+// block.
 AccountExchange ExchangeAccountRequest(const EfileContext& context, const QList<RequestMember>& members,
                                        const QString& title, const QString& extraLine = {});
 
@@ -57,7 +63,8 @@ struct DirectUploadResult {
 };
 
 // Sends {"userId", "data"} to the upload address, logs the two parts of its block
-// ("[FORM = formName]") and reads the answer. Error number 3061 empties the log.
+// ("[FORM = formName]", the credentials the reply hands out and the run's log-in token
+// masked in it) and reads the answer. Error number 3061 empties the log.
 DirectUploadResult RunDirectUpload(const EfileContext& context, const QString& formName, const QString& userId,
                                    const QString& data);
 

@@ -1,0 +1,124 @@
+#include "TextEscapes.h"
+
+#include <QHash>
+
+namespace {
+
+struct NamedEntity {
+    const char* name;
+    char32_t character;
+};
+
+// The named entities that can spell a name, a sign between a name and its value, or a
+// character of a password: every ASCII sign HTML names, the Latin-1 block, the blanks
+// and the characters that show nothing, curly quotation marks and dashes.
+constexpr NamedEntity kNamedEntities[] = {
+    {"Tab", 0x09}, {"NewLine", 0x0A}, {"excl", '!'}, {"quot", '"'}, {"QUOT", '"'}, {"num", '#'}, {"dollar", '$'},
+    {"percnt", '%'}, {"amp", '&'}, {"AMP", '&'}, {"apos", '\''}, {"lpar", '('}, {"rpar", ')'}, {"ast", '*'},
+    {"midast", '*'}, {"plus", '+'}, {"comma", ','}, {"period", '.'}, {"sol", '/'}, {"colon", ':'}, {"semi", ';'},
+    {"lt", '<'}, {"LT", '<'}, {"equals", '='}, {"gt", '>'}, {"GT", '>'}, {"quest", '?'}, {"commat", '@'},
+    {"lsqb", '['}, {"lbrack", '['}, {"bsol", '\\'}, {"rsqb", ']'}, {"rbrack", ']'}, {"Hat", '^'}, {"lowbar", '_'},
+    {"UnderBar", '_'}, {"grave", '`'}, {"DiacriticalGrave", '`'}, {"lcub", '{'}, {"lbrace", '{'}, {"verbar", '|'},
+    {"vert", '|'}, {"VerticalLine", '|'}, {"rcub", '}'}, {"rbrace", '}'},
+    // Latin-1
+    {"nbsp", 0xA0}, {"NonBreakingSpace", 0xA0}, {"iexcl", 0xA1}, {"cent", 0xA2}, {"pound", 0xA3},
+    {"curren", 0xA4}, {"yen", 0xA5}, {"brvbar", 0xA6}, {"sect", 0xA7}, {"uml", 0xA8}, {"Dot", 0xA8},
+    {"die", 0xA8}, {"DoubleDot", 0xA8}, {"copy", 0xA9}, {"COPY", 0xA9}, {"ordf", 0xAA}, {"laquo", 0xAB},
+    {"not", 0xAC}, {"shy", 0xAD}, {"reg", 0xAE}, {"REG", 0xAE}, {"circledR", 0xAE}, {"macr", 0xAF},
+    {"strns", 0xAF}, {"deg", 0xB0}, {"plusmn", 0xB1}, {"pm", 0xB1}, {"PlusMinus", 0xB1}, {"sup2", 0xB2},
+    {"sup3", 0xB3}, {"acute", 0xB4}, {"DiacriticalAcute", 0xB4}, {"micro", 0xB5}, {"para", 0xB6},
+    {"middot", 0xB7}, {"centerdot", 0xB7}, {"CenterDot", 0xB7}, {"cedil", 0xB8}, {"Cedilla", 0xB8},
+    {"sup1", 0xB9}, {"ordm", 0xBA}, {"raquo", 0xBB}, {"frac14", 0xBC}, {"frac12", 0xBD}, {"half", 0xBD},
+    {"frac34", 0xBE}, {"iquest", 0xBF}, {"Agrave", 0xC0}, {"Aacute", 0xC1}, {"Acirc", 0xC2}, {"Atilde", 0xC3},
+    {"Auml", 0xC4}, {"Aring", 0xC5}, {"angst", 0xC5}, {"AElig", 0xC6}, {"Ccedil", 0xC7}, {"Egrave", 0xC8},
+    {"Eacute", 0xC9}, {"Ecirc", 0xCA}, {"Euml", 0xCB}, {"Igrave", 0xCC}, {"Iacute", 0xCD}, {"Icirc", 0xCE},
+    {"Iuml", 0xCF}, {"ETH", 0xD0}, {"Ntilde", 0xD1}, {"Ograve", 0xD2}, {"Oacute", 0xD3}, {"Ocirc", 0xD4},
+    {"Otilde", 0xD5}, {"Ouml", 0xD6}, {"times", 0xD7}, {"Oslash", 0xD8}, {"Ugrave", 0xD9}, {"Uacute", 0xDA},
+    {"Ucirc", 0xDB}, {"Uuml", 0xDC}, {"Yacute", 0xDD}, {"THORN", 0xDE}, {"szlig", 0xDF}, {"agrave", 0xE0},
+    {"aacute", 0xE1}, {"acirc", 0xE2}, {"atilde", 0xE3}, {"auml", 0xE4}, {"aring", 0xE5}, {"aelig", 0xE6},
+    {"ccedil", 0xE7}, {"egrave", 0xE8}, {"eacute", 0xE9}, {"ecirc", 0xEA}, {"euml", 0xEB}, {"igrave", 0xEC},
+    {"iacute", 0xED}, {"icirc", 0xEE}, {"iuml", 0xEF}, {"eth", 0xF0}, {"ntilde", 0xF1}, {"ograve", 0xF2},
+    {"oacute", 0xF3}, {"ocirc", 0xF4}, {"otilde", 0xF5}, {"ouml", 0xF6}, {"divide", 0xF7}, {"div", 0xF7},
+    {"oslash", 0xF8}, {"ugrave", 0xF9}, {"uacute", 0xFA}, {"ucirc", 0xFB}, {"uuml", 0xFC}, {"yacute", 0xFD},
+    {"thorn", 0xFE}, {"yuml", 0xFF},
+    // blanks, characters that show nothing, quotation marks and dashes
+    {"ensp", 0x2002}, {"emsp", 0x2003}, {"emsp13", 0x2004}, {"emsp14", 0x2005}, {"numsp", 0x2007},
+    {"puncsp", 0x2008}, {"thinsp", 0x2009}, {"ThinSpace", 0x2009}, {"hairsp", 0x200A}, {"VeryThinSpace", 0x200A},
+    {"ZeroWidthSpace", 0x200B}, {"NegativeVeryThinSpace", 0x200B}, {"NegativeThinSpace", 0x200B},
+    {"NegativeMediumSpace", 0x200B}, {"NegativeThickSpace", 0x200B}, {"zwnj", 0x200C}, {"zwj", 0x200D},
+    {"lrm", 0x200E}, {"rlm", 0x200F}, {"hyphen", 0x2010}, {"dash", 0x2010}, {"ndash", 0x2013}, {"mdash", 0x2014},
+    {"lsquo", 0x2018}, {"OpenCurlyQuote", 0x2018}, {"rsquo", 0x2019}, {"rsquor", 0x2019},
+    {"CloseCurlyQuote", 0x2019}, {"sbquo", 0x201A}, {"lsquor", 0x201A}, {"ldquo", 0x201C},
+    {"OpenCurlyDoubleQuote", 0x201C}, {"rdquo", 0x201D}, {"rdquor", 0x201D}, {"CloseCurlyDoubleQuote", 0x201D},
+    {"bdquo", 0x201E}, {"ldquor", 0x201E}, {"hellip", 0x2026}, {"mldr", 0x2026}, {"MediumSpace", 0x205F},
+    {"NoBreak", 0x2060}, {"euro", 0x20AC}, {"trade", 0x2122}, {"TRADE", 0x2122},
+};
+
+// No name of the table is longer than this.
+constexpr qsizetype kLongestEntityName = 24;
+
+const QHash<QString, char32_t>& entityCharacters()
+{
+    static const QHash<QString, char32_t> characters = [] {
+        QHash<QString, char32_t> byName;
+        for (const NamedEntity& entity : kNamedEntities)
+            byName.insert(QString::fromLatin1(entity.name), entity.character);
+        return byName;
+    }();
+    return characters;
+}
+
+bool isAsciiDigit(QChar c, bool hex)
+{
+    const char16_t u = c.unicode();
+    return (u >= '0' && u <= '9') || (hex && ((u >= 'a' && u <= 'f') || (u >= 'A' && u <= 'F')));
+}
+
+// The value of a digit isAsciiDigit accepts.
+char32_t digitValue(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u <= '9' ? u - '0' : (u | 0x20) - 'a' + 10;
+}
+
+} // namespace
+
+HtmlEntity HtmlEntityAt(QStringView text)
+{
+    if (text.size() < 3 || text.at(0) != QLatin1Char('&'))
+        return {};
+    if (text.at(1) == QLatin1Char('#')) {
+        const bool hex = text.at(2) == QLatin1Char('x') || text.at(2) == QLatin1Char('X');
+        const qsizetype digitsFrom = hex ? 3 : 2;
+        qsizetype end = digitsFrom;
+        char32_t value = 0;
+        while (end < text.size() && isAsciiDigit(text.at(end), hex)) {
+            value = value * (hex ? 16 : 10) + digitValue(text.at(end));
+            if (value > 0x10FFFF)
+                return {};
+            ++end;
+        }
+        if (end == digitsFrom || (value >= 0xD800 && value <= 0xDFFF))
+            return {};
+        if (end < text.size() && text.at(end) == QLatin1Char(';'))
+            ++end;
+        return {end, value};
+    }
+    qsizetype end = 1;
+    while (end < text.size() && end <= kLongestEntityName && text.at(end).unicode() < 0x80
+           && text.at(end).isLetterOrNumber())
+        ++end;
+    if (end == 1 || end >= text.size() || text.at(end) != QLatin1Char(';'))
+        return {};
+    const auto found = entityCharacters().constFind(text.mid(1, end - 1).toString());
+    if (found == entityCharacters().constEnd())
+        return {};
+    return {end + 1, *found};
+}
+
+int HexByteAt(QStringView text, qsizetype at)
+{
+    if (at < 0 || at + 1 >= text.size() || !isAsciiDigit(text.at(at), true) || !isAsciiDigit(text.at(at + 1), true))
+        return -1;
+    return int(digitValue(text.at(at)) * 16 + digitValue(text.at(at + 1)));
+}
