@@ -183,6 +183,10 @@ ImportForm HealthImportForm(const QString& caption, const QString& formCode, con
     for (const HealthStagingField& field : layout) {
         if (field.rule != HealthCellRule::NotInSheet)
             form.columns.append(ImportColumn{field.field, field.cut, true, true, false});
+        else
+            form.emptyFields.append(field.field);
+        if (field.rule == HealthCellRule::Amount)
+            form.amountFields.append(field.field);
     }
     form.totals = ImportTotalsKind::None;
     // The error list names the form by its caption and shows the recipient's columns.
@@ -200,6 +204,8 @@ ImportForm HealthImportForm(const QString& caption, const QString& formCode, con
                           &listed.countryCode, &listed.phone, &listed.accountNo})
         none->clear();
     form.errorListFields = listed;
+    // The recipient's fields are the responsible individual's or the employee's.
+    form.staged = listed;
     const QString staging = form.stagingTable();
     form.ownStage = [staging, &layout](DBObj& db, ImportRun& run, const QList<QStringList>& rows,
                                        QList<StagedRowTakenOut>* takenOut) {
