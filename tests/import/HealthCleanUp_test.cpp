@@ -159,7 +159,8 @@ TEST_F(HealthCleanUp, The1095BCleanUpMarksTheBoxesAndFillsTheBlocksByOrigin)
     // A sheet's TRUE is staged as its first letter, so it ticks the box.
     EXPECT_EQ(column("PART4_24_MAY").first(), QStringLiteral("X"));
     EXPECT_EQ(column("PART4_24_JUNE").first(), QStringLiteral("X"));
-    EXPECT_EQ(column("R_DOB"), (QStringList{"", "", "", "56/19/70"}));
+    // A date of birth is the date the sheet gives, never digits laid out anew.
+    EXPECT_EQ(column("R_DOB"), (QStringList{"", "", "", "05/06/1970"}));
     // A: the sheet's employer stays, the issuer is the payer's; E: no employer, the
     // payer as issuer; G is no code; C: the payer as issuer.
     EXPECT_EQ(column("EMPLOYERNAME"), (QStringList{"OWN EMPLOYER", "", "KEPT", ""}));

@@ -71,7 +71,7 @@ ImportRun HealthImportFixture::import(const QString& formCode, const QList<QStri
 void HealthImportFixture::stage(const QString& formCode, const QList<QStringList>& rows, qint64 payer)
 {
     ImportRun run = runFor(payer);
-    formOf(formCode).ownStage(db, run, rows, nullptr);
+    formOf(formCode).ownStage(db, run, formOf(formCode), rows, nullptr);
 }
 
 QStringList HealthImportFixture::staged(const QString& formCode, const QString& field)

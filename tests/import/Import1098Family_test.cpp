@@ -583,9 +583,10 @@ TEST_F(Import1098FamilyTest, A1098EImportNumbersReturnsByTinAndWritesNoEfileLog)
 TEST_F(Import1098FamilyTest, ATextRecordFillsTheStagingTableAsTheSheetWould)
 {
     for (const ImportForm* form : {&Import1098Form(), &Import1098EForm(), &Import1098TForm(), &Import1099SForm()}) {
+        // Each value as wide as its column takes at most: a text file's value is never cut.
         QStringList record;
         for (qsizetype i = 0; i < form->columns.size(); ++i)
-            record.append(QStringLiteral("v%1").arg(i));
+            record.append(QStringLiteral("v%1").arg(i).left(form->columns[i].width > 0 ? form->columns[i].width : -1));
         exec("DELETE FROM " + form->stagingTable());
         StageTextRecords(db, form->stagingTable(), {record});
         for (qsizetype i = 0; i < form->columns.size(); ++i) {

@@ -425,9 +425,10 @@ TEST_F(Import5498FamilyTest, ATextRecordFillsTheStagingTableAsTheSheetWould)
     const QList<QPair<const ImportForm*, int>> forms{{&f5498(), 39}, {&ssa(), 23}, {&esa(), 17}, {&f3921(), 22}};
     for (const auto& [form, width] : forms) {
         EXPECT_EQ(form->columns.size(), width) << form->formCode.toStdString();
+        // Each value as wide as its column takes at most: a text file's value is never cut.
         QStringList record;
         for (qsizetype i = 0; i < form->columns.size(); ++i)
-            record.append(QStringLiteral("v%1").arg(i));
+            record.append(QStringLiteral("v%1").arg(i).left(form->columns[i].width > 0 ? form->columns[i].width : -1));
         exec("DELETE FROM " + form->stagingTable());
         StageTextRecords(db, form->stagingTable(), {record});
         for (qsizetype i = 0; i < form->columns.size(); ++i) {
@@ -445,7 +446,7 @@ TEST_F(Import5498FamilyTest, ATextRecordWithoutAnRmdDateIsStoredWithNoDate)
 {
     Fields cells = goodRow(f5498(), "400.12.3456", "TEXT");
     cells.insert({{"BOX1", "1234.5"}, {"BOX7_SEP", "yes"}});
-    StageTextRecords(db, f5498().stagingTable(), {sheetRow(f5498(), cells)}, 1);
+    StageTextRecords(db, f5498().stagingTable(), {sheetRow(f5498(), cells)}, 1, nullptr, &f5498());
     ImportRun run = runOf(f5498(), 1);
     EinPrefixSet none{QStringList()};
     CleanUp5498Import(db, run, none);

@@ -134,8 +134,14 @@ protected:
                 total += centsOf(QString::fromLatin1(c.stored));
                 break;
             case Refused::NotNumber:
+                // A text file's value that is no amount does not fit its field: its line
+                // is named before the clean-up.
                 EXPECT_TRUE(stored.isEmpty());
-                EXPECT_EQ(errors, (QList<QVariantList>{{QString("The amount in " + amountField + " is not a number")}}));
+                EXPECT_EQ(errors, (QList<QVariantList>{{path == "text file"
+                                                            ? QStringLiteral("Line %1: '%2' does not fit %3 (an amount)")
+                                                                  .arg(i + 1)
+                                                                  .arg(QString::fromLatin1(c.typed), amountField)
+                                                            : QString("The amount in " + amountField + " is not a number")}}));
                 break;
             case Refused::TooLarge:
                 EXPECT_TRUE(stored.isEmpty());

@@ -305,9 +305,9 @@ TEST_F(ImportAppendTest, NewRecipientsTakeTheirNamesAndAddressLinesCleaned)
           {"ADDR_LN2", "APT (B)"}, {"CITY", "DENVER"}, {"STATE", "co"}, {"ZIP", "6310"}},
          {"JOE", "O\"HARA", "JR", "", "12 MAIN ST 4", "APT B", "DENVER", "CO", "06310"}},
         {"412-12-3456",
-         {{"FIRSTNAME", "JOSÉ"}, {"LASTNAME", "DOE !"}, {"NAME2", "A&B, INC."}, {"CITY", "SMITH_"}, {"STATE", "é"},
+         {{"FIRSTNAME", "JOSÉ"}, {"LASTNAME", "DOE !"}, {"NAME2", "A&B, INC."}, {"CITY", "SMITH_"}, {"STATE", "wy"},
           {"ZIP", "8020 "}},
-         {"JOSÉ", "DOE", "", "A&B, INC.", "", "", "SMITH", "É", "08020"}},
+         {"JOSÉ", "DOE", "", "A&B, INC.", "", "", "SMITH", "WY", "08020"}},
     };
     import(divRowsOf(cases));
     auto text = [](const QVariantList& values) {
@@ -414,9 +414,9 @@ TEST_F(ImportFirstRecipientsTest, ReturnsTakeTheirRecipientLinesAlikeWhateverThe
          {"JANE", "q", "O\"HARA", "JR", "", "12 MAIN ST APT 4", "DENVER, CO 80202", "AC1", "o\"neil", "NY"}},
         {"421-12-3456",
          {{"FIRSTNAME", "JOSÉ"}, {"MIDNAME", " é "}, {"LASTNAME", "O'HARÉ"}, {"SUFFIX", "JR"}, {"ADDR_LN1", "12 RUE ÉTÉ"},
-          {"ADDR_LN2", "APT 4"}, {"CITY", "MONTRÉAL"}, {"STATE", "qc"}, {"ZIP", "80202"}, {"ACCOUNT_NO", " ÀC'1 "},
+          {"ADDR_LN2", "APT 4"}, {"CITY", "MONTRÉAL"}, {"STATE", "vt"}, {"ZIP", "80202"}, {"ACCOUNT_NO", " ÀC'1 "},
           {"BOX7", " ö'neil "}, {"BOX12_1", "né"}},
-         {"JOSÉ", "é", "O\"HARÉ", "JR", "", "12 RUE ÉTÉ APT 4", "MONTRÉAL, QC 80202", "ÀC1", "ö\"neil", "NÉ"}},
+         {"JOSÉ", "é", "O\"HARÉ", "JR", "", "12 RUE ÉTÉ APT 4", "MONTRÉAL, VT 80202", "ÀC1", "ö\"neil", "NÉ"}},
         {"422-12-3456",
          {{"LASTNAME", "ACME"}, {"NAME2", "ACME TRUST"}, {"ADDR_LN2", "PO BOX 9"}, {"CITY", "TORONTO"},
           {"POSTALCODE", "M5V 2T6"}},

@@ -56,10 +56,19 @@ protected:
     }
 
     // What the import leaves: the error list's rows (TIN, last name, message) and the
-    // TINs imported, checked to hold no control character.
+    // TINs imported, checked to hold no control character. A sheet's amount that holds
+    // one is no number to the clean-up; a text file's does not fit its field, which names
+    // its line as the stage takes it out.
     void expectLeft(const QString& what, const std::function<qint64(int)>& number)
     {
-        QList<QVariantList> expected{{"400-12-3416", "LEE", "The amount in BOX1 is not a number"}};
+        const QVariantList amount{"400-12-3416", "LEE",
+                                  what == QLatin1String("Line")
+                                      ? QStringLiteral("Line %1: '1<U+0007>2' does not fit BOX1 (an amount)")
+                                            .arg(number(2 + int(std::size(kCharacters))))
+                                      : QStringLiteral("The amount in BOX1 is not a number")};
+        QList<QVariantList> expected;
+        if (what != QLatin1String("Line"))
+            expected.append(amount);
         for (int i = 0; i < int(std::size(kCharacters)); ++i) {
             // The error row shows the row without its control character.
             const QString message = what + QLatin1Char(' ') + QString::number(number(2 + i))
@@ -69,6 +78,8 @@ protected:
             expected.append(QVariantList{QStringLiteral("400-12-34%1").arg(2 + i, 2, 10, QLatin1Char('0')),
                                          QStringLiteral("LEE"), message});
         }
+        if (what == QLatin1String("Line"))
+            expected.append(amount);
         EXPECT_EQ(rows("SELECT SSN, LastName, NOTES FROM TempPayeeErr WHERE CompanyID = 1 ORDER BY rowid"), expected);
         EXPECT_EQ(rows("SELECT R_SSN FROM [1099MISC] WHERE COMPFEDID = 1 ORDER BY R_SSN"),
                   (QList<QVariantList>{{"400-12-3400"}, {"400-12-3401"}}));
@@ -78,7 +89,8 @@ protected:
 
 // A name, an address, a code or an ID that holds a control character takes its row out
 // with an error row naming the character and the row, from every kind of file, as a NUL
-// does; an amount that holds one is no number. The other rows are imported.
+// does; an amount that holds one is no number, which a text file's line is named for as
+// a value that does not fit its field. The other rows are imported.
 TEST_F(ImportControlCharactersTest, ARowWithAControlCharacterInATextLeavesFromEveryKindOfFile)
 {
     const ImportForm& form = Import1099MISCForm();

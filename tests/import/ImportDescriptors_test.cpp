@@ -2,6 +2,7 @@
 #include "ImportForm.h"
 #include "ImportForms.h"
 #include "ImportCleanUp.h"
+#include "ImportFieldFit.h"
 #include "ImportFrame.h"
 #include "ImportRecipientList.h"
 #include "ImportStatements.h"
@@ -193,6 +194,74 @@ TEST_F(ImportDescriptorsTest, EachFormsStageWithoutAListOfRowsTakenOutStopsAtACo
                   0);
         exec(QStringLiteral("DELETE FROM ") + form->stagingTable());
     }
+}
+
+// A sheet's cell is staged only where it fits its field: on every form, a row whose
+// recipient's state is no state code ("ZZ", or "DENVER", which is judged before its
+// column cuts it to a code), whose ZIP is no ZIP, or whose date that no check of the
+// form's own judges is no date (a TIN in the 1095-B's date of birth) leaves with an error
+// row that names its sheet row, the value and the field. A state code in small letters, a
+// ZIP a spreadsheet wrote without its leading zero and a date as a sheet shows one fit.
+// The places come from the forms' descriptors, as the fit reads them.
+TEST_F(ImportDescriptorsTest, EachFormNamesASheetRowWhoseStateZipOrDateDoesNotFit)
+{
+    bool dateOfBirth = false;
+    for (const ImportForm* form : ImportForms()) {
+        SCOPED_TRACE(form->formCode.toStdString());
+        QStringList fields;
+        for (const ImportColumn& column : form->columns)
+            fields.append(column.field);
+        ASSERT_TRUE(fields.contains(form->staged.state) && fields.contains(form->staged.zip));
+        const ImportFieldFits fits(db, *form, fields, {}, ImportFitRoute::Sheet);
+        struct Misfit {
+            QString field;
+            QString value;
+            QString holds;
+        };
+        QList<Misfit> misfits;
+        QMap<QString, QString> fitting{{form->staged.lastName, "DOE"}};
+        for (qsizetype k = 0; k < fields.size(); ++k) {
+            switch (fits.kind(k)) {
+            case ImportFieldKind::State:
+                misfits << Misfit{fields[k], "ZZ", "a state code"} << Misfit{fields[k], "DENVER", "a state code"};
+                fitting.insert(fields[k], "co");
+                break;
+            case ImportFieldKind::Zip:
+                misfits << Misfit{fields[k], "8020A", "a ZIP code"};
+                fitting.insert(fields[k], "8020");
+                break;
+            case ImportFieldKind::Date:
+                misfits << Misfit{fields[k], "400-12-3456", "a date"};
+                fitting.insert(fields[k], "1/2/1990");
+                dateOfBirth = dateOfBirth || (form->formCode == QLatin1String("1095B") && fields[k] == QLatin1String("R_DOB"));
+                break;
+            default: break;
+            }
+        }
+        QList<QStringList> sheet;
+        for (qsizetype j = 0; j <= misfits.size(); ++j) {
+            QMap<QString, QString> cells = fitting;
+            cells.insert(form->staged.tin, QStringLiteral("400-12-%1").arg(3400 + j));
+            if (j > 0)
+                cells.insert(misfits[j - 1].field, misfits[j - 1].value);
+            sheet.append(sheetRow(*form, cells));
+        }
+        exec("DELETE FROM TempPayeeErr");
+        ImportRun run = runOf(*form, 1);
+        const ImportOutcome outcome = RunImport(db, run, *form, sheet, prefixes);
+        ASSERT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
+        QStringList notes;
+        for (const QVariantList& row : rows("SELECT NOTES FROM TempPayeeErr WHERE CompanyID = 1"))
+            notes.append(row[0].toString());
+        for (qsizetype j = 0; j < misfits.size(); ++j) {
+            const QString message = QStringLiteral("Row %1: '%2' does not fit %3 (%4)")
+                                        .arg(form->firstDataRow + j + 1)
+                                        .arg(misfits[j].value, misfits[j].field, misfits[j].holds);
+            EXPECT_EQ(notes.count(message), 1) << message.toStdString() << "\n" << notes.join('\n').toStdString();
+        }
+        EXPECT_EQ(notes.filter(QStringLiteral("does not fit")).size(), misfits.size()) << notes.join('\n').toStdString();
+    }
+    EXPECT_TRUE(dateOfBirth);
 }
 
 // A count of 3 on a sheet of 8 records reads exactly 3 rows from the first record row,
@@ -515,7 +584,8 @@ TEST_F(ImportDescriptorsTest, EachFormStoresApostrophesAsItsTextsAreStored)
     using S = ReturnColumn::Source;
     for (const auto& [form, facts] : frameForms()) {
         SCOPED_TRACE(form->formCode.toStdString());
-        QStringList notText{form->staged.tin, form->staged.phone, form->yearField};
+        // The TIN, the telephone, the state code and the ZIP hold no text of names.
+        QStringList notText{form->staged.tin, form->staged.phone, form->staged.state, form->staged.zip, form->yearField};
         notText << form->amountFields << form->wholeNumberFields << form->flagFields << form->dateFields
                 << form->slashFields;
         for (const auto& [first, second] : form->exclusivePairs)

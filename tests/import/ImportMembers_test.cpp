@@ -434,21 +434,34 @@ TEST_F(ImportMembersTest, ACapitalFormDateFailingBothTestsIsListedForEach)
     EXPECT_EQ(rows("SELECT LASTNAME FROM y151099CAP"), (QList<QVariantList>{{"OTHER"}}));
 }
 
-// The 1099-CAP import leaves the box of a loss unticked, whatever the staging table's
-// check box holds: a text file that fills it by position ticks nothing.
+// A 1099-CAP text file carries the fields of the form's sheet alone, not the staging
+// table's check box and second name line after them: a record that fills every field is
+// imported with its last value where the sheet has it, the loss box unticked and no second
+// name; one that goes on into those two fields is named, never stored with them.
 TEST_F(ImportMembersTest, TheCapitalFormsLossBoxStaysUntickedFromAnyFile)
 {
     const ImportForm& cap = Import1099CAPForm();
+    ASSERT_EQ(TextImportLayoutFields(cap), cap.columns.size());
     Fields cells = goodRow(cap, "400-12-3456", "DOE");
-    cells.insert("CHKBOX", "X");
+    cells.insert("BOX5_2", "SECOND LINE");
     QStringList record;
-    for (const QVariantList& column : rows(QStringLiteral("PRAGMA table_info(y151099CAP)"))) {
-        if (column.value(2).toString().startsWith(QLatin1String("TEXT"), Qt::CaseInsensitive))
-            record.append(cells.value(column.value(1).toString()));
-    }
-    ASSERT_TRUE(record.contains("X"));
+    for (const ImportColumn& column : cap.columns)
+        record.append(cells.value(column.field));
+    ASSERT_EQ(record.last(), "SECOND LINE");
+    QStringList longer = record;
+    longer[record.indexOf("400-12-3456")] = QStringLiteral("401-12-3456");
+    longer << QStringLiteral("X") << QStringLiteral("ACME");
     ImportRun run = runOf(cap, 1);
-    const ImportOutcome outcome = RunTextImport(db, run, cap, LineRecords({record}), prefixes);
+    const ImportOutcome outcome = RunTextImport(db, run, cap, LineRecords({record, longer}), prefixes);
     ASSERT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
-    EXPECT_EQ(rows("SELECT R_SSN, CHKLOSS FROM [1099CAP] WHERE COMPFEDID = 1"), (QList<QVariantList>{{"400-12-3456", ""}}));
+    EXPECT_EQ(rows("SELECT R_SSN, DESC2, CHKLOSS, R_NAME2 FROM [1099CAP] WHERE COMPFEDID = 1"),
+              (QList<QVariantList>{{"400-12-3456", "SECOND LINE", "", ""}}));
+    EXPECT_EQ(rows("SELECT ifnull(NAME2, '') FROM PERSON WHERE COMPANYID = 1"), (QList<QVariantList>{{""}}));
+    EXPECT_EQ(rows("SELECT NOTES FROM TempPayeeErr WHERE CompanyID = 1"),
+              (QList<QVariantList>{{QStringLiteral("Line 2 holds %1 values for %2 fields and was not imported")
+                                        .arg(longer.size())
+                                        .arg(record.size())}}));
+    EXPECT_EQ(run.original, 2);
+    EXPECT_EQ(run.errors, 1);
+    EXPECT_EQ(run.total, 1);
 }

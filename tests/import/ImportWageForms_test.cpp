@@ -444,18 +444,19 @@ TEST_F(ImportW2Test, ATextFileFillsTheStagingTableByPosition)
 TEST_F(ImportW2Test, OnlyTheNamesAndAddressAreStagedWithDoubleQuotes)
 {
     const ImportForm& w2 = ImportW2Form();
+    // The state and the ZIP hold a code, never an apostrophe.
     const Fields typed{{"MIDNAME", "'"},  {"LASTNAME", "O'HARA"}, {"CITY", "D'ALENE"},
-                       {"STATE", "I'"},   {"ZIP", "80'20"},      {"SUFFIX", "O'K"}};
+                       {"STATE", "ID"},   {"ZIP", "83814"},      {"SUFFIX", "O'K"}};
     const Fields refused = with(with(goodW2("234-56-7890", "JO", "X"), typed), {{"BOX3", ""}, {"BOX4", ""}, {"BOX5", ""}});
     cleanUpForm(w2, {sheetRow(w2, refused)});
     EXPECT_EQ(rows("SELECT MidName, LastName, City, State, Zip FROM TempPayeeErr"),
-              (QList<QVariantList>{{"'", "O\"HARA", "D\"ALENE", "I'", "80'20"}}));
+              (QList<QVariantList>{{"'", "O\"HARA", "D\"ALENE", "ID", "83814"}}));
 
     importForm(w2, {sheetRow(w2, with(goodW2("234-56-7890", "JO", "X"), typed))});
     EXPECT_EQ(rows("SELECT MNAME, LNAME, SUFFIX, CITY, STATE, ZIP FROM PERSON WHERE COMPANYID = 1"),
-              (QList<QVariantList>{{"\"", "O\"HARA", "O\"K", "D\"ALENE", "I\"", "80\"20"}}));
+              (QList<QVariantList>{{"\"", "O\"HARA", "O\"K", "D\"ALENE", "ID", "83814"}}));
     EXPECT_EQ(rows("SELECT EE_MNAME, EE_LNAME, EE_SUFFIX, EMP_CITY FROM W2"),
-              (QList<QVariantList>{{"\"", "O\"HARA", "O\"K", "D\"ALENE, I\" 80\"20"}}));
+              (QList<QVariantList>{{"\"", "O\"HARA", "O\"K", "D\"ALENE, ID 83814"}}));
 }
 
 // From a text file, as from a sheet, the W-2's texts keep their apostrophes as double

@@ -109,6 +109,10 @@ TEST(TextImportFile, AQualifiedValueKeepsItsDelimitersAndLineEndsAndEachRecordNa
          {{"LEE\nANN", "1", "x"}, {"b", "2", "c"}}, {1, 3}},
         {"a record that a quoted line end makes short of the layout", "a,b,c\n\"x\ny\",z\nd,e,f\n", quoted, 3,
          {{"a", "b", "c"}, {"x"}, {"y", "z"}, {"d", "e", "f"}}, {1, 2, 3, 4}, {1}},
+        // A record whose trailing empty fields are left out closes its last value over a
+        // CR LF where it holds its TIN, as a spreadsheet writes it.
+        {"a value over a CR LF closing a record short of the layout", "a,1,\"LINE ONE, AND\r\nLINE TWO\"\r\nb,2\r\n",
+         tinned, 4, {{"a", "1", "LINE ONE, AND\r\nLINE TWO"}, {"b", "2"}}, {1, 3}},
         {"without a qualifier", "a,\"b\nc\",d", plain, 2, {{"a", "\"b"}, {"c\"", "d"}}, {1, 2}},
         {"a blank delimiter, the quote at the value's start", "a \"b\nc\" d", spaced, 3, {{"a", "b\nc", "d"}}, {1}},
         {"a qualifier of several characters", "{q}a\nb{q},c", braced, 2, {{"a\nb", "c"}}, {1}},

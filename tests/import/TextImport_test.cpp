@@ -9,12 +9,19 @@
 #include "ImportStatements.h"
 #include "modAppend1095B.h"
 #include "modAppend1095C.h"
+#include "modAppendW2.h"
 #include "modAppendW2C.h"
+#include "SchemaRegistry.h"
+#include "ImportFieldFit.h"
 #include "TextImport.h"
 #include "TextRecords.h"
 #include "Transaction.h"
 
 #include <gtest/gtest.h>
+
+#include <QRegularExpression>
+
+#include <algorithm>
 
 TEST(TextImport, FilesReadAsTheirRecords)
 {
@@ -57,7 +64,8 @@ TEST(TextImport, FilesReadAsTheirRecords)
 
 class TextImportTest : public ImportFixture {
 protected:
-    // The text fields of a form's staging table: the columns of its text files, in order.
+    // The text fields of a form's staging table up to the last a file of the form carries:
+    // the columns of its text files, in order.
     QStringList textFileColumns(const ImportForm& form)
     {
         QStringList fields;
@@ -65,17 +73,17 @@ protected:
             if (column.value(2).toString().startsWith(QLatin1String("TEXT"), Qt::CaseInsensitive))
                 fields.append(column.value(1).toString());
         }
-        return fields;
+        return fields.mid(0, TextImportLayoutFields(form));
     }
 };
 
-TEST_F(TextImportTest, RecordsAreStagedByPositionCutToWidthAndImported)
+TEST_F(TextImportTest, RecordsAreStagedByPositionAndImported)
 {
     const ImportForm& form = Import1099INTForm();
     const QByteArray file = "FIRST,MID,LAST\r\n"
                             "JANE,Q,DOE,,,400-12-3456,,,,,,,,,,,T,,,\"1\",\"5\"\n"
                             "\n"
-                            "JOHNATHAN,QX,ROE,,,401-12-3456,,,,,,,,,,,,,,7,,,,,,,,,,,,,,,,,,,,,,,,,,,\n";
+                            "JOHNATHAN,Q,ROE,,,401-12-3456,,,,,,,,,,,,,,7,,,,,,,,,,,,,,,,,,,,,,,,,,,\n";
     TextImportOptions options;
     options.qualifier = "\"";
     options.firstRowNames = true;
@@ -95,9 +103,11 @@ TEST_F(TextImportTest, RecordsAreStagedByPositionCutToWidthAndImported)
     EXPECT_EQ(rows("SELECT R_FNAME, TIN_2, INTEREST, PENALTY FROM [1099INT] WHERE COMPFEDID = 1 ORDER BY R_SSN"),
               (QList<QVariantList>{{"JANE", "X", "1.00", "5.00"}, {"JOHNATHAN", "", "7.00", ""}}));
 
-    // A value past the layout that holds text was meant for a field the layout does not
-    // have: without a list to take it out on, the stage fails.
+    // A value longer than its field is never cut to fit, and a value past the layout that
+    // holds text was meant for a field the layout does not have: without a list to take
+    // such a record out on, the stage fails.
     exec("DELETE FROM y151099INT");
+    EXPECT_THROW(StageTextRecords(db, form.stagingTable(), {{"JOHNATHAN", "QX", "ROE", "", "", "401-12-3456"}}), ImportFailure);
     const QByteArray extra = "JOHN,,ROE,,,401-12-3456" + QByteArray(TextImportLayoutFields(form) - 5, ',') + "extra\n";
     EXPECT_THROW(StageTextRecords(db, form.stagingTable(), ReadTextImportRecords(DecodeTextImportFile(extra), TextImportOptions())),
                  ImportFailure);
@@ -148,7 +158,7 @@ TEST_F(TextImportTest, TheCleanUpBringsTypedValuesIntoTheirStoredForms)
     const QList<Case> cases = {
         {{{"TIN", "400-12-3456"}, {"PHONE", "3035551234"}, {"TIN_2", "t"}, {"BOX1", "1234.5"}, {"BOX2", "12.345"}, {"BOX3", "-3"}},
          {"400-12-3456", "(303) 555-1234", "X", "1234.50", "12.35", "-3.00"}},
-        {{{"TIN", "401.12.3456"}, {"TIN_2", "no"}, {"BOX1", "0"}, {"BOX2", "7"}},
+        {{{"TIN", "401.12.3456"}, {"TIN_2", "n"}, {"BOX1", "0"}, {"BOX2", "7"}},
          {"401-12-3456", "", "", "", "7.00", ""}},
         {{{"TIN", "402/12/3456"}, {"PHONE", "(303) 555-1234"}, {"BOX1", " 5 "}, {"BOX2", "1,234"}},
          {"402-12-3456", "(303) 555-1234", "", "5.00", "1234.00", ""}},
@@ -210,12 +220,18 @@ TEST_F(TextImportTest, ValuesStagedInStoredFormsLeaveTheCleanUpWhatTheTypedValue
             const Transaction undone(db);
             exec(QStringLiteral("DELETE FROM TempPayeeErr"));
             ImportRun run = runOf(*form, 1);
-            run.stagedInStoredForms = inStoredForms && StageTextRecordsInStoredForms(db, run, *form, records);
+            // The records whose values do not fit their fields are named alike on both
+            // ways.
+            QList<StagedRowTakenOut> leaving;
+            const TextRowsTakenOut checks{&leaving, TextImportTextColumns(*form)};
+            run.stagedInStoredForms = inStoredForms && StageTextRecordsInStoredForms(db, run, *form, records, &checks);
             if (!run.stagedInStoredForms)
-                StageTextRecords(db, form->stagingTable(), records, 1);
+                StageTextRecords(db, form->stagingTable(), records, 1, &checks, form);
             CleanUpImport(db, run, *form, prefixes);
             QList<QVariantList> found = rows(QStringLiteral("SELECT * FROM ") + form->stagingTable() + " ORDER BY rowid");
             found.append(rows(errors));
+            for (const StagedRowTakenOut& row : std::as_const(leaving))
+                found.append({row.index, row.reason, row.misfit.field});
             found.append({run.original, run.errors, run.total, run.stagedInStoredForms});
             return found;
         };
@@ -245,7 +261,7 @@ TEST_F(TextImportTest, ValuesStagedInStoredFormsLeaveTheCleanUpWhatTheTypedValue
 // A line that holds a NUL, which the database cannot take, or another control character
 // in a name, leaves alone with an error row naming it, whichever way the form's text rows
 // are staged and cleaned; the other lines are imported. Another control character in an
-// amount makes it no amount.
+// amount makes it no amount: the value does not fit its field, and the message shows it.
 TEST_F(TextImportTest, ALineWithAControlCharacterLeavesAloneWithAnErrorRowNamingIt)
 {
     const QString nul(QChar(0));
@@ -267,7 +283,8 @@ TEST_F(TextImportTest, ALineWithAControlCharacterLeavesAloneWithAnErrorRowNaming
          "Line 3 holds a control character (NUL) and was not imported"},
         {"a form staged as typed and cleaned after", "1099CAP", 1, "DOE", nul,
          "Line 3 holds a control character (NUL) and was not imported", {{"BOX1", "01/15/2015"}}},
-        {"another control character in an amount", "1099MISC", 1, "DOE", "1" + bell + "0", "The amount in BOX1 is not a number"},
+        {"another control character in an amount", "1099MISC", 1, "DOE", "1" + bell + "0",
+         "Line 3: '1<U+0007>0' does not fit BOX1 (an amount)"},
         {"another control character in a name", "1099MISC", 1, "DO" + bell + "E", "10",
          "Line 3 holds a control character (U+0007) and was not imported"},
         {"another control character in a name, staged as typed", "1099CAP", 2, "DOE" + bell, "10",
@@ -372,8 +389,9 @@ TEST_F(TextImportTest, AStageTakesOutARecordCutIntoLinesAndALineThatIsOnlyPartOf
         {"a cut among short records: most lines short, none of them the yardstick",
          names + short1 + "b,,d,,,401-12-3456,1 EL\nM,,X,CO,80203\n" + short1, named,
          {"a|c|400-12-3456||80202", "b|d|401-12-3456|1 ELM|80203", "a|c|400-12-3456||80202"}, {cut(3, 4)}},
-        {"every record cut at the same place", names + "a,,c,,,400-12-3456,,,X\n,CO,1\nb,,d,,,401-12-3456,,,Y\n,CO,2\n",
-         named, {"a|c|400-12-3456||1", "b|d|401-12-3456||2"}, {cut(2, 3), cut(4, 5)}},
+        {"every record cut at the same place",
+         names + "a,,c,,,400-12-3456,,,X\n,CO,80201\nb,,d,,,401-12-3456,,,Y\n,CO,80209\n", named,
+         {"a|c|400-12-3456||80201", "b|d|401-12-3456||80209"}, {cut(2, 3), cut(4, 5)}},
         {"a record cut into three lines", names + "a,,c,,,400-12-3456,1 E\nL\nM,,X,CO,80202" + pad + "\n", named,
          {"a|c|400-12-3456|1 ELM|80202"}, {cut(2, 4)}},
         {"a line end before the TIN: the pieces leave joined",
@@ -391,10 +409,12 @@ TEST_F(TextImportTest, AStageTakesOutARecordCutIntoLinesAndALineThatIsOnlyPartOf
          {"a|c|APPLIED FOR|-|-", "b|d|401 01 0012|x|-", "e|f|XXX-XX-0012|-|-", "g|h|40101001|-|-", "m|n|XXX XX XXXX|-|-",
           "o|p|*****0012|-|-", "k|l|401-01-0013|-|-"},
          {}},
-        // After a short record, a short line whose TIN column holds no TIN could be its
-        // rest, that column holding what the cut moved there: the two leave, named.
+        // After a short record, a short line whose TIN column holds no TIN is its rest only
+        // where the two make a record that fits the layout: here the ZIP would take the
+        // letter, so the record stays and the line is named for its own value.
         {"a short line whose TIN is no TIN after a short record", names + short1 + "i,,j,,,SSN 401-01-0012\n" + short2,
-         named, {"a|c|400-12-3456||80202i", "b|d|401-12-3456||80203"}, {cut(2, 3)}},
+         named, {"a|c|400-12-3456||80202", "i|j|SSN 401-01-0012|-|-", "b|d|401-12-3456||80203"},
+         {"Line 3: 'SSN 401-01-0012' does not fit TIN (a TIN)"}},
         // The line of one value could be the end of the record before it or the start of
         // the one after it: the record before holds every field and stays, the two after
         // leave together.
@@ -421,13 +441,17 @@ TEST_F(TextImportTest, AStageTakesOutARecordCutIntoLinesAndALineThatIsOnlyPartOf
         {"a qualified line end stays in its value",
          names + "\"a\",,\"LE\nE\",,,\"400-12-3456\",,,X,CO,80202" + pad + "\n", quoted,
          {"a|LEE|400-12-3456||80202"}, {"2 holds a control character (U+000A)"}},
+        // A record with its trailing empty fields left out closes a quoted value over a
+        // line end as a full one does: one record, named for the line end it holds.
         {"a qualified line end in a record short of the layout",
          "\"a\",,\"LE\nE\",,,\"400-12-3456\"\n" + full + full2, quotedPlain,
-         {"a|LE|-|-|-", "E||-|-|-", "a|c|400-12-3456||80202", "b|d|401-12-3456||80203"}, {"1 " + open, "2 " + part}},
+         {"a|LEE|400-12-3456|-|-", "a|c|400-12-3456||80202", "b|d|401-12-3456||80203"},
+         {"1 holds a control character (U+000A)"}},
         {"an unclosed quote swallows nothing",
-         names + full + "b,,\"O\"\"BRIEN,,,401-12-3456,,,X,CO,1" + pad + "\n" + full + "c,,\"SMITH\",,,402-12-3456,,,X,CO,2"
-             + pad + "\n",
-         quoted, {"a|c|400-12-3456||80202", "b|OBRIEN|401-12-3456||1", "a|c|400-12-3456||80202", "c|SMITH|402-12-3456||2"},
+         names + full + "b,,\"O\"\"BRIEN,,,401-12-3456,,,X,CO,80208" + pad + "\n" + full
+             + "c,,\"SMITH\",,,402-12-3456,,,X,CO,80209" + pad + "\n",
+         quoted,
+         {"a|c|400-12-3456||80202", "b|OBRIEN|401-12-3456||80208", "a|c|400-12-3456||80202", "c|SMITH|402-12-3456||80209"},
          {"3 " + open}},
         {"a lone quote as a ditto mark",
          names + full + "b,,d,,,401-12-3456,,,\",CO,1" + pad + "\n" + full + "c,,\"SMITH\",,,402-12-3456\n", quoted,
@@ -448,8 +472,8 @@ TEST_F(TextImportTest, AStageTakesOutARecordCutIntoLinesAndALineThatIsOnlyPartOf
         SetTextImportLayout(options, form);
         const TextImportRecords read = ReadTextImportFileRecords(c.text, options);
         QList<StagedRowTakenOut> leaving;
-        const TextRowsTakenOut checks{&leaving, TextImportTextColumns(form), true, read.unclosed, read.undecoded, read.lines};
-        StageTextRecords(db, form.stagingTable(), read.records, 1, &checks);
+        const TextRowsTakenOut checks{&leaving, TextImportTextColumns(form), read.unclosed, read.undecoded, read.lines};
+        StageTextRecords(db, form.stagingTable(), read.records, 1, &checks, &form);
         QStringList staged;
         for (const QVariantList& row : rows(QStringLiteral("SELECT FIRSTNAME, LASTNAME, TIN, ADDR_LN1, ZIP FROM ")
                                             + form.stagingTable() + QStringLiteral(" ORDER BY rowid"))) {
@@ -460,9 +484,12 @@ TEST_F(TextImportTest, AStageTakesOutARecordCutIntoLinesAndALineThatIsOnlyPartOf
         }
         EXPECT_EQ(staged, c.staged);
         QStringList takenOut;
-        for (const StagedRowTakenOut& row : std::as_const(leaving))
-            takenOut.append(row.message.isEmpty() ? QString::number(read.lines.at(row.index)) + QLatin1Char(' ') + row.reason
-                                                  : row.message);
+        for (const StagedRowTakenOut& row : std::as_const(leaving)) {
+            const qint64 line = read.lines.at(row.index);
+            takenOut.append(!row.message.isEmpty()  ? row.message
+                            : !row.misfit.isEmpty() ? ImportMisfitMessage(QStringLiteral("Line"), line, row.misfit)
+                                                    : QString::number(line) + QLatin1Char(' ') + row.reason);
+        }
         EXPECT_EQ(takenOut, c.takenOut);
     }
 }
@@ -749,6 +776,13 @@ TEST_F(TextImportTest, EveryFileComesInAsItsLinesSayOrItsLinesAreNamed)
                                ",", "BOX1")
                               .toUtf8();
     strayByte.replace("MXLLER", "M\xDCLLER");
+    // One Latin-1 byte in the first record's city of a file that is UTF-8 by its other
+    // characters, or by its byte order mark alone.
+    QByteArray strayInCity =
+        text(3, {{1, {{{"CITY", "DENVXR"}}}}, {2, {{{"LASTNAME", muller}}}}, {3, {{{"LASTNAME", muller}}}}}, ",", "BOX1").toUtf8();
+    strayInCity.replace("DENVXR", "DENV\xE9R");
+    QByteArray strayAfterMark = "\xEF\xBB\xBF" + text(3, {{1, {{{"CITY", "DENVXR"}}}}}, ",", "BOX1").toUtf8();
+    strayAfterMark.replace("DENVXR", "DENV\xE9R");
     const QString names = fields.join(QLatin1Char(',')) + QStringLiteral("\r\n");
     // The returns of five records but the third.
     const QStringList allButThird = {"400-12-3451|DOE|150.25", "400-12-3452|DOE|150.25", "400-12-3454|DOE|150.25", "400-12-3455|DOE|150.25"};
@@ -811,16 +845,17 @@ TEST_F(TextImportTest, EveryFileComesInAsItsLinesSayOrItsLinesAreNamed)
         {"full records, a cut inside the ZIP, an account number too wide",
          text(3, {{2, {{{"ZIP", "802\n02"}, {"ACCOUNT_NO", "ACCT12345678901234567"}}}}}, ",", {}).toUtf8(), comma,
          {"400-12-3451|DOE|150.25", "400-12-3453|DOE|150.25"}, {cut(2)}, 3, 2},
-        // Short records with a trailing delimiter that make the layout whole two by two:
-        // the second's TIN masked in a TIN's groups, it is a record of its own, whose TIN the clean-up
-        // takes as applied for; written otherwise, the two could be one cut record and
-        // leave together, named.
+        // Short records with a trailing delimiter: two of them would hold more than the
+        // layout, so each is a record of its own. A TIN masked in a TIN's groups the
+        // clean-up takes as applied for; one after a word does not fit the TIN, and its
+        // line alone is named.
         {"short records to box 2, a trailing delimiter, a masked TIN",
          text(3, {{2, {{{"TIN", "XXX-XX-0012"}}}}}, ",", "BOX2").replace(QStringLiteral("\r\n"), QStringLiteral(",\r\n")).toUtf8(),
          comma, {"400-12-3451|DOE|150.25", "400-12-3453|DOE|150.25", "APPLIED FOR|DOE|150.25"}, {}, 3, 3},
         {"short records to box 2, a trailing delimiter, a TIN after a word",
          text(3, {{2, {{{"TIN", "SSN 401-01-0012"}}}}}, ",", "BOX2").replace(QStringLiteral("\r\n"), QStringLiteral(",\r\n")).toUtf8(),
-         comma, {"400-12-3453|DOE|150.25"}, {cut(1)}, 2, 1},
+         comma, {"400-12-3451|DOE|150.25", "400-12-3453|DOE|150.25"}, {"Line 2: 'SSN 401-01-0012' does not fit TIN (a TIN)"}, 3,
+         2},
         {"half the records cut at one column", text(4, {{1, {{{"ADDR_LN1", "1 ELM\nST"}}}}, {2, {{{"ADDR_LN1", "1 ELM\nST"}}}}}, ";", {})
              .toUtf8(),
          with(comma, ";"), {"400-12-3453|DOE|150.25", "400-12-3454|DOE|150.25"}, {cut(1), cut(3)}, 4, 2},
@@ -856,16 +891,27 @@ TEST_F(TextImportTest, EveryFileComesInAsItsLinesSayOrItsLinesAreNamed)
          {"400-12-3451|" + muller + "|150.25", "400-12-3452|" + muller + "|150.25", "400-12-3454|" + muller + "|150.25",
           "400-12-3455|" + muller + "|150.25"},
          {"Line 3 holds bytes that are not text and was not imported"}, 5, 4},
+        {"UTF-8 with a stray byte in the first record's city", strayInCity, comma,
+         {"400-12-3452|" + muller + "|150.25", "400-12-3453|" + muller + "|150.25"},
+         {"Line 1 holds bytes that are not text and was not imported"}, 3, 2},
+        {"UTF-8 by its byte order mark, a stray byte in the first record's city", strayAfterMark, comma,
+         {"400-12-3452|DOE|150.25", "400-12-3453|DOE|150.25"}, {"Line 1 holds bytes that are not text and was not imported"},
+         3, 2},
         {"UTF-16 little-endian with its byte order mark",
          utf16(text(2, {{1, {{{"LASTNAME", muller}}}}}, "\t", "BOX1"), true), with(comma, "\t"),
          {"400-12-3451|" + muller + "|150.25", "400-12-3452|DOE|150.25"}, {}, 2, 2},
         {"UTF-16 big-endian with its byte order mark",
          utf16(text(2, {{1, {{{"LASTNAME", muller}}}}}, "\t", "BOX1"), false), with(comma, "\t"),
          {"400-12-3451|" + muller + "|150.25", "400-12-3452|DOE|150.25"}, {}, 2, 2},
+        // A value that does not fit its field takes the record out before any check sees
+        // it; the rest of the record then meets none.
         {"a record with two faults", text(3, {{2, {{{"TIN", "400123452"}, {"BOX1", "12abc"}}}}}, ",", "BOX1").toUtf8(), comma,
          {"400-12-3451|DOE|150.25", "400-12-3453|DOE|150.25"},
-         {"TIN not in proper format", "The amount in BOX1 is not a number"}, 3, 2},
-        {"a names' line alone, names not ticked", names.toUtf8(), comma, {}, {}, 1, 0},
+         {"Line 2: '12abc' does not fit BOX1 (an amount)"}, 3, 2},
+        {"a record that fits but for its TIN", text(3, {{2, {{{"TIN", "400123452"}}}}}, ",", "BOX1").toUtf8(), comma,
+         {"400-12-3451|DOE|150.25", "400-12-3453|DOE|150.25"}, {"TIN not in proper format"}, 3, 2},
+        {"a names' line alone, names not ticked", names.toUtf8(), comma, {},
+         {"Line 1: 'MIDNAME' does not fit MIDNAME (1 character)"}, 1, 0},
         {"a line with values and no TIN", text(3, {{2, {{{"TIN", ""}}}}}, ",", {}).toUtf8(), comma,
          {"400-12-3451|DOE|150.25", "400-12-3453|DOE|150.25"}, {"Line 2 holds no TIN and was not imported"}, 3, 2},
         // Without a qualifier the address's comma makes a value the layout has no field
@@ -874,10 +920,10 @@ TEST_F(TextImportTest, EveryFileComesInAsItsLinesSayOrItsLinesAreNamed)
          text(3, {{2, {{{"ADDR_LN1", "1 ELM ST, APT 2"}, {fields.last(), "X"}}}}}, ",", {}).toUtf8(), comma,
          {"400-12-3451|DOE|150.25", "400-12-3453|DOE|150.25"},
          {"Line 2 holds 41 values for 40 fields and was not imported"}, 3, 2},
-        // Short of the layout, the line could be the rest of the record before it: both
-        // leave, named.
+        // Short of the layout, the line is no rest of the record before it: the two would
+        // hold more than the layout. The record stays, the line is named.
         {"a short line with values and no TIN", text(3, {{2, {{{"TIN", ""}}}}}, ",", "BOX1").toUtf8(), comma,
-         {"400-12-3453|DOE|150.25"}, {cut(1)}, 2, 1},
+         {"400-12-3451|DOE|150.25", "400-12-3453|DOE|150.25"}, {"Line 2 holds no TIN and was not imported"}, 3, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -898,50 +944,56 @@ TEST_F(TextImportTest, EveryFileComesInAsItsLinesSayOrItsLinesAreNamed)
         QStringList errors;
         for (const QVariantList& row : rows("SELECT NOTES FROM TempPayeeErr WHERE CompanyID = 1 ORDER BY rowid"))
             errors.append(row[0].toString());
-        if (QLatin1String(c.what) == QLatin1String("a names' line alone, names not ticked")) {
-            EXPECT_GT(errors.size(), 1);   // one record, many faults
-        } else {
-            EXPECT_EQ(errors, c.errors);
-        }
+        EXPECT_EQ(errors, c.errors);
         EXPECT_EQ(run.original, c.original);
         EXPECT_EQ(run.total, c.imported);
         EXPECT_EQ(run.errors, c.original - c.imported);
     }
 }
 
-// A check box that only a T ticks is judged on the whole value of a text file's line,
-// never on its first letter: "TRUE" leaves the box empty, as "X" does, whichever way the
-// line is staged; "T" and "t" tick it.
+// A check box that only a T ticks takes one character: "T" and "t" tick it and any other
+// ("X") leaves it empty; a longer text ("TRUE") does not fit it, whatever it begins with,
+// so its line is named and never staged as a tick, whichever way the line is staged.
 TEST_F(TextImportTest, ACheckBoxOfATextFileIsJudgedOnItsWholeValue)
 {
     for (const char* code : {"1098T", "1099MISC"}) {
         const ImportForm& form = *FindImportForm(QString::fromLatin1(code));
         const QStringList fields = textFileColumns(form);
         ASSERT_GE(form.flagFields.size(), 3) << code;
-        const QStringList marks = {"TRUE", "T", "t", "X"};
-        QStringList record;
-        for (const QString& field : fields) {
-            const qsizetype flag = form.flagFields.indexOf(field);
-            record.append(field == form.staged.tin        ? QStringLiteral("400-12-3456")
-                          : field == form.staged.lastName ? QStringLiteral("DOE")
-                          : field == form.amountFields.value(0) ? QStringLiteral("10")
-                          : flag >= 0                          ? marks.value(flag, QStringLiteral("TRUE"))
-                                                               : QString());
-        }
+        ASSERT_FALSE(form.flagsTakeAnyText) << code;
+        const auto record = [&](const QString& tin, const QStringList& marks) {
+            QStringList values;
+            for (const QString& field : fields) {
+                const qsizetype flag = form.flagFields.indexOf(field);
+                values.append(field == form.staged.tin                   ? tin
+                              : field == form.staged.lastName           ? QStringLiteral("DOE")
+                              : field == form.amountFields.value(0)     ? QStringLiteral("10")
+                              : flag >= 0 && flag < marks.size()        ? marks[flag]
+                                                                         : QString());
+            }
+            return values;
+        };
+        const QList<QStringList> records = {record("400-12-3456", {"T", "t", "X"}), record("401-12-3456", {"TRUE", "T", "t"})};
         QStringList expected;
         for (qsizetype k = 0; k < form.flagFields.size(); ++k)
-            expected.append(k == 1 || k == 2 ? QStringLiteral("X") : QString());
+            expected.append(k < 2 ? QStringLiteral("X") : QString());
         for (const bool storedForms : {true, false}) {
             SCOPED_TRACE(QStringLiteral("%1, stored forms %2").arg(QString::fromLatin1(code)).arg(storedForms).toStdString());
             exec(QStringLiteral("DELETE FROM ") + form.stagingTable());
+            QList<StagedRowTakenOut> leaving;
+            const TextRowsTakenOut checks{&leaving, TextImportTextColumns(form)};
             ImportRun run = runOf(form, 1);
-            run.stagedInStoredForms = storedForms && StageTextRecordsInStoredForms(db, run, form, {record});
+            run.stagedInStoredForms = storedForms && StageTextRecordsInStoredForms(db, run, form, records, &checks);
             if (!run.stagedInStoredForms)
-                StageTextRecords(db, form.stagingTable(), {record}, 1, nullptr, &form);
+                StageTextRecords(db, form.stagingTable(), records, 1, &checks, &form);
+            ASSERT_EQ(leaving.size(), 1);
+            EXPECT_EQ(leaving[0].index, 1);
+            EXPECT_EQ(ImportMisfitMessage(QStringLiteral("Line"), 2, leaving[0].misfit),
+                      QStringLiteral("Line 2: 'TRUE' does not fit %1 (1 character)").arg(form.flagFields[0]));
             CleanUpImport(db, run, form, prefixes);
             const QList<QVariantList> staged =
                 rows(QStringLiteral("SELECT ") + form.flagFields.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
-                     + form.stagingTable());
+                     + form.stagingTable() + QStringLiteral(" WHERE TIN = '400-12-3456'"));
             ASSERT_EQ(staged.size(), 1);
             QStringList found;
             for (const QVariant& mark : staged.first())
@@ -1026,5 +1078,221 @@ TEST_F(TextImportTest, EveryFormNamesACutRecordAndALineWithoutATin)
         EXPECT_EQ(run.total, 1);
         EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ") + c.form.returnTable() + " WHERE COMPFEDID = 1").toInt(), 1);
       }
+    }
+}
+
+namespace {
+
+// A text file as a spreadsheet saves it: one line per record, each ending in CR LF, the
+// values in the layout's order; with `quoting` a value that holds the delimiter or a
+// quote in quotes, its quotes doubled; with `trailingLeftOut` a line ends at its last
+// value that holds text.
+QString spreadsheetText(const QStringList& fields, const QList<QMap<QString, QString>>& records, const QString& delimiter,
+                        bool quoting, bool trailingLeftOut)
+{
+    QString text;
+    for (const QMap<QString, QString>& record : records) {
+        QStringList values;
+        for (const QString& field : fields) {
+            QString value = record.value(field);
+            if (quoting && (value.contains(delimiter) || value.contains(QLatin1Char('"'))))
+                value = QLatin1Char('"') + value.replace(QStringLiteral("\""), QStringLiteral("\"\"")) + QLatin1Char('"');
+            values.append(value);
+        }
+        while (trailingLeftOut && !values.isEmpty() && values.last().isEmpty())
+            values.removeLast();
+        text += values.join(delimiter) + QStringLiteral("\r\n");
+    }
+    return text;
+}
+
+} // namespace
+
+// Each form's text files as a spreadsheet saves them, comma-separated or tab-delimited,
+// every field written or the trailing empty ones left out, read with the qualifier at
+// "{none}" or the quote: the returns stored are the records the file holds whole, and
+// every other line is named. A delimiter in an address or a name, unquoted or quoted but
+// read without a qualifier, moves every value after it on, and the record meets a field
+// the value there does not fit, which its message names; a value longer than its field
+// is never cut; "TRUE" does not fit a mark that only a T ticks; a sound short record
+// stays beside a bad neighbour and a footer, each named on its own. The counts add up:
+// Original = Errors + Imported.
+TEST_F(TextImportTest, EachFormStoresTheRecordsWrittenWholeAndNamesEveryOtherLine)
+{
+    const struct {
+        const ImportForm& form;
+        QMap<QString, QString> sound;   // a sound record's values besides its recipient's
+        const char* mark;               // a mark of one character
+        const char* amount;             // an amount the return stores, and how (none: not read)
+        const char* stored;
+    } forms[] = {
+        {Import1099MISCForm(), {{"BOX1", "150.25"}}, "FATCA", "BOX1", "150.25"},
+        {Import1099INTForm(), {{"BOX1", "150.25"}}, "FATCA", "BOX1", "150.25"},
+        {ImportW2Form(),
+         {{"CONTROL_NO", "C-1"}, {"BOX1", "50000"}, {"BOX2", "5000"}, {"BOX3", "50000"}, {"BOX4", "3100"}, {"BOX5", "50000"},
+          {"BOX6", "725"}, {"STATE_1", "CO"}, {"STATE_ID1", "co-11"}, {"STATE_WAGE_1", "50000"}},
+         "STAT_EMPLOYEE", "BOX1", "50000.00"},
+        {Import1095BForm(), {{"POLICY_ORIGIN", "B"}}, "PART4_23D", "", ""},
+        {Import1095CForm(), {{"CODE_14_ALL", "1A"}, {"CODE_16_ALL", "2C"}}, "PART3_17D", "", ""},
+        {ImportW2CForm(), {{"CORR_BOX1", "150.25"}}, "CORR_STAT_EMP", "CORR_BOX1", "150.25"},
+    };
+    for (const auto& f : forms) {
+        const ImportForm& form = f.form;
+        const StagedRecipientFields& s = form.staged;
+        const QStringList fields = textFileColumns(form);
+        ASSERT_TRUE(fields.contains(s.state) && fields.contains(s.zip) && fields.contains(QString::fromLatin1(f.mark)))
+            << form.formCode.toStdString();
+        int stateWidth = 0;
+        for (const FieldDef& field : SchemaRegistry::instance().table(form.stagingTable())->Def.Fields)
+            stateWidth = field.Name == s.state ? field.Size : stateWidth;
+        QString amountColumn;
+        for (const ReturnColumn& column : form.returnColumns)
+            amountColumn = column.field == QLatin1String(f.amount) ? column.column : amountColumn;
+        ASSERT_EQ(amountColumn.isEmpty(), QByteArray(f.amount).isEmpty()) << form.formCode.toStdString();
+        const QString tinColumn = form.ownSave ? s.tin : form.recipient.tin;
+
+        // Record i: a recipient of its own, `changes` besides.
+        enum class Kind { Sound, Shifted, Long, Mark };
+        struct Record {
+            QMap<QString, QString> values;
+            Kind kind = Kind::Sound;
+            QString shiftedField = {};   // the field that holds the delimiter
+        };
+        const auto record = [&](int i, Kind kind = Kind::Sound, const QString& field = {}, const QString& value = {}) {
+            Record made{f.sound, kind, kind == Kind::Shifted ? field : QString()};
+            made.values.insert(s.tin, QStringLiteral("400-12-%1").arg(1000 + i));
+            made.values.insert(s.firstName, QStringLiteral("ANN"));
+            made.values.insert(s.lastName, QStringLiteral("LAST%1").arg(i));
+            made.values.insert(s.address1, QStringLiteral("%1 MAIN ST").arg(i));
+            made.values.insert(s.city, QStringLiteral("DENVER"));
+            made.values.insert(s.state, QStringLiteral("CO"));
+            made.values.insert(s.zip, QStringLiteral("80202"));
+            if (!field.isEmpty())
+                made.values.insert(field, value);
+            return made;
+        };
+        const bool anyTextMark = form.flagsTakeAnyText && form.flagFields.contains(QString::fromLatin1(f.mark));
+        const QList<Record> records = {
+            record(0),
+            record(1, Kind::Shifted, s.address1, QStringLiteral("1 ELM ST, APT 2")),
+            record(2),
+            record(3, Kind::Shifted, s.lastName, QStringLiteral("LEE, JR")),
+            record(4, Kind::Long, s.state, QStringLiteral("DENVER")),
+            record(5, Kind::Mark, QString::fromLatin1(f.mark), QStringLiteral("TRUE")),
+            record(6, Kind::Sound, s.firstName, QStringLiteral("ANN \"A\"")),
+        };
+        QList<Record> many;
+        for (int i = 0; i < 400; ++i)
+            many.append(i % 20 == 7 ? record(i, Kind::Shifted, s.address1, QStringLiteral("%1 MAIN ST, STE %2").arg(i).arg(i % 9))
+                                    : record(i));
+        const QList<Record> shortRecords = {record(0), record(1, Kind::Shifted, s.lastName, QStringLiteral("LEE, JR")),
+                                            record(2)};
+        const struct {
+            const char* what;
+            const QList<Record>& records;
+            const char* delimiter;
+            bool quoting;
+            bool trailingLeftOut;
+            const char* qualifier;
+            QString footer = {};
+        } files[] = {
+            {"every field written, the delimiter unquoted", records, ",", false, false, "{none}"},
+            {"trailing empty fields left out, the delimiter unquoted", records, ",", false, true, "{none}"},
+            {"quoted as a spreadsheet saves them, the qualifier at {none}", records, ",", true, false, "{none}"},
+            {"quoted as a spreadsheet saves them, the qualifier the quote", records, ",", true, false, "\""},
+            {"tab-delimited, trailing empty fields left out, the qualifier the quote", records, "\t", true, true, "\""},
+            {"tab-delimited, the qualifier at {none}", records, "\t", false, false, "{none}"},
+            {"short records, a bad neighbour and a footer", shortRecords, ",", false, true, "{none}",
+             QStringLiteral("END\r\nTOTAL,300.50\r\n")},
+            {"400 records, 5% shifted", many, ",", false, false, "{none}"},
+        };
+        for (const auto& file : files) {
+            SCOPED_TRACE(form.formCode.toStdString() + ", " + file.what);
+            exec("DELETE FROM TempPayeeErr");
+            exec("DELETE FROM PERSON WHERE COMPANYID = 1");
+            exec(QStringLiteral("DELETE FROM ") + form.returnTable());
+            const QString delimiter = QString::fromLatin1(file.delimiter);
+            // A comma is a delimiter of a comma-separated file alone; a qualifier keeps a
+            // quoted one in its value.
+            const bool splits = delimiter == QLatin1String(",") && QLatin1String(file.qualifier) == QLatin1String("{none}");
+            QList<QMap<QString, QString>> values;
+            for (const Record& each : file.records)
+                values.append(each.values);
+            const QString text = spreadsheetText(fields, values, delimiter, file.quoting, file.trailingLeftOut) + file.footer;
+            TextImportOptions options{delimiter, QString::fromLatin1(file.qualifier), false};
+            SetTextImportLayout(options, form);
+            ImportRun run = runOf(form, 1);
+            const ImportOutcome outcome = RunTextImport(db, run, form, ReadTextImportFileRecords(text, options), prefixes);
+            ASSERT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
+
+            QStringList notes;
+            for (const QVariantList& row : rows("SELECT NOTES FROM TempPayeeErr WHERE CompanyID = 1 ORDER BY rowid"))
+                notes.append(row[0].toString());
+            QStringList expectedStored;
+            qsizetype named = 0;
+            for (qsizetype i = 0; i < file.records.size(); ++i) {
+                const Record& each = file.records[i];
+                const bool whole = each.kind == Kind::Sound || (each.kind == Kind::Shifted && !splits)
+                                   || (each.kind == Kind::Mark && anyTextMark);
+                const QString line = QStringLiteral("Line %1").arg(i + 1);
+                if (whole) {
+                    expectedStored.append(QStringList{each.values.value(s.tin), each.values.value(s.lastName), "DENVER", "CO",
+                                                      "80202", QString::fromLatin1(f.stored)}
+                                              .join(QLatin1Char('|')));
+                    continue;
+                }
+                ++named;
+                // Its line is named once, with the field that does not fit its value.
+                const QStringList its = notes.filter(QRegularExpression(QStringLiteral("^") + line + QStringLiteral(":")));
+                ASSERT_EQ(its.size(), 1) << line.toStdString() << "\n" << notes.join(QLatin1Char('\n')).toStdString();
+                switch (each.kind) {
+                case Kind::Shifted: {
+                    const QRegularExpressionMatch match =
+                        QRegularExpression(QStringLiteral("^Line \\d+: '.*' does not fit (\\S+) \\(.+\\)$")).match(its[0]);
+                    ASSERT_TRUE(match.hasMatch()) << its[0].toStdString();
+                    EXPECT_GT(fields.indexOf(match.captured(1)), fields.indexOf(each.shiftedField)) << its[0].toStdString();
+                    break;
+                }
+                case Kind::Long:
+                    EXPECT_EQ(its[0], QStringLiteral("%1: 'DENVER' does not fit %2 (%3)")
+                                          .arg(line, s.state, stateWidth < 6 ? QStringLiteral("%1 characters").arg(stateWidth)
+                                                                            : QStringLiteral("a state code")));
+                    break;
+                case Kind::Mark:
+                    EXPECT_EQ(its[0], QStringLiteral("%1: 'TRUE' does not fit %2 (1 character)").arg(line, f.mark));
+                    break;
+                case Kind::Sound: break;
+                }
+            }
+            // A footer's lines are named on their own.
+            const qsizetype footers = file.footer.count(QStringLiteral("\r\n"));
+            for (qsizetype k = 0; k < footers; ++k) {
+                const QString line = QStringLiteral("Line %1").arg(file.records.size() + 1 + k);
+                EXPECT_EQ(notes.filter(QRegularExpression(QStringLiteral("^") + line + QStringLiteral("[ :]"))).size(), 1)
+                    << line.toStdString();
+            }
+            EXPECT_EQ(notes.size(), named + footers) << notes.join(QLatin1Char('\n')).toStdString();
+
+            QStringList stored;
+            for (const QVariantList& row :
+                 rows("SELECT SSN, LNAME, CITY, STATE, ZIP FROM PERSON WHERE COMPANYID = 1 ORDER BY SSN")) {
+                QStringList cells;
+                for (const QVariant& cell : row)
+                    cells.append(cell.toString());
+                cells.append(amountColumn.isEmpty()
+                                 ? QString()
+                                 : scalar(QStringLiteral("SELECT %1 FROM %2 WHERE COMPFEDID = 1 AND %3 = ?")
+                                              .arg(amountColumn, form.returnTable(), tinColumn),
+                                          {row[0]})
+                                       .toString());
+                stored.append(cells.join(QLatin1Char('|')));
+            }
+            std::sort(expectedStored.begin(), expectedStored.end());
+            EXPECT_EQ(stored, expectedStored);
+            EXPECT_EQ(count(form.tableName, "COMPFEDID = 1"), expectedStored.size());
+            EXPECT_EQ(run.total, expectedStored.size());
+            EXPECT_EQ(run.errors, named + footers);
+            EXPECT_EQ(run.original, run.errors + run.total);
+        }
     }
 }

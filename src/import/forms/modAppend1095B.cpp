@@ -2,6 +2,7 @@
 
 #include "ImportErrorCodes1095.h"
 #include "ImportErrorPass.h"
+#include "ImportFieldFit.h"
 #include "ImportFrame.h"
 #include "ImportRun.h"
 #include "ImportStatements.h"
@@ -118,8 +119,11 @@ void Format1095BRow(QStringList& values)
     QString& dob = values[1];
     if (!tin.isEmpty())
         tin = FormatSSN(tin);
-    if (!dob.isEmpty())
-        dob = FormatDate(dob);
+    // The date of birth as the stage read it: never a date laid out of other digits.
+    if (!dob.isEmpty()) {
+        const QDate born = ImportFieldDate(dob);
+        dob = born.isValid() ? born.toString(QStringLiteral("MM/dd/yyyy")) : FormatDate(dob);
+    }
     for (int ein : {2, 3}) {
         if (!values[ein].isEmpty())
             values[ein] = FormatEIN(values[ein]);

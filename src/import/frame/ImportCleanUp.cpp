@@ -430,6 +430,11 @@ ImportAmountFault ImportAmountFaultOf(const QString& text, int digits)
     return AmountTooLong(centsText(read.cents), digits) ? ImportAmountFault::TooLarge : ImportAmountFault::None;
 }
 
+bool ImportReadsAsAmount(QStringView text)
+{
+    return readAmountOf(text).kind != AmountReading::NotNumber;
+}
+
 QString FormatImportWhole(const QString& text)
 {
     const std::optional<qint64> cents = plainCents(text);

@@ -146,6 +146,9 @@ QString FormatImportAmount(const QString& text);
 // number, or a number longer than `digits` before its point.
 enum class ImportAmountFault { None, NotNumber, TooLarge };
 ImportAmountFault ImportAmountFaultOf(const QString& text, int digits = 10);
+// Whether a text reads as an amount as the clean-up reads one, however large (blanks at
+// either end aside; an empty text does not).
+bool ImportReadsAsAmount(QStringView text);
 // True for month/day/year (or month-day-year, or year-month-day) forming a real date.
 bool ImportReadsAsDate(const QString& text);
 // A number as a whole number (rounded half away from zero); any other text unchanged.

@@ -366,8 +366,8 @@ struct ImportForm {
     // returns): the frame runs these in its unit of work in place of its own. The save
     // says whether anything was staged to append.
     // The stage lists there each row that holds a control character it cannot take,
-    // staged without its control characters.
-    std::function<void(DBObj&, ImportRun&, const QList<QStringList>&, QList<StagedRowTakenOut>*)> ownStage;
+    // staged without its control characters, or a value that does not fit its field.
+    std::function<void(DBObj&, ImportRun&, const ImportForm&, const QList<QStringList>&, QList<StagedRowTakenOut>*)> ownStage;
     std::function<void(DBObj&, ImportRun&)> ownCleanUp;
     std::function<bool(DBObj&, ImportRun&)> ownSave;
 

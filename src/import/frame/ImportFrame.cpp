@@ -1,6 +1,7 @@
 #include "ImportFrame.h"
 
 #include "ImportCleanUp.h"
+#include "ImportFieldFit.h"
 #include "ImportForm.h"
 #include "ImportRecipients.h"
 #include "ImportReturns.h"
@@ -234,6 +235,9 @@ void StageImportRows(DBObj& db, ImportRun& run, const ImportForm& form, const QL
     for (const ImportColumn& column : form.columns)
         columnFields.append(column.field);
     ImportRowsToStage toStage(db, takenOut, ImportTextColumns(form, columnFields));
+    // A state code, a ZIP and a date are judged as the sheet gives them, before a column's
+    // width cuts them ("DENVER" is no state code, whatever its first two letters are).
+    const ImportFieldFits fits(db, form, columnFields, {}, ImportFitRoute::Sheet);
     for (qsizetype index = 0; index < rows.size(); ++index) {
         bool anything = false;
         for (const QString& cell : rows[index])
@@ -242,8 +246,8 @@ void StageImportRows(DBObj& db, ImportRun& run, const ImportForm& form, const QL
             continue;   // an empty row would be dropped without a trace by the clean-up
         // A row that holds a NUL, which the database cannot take, or a control character in
         // a name, an address, a code or an ID, is staged without them to be taken out
-        // again.
-        const QStringList& row = toStage.row(rows[index], index);
+        // again; so is a row holding a value that does not fit its field.
+        const QStringList& row = toStage.row(rows[index], index, {}, {}, fits.firstMisfitOf(rows[index]));
         for (qsizetype i = 0; i < form.columns.size(); ++i) {
             const ImportColumn& column = form.columns[i];
             const QStringView cell = i < row.size() ? QStringView(row[i]) : QStringView();
@@ -396,7 +400,7 @@ ImportOutcome RunImport(DBObj& db, ImportRun& run, const ImportForm& form, const
         // A row that holds a control character it cannot take leaves alone.
         QList<StagedRowTakenOut> leaving;
         if (form.ownStage) {
-            form.ownStage(db, run, sheet.rows, &leaving);
+            form.ownStage(db, run, form, sheet.rows, &leaving);
         } else {
             StageImportRows(db, run, form, sheet.rows, &leaving);
             run.stagedForPayerOnly = true;

@@ -68,7 +68,9 @@ QList<QStringList> SheetRowsWithCells(const SheetRead& read, qint64 firstRow, qi
 // its column says and in its stored form, with the payer's key; the run is marked as
 // staged in stored forms. With `takenOut` a row that holds a NUL, or a control character
 // in a text column (ImportTextColumns), is staged without its control characters and
-// listed there; without, such a row fails the step. Failures are ImportFailure.
+// listed there, and so is a row holding a value that does not fit its field (a state
+// code, a ZIP or a date, ImportFieldFits); without, such a row fails the step. Failures
+// are ImportFailure.
 void StageImportRows(DBObj& db, ImportRun& run, const ImportForm& form, const QList<QStringList>& rows,
                      QList<StagedRowTakenOut>* takenOut = nullptr);
 

@@ -60,12 +60,17 @@ QStringList ImportRowWithoutControlCharacters(QStringList row)
 }
 
 const QStringList& ImportRowsToStage::row(const QStringList& row, qsizetype index, const QString& reason,
-                                          const QString& message)
+                                          const QString& message, const ImportMisfit& misfit)
 {
     m_index = index;
     m_reason.clear();
     m_message = reason.isEmpty() ? QString() : message;
-    const QString fault = reason.isEmpty() ? ImportRowFault(row, m_textColumns) : reason;
+    m_misfit = ImportMisfit();
+    QString fault = reason.isEmpty() ? ImportRowFault(row, m_textColumns) : reason;
+    if (fault.isEmpty() && !misfit.isEmpty()) {
+        m_misfit = misfit;
+        fault = QStringLiteral("holds '") + misfit.value + QStringLiteral("', which does not fit ") + misfit.field;
+    }
     // With no list to take it out on, a row that cannot be stored as it stands stops the
     // stage: it is never stored with its control characters, nor quietly without them.
     if (!m_takenOut) {
@@ -83,7 +88,7 @@ const QStringList& ImportRowsToStage::row(const QStringList& row, qsizetype inde
 void ImportRowsToStage::staged()
 {
     if (!m_reason.isEmpty())
-        m_takenOut->append({m_index, sqlite3_last_insert_rowid(m_db.GetDBHandle()), m_reason, m_message});
+        m_takenOut->append({m_index, sqlite3_last_insert_rowid(m_db.GetDBHandle()), m_reason, m_message, m_misfit});
 }
 
 QString ImportTakenOutRowMessage(const QString& what, qint64 number, const QString& reason)
@@ -112,7 +117,9 @@ ImportRowsTakenOut::ImportRowsTakenOut(DBObj& db, const ImportForm& form, const 
             QVariantList values;
             for (int c = 0; c < read.ColumnCount(); ++c)
                 values.append(read.Column(c));
-            values.append(row.message.isEmpty() ? ImportTakenOutRowMessage(what, number(row.index), row.reason) : row.message);
+            values.append(!row.message.isEmpty()   ? row.message
+                          : !row.misfit.isEmpty() ? ImportMisfitMessage(what, number(row.index), row.misfit)
+                                                  : ImportTakenOutRowMessage(what, number(row.index), row.reason));
             m_rows.append(values);
         }
     } catch (const DbError&) {

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+#include "ImportFieldFit.h"
+
 class DBObj;
 struct ImportForm;
 struct ImportRun;
@@ -20,12 +22,14 @@ struct ImportRun;
 
 // A row taken out: its place among the rows handed to the stage, the staged row it
 // became, why it is taken out ("holds a control character (U+0009)") and, for one that
-// stands for several lines, its whole message, which then names them itself.
+// stands for several lines, its whole message, which then names them itself; for one
+// that holds a value that does not fit its field, that value and field.
 struct StagedRowTakenOut {
     qsizetype index = 0;
     qint64 rowId = 0;
     QString reason;
     QString message = {};
+    ImportMisfit misfit = {};
 };
 
 // Which values of a row answer to the control-character rule, by position: those of the
@@ -68,9 +72,10 @@ public:
 
     // What to stage for `row`, the `index`-th of the rows handed to the stage; a
     // `reason` of the caller's own takes it out as well, listed with `message` where
-    // that is given.
+    // that is given, and so does a value that does not fit its field (`misfit`), where
+    // the row holds no control character.
     const QStringList& row(const QStringList& row, qsizetype index, const QString& reason = QString(),
-                           const QString& message = QString());
+                           const QString& message = QString(), const ImportMisfit& misfit = {});
     // After the insert of that row: lists it when it is taken out.
     void staged();
 
@@ -82,6 +87,7 @@ private:
     qsizetype m_index = 0;
     QString m_reason;
     QString m_message;
+    ImportMisfit m_misfit;
 };
 
 // The staged rows taken out: read for their error rows and deleted before the clean-up,

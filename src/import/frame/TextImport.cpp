@@ -1,6 +1,7 @@
 #include "TextImport.h"
 
 #include "ImportCleanUp.h"
+#include "ImportFieldFit.h"
 #include "ImportForm.h"
 #include "ImportRowsTakenOut.h"
 #include "ImportRun.h"
@@ -19,14 +20,17 @@
 
 namespace {
 
-// The staging table's text fields in order and their widths.
+// The text fields of a form's import layout in order, their widths, and the fields of
+// the staging table after them that no file of the form carries (the form's fields that
+// are always staged empty), which are staged empty.
 struct TextStagingFields {
     const SchemaTable* table = nullptr;
     QStringList names;
     QList<int> widths;
+    QStringList notCarried;
 };
 
-TextStagingFields textStagingFields(const QString& stagingTable)
+TextStagingFields textStagingFields(const QString& stagingTable, const ImportForm* form = nullptr)
 {
     TextStagingFields fields;
     fields.table = SchemaRegistry::instance().table(stagingTable);
@@ -37,6 +41,17 @@ TextStagingFields textStagingFields(const QString& stagingTable)
             continue;
         fields.names.append(field.Name);
         fields.widths.append(field.Size);
+    }
+    // The layout ends with the last field a file of the form carries: a value past it
+    // would land in a field the form's file has not (the 1099-CAP's check box and second
+    // name line, the 1095-B's issuer block).
+    if (form) {
+        qsizetype end = fields.names.size();
+        while (end > 0 && form->emptyFields.contains(fields.names[end - 1]))
+            --end;
+        fields.notCarried = fields.names.mid(end);
+        fields.names.resize(end);
+        fields.widths.resize(end);
     }
     return fields;
 }
@@ -73,111 +88,6 @@ bool holdsValues(const QStringList& line)
     return std::any_of(line.begin(), line.end(), [](const QString& value) { return !value.trimmed().isEmpty(); });
 }
 
-// Whether the text is written as a TIN: "APPLIED FOR", or nine digits among other
-// characters that are no letters.
-bool writtenAsTin(const QString& value)
-{
-    if (value.compare(QLatin1String("APPLIED FOR"), Qt::CaseInsensitive) == 0)
-        return true;
-    int digits = 0;
-    for (const QChar c : value) {
-        if (c.isLetter())
-            return false;
-        digits += c.isDigit() ? 1 : 0;
-    }
-    return digits == 9;
-}
-
-// Whether the text is written as a TIN of a record, in any shape a file gives one: nine
-// digits and no letter, "APPLIED FOR", or masked in a TIN's groups ("XXX-XX-1234",
-// "XXX XX XXXX"); with `bareShapes`, also eight digits alone (a leading zero a
-// spreadsheet dropped) and a mask of nine characters without groups ("*****1234"),
-// shapes an account number can have too. A value that a line end moved into the TIN
-// column of a record's rest, an amount, a ZIP, a name or an account number, is none of
-// these but by chance.
-bool shapedAsTin(const QString& value, bool bareShapes)
-{
-    if (writtenAsTin(value))
-        return true;
-    const QString text = value.trimmed();
-    if (bareShapes && text.size() == 8 && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); }))
-        return true;
-    // The sizes of the groups between dashes or blanks, and whether a mask is among them.
-    QList<qsizetype> sizes{0};
-    bool masked = false;
-    for (const QChar c : text) {
-        if (c == u'-' || c == u' ') {
-            sizes.append(0);
-            continue;
-        }
-        const bool mask = c == u'X' || c == u'x' || c == u'*' || c == u'#';
-        if (!mask && !c.isDigit())
-            return false;
-        masked = masked || mask;
-        ++sizes.last();
-    }
-    return masked
-           && (sizes == QList<qsizetype>{3, 2, 4} || sizes == QList<qsizetype>{2, 7}
-               || (bareShapes && sizes == QList<qsizetype>{9}));
-}
-
-// Whether the text is written as a date: digits among separators, no letter.
-bool writtenAsDate(const QString& value)
-{
-    bool digit = false;
-    for (const QChar c : value) {
-        if (c.isLetter())
-            return false;
-        digit = digit || c.isDigit();
-    }
-    return digit;
-}
-
-// How a file's lines make its records: the fields of the form's import layout, where a
-// record holds its TIN (-1: nowhere) and the field that may stand in for it (-1: none),
-// and whether the clean-up's TIN rules judge whatever text the TIN holds.
-struct TextLineShape {
-    qsizetype values = 0;
-    qsizetype tinColumn = -1;
-    qsizetype standInColumn = -1;
-    bool tinsJudged = true;
-    bool fragments = false;
-
-    static bool textAt(const QStringList& line, qsizetype k) { return k >= 0 && k < line.size() && !line.at(k).isEmpty(); }
-    // A line whose TIN column holds any text is a record of its own where the TIN rules
-    // judge the text, or where the line holds every field. Where nothing judges it, a
-    // line short of the layout holds a TIN only where the text is written as one: after
-    // a cut the rest of a value can stand in the TIN's column. A date of birth that
-    // stands in for the TIN counts where it is written as a date.
-    bool holdsTin(const QStringList& line) const
-    {
-        if (textAt(line, tinColumn) && (tinsJudged || full(line) || writtenAsTin(line.at(tinColumn))))
-            return true;
-        return textAt(line, standInColumn) && (full(line) || writtenAsDate(line.at(standInColumn)));
-    }
-    // A line that holds every field of the layout: whole, whatever follows it.
-    bool full(const QStringList& line) const { return line.size() >= values; }
-    // A line that holds values but no TIN: never imported, never dropped unseen.
-    bool withoutTin(const QStringList& line) const { return fragments && !holdsTin(line) && holdsValues(line); }
-    // Such a line short of the layout: a part of a record a line end cut.
-    bool piece(const QStringList& line) const { return withoutTin(line) && !full(line); }
-    // A line that ends before its TIN or in it.
-    bool endsByTin(const QStringList& line) const { return line.size() <= tinColumn + 1; }
-};
-
-// Whether the part at `index` starts the record on the next line rather than ends the
-// one before it: it holds two values or more and ends by its TIN, and the next line holds
-// a TIN where the cut moved the record's TIN to.
-bool startsRecord(const QList<QStringList>& records, qsizetype index, const TextLineShape& shape)
-{
-    const QStringList& part = records[index];
-    if (part.size() < 2 || !shape.endsByTin(part) || index + 1 >= records.size())
-        return false;
-    const QStringList& next = records[index + 1];
-    const qsizetype tinAt = shape.tinColumn - part.size() + 1;
-    return part.size() + next.size() - 1 <= shape.values && tinAt < next.size() && writtenAsTin(next[tinAt]);
-}
-
 // The record the lines from `first` to `end` were: each cut value joined again.
 QStringList joinedLines(const QList<QStringList>& records, qsizetype first, qsizetype end)
 {
@@ -189,131 +99,194 @@ QStringList joinedLines(const QList<QStringList>& records, qsizetype first, qsiz
     return record;
 }
 
-// The values of the record the lines from `first` to before `end` make once joined.
-qsizetype joinedSize(const QList<QStringList>& records, qsizetype first, qsizetype end)
-{
-    qsizetype size = records[first].size();
-    for (qsizetype k = first + 1; k < end; ++k)
-        size += records[k].size() - 1;
-    return size;
-}
-
-// Whether a record of `size` values and the line `next` after it give no more than the
-// layout's fields, values past them empty (as a trailing delimiter gives).
-bool fitsAfter(qsizetype size, const QStringList& next, const TextLineShape& shape)
-{
-    const qsizetype rest = shape.values - size + 1;
-    return next.size() <= rest
-           || std::none_of(next.begin() + rest, next.end(), [](const QString& value) { return !value.trimmed().isEmpty(); });
-}
-
-// Whether the line at `end` is the rest of the short record on the lines from `first`
-// to before it: short of the layout itself, it gives the record no more than the
-// layout's fields (values past them empty, as trailing delimiters give), and its TIN
-// column holds no TIN in any shape a file gives one. After the cut that column holds
-// whatever value the cut moved there, an amount or an account number, which the
-// clean-up would take as a TIN ("APPLIED FOR" where it holds a letter): read as a record
-// of its own, the rest would be stored as a recipient the file does not hold, and the
-// record before it without the values after the cut. A short record whose TIN is written
-// in no such shape leaves with the one before it, named, rather than either being
-// stored from a guess.
-bool restOfRecord(const QList<QStringList>& records, qsizetype first, qsizetype end, const TextLineShape& shape)
-{
-    const qsizetype size = joinedSize(records, first, end);
-    const QStringList& next = records[end];
-    if (size >= shape.values || shape.full(next) || !holdsValues(next) || !fitsAfter(size, next, shape))
-        return false;
-    // Whether the two make the layout whole to its last field, as a full record cut in
-    // two does: a rest that does can hold an account number or a state ID where its TIN
-    // would stand, eight digits or masked without groups, so only a TIN of nine digits,
-    // or masked in a TIN's groups, keeps it apart.
-    const bool whole = size + next.size() - 1 >= shape.values;
-    if (TextLineShape::textAt(next, shape.tinColumn))
-        return !shapedAsTin(next.at(shape.tinColumn), !whole);
-    // No TIN beside a date that stands in for one: a record named by its date, unless
-    // the two make the layout whole.
-    return !(TextLineShape::textAt(next, shape.standInColumn) && writtenAsDate(next.at(shape.standInColumn))) || whole;
-}
-
-// The end of the record that starts at `first`: past the parts of it on the lines after
-// it where a line end cut it short, `first` + 1 for a whole one. A line that holds every
-// field of the layout is whole. A shorter one with a TIN goes on over the lines without
-// a TIN right after it, and then over a short line whose TIN column holds no TIN in any
-// shape of one (`restOfRecord`). A part without a TIN that no record before it took and
-// that ends before its TIN or in it goes on over the next line where the two hold no
-// more values than the layout has fields (its TIN column then holds what the cut moved
-// there, or the TIN where the cut was in the first value), and over the lines without a
-// TIN after that.
-qsizetype cutRecordEnd(const QList<QStringList>& records, qsizetype first, const TextLineShape& shape)
-{
-    const QStringList& record = records[first];
-    if (!shape.fragments || shape.full(record))
-        return first + 1;
-    qsizetype end = first + 1;
-    if (!shape.holdsTin(record)) {
-        // A line that goes on past its empty TIN is a record without one, no cut one.
-        if (!shape.piece(record) || !shape.endsByTin(record))
-            return end;
-        if (end < records.size() && holdsValues(records[end])
-            && record.size() + records[end].size() - 1 <= shape.values)
-            ++end;
+// How a file's lines make its records, judged by the fit of their values to the fields
+// of the form's layout. A line that holds every field is a record of its own. Lines are
+// joined into one record, a line end having cut it, only where the joined record fits
+// the layout field by field: where it holds every field of the layout, the values the
+// line ends cut need fit, joined again, as a full record cut in two gives them whatever
+// else it holds; where it is shorter, every value, and the two are no records of their
+// own each (the second with a TIN where a record holds one, both fitting alone). Any
+// other line is judged alone, so a sound record is never refused for its neighbour's
+// fault, and a footer is named on its own.
+class TextRecordShape {
+public:
+    TextRecordShape(const QList<QStringList>& records, const ImportFieldFits& fits, qsizetype fields,
+                    qsizetype tinColumn, qsizetype standInColumn)
+        : m_records(records), m_fits(fits), m_fields(fields), m_tinColumn(tinColumn), m_standInColumn(standInColumn)
+    {
     }
-    // After a record with a TIN, a part of two values or more that ends by its TIN and
-    // the next line with the TIN in the place the cut moved it to start a record: they
-    // are no end of this one.
-    const bool withTin = shape.holdsTin(record);
-    while (end < records.size() && shape.piece(records[end]) && !(withTin && startsRecord(records, end, shape)))
-        ++end;
-    if (withTin && end < records.size() && !startsRecord(records, end, shape) && restOfRecord(records, first, end, shape))
-        ++end;
-    return end;
+
+    // Whether values past the layout hold text: they would stand in fields the layout
+    // has not (a delimiter inside an unqualified value moves every value after it on).
+    // Empty ones, as trailing delimiters give, are harmless.
+    bool textPast(const QStringList& values) const
+    {
+        return values.size() > m_fields && std::any_of(values.begin() + m_fields, values.end(), [](const QString& value) {
+                   return !value.trimmed().isEmpty();
+               });
+    }
+    // Whether the values fit the layout field by field.
+    bool fitsLayout(const QStringList& values) const { return !textPast(values) && m_fits.firstMisfit(values) < 0; }
+    // Whether a line holds a TIN where a record holds one, in a shape a file gives one,
+    // or, in its place, the date that stands in for one.
+    bool holdsTin(const QStringList& line) const
+    {
+        return (textAt(line, m_tinColumn) && m_fits.fits(m_tinColumn, line[m_tinColumn]))
+               || (textAt(line, m_standInColumn) && m_fits.fits(m_standInColumn, line[m_standInColumn]));
+    }
+    // Whether a line ends before its TIN would stand, or at an empty one: the start of a
+    // record at most.
+    bool endsBeforeTin(const QStringList& line) const
+    {
+        return m_tinColumn >= 0 && line.size() <= m_tinColumn + 1 && !textAt(line, m_tinColumn);
+    }
+
+    // The end of the record that starts at `first`: past the lines a line end cut it
+    // into, `first` + 1 for a record of one line. `joined` is the record of several.
+    qsizetype recordEnd(qsizetype first, QStringList& joined) const
+    {
+        const QStringList& line = m_records[first];
+        if (m_tinColumn < 0 || full(line) || !holdsValues(line))
+            return first + 1;
+        const bool withTin = holdsTin(line);
+        qsizetype end = first + 1;
+        const QStringList* record = &line;
+        while (end < m_records.size()) {
+            const QStringList& next = m_records[end];
+            // A line that holds every field is a record of its own, unless it follows
+            // the start of a record that ends before its TIN.
+            if (!holdsValues(next) || (full(next) && (withTin || end > first + 1)))
+                break;
+            if (!joins(*record, next, first, end, withTin))
+                break;
+            joined = joinedLines(m_records, first, end + 1);
+            record = &joined;
+            ++end;
+        }
+        return end;
+    }
+
+private:
+    static bool textAt(const QStringList& line, qsizetype k) { return k >= 0 && k < line.size() && !line[k].isEmpty(); }
+    bool full(const QStringList& line) const { return line.size() >= m_fields; }
+
+    // Whether `next` goes on the record `record` of the lines from `first` to before
+    // `end`.
+    bool joins(const QStringList& record, const QStringList& next, qsizetype first, qsizetype end, bool withTin) const
+    {
+        const qsizetype offset = record.size() - 1;
+        const qsizetype size = offset + next.size();
+        // Values past the layout that hold text.
+        for (qsizetype j = std::max<qsizetype>(1, m_fields - offset); j < next.size(); ++j) {
+            if (!next[j].trimmed().isEmpty())
+                return false;
+        }
+        // The values the line ends cut, joined again, fit where they stand.
+        if (!cutValuesFit(first, end, next))
+            return false;
+        if (size >= m_fields)
+            return true;
+        // Short of the layout: every value fits, and the two are not two records.
+        for (qsizetype k = 0; k < offset; ++k) {
+            if (!m_fits.fits(k, record[k]))
+                return false;
+        }
+        for (qsizetype j = 1; j < next.size(); ++j) {
+            if (!m_fits.fits(offset + j, next[j]))
+                return false;
+        }
+        return !(withTin && holdsTin(next) && fitsLayout(record) && fitsLayout(next));
+    }
+
+    // Whether each value a line end cut among the lines from `first` to `end` (`next`
+    // the line at `end`) fits its field once joined again.
+    bool cutValuesFit(qsizetype first, qsizetype end, const QStringList& next) const
+    {
+        qsizetype at = m_records[first].size() - 1;
+        QString value = m_records[first].last();
+        for (qsizetype k = first + 1; k <= end; ++k) {
+            const QStringList& part = k < end ? m_records[k] : next;
+            value += part.first();
+            if (!m_fits.fits(at, value))
+                return false;
+            if (part.size() > 1) {
+                at += part.size() - 1;
+                value = part.last();
+            }
+        }
+        return true;
+    }
+
+    const QList<QStringList>& m_records;
+    const ImportFieldFits& m_fits;
+    qsizetype m_fields;
+    qsizetype m_tinColumn;
+    qsizetype m_standInColumn;
+};
+
+// The value as a field that refuses a text too long takes it, to be read back for the
+// error row of a record taken out: its first `width` characters (a surrogate pair one).
+QString cutToWidth(const QString& value, int width)
+{
+    if (width <= 0 || value.size() <= width)
+        return value;
+    qsizetype end = 0;
+    for (int kept = 0; kept < width && end < value.size(); ++kept)
+        end += end + 1 < value.size() && value[end].isHighSurrogate() && value[end + 1].isLowSurrogate() ? 2 : 1;
+    return value.left(end);
 }
 
-// One insert per record: value k to text field k, cut to the field's width, NULL where
-// the record has no value k. With `stored` the values of the form's columns take their
-// stored forms, a missing one as the empty text. With `takenOut` the records it names are
-// staged without their control characters and listed; without, the engine refuses a NUL.
+// One insert per record: value k to text field k, NULL where the record has no value k;
+// a field no file of the form carries the empty text. A value is staged only where it
+// fits its field: a record holding one that does not, named with `takenOut`, is staged
+// cut to the fields' widths to be taken out again; without, it fails the stage. With
+// `stored` the values of the form's columns take their stored forms, a missing one as
+// the empty text. With `takenOut` the records it names are staged without their control
+// characters and listed; without, the engine refuses a NUL.
 void stageRecords(DBObj& db, const QString& stagingTable, const QList<QStringList>& records,
                   std::optional<qint64> payerKey, const TextRowForms* stored, const TextRowsTakenOut* takenOut,
                   const ImportForm* form)
 {
-    const TextStagingFields staging = textStagingFields(stagingTable);
+    const TextStagingFields staging = textStagingFields(stagingTable, form);
     if (!staging.table)
         throw ImportFailure(QStringLiteral("Open ") + stagingTable);
     // The fields whose apostrophes a sheet's rows of the form stage as double quotes.
     QList<bool> quoted(staging.names.size(), false);
-    // The check boxes that only a T ticks: a longer text ("TRUE") is no T, however it
-    // begins, so it is staged empty, as a field that refuses a text too long leaves it.
-    QList<bool> tOnly(staging.names.size(), false);
     if (form) {
         for (const ImportColumn& column : form->columns) {
             const qsizetype k = staging.names.indexOf(column.field);
             if (k >= 0 && ImportStagesQuoted(*form, column))
                 quoted[k] = true;
         }
-        for (const QString& field : form->flagFields) {
-            const qsizetype k = staging.names.indexOf(field);
-            if (k >= 0 && !form->flagsTakeAnyText)
-                tOnly[k] = true;
-        }
     }
+    const ImportFieldFits fits = form ? ImportFieldFits(db, *form, staging.names, staging.widths, ImportFitRoute::TextFile)
+                                      : ImportFieldFits(staging.names, staging.widths);
     QStringList names;
-    for (const QString& name : staging.names)
+    QStringList marks;
+    for (const QString& name : staging.names) {
         names.append(Bracket(name));
+        marks.append(QStringLiteral("?"));
+    }
     const qsizetype fields = names.size();
     if (payerKey) {
         if (staging.table->PayerKeyColumn.isEmpty())
             throw ImportFailure(QStringLiteral("Open ") + stagingTable);
         names.append(Bracket(staging.table->PayerKeyColumn));
+        marks.append(QStringLiteral("?"));
+    }
+    QStringList bound = names;
+    for (const QString& name : staging.notCarried) {
+        names.append(Bracket(name));
+        marks.append(QStringLiteral("''"));
     }
     const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                             .arg(Bracket(staging.table->name()), names.join(QStringLiteral(", ")),
-                                 QStringList(names.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+                                 marks.join(QStringLiteral(", ")));
     ImportRows insert(db, sql, QStringLiteral("Import text row"));
     std::optional<ImportOwnChecks> ownChecks;
-    if (insert.checkAs(staging.table->name(), names))
+    if (insert.checkAs(staging.table->name(), bound, staging.notCarried))
         ownChecks.emplace(db);
-    QVariantList values(names.size());
+    QVariantList values(bound.size());
     if (payerKey)
         values.last() = *payerKey;
     const qsizetype columns = stored ? std::min(stored->columns, fields) : 0;
@@ -324,14 +297,10 @@ void stageRecords(DBObj& db, const QString& stagingTable, const QList<QStringLis
     const QVariantList payer = payerKey ? QVariantList{*payerKey} : QVariantList();
     ImportRowsToStage toStage(db, takenOut ? takenOut->rows : nullptr,
                               takenOut ? takenOut->textColumns : ImportTextColumns());
-    TextLineShape shape;
-    if (takenOut) {
-        shape.values = fields;
-        shape.tinColumn = staging.names.indexOf(textTinField(staging, form));
-        shape.standInColumn = form && !form->tinStandIn.isEmpty() ? staging.names.indexOf(form->tinStandIn) : -1;
-        shape.tinsJudged = takenOut->tinsJudged;
-        shape.fragments = shape.tinColumn >= 0;
-    }
+    const qsizetype tinColumn = takenOut ? staging.names.indexOf(textTinField(staging, form)) : -1;
+    const qsizetype standInColumn =
+        takenOut && form && !form->tinStandIn.isEmpty() ? staging.names.indexOf(form->tinStandIn) : -1;
+    const TextRecordShape shape(records, fits, fields, tinColumn, standInColumn);
     const QList<qsizetype> noLines;
     // Whether the record at `index` is one a list names, the lists walked in order.
     struct Listed {
@@ -352,14 +321,16 @@ void stageRecords(DBObj& db, const QString& stagingTable, const QList<QStringLis
     QStringList joined;
     for (qsizetype index = 0; index < records.size(); ++index) {
         QString message;
+        ImportMisfit misfit;
         const bool unreadable = undecoded.holds(index);
         const bool opensUnclosed = unclosed.holds(index);
         // A blank line is no record: where no clean-up purges it, it is not staged.
         if (takenOut && takenOut->blankLinesLeftOut && !unreadable && !opensUnclosed && !holdsValues(records[index]))
             continue;
         // A record a line end cut short is staged once, whole, and leaves under its first
-        // line; a line without a TIN leaves alone.
-        const qsizetype end = unreadable || opensUnclosed ? index + 1 : cutRecordEnd(records, index, shape);
+        // line; any other line is judged alone.
+        const qsizetype end = unreadable || opensUnclosed ? index + 1 : shape.recordEnd(index, joined);
+        const QStringList& whole = end > index + 1 ? joined : records[index];
         QString reason;
         if (unreadable) {
             reason = QStringLiteral("holds bytes that are not text");
@@ -368,37 +339,38 @@ void stageRecords(DBObj& db, const QString& stagingTable, const QList<QStringLis
         } else if (end > index + 1) {
             // That a line end cut the record is only likely: the message names every line
             // it leaves with and says what is known, where the TIN stands.
-            joined = joinedLines(records, index, end);
             const QString first = QString::number(lineOf(index));
             reason = shape.holdsTin(records[index]) ? QStringLiteral("may be one cut record, TIN on %1 only").arg(first)
                                                     : QStringLiteral("may be one cut record, no TIN on %1").arg(first);
             message = QStringLiteral("Lines ") + first + QLatin1Char('-') + QString::number(lineOf(end - 1))
                       + QLatin1Char(' ') + reason + QStringLiteral(": not imported");
-        } else if (shape.withoutTin(records[index]) && ImportRowFault(records[index], takenOut->textColumns).isEmpty()) {
-            reason = shape.endsByTin(records[index]) ? QStringLiteral("holds only part of a record")
-                                                     : QStringLiteral("holds no TIN");
-        }
-        // Values past the layout that hold text were meant for fields the layout does not
-        // have (a delimiter inside an unqualified value shifts every value after it):
-        // the record leaves. Empty ones, as trailing delimiters give, are harmless.
-        const QStringList& whole = end > index + 1 ? joined : records[index];
-        if (reason.isEmpty() && whole.size() > fields
-            && std::any_of(whole.begin() + fields, whole.end(), [](const QString& value) { return !value.trimmed().isEmpty(); }))
+        } else if (shape.textPast(whole)) {
             reason = QStringLiteral("holds %1 values for %2 fields").arg(whole.size()).arg(fields);
-        const QStringList& record = toStage.row(whole, index, reason, message);
+        } else {
+            // A control character outranks the rest (ImportRowsToStage); then a line that
+            // stops before its TIN, a value that does not fit its field, a line without a
+            // TIN.
+            const bool named = tinColumn >= 0 && !shape.holdsTin(whole) && holdsValues(whole)
+                               && ImportRowFault(whole, takenOut->textColumns).isEmpty();
+            if (named && shape.endsBeforeTin(whole))
+                reason = QStringLiteral("holds only part of a record");
+            else
+                misfit = fits.firstMisfitOf(whole);
+            if (named && reason.isEmpty() && misfit.isEmpty())
+                reason = QStringLiteral("holds no TIN");
+        }
+        const QStringList& record = toStage.row(whole, index, reason, message, misfit);
         index = end - 1;
-        const auto cut = [&](qsizetype k) {
-            const int width = staging.widths.at(k);
-            if (width > 0 && record.at(k).size() > width)
-                return tOnly[k] ? QString(QLatin1String("")) : record.at(k).left(width);
-            return record.at(k);
-        };
+        // A record that fits is staged as it stands, a mark that any text ticks as its
+        // first character; one taken out is cut to the fields' widths, to be read back
+        // for its error row.
+        const auto valueAt = [&](qsizetype k) { return cutToWidth(record.at(k), staging.widths.at(k)); };
         if (stored) {
             kept.resize(columns);
             for (qsizetype k = 0; k < columns; ++k) {
                 const QStringView cell = k < record.size() ? QStringView(record.at(k)) : QStringView();
                 if (!amounts.take(stored->rules, k, cell, {false, false, staging.widths.at(k)}))
-                    kept[k] = k >= record.size() ? QString(QLatin1String("")) : quoted[k] ? QuoteForSql(cut(k)) : cut(k);
+                    kept[k] = k >= record.size() ? QString(QLatin1String("")) : quoted[k] ? QuoteForSql(valueAt(k)) : valueAt(k);
             }
             for (qsizetype k : stored->anyTextFlags) {
                 bool blank = true;
@@ -413,14 +385,14 @@ void stageRecords(DBObj& db, const QString& stagingTable, const QList<QStringLis
             // A field the record lacks is the empty text the clean-up's null pass would
             // have made of it, as a sheet's missing cell is.
             for (qsizetype k = columns; k < fields; ++k)
-                kept.append(k < record.size() ? cut(k) : QString(QLatin1String("")));
+                kept.append(k < record.size() ? valueAt(k) : QString(QLatin1String("")));
             amounts.run(insert, kept, payer);
             toStage.staged();
             continue;
         }
         // A field the record lacks is null.
         for (qsizetype k = 0; k < fields; ++k)
-            values[k] = k >= record.size() ? QVariant() : QVariant(quoted[k] ? QuoteForSql(cut(k)) : cut(k));
+            values[k] = k >= record.size() ? QVariant() : QVariant(quoted[k] ? QuoteForSql(valueAt(k)) : valueAt(k));
         insert.run(values);
         toStage.staged();
     }
@@ -437,7 +409,7 @@ bool storedFormsFitText(const ImportForm& form)
 {
     if (form.ownCleanUp || !form.textCleanUp || !form.wholeNumberFields.isEmpty())
         return false;
-    const TextStagingFields staging = textStagingFields(form.stagingTable());
+    const TextStagingFields staging = textStagingFields(form.stagingTable(), &form);
     if (!staging.table || staging.names.size() < form.columns.size())
         return false;
     QStringList columns;
@@ -483,19 +455,19 @@ bool StageTextRecordsInStoredForms(DBObj& db, const ImportRun& run, const Import
 
 qsizetype TextImportLayoutFields(const ImportForm& form)
 {
-    return textStagingFields(form.stagingTable()).names.size();
+    return textStagingFields(form.stagingTable(), &form).names.size();
 }
 
 void SetTextImportLayout(TextImportOptions& options, const ImportForm& form)
 {
-    const TextStagingFields staging = textStagingFields(form.stagingTable());
+    const TextStagingFields staging = textStagingFields(form.stagingTable(), &form);
     options.fields = staging.names.size();
     options.tinField = staging.table ? staging.names.indexOf(textTinField(staging, &form)) : -1;
 }
 
 ImportTextColumns TextImportTextColumns(const ImportForm& form)
 {
-    return ImportTextColumns(form, textStagingFields(form.stagingTable()).names);
+    return ImportTextColumns(form, textStagingFields(form.stagingTable(), &form).names);
 }
 
 QString CleanTextFieldName(const QString& name)
@@ -550,9 +522,8 @@ ImportOutcome RunTextImport(DBObj& db, ImportRun& run, const ImportForm& form, c
         // alone.
         QList<StagedRowTakenOut> leaving;
         // Only the frame's clean-up judges any text in a TIN.
-        const TextRowsTakenOut checks{&leaving, TextImportTextColumns(form), !form.ownCleanUp && form.textCleanUp,
-                                      records.unclosed, records.undecoded, records.lines,
-                                      !form.ownCleanUp && !form.textCleanUp};
+        const TextRowsTakenOut checks{&leaving, TextImportTextColumns(form), records.unclosed, records.undecoded,
+                                      records.lines, !form.ownCleanUp && !form.textCleanUp};
         run.stagedInStoredForms = StageTextRecordsInStoredForms(db, run, form, records.records, &checks);
         // Every row takes the payer's key as it is staged: a staging table whose key may
         // not be empty (W-2C's) takes no row without it.

@@ -20,34 +20,27 @@ struct ImportRun;
 // The import of delimited text files of returns: their records staged by position.
 
 // What a stage of a text file's records takes out, each with an error row of its own
-// that names the line it starts on: a record that holds a control character
+// that names the line it starts on: a record on a line the file's encoding could not
+// read (`undecoded`); a line that opens a value with the qualifier that closes no record
+// (`unclosed`); a record cut into lines by line ends; a record that holds text past the
+// form's layout ("holds 41 values for 40 fields"); one that holds a control character
 // (ImportRowFault, by the text columns in the order the records give their values); a
-// record on a line the file's encoding could not read (`undecoded`); a line that opens a
-// value with the qualifier that closes no record (`unclosed`); and every line that holds
-// values but no TIN in its TIN column (nor in the field that may stand in for it, the
-// form's `tinStandIn`), whatever the form: no clean-up then drops it unseen. Where the
-// clean-up's TIN rules do not judge any text in the TIN (`tinsJudged` false), a line
-// short of the layout holds a TIN only where it is written as one. The yardstick of a
-// record is the staging table's layout, its text fields; a record that holds text past
-// them leaves ("holds 41 values for 40 fields"). A line short of it followed by lines
-// short of it without a TIN was cut by line ends: after a line with a TIN, those lines,
-// and then a short line that fits after them whose TIN column holds no TIN in any shape
-// a file gives one (the cut moved another value there; where the two make the layout
-// whole, eight digits alone or a mask without groups are no TIN either: an account
-// number has those shapes); after a line without one, the next line short of the layout
-// (whose TIN column then holds what the cut moved there) and the lines without a TIN
-// after it. Such a record is staged once, whole, its cut values joined again, and leaves
-// with them, listed with a message that names all its lines and what is known of them
-// ("Lines 2-3 may be one cut record, TIN on 2 only: not imported"). A line that holds
-// every field is whole: it is imported when it holds a TIN, and a part after it leaves
-// alone. A short line with a TIN and no part after it is a record, imported with its
-// missing fields empty. They are listed in `rows`.
+// line that stops before its TIN ("holds only part of a record"); a record holding a
+// value that does not fit its field (ImportFieldFits: "Line 12: 'DENVER' does not fit
+// R_STATE (2 characters)"); and every other line that holds values but no TIN in its
+// TIN column, in a shape a file gives one (nor the date that may stand in for it, the
+// form's `tinStandIn`), whatever the form: no clean-up then drops it unseen. The
+// yardstick of a record is the form's layout, the text fields of its staging table a
+// file of the form carries. Lines are joined into one record, a line end having cut it,
+// only where the joined record fits the layout field by field (TextImport.cpp says when);
+// such a record is staged once, whole, and leaves listed with a message that names all
+// its lines and what is known of them ("Lines 2-3 may be one cut record, TIN on 2 only:
+// not imported"). Any other line is judged alone: a short line with a TIN whose values
+// fit is a record, imported with its missing fields empty, whatever its neighbours hold.
+// They are listed in `rows`.
 struct TextRowsTakenOut {
     QList<StagedRowTakenOut>* rows = nullptr;
     ImportTextColumns textColumns;
-    // Whether the clean-up that follows judges any text in a TIN by its rules, as the
-    // frame's does.
-    bool tinsJudged = true;
     // The records whose line opens a value that closes no record, in order
     // (TextImportRecords).
     QList<qsizetype> unclosed = {};
@@ -59,15 +52,17 @@ struct TextRowsTakenOut {
     bool blankLinesLeftOut = false;
 };
 
-// Adds one row per record to a staging table: value k to the table's k-th text field,
-// cut to the field's width; empty values past the last field are left out, and a record
-// with a value past it that holds text is one that cannot be imported as it stands (taken
-// out with `takenOut`, a failed step without); fields past the last value stay empty
-// (NULL). With `payerKey` every row takes it as its payer's key
-// (the table's payer column). With `takenOut` the records it names are staged without
-// their control characters and listed; without, a record that holds a NUL fails the step.
-// With `form` the fields its sheet rows stage with apostrophes as double quotes are
-// staged so. Failures are ImportFailure.
+// Adds one row per record to a staging table: value k to the k-th text field of the
+// layout (the table's, or with `form` the form's); empty values past the last field are
+// left out; fields past the last value stay empty (NULL), and the fields after the layout
+// no file of the form carries take the empty text. A record with a value past the layout
+// that holds text, or a value that does not fit its field (its width; with `form` its
+// kind), cannot be imported as it stands: it is taken out with `takenOut`, and fails the
+// step without; a value is never cut to fit. With `payerKey` every row takes it as its
+// payer's key (the table's payer column). With `takenOut` the records it names are
+// staged without their control characters and listed; without, a record that holds a
+// NUL fails the step. With `form` the fields its sheet rows stage with apostrophes as
+// double quotes are staged so. Failures are ImportFailure.
 void StageTextRecords(DBObj& db, const QString& stagingTable, const QList<QStringList>& records,
                       std::optional<qint64> payerKey = std::nullopt, const TextRowsTakenOut* takenOut = nullptr,
                       const ImportForm* form = nullptr);
@@ -95,15 +90,18 @@ QStringList RepairTextFieldNames(const QStringList& names, const std::function<d
 // position, every staged row given the payer's key, the clean-up (for the forms whose
 // text rows take one), the after-import save, the staging table emptied again. A record
 // that holds a NUL, or a control character in a name, an address, a code or an ID, one a
-// line end cut short, a line that holds only part of a record or values without a TIN,
-// one on a line the file's encoding could not read and one that opens a value that does
-// not close leave alone, each with an error row that names the line it starts on. The errors counted are the records refused, however many error rows each has:
-// the original count is the errors and the records imported.
+// line end cut short, a line that holds only part of a record or values without a TIN, a
+// record holding a value that does not fit its field, one on a line the file's encoding
+// could not read and one that opens a value that does not close leave alone, each with
+// an error row that names the line it starts on. The errors counted are the records
+// refused, however many error rows each has: the original count is the errors and the
+// records imported.
 ImportOutcome RunTextImport(DBObj& db, ImportRun& run, const ImportForm& form, const TextImportRecords& records,
                             EinPrefixLookup& prefixes);
 
 // The fields of the form's import layout: the text fields of its staging table, which a
-// record's values fill in order.
+// record's values fill in order, up to the last a file of the form carries (the fields
+// after it the form always stages empty).
 qsizetype TextImportLayoutFields(const ImportForm& form);
 // The options' layout for the form: its fields and where a record holds its TIN.
 void SetTextImportLayout(TextImportOptions& options, const ImportForm& form);

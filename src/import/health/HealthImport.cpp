@@ -1,6 +1,7 @@
 #include "HealthImport.h"
 
 #include "ImportCaptions.h"
+#include "ImportFieldFit.h"
 #include "ImportForm.h"
 #include "ImportFrame.h"
 #include "ImportRecipients.h"
@@ -40,7 +41,7 @@ ImportSheet ReadExcelSheet(const ImportForm& form, const QString& path, qint64 c
 }
 
 void StageHealthRows(DBObj& db, const ImportRun& run, const QString& staging, const QList<HealthStagingField>& layout,
-                     const QList<QStringList>& rows, QList<StagedRowTakenOut>* takenOut)
+                     const QList<QStringList>& rows, QList<StagedRowTakenOut>* takenOut, const ImportForm* form)
 {
     QStringList fields;
     QStringList marks;
@@ -74,8 +75,16 @@ void StageHealthRows(DBObj& db, const ImportRun& run, const QString& staging, co
             textColumns.append(field.rule != HealthCellRule::Amount);
     }
     ImportRowsToStage toStage(db, takenOut, ImportTextColumns(textColumns));
+    // The sheet's cells are judged as the sheet gives them, before they are cut.
+    QStringList cells;
+    for (const HealthStagingField& field : layout) {
+        if (field.rule != HealthCellRule::NotInSheet)
+            cells.append(field.field);
+    }
+    const ImportFieldFits fits =
+        form ? ImportFieldFits(db, *form, cells, {}, ImportFitRoute::Sheet) : ImportFieldFits(cells, {});
     for (qsizetype index = 0; index < rows.size(); ++index) {
-        stage(toStage.row(rows[index], index));
+        stage(toStage.row(rows[index], index, {}, {}, fits.firstMisfitOf(rows[index])));
         toStage.staged();
     }
     for (int blank = 0; blank < kBlankRowsStaged; ++blank)
@@ -183,6 +192,10 @@ ImportForm HealthImportForm(const QString& caption, const QString& formCode, con
     for (const HealthStagingField& field : layout) {
         if (field.rule != HealthCellRule::NotInSheet)
             form.columns.append(ImportColumn{field.field, field.cut, true, true, false});
+        else
+            form.emptyFields.append(field.field);
+        if (field.rule == HealthCellRule::Amount)
+            form.amountFields.append(field.field);
     }
     form.totals = ImportTotalsKind::None;
     // The error list names the form by its caption and shows the recipient's columns.
@@ -200,10 +213,12 @@ ImportForm HealthImportForm(const QString& caption, const QString& formCode, con
                           &listed.countryCode, &listed.phone, &listed.accountNo})
         none->clear();
     form.errorListFields = listed;
+    // The recipient's fields are the responsible individual's or the employee's.
+    form.staged = listed;
     const QString staging = form.stagingTable();
-    form.ownStage = [staging, &layout](DBObj& db, ImportRun& run, const QList<QStringList>& rows,
+    form.ownStage = [staging, &layout](DBObj& db, ImportRun& run, const ImportForm& form, const QList<QStringList>& rows,
                                        QList<StagedRowTakenOut>* takenOut) {
-        StageHealthRows(db, run, staging, layout, rows, takenOut);
+        StageHealthRows(db, run, staging, layout, rows, takenOut, &form);
     };
     form.ownCleanUp = cleanUp;
     form.ownSave = [append](DBObj& db, ImportRun& run) { return SaveImportedHealthTax(db, run, append); };

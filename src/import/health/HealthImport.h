@@ -27,10 +27,12 @@ ImportSheet ReadExcelSheet(const ImportForm& form, const QString& path, qint64 c
 // One staged row per data row, each cell kept as its layout row says, then six empty
 // rows (the blank rows below a read sheet), each with the payer's key. With `takenOut` a
 // row that holds a NUL, or a control character in a cell the layout keeps as text (any
-// but an amount), is staged without its control characters and listed there; without,
-// such a row fails the step.
+// but an amount), is staged without its control characters and listed there, and with
+// `form` so is a row holding a value that does not fit its field (the recipient's state
+// code and ZIP, a date: ImportFieldFits); without a list, such a row fails the step.
 void StageHealthRows(DBObj& db, const ImportRun& run, const QString& staging, const QList<HealthStagingField>& layout,
-                     const QList<QStringList>& rows, QList<StagedRowTakenOut>* takenOut = nullptr);
+                     const QList<QStringList>& rows, QList<StagedRowTakenOut>* takenOut = nullptr,
+                     const ImportForm* form = nullptr);
 
 // Walks every staged row in the order `order` gives (then as staged), handing
 // `visit` the texts of `fields` (a null read as empty). The rows whose texts it changed,

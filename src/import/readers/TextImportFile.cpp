@@ -479,12 +479,16 @@ TextImportRecords ReadTextImportFileRecords(const QString& text, const TextImpor
                     const QStringList alone = SplitQualifiedTextImportRecord(lines[j].text, options);
                     swallows = options.tinField < alone.size() && !alone[options.tinField].isEmpty();
                 }
-                // Empty values past the layout, as a trailing delimiter gives, are harmless.
-                const bool whole = values.size() == options.fields
-                                   || (options.fields > 0 && values.size() > options.fields
-                                       && std::all_of(values.begin() + options.fields, values.end(),
-                                                      [](const QString& value) { return value.trimmed().isEmpty(); }));
-                if (whole && !swallows) {
+                // A record of the layout: every field, empty values past them as a
+                // trailing delimiter gives harmless; or, its trailing empty fields left
+                // out as a spreadsheet may, fewer that hold its TIN.
+                const bool past = options.fields > 0 && values.size() > options.fields
+                                  && std::any_of(values.begin() + options.fields, values.end(),
+                                                 [](const QString& value) { return !value.trimmed().isEmpty(); });
+                const bool whole = options.fields > 0 && values.size() >= options.fields;
+                const bool withTin = options.tinField >= 0 && options.tinField < values.size()
+                                     && !values[options.tinField].trimmed().isEmpty();
+                if (!past && (whole || withTin) && !swallows) {
                     read.records.append(std::move(values));
                     read.lines.append(k + 1);
                     told(recordLength);

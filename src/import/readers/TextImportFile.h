@@ -70,10 +70,12 @@ QStringList SplitQualifiedTextImportRecord(QStringView text, const TextImportOpt
 // record, split at every delimiter. With one, a line is split by
 // SplitQualifiedTextImportRecord; a line end inside a value that opens with the
 // qualifier and has not closed yet belongs to the value, as spreadsheet programs write a
-// value of several lines, where the record it closes holds every field of the layout
-// (`fields`) and no line it goes on over is a record of its own (a TIN in `tinField`,
+// value of several lines, where the record it closes holds no text past the fields of the
+// layout (`fields`) and every field, or, its trailing empty fields left out, its TIN (in
+// `tinField`), and no line it goes on over is a record of its own (a TIN in `tinField`,
 // every qualifier at a value's start or end). Where it closes no such record (a lone
-// qualifier, one never closed), the qualifier is a plain character: its line is a record of its own, its values those of
+// qualifier, one never closed), the
+// qualifier is a plain character: its line is a record of its own, its values those of
 // SplitTextImportLine, listed in `unclosed`, and the lines after it are read afresh.
 struct TextImportRecords {
     QList<QStringList> records;

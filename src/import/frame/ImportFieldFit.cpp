@@ -1,0 +1,274 @@
+#include "ImportFieldFit.h"
+
+#include "ImportCleanUp.h"
+#include "ImportForm.h"
+
+#include "ControlCharacters.h"
+#include "DBObj.h"
+#include "DbError.h"
+#include "SchemaRegistry.h"
+#include "SqlStatement.h"
+
+namespace {
+
+bool isDigit(QChar c)
+{
+    return c.unicode() >= u'0' && c.unicode() <= u'9';
+}
+
+// A state code as a number: its two characters in upper case, for a look-up without a
+// text of its own.
+quint32 stateKey(QChar first, QChar second)
+{
+    return (quint32(first.toUpper().unicode()) << 16) | second.toUpper().unicode();
+}
+
+// The characters of a text as the engine counts them: a surrogate pair is one.
+qsizetype characters(QStringView text)
+{
+    qsizetype count = text.size();
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && text[i + 1].isLowSurrogate()) {
+            --count;
+            ++i;
+        }
+    }
+    return count;
+}
+
+QString holdsText(ImportFieldKind kind)
+{
+    switch (kind) {
+    case ImportFieldKind::Amount: return QStringLiteral("an amount");
+    case ImportFieldKind::Date: return QStringLiteral("a date");
+    case ImportFieldKind::Mark: return QStringLiteral("a mark");
+    case ImportFieldKind::Tin: return QStringLiteral("a TIN");
+    case ImportFieldKind::State: return QStringLiteral("a state code");
+    case ImportFieldKind::Zip: return QStringLiteral("a ZIP code");
+    case ImportFieldKind::Text: break;
+    }
+    return QString();
+}
+
+// The room of the error list's notes, in characters.
+qsizetype notesRoom()
+{
+    static const qsizetype room = [] {
+        const SchemaTable* table = SchemaRegistry::instance().table(QStringLiteral("TempPayeeErr"));
+        if (table) {
+            for (const FieldDef& field : table->Def.Fields) {
+                if (field.Name.compare(QLatin1String("NOTES"), Qt::CaseInsensitive) == 0 && field.Size > 0)
+                    return qsizetype(field.Size);
+            }
+        }
+        return qsizetype(255);
+    }();
+    return room;
+}
+
+} // namespace
+
+QString ImportMisfitMessage(const QString& what, qint64 number, const ImportMisfit& misfit)
+{
+    const QString before = what + QLatin1Char(' ') + QString::number(number) + QStringLiteral(": '");
+    const QString after =
+        QStringLiteral("' does not fit ") + misfit.field + QStringLiteral(" (") + misfit.holds + QLatin1Char(')');
+    // The value as the error list can show it: each control character by its name
+    // ("<U+0007>"), and cut short with an ellipsis where the whole message would not fit
+    // the notes.
+    QString value;
+    if (HoldsControlCharacter(misfit.value)) {
+        for (const QChar c : misfit.value)
+            value += IsControlCharacter(c.unicode()) ? QLatin1Char('<') + ControlCharacterName(c.unicode()) + QLatin1Char('>')
+                                                     : QString(c);
+    } else {
+        value = misfit.value;
+    }
+    const qsizetype room = std::max<qsizetype>(1, notesRoom() - before.size() - after.size());
+    if (value.size() > room)
+        value = value.left(room - 1) + QChar(0x2026);
+    return before + value + after;
+}
+
+ImportFieldFits::ImportFieldFits(const QStringList& fields, const QList<int>& widths)
+{
+    m_fields.reserve(fields.size());
+    for (qsizetype k = 0; k < fields.size(); ++k) {
+        m_fields.append({fields[k], widths.value(k), ImportFieldKind::Text});
+        if (m_fields.last().width > 0)
+            m_judged.append(k);
+    }
+}
+
+ImportFieldFits::ImportFieldFits(DBObj& db, const ImportForm& form, const QStringList& fields, const QList<int>& widths,
+                                 ImportFitRoute route)
+{
+    const bool textFile = route == ImportFitRoute::TextFile;
+    // The dates no check of the form's own judges: a check that does names a value that
+    // is no date with its own message.
+    QStringList dates = form.dateFields;
+    if (!form.tinStandIn.isEmpty())
+        dates.append(form.tinStandIn);
+    for (const ReturnColumn& column : form.returnColumns) {
+        if (column.source == ReturnColumn::Source::StagedDate)
+            dates.append(column.field);
+    }
+    const auto checked = [&form](const QString& field) {
+        return form.ownCheckFields.contains(field) || form.rowCheckFields.contains(field);
+    };
+    bool anyState = false;
+    m_fields.reserve(fields.size());
+    for (qsizetype k = 0; k < fields.size(); ++k) {
+        const QString& name = fields[k];
+        Field field{name, textFile ? widths.value(k) : 0, ImportFieldKind::Text};
+        if (name == form.staged.state)
+            field.kind = ImportFieldKind::State;
+        else if (name == form.staged.zip)
+            field.kind = ImportFieldKind::Zip;
+        else if (dates.contains(name) && !checked(name))
+            field.kind = ImportFieldKind::Date;
+        else if (textFile && name == form.staged.tin)
+            field.kind = ImportFieldKind::Tin;
+        else if (textFile && (form.amountFields.contains(name) || form.wholeNumberFields.contains(name)))
+            field.kind = ImportFieldKind::Amount;
+        else if (textFile && form.flagFields.contains(name)) {
+            // A mark that any text ticks takes any text: its first character, staged in
+            // its place, ticks it as well.
+            field.kind = ImportFieldKind::Mark;
+            if (form.flagsTakeAnyText)
+                field.width = 0;
+        }
+        anyState = anyState || field.kind == ImportFieldKind::State;
+        if (field.width > 0 || field.kind != ImportFieldKind::Text)
+            m_judged.append(k);
+        m_fields.append(field);
+    }
+    if (!anyState)
+        return;
+    // A file without the States table judges no state code.
+    try {
+        SqlStatement states = SqlStatement::Prepare(db.GetDBHandle(), QStringLiteral("SELECT State FROM States"));
+        while (states.Step()) {
+            const QString code = states.Column(0).toString().trimmed();
+            if (code.size() == 2)
+                m_states.insert(stateKey(code[0], code[1]));
+        }
+    } catch (const DbError&) {
+        m_states.clear();
+    }
+}
+
+bool ImportFieldFits::fitsKind(ImportFieldKind kind, QStringView value) const
+{
+    switch (kind) {
+    case ImportFieldKind::Text: return true;
+    case ImportFieldKind::Amount: return ImportReadsAsAmount(value);
+    case ImportFieldKind::Date: return ImportFieldDate(value).isValid();
+    case ImportFieldKind::Mark: return true;
+    case ImportFieldKind::Tin: return ImportTinShaped(value);
+    case ImportFieldKind::State:
+        return m_states.isEmpty() || (value.size() == 2 && m_states.contains(stateKey(value[0], value[1])));
+    case ImportFieldKind::Zip: return ImportZipShaped(value);
+    }
+    return true;
+}
+
+bool ImportFieldFits::fits(qsizetype k, QStringView value) const
+{
+    if (k < 0 || k >= m_fields.size())
+        return true;
+    const Field& field = m_fields[k];
+    if (field.width > 0 && value.size() > field.width && characters(value) > field.width)
+        return false;
+    const QStringView text = value.trimmed();
+    return text.isEmpty() || fitsKind(field.kind, text);
+}
+
+qsizetype ImportFieldFits::firstMisfit(const QStringList& values) const
+{
+    for (const qsizetype k : m_judged) {
+        if (k >= values.size())
+            break;
+        if (!fits(k, values[k]))
+            return k;
+    }
+    return -1;
+}
+
+ImportMisfit ImportFieldFits::misfit(const QStringList& values, qsizetype k) const
+{
+    const Field& field = m_fields[k];
+    const QString& value = values[k];
+    const bool tooWide = field.width > 0 && characters(value) > field.width;
+    return {value, field.name,
+            tooWide ? QString::number(field.width) + (field.width == 1 ? QStringLiteral(" character") : QStringLiteral(" characters"))
+                    : holdsText(field.kind)};
+}
+
+ImportMisfit ImportFieldFits::firstMisfitOf(const QStringList& values) const
+{
+    const qsizetype k = firstMisfit(values);
+    return k < 0 ? ImportMisfit() : misfit(values, k);
+}
+
+bool ImportTinShaped(QStringView value)
+{
+    const QStringView text = value.trimmed();
+    if (text.compare(QLatin1String("APPLIED FOR"), Qt::CaseInsensitive) == 0)
+        return true;
+    // The sizes of at most three groups between separators, the digits and the mask
+    // characters among them.
+    int groups[3] = {0, 0, 0};
+    int count = 1;
+    int digits = 0;
+    int masks = 0;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (isDigit(c)) {
+            ++digits;
+        } else if (u == u'X' || u == u'x' || u == u'*' || u == u'#') {
+            ++masks;
+        } else if (u == u'-' || u == u'.' || u == u'/' || u == u' ') {
+            if (count == 3 || groups[count - 1] == 0)
+                return false;
+            ++count;
+            continue;
+        } else {
+            return false;
+        }
+        ++groups[count - 1];
+    }
+    if (count > 1 && groups[count - 1] == 0)
+        return false;
+    if (masks == 0)
+        return digits == 9 || (digits == 8 && count == 1);
+    return (count == 3 && groups[0] == 3 && groups[1] == 2 && groups[2] == 4) || (count == 2 && groups[0] == 2 && groups[1] == 7)
+           || (count == 1 && groups[0] == 9);
+}
+
+QDate ImportFieldDate(QStringView value)
+{
+    const QStringView text = value.trimmed();
+    if (text.size() == 8 && std::all_of(text.begin(), text.end(), isDigit)) {
+        const auto number = [&](qsizetype from, qsizetype size) { return text.sliced(from, size).toInt(); };
+        return QDate(number(4, 4), number(0, 2), number(2, 2));
+    }
+    return ImportDate(text.toString());
+}
+
+bool ImportZipShaped(QStringView value)
+{
+    const QStringView text = value.trimmed();
+    int digits = 0;
+    bool separated = false;
+    for (const QChar c : text) {
+        if (isDigit(c)) {
+            ++digits;
+        } else if ((c.unicode() == u'-' || c.unicode() == u' ') && digits == 5 && !separated) {
+            separated = true;
+        } else {
+            return false;
+        }
+    }
+    return separated ? digits == 9 : digits == 4 || digits == 5 || digits == 9;
+}

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+class DBObj;
+struct ImportForm;
+
+// Whether a value an import stages fits the field it lands in: its width (a value longer
+// than its field is never cut to fit) and its kind where the field has one. A value is
+// staged only where it fits; a row holding one that does not is named by its line or row
+// and the field, and not imported. The text files and the sheets are judged by this one
+// rule.
+
+// What a field holds, from the form's import descriptor.
+enum class ImportFieldKind : quint8 {
+    Text,     // any text
+    Amount,   // an amount or a whole number, as the clean-up reads one, or nothing
+    Date,     // a date (ImportFieldDate), or nothing
+    Mark,     // a mark: as wide as its field, or any text where any text ticks it
+    Tin,      // a TIN in a shape a file gives one (ImportTinShaped), or nothing
+    State,    // a state code of the States table, in any letter case, or nothing
+    Zip,      // a ZIP code (ImportZipShaped), or nothing
+};
+
+// What a route holds a value to. A text file's value goes in as the file gives it: it is
+// held to its field's width and to every kind. A sheet's cell is kept by its column's
+// own rule (trimmed, commas out, cut to its width) and judged by the clean-up's TIN and
+// amount rules: it is held to the kinds of the recipient's state and ZIP and of a date
+// no check of the form's own judges, before it is cut.
+enum class ImportFitRoute { TextFile, Sheet };
+
+// A value that does not fit: the value as the row gives it, the field and what the
+// field holds ("2 characters", "a state code").
+struct ImportMisfit {
+    QString value;
+    QString field;
+    QString holds;
+    bool isEmpty() const { return field.isEmpty(); }
+};
+
+// The message that names a row by `what` ("Line", "Row") and its number and the value
+// that does not fit: "Line 12: 'DENVER' does not fit R_STATE (2 characters)", the value
+// shortened where the whole would not fit the error list's notes.
+QString ImportMisfitMessage(const QString& what, qint64 number, const ImportMisfit& misfit);
+
+// The fields of one import, made once per import: the States table read once, each
+// field's kind and width looked up once.
+class ImportFieldFits {
+public:
+    ImportFieldFits() = default;
+    // Fields held to their widths alone (0: any).
+    ImportFieldFits(const QStringList& fields, const QList<int>& widths);
+    // `fields` of the form's staging table in the order a row gives its values, with the
+    // widths the schema registry gives them (0: any).
+    ImportFieldFits(DBObj& db, const ImportForm& form, const QStringList& fields, const QList<int>& widths,
+                    ImportFitRoute route);
+
+    qsizetype size() const { return m_fields.size(); }
+    ImportFieldKind kind(qsizetype k) const { return k < m_fields.size() ? m_fields[k].kind : ImportFieldKind::Text; }
+    // Whether `value` fits field `k`; every value fits a field past the last.
+    bool fits(qsizetype k, QStringView value) const;
+    // The first of `values` that does not fit its field, or -1 when each fits.
+    qsizetype firstMisfit(const QStringList& values) const;
+    // What is said of value `k` of `values`, which does not fit.
+    ImportMisfit misfit(const QStringList& values, qsizetype k) const;
+    // The same for the first of `values` that does not fit; empty when each fits.
+    ImportMisfit firstMisfitOf(const QStringList& values) const;
+
+private:
+    struct Field {
+        QString name;
+        int width = 0;
+        ImportFieldKind kind = ImportFieldKind::Text;
+    };
+    bool fitsKind(ImportFieldKind kind, QStringView value) const;
+
+    QList<Field> m_fields;
+    QList<qsizetype> m_judged;   // the fields with a width or a kind, in order
+    QSet<quint32> m_states;   // the codes in upper case, two characters as one number; empty: no table
+};
+
+// Whether a text is a TIN in a shape a file gives one: nine digits among dashes, points,
+// slashes or blanks ("123-45-6789", "12.3456789", "123 45 6789"), eight digits alone (a
+// leading zero a spreadsheet dropped), "APPLIED FOR" in any letter case, or masked (X,
+// *, #) in a TIN's groups ("XXX-XX-1234", "XX-XXXXXXX") or in nine characters without
+// groups ("*****1234"). Blanks at either end aside; the empty text is none.
+bool ImportTinShaped(QStringView value);
+// The date a text gives as a date field holds one: month, day and year with separators
+// as ImportReadsAsDate reads them, or eight digits mmddyyyy; no date for any other text.
+QDate ImportFieldDate(QStringView value);
+// Whether a text is a ZIP code: five digits, or nine with or without a dash or a blank
+// after the fifth, or four (the leading zero a spreadsheet dropped, which the append
+// gives back). Blanks at either end aside; the empty text is none.
+bool ImportZipShaped(QStringView value);
