@@ -192,7 +192,9 @@ void frmMasterPayers::buildControls()
     lstEmployee = new QListWidget(this);
     lstEmployee->setObjectName(QStringLiteral("lstEmployee"));
     lstEmployee->setSelectionMode(QAbstractItemView::SingleSelection);
-    lstEmployee->setFont(QFont(QStringLiteral("Garamond"), 11));
+    QFont listFont(QStringLiteral("Garamond"));
+    listFont.setPointSizeF(11.25);
+    lstEmployee->setFont(listFont);
     cmdImport = button(this, "cmdImport", QStringLiteral("Import Recipients"), QStringLiteral("Import new recipient/payee list"));
     cmdNewRecipient = button(this, "cmdNewRecipient", QStringLiteral("Add Recipients Manually"),
                              QStringLiteral("Create new recipient/payee"));

@@ -507,6 +507,8 @@ TEST_F(PayerScreens, TheOverviewListsTheChosenPayersRecipients)
     overview->cboCompany_Click();
     EXPECT_EQ(overview->cboSort->currentText(), "TIN");
     ASSERT_EQ(overview->lstEmployee->count(), 9);
+    EXPECT_EQ(overview->lstEmployee->font().family(), "Garamond");
+    EXPECT_DOUBLE_EQ(overview->lstEmployee->font().pointSizeF(), 11.25);
     EXPECT_FALSE(overview->txtSearch->isHidden());
     EXPECT_EQ(overview->lblTotalRecipients->text(), "9 recipients");
     EXPECT_FALSE(overview->cmdRecipientEdit->isEnabled());
