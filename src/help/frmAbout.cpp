@@ -13,7 +13,7 @@
 #include "FormSweep.h"
 #include "Shell.h"
 #include "SupportContacts.h"
-#include "FixedDialog.h"
+#include "FixedWindowSize.h"
 #include "TwipsGeometry.h"
 
 namespace {
@@ -121,7 +121,7 @@ frmAbout::frmAbout(QWidget* parent, Shell& shell, const SupportContacts& contact
 
 void frmAbout::Form_Load()
 {
-    FixDialogSizeToContents(*this);
+    FixWindowSizeToContents(*this);
     if (QWidget* mainWindow = parentWidget()) {
         const QRect outer = mainWindow->frameGeometry();
         const QRect box = frameGeometry();

@@ -12,7 +12,7 @@
 #include "FilingDeadlinesView.h"
 #include "Prompter.h"
 #include "RichTextBox.h"
-#include "FixedDialog.h"
+#include "FixedWindowSize.h"
 #include "TwipsGeometry.h"
 
 frmDeadlines::frmDeadlines(QWidget* parent, DBObj& db, Prompter& prompter)
@@ -68,7 +68,7 @@ frmDeadlines::frmDeadlines(QWidget* parent, DBObj& db, Prompter& prompter)
 
     connect(cmdTallyformClose, &QPushButton::clicked, this, &frmDeadlines::cmdTallyformClose_Click);
 
-    FixDialogSize(*this, {720, 640});
+    FixWindowSize(*this, {720, 640});
     Form_Load();
 }
 

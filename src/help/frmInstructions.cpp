@@ -15,7 +15,7 @@
 #include "Prompter.h"
 #include "Shell.h"
 #include "SupportContacts.h"
-#include "FixedDialog.h"
+#include "FixedWindowSize.h"
 #include "TwipsGeometry.h"
 
 namespace {
@@ -104,7 +104,7 @@ frmInstructions::frmInstructions(QWidget* parent, Shell& shell, Prompter& prompt
 
 void frmInstructions::Form_Load(const QString& formCaption)
 {
-    FixDialogSizeToContents(*this);
+    FixWindowSizeToContents(*this);
     if (parentWidget())
         CenterFormInMain(*this, *parentWidget());
     qsizetype selected = DefaultInstructionSheet();

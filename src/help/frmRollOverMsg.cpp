@@ -20,7 +20,7 @@
 #include "Shell.h"
 #include "ShowOnceFlags.h"
 #include "SupportContacts.h"
-#include "FixedDialog.h"
+#include "FixedWindowSize.h"
 #include "TwipsGeometry.h"
 
 namespace {
@@ -67,7 +67,7 @@ frmRollOverMsg::frmRollOverMsg(QWidget* parent, DBObj& db, Shell& shell, const S
     connect(cmdOK, &QPushButton::clicked, this, &frmRollOverMsg::cmdOK_Click);
     connect(lblWeblink, &ClickableLabel::clicked, this, &frmRollOverMsg::lblWeblink_Click);
 
-    FixDialogSize(*this, {TwipsToPixelsX(*this, 7725), TwipsToPixelsY(*this, 3990)});
+    FixWindowSize(*this, {TwipsToPixelsX(*this, 7725), TwipsToPixelsY(*this, 3990)});
     Form_Load();
 }
 
@@ -214,7 +214,7 @@ void frmRollOverMsg::showOnly(QFrame* panel)
 
 void frmRollOverMsg::placeAndShow(qint64 top, qint64 left, qint64 width)
 {
-    FixDialogSizeToContents(*this, TwipsToPixelsX(*this, width));
+    FixWindowSizeToContents(*this, TwipsToPixelsX(*this, width));
     MoveToTwips(*this, top, left);
     show();
     raise();

@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "EntryGuard.h"
-#include "FixedDialog.h"
+#include "FixedWindowSize.h"
 
 frmSearch::frmSearch(QWidget* parent)
     : QWidget(parent, FixedDialogFlags())
@@ -53,7 +53,7 @@ frmSearch::frmSearch(QWidget* parent)
     layout->addWidget(fraLists);
     layout->addLayout(buttons);
 
-    FixDialogSizeToContents(*this);
+    FixWindowSizeToContents(*this);
 
     connect(cmdSearch, &QPushButton::clicked, this, &frmSearch::cmdSearch_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmSearch::cmdClose_Click);

@@ -1,4 +1,4 @@
-#include "FixedDialog.h"
+#include "FixedWindowSize.h"
 
 #include <QWidget>
 
@@ -8,13 +8,13 @@ Qt::WindowFlags FixedDialogFlags()
            | Qt::WindowCloseButtonHint;
 }
 
-void FixDialogSize(QWidget& window, const QSize& size)
+void FixWindowSize(QWidget& window, const QSize& size)
 {
     // Never smaller than the contents can be laid out in.
     window.setFixedSize(size.expandedTo(window.minimumSizeHint()));
 }
 
-void FixDialogSizeToContents(QWidget& window, std::optional<int> width)
+void FixWindowSizeToContents(QWidget& window, std::optional<int> width)
 {
     // Free the size the window was fixed at, so that it can take the one it needs now.
     window.setMinimumSize(0, 0);
