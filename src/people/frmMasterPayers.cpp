@@ -37,6 +37,7 @@
 
 #include "DBObj.h"
 #include "EntryGuard.h"
+#include "FixedWindowSize.h"
 #include "FramedPlacement.h"
 #include "TwipsGeometry.h"
 #include "PayerOverviewRules.h"
@@ -296,7 +297,9 @@ void frmMasterPayers::buildControls()
         name->setMinimumWidth(TwipsToPixelsX(*name, kPayerNameWidthTwips));
     }
     lstEmployee->setMinimumHeight(TwipsToPixelsY(*lstEmployee, kListHeightTwips));
-    resize(sizeHint().expandedTo(QSize(TwipsToPixelsX(*this, kInnerWidthTwips), TwipsToPixelsY(*this, kInnerHeightTwips))));
+    // The window keeps that size: its frame has no edge to drag and no resize handle.
+    FixWindowSize(*this, sizeHint().expandedTo(QSize(TwipsToPixelsX(*this, kInnerWidthTwips),
+                                                     TwipsToPixelsY(*this, kInnerHeightTwips))));
 
     txtPayerList->installEventFilter(this);
     txtSearch->installEventFilter(this);

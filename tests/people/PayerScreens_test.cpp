@@ -17,6 +17,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -1188,6 +1189,27 @@ TEST_F(PayerScreens, OnlyPayerCompanyTakesWhatPayerDetailsCarries)
     EXPECT_TRUE(dropped(overview->Label4, details.get()));
     EXPECT_EQ(host.starts, 1);
     delete overview;
+}
+
+// The overview keeps the size it opens at, its Part's or what its contents need: no
+// resize changes it, and the window system gives its frame no edge or handle to drag.
+TEST_F(PayerScreens, TheOverviewKeepsTheSizeItOpensAt)
+{
+    gPayerEditFromForm = false;
+    QPointer<frmMasterPayers> overview = new frmMasterPayers(db, prompter, nullptr);
+    overview->Form_Load();
+    overview->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(overview));
+    const QSize size = overview->size();
+    EXPECT_GE(size.width(), TwipsToPixelsX(*overview, 12240));
+    EXPECT_GE(size.height(), TwipsToPixelsY(*overview, 6840));
+    overview->resize(size + QSize(200, 150));
+    EXPECT_EQ(overview->size(), size);
+    ASSERT_NE(overview->windowHandle(), nullptr);
+    EXPECT_EQ(overview->windowHandle()->minimumSize(), size);
+    EXPECT_EQ(overview->windowHandle()->maximumSize(), size);
+    overview->close();
+    dispose(overview);
 }
 
 namespace {
