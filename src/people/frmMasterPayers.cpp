@@ -668,7 +668,9 @@ void frmMasterPayers::txtSearch_KeyPress()
 namespace {
 
 // The format of what "Payer/Company Details:" carries: the program's own, so that no
-// text box takes the drag as typed text and only "Payer/Company:" accepts it.
+// text box takes the drag as typed text and only "Payer/Company:" accepts it. The label
+// is the one control of the program that drags; a text or a file dragged from a text box
+// or another program is no drop of it, and starts no import that closes every screen.
 const QString kPayerDetailsFormat = QStringLiteral("application/x-tallyform-payer-details");
 
 bool carriesPayerDetails(const QMimeData* data)

@@ -1149,6 +1149,11 @@ TEST_F(PayerScreens, DeletingAPayerFromTheOverviewClearsItThere)
 // What "Payer/Company Details:" carries is the program's own: a text box takes none of it
 // as typed text, and "Payer/Company:" takes only it, so a text dragged there starts no
 // testing-data import.
+// "Payer/Company Details:", the one control of the program that drags, carries a format
+// of the program's own: "Payer/Company:" takes it, from wherever it comes, and starts the
+// testing-data import; no text box takes it. A text or a file dragged from a text box or
+// from another program is not taken, so that nothing dragged across the window by
+// mistake closes every screen and offers to replace all the data.
 TEST_F(PayerScreens, OnlyPayerCompanyTakesWhatPayerDetailsCarries)
 {
     class ImportHost : public PayerScreenHost {
