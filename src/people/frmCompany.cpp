@@ -400,7 +400,7 @@ void frmCompany::Form_Activate()
     // Reloading reads the data file, which a backup or a restore may hold closed; and a
     // reload would throw away what the user has typed and not saved yet.
     if (!gPayerEditFromMaster && m_db.IsOpen() && !bPayerChanged) {
-            PayerRecord payer = payerFromScreen();
+        PayerRecord payer = payerFromScreen();
         const QString overviewKey = m_overview ? m_overview->lblPayerID->text() : QString();
         const QString navigatorKey = m_host ? m_host->navigatorPayerKey() : QString();
         LoadCurrentPayer(m_db, payer,
