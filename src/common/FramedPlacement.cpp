@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -22,6 +23,21 @@ QMargins FrameMargins(const QWidget& window)
     const QRect outer = window.frameGeometry();
     return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
             outer.bottom() - inner.bottom()};
+}
+
+void KeepFrameInside(QWidget& window, const QRect& area, const QMargins& frame)
+{
+    const QSize room = area.size().shrunkBy(frame).expandedTo(QSize(1, 1));
+    const QSize inner = window.size().boundedTo(room);
+    if (inner != window.size())
+        window.resize(inner);
+    const QSize outer = window.size().grownBy(frame);
+    // Where the window is at least as large as the area, its top left stays in view.
+    const QPoint at = window.frameGeometry().topLeft();
+    const int x = std::max(area.left(), std::min(at.x(), area.right() + 1 - outer.width()));
+    const int y = std::max(area.top(), std::min(at.y(), area.bottom() + 1 - outer.height()));
+    if (QPoint(x, y) != at)
+        window.move(QPoint(x, y));
 }
 
 void PlaceOnceFramed(QWidget& window, std::function<void(const QMargins& frame)> place)

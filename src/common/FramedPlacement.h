@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMargins>
+#include <QRect>
 
 #include <functional>
 
@@ -18,3 +19,8 @@ void PlaceOnceFramed(QWidget& window, std::function<void(const QMargins& frame)>
 
 // The margins the window's frame adds around its inner area; none before it is framed.
 QMargins FrameMargins(const QWidget& window);
+
+// Keeps a top-level window on the screen it opens on: moves it so that its frame (its
+// inner area grown by `frame`) stands inside `area`, the screen's work area, and makes it
+// smaller where the frame would be larger than the area.
+void KeepFrameInside(QWidget& window, const QRect& area, const QMargins& frame);

@@ -13,6 +13,7 @@
 #include "FormSweep.h"
 #include "Shell.h"
 #include "SupportContacts.h"
+#include "FixedWindowSize.h"
 #include "TwipsGeometry.h"
 
 namespace {
@@ -26,7 +27,7 @@ QLabel* named(QLabel* label, const char* name)
 } // namespace
 
 frmAbout::frmAbout(QWidget* parent, Shell& shell, const SupportContacts& contacts)
-    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+    : QWidget(parent, FixedDialogFlags())
     , m_shell(shell)
     , m_email(contacts.supportEmail)
     , m_website(contacts.supportWebsite)
@@ -120,7 +121,7 @@ frmAbout::frmAbout(QWidget* parent, Shell& shell, const SupportContacts& contact
 
 void frmAbout::Form_Load()
 {
-    adjustSize();
+    FixWindowSizeToContents(*this);
     if (QWidget* mainWindow = parentWidget()) {
         const QRect outer = mainWindow->frameGeometry();
         const QRect box = frameGeometry();

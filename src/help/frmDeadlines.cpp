@@ -12,10 +12,11 @@
 #include "FilingDeadlinesView.h"
 #include "Prompter.h"
 #include "RichTextBox.h"
+#include "FixedWindowSize.h"
 #include "TwipsGeometry.h"
 
 frmDeadlines::frmDeadlines(QWidget* parent, DBObj& db, Prompter& prompter)
-    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+    : QWidget(parent, FixedDialogFlags())
     , m_db(db)
     , m_prompter(prompter)
 {
@@ -67,7 +68,7 @@ frmDeadlines::frmDeadlines(QWidget* parent, DBObj& db, Prompter& prompter)
 
     connect(cmdTallyformClose, &QPushButton::clicked, this, &frmDeadlines::cmdTallyformClose_Click);
 
-    resize(720, 640);
+    FixWindowSize(*this, {720, 640});
     Form_Load();
 }
 

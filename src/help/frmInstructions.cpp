@@ -15,6 +15,7 @@
 #include "Prompter.h"
 #include "Shell.h"
 #include "SupportContacts.h"
+#include "FixedWindowSize.h"
 #include "TwipsGeometry.h"
 
 namespace {
@@ -30,7 +31,7 @@ QString optionName(const QString& caption)
 
 frmInstructions::frmInstructions(QWidget* parent, Shell& shell, Prompter& prompter,
                                  const SupportContacts& contacts, const QString& formCaption)
-    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+    : QWidget(parent, FixedDialogFlags())
     , m_shell(shell)
     , m_prompter(prompter)
     , m_readerDownload(contacts.readerDownload)
@@ -103,7 +104,7 @@ frmInstructions::frmInstructions(QWidget* parent, Shell& shell, Prompter& prompt
 
 void frmInstructions::Form_Load(const QString& formCaption)
 {
-    adjustSize();
+    FixWindowSizeToContents(*this);
     if (parentWidget())
         CenterFormInMain(*this, *parentWidget());
     qsizetype selected = DefaultInstructionSheet();

@@ -20,6 +20,7 @@
 #include "Shell.h"
 #include "ShowOnceFlags.h"
 #include "SupportContacts.h"
+#include "FixedWindowSize.h"
 #include "TwipsGeometry.h"
 
 namespace {
@@ -34,14 +35,13 @@ QLabel* wrapped(const QString& text)
 } // namespace
 
 frmRollOverMsg::frmRollOverMsg(QWidget* parent, DBObj& db, Shell& shell, const SupportContacts& contacts)
-    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+    : QWidget(parent, FixedDialogFlags())
     , m_db(db)
     , m_shell(shell)
     , m_correctionArticle(contacts.correctionArticle)
 {
     setObjectName(QStringLiteral("frmRollOverMsg"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
 
     buildTestPrintPanel();
     buildCorrectionPanel();
@@ -67,7 +67,7 @@ frmRollOverMsg::frmRollOverMsg(QWidget* parent, DBObj& db, Shell& shell, const S
     connect(cmdOK, &QPushButton::clicked, this, &frmRollOverMsg::cmdOK_Click);
     connect(lblWeblink, &ClickableLabel::clicked, this, &frmRollOverMsg::lblWeblink_Click);
 
-    resize(TwipsToPixelsX(*this, 7725), TwipsToPixelsY(*this, 3990));
+    FixWindowSize(*this, {TwipsToPixelsX(*this, 7725), TwipsToPixelsY(*this, 3990)});
     Form_Load();
 }
 
@@ -214,8 +214,7 @@ void frmRollOverMsg::showOnly(QFrame* panel)
 
 void frmRollOverMsg::placeAndShow(qint64 top, qint64 left, qint64 width)
 {
-    setFixedWidth(TwipsToPixelsX(*this, width));
-    adjustSize();
+    FixWindowSizeToContents(*this, TwipsToPixelsX(*this, width));
     MoveToTwips(*this, top, left);
     show();
     raise();

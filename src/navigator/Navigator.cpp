@@ -135,6 +135,18 @@ QString Navigator::CounterNoun(const QString& formKey)
     return QStringLiteral(" recipients");
 }
 
+QString Navigator::CountCaption(qsizetype count, const QString& noun)
+{
+    // The nouns are plurals in -s: " recipients", " employees", " policy holders".
+    const QString counted = count == 1 && noun.endsWith(u's') ? noun.chopped(1) : noun;
+    return QString::number(count) % counted;
+}
+
+QString Navigator::CountCaption(qsizetype position, qsizetype count, const QString& noun)
+{
+    return QString::number(position) % QStringLiteral(" of ") % CountCaption(count, noun);
+}
+
 // ---- shared helpers of the commands ----
 
 struct Navigator::BusyScope {

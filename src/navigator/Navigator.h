@@ -173,6 +173,11 @@ public:
     static QString FormTitle(const QString& formKey);
     // The counter noun of a form key, with its leading blank (" recipients").
     static QString CounterNoun(const QString& formKey);
+    // A counter's caption: `count` and the noun ("3 recipients"), or `position` of `count`
+    // and the noun ("2 of 3 recipients"); a count of one takes the noun in the singular
+    // ("1 recipient", "1 of 1 employee").
+    static QString CountCaption(qsizetype count, const QString& noun);
+    static QString CountCaption(qsizetype position, qsizetype count, const QString& noun);
 
     // Tells the panel that its visible state changed. A form type or payer written into
     // the state from outside withdraws the Undelete of a void made under another.

@@ -3,6 +3,7 @@
 #include "CoverageParts1095B.h"
 #include "DBObj.h"
 #include "NavigatorFormOptions.h"
+#include "NavigatorView.h"
 #include "PayerHandOver.h"
 #include "Prompter.h"
 
@@ -73,13 +74,17 @@ void Navigator::newCommand()
                 entryScreen->FullClear();
                 switch (options->payerLoad) {
                 case NewPayerLoad::TempInfoW2:
-                    CreateTempInfoPayerW2(m_db, m_state.payerKey);
+                case NewPayerLoad::TempInfoPhone: {
+                    // The payer hand-over table is rebuilt and read onto the screen under the
+                    // busy pointer.
+                    const BusyPointerShown busy(m_view);
+                    if (options->payerLoad == NewPayerLoad::TempInfoW2)
+                        CreateTempInfoPayerW2(m_db, m_state.payerKey);
+                    else
+                        CreateTempInfoPayerPhone(m_db, m_state.payerKey);
                     entryScreen->LoadPayer();
                     break;
-                case NewPayerLoad::TempInfoPhone:
-                    CreateTempInfoPayerPhone(m_db, m_state.payerKey);
-                    entryScreen->LoadPayer();
-                    break;
+                }
                 case NewPayerLoad::ScreenItself:
                     entryScreen->LoadPayer();
                     break;

@@ -112,7 +112,7 @@ QString pickNoun(const QString& formKey)
 QString positionCaption(std::optional<qsizetype> position, std::size_t count, const QString& formKey)
 {
     const qsizetype shown = position.value_or(-1) + 1;
-    return QString::number(shown) % QStringLiteral(" of ") % QString::number(count) % pickNoun(formKey);
+    return Navigator::CountCaption(shown, static_cast<qsizetype>(count), pickNoun(formKey));
 }
 
 // The recipient number of an upper-list line: the pool number for a recipient from the

@@ -307,16 +307,15 @@ void Navigator::commonTail()
             else if (after < before)
                 SetRecipientSelection(selected);
             const qsizetype position = m_recipientSelection ? *m_recipientSelection + 1 : 0;
-            m_count1 = QString::number(position) % QStringLiteral(" of ")
-                       % QString::number(static_cast<qsizetype>(m_recipients.size())) % recipients;
+            m_count1 = CountCaption(position, static_cast<qsizetype>(m_recipients.size()), recipients);
         } else {
             SetRecipientSelection(before - 1);
             cboSort_Click();
             yieldOnce();
-            m_count1 = QString::number(static_cast<qsizetype>(m_recipients.size())) % recipients;
+            m_count1 = CountCaption(static_cast<qsizetype>(m_recipients.size()), recipients);
         }
     }
-    m_count2 = QString::number(static_cast<qsizetype>(m_finished.size())) % recipients;
+    m_count2 = CountCaption(static_cast<qsizetype>(m_finished.size()), recipients);
     if (m_state.bottomList)
         m_prompter.msgBox(QStringLiteral("Tax form has been saved."), kInformation, FormTitle(m_state.formKey));
     yieldOnce();

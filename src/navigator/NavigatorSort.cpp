@@ -140,10 +140,10 @@ void Navigator::ShowFormCount()
     const auto open = static_cast<qsizetype>(m_recipients.size());
     const auto done = static_cast<qsizetype>(m_finished.size());
     if (open > 0)
-        m_count1 = QString::number(open) % noun;
+        m_count1 = CountCaption(open, noun);
     if (!m_state.bottomList && done > 0)
-        m_count2 = QString::number(done) % QStringLiteral(" of ") % QString::number(open + done) % noun;
+        m_count2 = CountCaption(done, open + done, noun);
     if (summaryKey() && done > 0)
-        m_count2 = QString::number(done) % noun;
+        m_count2 = CountCaption(done, noun);
     Q_EMIT changed();
 }

@@ -24,4 +24,19 @@ public:
     // Shows or hides txtCompany over the payer combo (the state is also kept in
     // NavigatorControls::payerBoxVisible).
     virtual void ShowPayerBox(bool visible) { (void)visible; }
+    // Shows the busy pointer over the program (true), or the pointer before it again.
+    virtual void ShowBusyPointer(bool shown) { (void)shown; }
+};
+
+// The view's busy pointer over a step, from the guard's making until it goes, however
+// the step ends.
+class BusyPointerShown {
+public:
+    explicit BusyPointerShown(NavigatorView& view) : m_view(view) { m_view.ShowBusyPointer(true); }
+    ~BusyPointerShown() { m_view.ShowBusyPointer(false); }
+    BusyPointerShown(const BusyPointerShown&) = delete;
+    BusyPointerShown& operator=(const BusyPointerShown&) = delete;
+
+private:
+    NavigatorView& m_view;
 };

@@ -92,12 +92,7 @@ frmDataList::frmDataList(DBObj& db, Prompter& prompter, EntryScreenSource& scree
     m_navigator = std::make_unique<Navigator>(db, prompter, screens, summaries, *this);
     m_picks = std::make_unique<NavigatorPicks>(*m_navigator, db, prompter, screens);
     m_picks->SetYield([this] { Yield(); });
-    m_picks->SetBusyPointer([this](bool show) {
-        if (show)
-            m_busyPointer.emplace();
-        else
-            m_busyPointer.reset();
-    });
+    m_picks->SetBusyPointer([this](bool show) { ShowBusyPointer(show); });
     buildLayout();
     connectControls();
     connect(m_navigator.get(), &Navigator::changed, this, &frmDataList::refresh);
@@ -518,6 +513,14 @@ void frmDataList::ShowProgress(const QString& text)
 void frmDataList::WaitMs(int milliseconds)
 {
     ::WaitMs(milliseconds, QEventLoop::ExcludeUserInputEvents);
+}
+
+void frmDataList::ShowBusyPointer(bool shown)
+{
+    if (shown)
+        m_busyPointer.emplace();
+    else
+        m_busyPointer.reset();
 }
 
 void frmDataList::RememberPayerIndex(qsizetype index)

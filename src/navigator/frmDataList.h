@@ -56,6 +56,7 @@ public:
     void RememberPayerIndex(qsizetype index) override;
     void FocusPayerCombo() override;
     void ShowPayerBox(bool visible) override;
+    void ShowBusyPointer(bool shown) override;
 
     QLabel* lblCompany;
     QComboBox* cboCompany;
@@ -110,7 +111,7 @@ private:
     DataListHost* m_host;
     std::unique_ptr<Navigator> m_navigator;
     std::unique_ptr<NavigatorPicks> m_picks;
-    std::optional<BusyPointer> m_busyPointer;   // while a pick or a search loads
+    std::optional<BusyPointer> m_busyPointer;   // while a pick, a search or New loads
     QString m_printPayee;
     QStringList m_drawnPayers;
     QStringList m_drawnRecipients;

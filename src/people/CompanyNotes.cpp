@@ -6,8 +6,16 @@
 
 #include "DBObj.h"
 #include "RecordSet.h"
+#include "SchemaRegistry.h"
 #include "TextHelpers.h"
 #include "Transaction.h"
+
+int CompanyNoteLimit()
+{
+    const SchemaTable* table = SchemaRegistry::instance().table(QStringLiteral("CompanyNotes"));
+    const FieldDef* notes = table ? table->Def.Field(QStringLiteral("Notes")) : nullptr;
+    return notes ? notes->Size : 0;
+}
 
 std::optional<qint64> CompanyNoteKey(const QString& text)
 {

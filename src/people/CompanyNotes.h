@@ -10,6 +10,9 @@ class DBObj;
 // One free-text note per payer, kept in CompanyNotes with the stored-text convention
 // (apostrophes stored as double quotes).
 
+// The most characters a note holds: the width of its column.
+int CompanyNoteLimit();
+
 // The payer key of the notes screen's key box: its digits, or none for an empty or
 // non-numeric text.
 std::optional<qint64> CompanyNoteKey(const QString& text);

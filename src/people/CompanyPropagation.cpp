@@ -121,15 +121,22 @@ public:
         default:
             break;
         }
-        // At most one type box and one kind box are marked; the others are emptied.
+        // The payer cleared columns, the type and kind boxes (their marks come after), and
+        // any role a payer edit does not bring.
+        return QString();
+    }
+
+    // Whether the payer's type or kind of employer marks the box of `role`: at most one
+    // type box and one kind box are marked.
+    bool marks(CopyRole role, KindControl control) const
+    {
         for (const KindBox& box : kKindBoxes) {
-            if (box.role == role) {
-                const QString& chosen = box.control == KindControl::Type ? m_payer.cboType : m_payer.cboKind;
-                return chosen == QLatin1String(box.text) ? QStringLiteral("X") : QString();
+            if (box.role == role && box.control == control) {
+                const QString& chosen = control == KindControl::Type ? m_payer.cboType : m_payer.cboKind;
+                return chosen == QLatin1String(box.text);
             }
         }
-        // The payer cleared columns and any role a payer edit does not bring.
-        return QString();
+        return false;
     }
 
 private:
@@ -143,14 +150,28 @@ private:
     QString m_zip;
 };
 
+// The payer's copy, with every type and kind box emptied; then, where the payer's type
+// or kind names a box, a second statement marks it, the type box first (the W-3 and
+// W-3C). A payer that names neither runs no second statement.
 bool updateCopies(DBObj& db, const TableCopyLayout& layout, const PayerCopyValues& values, qint64 number)
 {
     const SchemaTable& table = *layout.Table;
-    CopyStatement statement(table.name());
-    for (const CopyColumn& column : layout.columnsFor(CopyKind::PayerEdit))
-        statement.set(column.Column, QuoteForSql(values.value(column.Role)));
-    statement.where(table.PayerKeyColumn, number);
-    return statement.run(db, QStringLiteral("Update ") + table.name() + QStringLiteral(" Company Info"));
+    const QList<CopyColumn> columns = layout.columnsFor(CopyKind::PayerEdit);
+    CopyStatement payerData(table.name());
+    for (const CopyColumn& column : columns)
+        payerData.set(column.Column, QuoteForSql(values.value(column.Role)));
+    payerData.where(table.PayerKeyColumn, number);
+    if (!payerData.run(db, QStringLiteral("Update ") + table.name() + QStringLiteral(" Company Info")))
+        return false;
+    CopyStatement kindMarks(table.name());
+    for (const KindControl control : {KindControl::Type, KindControl::Kind}) {
+        for (const CopyColumn& column : columns) {
+            if (values.marks(column.Role, control))
+                kindMarks.set(column.Column, QStringLiteral("X"));
+        }
+    }
+    kindMarks.where(table.PayerKeyColumn, number);
+    return kindMarks.run(db, QStringLiteral("Update ") + table.name() + QStringLiteral(" Type Info"));
 }
 
 // Deletes the SSN payer's rows of the table; when there were any, its recipients lose

@@ -11,6 +11,7 @@
 
 #include "CompanyNotes.h"
 #include "DBObj.h"
+#include "LimitedTextEdit.h"
 #include "Prompter.h"
 #include "ScreenWidgets.h"
 #include "TwipsGeometry.h"
@@ -18,7 +19,7 @@
 frmCompNotes::frmCompNotes(DBObj& db, Prompter& prompter, std::function<QString()> payerName,
                            QWidget* mainWindow, QWidget* parent)
     : QWidget(parent)
-    , txtNotes(new QPlainTextEdit(this))
+    , txtNotes(new LimitedTextEdit(CompanyNoteLimit(), [this](const QString& refusal) { say(refusal); }, this))
     , txtCompanyID(new QLineEdit(this))
     , cmdSave(new QPushButton(QStringLiteral("Save"), this))
     , cmdClose(new QPushButton(QStringLiteral("Close"), this))
@@ -55,13 +56,18 @@ bool frmCompNotes::event(QEvent* event)
     return handled;
 }
 
+void frmCompNotes::say(const QString& text)
+{
+    Message message;
+    message.text = text;
+    m_prompter.show(message);
+}
+
 bool frmCompNotes::payerChosen()
 {
     if (m_payerName && !m_payerName().trimmed().isEmpty())
         return true;
-    Message message;
-    message.text = QStringLiteral("Please select a company first.");
-    m_prompter.show(message);
+    say(QStringLiteral("Please select a company first."));
     close();
     return false;
 }
@@ -85,8 +91,14 @@ void frmCompNotes::Form_Activate()
 void frmCompNotes::cmdSave_Click()
 {
     // A key box without a number stores nothing, as a failed statement would.
-    if (const std::optional<qint64> key = CompanyNoteKey(txtCompanyID->text()))
-        SaveCompanyNote(m_db, *key, txtNotes->toPlainText());
+    const std::optional<qint64> key = CompanyNoteKey(txtCompanyID->text());
+    if (!key)
+        return;
+    // A note the data file refuses (one longer than its column, which only the program
+    // can put into the box) is not lost without a word: the box keeps it, and the note
+    // saved before stays.
+    if (!SaveCompanyNote(m_db, *key, txtNotes->toPlainText()))
+        say(QStringLiteral("The note could not be saved; the payer's note is as it was before."));
 }
 
 void frmCompNotes::cmdClose_Click()

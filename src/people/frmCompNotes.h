@@ -36,6 +36,8 @@ protected:
 
 private:
     bool payerChosen();
+    // A message with the program's title.
+    void say(const QString& text);
 
     DBObj& m_db;
     Prompter& m_prompter;

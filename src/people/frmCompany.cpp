@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
-#include <QScopedValueRollback>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -226,15 +225,16 @@ void frmCompany::buildControls()
     });
     connect(Timer1, &QTimer::timeout, this, &frmCompany::Timer1_Timer);
 
-    // Edits the user makes (typing, choosing from a list) mark unsaved data, and so do
-    // the screen's own rules that rewrite a box (the TIN laid out again by a click on EIN
-    // or SSN, applyTinOutcome); a payer the screen loads or clears does not.
+    // Every change of these boxes' texts, the user's or the screen's own (a placeholder put
+    // back on leaving the city or ZIP, the TIN laid out again, the city line composed by
+    // Save), marks unsaved data while a TIN is entered; loading, activating and clearing
+    // clear the mark after they have written the boxes.
     for (QLineEdit* box : {txtAddress1, txtAddress2, txtCity, txtCoName, txtContactName, txtCSZ, txtEmail, txtName2,
                            txtOfficeCode, txtPhone, txtZip})
-        connect(box, &QLineEdit::textEdited, this, &frmCompany::markEdited);
-    connect(txtTIN, &QLineEdit::textEdited, this, &frmCompany::tinEdited);
+        connect(box, &QLineEdit::textChanged, this, &frmCompany::markEdited);
+    connect(txtTIN, &QLineEdit::textChanged, this, &frmCompany::tinEdited);
     for (QComboBox* combo : {cboCountry, cboKind, cboProvince, cboState, cboType}) {
-        connect(combo->lineEdit(), &QLineEdit::textEdited, this, &frmCompany::markEdited);
+        connect(combo->lineEdit(), &QLineEdit::textChanged, this, &frmCompany::markEdited);
         connect(combo, &QComboBox::activated, this, &frmCompany::markEdited);
     }
 }
@@ -288,7 +288,6 @@ void frmCompany::Form_Load()
 
 void frmCompany::LoadPayerToScreen()
 {
-    const QScopedValueRollback showing(m_showingPayer, true);
     PayerRecord payer = payerFromScreen();
     ClearPayerFields(payer, gPayerEditFromForm);
     const QString overviewKey = m_overview ? m_overview->lblPayerID->text() : QString();
@@ -401,7 +400,6 @@ void frmCompany::Form_Activate()
     // Reloading reads the data file, which a backup or a restore may hold closed; and a
     // reload would throw away what the user has typed and not saved yet.
     if (!gPayerEditFromMaster && m_db.IsOpen() && !bPayerChanged) {
-        const QScopedValueRollback showing(m_showingPayer, true);
         PayerRecord payer = payerFromScreen();
         const QString overviewKey = m_overview ? m_overview->lblPayerID->text() : QString();
         const QString navigatorKey = m_host ? m_host->navigatorPayerKey() : QString();
@@ -430,7 +428,6 @@ void frmCompany::Form_Deactivate()
 
 void frmCompany::ClearForm()
 {
-    const QScopedValueRollback showing(m_showingPayer, true);
     for (QLineEdit* box : {txtAddress1, txtAddress2, txtCoName, txtTIN, txtSSN, txtContactName, txtEmail, txtPhone,
                            txtOfficeCode, txtLocale, txtPostal, txtCanadaPostal})
         box->setText(gEmptyText);
@@ -494,7 +491,6 @@ PayerRecord frmCompany::payerFromScreen() const
 
 void frmCompany::showPayer(const PayerRecord& p)
 {
-    const QScopedValueRollback showing(m_showingPayer, true);
     auto setText = [](QLineEdit* box, const QString& text) {
         if (box->text() != text)
             box->setText(text);

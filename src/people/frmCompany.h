@@ -43,7 +43,8 @@ public:
     void setHost(PayerScreenHost* host);
     void setOverview(frmMasterPayers* overview);
 
-    // True while the screen holds edits the user made and did not save.
+    // True while the screen holds changes, typed or written by its own rules, that are
+    // not saved.
     bool hasUnsavedEdits() const { return bPayerChanged; }
 
     // The screen's values as a payer record, and a record put back on the screen.
@@ -207,6 +208,4 @@ private:
     bool m_deactivated = false;
     bool m_closingByCode = false;
     bool m_refocusing = false;
-    // True while the screen shows a payer it loads or clears: those texts are no edits.
-    bool m_showingPayer = false;
 };

@@ -283,11 +283,8 @@ void frmCompany::optSSN_Click()
 
 void frmCompany::applyTinOutcome(const TinOutcome& outcome)
 {
-    if (txtTIN->text() != outcome.tin) {
+    if (txtTIN->text() != outcome.tin)
         txtTIN->setText(outcome.tin);
-        if (!m_showingPayer)
-            tinEdited();
-    }
     if (outcome.clearSsnBox)
         txtSSN->clear();
     if (outcome.choose)

@@ -37,6 +37,7 @@
 
 #include "DBObj.h"
 #include "EntryGuard.h"
+#include "FixedWindowSize.h"
 #include "FramedPlacement.h"
 #include "TwipsGeometry.h"
 #include "PayerOverviewRules.h"
@@ -192,7 +193,9 @@ void frmMasterPayers::buildControls()
     lstEmployee = new QListWidget(this);
     lstEmployee->setObjectName(QStringLiteral("lstEmployee"));
     lstEmployee->setSelectionMode(QAbstractItemView::SingleSelection);
-    lstEmployee->setFont(QFont(QStringLiteral("Garamond"), 11));
+    QFont listFont(QStringLiteral("Garamond"));
+    listFont.setPointSizeF(11.25);
+    lstEmployee->setFont(listFont);
     cmdImport = button(this, "cmdImport", QStringLiteral("Import Recipients"), QStringLiteral("Import new recipient/payee list"));
     cmdNewRecipient = button(this, "cmdNewRecipient", QStringLiteral("Add Recipients Manually"),
                              QStringLiteral("Create new recipient/payee"));
@@ -294,7 +297,9 @@ void frmMasterPayers::buildControls()
         name->setMinimumWidth(TwipsToPixelsX(*name, kPayerNameWidthTwips));
     }
     lstEmployee->setMinimumHeight(TwipsToPixelsY(*lstEmployee, kListHeightTwips));
-    resize(sizeHint().expandedTo(QSize(TwipsToPixelsX(*this, kInnerWidthTwips), TwipsToPixelsY(*this, kInnerHeightTwips))));
+    // The window keeps that size: its frame has no edge to drag and no resize handle.
+    FixWindowSize(*this, sizeHint().expandedTo(QSize(TwipsToPixelsX(*this, kInnerWidthTwips),
+                                                     TwipsToPixelsY(*this, kInnerHeightTwips))));
 
     txtPayerList->installEventFilter(this);
     txtSearch->installEventFilter(this);
@@ -663,7 +668,9 @@ void frmMasterPayers::txtSearch_KeyPress()
 namespace {
 
 // The format of what "Payer/Company Details:" carries: the program's own, so that no
-// text box takes the drag as typed text and only "Payer/Company:" accepts it.
+// text box takes the drag as typed text and only "Payer/Company:" accepts it. The label
+// is the one control of the program that drags; a text or a file dragged from a text box
+// or another program is no drop of it, and starts no import that closes every screen.
 const QString kPayerDetailsFormat = QStringLiteral("application/x-tallyform-payer-details");
 
 bool carriesPayerDetails(const QMimeData* data)

@@ -11,9 +11,10 @@
 #include <QVBoxLayout>
 
 #include "EntryGuard.h"
+#include "FixedWindowSize.h"
 
 frmSearch::frmSearch(QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+    : QWidget(parent, FixedDialogFlags())
 {
     setObjectName(QStringLiteral("frmSearch"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -51,6 +52,8 @@ frmSearch::frmSearch(QWidget* parent)
     layout->addLayout(fields, 1);
     layout->addWidget(fraLists);
     layout->addLayout(buttons);
+
+    FixWindowSizeToContents(*this);
 
     connect(cmdSearch, &QPushButton::clicked, this, &frmSearch::cmdSearch_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmSearch::cmdClose_Click);

@@ -60,6 +60,20 @@ protected:
         // Left, right, top, bottom.
         return inner(window).adjusted(-int(extents[0]), -int(extents[2]), int(extents[1]), int(extents[3]));
     }
+    // Waits until the window manager has framed the window and leaves it where it is; the
+    // frame then, none when it never framed it.
+    std::optional<QRect> waitUntilPlaced(const DesktopSession::Window& window) const
+    {
+        const QDeadlineTimer deadline(kPlacedMs);
+        std::optional<QRect> frame;
+        std::optional<QRect> before;
+        do {
+            QThread::msleep(300);
+            before = frame;
+            frame = framed(window);
+        } while ((!frame || frame != before) && !deadline.hasExpired());
+        return frame;
+    }
     // Waits until the framed window stands at `corner`; where it stands last.
     QRect waitForFrameAt(const DesktopSession::Window& window, const QPoint& corner) const
     {
@@ -315,6 +329,78 @@ TEST_F(ToolWindowsTest, TheImportScreenKeepsItsTemplateAfterAClickOnTheMainWindo
     EXPECT_TRUE(offered);
     if (offered && session.activate(*offered))
         session.keys({QStringLiteral("Escape")});
+}
+
+// A window of a fixed size keeps it when the user drags the corner of its frame: the
+// about box, and the payers overview, whose frame has no resize handle either.
+TEST_F(ToolWindowsTest, FixedSizeWindowsKeepTheirSizeWhenTheirFrameCornerIsDragged)
+{
+    ProgramUnderTest program(session);
+    ASSERT_TRUE(program.start());
+    const auto dragCorner = [this](const DesktopSession::Window& window) {
+        const std::optional<QRect> frame = framed(window);
+        if (!frame)
+            return;
+        // From just inside the frame's bottom right corner, outwards and back in.
+        const QPoint corner = frame->bottomRight() - QPoint(1, 1);
+        ask(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(corner.x()), QString::number(corner.y()),
+                                        QStringLiteral("sleep"), QStringLiteral("0.2"), QStringLiteral("mousedown"),
+                                        QStringLiteral("1"), QStringLiteral("sleep"), QStringLiteral("0.2"),
+                                        QStringLiteral("mousemove"), QString::number(corner.x() + 60),
+                                        QString::number(corner.y() + 40), QStringLiteral("sleep"), QStringLiteral("0.2"),
+                                        QStringLiteral("mousemove"), QString::number(corner.x() + 120),
+                                        QString::number(corner.y() + 90), QStringLiteral("sleep"), QStringLiteral("0.2"),
+                                        QStringLiteral("mouseup"), QStringLiteral("1")});
+        QThread::msleep(700);
+    };
+
+    // Help > About This Program.
+    ASSERT_TRUE(program.activateMain());
+    ASSERT_TRUE(session.keys({QStringLiteral("alt+u"), QStringLiteral("Right"), QStringLiteral("Up"), QStringLiteral("Return")}));
+    const std::optional<DesktopSession::Window> about = comeTo(QStringLiteral("About Tallyform"));
+    ASSERT_TRUE(about);
+    ASSERT_TRUE(waitUntilPlaced(*about));
+    const QSize aboutSize = inner(*about).size();
+    dragCorner(*about);
+    EXPECT_EQ(inner(*about).size(), aboutSize);
+    ASSERT_TRUE(session.activate(*about));
+    ASSERT_TRUE(session.keys({QStringLiteral("Escape")}));
+    QThread::msleep(500);
+
+    const std::optional<DesktopSession::Window> overview = openOverview(program);
+    ASSERT_TRUE(overview);
+    const QRect area = workArea();
+    ASSERT_TRUE(waitForFrameAt(*overview, area.topLeft()).isValid());
+    const QSize overviewSize = inner(*overview).size();
+    const std::optional<QRect> frame = framed(*overview);
+    ASSERT_TRUE(frame);
+    // No handle below the inner area: the frame's bottom edge is its border alone.
+    EXPECT_LE(frame->bottom() - inner(*overview).bottom(), 2);
+    dragCorner(*overview);
+    EXPECT_EQ(inner(*overview).size(), overviewSize);
+}
+
+// E-File > Create an E-file Account opens the e-file on-screen instructions beside the
+// main window's background: as tall as the background, their frame included, and inside
+// the work area.
+TEST_F(ToolWindowsTest, TheEfileInstructionsStandInsideTheScreenOnceFramed)
+{
+    ProgramUnderTest program(session);
+    ASSERT_TRUE(program.start());
+    const QRect area = workArea();
+    ASSERT_FALSE(area.isEmpty());
+    ASSERT_TRUE(program.activateMain());
+    ASSERT_TRUE(session.keys({QStringLiteral("alt+u"), QStringLiteral("Left"), QStringLiteral("Left"), QStringLiteral("Return")}));
+    const std::optional<DesktopSession::Window> guide
+        = session.waitForWindow(QStringLiteral("Tallyform for 2015 - E-file On-Screen Instructions"), kWindowMs);
+    ASSERT_TRUE(guide);
+    // Placed again once framed: the place it keeps.
+    const std::optional<QRect> frame = waitUntilPlaced(*guide);
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(area.contains(*frame)) << frame->x() << ',' << frame->y() << ' ' << frame->width() << 'x'
+                                       << frame->height();
+    // It reaches down to the bottom of the work area, where the background ends.
+    EXPECT_GE(frame->bottom(), area.bottom() - 20);
 }
 
 // Reports > Run Payers & Recipients Reports, the Master Database Report viewed: its two

@@ -1,11 +1,15 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
+#include <QTest>
 
 #include "EfilePasswordRule.h"
 #include "EfileScreenFixture.h"
+#include "Eventually.h"
 #include "PersonAndLogFile.h"
 #include "RichTextBox.h"
 #include "frmEfileGuide.h"
@@ -114,6 +118,36 @@ TEST_F(EfileNoticesTest, TheGuideStandsAtTheRightEdgeWithTheCostNoteOnBothTabs)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (QWidget* widget : QApplication::topLevelWidgets())
         EXPECT_EQ(qobject_cast<frmEfileGuide*>(widget), nullptr);
+}
+
+// The guide stands at the right edge of the main window's background and as tall as it,
+// but always inside the work area of the screen it opens on, its frame included: over a
+// main window that fills the screen and over one that runs past its edges.
+TEST_F(EfileNoticesTest, TheGuideStandsInsideTheScreenItOpensOn)
+{
+    QWidget main;
+    auto* background = new QWidget(&main);
+    background->setObjectName(QStringLiteral("frmBackground"));
+    const QRect area = main.screen()->availableGeometry();
+    for (const QSize size : {area.size() - QSize(0, 30), area.size() + QSize(300, 400)}) {
+        SCOPED_TRACE(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height()).toStdString());
+        main.setGeometry(QRect(area.topLeft() + QPoint(0, 30), size));
+        background->setGeometry(0, 20, size.width(), size.height() - 20);
+        main.show();
+        QPointer<frmEfileGuide> guide = new frmEfileGuide(&main);
+        guide->Form_Load();
+        guide->show();
+        EXPECT_TRUE(eventually([&] { return !guide->frameGeometry().isEmpty() && guide->frameGeometry() != guide->geometry(); }));
+        QTest::qWait(100);
+        EXPECT_TRUE(area.contains(guide->frameGeometry()))
+            << guide->frameGeometry().bottom() << " below " << area.bottom();
+        // Its right edge stays by the background's where the screen has room for it.
+        if (main.frameGeometry().right() <= area.right()) {
+            EXPECT_LE(guide->frameGeometry().right(), background->mapToGlobal(QPoint(background->width(), 0)).x());
+        }
+        guide->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(EfileNoticesTest, AStoredPasswordThatBreaksTheRuleIsRenewedAtThePartnerSiteAndEmptied)

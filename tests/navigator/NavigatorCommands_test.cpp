@@ -131,30 +131,38 @@ protected:
 
 // ---- counters ----
 
+// The counters count in the form type's noun, one of it in the singular: the number
+// the noun follows decides.
 TEST_F(NavigatorCommands, CountersFollowTheFormTypesNoun)
 {
     struct Case {
         const char* key;
         bool bottomList;
+        int open;
+        int done;
         const char* count1;
         const char* count2;
     };
     const Case cases[] = {
-        {"1099MISC", false, "3 recipients", "5 of 8 recipients"},
-        {"W2", false, "3 employees", "5 of 8 employees"},
-        {"1095B", false, "3 policy holders", "5 of 8 policy holders"},
-        {"1095C", false, "3 employees", "5 of 8 employees"},
-        {"1099MISC", true, "3 recipients", "kept"},
-        {"W3", false, "3 employees", "5 employees"},
-        {"1096", true, "3 recipients", "5 recipients"},
+        {"1099MISC", false, 3, 5, "3 recipients", "5 of 8 recipients"},
+        {"W2", false, 3, 5, "3 employees", "5 of 8 employees"},
+        {"1095B", false, 3, 5, "3 policy holders", "5 of 8 policy holders"},
+        {"1095C", false, 3, 5, "3 employees", "5 of 8 employees"},
+        {"1099MISC", true, 3, 5, "3 recipients", "kept"},
+        {"W3", false, 3, 5, "3 employees", "5 employees"},
+        {"1096", true, 3, 5, "3 recipients", "5 recipients"},
+        {"1099MISC", false, 1, 1, "1 recipient", "1 of 2 recipients"},
+        {"W2", false, 0, 1, "", "1 of 1 employee"},
+        {"1095B", false, 1, 0, "1 policy holder", "kept"},
+        {"W3", false, 2, 1, "2 employees", "1 employee"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.key);
+        SCOPED_TRACE(QStringLiteral("%1 %2 + %3").arg(QLatin1String(c.key)).arg(c.open).arg(c.done).toStdString());
         navigator.MutableState().formKey = QString::fromLatin1(c.key);
         navigator.MutableState().bottomList = c.bottomList;
         navigator.SetCounts(QString(), QStringLiteral("kept"));
-        navigator.SetRecipientLines(lines(3));
-        navigator.SetFinishedLines(lines(5));
+        navigator.SetRecipientLines(lines(c.open));
+        navigator.SetFinishedLines(lines(c.done));
         navigator.ShowFormCount();
         EXPECT_EQ(navigator.Count1(), QString::fromLatin1(c.count1));
         EXPECT_EQ(navigator.Count2(), QString::fromLatin1(c.count2));

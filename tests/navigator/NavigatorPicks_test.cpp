@@ -59,6 +59,19 @@ TEST_F(Picks, RecipientWithReturnHasItLoaded)
     EXPECT_EQ(navigator->Count1(), "2 of 2 recipients");
 }
 
+// One line of one: the counter names it in the singular.
+TEST_F(Picks, TheOnlyLineIsCountedInTheSingular)
+{
+    showRecipients({recipientLine(recipients()[0])});
+    navigator->SetRecipientSelection(0);
+    EXPECT_EQ(navigator->Count1(), "1 of 1 recipient");
+
+    addReturn(recipients()[1], 1);
+    showFinished({finishedLine(recipients()[1], 1)});
+    navigator->SetFinishedSelection(0);
+    EXPECT_EQ(navigator->Count2(), "1 of 1 recipient");
+}
+
 TEST_F(Picks, UnsavedEditsAnsweredYesKeepTheEarlierLine)
 {
     showRecipients({recipientLine(recipients()[0]), recipientLine(recipients()[1]), recipientLine(recipients()[2])});

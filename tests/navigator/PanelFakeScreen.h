@@ -22,10 +22,11 @@ public:
     bool verifies = true;          // what the check answers
     QString recipientTin;          // the recipient TIN box
     NavigatorLink* navigatorLink = nullptr;
-    // Run inside Update and EnableSave, after the call was recorded.
+    // Run inside Update, EnableSave, LoadRecipient and LoadPayer, after the call was recorded.
     std::function<void()> onUpdate;
     std::function<void()> onEnableSave;
     std::function<void()> onLoadRecipient;
+    std::function<void()> onLoadPayer;
     std::function<void()> onDataEdited;   // run when the edit check asks
 
     QString FormKey() const override { return m_formKey; }
@@ -37,7 +38,12 @@ public:
     void ReturnClear() override { calls << QStringLiteral("ReturnClear"); }
     void SetTin(const QString& tin) override { calls << QStringLiteral("SetTin ") + tin; }
     void BindRecord() override;
-    void LoadPayer() override { calls << QStringLiteral("LoadPayer"); }
+    void LoadPayer() override
+    {
+        calls << QStringLiteral("LoadPayer");
+        if (onLoadPayer)
+            onLoadPayer();
+    }
     void LoadRecipient() override
     {
         calls << QStringLiteral("LoadRecipient");

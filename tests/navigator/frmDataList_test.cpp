@@ -164,6 +164,28 @@ TEST_F(DataListPanel, APickLoadsUnderTheBusyPointer)
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
+// New on an empty entry screen rebuilds the payer hand-over and puts the payer on the
+// screen under the busy pointer, which goes when New has done so.
+TEST_F(DataListPanel, NewHandsThePayerOverUnderTheBusyPointer)
+{
+    panel->cboCompany->setCurrentIndex(0);
+    Q_EMIT panel->cboCompany->activated(0);
+    ASSERT_TRUE(screen);
+    screen->calls.clear();
+    std::optional<Qt::CursorShape> during;
+    QVariant handedOver;
+    screen->onLoadPayer = [&] {
+        if (const QCursor* pointer = QGuiApplication::overrideCursor())
+            during = pointer->shape();
+        handedOver = scalar(QStringLiteral("SELECT CompanyID FROM TempInfo"));
+    };
+    panel->cmdNew->click();
+    ASSERT_TRUE(screen->calls.contains(QStringLiteral("LoadPayer")));
+    EXPECT_EQ(handedOver.toLongLong(), 5);
+    EXPECT_EQ(during, Qt::BusyCursor);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
 TEST_F(DataListPanel, RegistryMakesOneScreenAndForgetsItWhenDestroyed)
 {
     EntryScreen* first = registry->Screen(QStringLiteral("1099MISC"));

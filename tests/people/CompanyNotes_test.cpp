@@ -1,16 +1,25 @@
 #include "CompanyNotes.h"
 
+#include <QClipboard>
+#include <QDropEvent>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTextCursor>
+
+#include <functional>
+#include <utility>
 
 #include <gtest/gtest.h>
 
 #include "DBObj.h"
 #include "DataFileFixture.h"
 #include "FakePrompter.h"
+#include "PayerScreenSteps.h"
 #include "frmCompNotes.h"
 
 namespace {
@@ -105,6 +114,77 @@ TEST_F(CompanyNotesTest, TheScreenLoadsAndSavesTheNoteOfItsPayer)
     screen->txtCompanyID->setText(QStringLiteral("abc"));
     QTest::mouseClick(screen->cmdSave, Qt::LeftButton);
     EXPECT_EQ(storedNotes(5), QList<QString>{QStringLiteral("Paid on time")});
+    delete guard.data();
+}
+
+// A note holds as many characters as its column: typing stops there, a paste or a drop
+// that would pass it is refused with a message and the box keeps what it held, and a
+// longer note the program puts into the box is kept whole; its save, which the data
+// file refuses, says so and leaves the note saved before.
+TEST_F(CompanyNotesTest, ANoteLongerThanItsColumnIsNeverLostWithoutAWord)
+{
+    ASSERT_TRUE(SaveCompanyNote(db, 5, QStringLiteral("old note")));
+    auto* screen = new frmCompNotes(db, prompter, [] { return QStringLiteral("Acme Corp"); });
+    QPointer<frmCompNotes> guard(screen);
+    screen->txtCompanyID->setText(QStringLiteral("5"));
+    ASSERT_TRUE(activate(screen));
+    QPlainTextEdit* notes = screen->txtNotes;
+    notes->clear();
+    notes->setFocus(Qt::TabFocusReason);
+    const QString typed = QString(250, QLatin1Char('a'));
+    QTest::keyClicks(notes, typed);
+    QTest::keyClick(notes, Qt::Key_Return);   // a line end counts as one
+    QTest::keyClicks(notes, QStringLiteral("bcdefgh"));
+    EXPECT_EQ(notes->toPlainText(), typed + QStringLiteral("\nbcde"));
+    QTest::keyClick(notes, Qt::Key_Backspace);
+    QTest::keyClicks(notes, QStringLiteral("xy"));
+    EXPECT_EQ(notes->toPlainText(), typed + QStringLiteral("\nbcdx"));
+    QTest::qWait(0);
+    EXPECT_TRUE(prompter.shown.isEmpty());
+
+    const QString refusal = QStringLiteral("The text was not entered: this box takes at most 255 characters.");
+    const auto paste = [&](const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        notes->moveCursor(QTextCursor::End);
+        QTest::keyClick(notes, Qt::Key_V, Qt::ControlModifier);
+        QTest::qWait(0);
+    };
+    const auto drop = [&](const QString& text) {
+        QMimeData dragged;
+        dragged.setText(text);
+        const QPointF at(2, 2);
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(notes->viewport(), &enter);
+        QDropEvent dropped(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(notes->viewport(), &dropped);
+        QTest::qWait(0);
+    };
+    for (const auto& [what, enter] : {std::pair{"paste", std::function<void(const QString&)>(paste)},
+                                      std::pair{"drop", std::function<void(const QString&)>(drop)}}) {
+        SCOPED_TRACE(what);
+        prompter.shown.clear();
+        notes->setPlainText(QStringLiteral("short"));
+        enter(QString(251, QLatin1Char('x')));
+        EXPECT_EQ(notes->toPlainText(), QStringLiteral("short"));
+        ASSERT_EQ(prompter.shown.size(), 1);
+        EXPECT_EQ(prompter.shown.first().text, refusal);
+        // What fits goes in, a copied line end as the one it is.
+        enter(QString(248, QLatin1Char('x')) + QStringLiteral("\r\n"));
+        EXPECT_EQ(notes->toPlainText().size(), 254);
+        EXPECT_EQ(prompter.shown.size(), 1);
+    }
+
+    // A note the program sets is not cut; the data file refuses it, and Save says so.
+    prompter.shown.clear();
+    const QString set = QString(300, QLatin1Char('y'));
+    notes->setPlainText(set);
+    EXPECT_EQ(notes->toPlainText(), set);
+    QTest::mouseClick(screen->cmdSave, Qt::LeftButton);
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_EQ(prompter.shown.first().text,
+              QStringLiteral("The note could not be saved; the payer's note is as it was before."));
+    EXPECT_EQ(storedNotes(5), QList<QString>{QStringLiteral("old note")});
+    EXPECT_EQ(notes->toPlainText(), set);
     delete guard.data();
 }
 

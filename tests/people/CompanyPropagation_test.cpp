@@ -369,6 +369,55 @@ TEST_F(PayerPropagation, PayerTypeAndKindMarkTheW3Boxes)
     }
 }
 
+// The W-3 and W-3C copies are written by two statements, each under its own name in the
+// SQL error log: the payer's data with every type and kind box emptied, then the marks of
+// the payer's type and kind. A payer whose lists name no type or kind runs no second
+// statement.
+TEST_F(PayerPropagation, TheTypeAndKindMarksAreAStatementOfTheirOwn)
+{
+    struct Case {
+        const char* table;
+        const char* type;
+        const char* kind;
+        const char* refusedWhen;   // which update of the payer's row the table refuses
+        QStringList logged;
+    };
+    // The payer's first statement gives the row its new name; the marks leave the name.
+    const char* marks = "NEW.E_NAME IS OLD.E_NAME";
+    const char* payerData = "NEW.E_NAME IS NOT OLD.E_NAME";
+    const Case cases[] = {
+        {"W3", "944 (Annual)", "Federal govt.", marks, {"Update W3 Type Info"}},
+        {"W3C", "Military", "Kind (For W3 Only)", marks, {"Update W3C Type Info"}},
+        {"W3", "Type (For W2 Only)", "Kind (For W3 Only)", marks, {}},
+        {"W3", "944 (Annual)", "Federal govt.", payerData, {"Update W3 Company Info"}},
+        {"W3C", "944 (Annual)", "Federal govt.", payerData, {"Update W3C Company Info"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 / %3 refused when %4").arg(c.table, c.type, c.kind, c.refusedWhen).toStdString());
+        exec(QStringLiteral("DELETE FROM W3"));
+        exec(QStringLiteral("DELETE FROM W3C"));
+        exec(QStringLiteral("DELETE FROM SQLErrors"));
+        seed(QStringLiteral("W3"), 1, {{QStringLiteral("E_NAME"), QStringLiteral("Old name")}});
+        seed(QStringLiteral("W3C"), 1, {{QStringLiteral("E_NAME"), QStringLiteral("Old name")}});
+        exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON %1 WHEN %2 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                 .arg(QLatin1String(c.table), QLatin1String(c.refusedWhen)));
+        PayerRecord payer = editedPayer();
+        payer.cboType = QString::fromLatin1(c.type);
+        payer.cboKind = QString::fromLatin1(c.kind);
+        EXPECT_EQ(UpdateCompanyAllForms(db, prompter, payer), c.logged.isEmpty());
+        exec(QStringLiteral("DROP TRIGGER refuse"));
+        QStringList logged;
+        for (const QVariantList& row : rows(QStringLiteral("SELECT DISTINCT CalledFrom FROM SQLErrors")))
+            logged.append(row.value(0).toString());
+        EXPECT_EQ(logged, c.logged);
+        // A refused statement takes the whole copy back.
+        if (!c.logged.isEmpty()) {
+            EXPECT_EQ(valueOf(QString::fromLatin1(c.table), QStringLiteral("E_NAME")), QStringLiteral("Old name"));
+        }
+        prompter.shown.clear();
+    }
+}
+
 // No payer number: nothing written. A statement that fails takes the whole propagation
 // back, the W-2 purge of an SSN payer included, and says so.
 TEST_F(PayerPropagation, NothingIsWrittenWithoutAPayerOrAfterAFailure)

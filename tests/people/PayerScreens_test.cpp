@@ -17,10 +17,13 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "Eventually.h"
 #include "FocusGivenBack.h"
@@ -274,27 +277,49 @@ TEST_F(PayerScreens, AnEmptyContactNameEndsNewAndSaveWithTheMessage)
     dispose(overview);
 }
 
-TEST_F(PayerScreens, AValueSetByCodeIsNoEditWhileATypedOneIs)
+// Loading a payer is no edit. After it every change of a box marks unsaved data while a
+// TIN is shown, whether the user typed it or the screen wrote it; a typed edit is saved.
+TEST_F(PayerScreens, LoadingIsNoEditWhileEveryLaterChangeIs)
 {
     addPayer(7, "Acme", "12-3456789");
     gPayerEditFromForm = false;
     gPayerEditFromMaster = true;
     QPointer<frmMasterPayers> overview = new frmMasterPayers(db, prompter, nullptr);
     overview->Form_Load();
-    overview->lblPayerID->setText("7");
-    QPointer<frmCompany> screen = new frmCompany(db, prompter, overview);
-    screen->setOverview(overview);
-    screen->Form_Load();
-    ASSERT_EQ(screen->txtCoName->text(), "Acme");
-    EXPECT_EQ(screen->txtTIN->text(), "12-3456789");
-    EXPECT_TRUE(screen->optEIN->isChecked());
-    EXPECT_TRUE(screen->chkChgMade->isChecked());
-    EXPECT_FALSE(screen->hasUnsavedEdits());
+    const auto loaded = [&] {
+        overview->lblPayerID->setText("7");
+        QPointer<frmCompany> screen = new frmCompany(db, prompter, overview);
+        screen->setOverview(overview);
+        screen->Form_Load();
+        return screen;
+    };
+    const std::pair<const char*, std::function<void(frmCompany&)>> changes[] = {
+        {"a text box set by code", [](frmCompany& s) { s.txtAddress2->setText("Suite 9"); }},
+        {"a list's text set by code", [](frmCompany& s) { s.cboType->setEditText("Military"); }},
+        {"the city line the screen composes", [](frmCompany& s) { s.txtCSZ->setText("Springfield, IL 62702"); }},
+        {"the TIN laid out again", [](frmCompany& s) { s.txtTIN->setText("123-45-6789"); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        QPointer<frmCompany> screen = loaded();
+        ASSERT_EQ(screen->txtCoName->text(), "Acme");
+        EXPECT_EQ(screen->txtTIN->text(), "12-3456789");
+        EXPECT_TRUE(screen->optEIN->isChecked());
+        EXPECT_TRUE(screen->chkChgMade->isChecked());
+        EXPECT_FALSE(screen->hasUnsavedEdits());
+        change(*screen);
+        EXPECT_TRUE(screen->hasUnsavedEdits());
+        dispose(screen);
+    }
 
+    // Without a TIN a change is no edit.
+    QPointer<frmCompany> screen = loaded();
+    screen->txtTIN->clear();
     screen->txtAddress2->setText("Suite 9");
-    screen->cboType->setEditText("Military");
     EXPECT_FALSE(screen->hasUnsavedEdits());
+    dispose(screen);
 
+    screen = loaded();
     ASSERT_TRUE(activate(screen));
     screen->txtAddress2->setFocus(Qt::TabFocusReason);
     screen->txtAddress2->selectAll();
@@ -311,14 +336,49 @@ TEST_F(PayerScreens, AValueSetByCodeIsNoEditWhileATypedOneIs)
     dispose(overview);
 }
 
+// A payer stored without a ZIP: tabbing through the ZIP box leaves its placeholder
+// there, which is a change of the payer, so closing through the close box asks.
+TEST_F(PayerScreens, TabbingThroughAnEmptyZipIsAnEditThatClosingAsksAbout)
+{
+    addPayer(7, "Acme", "12-3456789");
+    exec("UPDATE COMPANY SET ZIP = '' WHERE COMPANYID = 7");
+    QPointer<frmMasterPayers> overview;
+    QPointer<frmCompany> screen = openedOnPayer("7", overview);
+    ASSERT_EQ(shown(), QStringList{"Payer Data|Incomplete Information."});
+    prompter.shown.clear();
+    EXPECT_FALSE(screen->hasUnsavedEdits());
+    ASSERT_TRUE(activate(screen));
+    leave(screen->txtCity, screen->txtZip);
+    leave(screen->txtZip, screen->txtPhone);
+    EXPECT_EQ(screen->txtZip->text(), "ZIP");
+    EXPECT_TRUE(screen->hasUnsavedEdits());
+
+    // Yes goes back to the screen to save; No closes it.
+    prompter.answers.enqueue(MsgResult::Yes);
+    screen->close();
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(screen->isVisible());
+    prompter.answers.enqueue(MsgResult::No);
+    screen->close();
+    QTest::qWait(0);
+    EXPECT_TRUE(!screen || !screen->isVisible());
+    const QStringList question{
+        "Payer Data|you have unsaved data.  Click Save on the form screen to save your data and continue."};
+    EXPECT_EQ(shown(), question + question);
+    dispose(screen);
+    dispose(overview);
+}
+
+// Save on a loaded payer that nobody changed writes nothing: a value changed in the data
+// file behind the screen stays as it is there.
 TEST_F(PayerScreens, SaveWithoutEditsWritesNothing)
 {
     addPayer(7, "Acme", "12-3456789");
     QPointer<frmMasterPayers> overview;
     QPointer<frmCompany> screen = openedOnPayer("7", overview);
-    screen->txtAddress1->setText("Changed by code");
+    exec("UPDATE COMPANY SET ADDRESS1 = 'Changed behind the screen' WHERE COMPANYID = 7");
     screen->cmdSave->click();
-    EXPECT_EQ(scalar("SELECT ADDRESS1 FROM COMPANY WHERE COMPANYID = 7").toString(), "1 Main St");
+    EXPECT_EQ(scalar("SELECT ADDRESS1 FROM COMPANY WHERE COMPANYID = 7").toString(), "Changed behind the screen");
     EXPECT_TRUE(prompter.shown.isEmpty()) << shown().join("\n").toStdString();
     dispose(screen);
     dispose(overview);
@@ -448,6 +508,8 @@ TEST_F(PayerScreens, TheOverviewListsTheChosenPayersRecipients)
     overview->cboCompany_Click();
     EXPECT_EQ(overview->cboSort->currentText(), "TIN");
     ASSERT_EQ(overview->lstEmployee->count(), 9);
+    EXPECT_EQ(overview->lstEmployee->font().family(), "Garamond");
+    EXPECT_DOUBLE_EQ(overview->lstEmployee->font().pointSizeF(), 11.25);
     EXPECT_FALSE(overview->txtSearch->isHidden());
     EXPECT_EQ(overview->lblTotalRecipients->text(), "9 recipients");
     EXPECT_FALSE(overview->cmdRecipientEdit->isEnabled());
@@ -1087,6 +1149,11 @@ TEST_F(PayerScreens, DeletingAPayerFromTheOverviewClearsItThere)
 // What "Payer/Company Details:" carries is the program's own: a text box takes none of it
 // as typed text, and "Payer/Company:" takes only it, so a text dragged there starts no
 // testing-data import.
+// "Payer/Company Details:", the one control of the program that drags, carries a format
+// of the program's own: "Payer/Company:" takes it, from wherever it comes, and starts the
+// testing-data import; no text box takes it. A text or a file dragged from a text box or
+// from another program is not taken, so that nothing dragged across the window by
+// mistake closes every screen and offers to replace all the data.
 TEST_F(PayerScreens, OnlyPayerCompanyTakesWhatPayerDetailsCarries)
 {
     class ImportHost : public PayerScreenHost {
@@ -1127,6 +1194,27 @@ TEST_F(PayerScreens, OnlyPayerCompanyTakesWhatPayerDetailsCarries)
     EXPECT_TRUE(dropped(overview->Label4, details.get()));
     EXPECT_EQ(host.starts, 1);
     delete overview;
+}
+
+// The overview keeps the size it opens at, its Part's or what its contents need: no
+// resize changes it, and the window system gives its frame no edge or handle to drag.
+TEST_F(PayerScreens, TheOverviewKeepsTheSizeItOpensAt)
+{
+    gPayerEditFromForm = false;
+    QPointer<frmMasterPayers> overview = new frmMasterPayers(db, prompter, nullptr);
+    overview->Form_Load();
+    overview->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(overview));
+    const QSize size = overview->size();
+    EXPECT_GE(size.width(), TwipsToPixelsX(*overview, 12240));
+    EXPECT_GE(size.height(), TwipsToPixelsY(*overview, 6840));
+    overview->resize(size + QSize(200, 150));
+    EXPECT_EQ(overview->size(), size);
+    ASSERT_NE(overview->windowHandle(), nullptr);
+    EXPECT_EQ(overview->windowHandle()->minimumSize(), size);
+    EXPECT_EQ(overview->windowHandle()->maximumSize(), size);
+    overview->close();
+    dispose(overview);
 }
 
 namespace {

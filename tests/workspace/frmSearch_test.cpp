@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -24,4 +25,21 @@ TEST(frmSearch, OffersTheSearchControlsAndSearchChangesNothing)
     EXPECT_TRUE(window->isVisible());
     QTest::mouseClick(window->cmdClose, Qt::LeftButton);
     EXPECT_FALSE(window->isVisible());
+}
+
+// The search window is a fixed dialog window: it keeps the size it opens at, whatever
+// asks for another, and its frame offers no maximizing.
+TEST(frmSearch, KeepsTheSizeItOpensAt)
+{
+    auto* window = new frmSearch(nullptr);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    const QSize size = window->size();
+    window->resize(size + QSize(150, 100));
+    EXPECT_EQ(window->size(), size);
+    ASSERT_NE(window->windowHandle(), nullptr);
+    EXPECT_EQ(window->windowHandle()->minimumSize(), size);
+    EXPECT_EQ(window->windowHandle()->maximumSize(), size);
+    EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    window->close();
 }

@@ -4,7 +4,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
+#include <QShowEvent>
 #include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -13,6 +15,7 @@
 #include <cmath>
 
 #include "AppInfo.h"
+#include "FramedPlacement.h"
 #include "TwipsGeometry.h"
 
 namespace {
@@ -148,24 +151,41 @@ frmEfileGuide::frmEfileGuide(QWidget* mainWindow)
 
 void frmEfileGuide::Form_Load()
 {
-    QWidget* background = m_mainWindow ? m_mainWindow->findChild<QWidget*>(QStringLiteral("frmBackground")) : nullptr;
-    if (!background)
-        background = m_mainWindow;
-    if (background) {
-        const QSizeF inner(PixelsToTwipsX(*background, background->width()),
-                           PixelsToTwipsY(*background, background->height()));
-        const PanelPlacement place = EfileGuidePlacement(inner, kGuideInnerWidth);
-        const QPoint origin = background->mapToGlobal(QPoint(0, 0));
-        // The placement's height is the window's whole height, its title bar included, so
-        // that the Close button stands inside the work area.
-        const int frame = frameGeometry().height() - height();
-        const int titleBar = frame > 0 ? frame : style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
-        resize(width(), std::max(0, TwipsToPixelsY(*this, *place.height) - titleBar));
-        move(origin + QPoint(TwipsToPixelsX(*this, place.left), TwipsToPixelsY(*this, place.top)));
-    }
+    placeBesideBackground(FrameMargins(*this));
     setWindowTitle(AppInfo::title() + QStringLiteral(" - E-file On-Screen Instructions"));
     lblEfileCost->setText(EfileGuideCostNote());
     lblEfileCost_Multi->setText(lblEfileCost->text());
+}
+
+void frmEfileGuide::placeBesideBackground(QMargins frame)
+{
+    QWidget* background = m_mainWindow ? m_mainWindow->findChild<QWidget*>(QStringLiteral("frmBackground")) : nullptr;
+    if (!background)
+        background = m_mainWindow;
+    if (!background)
+        return;
+    // Before the window manager has framed the window, a title bar's worth of frame.
+    if (frame.isNull())
+        frame.setTop(style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this));
+    const QSizeF inner(PixelsToTwipsX(*background, background->width()),
+                       PixelsToTwipsY(*background, background->height()));
+    const PanelPlacement place = EfileGuidePlacement(inner, kGuideInnerWidth);
+    const QPoint origin = background->mapToGlobal(QPoint(0, 0));
+    // The placement's height is the window's whole height, its frame included, so that
+    // the Close button stands inside the work area.
+    resize(width(), std::max(0, TwipsToPixelsY(*this, *place.height) - frame.top() - frame.bottom()));
+    move(origin + QPoint(TwipsToPixelsX(*this, place.left), TwipsToPixelsY(*this, place.top)));
+    // However large the main window, the guide stays on the screen it opens on.
+    if (const QScreen* shownOn = background->screen())
+        KeepFrameInside(*this, shownOn->availableGeometry(), frame);
+}
+
+void frmEfileGuide::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Placed again once the window manager has framed it, with the frame it has.
+    if (!event->spontaneous())
+        PlaceOnceFramed(*this, [this](const QMargins& frame) { placeBesideBackground(frame); });
 }
 
 void frmEfileGuide::selectTab(int tab)

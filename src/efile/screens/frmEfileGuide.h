@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QSizeF>
 #include <QWidget>
 
@@ -37,6 +38,13 @@ public:
 public Q_SLOTS:
     void cmdClose_Click();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // The Part's place at the right edge of the main window's background, the frame
+    // `frame` (its margins) included, kept inside the screen's work area.
+    void placeBesideBackground(QMargins frame);
+
     QWidget* m_mainWindow;
 };
