@@ -460,6 +460,37 @@ TEST_F(Screen1096, AFilingMethodWithoutAStoredRowEmptiesTheScreenBeforeItsMessag
     }
 }
 
+// A filing method the payer has no stored W-3 of: the screen is emptied and its saved
+// notice hidden before the message says so, so that no W-3 of before stands behind it.
+TEST_F(W3Screen, AFilingMethodWithoutAStoredRowEmptiesTheScreenBeforeItsMessage)
+{
+    insertRow(QStringLiteral("W2"), {{"COMPFEDID", 5}, {"PERSID", 1}, {"ID_CLIENT", "1"}, {"E_NAME", "Acme Supply"},
+                                     {"FEDERALID", "12-3456789"}, {"YEAR", "X"}, {"EFILE", "N"}, {"WAGES", "1234.5"}});
+    ASSERT_TRUE(W3Task(db, 5, QStringLiteral("Acme Supply")));
+    WatchingPrompter watching;
+    frmW3 own(db, watching);
+    own.AttachNavigator(&navigator);
+    own.show();
+    const auto choose = [&](const char* method) {
+        own.cboMethod->setCurrentText(QLatin1String(method));
+        own.cboMethod_Click();
+    };
+    choose("Paper");
+    ASSERT_EQ(own.box(QStringLiteral("txt1"))->text(), QStringLiteral("1,234.50"));
+    own.lblRecordUpdated->show();
+
+    QStringList atMessage;
+    watching.onShow = [&] {
+        atMessage = {own.box(QStringLiteral("txtE"))->text(), own.box(QStringLiteral("Label66"))->text(),
+                     own.box(QStringLiteral("txt1"))->text(),
+                     own.lblRecordUpdated->isVisibleTo(&own) ? "notice" : "no notice"};
+    };
+    choose("E-File");
+    ASSERT_EQ(watching.shown.size(), 1);
+    EXPECT_EQ(watching.shown.first().text, QStringLiteral("No W-3 information for this company."));
+    EXPECT_EQ(atMessage, (QStringList{"", "", "", "no notice"}));
+}
+
 TEST_F(Screen1096, WithoutAPayerTheBoxSaysWhomToChoose)
 {
     navigator.state.payerLabel.clear();

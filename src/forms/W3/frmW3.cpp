@@ -258,7 +258,10 @@ void frmW3::cboMethod_Click()
             if (link)
                 link->DropPayer();
         }
-    } else if (PrepareW3(db(), prompter(), payer, W3FilingOf(gW3FilingMethod))) {
+    } else if (PrepareW3(db(), prompter(), payer, W3FilingOf(gW3FilingMethod), [this] {
+                   ClearW3();
+                   lblRecordUpdated->hide();
+               })) {
         SetLineObjW3();
     } else {
         ClearW3();
