@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QHash>
 #include <QGuiApplication>
 #include <QLabel>
@@ -8,6 +9,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTest>
 
@@ -317,6 +319,31 @@ TEST(FrmACAprintMsg, TheNotesStandRightOfThePrintScreen)
     EXPECT_EQ(inWorkspace.x(), frame->mapToGlobal(QPoint(0, 0)).x() + 501);
     EXPECT_EQ(inWorkspace.y(), top + 290);
     inWorkspace.CloseLayoutNotes();
+}
+
+// The portrait notes say what the layout is, for either copy, and claim no approval of
+// it; the window is wide enough for its title bar to show the caption whole: the caption
+// in a bold face with room for an icon and three buttons of a title bar's height.
+TEST(FrmACAprintMsg, ThePortraitNotesSayWhatTheLayoutIsUnderATitleShownWhole)
+{
+    for (const auto& [copyB, who] : {std::pair{true, "employee"}, std::pair{false, "employer"}}) {
+        SCOPED_TRACE(who);
+        EXPECT_EQ(frmACAprintMsg::PortraitText(copyB, !copyB),
+                  QStringLiteral("The %1 copy portrait layout is a substitute layout, not the layout of the official "
+                                 "IRS form.\r\n\r\nThis layout was created to ease the process of mailing \r\n%1 "
+                                 "copies using a double-window envelope.\r\n\r\n")
+                      .arg(QLatin1String(who)));
+    }
+    frmACAprintMsg notes;
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    const int titleBar = std::max(notes.style()->pixelMetric(QStyle::PM_TitleBarHeight), 16);
+    for (const char* caption : {"Employer Copy - Landscape Layout Notes", "Employee Copy - Portrait Layout Notes"}) {
+        notes.ShowLayoutNotes(QLatin1String(caption), frmACAprintMsg::Layout::Landscape, 2500);
+        EXPECT_GE(notes.width(), QFontMetrics(bold).horizontalAdvance(QLatin1String(caption)) + 4 * titleBar) << caption;
+        EXPECT_EQ(notes.height(), 166);
+    }
+    notes.CloseLayoutNotes();
 }
 
 TEST(FrmACAprintMsg, TheNotesFollowTheTickedCopyAndThePanelChosen)
