@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QHash>
 #include <QGuiApplication>
 #include <QLabel>
@@ -486,6 +487,55 @@ TEST_F(Frm1094, ThePartFourListIsHeadedAsOnTheForm)
         SCOPED_TRACE(box);
         EXPECT_EQ(screen->box(QString::fromLatin1(box))->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     }
+}
+
+// Every box of the member list, as the panel holds them, is in Arial 9 regular.
+TEST_F(Frm1094, ThePartFourBoxesAreInArialNineRegular)
+{
+    openC();
+    int boxes = 0;
+    for (const QLineEdit* member : screen->Picture4->findChildren<QLineEdit*>()) {
+        SCOPED_TRACE(member->objectName().toStdString());
+        EXPECT_EQ(member->font().family(), QStringLiteral("Arial"));
+        EXPECT_EQ(member->font().pointSize(), 9);
+        EXPECT_FALSE(member->font().bold());
+        ++boxes;
+    }
+    EXPECT_EQ(boxes, 60);
+}
+
+// Entering a Part I box from another, as Tab does: the member's own lines 1 to 8 leave
+// their text unselected, the lines from 9 on select it. The lines are read from the
+// captions beside the boxes.
+TEST_F(Frm1094, EnteringPartOneSelectsFromLineNineOn)
+{
+    openC();
+    QApplication::setActiveWindow(screen.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+    auto* grid = qobject_cast<QGridLayout*>(screen->Picture1->layout());
+    ASSERT_NE(grid, nullptr);
+    int seen = 0;
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        QLayoutItem* captionItem = grid->itemAtPosition(row, 0);
+        QLayoutItem* boxItem = grid->itemAtPosition(row, 1);
+        auto* caption = captionItem ? qobject_cast<QLabel*>(captionItem->widget()) : nullptr;
+        auto* line = boxItem ? qobject_cast<QLineEdit*>(boxItem->widget()) : nullptr;
+        if (!caption || !line || !line->isEnabled())
+            continue;
+        const int number = caption->text().section(QLatin1Char(' '), 0, 0).toInt();
+        if (number < 1 || number > 16)
+            continue;
+        SCOPED_TRACE(line->objectName().toStdString());
+        line->setText(QStringLiteral("TEXT"));
+        screen->cmdSave->setFocus(Qt::TabFocusReason);
+        QTest::qWait(0);
+        line->setFocus(Qt::TabFocusReason);
+        QTest::qWait(0);
+        ASSERT_TRUE(line->hasFocus());
+        EXPECT_EQ(line->hasSelectedText(), number >= 9) << number;
+        ++seen;
+    }
+    EXPECT_EQ(seen, 16);
 }
 
 // The corrected switch for a filer without a corrected transmittal: the screen empty with
