@@ -200,6 +200,41 @@ struct MemberCase {
 
 } // namespace
 
+// The totals rebuild after returns changed sides: the e-file builder brings the payer's
+// e-mail to its e-file 1096 and says what it writes; the paper builder updates its row's
+// totals but keeps the e-mail the row was created with, and says only that it creates.
+TEST_F(EfileCollectionTest, ThePaperBuilderKeepsItsRowsEmailAndTheEfileBuilderTakesThePayers)
+{
+    addMisc(5, 3, "1", {{"RENTS", "100.00"}, {"EFILE", "Y"}});
+    addMisc(5, 4, "1", {{"RENTS", "20.00"}});
+    exec("UPDATE COMPANY SET EMAIL = 'new@acme.test' WHERE COMPANYID = 5");
+    exec("UPDATE COMPANY SET EMAIL = NULL WHERE COMPANYID = 6");
+    for (const char* filing : {"E", "P"})
+        insertRow("1096", {{"COMPFEDID", 5}, {"1099MISC", "X"}, {"FILING", filing}, {"P_EMAIL", "old@acme.test"},
+                           {"TOTCOUNT", 9}, {"TOTALAMT", "999.00"}});
+    QStringList captions;
+    ASSERT_TRUE(RebuildEfileTotals(db, misc, 5, [&](const QString& text) {
+        if (!text.isEmpty())
+            captions << text;
+    }));
+    EXPECT_EQ(asText(rows("SELECT FILING, TOTCOUNT, TOTALAMT, P_EMAIL FROM [1096] WHERE COMPFEDID = 5 ORDER BY FILING")),
+              asText({{"E", 1, "100.00", "new@acme.test"}, {"P", 1, "20.00", "old@acme.test"}}));
+    EXPECT_EQ(captions, QStringList{"Update 1096 info"});
+    EXPECT_EQ(scalar("SELECT EMAIL FROM COMPANY WHERE COMPANYID = 6").toString(), "");
+    EXPECT_FALSE(scalar("SELECT EMAIL FROM COMPANY WHERE COMPANYID = 6").isNull());
+
+    // No paper return left: the paper builder deletes its row, the e-file row stays.
+    exec("UPDATE [1099MISC] SET EFILE = 'Y'");
+    captions.clear();
+    ASSERT_TRUE(RebuildEfileTotals(db, misc, 5, [&](const QString& text) {
+        if (!text.isEmpty())
+            captions << text;
+    }));
+    EXPECT_EQ(asText(rows("SELECT FILING, TOTCOUNT, TOTALAMT FROM [1096] WHERE COMPFEDID = 5")),
+              asText({{"E", 2, "120.00"}}));
+    EXPECT_EQ(captions, QStringList{"Update 1096 info"});
+}
+
 TEST_F(EfileCollectionTest, EachMemberMapsItsOwnColumnsAndMarks)
 {
     const QList<MemberCase> cases = {
