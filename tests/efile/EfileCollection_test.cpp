@@ -301,6 +301,35 @@ TEST_F(EfileCollectionTest, AW2TakesOnlyFinishedYearsAndItsKindLettersFromTheW3)
               (QList<QVariantList>{{"1", "Y"}, {"2", "N"}}));
 }
 
+// The W-2's own steps: in single-payer mode only the chosen W-2 is taken, with the
+// employee's address from the recipient file; a payer without a W-3 gets the kind
+// letters R and N, as one whose W-3 ticks its boxes with a small x; the bit step turns
+// only "X" and the empty mark into TRUE and FALSE.
+TEST_F(EfileCollectionTest, TheW2sOwnStepsCollectCompleteAndMarkItsRows)
+{
+    for (const char* id : {"1", "2"})
+        insertRow("W2", {{"COMPFEDID", 5}, {"PERSID", 4}, {"ID_CLIENT", id}, {"EFILE", "N"}, {"YEAR", "X"},
+                         {"EE_SSN", "123-45-6789"}, {"EE_ADDR1", "stale"}, {"STAT_EE", "X"}, {"RET_PLN", ""},
+                         {"SICKPAY", "X"}});
+    EfileCollection collection(db);
+    ASSERT_TRUE(collection.CollectEfileW2(EfileScope{5, true, 4, QStringLiteral("2")}));
+    EXPECT_EQ(asText(rows("SELECT raddress1, rcity, rcountry, rzip, PersID FROM SSA_W2")),
+              asText({{"4 Rue", "Paris", "FR", "75001", 4}}));
+    for (const char* w3 : {"", "x"}) {
+        SCOPED_TRACE(w3);
+        exec("DELETE FROM W3");
+        if (*w3)
+            insertRow("W3", {{"COMPFEDID", 5}, {"MIL_CHKBX", w3}, {"FederalGovt", w3}});
+        ASSERT_TRUE(collection.UpdateEfilePayerW2(EfileScope{5, false, 0, {}}));
+        EXPECT_EQ(asText(rows("SELECT FormType, pcity, payerkind, employerkind, f13a_bit, f13b_bit, f13c_bit "
+                              "FROM SSA_W2")),
+                  asText({{"W-2", "Springfield", "R", "N", "TRUE", "FALSE", "TRUE"}}));
+    }
+    exec("UPDATE SSA_W2 SET f13a_bit = 'Y', f13b_bit = 'X', f13c_bit = ''");
+    ASSERT_TRUE(collection.SetEfileBitsW2());
+    EXPECT_EQ(asText(rows("SELECT f13a_bit, f13b_bit, f13c_bit FROM SSA_W2")), asText({{"Y", "TRUE", "FALSE"}}));
+}
+
 TEST_F(EfileCollectionTest, ResettingAPayerMovesItsReturnsBackToPaperAndClearsItsFiledMark)
 {
     addMisc(5, 3, "1", {{"RENTS", "100.00"}});
