@@ -40,7 +40,10 @@ struct NavigatorState {
 
     static QString selectPayerText() { return QStringLiteral("Select Payer"); }
     bool payerChosen() const { return payerKey.has_value(); }
+    // A payer box's text (txtCompany, lblPayer) names a payer: it is neither empty nor
+    // "Select Payer", which the navigator shows while no payer is chosen.
+    static bool namesPayer(const QString& text) { return !text.isEmpty() && text != selectPayerText(); }
     // A payer is chosen and its entry shows in the payer box (not "Select Payer").
-    bool payerShown() const { return payerKey && !payerText.isEmpty() && payerText != selectPayerText(); }
+    bool payerShown() const { return payerKey && namesPayer(payerText); }
     bool inNewMode() const { return mode == NavigatorMode::New; }
 };

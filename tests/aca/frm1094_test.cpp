@@ -1,5 +1,7 @@
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QHash>
 #include <QGuiApplication>
 #include <QLabel>
@@ -8,6 +10,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTest>
 
@@ -319,6 +322,31 @@ TEST(FrmACAprintMsg, TheNotesStandRightOfThePrintScreen)
     inWorkspace.CloseLayoutNotes();
 }
 
+// The portrait notes say what the layout is, for either copy, and claim no approval of
+// it; the window is wide enough for its title bar to show the caption whole: the caption
+// in a bold face with room for an icon and three buttons of a title bar's height.
+TEST(FrmACAprintMsg, ThePortraitNotesSayWhatTheLayoutIsUnderATitleShownWhole)
+{
+    for (const auto& [copyB, who] : {std::pair{true, "employee"}, std::pair{false, "employer"}}) {
+        SCOPED_TRACE(who);
+        EXPECT_EQ(frmACAprintMsg::PortraitText(copyB, !copyB),
+                  QStringLiteral("The %1 copy portrait layout is a substitute layout, not the layout of the official "
+                                 "IRS form.\r\n\r\nThis layout was created to ease the process of mailing \r\n%1 "
+                                 "copies using a double-window envelope.\r\n\r\n")
+                      .arg(QLatin1String(who)));
+    }
+    frmACAprintMsg notes;
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    const int titleBar = std::max(notes.style()->pixelMetric(QStyle::PM_TitleBarHeight), 16);
+    for (const char* caption : {"Employer Copy - Landscape Layout Notes", "Employee Copy - Portrait Layout Notes"}) {
+        notes.ShowLayoutNotes(QLatin1String(caption), frmACAprintMsg::Layout::Landscape, 2500);
+        EXPECT_GE(notes.width(), QFontMetrics(bold).horizontalAdvance(QLatin1String(caption)) + 4 * titleBar) << caption;
+        EXPECT_EQ(notes.height(), 166);
+    }
+    notes.CloseLayoutNotes();
+}
+
 TEST(FrmACAprintMsg, TheNotesFollowTheTickedCopyAndThePanelChosen)
 {
     frmACAprintMsg notes;
@@ -459,6 +487,55 @@ TEST_F(Frm1094, ThePartFourListIsHeadedAsOnTheForm)
         SCOPED_TRACE(box);
         EXPECT_EQ(screen->box(QString::fromLatin1(box))->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     }
+}
+
+// Every box of the member list, as the panel holds them, is in Arial 9 regular.
+TEST_F(Frm1094, ThePartFourBoxesAreInArialNineRegular)
+{
+    openC();
+    int boxes = 0;
+    for (const QLineEdit* member : screen->Picture4->findChildren<QLineEdit*>()) {
+        SCOPED_TRACE(member->objectName().toStdString());
+        EXPECT_EQ(member->font().family(), QStringLiteral("Arial"));
+        EXPECT_EQ(member->font().pointSize(), 9);
+        EXPECT_FALSE(member->font().bold());
+        ++boxes;
+    }
+    EXPECT_EQ(boxes, 60);
+}
+
+// Entering a Part I box from another, as Tab does: the member's own lines 1 to 8 leave
+// their text unselected, the lines from 9 on select it. The lines are read from the
+// captions beside the boxes.
+TEST_F(Frm1094, EnteringPartOneSelectsFromLineNineOn)
+{
+    openC();
+    QApplication::setActiveWindow(screen.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+    auto* grid = qobject_cast<QGridLayout*>(screen->Picture1->layout());
+    ASSERT_NE(grid, nullptr);
+    int seen = 0;
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        QLayoutItem* captionItem = grid->itemAtPosition(row, 0);
+        QLayoutItem* boxItem = grid->itemAtPosition(row, 1);
+        auto* caption = captionItem ? qobject_cast<QLabel*>(captionItem->widget()) : nullptr;
+        auto* line = boxItem ? qobject_cast<QLineEdit*>(boxItem->widget()) : nullptr;
+        if (!caption || !line || !line->isEnabled())
+            continue;
+        const int number = caption->text().section(QLatin1Char(' '), 0, 0).toInt();
+        if (number < 1 || number > 16)
+            continue;
+        SCOPED_TRACE(line->objectName().toStdString());
+        line->setText(QStringLiteral("TEXT"));
+        screen->cmdSave->setFocus(Qt::TabFocusReason);
+        QTest::qWait(0);
+        line->setFocus(Qt::TabFocusReason);
+        QTest::qWait(0);
+        ASSERT_TRUE(line->hasFocus());
+        EXPECT_EQ(line->hasSelectedText(), number >= 9) << number;
+        ++seen;
+    }
+    EXPECT_EQ(seen, 16);
 }
 
 // The corrected switch for a filer without a corrected transmittal: the screen empty with

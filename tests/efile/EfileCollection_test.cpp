@@ -200,6 +200,41 @@ struct MemberCase {
 
 } // namespace
 
+// The totals rebuild after returns changed sides: the e-file builder brings the payer's
+// e-mail to its e-file 1096 and says what it writes; the paper builder updates its row's
+// totals but keeps the e-mail the row was created with, and says only that it creates.
+TEST_F(EfileCollectionTest, ThePaperBuilderKeepsItsRowsEmailAndTheEfileBuilderTakesThePayers)
+{
+    addMisc(5, 3, "1", {{"RENTS", "100.00"}, {"EFILE", "Y"}});
+    addMisc(5, 4, "1", {{"RENTS", "20.00"}});
+    exec("UPDATE COMPANY SET EMAIL = 'new@acme.test' WHERE COMPANYID = 5");
+    exec("UPDATE COMPANY SET EMAIL = NULL WHERE COMPANYID = 6");
+    for (const char* filing : {"E", "P"})
+        insertRow("1096", {{"COMPFEDID", 5}, {"1099MISC", "X"}, {"FILING", filing}, {"P_EMAIL", "old@acme.test"},
+                           {"TOTCOUNT", 9}, {"TOTALAMT", "999.00"}});
+    QStringList captions;
+    ASSERT_TRUE(RebuildEfileTotals(db, misc, 5, [&](const QString& text) {
+        if (!text.isEmpty())
+            captions << text;
+    }));
+    EXPECT_EQ(asText(rows("SELECT FILING, TOTCOUNT, TOTALAMT, P_EMAIL FROM [1096] WHERE COMPFEDID = 5 ORDER BY FILING")),
+              asText({{"E", 1, "100.00", "new@acme.test"}, {"P", 1, "20.00", "old@acme.test"}}));
+    EXPECT_EQ(captions, QStringList{"Update 1096 info"});
+    EXPECT_EQ(scalar("SELECT EMAIL FROM COMPANY WHERE COMPANYID = 6").toString(), "");
+    EXPECT_FALSE(scalar("SELECT EMAIL FROM COMPANY WHERE COMPANYID = 6").isNull());
+
+    // No paper return left: the paper builder deletes its row, the e-file row stays.
+    exec("UPDATE [1099MISC] SET EFILE = 'Y'");
+    captions.clear();
+    ASSERT_TRUE(RebuildEfileTotals(db, misc, 5, [&](const QString& text) {
+        if (!text.isEmpty())
+            captions << text;
+    }));
+    EXPECT_EQ(asText(rows("SELECT FILING, TOTCOUNT, TOTALAMT FROM [1096] WHERE COMPFEDID = 5")),
+              asText({{"E", 2, "120.00"}}));
+    EXPECT_EQ(captions, QStringList{"Update 1096 info"});
+}
+
 TEST_F(EfileCollectionTest, EachMemberMapsItsOwnColumnsAndMarks)
 {
     const QList<MemberCase> cases = {
@@ -264,6 +299,35 @@ TEST_F(EfileCollectionTest, AW2TakesOnlyFinishedYearsAndItsKindLettersFromTheW3)
                        "FALSE"}}));
     EXPECT_EQ(rows("SELECT ID_CLIENT, EFILE FROM W2 ORDER BY ID_CLIENT"),
               (QList<QVariantList>{{"1", "Y"}, {"2", "N"}}));
+}
+
+// The W-2's own steps: in single-payer mode only the chosen W-2 is taken, with the
+// employee's address from the recipient file; a payer without a W-3 gets the kind
+// letters R and N, as one whose W-3 ticks its boxes with a small x; the bit step turns
+// only "X" and the empty mark into TRUE and FALSE.
+TEST_F(EfileCollectionTest, TheW2sOwnStepsCollectCompleteAndMarkItsRows)
+{
+    for (const char* id : {"1", "2"})
+        insertRow("W2", {{"COMPFEDID", 5}, {"PERSID", 4}, {"ID_CLIENT", id}, {"EFILE", "N"}, {"YEAR", "X"},
+                         {"EE_SSN", "123-45-6789"}, {"EE_ADDR1", "stale"}, {"STAT_EE", "X"}, {"RET_PLN", ""},
+                         {"SICKPAY", "X"}});
+    EfileCollection collection(db);
+    ASSERT_TRUE(collection.CollectEfileW2(EfileScope{5, true, 4, QStringLiteral("2")}));
+    EXPECT_EQ(asText(rows("SELECT raddress1, rcity, rcountry, rzip, PersID FROM SSA_W2")),
+              asText({{"4 Rue", "Paris", "FR", "75001", 4}}));
+    for (const char* w3 : {"", "x"}) {
+        SCOPED_TRACE(w3);
+        exec("DELETE FROM W3");
+        if (*w3)
+            insertRow("W3", {{"COMPFEDID", 5}, {"MIL_CHKBX", w3}, {"FederalGovt", w3}});
+        ASSERT_TRUE(collection.UpdateEfilePayerW2(EfileScope{5, false, 0, {}}));
+        EXPECT_EQ(asText(rows("SELECT FormType, pcity, payerkind, employerkind, f13a_bit, f13b_bit, f13c_bit "
+                              "FROM SSA_W2")),
+                  asText({{"W-2", "Springfield", "R", "N", "TRUE", "FALSE", "TRUE"}}));
+    }
+    exec("UPDATE SSA_W2 SET f13a_bit = 'Y', f13b_bit = 'X', f13c_bit = ''");
+    ASSERT_TRUE(collection.SetEfileBitsW2());
+    EXPECT_EQ(asText(rows("SELECT f13a_bit, f13b_bit, f13c_bit FROM SSA_W2")), asText({{"Y", "TRUE", "FALSE"}}));
 }
 
 TEST_F(EfileCollectionTest, ResettingAPayerMovesItsReturnsBackToPaperAndClearsItsFiledMark)

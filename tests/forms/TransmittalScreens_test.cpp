@@ -460,6 +460,37 @@ TEST_F(Screen1096, AFilingMethodWithoutAStoredRowEmptiesTheScreenBeforeItsMessag
     }
 }
 
+// A filing method the payer has no stored W-3 of: the screen is emptied and its saved
+// notice hidden before the message says so, so that no W-3 of before stands behind it.
+TEST_F(W3Screen, AFilingMethodWithoutAStoredRowEmptiesTheScreenBeforeItsMessage)
+{
+    insertRow(QStringLiteral("W2"), {{"COMPFEDID", 5}, {"PERSID", 1}, {"ID_CLIENT", "1"}, {"E_NAME", "Acme Supply"},
+                                     {"FEDERALID", "12-3456789"}, {"YEAR", "X"}, {"EFILE", "N"}, {"WAGES", "1234.5"}});
+    ASSERT_TRUE(W3Task(db, 5, QStringLiteral("Acme Supply")));
+    WatchingPrompter watching;
+    frmW3 own(db, watching);
+    own.AttachNavigator(&navigator);
+    own.show();
+    const auto choose = [&](const char* method) {
+        own.cboMethod->setCurrentText(QLatin1String(method));
+        own.cboMethod_Click();
+    };
+    choose("Paper");
+    ASSERT_EQ(own.box(QStringLiteral("txt1"))->text(), QStringLiteral("1,234.50"));
+    own.lblRecordUpdated->show();
+
+    QStringList atMessage;
+    watching.onShow = [&] {
+        atMessage = {own.box(QStringLiteral("txtE"))->text(), own.box(QStringLiteral("Label66"))->text(),
+                     own.box(QStringLiteral("txt1"))->text(),
+                     own.lblRecordUpdated->isVisibleTo(&own) ? "notice" : "no notice"};
+    };
+    choose("E-File");
+    ASSERT_EQ(watching.shown.size(), 1);
+    EXPECT_EQ(watching.shown.first().text, QStringLiteral("No W-3 information for this company."));
+    EXPECT_EQ(atMessage, (QStringList{"", "", "", "no notice"}));
+}
+
 TEST_F(Screen1096, WithoutAPayerTheBoxSaysWhomToChoose)
 {
     navigator.state.payerLabel.clear();
@@ -477,6 +508,63 @@ TEST_F(Screen1096, WithoutAPayerTheBoxSaysWhomToChoose)
     click("txt1099K");
     QTest::keyClick(box("txt1097BTC"), Qt::Key_A);
     EXPECT_TRUE(prompter.shown.isEmpty());
+}
+
+// While no payer is chosen the navigator's payer box and label read "Select Payer": the
+// 1096 and the W-3 take that for no payer. Opened so, the filing-method list is off and
+// no warning stands; a filing method chosen loads nothing and says nothing; a 1096
+// form-type box asks for a payer (or a school) first.
+class NoPayerChosen : public ReturnDataFile {};
+
+TEST_F(NoPayerChosen, SelectPayerIsNoPayerOnTheTransmittalScreens)
+{
+    const struct {
+        const char* screen;
+        std::function<std::unique_ptr<TransmittalScreen>(DBObj&, Prompter&)> make;
+        // Form-type boxes clicked, with the message each gives.
+        QList<std::pair<const char*, const char*>> formBoxes;
+    } cases[] = {
+        {"1096",
+         [](DBObj& db, Prompter& prompter) { return std::make_unique<frm1096>(db, prompter); },
+         {{"txtDIV", "1096|Please select a payer to display its 1096 information."},
+          {"txt1098T", "1096|Please select a school to display its 1096 information."},
+          {"txtMISC", "1096|Please select a payer to display its 1096 information."}}},
+        {"W-3", [](DBObj& db, Prompter& prompter) { return std::make_unique<frmW3>(db, prompter); }, {}},
+    };
+    addReturn(5, 1, QStringLiteral("1"), QStringLiteral("123-45-6789"),
+              {{"P_NAME", "Acme Supply"}, {"EFILE", "N"}, {"VOID", ""}, {"RENTS", "100"}, {"FINISHED", -1}});
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.screen);
+        prompter.shown.clear();
+        ListNavigator navigator;
+        navigator.state.payerText = NavigatorState::selectPayerText();
+        navigator.state.payerLabel = NavigatorState::selectPayerText();
+        std::unique_ptr<TransmittalScreen> screen = each.make(db, prompter);
+        navigator.state.formKey = screen->FormKey();
+        screen->AttachNavigator(&navigator);
+        screen->show();
+        QApplication::setActiveWindow(screen.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+        EXPECT_FALSE(screen->cboMethod->isEnabled());
+        if (auto* warning = screen->findChild<QLabel*>(QStringLiteral("lblWarning")))
+            EXPECT_FALSE(warning->isVisibleTo(screen.get()));
+        QStringList expected;
+        for (const auto& [name, message] : each.formBoxes) {
+            QTest::mouseClick(screen->box(QLatin1String(name)), Qt::LeftButton);
+            expected << QString::fromLatin1(message);
+            EXPECT_FALSE(screen->cboMethod->isEnabled()) << name;
+        }
+        for (const char* method : {"Paper", "E-File", "All"}) {
+            screen->cboMethod->setCurrentText(QLatin1String(method));
+            QMetaObject::invokeMethod(screen.get(), "cboMethod_Click");
+        }
+        EXPECT_EQ(shown(), expected);
+        for (const char* name : {"txtPayer", "txtForms", "txtAmount", "txtE", "txt1"}) {
+            if (QLineEdit* shownBox = screen->findChild<QLineEdit*>(QLatin1String(name)))
+                EXPECT_EQ(shownBox->text(), QString()) << name;
+        }
+        EXPECT_EQ(count(QStringLiteral("1096")), 0);
+    }
 }
 
 // The shown row: names with their apostrophes, amounts formatted but "0.00" as stored,

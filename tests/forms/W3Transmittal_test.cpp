@@ -54,6 +54,57 @@ protected:
     }
 };
 
+// The row step's writes of each filing: an insert makes a row of its filing from TempW3
+// with the payer's kind marks, an update brings the totals and the marks to the payer's
+// row of its filing and keeps what the W-3 screen saved, a delete removes that row; the
+// row of the other filing, and other payers' rows, stay as they are.
+TEST_F(W3Totals, EachFilingsRowWritesTouchOnlyItsOwnRow)
+{
+    const struct {
+        const char* filing;
+        const char* other;
+        bool (*update)(DBObj&, qint64, const QList<W3RowFromTemp>&, bool, W3KindMatch);
+        bool (*insert)(DBObj&, qint64, const QList<qint64>&, W3KindMatch);
+        bool (*remove)(DBObj&, qint64, const QList<qint64>&);
+    } writes[] = {
+        {"E", "P", &UpdateW3FromTempEfile, &InsertW3FromTempEfile, &DeleteW3RowEfile},
+        {"P", "E", &UpdateW3FromTempPaper, &InsertW3FromTempPaper, &DeleteW3RowPaper},
+    };
+    const QString kinds = QStringLiteral("FILING, TOT_FORMS, WAGES, ifnull(CTRL_NO, ''), ifnull([941_CHKBX], ''), "
+                                         "ifnull(FederalGovt, ''), ifnull(NONEAPPLY, '')");
+    for (const auto& each : writes) {
+        SCOPED_TRACE(each.filing);
+        exec(QStringLiteral("DELETE FROM W3 WHERE COMPFEDID = 5"));
+        insertRow(QStringLiteral("W3"), {{"COMPFEDID", 5}, {"FILING", QString::fromLatin1(each.other)},
+                                         {"TOT_FORMS", 9}, {"WAGES", "9.00"}, {"CTRL_NO", "kept"}});
+        ASSERT_TRUE(BuildTempW3(db, 5, W3Filing::Paper));
+        const qint64 temp = scalar(QStringLiteral("SELECT rowid FROM TempW3")).toLongLong();
+        ASSERT_TRUE(each.insert(db, 5, {temp}, W3KindMatch::FullText));
+        EXPECT_EQ(w3Row(5, each.filing, kinds),
+                  (QList<QVariantList>{{each.filing, 2, "1234.50", "", "X", "X", ""}}));
+
+        const qint64 stored = scalar(QStringLiteral("SELECT rowid FROM W3 WHERE COMPFEDID = 5 AND FILING = ?"),
+                                     {QString::fromLatin1(each.filing)})
+                                  .toLongLong();
+        exec(QStringLiteral("UPDATE W3 SET CTRL_NO = 'saved', [941_CHKBX] = '', TOT_FORMS = 0 WHERE rowid = ?"),
+             {stored});
+        ASSERT_TRUE(each.update(db, 5, {{stored, temp}}, true, W3KindMatch::FullText));
+        EXPECT_EQ(w3Row(5, each.filing, kinds),
+                  (QList<QVariantList>{{each.filing, 2, "1234.50", "saved", "X", "X", ""}}));
+
+        // A row of the other filing named to the write is left alone.
+        const qint64 other = scalar(QStringLiteral("SELECT rowid FROM W3 WHERE COMPFEDID = 5 AND FILING = ?"),
+                                    {QString::fromLatin1(each.other)})
+                                 .toLongLong();
+        ASSERT_TRUE(each.update(db, 5, {{other, temp}}, true, W3KindMatch::FullText));
+        ASSERT_TRUE(each.remove(db, 5, {stored, other}));
+        EXPECT_TRUE(w3Row(5, each.filing, kinds).isEmpty());
+        EXPECT_EQ(w3Row(5, each.other, QStringLiteral("TOT_FORMS, WAGES, CTRL_NO")),
+                  (QList<QVariantList>{{9, "9.00", "kept"}}));
+        EXPECT_EQ(w3Row(6, "E", QStringLiteral("WAGES, MIL_CHKBX")), (QList<QVariantList>{{"1.00", "X"}}));
+    }
+}
+
 // Each builder totals its own W-2s; deferred compensation (codes D and EE, not C) and
 // sick-pay tax count finished W-2s only; the kind marks follow each builder's rule.
 TEST_F(W3Totals, EachBuilderTotalsItsW2s)

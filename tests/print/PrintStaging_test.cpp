@@ -810,6 +810,11 @@ TEST_F(PrintStagingTest, EachFormsNamedQuotePassesTurnItsOwnNames)
         {"Print98T", &UnquotePrint1098T, &QuotePrint1098T},
         {"PrintW2G", &UnquotePrintW2G, &QuotePrintW2G, "E_NAME", "EE_LNAME"},
         {"PrintW2C", &UnquotePrintW2C, &QuotePrintW2C, "E_NAME", "EE_LNAME"},
+        {"Print99R", &UnquotePrint1099R, &QuotePrint1099R},
+        {"Print99C", &UnquotePrint1099C, &QuotePrint1099C, "C_NAME", "D_LNAME"},
+        {"Print5498MSA", &UnquotePrint5498MSA, &QuotePrint5498MSA},
+        {"Print3922", &UnquotePrint3922, &QuotePrint3922},
+        {"PrintW2", &UnquotePrintW2, &QuotePrintW2, "E_NAME", "EE_LNAME"},
     };
     for (const auto& pass : passes) {
         SCOPED_TRACE(pass.table);

@@ -163,7 +163,10 @@ void frm1094C::buildPartOne(QWidget* page)
         static const QStringList untracked = {"txt_ALE_Name", "txt_ALE_EIN", "txt_ALE_Address", "txt_ALE_City",
                                               "txt_ALE_State", "txt_ALE_Postal", "txtReserved"};
         const bool tracked = !untracked.contains(name);
-        QLineEdit* made = addBox(name, each.length, each.locked, TransmittalKeys::Free, tracked);
+        // Entering lines 1 to 8 (the member's own block) leaves the caret where it falls;
+        // the boxes from line 9 on select their text.
+        const bool selects = &each - kPartOne >= 8;
+        QLineEdit* made = addBox(name, each.length, each.locked, TransmittalKeys::Free, tracked, selects);
         if (name == u"txtReserved")
             made->setEnabled(false);
         if (name == u"txt_ALE_EIN" || name == u"txtEIN" || name.endsWith(u"Phone") || name == u"txt1095Ctotal")
@@ -268,6 +271,8 @@ void frm1094C::buildPartFour(QWidget* page)
             grid->addWidget(label, 2, half * 3 + column);
         }
     }
+    // The sixty boxes in Arial 9 regular, as the paper form's list.
+    const QFont arial(QStringLiteral("Arial"), 9);
     // Two columns of fifteen lines: 36 to 50 on the left, 51 to 65 on the right.
     for (int line = kFirstMemberLine; line <= kLastMemberLine; ++line) {
         const int half = (line - kFirstMemberLine) / 15;
@@ -278,11 +283,13 @@ void frm1094C::buildPartFour(QWidget* page)
                                  false, TransmittalKeys::Free, true);
         limitTyping(name, kMemberNameTyped);
         name->setAlignment(Qt::AlignCenter);
+        name->setFont(arial);
         grid->addWidget(name, row, half * 3 + 1);
         // Every box of the list is saved, so an edit of any of them asks before it is lost,
         // line 36's EIN as well as the others.
         QLineEdit* ein = addBox(MemberBox(line, true), 10, false, TransmittalKeys::Free, true);
         ein->setAlignment(Qt::AlignCenter);
+        ein->setFont(arial);
         grid->addWidget(ein, row, half * 3 + 2);
     }
     // The tab order runs down the left column, then down the right one.

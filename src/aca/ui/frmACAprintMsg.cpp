@@ -1,9 +1,14 @@
 #include "frmACAprintMsg.h"
 
+#include <algorithm>
+
+#include <QApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -22,12 +27,23 @@ QLabel* label(const QString& text, const char* name, QWidget* parent)
 
 } // namespace
 
+int frmACAprintMsg::TitleRoom(const QWidget& window, const QString& caption)
+{
+    // Window managers draw the title in a bold face, the window's icon at its left and
+    // up to three buttons at its right, each about a title bar high and wide.
+    QFont title = QApplication::font();
+    title.setBold(true);
+    const int button = window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window);
+    return QFontMetrics(title).horizontalAdvance(caption) + 5 * std::max(button, 20);
+}
+
 QString frmACAprintMsg::PortraitText(bool copyB, bool copyC)
 {
     if (!copyB && !copyC)
         return QString();
     const QString who = copyB ? QStringLiteral("employee") : QStringLiteral("employer");
-    return QStringLiteral("The %1 copy portrait layout is a substitute layout approved by the IRS for Corvanta.\r\n\r\n"
+    return QStringLiteral("The %1 copy portrait layout is a substitute layout, not the layout of the official IRS "
+                          "form.\r\n\r\n"
                           "This layout was created to ease the process of mailing \r\n%1 copies using a double-window "
                           "envelope.\r\n\r\n")
         .arg(who);
@@ -92,7 +108,8 @@ void frmACAprintMsg::ShowLayoutNotes(const QString& caption, Layout layout, int 
     setWindowTitle(caption);
     picPortrait->setVisible(layout == Layout::Portrait);
     picLandscape->setVisible(layout == Layout::Landscape);
-    resize(5025 / kTwipsPerPixel, heightTwips / kTwipsPerPixel);
+    // Wide enough that the title bar shows the caption whole.
+    resize(std::max(5025 / kTwipsPerPixel, TitleRoom(*this, caption)), heightTwips / kTwipsPerPixel);
     if (m_printScreen) {
         // Just right of the print screen's frame (10 twips), 4360 twips from the top of
         // the desktop it stands on.

@@ -35,6 +35,8 @@ public:
     // The texts of a copy; empty with neither copy ticked.
     static QString PortraitText(bool copyB, bool copyC);
     static QString LandscapeText(bool copyB, bool copyC);
+    // The width in pixels a window needs for its title bar to show `caption` whole.
+    static int TitleRoom(const QWidget& window, const QString& caption);
 
     QWidget* picPortrait;
     QWidget* picLandscape;

@@ -37,6 +37,12 @@ const KindLetter kPayerKinds[] = {{"941_CHKBX", "R"}, {"MIL_CHKBX", "M"}, {"943_
 const KindLetter kEmployerKinds[] = {{"NONEAPPLY", "N"},    {"501cNonGovt", "T"}, {"StateNon501c", "S"},
                                      {"State501c", "Y"},    {"FederalGovt", "F"}};
 
+// The W-2's entry of the e-file forms.
+const EfileForm& w2Form()
+{
+    return *EfileFormByKey(QStringLiteral("W2"));
+}
+
 } // namespace
 
 EfileCollection::EfileCollection(DBObj& db, std::function<void(const QString&)> status,
@@ -83,6 +89,16 @@ QString EfileCollection::workScope(const EfileForm& form, const EfileScope& scop
 }
 
 bool EfileCollection::CollectEfileRow(const EfileForm& form, const EfileScope& scope)
+{
+    return form.W2 ? CollectEfileW2(scope) : collectRows(form, scope);
+}
+
+bool EfileCollection::CollectEfileW2(const EfileScope& scope)
+{
+    return collectRows(w2Form(), scope);
+}
+
+bool EfileCollection::collectRows(const EfileForm& form, const EfileScope& scope)
 {
     status(QStringLiteral("Collecting data ..."));
     QStringList columns;
@@ -155,6 +171,16 @@ bool EfileCollection::UpdateEfilePayerInfo(const EfileForm& form, const EfileSco
 
 bool EfileCollection::UpdateEfilePayer(const EfileForm& form, const EfileScope& scope)
 {
+    return form.W2 ? UpdateEfilePayerW2(scope) : updatePayer(form, scope);
+}
+
+bool EfileCollection::UpdateEfilePayerW2(const EfileScope& scope)
+{
+    return updatePayer(w2Form(), scope);
+}
+
+bool EfileCollection::updatePayer(const EfileForm& form, const EfileScope& scope)
+{
     const QString w = form.WorkTable;
     status(QStringLiteral("Update Payer's info..."));
     // Rows before the payer's first one were completed with their own payer.
@@ -180,7 +206,7 @@ bool EfileCollection::UpdateEfilePayer(const EfileForm& form, const EfileScope& 
     if (!run(QStringLiteral("UPDATE %1 SET rfin = ' ' WHERE rfin = 'APPLIED FOR'%2").arg(w, rows), rowParams,
              QStringLiteral("Update %1 TIN").arg(form.W2 ? QStringLiteral("SSA_W2") : w)))
         return false;
-    const bool ok = SetEfileBits(form, scope.FirstRow);
+    const bool ok = form.W2 ? SetEfileBitsW2(scope.FirstRow) : setBits(form, scope.FirstRow);
     yield();
     return ok;
 }
@@ -210,6 +236,16 @@ bool EfileCollection::updateW2Kinds(const EfileScope& scope)
 }
 
 bool EfileCollection::SetEfileBits(const EfileForm& form, qint64 firstRow)
+{
+    return form.W2 ? SetEfileBitsW2(firstRow) : setBits(form, firstRow);
+}
+
+bool EfileCollection::SetEfileBitsW2(qint64 firstRow)
+{
+    return setBits(w2Form(), firstRow);
+}
+
+bool EfileCollection::setBits(const EfileForm& form, qint64 firstRow)
 {
     const QString rows = firstRow > 0 ? QStringLiteral(" AND rowid >= ?") : QString();
     const QVariantList params = firstRow > 0 ? QVariantList{firstRow} : QVariantList{};

@@ -41,6 +41,13 @@ public:
     bool CollectEfileRow(const EfileForm& form, const EfileScope& scope);
     bool UpdateEfilePayer(const EfileForm& form, const EfileScope& scope);
     bool SetEfileBits(const EfileForm& form, qint64 firstRow = 0);
+    // The W-2's steps (SSA_W2): its chosen W-2s copied with the employees' addresses; the
+    // payer block, phones, form type, kind letters from the payer's W-3 and "APPLIED FOR"
+    // TINs, ending with the bit step; the box 13 marks as TRUE and FALSE. The form-type
+    // members above reach them for the W-2.
+    bool CollectEfileW2(const EfileScope& scope);
+    bool UpdateEfilePayerW2(const EfileScope& scope);
+    bool SetEfileBitsW2(qint64 firstRow = 0);
     // EFILE 'Y' on the returns the collect step takes in that scope.
     bool SetEfiled(const EfileForm& form, const EfileScope& scope);
     // EFILE 'N' on every return in scope (the one return, or all of the payer's).
@@ -52,6 +59,9 @@ private:
     void yield();
     // The work-table condition of the payer (and, in single-payer mode, the recipient).
     QString workScope(const EfileForm& form, const EfileScope& scope, QVariantList& params) const;
+    bool collectRows(const EfileForm& form, const EfileScope& scope);
+    bool updatePayer(const EfileForm& form, const EfileScope& scope);
+    bool setBits(const EfileForm& form, qint64 firstRow);
     bool updateRecipients(const EfileForm& form, const EfileScope& scope);
     bool updateW2Kinds(const EfileScope& scope);
 

@@ -28,8 +28,7 @@ bool RebuildEfileTotals(DBObj& db, const EfileForm& form, qint64 payerId,
     if (form.W2)
         return CreateW3Efile(db, payerId, status) && CreateW3Paper(db, payerId, status);
     const auto ok = [](Build1096Result result) { return result != Build1096Result::Failed; };
-    return ok(BuildTemp1096(db, payerId, form.Key, status, QStringLiteral("E")))
-        && ok(BuildTemp1096(db, payerId, form.Key, status, QStringLiteral("P")));
+    return ok(BuildTemp1096Efile(db, payerId, form.Key, status)) && ok(BuildTemp1096Paper(db, payerId, form.Key, status));
 }
 
 std::optional<int> PrepareEfileData(DBObj& db, const EfileForm& form, const EfileSelection& selection,

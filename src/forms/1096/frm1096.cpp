@@ -154,10 +154,10 @@ void frm1096::Form_Load()
 {
     const NavigatorState& state = navigatorState();
     setText(QStringLiteral("txtTax"), QString());
-    lblWarning->setVisible(!state.payerText.isEmpty() && text(QStringLiteral("txtPayer")).isEmpty());
+    lblWarning->setVisible(state.payerShown() && text(QStringLiteral("txtPayer")).isEmpty());
     if (text(QStringLiteral("txtCompFedID")).isEmpty() && state.payerKey)
         setText(QStringLiteral("txtCompFedID"), QString::number(*state.payerKey));
-    if (!state.payerText.isEmpty()) {
+    if (state.payerShown()) {
         SetFilingMethod(QStringLiteral("All"));
         g1096FilingMethod = QStringLiteral("A");
     } else {
@@ -330,7 +330,7 @@ void frm1096::Select1096FormBox()
         }
     }
     const NavigatorState& state = navigatorState();
-    if (state.payerText.isEmpty() || key.isEmpty())
+    if (!state.payerShown() || key.isEmpty())
         return;
     const FormBox1096* owner = FormBox1096ForKey(key);
     if (!owner || !owner->storedView)
@@ -358,7 +358,7 @@ void frm1096::SelectFormType(const QString& boxName)
     if (navigator())
         navigator()->SetSummarisedFormKey(key);
     const NavigatorState& state = navigatorState();
-    const bool payer = owner->payerFromName ? !state.payerText.isEmpty() : !state.payerLabel.isEmpty();
+    const bool payer = NavigatorState::namesPayer(owner->payerFromName ? state.payerText : state.payerLabel);
     if (!payer) {
         prompter().msgBox(owner->school ? QStringLiteral("Please select a school to display its 1096 information.")
                                         : QStringLiteral("Please select a payer to display its 1096 information."),

@@ -552,16 +552,19 @@ bool Create1096Record(DBObj& db)
            == 0;
 }
 
-bool Update1096FromTemp(DBObj& db, const QString& formKey, const QString& filing)
+bool Update1096FromTemp(DBObj& db, const QString& formKey, const QString& filing, bool withEmail)
 {
     if (!Find1096Rule(formKey))
         return false;
     static const QStringList replaced = Latin1Names({"P_NAME", "P_NAME2", "P_ADDRLN1", "P_ADDRLN2", "P_CSZ", "P_CONTACT",
                                                      "P_EMAIL", "P_PHONE", "P_FAX", "TOTCOUNT", "FEDTAX", "TOTALAMT"});
     QStringList assignments;
-    for (const QString& column : replaced)
+    for (const QString& column : replaced) {
+        if (!withEmail && column == QLatin1String("P_EMAIL"))
+            continue;
         assignments.append(column + QStringLiteral(" = (SELECT Temp1096.") + column
                            + QStringLiteral(" FROM Temp1096 WHERE Temp1096.COMPFEDID = [1096].COMPFEDID LIMIT 1)"));
+    }
     return db.Execute(QStringLiteral("UPDATE [1096] SET ") + assignments.join(QStringLiteral(", "))
                           + QStringLiteral(" WHERE COMPFEDID IN (SELECT COMPFEDID FROM Temp1096) AND [1096].")
                           + Bracketed(formKey) + QStringLiteral(" = 'X' AND [1096].FILING = ?"),
@@ -569,9 +572,75 @@ bool Update1096FromTemp(DBObj& db, const QString& formKey, const QString& filing
            == 0;
 }
 
+namespace {
+
+// What varies between the builders of a [1096] row: the filing, whether every payer's
+// Null e-mail is made empty first and the "Update 1096 info" caption shown, and the
+// update and delete of the row.
+struct Build1096Steps {
+    QString filing;
+    bool fixEmail = true;
+    bool showUpdate = true;
+    std::function<bool(DBObj&, const QString&)> update;
+    std::function<bool(DBObj&, qint64, const QString&)> remove;
+};
+
+Build1096Result build1096(DBObj& db, std::optional<qint64> payerKey, const QString& formKey,
+                          const std::function<void(const QString&)>& status, const Build1096Steps& steps);
+
+} // namespace
+
 Build1096Result BuildTemp1096(DBObj& db, std::optional<qint64> payerKey, const QString& formKey,
                               const std::function<void(const QString&)>& status, const QString& filing)
 {
+    return build1096(db, payerKey, formKey, status,
+                     {filing, true, true,
+                      [filing](DBObj& on, const QString& key) { return Update1096FromTemp(on, key, filing); },
+                      [filing](DBObj& on, qint64 payer, const QString& key) {
+                          return Delete1096Record(on, payer, key, filing);
+                      }});
+}
+
+Build1096Result BuildTemp1096Efile(DBObj& db, std::optional<qint64> payerKey, const QString& formKey,
+                                   const std::function<void(const QString&)>& status)
+{
+    return build1096(db, payerKey, formKey, status,
+                     {QStringLiteral("E"), true, true, Update1096FromTempEfile, Delete1096Efile});
+}
+
+Build1096Result BuildTemp1096Paper(DBObj& db, std::optional<qint64> payerKey, const QString& formKey,
+                                   const std::function<void(const QString&)>& status)
+{
+    return build1096(db, payerKey, formKey, status,
+                     {QStringLiteral("P"), false, false, Update1096FromTempPaper, Delete1096Paper});
+}
+
+bool Update1096FromTempEfile(DBObj& db, const QString& formKey)
+{
+    return Update1096FromTemp(db, formKey, QStringLiteral("E"));
+}
+
+bool Update1096FromTempPaper(DBObj& db, const QString& formKey)
+{
+    return Update1096FromTemp(db, formKey, QStringLiteral("P"), false);
+}
+
+bool Delete1096Efile(DBObj& db, qint64 payerKey, const QString& formKey)
+{
+    return Delete1096Record(db, payerKey, formKey, QStringLiteral("E"));
+}
+
+bool Delete1096Paper(DBObj& db, qint64 payerKey, const QString& formKey)
+{
+    return Delete1096Record(db, payerKey, formKey, QStringLiteral("P"));
+}
+
+namespace {
+
+Build1096Result build1096(DBObj& db, std::optional<qint64> payerKey, const QString& formKey,
+                          const std::function<void(const QString&)>& status, const Build1096Steps& steps)
+{
+    const QString& filing = steps.filing;
     auto show = [&](const QString& text) {
         if (status)
             status(text);
@@ -580,9 +649,10 @@ Build1096Result BuildTemp1096(DBObj& db, std::optional<qint64> payerKey, const Q
     try {
         Transaction tx(db);
         if (db.Execute(QStringLiteral("DELETE FROM Temp1096"), {}, QStringLiteral("Delete Temp1096")) != 0
-            || db.Execute(QStringLiteral("UPDATE COMPANY SET EMAIL = '' WHERE EMAIL IS NULL"), {},
-                          QStringLiteral("Update EMAIL"))
-                   != 0)
+            || (steps.fixEmail
+                && db.Execute(QStringLiteral("UPDATE COMPANY SET EMAIL = '' WHERE EMAIL IS NULL"), {},
+                              QStringLiteral("Update EMAIL"))
+                       != 0))
             return Build1096Result::Failed;
         const Rule1096* rule = Find1096Rule(formKey);
         if (!payerKey || !rule) {
@@ -605,15 +675,16 @@ Build1096Result BuildTemp1096(DBObj& db, std::optional<qint64> payerKey, const Q
 
         bool done = true;
         if (totalled && kept) {
-            show(QStringLiteral("Update 1096 info"));
-            done = Update1096FromTemp(db, formKey, filing);
+            if (steps.showUpdate)
+                show(QStringLiteral("Update 1096 info"));
+            done = steps.update(db, formKey);
             result = Build1096Result::Updated;
         } else if (totalled) {
             show(QStringLiteral("Create 1096 info"));
             done = Create1096Record(db);
             result = Build1096Result::Created;
         } else if (kept) {
-            done = Delete1096Record(db, *payerKey, formKey, filing);
+            done = steps.remove(db, *payerKey, formKey);
             result = Build1096Result::Deleted;
         }
         show(QString());
@@ -629,6 +700,8 @@ Build1096Result BuildTemp1096(DBObj& db, std::optional<qint64> payerKey, const Q
     }
     return result;
 }
+
+} // namespace
 
 RowScope Paper1096Rows(qint64 payerKey, const QString& formKey)
 {

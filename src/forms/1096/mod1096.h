@@ -126,7 +126,25 @@ bool Write1096Temp(DBObj& db, const Rule1096& rule, const Totals1096& totals, co
 bool Format1096Totals(DBObj& db);
 bool Delete1096Record(DBObj& db, qint64 payerKey, const QString& formKey, const QString& filing = QStringLiteral("P"));
 bool Create1096Record(DBObj& db);
-bool Update1096FromTemp(DBObj& db, const QString& formKey, const QString& filing = QStringLiteral("P"));
+// Update1096FromTemp: the payer block and totals of Temp1096 over the payer's [1096] row of
+// the form type and filing; `withEmail` false keeps the row's e-mail.
+bool Update1096FromTemp(DBObj& db, const QString& formKey, const QString& filing = QStringLiteral("P"),
+                        bool withEmail = true);
+
+// The e-file screen's two builders, run after a submission or a reset moved returns
+// between e-file and paper: each rebuilds the payer's [1096] row of the form type and
+// its filing as BuildTemp1096 does, through its own update and delete. The e-file
+// builder first gives every payer's Null e-mail the empty text and shows "Update 1096
+// info" or "Create 1096 info"; the paper builder shows only the latter, and its update
+// keeps the e-mail the paper row was created with.
+Build1096Result BuildTemp1096Efile(DBObj& db, std::optional<qint64> payerKey, const QString& formKey,
+                                   const std::function<void(const QString&)>& status = {});
+Build1096Result BuildTemp1096Paper(DBObj& db, std::optional<qint64> payerKey, const QString& formKey,
+                                   const std::function<void(const QString&)>& status = {});
+bool Update1096FromTempEfile(DBObj& db, const QString& formKey);
+bool Update1096FromTempPaper(DBObj& db, const QString& formKey);
+bool Delete1096Efile(DBObj& db, qint64 payerKey, const QString& formKey);
+bool Delete1096Paper(DBObj& db, qint64 payerKey, const QString& formKey);
 
 // One entry of the navigator's lists while the 1096 screen is open.
 struct Payee1096Entry {

@@ -287,10 +287,8 @@ void frmW2::buildLayout()
 
 bool frmW2::UpdateW2()
 {
-    if (!updateReturn())
-        return false;
-    stateNotice(false);
-    return true;
+    // The save ends with the amount display pass, which sets the state notice back.
+    return updateReturn();
 }
 
 bool frmW2::SaveNewEmp()
@@ -304,12 +302,24 @@ bool frmW2::SaveNewEmp()
 
 void frmW2::LoadPayer()
 {
-    EntryScreenWidget::LoadPayer();
-    showPayerType();
+    LoadEmployerInfoW2();
 }
 
 void frmW2::LoadRecipient()
 {
+    LoadEmployeeInfoW2();
+}
+
+void frmW2::LoadEmployerInfoW2()
+{
+    // The shared load shows the names before it builds the city line.
+    EntryScreenWidget::LoadPayer();
+    showPayerType();
+}
+
+void frmW2::LoadEmployeeInfoW2()
+{
+    // The shared load builds the city lines, then shows the names.
     EntryScreenWidget::LoadRecipient();
     m_employerState = txtState->text();
     showPayerType();
@@ -318,16 +328,34 @@ void frmW2::LoadRecipient()
 
 void frmW2::SetEmpName()
 {
+    LoadEmpNameW2();
+}
+
+void frmW2::LoadEmpNameW2()
+{
     const std::optional<qint64> payerKey = KeyNumber(txtCompanyID->text());
     if (!payerKey)
         return;
     const std::optional<EmployeeName> name = EmployeeNameW2(db(), currentSsn(), *payerKey);
     if (!name)
         return;
-    txtFName->setText(UnquoteFromSql(name->First));
-    txtLName->setText(UnquoteFromSql(name->Last));
+    txtFName->setText(name->First);
+    txtLName->setText(name->Last);
     txtMI->setText(name->Middle);
     txtSuffix->setText(name->Suffix);
+    ShowNamesW2();
+}
+
+void frmW2::ShowNamesW2()
+{
+    showNames();
+    for (QLineEdit* line : {Text14_1, Text14_2, Text14_3, txt20_1, txt20_2})
+        line->setText(UnquoteFromSql(line->text()));
+}
+
+void frmW2::FormatAmountsW2()
+{
+    stateNotice(false);
 }
 
 void frmW2::SetStateID()
@@ -430,11 +458,8 @@ void frmW2::afterClear(ClearDepth depth)
 
 void frmW2::afterLoad()
 {
-    // Box 14 lines 1 to 3 and the locality names show their apostrophes too.
-    for (QLineEdit* line : {Text14_1, Text14_2, Text14_3, txt20_1, txt20_2})
-        line->setText(UnquoteFromSql(line->text()));
+    ShowNamesW2();
     showPayerType();
-    stateNotice(false);
 }
 
 void frmW2::showPayerType()

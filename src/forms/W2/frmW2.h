@@ -54,6 +54,16 @@ public:
     // The state notice: blinks while the focus is in a state or local box, otherwise
     // clears and shows the e-file note.
     void StateInfoMessageW2();
+    // The ends of the three loads: the employer block (SetCompInfo), the employer and
+    // employee blocks (SetInfo), the employee's names from PERSON (SetEmpName).
+    void LoadEmployerInfoW2();
+    void LoadEmployeeInfoW2();
+    void LoadEmpNameW2();
+    // The display passes every load ends with: stored double quotes shown as apostrophes
+    // in the names, addresses, Box 14 lines 1 to 3 and the locality names; and, after the
+    // amounts are formatted, the state notice back to the e-file note.
+    void ShowNamesW2();
+    void FormatAmountsW2();
     // Asks about unsaved data; true when the user stays to save.
     bool DataEdittedW2() { return askAboutUnsavedData(); }
     // The checks before saving; false after the first failure's message.
@@ -101,6 +111,7 @@ public Q_SLOTS:
 protected:
     void afterClear(ClearDepth depth) override;
     void afterLoad() override;
+    void afterFormat() override { FormatAmountsW2(); }
     void afterBoxEntered(const QString& box) override;
     void afterBoxLeft(const QString& box) override;
     void afterBoxClicked(const QString& box) override;

@@ -258,7 +258,10 @@ void frmW3::cboMethod_Click()
             if (link)
                 link->DropPayer();
         }
-    } else if (PrepareW3(db(), prompter(), payer, W3FilingOf(gW3FilingMethod))) {
+    } else if (PrepareW3(db(), prompter(), payer, W3FilingOf(gW3FilingMethod), [this] {
+                   ClearW3();
+                   lblRecordUpdated->hide();
+               })) {
         SetLineObjW3();
     } else {
         ClearW3();
@@ -376,7 +379,12 @@ void frmW3::cboState_Click()
     const std::optional<std::pair<QString, QString>> id = W3StateId(db(), text(QStringLiteral("txtE")), chosen);
     setText(QStringLiteral("txtState"), id ? id->first : QString());
     setText(QStringLiteral("txtStateID"), id ? id->second : QString());
-    if (!chosen.trimmed().isEmpty() && gW3FilingMethod != QLatin1String("A"))
+    DisplayStateIncome();
+}
+
+void frmW3::DisplayStateIncome()
+{
+    if (!cboState->currentText().trimmed().isEmpty() && gW3FilingMethod != QLatin1String("A"))
         DisplayStateInfoFiling();
     else
         DisplayStateInfoAll();

@@ -50,6 +50,9 @@ public:
     void StateListW3();
     void StateDupeRemove();
     void DisplayStateInfoFiling();
+    // Boxes c and 16 to 19 of the state chosen: under Paper or E-File its own W-2s of
+    // that filing, otherwise (all states, or All) as DisplayStateInfoAll shows them.
+    void DisplayStateIncome();
     void RebuildW3Efile();
     const QStringList& lstState() const { return m_lstState; }
 

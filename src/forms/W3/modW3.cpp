@@ -522,7 +522,7 @@ std::optional<W3RowStep> KeepW3Row(DBObj& db, qint64 payerKey, const W3TotalsRul
         // as the group does, else the first row left over (the payer's lines were edited
         // since), so that what the W-3 screen keeps in the row stays. Groups without a row
         // get a new one; rows without a group go.
-        QList<std::pair<qint64, qint64>> updates;   // W3 row, TempW3 row
+        QList<W3RowFromTemp> updates;
         QList<qint64> unmatchedGroups;
         QList<GroupRow> leftRows = *stored;
         for (const GroupRow& group : *groups) {
@@ -551,45 +551,107 @@ std::optional<W3RowStep> KeepW3Row(DBObj& db, qint64 payerKey, const W3TotalsRul
         } else if (!stored->isEmpty()) {
             step = W3RowStep::Deleted;
         }
-        QStringList assignments;
-        for (const QString& column : paperColumns()) {
-            if (!rule.totalsBox9 && column == QLatin1String("ADV_EIC"))
-                continue;
-            assignments.append(Bracketed(column) + QStringLiteral(" = (SELECT t.") + Bracketed(column)
-                               + QStringLiteral(" FROM TempW3 t WHERE t.rowid = ?)"));
-        }
-        for (const auto& [row, group] : updates) {
-            QVariantList params;
-            for (qsizetype i = 0; i < assignments.size(); ++i)
-                params << group;
-            params << row;
-            if (!run(db, QStringLiteral("UPDATE W3 SET ") + assignments.join(QStringLiteral(", "))
-                             + QStringLiteral(" WHERE rowid = ?"),
-                     params, QStringLiteral("Update W3")))
-                return std::nullopt;
-        }
-        const QString list = QStringLiteral("COMPFEDID, CTRL_NO, TOT_FORMS, E_FEDID, E_NAME, E_NAME2, E_ADDRLN1, "
-                                            "E_ADDRLN2, E_CSZ, WAGES, FEDTX_WH, SS_WAGES, SSTX_WH, MED_WAGES, "
-                                            "MEDTX_WH, SS_TIPS, ALLOC_TPS, ADV_EIC, DEP_BENF, NON_PLAN, DEF_COMP, "
-                                            "SICKPAYTX, CONTACT_NAME, EMAIL, PHONE, FAX, ESTAB_NUM, NONEAPPLY");
-        for (qint64 group : inserts) {
-            if (!run(db, QStringLiteral("INSERT INTO W3 (") + list + QStringLiteral(", FILING) SELECT ") + list
-                             + QStringLiteral(", ? FROM TempW3 WHERE rowid = ?"),
-                     {letter, group}, QStringLiteral("Insert Into W3")))
-                return std::nullopt;
-        }
-        for (const GroupRow& row : leftRows) {
-            if (!run(db, QStringLiteral("DELETE FROM W3 WHERE rowid = ?"), {row.rowId},
-                     QStringLiteral("Delete W3 record")))
-                return std::nullopt;
-        }
-        if ((step == W3RowStep::Created || step == W3RowStep::Updated) && !SetW3PayerKind(db, payerKey, match))
+        const bool efile = rule.filing == W3Filing::Efile;
+        QList<qint64> gone;
+        for (const GroupRow& row : leftRows)
+            gone.append(row.rowId);
+        if (!updates.isEmpty()
+            && !(efile ? UpdateW3FromTempEfile : UpdateW3FromTempPaper)(db, payerKey, updates, rule.totalsBox9, match))
+            return std::nullopt;
+        if (!inserts.isEmpty() && !(efile ? InsertW3FromTempEfile : InsertW3FromTempPaper)(db, payerKey, inserts, match))
+            return std::nullopt;
+        if (!gone.isEmpty() && !(efile ? DeleteW3RowEfile : DeleteW3RowPaper)(db, payerKey, gone))
             return std::nullopt;
         tx.commit();
         return step;
     } catch (const DbError&) {
         return std::nullopt;
     }
+}
+
+namespace {
+
+bool updateW3FromTemp(DBObj& db, qint64 payerKey, const QString& letter, const QList<W3RowFromTemp>& rows,
+                      bool totalsBox9, W3KindMatch match)
+{
+    QStringList assignments;
+    for (const QString& column : paperColumns()) {
+        if (!totalsBox9 && column == QLatin1String("ADV_EIC"))
+            continue;
+        assignments.append(Bracketed(column) + QStringLiteral(" = (SELECT t.") + Bracketed(column)
+                           + QStringLiteral(" FROM TempW3 t WHERE t.rowid = ?)"));
+    }
+    for (const W3RowFromTemp& each : rows) {
+        QVariantList params;
+        for (qsizetype i = 0; i < assignments.size(); ++i)
+            params << each.tempRow;
+        params << each.w3Row << payerKey << letter;
+        if (!run(db, QStringLiteral("UPDATE W3 SET ") + assignments.join(QStringLiteral(", "))
+                         + QStringLiteral(" WHERE rowid = ? AND COMPFEDID = ? AND FILING = ?"),
+                 params, QStringLiteral("Update W3")))
+            return false;
+    }
+    return SetW3PayerKind(db, payerKey, match);
+}
+
+bool insertW3FromTemp(DBObj& db, qint64 payerKey, const QString& letter, const QList<qint64>& tempRows,
+                      W3KindMatch match)
+{
+    const QString list = QStringLiteral("COMPFEDID, CTRL_NO, TOT_FORMS, E_FEDID, E_NAME, E_NAME2, E_ADDRLN1, "
+                                        "E_ADDRLN2, E_CSZ, WAGES, FEDTX_WH, SS_WAGES, SSTX_WH, MED_WAGES, "
+                                        "MEDTX_WH, SS_TIPS, ALLOC_TPS, ADV_EIC, DEP_BENF, NON_PLAN, DEF_COMP, "
+                                        "SICKPAYTX, CONTACT_NAME, EMAIL, PHONE, FAX, ESTAB_NUM, NONEAPPLY");
+    for (qint64 group : tempRows) {
+        if (!run(db, QStringLiteral("INSERT INTO W3 (") + list + QStringLiteral(", FILING) SELECT ") + list
+                         + QStringLiteral(", ? FROM TempW3 WHERE rowid = ? AND COMPFEDID = ?"),
+                 {letter, group, payerKey}, QStringLiteral("Insert Into W3")))
+            return false;
+    }
+    return SetW3PayerKind(db, payerKey, match);
+}
+
+bool deleteW3Rows(DBObj& db, qint64 payerKey, const QString& letter, const QList<qint64>& w3Rows)
+{
+    for (qint64 row : w3Rows) {
+        if (!run(db, QStringLiteral("DELETE FROM W3 WHERE rowid = ? AND COMPFEDID = ? AND FILING = ?"),
+                 {row, payerKey, letter}, QStringLiteral("Delete W3 record")))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool UpdateW3FromTempEfile(DBObj& db, qint64 payerKey, const QList<W3RowFromTemp>& rows, bool totalsBox9,
+                           W3KindMatch match)
+{
+    return updateW3FromTemp(db, payerKey, QStringLiteral("E"), rows, totalsBox9, match);
+}
+
+bool UpdateW3FromTempPaper(DBObj& db, qint64 payerKey, const QList<W3RowFromTemp>& rows, bool totalsBox9,
+                           W3KindMatch match)
+{
+    return updateW3FromTemp(db, payerKey, QStringLiteral("P"), rows, totalsBox9, match);
+}
+
+bool InsertW3FromTempEfile(DBObj& db, qint64 payerKey, const QList<qint64>& tempRows, W3KindMatch match)
+{
+    return insertW3FromTemp(db, payerKey, QStringLiteral("E"), tempRows, match);
+}
+
+bool InsertW3FromTempPaper(DBObj& db, qint64 payerKey, const QList<qint64>& tempRows, W3KindMatch match)
+{
+    return insertW3FromTemp(db, payerKey, QStringLiteral("P"), tempRows, match);
+}
+
+bool DeleteW3RowEfile(DBObj& db, qint64 payerKey, const QList<qint64>& w3Rows)
+{
+    return deleteW3Rows(db, payerKey, QStringLiteral("E"), w3Rows);
+}
+
+bool DeleteW3RowPaper(DBObj& db, qint64 payerKey, const QList<qint64>& w3Rows)
+{
+    return deleteW3Rows(db, payerKey, QStringLiteral("P"), w3Rows);
 }
 
 bool W3Task(DBObj& db, std::optional<qint64> payerKey, const QString& employerName, const Status& status)
@@ -690,7 +752,8 @@ bool CreateW3All(DBObj& db, Prompter& prompter, std::optional<qint64> payerKey)
     return rows > 0;
 }
 
-bool PrepareW3(DBObj& db, Prompter& prompter, std::optional<qint64> payerKey, W3Filing filing)
+bool PrepareW3(DBObj& db, Prompter& prompter, std::optional<qint64> payerKey, W3Filing filing,
+               const std::function<void()>& emptyScreen)
 {
     qint64 rows = 0;
     try {
@@ -712,8 +775,11 @@ bool PrepareW3(DBObj& db, Prompter& prompter, std::optional<qint64> payerKey, W3
     } catch (const DbError&) {
         return false;
     }
-    if (rows == 0)
+    if (rows == 0) {
+        if (emptyScreen)
+            emptyScreen();
         prompter.msgBox(QStringLiteral("No W-3 information for this company."), int(MsgIcon::Information),
                         QStringLiteral("W-3"));
+    }
     return rows > 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -92,6 +93,27 @@ enum class W3RowStep { Created, Updated, Deleted, Unchanged };
 std::optional<W3RowStep> KeepW3Row(DBObj& db, qint64 payerKey, const W3TotalsRule& rule, W3KindMatch match,
                                    const std::function<void(const QString&)>& status = {});
 
+// The row step's three writes, one set for each filing ('E', 'P'); each touches only the
+// payer's rows of its filing.
+// UpdateW3FromTempEfile / ...Paper: each stored row takes the totals of its TempW3 row
+// (the columns the totals make, box 9 only when `totalsBox9`; the control number, EIN
+// and what the W-3 screen keeps stay), then the payer's rows take its kind marks.
+// InsertW3FromTempEfile / ...Paper: a new row of the filing from each TempW3 row, then the
+// kind marks. DeleteW3RowEfile / ...Paper: the rows go; the marks are not run. False when
+// a statement failed.
+struct W3RowFromTemp {
+    qint64 w3Row = 0;     // W3 rowid
+    qint64 tempRow = 0;   // TempW3 rowid
+};
+bool UpdateW3FromTempEfile(DBObj& db, qint64 payerKey, const QList<W3RowFromTemp>& rows, bool totalsBox9,
+                           W3KindMatch match);
+bool UpdateW3FromTempPaper(DBObj& db, qint64 payerKey, const QList<W3RowFromTemp>& rows, bool totalsBox9,
+                           W3KindMatch match);
+bool InsertW3FromTempEfile(DBObj& db, qint64 payerKey, const QList<qint64>& tempRows, W3KindMatch match);
+bool InsertW3FromTempPaper(DBObj& db, qint64 payerKey, const QList<qint64>& tempRows, W3KindMatch match);
+bool DeleteW3RowEfile(DBObj& db, qint64 payerKey, const QList<qint64>& w3Rows);
+bool DeleteW3RowPaper(DBObj& db, qint64 payerKey, const QList<qint64>& w3Rows);
+
 // W3Task: the payer's paper W-3 kept in step with its finished paper W-2s. TempW3 is
 // rebuilt (box 9 not totalled); with an employer on the screen (`employerName` not
 // empty) the payer's paper W3 row is updated from it (its box 9 left as stored), created
@@ -127,5 +149,8 @@ const QStringList& W3ScreenOnlyColumns();
 bool CreateW3All(DBObj& db, Prompter& prompter, std::optional<qint64> payerKey);
 
 // PrepareW3: TempW3 := the payer's stored W3 row of the filing ("P" or "E"). True when
-// there is one; otherwise "No W-3 information for this company." was shown.
-bool PrepareW3(DBObj& db, Prompter& prompter, std::optional<qint64> payerKey, W3Filing filing);
+// there is one; otherwise `emptyScreen` ran (the W-3 screen emptied, so that no W-3 of
+// before stands behind the message) and then "No W-3 information for this company." was
+// shown.
+bool PrepareW3(DBObj& db, Prompter& prompter, std::optional<qint64> payerKey, W3Filing filing,
+               const std::function<void()>& emptyScreen = {});

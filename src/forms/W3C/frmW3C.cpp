@@ -539,6 +539,12 @@ void frmW3C::cboState_Click()
     const QString state = cboState->currentText();
     if (!state.trimmed().isEmpty() && state == text(QStringLiteral("txtStateName")))
         return;
+    DisplayStateIncomeW3C();
+}
+
+void frmW3C::DisplayStateIncomeW3C()
+{
+    const QString state = cboState->currentText();
     // The state part's incorrect state and ID mark the screen edited; its amounts do not.
     const std::optional<W3CStateFigures> figures =
         StateTotalsW3C(db(), text(QStringLiteral("txtFedID")), cboYear->currentText(), state);

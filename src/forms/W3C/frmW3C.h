@@ -22,7 +22,7 @@ public:
     void FullClear() override { ClearW3C(); }
     void BindRecord() override { SetLineObjW3C(); }
     bool Update() override { return UpdateW3C(); }
-    void SetSummaryName(const QString& payerEntry) override { m_payerName = payerEntry; }
+    void SetSummaryName(const QString& payerEntry) override { SetNameW3C(payerEntry); }
     std::optional<std::vector<ListLine>> FillSummaryList() override { return std::nullopt; }
     void SetFilingMethod(const QString& method) override { (void)method; }
     void DeleteReturn() override { DeleteW3C(); }
@@ -36,6 +36,11 @@ public:
     bool UpdateW3C();
     void DeleteW3C();
     void StateListW3C();
+    // Keeps the payer's name the year choice reads.
+    void SetNameW3C(const QString& strNameIn) { m_payerName = strNameIn; }
+    // The state part of the state chosen (all states with the blank choice): boxes d, g
+    // and j and the state and local amounts, from the payer's W-2Cs of the year.
+    void DisplayStateIncomeW3C();
     // The question at Print and at the close box: True when the user stays to save.
     bool DataEdittedW3C();
     // Becoming the active window of the workspace (after the user worked in the

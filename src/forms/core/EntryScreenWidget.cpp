@@ -477,6 +477,11 @@ bool EntryScreenWidget::loadReturnRecord()
     return loaded;
 }
 
+void EntryScreenWidget::showNames()
+{
+    m_party->showNames();
+}
+
 void EntryScreenWidget::releaseBindings()
 {
     m_binding->release();

@@ -131,6 +131,9 @@ public:
     ReturnValues valuesFromScreen() const;
     // The amount boxes shown formatted; the TIN kind set from the recipient TIN box.
     void formatAmounts();
+    // Stored double quotes shown as apostrophes in the payer's and recipient's name and
+    // address boxes and the form's further quoted boxes.
+    void showNames();
     // The first return of a recipient on file: record number "1". False when nothing
     // was stored (the user was told).
     bool insertFirstReturn();

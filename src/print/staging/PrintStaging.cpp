@@ -508,3 +508,53 @@ bool QuotePrintW2C(DBObj& db)
 {
     return QuotePrint(db, *PrintForms::byKey(QStringLiteral("W2C")));
 }
+
+bool UnquotePrint1099R(DBObj& db)
+{
+    return UnquotePrint(db, *PrintForms::byKey(QStringLiteral("1099R")));
+}
+
+bool QuotePrint1099R(DBObj& db)
+{
+    return QuotePrint(db, *PrintForms::byKey(QStringLiteral("1099R")));
+}
+
+bool UnquotePrint1099C(DBObj& db)
+{
+    return UnquotePrint(db, *PrintForms::byKey(QStringLiteral("1099C")));
+}
+
+bool QuotePrint1099C(DBObj& db)
+{
+    return QuotePrint(db, *PrintForms::byKey(QStringLiteral("1099C")));
+}
+
+bool UnquotePrint5498MSA(DBObj& db)
+{
+    return UnquotePrint(db, *PrintForms::byKey(QStringLiteral("5498MSA")));
+}
+
+bool QuotePrint5498MSA(DBObj& db)
+{
+    return QuotePrint(db, *PrintForms::byKey(QStringLiteral("5498MSA")));
+}
+
+bool UnquotePrint3922(DBObj& db)
+{
+    return UnquotePrint(db, *PrintForms::byKey(QStringLiteral("3922")));
+}
+
+bool QuotePrint3922(DBObj& db)
+{
+    return QuotePrint(db, *PrintForms::byKey(QStringLiteral("3922")));
+}
+
+bool UnquotePrintW2(DBObj& db)
+{
+    return UnquotePrint(db, *PrintForms::byKey(QStringLiteral("W2")));
+}
+
+bool QuotePrintW2(DBObj& db)
+{
+    return QuotePrint(db, *PrintForms::byKey(QStringLiteral("W2")));
+}

@@ -126,3 +126,14 @@ bool UnquotePrintW2G(DBObj& db);
 bool QuotePrintW2G(DBObj& db);
 bool UnquotePrintW2C(DBObj& db);
 bool QuotePrintW2C(DBObj& db);
+// And those of the 1099-R, 1099-C, 5498-SA, 3922 and W-2.
+bool UnquotePrint1099R(DBObj& db);
+bool QuotePrint1099R(DBObj& db);
+bool UnquotePrint1099C(DBObj& db);
+bool QuotePrint1099C(DBObj& db);
+bool UnquotePrint5498MSA(DBObj& db);
+bool QuotePrint5498MSA(DBObj& db);
+bool UnquotePrint3922(DBObj& db);
+bool QuotePrint3922(DBObj& db);
+bool UnquotePrintW2(DBObj& db);
+bool QuotePrintW2(DBObj& db);
