@@ -546,8 +546,9 @@ TEST_F(NoPayerChosen, SelectPayerIsNoPayerOnTheTransmittalScreens)
         QApplication::setActiveWindow(screen.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
         EXPECT_FALSE(screen->cboMethod->isEnabled());
-        if (auto* warning = screen->findChild<QLabel*>(QStringLiteral("lblWarning")))
+        if (auto* warning = screen->findChild<QLabel*>(QStringLiteral("lblWarning"))) {
             EXPECT_FALSE(warning->isVisibleTo(screen.get()));
+        }
         QStringList expected;
         for (const auto& [name, message] : each.formBoxes) {
             QTest::mouseClick(screen->box(QLatin1String(name)), Qt::LeftButton);
@@ -560,8 +561,9 @@ TEST_F(NoPayerChosen, SelectPayerIsNoPayerOnTheTransmittalScreens)
         }
         EXPECT_EQ(shown(), expected);
         for (const char* name : {"txtPayer", "txtForms", "txtAmount", "txtE", "txt1"}) {
-            if (QLineEdit* shownBox = screen->findChild<QLineEdit*>(QLatin1String(name)))
+            if (QLineEdit* shownBox = screen->findChild<QLineEdit*>(QLatin1String(name))) {
                 EXPECT_EQ(shownBox->text(), QString()) << name;
+            }
         }
         EXPECT_EQ(count(QStringLiteral("1096")), 0);
     }
