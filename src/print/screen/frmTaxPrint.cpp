@@ -268,6 +268,10 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
     (new QHBoxLayout(fraProgress))->addWidget(lblProgress);
     fraProgress->setContentsMargins(0, 0, 0, 0);
     fraProgress->layout()->setContentsMargins(0, 0, 0, 0);
+    // Shown by a print of more than one return, hidden at its end; the commands beside
+    // it keep their places meanwhile.
+    keepRoomWhenHidden(fraProgress);
+    fraProgress->hide();
 
     fraAlign = new QGroupBox(QStringLiteral("Form Alignment"), this);
     fraAlign->setObjectName(QStringLiteral("fraAlign"));
