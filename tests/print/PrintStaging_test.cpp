@@ -329,6 +329,53 @@ TEST_F(PrintStagingTest, The3921TotalsRowCountsTheSharesAsTheNumberTheyComeTo)
     }
 }
 
+// Every totals column that can hold more than two decimals adds the returns' amounts as
+// they stand and rounds the sum once, as its column prints: shares to the number they
+// come to, a count printed whole to its whole number, money to the cent.
+TEST_F(PrintStagingTest, TotalsAddTheAmountsAsTheyStandAndRoundOnce)
+{
+    addPayer(7, QStringLiteral("Supply"), QStringLiteral("12-3456789"));
+    const struct {
+        const char* form;
+        const char* column;
+        const char* finished;   // the column that marks the return finished, with "X" or -1
+        const char* amounts[2];
+        const char* total;      // the totals row's printed text
+    } cases[] = {
+        {"3921", "BOX5", "FINISHED", {"0.125", "0.125"}, "0.25"},
+        {"3922", "BOX6", "FINISHED", {"0.125", "0.125"}, "0.25"},
+        {"3921", "BOX5", "FINISHED", {"0.1234567", "1"}, "1.1234567"},
+        {"1099CAP", "BOX3", "FINISHED", {"0.495", "0.004"}, "-0-"},
+        {"1099CAP", "BOX3", "FINISHED", {"0.25", "0.25"}, "1"},
+        {"1099MISC", "RENTS", "FINISHED", {"0.005", "0.005"}, "0.01"},
+        {"W2G", "Box1", "FINISHED", {"10.125", "10.125"}, "20.25"},
+        {"W2", "WAGES", "YEAR", {"100.004", "100.004"}, "200.01"},
+        {"W2", "ADV_EIC", "YEAR", {"0.005", "0.005"}, "0.01"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.form) + " " + c.column + " " + c.amounts[0] + " + " + c.amounts[1]);
+        const QString table = QLatin1String(c.form);
+        exec(QStringLiteral("DELETE FROM ") + QuoteIdentifier(table));
+        const bool yearMark = QLatin1String(c.finished) == QLatin1String("YEAR");
+        for (qint64 persId : {1, 2})
+            insertRow(table, {{QStringLiteral("COMPFEDID"), 7}, {QStringLiteral("PERSID"), persId},
+                              {QStringLiteral("ID_CLIENT"), QStringLiteral("1")},
+                              {QLatin1String(c.column), QLatin1String(c.amounts[persId - 1])},
+                              {QLatin1String(c.finished), yearMark ? QVariant(QStringLiteral("X")) : QVariant(-1)}});
+        PrintContext context = miscJob(7, {1, 2});
+        context.formKey = table;
+        context.voidForms = CheckValue::Ticked;
+        context.totalForm = CheckValue::Ticked;
+        ASSERT_TRUE(staging.stageJob(context));
+        const PrintForm* form = PrintForms::byKey(table);
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(rows(QStringLiteral("SELECT ") + QuoteIdentifier(QLatin1String(c.column)) + QStringLiteral(" FROM ")
+                           + QuoteIdentifier(form->printTable) + QStringLiteral(" WHERE ID_CLIENT = ?"),
+                       {form->totalsRecordNumber}),
+                  (QList<QVariantList>{{QLatin1String(c.total)}}));
+    }
+}
+
 // The W-2G's totals row sets its own columns only: no VOID mark beside its counts.
 TEST_F(PrintStagingTest, W2GTotalsRowLeavesVoidUnmarked)
 {

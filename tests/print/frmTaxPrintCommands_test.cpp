@@ -533,4 +533,3 @@ TEST_F(TaxPrintCommands, A1095PrintOnBlankPaperReadsPrintingInAFrameShownForMore
     }
     EXPECT_EQ(count(QStringLiteral("1095B"), QStringLiteral("Printed <> 0")), 3);
 }
-
