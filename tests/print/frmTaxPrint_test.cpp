@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <QRegularExpression>
 
 #include <functional>
@@ -702,10 +704,18 @@ TEST_F(TaxPrintScreen, TheSecondFormAlignmentFollowsTheFormTypeLayoutAndBox)
     EXPECT_TRUE(screen->cboForm2Alignment->isHidden() || screen->lbl2ndForm->isHidden());
     EXPECT_TRUE(screen->lnSeparate->isHidden());
     screen->opt1096->setChecked(false);
-    screen->cboTaxForm->setCurrentIndex(screen->cboTaxForm->findText(QStringLiteral("1099-INT")));
-    screen->cboTaxForm_Click();
-    EXPECT_FALSE(screen->lbl2ndForm->isHidden());
-    EXPECT_EQ(screen->lbl2ndForm->text(), QStringLiteral("2nd && 3rd forms"));
+    // A form printed two to a sheet aligns its one second form; one printed three to a
+    // sheet its second and third.
+    for (const auto& [formName, twoUp, caption] : {std::tuple{"1099-INT", true, "Second Form Align"},
+                                                   std::tuple{"1099-G", false, "2nd && 3rd forms"}}) {
+        SCOPED_TRACE(formName);
+        screen->cboTaxForm->setCurrentIndex(screen->cboTaxForm->findText(QLatin1String(formName)));
+        screen->cboTaxForm_Click();
+        EXPECT_EQ(screen->opt2Up->isChecked(), twoUp);
+        EXPECT_EQ(screen->opt3Up->isChecked(), !twoUp);
+        EXPECT_FALSE(screen->lbl2ndForm->isHidden());
+        EXPECT_EQ(screen->lbl2ndForm->text(), QLatin1String(caption));
+    }
     // The doubled ampersand shows as one: the label looks as a plain "2nd & 3rd forms" does.
     QLabel plain(QStringLiteral("2nd & 3rd forms"), screen->lbl2ndForm->parentWidget());
     auto picture = [](QWidget* label) {

@@ -683,7 +683,8 @@ void frmTaxPrint::ShowSecondFormAlignment()
         lbl2ndForm->setText(QStringLiteral("Second Form Align"));
     } else if ((threeUp && !twoUp && !chosen({"1099R"})) || !chosen({"1099MISC", "W2"})) {
         s.secondFormAlignShown = true;
-        lbl2ndForm->setText(QStringLiteral("2nd && 3rd forms"));
+        // A 2-up sheet has one form below the first; a 3-up sheet two.
+        lbl2ndForm->setText(twoUp ? QStringLiteral("Second Form Align") : QStringLiteral("2nd && 3rd forms"));
     }
     if (!m_applying)
         applySecondFormAlignment();
