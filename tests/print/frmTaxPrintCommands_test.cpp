@@ -429,7 +429,7 @@ TEST_F(TaxPrintCommands, ThePdfPrinterNeverWritesOverTheDataFile)
 
 // While the printer's report runs the screen's progress line reads "Printing ...", drawn
 // though no events run; it is empty again once the print has ended. (The batch-size box
-// beside it stands in its frame "Selected".)
+// stands in a frame of its own.)
 TEST_F(TaxPrintCommands, TheProgressLineReadsPrintingWhileTheReportRuns)
 {
     frmTaxPrint screen(db, prompter, host);
@@ -470,7 +470,6 @@ TEST_F(TaxPrintCommands, TheProgressLineReadsPrintingWhileTheReportRuns)
     EXPECT_EQ(watching->seen, QStringList(watching->seen.size(), QStringLiteral("Printing ...")));
     EXPECT_TRUE(screen.lblProgress->text().isEmpty());
     EXPECT_TRUE(screen.findChild<QGroupBox*>(QStringLiteral("fraThreshold"))->isAncestorOf(screen.txtThreshold));
-    EXPECT_EQ(screen.findChild<QGroupBox*>(QStringLiteral("fraThreshold"))->title(), QStringLiteral("Selected"));
 }
 
 // A 1095-B printed on blank paper reads "Printing ..." while each return's pages go out,

@@ -694,6 +694,34 @@ TEST_F(TaxPrintScreen, TheSearchSelectsEveryNameThatHoldsTheText)
     EXPECT_EQ(screen->lstPayees->item(0)->text().section(QLatin1Char('\t'), 0, 0).trimmed(), QStringLiteral("Lee1"));
 }
 
+// Once Select All chose the lines, whatever the payee frame says is selected reads the
+// number of lines chosen: the count line, and no caption of the frame speaks of a
+// selection beside a number that is another (the batch size, "0" for every line).
+TEST_F(TaxPrintScreen, WhatThePayeeFrameSaysIsSelectedIsTheNumberOfLinesChosen)
+{
+    host.caption = QStringLiteral("1099MISC");
+    auto screen = open();
+    screen->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(screen.get()));
+    QTest::mouseClick(screen->cmdSelectAll, Qt::LeftButton);
+    const QString chosen = QString::number(screen->lstPayees->selectedItems().size());
+    ASSERT_EQ(chosen, QStringLiteral("5"));
+    const auto speaksOfSelection = [](const QString& text) { return text.contains(u"selected", Qt::CaseInsensitive); };
+    QStringList readings;
+    for (const QLabel* label : screen->fraPayees->findChildren<QLabel*>()) {
+        if (label->isVisibleTo(screen.get()) && speaksOfSelection(label->text()))
+            readings << label->text().section(u' ', 0, 0);
+    }
+    for (const QGroupBox* frame : screen->fraPayees->findChildren<QGroupBox*>()) {
+        if (!frame->isVisibleTo(screen.get()) || !speaksOfSelection(frame->title()))
+            continue;
+        for (const QLineEdit* box : frame->findChildren<QLineEdit*>())
+            readings << box->text();
+    }
+    EXPECT_FALSE(readings.isEmpty());
+    EXPECT_EQ(readings, QStringList(readings.size(), chosen));
+}
+
 TEST_F(TaxPrintScreen, TheSecondFormAlignmentFollowsTheFormTypeLayoutAndBox)
 {
     host.caption = QStringLiteral("1099MISC");

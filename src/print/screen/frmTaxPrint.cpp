@@ -213,7 +213,9 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
     m_timedTips.add(cmdUp, QStringLiteral(" Move highlighted payee(s) from the bottom list to the top list. "));
     cmdSelectAll = new QPushButton(kSelectAll, fraPayees);
     cmdSelectAll->setObjectName(QStringLiteral("cmdSelectAll"));
-    fraThreshold = new QGroupBox(QStringLiteral("Selected"), fraPayees);
+    // The number of lines Select All chooses at most, "0" for all of them: it says so,
+    // so that it never reads as a second count beside the count of lines chosen.
+    fraThreshold = new QGroupBox(QStringLiteral("Batch size (0 = all)"), fraPayees);
     fraThreshold->setObjectName(QStringLiteral("fraThreshold"));
     txtThreshold = new QLineEdit(QStringLiteral("0"), fraThreshold);
     (new QHBoxLayout(fraThreshold))->addWidget(txtThreshold);

@@ -103,7 +103,7 @@ public:
     QPushButton* cmdUp;
     QPushButton* cmdSelectAll;
     QLineEdit* txtThreshold;
-    QGroupBox* fraThreshold;   // "Selected": the frame of the batch-size box
+    QGroupBox* fraThreshold;   // the frame of the batch-size box
     QLabel* lblMessage;
     // The progress line under the lists, "Printing ..." while forms print; its frame
     // stands in view while a print of more than one key runs.
