@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -425,6 +427,27 @@ TEST_F(TaxPrintCommands, ThePdfPrinterNeverWritesOverTheDataFile)
     }
 }
 
+// An output that notes, as each page goes out, what `watch` reads on the screen.
+class WatchingOutput : public ReportOutput {
+public:
+    explicit WatchingOutput(std::function<QString()> watch) : m_watch(std::move(watch)) {}
+    bool isPreview() const override { return false; }
+    ReportError check() override { return {}; }
+    bool addPage(const ReportPage&) override
+    {
+        seen.append(m_watch());
+        return true;
+    }
+    void endRun() override {}
+    void abort() override {}
+    bool finish() override { return true; }
+    ReportError lastError() const override { return {}; }
+    QStringList seen;
+
+private:
+    std::function<QString()> m_watch;
+};
+
 } // namespace
 
 // While the printer's report runs the screen's progress line reads "Printing ...", drawn
@@ -434,28 +457,9 @@ TEST_F(TaxPrintCommands, TheProgressLineReadsPrintingWhileTheReportRuns)
 {
     frmTaxPrint screen(db, prompter, host);
     screen.show();
-    class Watching : public ReportOutput {
-    public:
-        explicit Watching(QLabel* line) : m_line(line) {}
-        bool isPreview() const override { return false; }
-        ReportError check() override { return {}; }
-        bool addPage(const ReportPage&) override
-        {
-            seen.append(m_line->text());
-            return true;
-        }
-        void endRun() override {}
-        void abort() override {}
-        bool finish() override { return true; }
-        ReportError lastError() const override { return {}; }
-        QStringList seen;
-
-    private:
-        QLabel* m_line;
-    };
-    Watching* watching = nullptr;
+    WatchingOutput* watching = nullptr;
     screen.reportOutputs = [&](bool) {
-        auto output = std::make_unique<Watching>(screen.lblProgress);
+        auto output = std::make_unique<WatchingOutput>([&screen] { return screen.lblProgress->text(); });
         watching = output.get();
         return output;
     };
@@ -486,28 +490,11 @@ TEST_F(TaxPrintCommands, A1095PrintOnBlankPaperReadsPrintingInAFrameShownForMore
     frmTaxPrint screen(db, prompter, host);
     screen.show();
     // What the progress line reads, and whether its frame is in view, as each page goes out.
-    class Watching : public ReportOutput {
-    public:
-        explicit Watching(frmTaxPrint& screen) : m_screen(screen) {}
-        bool isPreview() const override { return false; }
-        ReportError check() override { return {}; }
-        bool addPage(const ReportPage&) override
-        {
-            seen.append(m_screen.lblProgress->text() + (m_screen.fraProgress->isVisible() ? "|shown" : "|hidden"));
-            return true;
-        }
-        void endRun() override {}
-        void abort() override {}
-        bool finish() override { return true; }
-        ReportError lastError() const override { return {}; }
-        QStringList seen;
-
-    private:
-        frmTaxPrint& m_screen;
-    };
-    Watching* watching = nullptr;
+    WatchingOutput* watching = nullptr;
     screen.reportOutputs = [&](bool) {
-        auto output = std::make_unique<Watching>(screen);
+        auto output = std::make_unique<WatchingOutput>([&screen]() -> QString {
+            return screen.lblProgress->text() + (screen.fraProgress->isVisible() ? "|shown" : "|hidden");
+        });
         watching = output.get();
         return output;
     };

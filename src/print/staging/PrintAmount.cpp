@@ -15,16 +15,19 @@ bool isDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
-// A plain decimal number, read exactly: sign, digits (thousands commas allowed after
-// the first digit) and an optional fraction, nothing else.
-std::optional<qint64> exactCents(QStringView text)
+__extension__ typedef __int128 Units;
+
+// A plain decimal number, read exactly: sign, at most sixteen digits (thousands commas
+// allowed after the first digit) and an optional fraction, nothing else; in units of
+// 10^-decimals, the next decimal rounding half up.
+std::optional<Units> scaledDecimal(QStringView text, int decimals)
 {
     qsizetype i = 0;
     const qsizetype n = text.size();
     const bool negative = i < n && text[i] == u'-';
     if (i < n && (text[i] == u'+' || text[i] == u'-'))
         ++i;
-    qint64 whole = 0;
+    Units whole = 0;
     int wholeDigits = 0;
     bool anyWhole = false;
     if (i < n && isDigit(text[i])) {
@@ -37,24 +40,35 @@ std::optional<qint64> exactCents(QStringView text)
             whole = whole * 10 + (text[i].unicode() - u'0');
         }
     }
-    qint64 fractionCents = 0;
+    Units fraction = 0;
     int fractionDigits = 0;
+    bool roundsUp = false;
     if (i < n && text[i] == u'.') {
         for (++i; i < n && isDigit(text[i]); ++i) {
             const int digit = text[i].unicode() - u'0';
-            if (fractionDigits < 2)
-                fractionCents = fractionCents * 10 + digit;
-            else if (fractionDigits == 2 && digit >= 5)
-                fractionCents += 1;   // the third decimal rounds half up
+            if (fractionDigits < decimals)
+                fraction = fraction * 10 + digit;
+            else if (fractionDigits == decimals)
+                roundsUp = digit >= 5;
             ++fractionDigits;
         }
     }
     if (i != n || (!anyWhole && fractionDigits == 0))
         return std::nullopt;
-    if (fractionDigits == 1)
-        fractionCents *= 10;
-    const qint64 cents = whole * 100 + fractionCents;
-    return negative ? -cents : cents;
+    Units scale = 1;
+    for (int d = 0; d < decimals; ++d) {
+        scale *= 10;
+        if (d >= fractionDigits)
+            fraction *= 10;
+    }
+    const Units value = whole * scale + fraction + (roundsUp ? 1 : 0);
+    return negative ? -value : value;
+}
+
+std::optional<qint64> exactCents(QStringView text)
+{
+    const std::optional<Units> cents = scaledDecimal(text, 2);
+    return cents ? std::optional<qint64>(qint64(*cents)) : std::nullopt;
 }
 
 std::optional<qint64> roundedCents(double value)
@@ -134,58 +148,12 @@ namespace {
 constexpr int kExactDecimals = 15;
 constexpr qint64 kCentsScale = 10000000000000;   // 10^13 units make a cent
 
-__extension__ typedef __int128 Units;
-
 constexpr Units unitsPerWhole()
 {
     Units scale = 1;
     for (int i = 0; i < kExactDecimals; ++i)
         scale *= 10;
     return scale;
-}
-
-// A plain decimal number in units of 10^-15, read as exactCents reads it (sign, at most
-// sixteen digits with thousands commas after the first, an optional fraction), every
-// decimal kept up to the fifteenth; none for any other text.
-std::optional<Units> exactUnits(QStringView text)
-{
-    qsizetype i = 0;
-    const qsizetype n = text.size();
-    const bool negative = i < n && text[i] == u'-';
-    if (i < n && (text[i] == u'+' || text[i] == u'-'))
-        ++i;
-    Units whole = 0;
-    int wholeDigits = 0;
-    bool anyWhole = false;
-    if (i < n && isDigit(text[i])) {
-        anyWhole = true;
-        for (; i < n && (isDigit(text[i]) || text[i] == u','); ++i) {
-            if (text[i] == u',')
-                continue;
-            if (++wholeDigits > 16)
-                return std::nullopt;
-            whole = whole * 10 + (text[i].unicode() - u'0');
-        }
-    }
-    Units fraction = 0;
-    int fractionDigits = 0;
-    bool roundUp = false;
-    if (i < n && text[i] == u'.') {
-        for (++i; i < n && isDigit(text[i]); ++i) {
-            const int digit = text[i].unicode() - u'0';
-            if (fractionDigits < kExactDecimals)
-                fraction = fraction * 10 + digit;
-            else if (fractionDigits == kExactDecimals)
-                roundUp = digit >= 5;
-            ++fractionDigits;
-        }
-    }
-    if (i != n || (!anyWhole && fractionDigits == 0))
-        return std::nullopt;
-    for (int d = std::min(fractionDigits, kExactDecimals); d < kExactDecimals; ++d)
-        fraction *= 10;
-    const Units units = whole * unitsPerWhole() + fraction + (roundUp ? 1 : 0);
-    return negative ? -units : units;
 }
 
 // `units` divided by `scale`, rounded half away from zero; none past 64 bits.
@@ -206,7 +174,7 @@ constexpr Units kLargestSum = unitsPerWhole() * Units(1000000000000000000LL) * 1
 
 bool ExactAmountSum::add(const QString& text)
 {
-    std::optional<Units> units = exactUnits(QStringView(text).trimmed());
+    std::optional<Units> units = scaledDecimal(QStringView(text).trimmed(), kExactDecimals);
     if (!units) {
         const std::optional<qint64> cents = AmountValueCents(text);
         if (!cents)
