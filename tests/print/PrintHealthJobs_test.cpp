@@ -386,48 +386,129 @@ TEST_F(HealthJobs, The1094BAsksPrintsItsRowInDisplayFormAndCountsTheReturns)
     EXPECT_EQ(count(QStringLiteral("1095B"), QStringLiteral("YEAR <> ''")), 0);
 }
 
-// The 1094-C: the paper and key checks before anything, the print reminder before the
-// staging, the chosen page, and the correction notice after the staging.
-// A failed clearing of the 1094-B's tables is logged under the label of its step.
-TEST_F(HealthJobs, AFailed1094BClearingIsLoggedUnderItsLabel)
+// The 1094-B's clearings before it copies the chosen returns, each logged under its
+// step's label when it fails: the print empties the 1095-B print table and its own row;
+// the preview the screen's work row too for a first filing, every print table for a
+// correction.
+TEST_F(HealthJobs, The1094BClearingsAreLoggedUnderTheirLabels)
 {
-    PrintRequest request = healthRequest("1094B", {1, 3}, Paper::Preprinted, PageOrientation::None);
-    request.context.copyA = true;
-    insertRow(QStringLiteral("TempPrint1094B"), {{QStringLiteral("COMPFEDID"), 7}});
-    exec(QStringLiteral("CREATE TRIGGER lockedTemp BEFORE DELETE ON TempPrint1094B BEGIN SELECT RAISE(ABORT, 'locked'); END"));
-    prompter.answers.enqueue(MsgResult::Yes);
-    WatchingOutput output;
-    faced.Print(request, output);
-    EXPECT_EQ(output.pages, 0);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT CalledFrom FROM SQLErrors ORDER BY Entry DESC LIMIT 1")).toString(),
-              QStringLiteral("Clear off 1094b Temp file"));
-}
-
-// Each 1095 print table, emptied after its job, is logged under its own name when the
-// emptying fails.
-TEST_F(HealthJobs, AFailedEmptyingOfThe1095PrintTablesIsLoggedUnderItsLabel)
-{
-    for (const char* continuation : {"1095B2", "1095C2"})
-        insertRow(QLatin1String(continuation), {{"COMPFEDID", 7}, {"PERSID", 1}, {"ID_CLIENT", "1"}});
-    for (const auto& [key, table, label] :
-         {std::tuple{"1095B", "Print1095B", "Clear off 1095B"}, std::tuple{"1095B", "Print1095B2", "Clear off 1095B2"},
-          std::tuple{"1095C", "Print1095C", "Clear off 1095C"}, std::tuple{"1095C", "Print1095C2", "Clear off 1095C2"}}) {
-        SCOPED_TRACE(label);
-        exec(QStringLiteral("CREATE TRIGGER lockedPrint BEFORE DELETE ON ") + QLatin1String(table)
+    const struct {
+        bool forPrint;
+        bool corrected;
+        const char* table;
+        const char* label;
+    } cases[] = {
+        {true, false, "Print1095B", "Clear off"},
+        {true, false, "TempPrint1094B", "Clear off 1094B"},
+        {true, true, "Print1095B", "Clear off"},
+        {true, true, "TempPrint1094B", "Clear off 1094b"},
+        {false, false, "Temp1094B", "Clear off 1094b"},
+        {false, false, "TempPrint1094B", "Clear off 1094b Temp file"},
+        {false, false, "Print1095B", "Clear off"},
+        {false, true, "TempPrint1094B", "Clear off 1094B"},
+        {false, true, "Print99MISC", "1099MISC.Delete"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.forPrint ? "print " : "preview ") + (c.corrected ? "corrected " : "") + c.table);
+        PrintRequest request = healthRequest("1094B", {1, 3}, Paper::Preprinted, PageOrientation::None);
+        request.context.copyA = true;
+        request.context.corrected = c.corrected;
+        insertRow(QLatin1String(c.table), {{QStringLiteral("COMPFEDID"), 7}});
+        exec(QStringLiteral("CREATE TRIGGER locked BEFORE DELETE ON ") + QLatin1String(c.table)
              + QStringLiteral(" BEGIN SELECT RAISE(ABORT, 'locked'); END"));
-        PrintRequest request = healthRequest(key, {1}, Paper::Blank, PageOrientation::Landscape);
-        request.context.copyB = true;
-        WatchingOutput preview(true);
-        faced.Preview(request, preview);
-        exec(QStringLiteral("DROP TRIGGER lockedPrint"));
-        exec(QStringLiteral("DELETE FROM ") + QLatin1String(table));
-        EXPECT_EQ(count(QStringLiteral("SQLErrors"), QStringLiteral("CalledFrom = '") + QLatin1String(label)
-                                                         + QStringLiteral("'")),
-                  1);
+        if (!c.corrected)
+            prompter.answers.enqueue(MsgResult::Yes);
+        WatchingOutput output(!c.forPrint);
+        if (c.forPrint)
+            faced.Print(request, output);
+        else
+            faced.Preview(request, output);
+        EXPECT_EQ(output.pages, 0);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT CalledFrom FROM SQLErrors ORDER BY Entry DESC LIMIT 1")).toString(),
+                  QLatin1String(c.label));
+        exec(QStringLiteral("DROP TRIGGER locked"));
+        exec(QStringLiteral("DELETE FROM ") + QLatin1String(c.table));
         exec(QStringLiteral("DELETE FROM SQLErrors"));
     }
 }
 
+// The 1094-B print leaves the 1094-B screen's work row and the other forms' print tables
+// as they were, first filing or correction; the preview empties the work row before a
+// first filing and every print table before a correction.
+TEST_F(HealthJobs, The1094BPrintEmptiesOnlyTheTablesItFills)
+{
+    exec(QStringLiteral("UPDATE [1095B] SET CORRECTED = 'X' WHERE PERSID = 3"));
+    const struct {
+        bool forPrint;
+        bool corrected;
+        bool workRowKept;
+        bool otherPrintTablesKept;
+    } cases[] = {
+        {true, false, true, true},
+        {true, true, true, true},
+        {false, false, false, true},
+        {false, true, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.forPrint ? "print" : "preview") + (c.corrected ? " corrected" : ""));
+        insertRow(QStringLiteral("Temp1094B"), {{QStringLiteral("COMPFEDID"), 7}});
+        for (const char* table : {"Print99MISC", "Print1095C", "PrintW2"})
+            insertRow(QLatin1String(table), {{QStringLiteral("COMPFEDID"), 5}});
+        PrintRequest request = healthRequest("1094B", {c.corrected ? 3 : 1}, Paper::Preprinted, PageOrientation::None);
+        request.context.copyA = true;
+        request.context.corrected = c.corrected;
+        if (!c.corrected)
+            prompter.answers.enqueue(MsgResult::Yes);
+        WatchingOutput output(!c.forPrint);
+        const PrintJobsResult result = c.forPrint ? faced.Print(request, output) : faced.Preview(request, output);
+        EXPECT_EQ(result.outcome, PrintOutcome::Done) << shownTexts(prompter).join('|').toStdString();
+        EXPECT_EQ(output.pages, 1);
+        EXPECT_EQ(count(QStringLiteral("Print1095B")), 1);
+        EXPECT_EQ(count(QStringLiteral("Temp1094B")), c.workRowKept ? 1 : 0);
+        for (const char* table : {"Print99MISC", "Print1095C", "PrintW2"})
+            EXPECT_EQ(count(QLatin1String(table)), c.otherPrintTablesKept ? 1 : 0) << table;
+        for (const char* table : {"Temp1094B", "Print99MISC", "Print1095C", "PrintW2"})
+            exec(QStringLiteral("DELETE FROM ") + QLatin1String(table));
+        exec(QStringLiteral("UPDATE [1095B] SET YEAR = ''"));
+        prompter.shown.clear();
+    }
+}
+
+// Each 1095 print table's emptying, before the first return and after each, is logged
+// under its label when it fails: "Clear off" in a print, the table's own name in a
+// preview.
+TEST_F(HealthJobs, AFailedEmptyingOfThe1095PrintTablesIsLoggedUnderItsLabel)
+{
+    for (const char* continuation : {"1095B2", "1095C2"})
+        insertRow(QLatin1String(continuation), {{"COMPFEDID", 7}, {"PERSID", 1}, {"ID_CLIENT", "1"}});
+    for (const auto& [key, table, forPrint, label] :
+         {std::tuple{"1095B", "Print1095B", false, "Clear off 1095B"},
+          std::tuple{"1095B", "Print1095B2", false, "Clear off 1095B2"},
+          std::tuple{"1095C", "Print1095C", false, "Clear off 1095C"},
+          std::tuple{"1095C", "Print1095C2", false, "Clear off 1095C2"},
+          std::tuple{"1095B", "Print1095B", true, "Clear off"}, std::tuple{"1095B", "Print1095B2", true, "Clear off"},
+          std::tuple{"1095C", "Print1095C", true, "Clear off"}, std::tuple{"1095C", "Print1095C2", true, "Clear off"}}) {
+        SCOPED_TRACE(std::string(forPrint ? "print " : "preview ") + table);
+        exec(QStringLiteral("CREATE TRIGGER lockedPrint BEFORE DELETE ON ") + QLatin1String(table)
+             + QStringLiteral(" BEGIN SELECT RAISE(ABORT, 'locked'); END"));
+        PrintRequest request = healthRequest(key, {1}, Paper::Blank, PageOrientation::Landscape);
+        request.context.copyB = true;
+        WatchingOutput output(!forPrint);
+        if (forPrint)
+            faced.Print(request, output);
+        else
+            faced.Preview(request, output);
+        exec(QStringLiteral("DROP TRIGGER lockedPrint"));
+        exec(QStringLiteral("DELETE FROM ") + QLatin1String(table));
+        EXPECT_EQ(rows(QStringLiteral("SELECT DISTINCT CalledFrom FROM SQLErrors")),
+                  (QList<QVariantList>{{QLatin1String(label)}}));
+        exec(QStringLiteral("DELETE FROM SQLErrors"));
+        exec(QStringLiteral("UPDATE \"") + QLatin1String(key) + QStringLiteral("\" SET Printed = 0, YEAR = ''"));
+    }
+}
+
+// The 1094-C: the paper and key checks before anything, the print reminder before the
+// staging, the chosen page, and the correction notice after the staging.
 TEST_F(HealthJobs, The1094CRemindsPrintsTheChosenPageAndCountsTheReturns)
 {
     int reminders = 0;

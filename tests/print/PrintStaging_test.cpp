@@ -10,6 +10,10 @@
 
 #include "AmountMessages.h"
 #include "Face.h"
+#include "ReturnValues.h"
+#include "ReturnRecord.h"
+#include "PrintQueries.h"
+#include "FormTypes.h"
 #include "FaceRegistry.h"
 #include "PayerDataFile.h"
 #include "PrintContext.h"
@@ -23,6 +27,7 @@
 #include "SchemaRegistry.h"
 #include "SqlScan.h"
 #include "TinMask.h"
+#include "modW2C.h"
 
 // Test failures show values as texts.
 inline void PrintTo(const QVariant& value, std::ostream* out)
@@ -329,6 +334,53 @@ TEST_F(PrintStagingTest, The3921TotalsRowCountsTheSharesAsTheNumberTheyComeTo)
     }
 }
 
+// Every totals column that can hold more than two decimals adds the returns' amounts as
+// they stand and rounds the sum once, as its column prints: shares to the number they
+// come to, a count printed whole to its whole number, money to the cent.
+TEST_F(PrintStagingTest, TotalsAddTheAmountsAsTheyStandAndRoundOnce)
+{
+    addPayer(7, QStringLiteral("Supply"), QStringLiteral("12-3456789"));
+    const struct {
+        const char* form;
+        const char* column;
+        const char* finished;   // the column that marks the return finished, with "X" or -1
+        const char* amounts[2];
+        const char* total;      // the totals row's printed text
+    } cases[] = {
+        {"3921", "BOX5", "FINISHED", {"0.125", "0.125"}, "0.25"},
+        {"3922", "BOX6", "FINISHED", {"0.125", "0.125"}, "0.25"},
+        {"3921", "BOX5", "FINISHED", {"0.1234567", "1"}, "1.1234567"},
+        {"1099CAP", "BOX3", "FINISHED", {"0.495", "0.004"}, "-0-"},
+        {"1099CAP", "BOX3", "FINISHED", {"0.25", "0.25"}, "1"},
+        {"1099MISC", "RENTS", "FINISHED", {"0.005", "0.005"}, "0.01"},
+        {"W2G", "Box1", "FINISHED", {"10.125", "10.125"}, "20.25"},
+        {"W2", "WAGES", "YEAR", {"100.004", "100.004"}, "200.01"},
+        {"W2", "ADV_EIC", "YEAR", {"0.005", "0.005"}, "0.01"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.form) + " " + c.column + " " + c.amounts[0] + " + " + c.amounts[1]);
+        const QString table = QLatin1String(c.form);
+        exec(QStringLiteral("DELETE FROM ") + QuoteIdentifier(table));
+        const bool yearMark = QLatin1String(c.finished) == QLatin1String("YEAR");
+        for (qint64 persId : {1, 2})
+            insertRow(table, {{QStringLiteral("COMPFEDID"), 7}, {QStringLiteral("PERSID"), persId},
+                              {QStringLiteral("ID_CLIENT"), QStringLiteral("1")},
+                              {QLatin1String(c.column), QLatin1String(c.amounts[persId - 1])},
+                              {QLatin1String(c.finished), yearMark ? QVariant(QStringLiteral("X")) : QVariant(-1)}});
+        PrintContext context = miscJob(7, {1, 2});
+        context.formKey = table;
+        context.voidForms = CheckValue::Ticked;
+        context.totalForm = CheckValue::Ticked;
+        ASSERT_TRUE(staging.stageJob(context));
+        const PrintForm* form = PrintForms::byKey(table);
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(rows(QStringLiteral("SELECT ") + QuoteIdentifier(QLatin1String(c.column)) + QStringLiteral(" FROM ")
+                           + QuoteIdentifier(form->printTable) + QStringLiteral(" WHERE ID_CLIENT = ?"),
+                       {form->totalsRecordNumber}),
+                  (QList<QVariantList>{{QLatin1String(c.total)}}));
+    }
+}
+
 // The W-2G's totals row sets its own columns only: no VOID mark beside its counts.
 TEST_F(PrintStagingTest, W2GTotalsRowLeavesVoidUnmarked)
 {
@@ -573,21 +625,23 @@ TEST(PrintStagingQuotes, EveryPrintedNameAndAddressColumnIsTurnedBack)
     EXPECT_EQ(checked, PrintForms::all().size());
 }
 
-// Every free text a form's screen stores with apostrophes as double quotes, and that a
-// face of the form prints from its print table, comes out of the quote passes as typed:
-// names and addresses, descriptions (the 1099-B's box 1a), localities (the 1099-R's) and
-// notes alike; the passes back restore what is stored.
-TEST_F(PrintStagingTest, EveryPrintedFreeTextComesOutAsTyped)
+// Every free text a form's screen saves and a face of the form prints from its print
+// table comes out of the staging as the user typed it, an apostrophe in one return and a
+// double quote in another: the returns go through the screen's own save, and the box
+// table's flags say which boxes the save keeps as typed. (A box the save stores in the
+// stored form of text holds a typed double quote as it holds an apostrophe, and prints
+// the apostrophe.) The pass back restores on the copies what the save stored.
+TEST_F(PrintStagingTest, EveryPrintedFreeTextSavedThroughItsScreenPrintsAsTyped)
 {
+    addPayer(7, QStringLiteral("Supply"), QStringLiteral("12-3456789"));
     int forms = 0;
-    for (const PrintForm& form : PrintForms::all()) {
-        const ReturnForm* screen = ReturnForms::byKey(form.key);
-        if (!screen)
-            continue;
-        SCOPED_TRACE(form.key.toStdString());
+    for (const ReturnForm* screen : ReturnForms::all()) {
+        SCOPED_TRACE(screen->FormKey.toStdString());
+        const PrintForm* form = PrintForms::byKey(screen->FormKey);
+        ASSERT_NE(form, nullptr);
         QSet<QString> printed;
         for (const FaceLayout& layout : FaceRegistry::standard().layouts()) {
-            if (layout.formKey != form.key)
+            if (layout.formKey != form->key)
                 continue;
             for (const QString& name : layout.faceNames()) {
                 QString why;
@@ -599,40 +653,104 @@ TEST_F(PrintStagingTest, EveryPrintedFreeTextComesOutAsTyped)
                 }
             }
         }
-        const SchemaTable* printTable = SchemaRegistry::instance().table(form.printTable);
+        const SchemaTable* printTable = SchemaRegistry::instance().table(form->printTable);
         ASSERT_NE(printTable, nullptr);
-        QStringList columns;
+        // The free texts a user types into the screen and a face prints.
+        QList<const Box*> boxes;
         for (const Box& box : screen->Boxes->boxes()) {
             const bool freeText =
                 box.Kind == BoxKind::Text || box.Kind == BoxKind::UpperText || box.Kind == BoxKind::StateNumber;
-            if (freeText && !box.Column.isEmpty() && printed.contains(box.Column.toUpper())
-                && printTable->Def.Field(box.Column) && !columns.contains(box.Column, Qt::CaseInsensitive))
-                columns.append(box.Column);
+            if (freeText && box.bound() && !box.DisplayOnly && !box.KeptHidden
+                && printed.contains(box.Column.toUpper()) && printTable->Def.Field(box.Column))
+                boxes.append(&box);
         }
-        ASSERT_FALSE(columns.isEmpty());
+        ASSERT_FALSE(boxes.isEmpty());
         // A copy's dressing binds two values a quoted column beside a key group's 901.
-        EXPECT_LE(901 + 2 * form.allQuotedColumns().size(), 999);
-        exec(QStringLiteral("DELETE FROM ") + QuoteIdentifier(form.printTable));
-        QStringList marks(columns.size(), QStringLiteral("?"));
-        QStringList names;
-        for (const QString& column : columns)
-            names.append(QuoteIdentifier(column));
-        exec(QStringLiteral("INSERT INTO ") + QuoteIdentifier(form.printTable) + QStringLiteral(" (")
-                 + names.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", "))
-                 + QLatin1Char(')'),
-             QVariantList(columns.size(), QStringLiteral("O\"K")));
-        const QString read = QStringLiteral("SELECT ") + names.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
-                             + QuoteIdentifier(form.printTable);
-        ASSERT_TRUE(UnquotePrint(db, form));
-        QStringList asTyped;
-        for (const QVariant& cell : rows(read).value(0))
-            asTyped.append(cell.toString());
-        EXPECT_EQ(asTyped, QStringList(columns.size(), QStringLiteral("O'K"))) << columns.join(u' ').toStdString();
-        ASSERT_TRUE(QuotePrint(db, form));
-        QStringList stored;
-        for (const QVariant& cell : rows(read).value(0))
-            stored.append(cell.toString());
-        EXPECT_EQ(stored, QStringList(columns.size(), QStringLiteral("O\"K")));
+        EXPECT_LE(901 + 2 * form->allQuotedColumns().size(), 999);
+        for (const QChar quote : {QChar(u'\''), QChar(u'"')}) {
+            SCOPED_TRACE(std::string("typed ") + char(quote.unicode()));
+            ReturnValues values(*screen->Boxes);
+            values.CompanyId = QStringLiteral("7");
+            values.TinIsSsn = true;
+            values.setText(screen->TinBox, QStringLiteral("212-34-5678"));
+            if (!screen->PayerTinBox.isEmpty())
+                values.setText(screen->PayerTinBox, QStringLiteral("12-3456789"));
+            if (!screen->RemovedWhenEmptyBox.isEmpty())
+                values.setText(screen->RemovedWhenEmptyBox, QStringLiteral("12/31/2015"));
+            // A state line prints beside its state tax only.
+            for (const StateLineRule& line : form->clearedStateLines()) {
+                if (const Box* tax = screen->Boxes->boxForColumn(line.taxColumn))
+                    values.setText(tax->Name, QStringLiteral("1.00"));
+            }
+            // What each box holds once typed: the quote and a letter, as its key rule and
+            // its typing limit let them in.
+            QHash<QString, QString> typed;
+            for (const Box* box : boxes) {
+                QString text;
+                const QString keys = QString(quote) + QChar(u'K');
+                for (const QChar key : keys) {
+                    if (const std::optional<QChar> kept = box->keyFiltered(key))
+                        text.append(*kept);
+                }
+                const int limit = box->MaxLength > 0 ? box->MaxLength : box->ColumnSize;
+                if (limit > 0)
+                    text.truncate(limit);
+                if (!text.contains(quote))
+                    continue;
+                typed.insert(box->Column, text);
+                values.setText(box->Name, text);
+            }
+            ASSERT_FALSE(typed.isEmpty());
+            if (screen->FormKey == QLatin1String("W2C")) {
+                // The W-2C screen writes the row its New made with statements of its own.
+                const qint64 persId = quote == u'"' ? 2 : 1;
+                insertRow(QStringLiteral("W2C"), {{QStringLiteral("COMPFEDID"), 7}, {QStringLiteral("PERSID"), persId},
+                                                  {QStringLiteral("ID_CLIENT"), QStringLiteral("1")}});
+                values.PersId = QString::number(persId);
+                values.IdClient = QStringLiteral("1");
+                values.setText(QStringLiteral("txtCompID"), values.CompanyId);
+                values.setText(QStringLiteral("txtPersID"), values.PersId);
+                values.setText(QStringLiteral("lblIDClient"), values.IdClient);
+                ASSERT_EQ(UpdateW2C(db, values), W2CSave::Saved);
+            } else {
+                ASSERT_TRUE(SaveNewReturn(db, *screen, values, ReturnContext(*screen, 7), true));
+            }
+            const FormType* type = FormTypes::byKey(screen->FormKey);
+            ASSERT_NE(type, nullptr);
+            if (type->Finished == FinishedTest::YearMark)
+                exec(QStringLiteral("UPDATE ") + QuoteIdentifier(screen->Table) + QStringLiteral(" SET YEAR = 'X'"));
+            else if (type->Finished == FinishedTest::FinishedFlag)
+                exec(QStringLiteral("UPDATE ") + QuoteIdentifier(screen->Table) + QStringLiteral(" SET FINISHED = -1"));
+
+            PrintContext job;
+            job.formKey = form->key;
+            job.payerKey = 7;
+            job.returns = {{values.PersId.toLongLong(), values.IdClient}};
+            ASSERT_TRUE(staging.stageJob(job));
+            ASSERT_TRUE(MakePrintTablePrintable(db, form->key));
+            QStringList names;
+            for (const QString& column : typed.keys())
+                names.append(QuoteIdentifier(column));
+            const QString read = QStringLiteral("SELECT ") + names.join(QStringLiteral(", ")) + QStringLiteral(" FROM ");
+            const QVariantList printedRow = rows(read + QuoteIdentifier(form->printTable)).value(0);
+            const QVariantList storedRow =
+                rows(read + QuoteIdentifier(screen->Table) + QStringLiteral(" WHERE PERSID = ?"), {values.PersId})
+                    .value(0);
+            ASSERT_EQ(printedRow.size(), typed.size());
+            ASSERT_EQ(storedRow.size(), typed.size());
+            const QStringList columns = typed.keys();
+            for (qsizetype i = 0; i < columns.size(); ++i) {
+                const Box* box = screen->Boxes->boxForColumn(columns[i]);
+                const bool keptAsTyped =
+                    (box->StoresAsHeld && box->HeldIn.testFlag(BoxWrite::Update)) || box->StoresAsAmount;
+                QString expected = typed.value(columns[i]);
+                if (!keptAsTyped)
+                    expected.replace(u'"', u'\'');
+                EXPECT_EQ(printedRow[i].toString().trimmed(), expected) << columns[i].toStdString();
+            }
+            ASSERT_TRUE(QuotePrint(db, *form));
+            EXPECT_EQ(rows(read + QuoteIdentifier(form->printTable)).value(0), storedRow);
+        }
         ++forms;
     }
     EXPECT_EQ(forms, ReturnForms::all().size());

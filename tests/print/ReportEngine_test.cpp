@@ -293,6 +293,40 @@ TEST_F(ReportEngineTest, W2LayoutsOfOneEmployeeASheetAndTheTransmittalsPrintOneR
     EXPECT_TRUE(shown().isEmpty());
 }
 
+// The 1096 and the W-3 print the contact's telephone and fax numbers in their boxes as
+// they are kept, "(503) 555-0100", not as the area code and the number side by side.
+TEST_F(ReportEngineTest, TheTransmittalsPrintTheTelephoneAndFaxAsKept)
+{
+    insertRow(QStringLiteral("TempPrintW3"),
+              {{"COMPFEDID", 5}, {"E_NAME", "Acme"}, {"PHONE", "(503) 555-0100"}, {"AREAPHONE", "503"},
+               {"PHONENUMBER", "555-0100"}, {"FAX", "(503) 555-0199"}, {"AREAFAX", "503"}, {"FAXNUMBER", "555-0199"}});
+    insertRow(QStringLiteral("TempPrint1096"),
+              {{"COMPFEDID", 5}, {"P_NAME", "Acme"}, {"P_PHONE", "(503) 555-0100"}, {"P_AREAPHONE", "503"},
+               {"P_PHONENUMBER", "555-0100"}, {"P_FAX", "(503) 555-0199"}, {"P_AREAFAX", "503"},
+               {"P_FAXNUMBER", "555-0199"}});
+    for (const auto& [fileName, formKey] : {std::pair{"rptw3pre.rpt", "W3"}, std::pair{"rpt1096pre.rpt", "1096"}}) {
+        SCOPED_TRACE(fileName);
+        ReportRequest request = requestFor(fileName);
+        request.form.formKey = QLatin1String(formKey);
+        const PdfText pdf = render([&request](ReportEngine& e, ReportOutput& o) { return e.PrintTaxForm(request, o); });
+        for (const char* number : {"555-0100", "555-0199"}) {
+            SCOPED_TRACE(number);
+            const QList<PdfWord> digits = pdf.find(QLatin1String(number), 0);
+            ASSERT_EQ(digits.size(), 1);
+            // The area code in its brackets stands just before the number on its line.
+            bool areaCode = false;
+            for (const PdfWord& word : pdf.find(QStringLiteral("(503)"), 0)) {
+                areaCode = areaCode
+                    || (qAbs(word.box.center().y() - digits.first().box.center().y()) < 2
+                        && word.box.right() < digits.first().box.left()
+                        && digits.first().box.left() - word.box.right() < 10);
+            }
+            EXPECT_TRUE(areaCode);
+            EXPECT_FALSE(pdf.contains(QStringLiteral("503")));
+        }
+    }
+}
+
 TEST_F(ReportEngineTest, FailuresAreWordedForTheRunnerAndProduceNoPage)
 {
     stageMisc({});

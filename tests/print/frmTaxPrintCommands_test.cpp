@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -425,37 +427,39 @@ TEST_F(TaxPrintCommands, ThePdfPrinterNeverWritesOverTheDataFile)
     }
 }
 
+// An output that notes, as each page goes out, what `watch` reads on the screen.
+class WatchingOutput : public ReportOutput {
+public:
+    explicit WatchingOutput(std::function<QString()> watch) : m_watch(std::move(watch)) {}
+    bool isPreview() const override { return false; }
+    ReportError check() override { return {}; }
+    bool addPage(const ReportPage&) override
+    {
+        seen.append(m_watch());
+        return true;
+    }
+    void endRun() override {}
+    void abort() override {}
+    bool finish() override { return true; }
+    ReportError lastError() const override { return {}; }
+    QStringList seen;
+
+private:
+    std::function<QString()> m_watch;
+};
+
 } // namespace
 
 // While the printer's report runs the screen's progress line reads "Printing ...", drawn
 // though no events run; it is empty again once the print has ended. (The batch-size box
-// beside it stands in its frame "Selected".)
+// stands in a frame of its own.)
 TEST_F(TaxPrintCommands, TheProgressLineReadsPrintingWhileTheReportRuns)
 {
     frmTaxPrint screen(db, prompter, host);
     screen.show();
-    class Watching : public ReportOutput {
-    public:
-        explicit Watching(QLabel* line) : m_line(line) {}
-        bool isPreview() const override { return false; }
-        ReportError check() override { return {}; }
-        bool addPage(const ReportPage&) override
-        {
-            seen.append(m_line->text());
-            return true;
-        }
-        void endRun() override {}
-        void abort() override {}
-        bool finish() override { return true; }
-        ReportError lastError() const override { return {}; }
-        QStringList seen;
-
-    private:
-        QLabel* m_line;
-    };
-    Watching* watching = nullptr;
+    WatchingOutput* watching = nullptr;
     screen.reportOutputs = [&](bool) {
-        auto output = std::make_unique<Watching>(screen.lblProgress);
+        auto output = std::make_unique<WatchingOutput>([&screen] { return screen.lblProgress->text(); });
         watching = output.get();
         return output;
     };
@@ -470,5 +474,48 @@ TEST_F(TaxPrintCommands, TheProgressLineReadsPrintingWhileTheReportRuns)
     EXPECT_EQ(watching->seen, QStringList(watching->seen.size(), QStringLiteral("Printing ...")));
     EXPECT_TRUE(screen.lblProgress->text().isEmpty());
     EXPECT_TRUE(screen.findChild<QGroupBox*>(QStringLiteral("fraThreshold"))->isAncestorOf(screen.txtThreshold));
-    EXPECT_EQ(screen.findChild<QGroupBox*>(QStringLiteral("fraThreshold"))->title(), QStringLiteral("Selected"));
+}
+
+// A 1095-B printed on blank paper reads "Printing ..." while each return's pages go out,
+// though the blank-paper runner writes no progress line; the progress frame stands in
+// view only while a print of more than one return runs, and is gone again once it ended.
+TEST_F(TaxPrintCommands, A1095PrintOnBlankPaperReadsPrintingInAFrameShownForMoreThanOneReturn)
+{
+    exec(QStringLiteral("UPDATE PERSON SET [1095B] = -1"));
+    for (qint64 persId : {1, 2, 3})
+        insertRow(QStringLiteral("1095B"), {{"COMPFEDID", 7}, {"PERSID", persId}, {"ID_CLIENT", "1"}, {"FINISHED", -1},
+                                            {"PRINTED", 0}, {"YEAR", ""}, {"CORRECTED", ""},
+                                            {"R_SSN", QStringLiteral("123-45-678%1").arg(persId)}});
+    host.caption = QStringLiteral("1095B");
+    frmTaxPrint screen(db, prompter, host);
+    screen.show();
+    // What the progress line reads, and whether its frame is in view, as each page goes out.
+    WatchingOutput* watching = nullptr;
+    screen.reportOutputs = [&](bool) {
+        auto output = std::make_unique<WatchingOutput>([&screen]() -> QString {
+            return screen.lblProgress->text() + (screen.fraProgress->isVisible() ? "|shown" : "|hidden");
+        });
+        watching = output.get();
+        return output;
+    };
+    EXPECT_FALSE(screen.fraProgress->isVisible());
+    screen.optLaser->setChecked(true);
+    screen.chkCopies[CopyB]->setChecked(true);
+    screen.optLandscape->setChecked(true);
+    // Landscape paper comes with its printer reminder.
+    prompter.shown.clear();
+    for (const auto& [returns, frame] : {std::pair{1, "|hidden"}, std::pair{2, "|shown"}}) {
+        SCOPED_TRACE(returns);
+        ASSERT_GE(screen.lstPayees->count(), returns);
+        for (int i = 0; i < returns; ++i)
+            screen.lstPayees->item(i)->setSelected(true);
+        QTest::mouseClick(screen.cmdPrint, Qt::LeftButton);
+        EXPECT_TRUE(prompter.shown.isEmpty()) << shown().join(QLatin1Char('\n')).toStdString();
+        ASSERT_NE(watching, nullptr);
+        EXPECT_EQ(watching->seen, QStringList(returns, QStringLiteral("Printing ...") + QLatin1String(frame)));
+        EXPECT_TRUE(screen.lblProgress->text().isEmpty());
+        EXPECT_FALSE(screen.fraProgress->isVisible());
+        watching = nullptr;
+    }
+    EXPECT_EQ(count(QStringLiteral("1095B"), QStringLiteral("Printed <> 0")), 3);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <QRegularExpression>
 
 #include <functional>
@@ -692,6 +694,34 @@ TEST_F(TaxPrintScreen, TheSearchSelectsEveryNameThatHoldsTheText)
     EXPECT_EQ(screen->lstPayees->item(0)->text().section(QLatin1Char('\t'), 0, 0).trimmed(), QStringLiteral("Lee1"));
 }
 
+// Once Select All chose the lines, whatever the payee frame says is selected reads the
+// number of lines chosen: the count line, and no caption of the frame speaks of a
+// selection beside a number that is another (the batch size, "0" for every line).
+TEST_F(TaxPrintScreen, WhatThePayeeFrameSaysIsSelectedIsTheNumberOfLinesChosen)
+{
+    host.caption = QStringLiteral("1099MISC");
+    auto screen = open();
+    screen->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(screen.get()));
+    QTest::mouseClick(screen->cmdSelectAll, Qt::LeftButton);
+    const QString chosen = QString::number(screen->lstPayees->selectedItems().size());
+    ASSERT_EQ(chosen, QStringLiteral("5"));
+    const auto speaksOfSelection = [](const QString& text) { return text.contains(u"selected", Qt::CaseInsensitive); };
+    QStringList readings;
+    for (const QLabel* label : screen->fraPayees->findChildren<QLabel*>()) {
+        if (label->isVisibleTo(screen.get()) && speaksOfSelection(label->text()))
+            readings << label->text().section(u' ', 0, 0);
+    }
+    for (const QGroupBox* frame : screen->fraPayees->findChildren<QGroupBox*>()) {
+        if (!frame->isVisibleTo(screen.get()) || !speaksOfSelection(frame->title()))
+            continue;
+        for (const QLineEdit* box : frame->findChildren<QLineEdit*>())
+            readings << box->text();
+    }
+    EXPECT_FALSE(readings.isEmpty());
+    EXPECT_EQ(readings, QStringList(readings.size(), chosen));
+}
+
 TEST_F(TaxPrintScreen, TheSecondFormAlignmentFollowsTheFormTypeLayoutAndBox)
 {
     host.caption = QStringLiteral("1099MISC");
@@ -702,10 +732,18 @@ TEST_F(TaxPrintScreen, TheSecondFormAlignmentFollowsTheFormTypeLayoutAndBox)
     EXPECT_TRUE(screen->cboForm2Alignment->isHidden() || screen->lbl2ndForm->isHidden());
     EXPECT_TRUE(screen->lnSeparate->isHidden());
     screen->opt1096->setChecked(false);
-    screen->cboTaxForm->setCurrentIndex(screen->cboTaxForm->findText(QStringLiteral("1099-INT")));
-    screen->cboTaxForm_Click();
-    EXPECT_FALSE(screen->lbl2ndForm->isHidden());
-    EXPECT_EQ(screen->lbl2ndForm->text(), QStringLiteral("2nd && 3rd forms"));
+    // A form printed two to a sheet aligns its one second form; one printed three to a
+    // sheet its second and third.
+    for (const auto& [formName, twoUp, caption] : {std::tuple{"1099-INT", true, "Second Form Align"},
+                                                   std::tuple{"1099-G", false, "2nd && 3rd forms"}}) {
+        SCOPED_TRACE(formName);
+        screen->cboTaxForm->setCurrentIndex(screen->cboTaxForm->findText(QLatin1String(formName)));
+        screen->cboTaxForm_Click();
+        EXPECT_EQ(screen->opt2Up->isChecked(), twoUp);
+        EXPECT_EQ(screen->opt3Up->isChecked(), !twoUp);
+        EXPECT_FALSE(screen->lbl2ndForm->isHidden());
+        EXPECT_EQ(screen->lbl2ndForm->text(), QLatin1String(caption));
+    }
     // The doubled ampersand shows as one: the label looks as a plain "2nd & 3rd forms" does.
     QLabel plain(QStringLiteral("2nd & 3rd forms"), screen->lbl2ndForm->parentWidget());
     auto picture = [](QWidget* label) {

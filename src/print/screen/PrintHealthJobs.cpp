@@ -46,7 +46,8 @@ struct HealthForm {
     QString whoPlural() const { return b ? QStringLiteral("policy holders") : QStringLiteral("employees"); }
     QString transmittalTable() const { return b ? QStringLiteral("TempPrint1094B") : QStringLiteral("TempPrint1094C"); }
     QString workTable() const { return b ? QStringLiteral("Temp1094B") : QStringLiteral("Temp1094C"); }
-    // The label of the work tables' clearing before a first print ("1094b" in the 1094-B's).
+    // The label of the work row's clearing before a first filing's transmittal ("1094b"
+    // in the 1094-B's preview).
     QString clearLabel() const { return b ? QStringLiteral("Clear off 1094b") : QStringLiteral("Clear off 1094C"); }
     bool copy(DBObj& db, const PrintContext& c, const PrintReturnKey& k, bool corrected) const
     {
@@ -80,16 +81,47 @@ bool execute(DBObj& db, const QString& sql, const QString& label)
 }
 
 // Empties the print tables before the first return (`afterJob` false) and after each.
-void dropHealthQueries(DBObj& db, const HealthForm& form, bool afterJob)
+void dropHealthQueries(DBObj& db, const HealthForm& form, bool afterJob, bool forPrint)
 {
-    // Each table's emptying is logged under its own name, but the 1095-C's emptying
-    // before its first return names the form alone for both.
+    // A print logs each emptying as "Clear off". A preview logs each table under its own
+    // name, but the 1095-C's emptying before its first return names the form alone for
+    // both.
     for (const QString& table : {form.printTable(), form.continuationPrint()}) {
         db.Execute(QStringLiteral("DROP VIEW IF EXISTS ") + QuoteIdentifier(QStringLiteral("Temp") + table),
                    QStringLiteral("Delete Query"));
-        db.Execute(QStringLiteral("DELETE FROM ") + QuoteIdentifier(table),
-                   QStringLiteral("Clear off ") + (form.b || afterJob ? table.mid(5) : form.returnKey()));
+        const QString label = forPrint ? QStringLiteral("Clear off")
+                                       : QStringLiteral("Clear off ") + (form.b || afterJob ? table.mid(5) : form.returnKey());
+        db.Execute(QStringLiteral("DELETE FROM ") + QuoteIdentifier(table), label);
     }
+}
+
+// What a 1094 staging empties before it copies the chosen returns, each table under its
+// label, and whether it then puts the payer's key on the copies.
+struct TransmittalClearing {
+    QList<std::pair<QString, QString>> tables;
+    bool everyPrintTable = false;
+    bool payerKeyOnCopies = true;
+};
+
+TransmittalClearing transmittalClearing(const HealthForm& form, const PrintContext& context, bool forPrint)
+{
+    // The 1094-B print empties only what it fills: the 1095-B print table and its own
+    // row, under the print's labels.
+    if (forPrint && form.b)
+        return {{{form.printTable(), QStringLiteral("Clear off")},
+                 {form.transmittalTable(),
+                  context.corrected ? QStringLiteral("Clear off 1094b") : QStringLiteral("Clear off 1094B")}},
+                false,
+                false};
+    // A correction clears every print table; a first filing the screen's work row, the
+    // transmittal row and the 1095 print table.
+    if (context.corrected)
+        return {{{form.transmittalTable(), QStringLiteral("Clear off ") + context.formKey}}, true, true};
+    return {{{form.workTable(), form.clearLabel()},
+             {form.transmittalTable(), form.clearLabel() + QStringLiteral(" Temp file")},
+             {form.printTable(), QStringLiteral("Clear off")}},
+            false,
+            true};
 }
 
 } // namespace
@@ -104,15 +136,19 @@ PrintJobsResult PrintJobs::runHealthReturns(const PrintRequest& request, const Q
     const QList<PrintJob> jobs = PlanHealthJobs(request, keys, forPrint);
     PrintJobsResult result;
     bool stopped = false;
-    dropHealthQueries(m_db, form, false);
+    dropHealthQueries(m_db, form, false, forPrint);
     for (const PrintJob& job : jobs) {
         const PrintReturnKey& key = job.keys.first();
         if (!form.stage(m_db, request.context, key)) {
-            dropHealthQueries(m_db, form, true);
+            dropHealthQueries(m_db, form, true, forPrint);
             continue;
         }
         bool produced = false;
         bool ready = form.unquote(m_db) && RebuildPrintQuery(m_db, form.returnKey(), QString());
+        // A print says so before each return's copies, on either paper: the blank-paper
+        // runner writes no progress line of its own.
+        if (ready && forPrint && showProgress)
+            showProgress(QStringLiteral("Printing ..."));
         for (int i = 0; ready && i < job.runs.size(); ++i) {
             if (i == job.maskBefore && !form.mask(m_db, request.context)) {
                 ready = false;
@@ -127,12 +163,14 @@ PrintJobsResult PrintJobs::runHealthReturns(const PrintRequest& request, const Q
             produced = produced || pages > 0;
         }
         form.quote(m_db);
-        dropHealthQueries(m_db, form, true);
+        dropHealthQueries(m_db, form, true, forPrint);
         if (stopped)
             break;
         if (produced)
             result.marked.append(key);
     }
+    if (forPrint && showProgress)
+        showProgress(QString());
     if (stopped) {
         output.abort();
         return {PrintOutcome::Stopped, result.pages, {}};
@@ -184,7 +222,7 @@ PrintJobsResult PrintJobs::runHealthTransmittal(const PrintRequest& request, Rep
         if (m_prompter.show(question) != MsgResult::Yes)
             return {PrintOutcome::Answered, 0, {}};
     }
-    if (!stageHealthTransmittal(request)) {
+    if (!stageHealthTransmittal(request, forPrint)) {
         m_prompter.msgBox(QStringLiteral("The transmittal could not be prepared for printing."), int(MsgIcon::Critical),
                           kTitle);
         return {PrintOutcome::Stopped, 0, {}};
@@ -221,30 +259,27 @@ PrintJobsResult PrintJobs::runHealthTransmittal(const PrintRequest& request, Rep
 
 // The chosen returns into the 1095 print table (the corrected ones only with Correction
 // ticked) and the transmittal row over them, as one unit of work.
-bool PrintJobs::stageHealthTransmittal(const PrintRequest& request)
+bool PrintJobs::stageHealthTransmittal(const PrintRequest& request, bool forPrint)
 {
     const PrintContext& context = request.context;
     const HealthForm form = healthForm(context.formKey);
+    const TransmittalClearing clearing = transmittalClearing(form, context, forPrint);
     try {
         Transaction tx(m_db);
-        if (context.corrected) {
-            if (!execute(m_db, QStringLiteral("DELETE FROM ") + form.transmittalTable(),
-                         QStringLiteral("Clear off ") + context.formKey)
-                || !ClearPrintTables(m_db))
+        for (const auto& [table, label] : clearing.tables) {
+            if (!execute(m_db, QStringLiteral("DELETE FROM ") + table, label))
                 return false;
-        } else if (!execute(m_db, QStringLiteral("DELETE FROM ") + form.workTable(), form.clearLabel())
-                   || !execute(m_db, QStringLiteral("DELETE FROM ") + form.transmittalTable(),
-                               form.clearLabel() + QStringLiteral(" Temp file"))
-                   || !execute(m_db, QStringLiteral("DELETE FROM ") + form.printTable(), QStringLiteral("Clear off"))) {
-            return false;
         }
+        if (clearing.everyPrintTable && !ClearPrintTables(m_db))
+            return false;
         for (const PrintReturnKey& key : context.returns) {
             if (!form.copy(m_db, context, key, context.corrected))
                 return false;
         }
-        if (m_db.Execute(QStringLiteral("UPDATE ") + form.printTable() + QStringLiteral(" SET COMPFEDID = ?"),
-                         {context.payerKey}, QStringLiteral("Update ") + form.printTable())
-            != 0)
+        if (clearing.payerKeyOnCopies
+            && m_db.Execute(QStringLiteral("UPDATE ") + form.printTable() + QStringLiteral(" SET COMPFEDID = ?"),
+                            {context.payerKey}, QStringLiteral("Update ") + form.printTable())
+                   != 0)
             return false;
         if (!form.stageTransmittal(m_db, context, context.corrected, showStatus))
             return false;

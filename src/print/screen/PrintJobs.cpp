@@ -140,8 +140,12 @@ PrintJobsResult PrintJobs::Print(const PrintRequest& request, ReportOutput& outp
 
 bool PrintJobs::CheckChoices(const PrintRequest& request, const QList<PrintReturnKey>& keys, bool forPrint)
 {
+    return checkKeys(request, keys, forPrint) && checkPaper(request, forPrint);
+}
+
+bool PrintJobs::checkKeys(const PrintRequest& request, const QList<PrintReturnKey>& keys, bool forPrint)
+{
     const QString& key = request.context.formKey;
-    const QString verb = forPrint ? QStringLiteral("print") : QStringLiteral("view");
     if (request.context.payerKey != 0) {
         if (key == QLatin1String("W2C") && request.yearW2C.trimmed().isEmpty()) {
             inform(m_prompter, QStringLiteral("Please select the year to report W-2C tax."), kTitle);
@@ -162,6 +166,13 @@ bool PrintJobs::CheckChoices(const PrintRequest& request, const QList<PrintRetur
                kTitle);
         return false;
     }
+    return true;
+}
+
+bool PrintJobs::checkPaper(const PrintRequest& request, bool forPrint)
+{
+    const QString& key = request.context.formKey;
+    const QString verb = forPrint ? QStringLiteral("print") : QStringLiteral("view");
     if (request.paper == Paper::None) {
         inform(m_prompter, QStringLiteral("Please select Printing option (Pre-printed or Laser Generated) to ") + verb
                                + QLatin1Char('.'),
@@ -204,7 +215,11 @@ PrintJobsResult PrintJobs::run(const PrintRequest& request, ReportOutput& output
     const QList<PrintReturnKey> keys = CollectPrintKeys(request.context.returns, formKey, request.layout,
                                                        request.context.voidForms == CheckValue::Ticked,
                                                        request.box1096, forPrint);
-    if (!CheckChoices(request, keys, forPrint))
+    if (!checkKeys(request, keys, forPrint))
+        return {PrintOutcome::Refused, 0, {}};
+    if (forPrint && keysCollected)
+        keysCollected(keys.size());
+    if (!checkPaper(request, forPrint))
         return {PrintOutcome::Refused, 0, {}};
     // The 1096 box stands for the transmittal of the forms totalled on the 1096 (the
     // 1099, 1098, 3921, 3922, 5498 and W-2G forms); the W-2 family and the 1094 and 1095

@@ -69,9 +69,19 @@ public:
     std::function<void()> showPrintReminder;
     // The main window's status panel (pnlUpdate), for the steps that write or empty it.
     std::function<void(const QString&)> showStatus;
+    // The print screen's progress line (lblProgress), for the jobs that write it
+    // themselves rather than through the pre-printed runner.
+    std::function<void(const QString&)> showProgress;
+    // Told, once a print has its keys and they passed their checks, how many there are
+    // (pseudo keys included), before the paper and copy checks run.
+    std::function<void(qsizetype keys)> keysCollected;
 
 private:
     PrintJobsResult run(const PrintRequest& request, ReportOutput& output, bool forPrint);
+    // The two halves of CheckChoices: the year and key checks, then paper, copy and
+    // orientation.
+    bool checkKeys(const PrintRequest& request, const QList<PrintReturnKey>& keys, bool forPrint);
+    bool checkPaper(const PrintRequest& request, bool forPrint);
     bool efileRoute(const PrintJobForm& form, const PrintRequest& request);
     // Runs the jobs; false when the document was stopped.
     bool runJobs(const PrintRequest& request, const QList<PrintJob>& jobs, ReportOutput& output, bool forPrint,
@@ -87,7 +97,7 @@ private:
     PrintJobsResult runHealthReturns(const PrintRequest& request, const QList<PrintReturnKey>& keys,
                                      ReportOutput& output, bool forPrint);
     PrintJobsResult runHealthTransmittal(const PrintRequest& request, ReportOutput& output, bool forPrint);
-    bool stageHealthTransmittal(const PrintRequest& request);
+    bool stageHealthTransmittal(const PrintRequest& request, bool forPrint);
     bool markHealth(const PrintRequest& request, const QList<PrintReturnKey>& keys);
     PrintJobsResult finish(ReportOutput& output, const PrintRequest& request, bool forPrint, PrintJobsResult result);
 

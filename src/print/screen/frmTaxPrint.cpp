@@ -213,7 +213,9 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
     m_timedTips.add(cmdUp, QStringLiteral(" Move highlighted payee(s) from the bottom list to the top list. "));
     cmdSelectAll = new QPushButton(kSelectAll, fraPayees);
     cmdSelectAll->setObjectName(QStringLiteral("cmdSelectAll"));
-    fraThreshold = new QGroupBox(QStringLiteral("Selected"), fraPayees);
+    // The number of lines Select All chooses at most, "0" for all of them: it says so,
+    // so that it never reads as a second count beside the count of lines chosen.
+    fraThreshold = new QGroupBox(QStringLiteral("Batch size (0 = all)"), fraPayees);
     fraThreshold->setObjectName(QStringLiteral("fraThreshold"));
     txtThreshold = new QLineEdit(QStringLiteral("0"), fraThreshold);
     (new QHBoxLayout(fraThreshold))->addWidget(txtThreshold);
@@ -268,6 +270,10 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
     (new QHBoxLayout(fraProgress))->addWidget(lblProgress);
     fraProgress->setContentsMargins(0, 0, 0, 0);
     fraProgress->layout()->setContentsMargins(0, 0, 0, 0);
+    // Shown by a print of more than one return, hidden at its end; the commands beside
+    // it keep their places meanwhile.
+    keepRoomWhenHidden(fraProgress);
+    fraProgress->hide();
 
     fraAlign = new QGroupBox(QStringLiteral("Form Alignment"), this);
     fraAlign->setObjectName(QStringLiteral("fraAlign"));
@@ -679,7 +685,8 @@ void frmTaxPrint::ShowSecondFormAlignment()
         lbl2ndForm->setText(QStringLiteral("Second Form Align"));
     } else if ((threeUp && !twoUp && !chosen({"1099R"})) || !chosen({"1099MISC", "W2"})) {
         s.secondFormAlignShown = true;
-        lbl2ndForm->setText(QStringLiteral("2nd && 3rd forms"));
+        // A 2-up sheet has one form below the first; a 3-up sheet two.
+        lbl2ndForm->setText(twoUp ? QStringLiteral("Second Form Align") : QStringLiteral("2nd && 3rd forms"));
     }
     if (!m_applying)
         applySecondFormAlignment();

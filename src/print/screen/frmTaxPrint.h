@@ -103,9 +103,10 @@ public:
     QPushButton* cmdUp;
     QPushButton* cmdSelectAll;
     QLineEdit* txtThreshold;
-    QGroupBox* fraThreshold;   // "Selected": the frame of the batch-size box
+    QGroupBox* fraThreshold;   // the frame of the batch-size box
     QLabel* lblMessage;
-    // The progress line under the lists: "Printing ..." while the printer's report runs.
+    // The progress line under the lists, "Printing ..." while forms print; its frame
+    // stands in view while a print of more than one key runs.
     QFrame* fraProgress;
     QLabel* lblProgress;
     QGroupBox* fraAlign;

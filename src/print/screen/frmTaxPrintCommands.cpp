@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
@@ -159,15 +160,25 @@ void frmTaxPrint::runPrintCommand(bool preview)
     ReportEngine engine(m_db, m_prompter);
     // "Printing ..." while the printer's report runs, drawn at once: the run lets no
     // events through to draw it.
-    engine.setStatusSink([line = QPointer<QLabel>(lblProgress)](const QString& text) {
+    const auto progressLine = [line = QPointer<QLabel>(lblProgress)](const QString& text) {
         if (!line)
             return;
         line->setText(text);
         line->repaint();
-    });
+    };
+    engine.setStatusSink(progressLine);
     ScreenEfileChecks ownChecks(*this);
     PrintJobs jobs(m_db, m_prompter, engine, efileChecks ? efileChecks : &ownChecks);
     jobs.showStatus = [this](const QString& text) { m_host.setUpdateStatus(text); };
+    jobs.showProgress = progressLine;
+    // The progress line stands in view while a print of more than one key runs.
+    jobs.keysCollected = [frame = QPointer<QFrame>(fraProgress), progressLine](qsizetype keys) {
+        if (!frame || keys <= 1)
+            return;
+        frame->show();
+        progressLine(QString());
+        frame->repaint();
+    };
     bool updateChosen = false;
     jobs.showPrintReminder = [this, &updateChosen] {
         if (printReminder) {
@@ -219,6 +230,11 @@ void frmTaxPrint::afterW3Job()
 
 void frmTaxPrint::commonEnd(bool preview)
 {
+    if (!preview) {
+        fraProgress->hide();
+        lblProgress->clear();
+        lblProgress->repaint();
+    }
     PrintSetupState& s = m_setup.state();
     s.secondFormTicked = false;
     cmdSelectAll->setText(kSelectAllCaption);

@@ -2,6 +2,8 @@
 
 #include "ReturnForm.h"
 #include "ReturnForms.h"
+#include "ReturnStatements.h"
+#include "ReturnValues.h"
 #include "SchemaRegistry.h"
 
 namespace {
@@ -380,17 +382,31 @@ QList<PrintForms::ResetStep> buildResetSteps()
 
 } // namespace
 
-// A box whose text its save stores with apostrophes as double quotes and whose typing
-// lets an apostrophe in: free text, whatever its case rule.
-bool storesQuotedText(const Box& box)
+namespace {
+
+// A box the screen's save stores in the stored form of text, an apostrophe as a double
+// quote, in the return's full write (the update): a text the form does not keep as
+// typed, as the save itself stores it. Its copies print it as typed by turning each
+// double quote back.
+bool storesQuotedText(const ReturnForm& screen, const Box& box)
 {
-    return !box.Column.isEmpty()
-           && (box.Kind == BoxKind::Text || box.Kind == BoxKind::UpperText || box.Kind == BoxKind::StateNumber);
+    if (box.Column.isEmpty())
+        return false;
+    ReturnValues values(*screen.Boxes);
+    values.setText(box.Name, QStringLiteral("'"));
+    return StoredValue(box, values, BoxWrite::Update).contains(u'"');
+}
+
+bool isFreeText(const Box& box)
+{
+    return box.Kind == BoxKind::Text || box.Kind == BoxKind::UpperText || box.Kind == BoxKind::StateNumber;
 }
 
 // A form with an entry screen clears the state lines its screen declares, and prints as
-// typed every text its screen's boxes store quoted and its print table copies: the
-// names and addresses, descriptions, localities and notes alike.
+// typed every text its screen's save stores quoted and its print table copies: the
+// names and addresses, descriptions, localities and notes alike. A box the save keeps as
+// typed (a double quote typed there is one) is never turned, a name or address line
+// neither.
 QList<PrintForm> withScreenLines(QList<PrintForm> forms)
 {
     for (PrintForm& form : forms) {
@@ -403,14 +419,23 @@ QList<PrintForm> withScreenLines(QList<PrintForm> forms)
         const SchemaTable* printTable = SchemaRegistry::instance().table(form.printTable);
         for (const Box& box : screen->Boxes->boxes()) {
             const bool unquoted = screen->UnquotedBoxes.contains(box.Name);
-            if ((!unquoted && !storesQuotedText(box)) || box.Column.isEmpty() || !printTable
-                || !printTable->Def.Field(box.Column) || form.allQuotedColumns().contains(box.Column, Qt::CaseInsensitive))
+            if (box.Column.isEmpty())
+                continue;
+            if (!storesQuotedText(*screen, box)) {
+                form.quotedColumns.removeIf(
+                    [&box](const QString& column) { return column.compare(box.Column, Qt::CaseInsensitive) == 0; });
+                continue;
+            }
+            if ((!unquoted && !isFreeText(box)) || !printTable || !printTable->Def.Field(box.Column)
+                || form.allQuotedColumns().contains(box.Column, Qt::CaseInsensitive))
                 continue;
             form.quotedTextColumns.append(box.Column);
         }
     }
     return forms;
 }
+
+} // namespace
 
 const QList<PrintForm>& PrintForms::all()
 {

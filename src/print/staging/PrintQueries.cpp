@@ -3,6 +3,7 @@
 #include "DBObj.h"
 #include "DbError.h"
 #include "FormTypes.h"
+#include "PrintForms.h"
 #include "RecordSet.h"
 #include "SchemaRegistry.h"
 #include "Transaction.h"
@@ -30,15 +31,30 @@ bool isTransmittal(const QString& formKey)
     return false;
 }
 
-// Turns every double quote of every column of the table into an apostrophe, one
+// The columns of a form's print table whose double quotes print as apostrophes: those
+// its return's save stores in the stored form of text (PrintForm::allQuotedColumns), so
+// that a double quote typed into a box kept as typed prints as typed; every column of a
+// form without such a row (the 1095s).
+QStringList unquotedColumns(const QString& formKey, const SchemaTable& schema)
+{
+    const PrintForm* form = PrintForms::byKey(formKey);
+    QStringList columns;
+    for (const FieldDef& field : schema.Def.Fields) {
+        if (!form || form->allQuotedColumns().contains(field.Name, Qt::CaseInsensitive))
+            columns.append(field.Name);
+    }
+    return columns;
+}
+
+// Turns every double quote of those columns of the table into an apostrophe, one
 // statement a column; rows without one are left alone.
-bool unquoteTable(DBObj& db, const QString& table)
+bool unquoteTable(DBObj& db, const QString& formKey, const QString& table)
 {
     const SchemaTable* schema = SchemaRegistry::instance().table(table);
     if (!schema)
         return false;
-    for (const FieldDef& field : schema->Def.Fields) {
-        const QString column = QStringLiteral("[") + field.Name + QStringLiteral("]");
+    for (const QString& name : unquotedColumns(formKey, *schema)) {
+        const QString column = QStringLiteral("[") + name + QStringLiteral("]");
         if (db.Execute(QStringLiteral("UPDATE [") + table + QStringLiteral("] SET ") + column + QStringLiteral(" = replace(")
                            + column + QStringLiteral(", '\"', '''') WHERE instr(") + column + QStringLiteral(", '\"') > 0"),
                        QStringLiteral("Unquote ") + table)
@@ -125,7 +141,7 @@ bool RebuildPrintQuery(DBObj& db, const QString& formKey, const QString& sortTex
         return true;
     try {
         Transaction tx(db);
-        if (!unquoteTable(db, type->PrintTable))
+        if (!unquoteTable(db, formKey, type->PrintTable))
             return false;
         if (!replaceQuery(db, QStringLiteral("Temp") + type->PrintTable, type->PrintTable, sortText))
             return false;
@@ -148,11 +164,13 @@ bool MakePrintTablePrintable(DBObj& db, const QString& formKey)
         return false;
     QStringList assignments;
     QStringList quoted;
-    for (const FieldDef& field : schema->Def.Fields) {
-        const QString column = QStringLiteral("[") + field.Name + QStringLiteral("]");
+    for (const QString& name : unquotedColumns(formKey, *schema)) {
+        const QString column = QStringLiteral("[") + name + QStringLiteral("]");
         assignments.append(column + QStringLiteral(" = replace(") + column + QStringLiteral(", '\"', '''')"));
         quoted.append(QStringLiteral("instr(") + column + QStringLiteral(", '\"') > 0"));
     }
+    if (assignments.isEmpty())
+        return true;
     return db.Execute(QStringLiteral("UPDATE [") + type->PrintTable + QStringLiteral("] SET ")
                           + assignments.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ")
                           + quoted.join(QStringLiteral(" OR ")),

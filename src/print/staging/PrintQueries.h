@@ -19,16 +19,18 @@ struct PrintSort {
 PrintSort BuildPrintSort(const QString& formKey, const QString& chooserText, const QString& currentSortText);
 
 // Makes the staged print table of the form key printable and rebuilds its saved query
-// over it in the given sort: every double quote of every column becomes an apostrophe,
-// then "Temp" + the print table is created as "SELECT * FROM" the table and the sort.
+// over it in the given sort: every double quote of the columns its returns store in the
+// stored form of text becomes an apostrophe (of every column for a form the print forms
+// do not list, the 1095s), then "Temp" + the print table is created as "SELECT * FROM"
+// the table and the sort.
 // The 1095 forms also rebuild the unordered query of their continuation table. An empty
 // print table changes nothing: the old query stays. One unit of work: false, with
 // nothing changed, when a statement failed (logged under its label) or the key names no
 // print table.
 bool RebuildPrintQuery(DBObj& db, const QString& formKey, const QString& sortText);
 
-// The first step of the rebuild alone, in one statement: every double quote of every
-// column of the form key's print table becomes an apostrophe. For the jobs of one
+// The first step of the rebuild alone, in one statement: every double quote of those
+// columns of the form key's print table becomes an apostrophe. For the jobs of one
 // command after the first, whose saved query stands over the same table.
 bool MakePrintTablePrintable(DBObj& db, const QString& formKey);
 

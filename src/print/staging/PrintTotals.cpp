@@ -15,7 +15,6 @@
 #include "SchemaRegistry.h"
 #include "SqlScan.h"
 #include "Transaction.h"
-#include "TransmittalPrintRows.h"
 
 namespace {
 
@@ -77,12 +76,13 @@ bool printAmounts(DBObj& db, const QString& table, const QStringList& columns, c
 
 struct Sums {
     qint64 count = 0;
-    QList<qint64> cents;
+    QList<ExactAmountSum> amounts;
 };
 
-// Counts the chosen returns and sums each amount in whole cents inside the engine, one
-// statement per group of keys. A sum that does not fit 64 bits of cents, or an amount
-// too large to read, fails with the message that says so; nothing is summed wrongly.
+// Counts the chosen returns and sums each amount exactly inside the engine, one
+// statement per group of keys, so that fractions of a cent add up before the sum is
+// rounded. An amount too large to read, or a sum whose printed form would not fit 64
+// bits of cents, fails with the message that says so; nothing is summed wrongly.
 bool sumChosenReturns(DBObj& db, const PrintForm& form, const PrintContext& context, const QStringList& amounts,
                       Sums& sums)
 {
@@ -90,35 +90,55 @@ bool sumChosenReturns(DBObj& db, const PrintForm& form, const PrintContext& cont
         MsgTotalTooLarge(db.GetPrompter());
         return false;
     };
-    sums.cents = QList<qint64>(amounts.size(), 0);
+    sums.amounts = QList<ExactAmountSum>(amounts.size());
     UsePrintSqlFunctions(db);
     QString select = QStringLiteral("SELECT count(*)");
     for (const QString& column : amounts)
-        select += QStringLiteral(", sum(AmountCents(") + QuoteIdentifier(column) + QStringLiteral("))");
+        select += QStringLiteral(", AmountSum(") + QuoteIdentifier(column) + QLatin1Char(')');
     select += QStringLiteral(" FROM ") + QuoteIdentifier(form.formTable) + QStringLiteral(" WHERE ");
     for (const ReturnCondition& condition : ChosenReturnConditions(form, context.payerKey, context.returns, true)) {
         RecordSet group;
-        // The engine refuses a sum past 64 bits inside a group, and AmountCents an
-        // amount too large to read.
+        // AmountSum refuses an amount too large to read and a sum past what it holds.
         if (!db.OpenSnap(group, select + condition.sql, condition.params))
             return db.LastErrorNumber() == JetError::Overflow ? tooLarge() : false;
         bool overflow = false;
         if (!group.IsEOF()) {
             sums.count += group.Value(0).toLongLong();
             for (int i = 0; i < amounts.size(); ++i) {
-                const std::optional<qint64> sum = AddCents(sums.cents.at(i), group.Value(i + 1).toLongLong());
-                if (sum)
-                    sums.cents[i] = *sum;
-                else
+                const QVariant bytes = group.Value(i + 1);
+                if (bytes.isNull())
+                    continue;
+                const std::optional<ExactAmountSum> sum = ExactAmountSum::fromBytes(bytes.toByteArray());
+                if (!sum || !sums.amounts[i].add(*sum))
                     overflow = true;
             }
         }
         db.CloseSnap(group);
-        // A sum past 64 bits of cents has no printed form.
         if (overflow)
             return tooLarge();
     }
+    // A sum past 64 bits of cents has no printed form.
+    for (const ExactAmountSum& sum : sums.amounts) {
+        if (!sum.cents())
+            return tooLarge();
+    }
     return true;
+}
+
+// The totals row's text of one sum, rounded once as its column prints: a count of
+// shares printed as stored is the number it comes to ("0.25"), one printed whole its
+// whole number, an amount kept as it stands its cents only when it has any, any other
+// amount its two decimals; a sum that comes to nothing "0", which prints "-0-".
+QString totalText(const PrintForm& form, const QString& column, const ExactAmountSum& sum)
+{
+    if (form.storedCounts.contains(column, Qt::CaseInsensitive))
+        return sum.text();
+    if (form.wholeAmounts.contains(column, Qt::CaseInsensitive))
+        return QString::number(sum.whole().value_or(0));
+    const qint64 cents = sum.cents().value_or(0);
+    if (cents == 0)
+        return QStringLiteral("0");
+    return form.keptAmounts.contains(column, Qt::CaseInsensitive) ? CountSumText(cents) : CentsText(cents);
 }
 
 bool insertTotalsRow(DBObj& db, const PrintForm& form, const PrintContext& context, const QStringList& amounts,
@@ -137,16 +157,7 @@ bool insertTotalsRow(DBObj& db, const PrintForm& form, const PrintContext& conte
     add(form.totalsCountColumn, QString::number(sums.count));
     for (int i = 0; i < amounts.size(); ++i) {
         // No return: the sums are empty, as a sum over no rows is.
-        // A sum of shares is the number it comes to ("2.5"); an amount kept as it stands
-        // has its cents only when it has any.
-        const bool shares = form.storedCounts.contains(amounts.at(i), Qt::CaseInsensitive);
-        const bool kept = form.keptAmounts.contains(amounts.at(i), Qt::CaseInsensitive);
-        const QVariant sum = sums.count == 0 ? QVariant()
-            : QVariant(sums.cents.at(i) == 0 ? QStringLiteral("0")
-                       : shares              ? PlainAmount(sums.cents.at(i))
-                       : kept                ? CountSumText(sums.cents.at(i))
-                                             : CentsText(sums.cents.at(i)));
-        add(amounts.at(i), sum);
+        add(amounts.at(i), sums.count == 0 ? QVariant() : QVariant(totalText(form, amounts.at(i), sums.amounts.at(i))));
     }
     if (!form.totalsFederalId.isEmpty())
         add(QStringLiteral("FEDERALID"), form.totalsFederalId);
