@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTest>
 
@@ -50,8 +51,15 @@ private:
 class BoxKeys : public ProgramWindows {
 protected:
     // Tab's way into a box, its entry step's timers run.
-    static void enter(QWidget* box)
+    void enter(QWidget* box)
     {
+        // A window that went behind another (an editor a key opened) is brought back first.
+        if (box->window() == window.get()) {
+            activate(box);
+        } else if (!box->isActiveWindow()) {
+            QApplication::setActiveWindow(box->window());
+            settle();
+        }
         box->setFocus(Qt::TabFocusReason);
         settle();
         settle();
@@ -137,6 +145,10 @@ TEST_F(BoxKeys, CtrlASelectsTheWholeTextOfEveryBoxAndTheNextKeyReplacesIt)
             SCOPED_TRACE(where + " " + nameOf(box));
             QLineEdit* line = textOf(box);
             const SwitchedOn usable(box, shown->window());
+            // What the box held is put back when it has been tried, so that its leave
+            // takes it and the focus goes on.
+            const QString held = line->text();
+            const auto putBack = qScopeGuard([line, held] { line->setText(held); });
             enter(box);
             closePopups();
             if (QApplication::focusWidget() != box && QApplication::focusWidget() != line)
@@ -174,8 +186,8 @@ TEST_F(BoxKeys, CtrlASelectsTheWholeTextOfEveryBoxAndTheNextKeyReplacesIt)
             closePopups();
         }
     });
-    EXPECT_GT(selected, 900);
-    EXPECT_GT(retyped, 500);
+    EXPECT_GT(selected, 1800);
+    EXPECT_GT(retyped, 1100);
 }
 
 // Every list, opened with F4 as a user opens it: Tab closes it, keeps the entry it shows,

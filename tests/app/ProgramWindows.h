@@ -10,6 +10,7 @@
 // failure.
 
 #include <QApplication>
+#include <QDialog>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
@@ -285,7 +286,10 @@ private:
             if (modal && !m_opening && modal != m_walked) {
                 ADD_FAILURE() << "a window shown modally: " << modal->objectName().toStdString() << " "
                               << modal->windowTitle().toStdString();
-                modal->close();
+                if (auto* dialog = qobject_cast<QDialog*>(modal))
+                    dialog->reject();
+                else
+                    modal->close();
             }
         });
         modalWatch->start(200);
