@@ -10,6 +10,7 @@
 // failure.
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QPointer>
 #include <QPushButton>
