@@ -8,19 +8,16 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QSet>
 
-#include <optional>
-
 #include "BoxTable.h"
+#include "EnteringWatch.h"
 #include "EntryScreenWidget.h"
 #include "Eventually.h"
 #include "FocusGivenBack.h"
-#include "FocusLeave.h"
 #include "ProgramWindows.h"
 
 namespace {
@@ -144,20 +141,6 @@ TEST_F(EntryStepsOfEveryWindow, NoStepRunsOnTheFocusGivenBackAndAListOpensOnEntr
     EXPECT_GT(enteringShows, 250);
     EXPECT_GT(opened, 0);
 }
-
-// Notes whether a box's focus is an entering, as its own filter is told.
-class EnteringWatch : public QObject {
-public:
-    std::optional<bool> entered;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::FocusIn)
-            entered = EnteredByUser(*static_cast<QFocusEvent*>(event));
-        return false;
-    }
-};
 
 // The box each window gives the focus to when it is shown: the window left for another
 // and made active again gives it back, not entered; the window hidden and shown again

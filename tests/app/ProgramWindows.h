@@ -157,31 +157,6 @@ private:
         std::function<void(QWidget*)> close;
     };
 
-    template <typename Screen>
-    Screen* opened(Screen* screen)
-    {
-        screen->setAttribute(Qt::WA_DeleteOnClose);
-        screen->Form_Load();
-        screen->show();
-        settle();
-        return screen;
-    }
-
-    frmMasterPayers* overview()
-    {
-        if (frmMasterPayers* open = shown<frmMasterPayers>())
-            return open;
-        window->menuItem(QStringLiteral("mnuMasterFiles"))->trigger();
-        settle();
-        frmMasterPayers* payers = shown<frmMasterPayers>();
-        if (payers) {
-            const int payer = payers->cboCompany->findText(QStringLiteral("Acme Supply"), Qt::MatchContains);
-            payers->cboCompany->setCurrentIndex(payer);
-            Q_EMIT payers->cboCompany->activated(payer);
-            settle();
-        }
-        return payers;
-    }
     QWidget* payerScreen()
     {
         frmMasterPayers* payers = overview();
@@ -227,19 +202,7 @@ private:
                  if (frmCompany* payer = ShownWindow<frmCompany>())
                      closeWithOverview(payer);
              }},
-            {"recipient screen",
-             [this]() -> QWidget* {
-                 frmMasterPayers* payers = overview();
-                 if (!payers || payers->lstEmployee->count() == 0)
-                     return nullptr;
-                 payers->lstEmployee->setCurrentRow(0);
-                 Q_EMIT payers->lstEmployee->itemClicked(payers->lstEmployee->item(0));
-                 settle();
-                 payers->cmdRecipientEdit->click();
-                 settle();
-                 return shown<frmEmployees>();
-             },
-             closeWithOverview},
+            {"recipient screen", [this] { return recipientScreen(); }, closeWithOverview},
             {"overview", [this] { return overview(); }, closeWindow},
             {"import screen",
              [this] {
@@ -259,20 +222,12 @@ private:
              [this](QWidget*) { workspace.UnloadScreen(QStringLiteral("frmTaxPrint")); }},
             {"e-file account", [this] { return opened(new frmEfileAccount(efile(), window.get())); }, closeWindow},
             {"e-file log-in", [this] { return opened(new frmEfileLogIn(efile(), window.get())); }, closeWindow},
-            {"import error list",
-             [this] {
-                 auto* errors = new frmPayeesErr(db, prompter, window.get());
-                 errors->Form_Load();
-                 errors->show();
-                 settle();
-                 return errors;
-             },
-             closeWindow},
+            {"import error list", [this] { return opened(new frmPayeesErr(db, prompter, window.get())); }, closeWindow},
             {"search window",
              [this] {
                  auto* search = new frmSearch(window.get());
+                 search->setAttribute(Qt::WA_DeleteOnClose);
                  search->show();
-                 settle();
                  return search;
              },
              closeWindow},

@@ -13,23 +13,10 @@
 #include <new>
 #include <optional>
 
+#include "EnteringWatch.h"
 #include "FocusLeave.h"
 
 namespace {
-
-// Notes what a widget's own filter is told of the focus it gets.
-class EnteringWatch : public QObject {
-public:
-    std::optional<bool> entered;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::FocusIn)
-            entered = EnteredByUser(*static_cast<QFocusEvent*>(event));
-        return false;
-    }
-};
 
 // Focus events live on the stack, so one can stand where an earlier one stood: a window
 // widget's own focus, which the watcher passes by, is never answered by the verdict of the

@@ -54,6 +54,18 @@ protected:
         ReturnDataFile::TearDown();
     }
 
+    // A screen of the registry shown in a workspace window of its own, on the navigator.
+    QMdiSubWindow* shownInWorkspace(EntryScreen& screen, QWidget* widget)
+    {
+        navigator.state.formKey = screen.FormKey();
+        screen.AttachNavigator(&navigator);
+        QMdiSubWindow* window = area.addSubWindow(widget);
+        window->resize(1500, 1100);
+        window->show();
+        area.setActiveSubWindow(window);
+        return window;
+    }
+
     // The registry's screens on the shared entry screen, each shown in a workspace window
     // with a payer and a recipient on it; `each` is given the screen.
     void forEachScreen(const std::function<void(EntryScreenWidget&, QMdiSubWindow&)>& each)
@@ -64,12 +76,7 @@ protected:
             SCOPED_TRACE(row.FormKey.toStdString());
             auto* screen = dynamic_cast<EntryScreenWidget*>(row.Make(db, prompter, nullptr));
             ASSERT_NE(screen, nullptr);
-            navigator.state.formKey = screen->FormKey();
-            screen->AttachNavigator(&navigator);
-            QMdiSubWindow* window = area.addSubWindow(screen);
-            window->resize(1500, 1100);
-            window->show();
-            area.setActiveSubWindow(window);
+            QMdiSubWindow* window = shownInWorkspace(*screen, screen);
             const ReturnForm& form = screen->form();
             for (const auto& [box, text] : {std::pair{form.PayerTinBox, "12-3456789"},
                                             {form.PayerNameBox, "Acme Supply"},
@@ -319,12 +326,7 @@ TEST_F(EveryReturnScreenBox, AClickOnAMarkOfATransmittalsGroupEmptiesTheGroupAnd
         std::unique_ptr<EntryScreen> made(row.Make(db, prompter, nullptr));
         auto* screen = dynamic_cast<TransmittalScreen*>(made.get());
         ASSERT_NE(screen, nullptr);
-        navigator.state.formKey = screen->FormKey();
-        screen->AttachNavigator(&navigator);
-        QMdiSubWindow* window = area.addSubWindow(screen);
-        window->resize(1500, 1100);
-        window->show();
-        area.setActiveSubWindow(window);
+        QMdiSubWindow* window = shownInWorkspace(*screen, screen);
         QTest::qWait(0);
         QSet<QString> inGroups;
         for (const TransmittalMarkGroup& group : screen->markGroups())
