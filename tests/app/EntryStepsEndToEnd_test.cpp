@@ -2,22 +2,28 @@
 // tab widget shown in turn), from the windows' own widget trees: a step runs when the user
 // enters the box, never on the focus the window's activation, a closing popup or a click
 // on a workspace window's title bar gives back; a list opens when entered only where its
-// return form gives it that step; a window hidden and shown again enters the box it opens
-// in, as a window made active again does not.
+// return form gives it that step; a window opens by entering the box it puts the focus in,
+// and hidden and shown again enters it again, as a window made active again does not.
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QHash>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QSet>
+
+#include <optional>
 
 #include "BoxTable.h"
 #include "EnteringWatch.h"
 #include "EntryScreenWidget.h"
 #include "Eventually.h"
 #include "FocusGivenBack.h"
+#include "FocusLeave.h"
 #include "ProgramWindows.h"
 
 namespace {
@@ -195,6 +201,78 @@ TEST_F(EntryStepsOfEveryWindow, AWindowShownAgainEntersTheBoxItOpensIn)
         ++shownAgain;
     });
     EXPECT_GT(shownAgain, 5);
+}
+
+// What every box is told of the focus it gets last: whether the focus watcher takes it for
+// an entering. Each widget is watched from before it is first shown, so the focus a
+// window gives its box as it opens is seen too.
+class LastFocusVerdicts : public QObject {
+public:
+    LastFocusVerdicts()
+    {
+        m_watcher.m_owner = this;
+        QCoreApplication::instance()->installEventFilter(&m_watcher);
+    }
+    ~LastFocusVerdicts() override { QCoreApplication::instance()->removeEventFilter(&m_watcher); }
+    std::optional<bool> of(QWidget* box) const
+    {
+        const auto found = m_verdicts.constFind(box);
+        return found == m_verdicts.constEnd() ? std::nullopt : std::optional<bool>(*found);
+    }
+
+protected:
+    // The widget's own filter: it runs once the application's filters, the focus watcher
+    // among them, have seen the event.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn)
+            m_verdicts.insert(watched, EnteredByUser(*static_cast<QFocusEvent*>(event)));
+        return false;
+    }
+
+private:
+    // Puts the widget filter on every widget as it is polished, before its first showing.
+    class Watcher : public QObject {
+    public:
+        LastFocusVerdicts* m_owner = nullptr;
+
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Polish && watched->isWidgetType())
+                watched->installEventFilter(m_owner);
+            return false;
+        }
+    };
+    Watcher m_watcher;
+    QHash<QObject*, bool> m_verdicts;
+};
+
+// The box each window outside the workspace puts the focus in when it opens: the opening
+// enters it, as Tab would, so its entry step runs (the e-file log-in's e-mail, the State
+// IDs' number, the overview's and the error list's first boxes among them).
+TEST_F(EntryStepsOfEveryWindow, TheBoxAWindowOpensInIsEntered)
+{
+    const LastFocusVerdicts verdicts;
+    int opened = 0;
+    int lastWindow = 0;
+    forEachWindow([&](QWidget* shown, const std::string& where) {
+        if (lastWindow == windowNumber())
+            return;   // the page the window opens on
+        lastWindow = windowNumber();
+        SCOPED_TRACE(where);
+        for (QWidget* up = shown; up; up = up->parentWidget()) {
+            if (qobject_cast<QMdiSubWindow*>(up))
+                return;   // a workspace window: the navigator's pick puts the focus in it
+        }
+        QWidget* box = QApplication::focusWidget();
+        if (!box || !shown->window()->isAncestorOf(box))
+            return;   // a window that gives no box the focus
+        SCOPED_TRACE(box->objectName().toStdString());
+        EXPECT_EQ(verdicts.of(box), std::optional<bool>(true));
+        ++opened;
+    });
+    EXPECT_GT(opened, 5);
 }
 
 } // namespace
