@@ -11,6 +11,8 @@
 #include <optional>
 #include <vector>
 
+#include "OpenListKeys.h"
+
 namespace {
 
 // The window whose focus a widget holds: the workspace window it stands in, or its
@@ -169,8 +171,11 @@ private:
 
 FocusReturns* FocusReturns::instance = nullptr;
 
-void WatchFocusReturns()
+// The application's rules on where the focus goes, installed when it starts: the watch
+// over focus given back, and Tab in an open list.
+void WatchFocus()
 {
+    WatchOpenListKeys();
     if (FocusReturns::instance)
         return;
     QCoreApplication* application = QCoreApplication::instance();
@@ -181,7 +186,7 @@ void WatchFocusReturns()
 
 } // namespace
 
-Q_COREAPP_STARTUP_FUNCTION(WatchFocusReturns)
+Q_COREAPP_STARTUP_FUNCTION(WatchFocus)
 
 bool MovedByWindowOrPopup(const QFocusEvent& event)
 {

@@ -10,8 +10,8 @@
 // Stored-text convention: free text is stored with each apostrophe turned into a
 // double-quote character (QuoteForSql) and shown with it turned back (UnquoteFromSql).
 
-// The code Ctrl+A types: the select-all key, which changes no text; an amount box leaves
-// it to the text box, as the free-text boxes do.
+// The code X11 gives Ctrl+A, the select-all key, which changes no text; the key rules
+// take the key as one that types no character (KeyTyped), so every box selects with it.
 inline constexpr char16_t kSelectAllCode = 1;
 
 // The text with each apostrophe replaced by a double-quote character.

@@ -18,6 +18,10 @@ QChar TypedKey::unit() const
 
 TypedKey KeyTyped(const QKeyEvent& key)
 {
+    // Ctrl+A selects the box's whole text, whatever the box's key rule: X11 gives it the
+    // code 1, which a rule that takes digits or a mask would drop.
+    if (key.matches(QKeySequence::SelectAll))
+        return {};
     switch (key.key()) {
     case Qt::Key_Tab:
     case Qt::Key_Backtab:

@@ -166,7 +166,9 @@ bool frmEmployees::keyPressed(QObject* box, QKeyEvent* event)
     if (box == cboControlID) {
         if (key == kBackspace || key == kTab)
             return false;
-        return cboControlID->currentText().size() >= kAccountNumberLength;
+        // A key typed over a selection replaces it.
+        return cboControlID->currentText().size() - cboControlID->lineEdit()->selectedText().size()
+               >= kAccountNumberLength;
     }
     return false;
 }

@@ -258,16 +258,16 @@ TEST_F(Frm1095C, ThePlanStartMonthIsCheckedOnlyWithAnEmployeeShown)
     EXPECT_EQ(screen->txtMonthStart->text(), QStringLiteral("13"));
 }
 
-// The plan start month takes digits and Backspace alone: select all, cut and undo, with the
-// codes X11 sends, do nothing, so a digit typed after them goes after the month.
-TEST_F(Frm1095C, ThePlanStartMonthDropsTheEditShortcuts)
+// The plan start month takes digits and Backspace alone: cut and undo, with the codes X11
+// sends, do nothing, so a digit typed after them goes after the month. Ctrl+A selects the
+// whole month, as in every box, and the next digit takes its place.
+TEST_F(Frm1095C, ThePlanStartMonthDropsCutAndUndoAndCtrlASelectsIt)
 {
     showActive();
     QLineEdit* month = screen->txtMonthStart;
     month->setFocus();
     month->setText(QStringLiteral("1"));
     month->setCursorPosition(1);
-    X11Keys::ctrlA(month);
     X11Keys::press(month, Qt::Key_X, Qt::ControlModifier, QStringLiteral("\x18"));
     X11Keys::press(month, Qt::Key_Z, Qt::ControlModifier, QStringLiteral("\x1a"));
     EXPECT_EQ(month->text(), QStringLiteral("1"));
@@ -275,6 +275,10 @@ TEST_F(Frm1095C, ThePlanStartMonthDropsTheEditShortcuts)
     EXPECT_EQ(month->text(), QStringLiteral("12"));
     X11Keys::backspace(month);
     EXPECT_EQ(month->text(), QStringLiteral("1"));
+    X11Keys::ctrlA(month);
+    EXPECT_EQ(month->selectedText(), QStringLiteral("1"));
+    X11Keys::type(month, QStringLiteral("3"));
+    EXPECT_EQ(month->text(), QStringLiteral("3"));
 }
 
 TEST_F(Frm1095C, TheSelfInsuredMarkOpensAndEmptiesTheGridAndTheMarksFollowTheirClicks)

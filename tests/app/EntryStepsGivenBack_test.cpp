@@ -46,16 +46,6 @@ protected:
         return ShownWindow<Window>();
     }
 
-    template <typename Screen>
-    Screen* opened(Screen* screen)
-    {
-        screen->setAttribute(Qt::WA_DeleteOnClose);
-        screen->Form_Load();
-        screen->show();
-        settle();
-        return screen;
-    }
-
     static bool madeActive(QWidget* window)
     {
         QApplication::setActiveWindow(window);

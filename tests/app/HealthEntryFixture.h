@@ -5,10 +5,12 @@
 // 212-34-5678, living in Canada), answered through the fake Prompter.
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -17,7 +19,10 @@
 #include "NavigatorScreens.h"
 #include "PayerRecord.h"
 #include "SummaryProcedureTable.h"
+#include "ShownWindow.h"
 #include "frmDataList.h"
+#include "frmEmployees.h"
+#include "frmMasterPayers.h"
 #include "modCompany.h"
 
 class HealthEntryEndToEnd : public MainWindowTest {
@@ -73,6 +78,49 @@ protected:
     }
 
     frmDataList* panel() const { return workspace.DataList(); }
+
+    // A window of the program: shown on its own, deleted when it closes, its opening steps
+    // run.
+    template <typename Screen>
+    Screen* opened(Screen* screen)
+    {
+        screen->setAttribute(Qt::WA_DeleteOnClose);
+        screen->Form_Load();
+        screen->show();
+        settle();
+        return screen;
+    }
+
+    // The payers-and-recipients overview from its menu item (the one shown, if any), with
+    // payer 1 chosen.
+    frmMasterPayers* overview()
+    {
+        if (frmMasterPayers* open = ShownWindow<frmMasterPayers>())
+            return open;
+        window->menuItem(QStringLiteral("mnuMasterFiles"))->trigger();
+        settle();
+        frmMasterPayers* payers = ShownWindow<frmMasterPayers>();
+        if (payers) {
+            const int payer = payers->cboCompany->findText(QStringLiteral("Acme Supply"), Qt::MatchContains);
+            payers->cboCompany->setCurrentIndex(payer);
+            Q_EMIT payers->cboCompany->activated(payer);
+            settle();
+        }
+        return payers;
+    }
+    // The recipient screen of the overview's first recipient, opened with View/Edit.
+    QWidget* recipientScreen()
+    {
+        frmMasterPayers* payers = overview();
+        if (!payers || payers->lstEmployee->count() == 0)
+            return nullptr;
+        payers->lstEmployee->setCurrentRow(0);
+        Q_EMIT payers->lstEmployee->itemClicked(payers->lstEmployee->item(0));
+        settle();
+        payers->cmdRecipientEdit->click();
+        settle();
+        return ShownWindow<frmEmployees>();
+    }
 
     // Closes a workspace window as the user does, answering No should it ask about unsaved
     // edits, and forgets what was shown.

@@ -306,22 +306,6 @@ protected:
         return *efileServices;
     }
     QString taxPrinter;
-
-    frmMasterPayers* overview()
-    {
-        if (frmMasterPayers* open = shown<frmMasterPayers>())
-            return open;
-        window->menuItem(QStringLiteral("mnuMasterFiles"))->trigger();
-        settle();
-        frmMasterPayers* opened = shown<frmMasterPayers>();
-        if (opened) {
-            const int payer = opened->cboCompany->findText(QStringLiteral("Acme Supply"), Qt::MatchContains);
-            opened->cboCompany->setCurrentIndex(payer);
-            Q_EMIT opened->cboCompany->activated(payer);
-            settle();
-        }
-        return opened;
-    }
 };
 
 // ---- The screens of the registry ----------------------------------------------------------
@@ -847,15 +831,7 @@ TEST_F(KeysAndPastes, DeleteDeletesAndNoControlCharacterReachesAnyBoxOrTheDataFi
          },
          storedBy(QStringLiteral("SELECT Notes FROM CompanyNotes WHERE CompanyID = 1")), "Call\tDana\nMonday"},
         {"recipient screen",
-         [this] {
-             frmMasterPayers* payers = overview();
-             payers->lstEmployee->setCurrentRow(0);
-             Q_EMIT payers->lstEmployee->itemClicked(payers->lstEmployee->item(0));
-             settle();
-             payers->cmdRecipientEdit->click();
-             settle();
-             return shown<frmEmployees>();
-         },
+         [this] { return recipientScreen(); },
          {{"txtLName", "AB", "AB", "B", QStringLiteral("L\te\x7f" "e"), "Lee"},
           {"txtMI", "r", "R", "", QStringLiteral("q\t"), "Q"}},
          [this](QWidget* recipient) {

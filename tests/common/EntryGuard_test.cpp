@@ -45,7 +45,7 @@ TEST(TypedKey, AKeyTypesItsCharacterWholeAndTheEditingKeysTypeNone)
         {"Enter", Qt::Key_Return, Qt::NoModifier, "\r", "\r"},
         {"Escape", Qt::Key_Escape, Qt::NoModifier, "\x1b", "\x1b"},
         {"Ctrl+V", Qt::Key_V, Qt::ControlModifier, "\x16", "\x16"},
-        {"Ctrl+A", Qt::Key_A, Qt::ControlModifier, "\x01", "\x01"},
+        {"Ctrl+A, which selects", Qt::Key_A, Qt::ControlModifier, "\x01", ""},
         {"Ctrl with a printable key", Qt::Key_1, Qt::ControlModifier, "1", ""},
         {"AltGr reported as Ctrl+Alt", Qt::Key_At, Qt::ControlModifier | Qt::AltModifier, "@", "@"},
         {"a letter", Qt::Key_A, Qt::NoModifier, "a", "a"},

@@ -6,28 +6,17 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QTest>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <new>
 #include <optional>
 
+#include "EnteringWatch.h"
 #include "FocusLeave.h"
 
 namespace {
-
-// Notes what a widget's own filter is told of the focus it gets.
-class EnteringWatch : public QObject {
-public:
-    std::optional<bool> entered;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::FocusIn)
-            entered = EnteredByUser(*static_cast<QFocusEvent*>(event));
-        return false;
-    }
-};
 
 // Focus events live on the stack, so one can stand where an earlier one stood: a window
 // widget's own focus, which the watcher passes by, is never answered by the verdict of the
@@ -51,6 +40,49 @@ TEST(FocusLeave, AWindowsOwnFocusIsNotAnsweredByAnEarlierEventAtItsAddress)
     QApplication::sendEvent(&window, own);
     own->~QFocusEvent();
     EXPECT_EQ(onWindow.entered, std::optional<bool>(true));
+}
+
+bool madeActive(QWidget& window)
+{
+    QApplication::setActiveWindow(&window);
+    return QTest::qWaitFor([&] { return window.isActiveWindow(); });
+}
+
+// A window left for another one gets its box's focus back when it is made active again:
+// no entering. Hidden and shown again, it is a window opened anew, and the focus it gives
+// the box it held is an entering, as when it was first shown.
+TEST(FocusLeave, AWindowShownAgainEntersTheBoxItHeldWhereOneMadeActiveAgainGivesItBack)
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* first = new QLineEdit(&window);
+    auto* box = new QLineEdit(&window);
+    layout->addWidget(first);
+    layout->addWidget(box);
+    EnteringWatch onBox;
+    box->installEventFilter(&onBox);
+    QWidget other;
+    other.setFocusPolicy(Qt::StrongFocus);
+
+    window.show();
+    ASSERT_TRUE(madeActive(window));
+    box->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(onBox.entered, std::optional<bool>(true));
+
+    other.show();
+    ASSERT_TRUE(madeActive(other));
+    onBox.entered.reset();
+    ASSERT_TRUE(madeActive(window));
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    EXPECT_EQ(onBox.entered, std::optional<bool>(false)) << "made active again";
+
+    ASSERT_TRUE(madeActive(other));
+    window.hide();
+    onBox.entered.reset();
+    window.show();
+    ASSERT_TRUE(madeActive(window));
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    EXPECT_EQ(onBox.entered, std::optional<bool>(true)) << "shown again";
 }
 
 } // namespace

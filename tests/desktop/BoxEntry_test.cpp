@@ -2,7 +2,8 @@
 // whenever a drop-down or a message box closes: a code list opens when the user enters it
 // and stays closed after a pick, Escape or a click elsewhere; the second state line's
 // notice comes once and its OK ends it; a click on the screen's title bar or close box
-// gives the focus back to its box without entering it again.
+// gives the focus back to its box without entering it again. Ctrl+A selects a full date
+// or SSN box and the digits typed then replace it; Tab leaves a list opened by a click.
 
 #include <QDir>
 #include <QFile>
@@ -102,6 +103,22 @@ protected:
         return ids ? ids->split(QLatin1Char('\n'), Qt::SkipEmptyParts).size() : 0;
     }
     bool listOpen() const { return programWindows() > 1; }
+    // Where the open drop-down stands on the screen ("Position: 120,104 (screen: 0)").
+    std::optional<QString> openListPlace() const
+    {
+        const std::optional<QString> ids = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                    QStringLiteral("--classname"), QStringLiteral("tallyform")});
+        if (!ids)
+            return std::nullopt;
+        for (const QString& id : ids->split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            if (id == program.mainWindow().id)
+                continue;
+            const std::optional<QString> said = xdotool({QStringLiteral("getwindowgeometry"), id});
+            if (said)
+                return said->section(QLatin1Char('\n'), 1, 1).trimmed();
+        }
+        return std::nullopt;
+    }
     // Whether a drop-down is open or opens within `ms`.
     bool opensWithin(int ms) const
     {
@@ -171,6 +188,45 @@ protected:
         EXPECT_TRUE(staysClosed()) << "after leaving the list";
     }
 
+    // What the box with the focus holds: selected from its end with Shift+Home, which every
+    // box leaves to the text box, and read from the desktop's primary selection.
+    std::optional<QString> focusedBoxText() const
+    {
+        press({QStringLiteral("End"), QStringLiteral("shift+Home")});
+        QProcess reader;
+        EndsWithTheTest(reader);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), session.display());
+        reader.setProcessEnvironment(environment);
+        reader.start(QStringLiteral(SELECTION_TOOL), QStringList());
+        if (!reader.waitForFinished(10000)) {
+            EndProcess(reader);
+            return std::nullopt;
+        }
+        press({QStringLiteral("End")});
+        return QString::fromUtf8(reader.readAllStandardOutput());
+    }
+
+    // The box `tabs` Tabs on from where the screen of the Tax Forms entry `downs` below
+    // its heading puts the focus, filled with `first` key by key, then Ctrl+A and `second`.
+    void expectCtrlAThenTypingReplaces(int downs, int tabs, const QString& first, const QString& firstShown,
+                                       const QString& second, const QString& secondShown)
+    {
+        ASSERT_TRUE(openWithARecipient(downs));
+        // The screen puts the focus in its first box once the recipient is shown.
+        QThread::msleep(1000);
+        press(QStringList(tabs, QStringLiteral("Tab")));
+        session.type(first);
+        QThread::msleep(kKeyMs);
+        ASSERT_EQ(focusedBoxText().value_or(QStringLiteral("<unread>")).toStdString(), firstShown.toStdString())
+            << "the box typed full";
+        press({QStringLiteral("ctrl+a")});
+        session.type(second);
+        QThread::msleep(kKeyMs);
+        EXPECT_EQ(focusedBoxText().value_or(QStringLiteral("<unread>")).toStdString(), secondShown.toStdString());
+        EXPECT_TRUE(program.running());
+    }
+
     ProgramUnderTest program{session};
 };
 
@@ -236,6 +292,47 @@ TEST_F(BoxEntryOnADesktop, The1099BSecondStateNoticeStaysAwayFromTheTitleBarAndT
     // The screen is closed: where the line's other box stood nothing brings the notice.
     click(kSecondStateBox15.first, kSecondStateBox15.second);
     EXPECT_FALSE(session.waitForWindow(notice, kQuietMs)) << "the screen is still open";
+    EXPECT_TRUE(program.running());
+}
+
+// "Select all and retype" in the 1099-LTC's date of the return, thirteen boxes on from
+// the account number: the date typed full, Ctrl+A, and the new date takes its place.
+TEST_F(BoxEntryOnADesktop, CtrlAThenTypingReplacesAFullDate)
+{
+    expectCtrlAThenTypingReplaces(11, 13, QStringLiteral("07122015"), QStringLiteral("07/12/2015"),
+                                  QStringLiteral("08152015"), QStringLiteral("08/15/2015"));
+}
+
+// The same in the 1099-LTC's insured's SSN, five boxes on from the account number.
+TEST_F(BoxEntryOnADesktop, CtrlAThenTypingReplacesAFullSsn)
+{
+    expectCtrlAThenTypingReplaces(11, 5, QStringLiteral("123456789"), QStringLiteral("123-45-6789"),
+                                  QStringLiteral("987654321"), QStringLiteral("987-65-4321"));
+}
+
+// The navigator's payer list, opened by a click: Tab closes it and goes on to the next
+// box, the sort list, which Space then opens where the payer list did not stand; Shift+Tab
+// closes it as well.
+TEST_F(BoxEntryOnADesktop, TabAndShiftTabLeaveAListOpenedByAClick)
+{
+    ASSERT_TRUE(openWithARecipient(5));
+    click(kPayerListX, kPayerListY);
+    ASSERT_TRUE(opens()) << "the click opens the list";
+    const std::optional<QString> payerList = openListPlace();
+    ASSERT_TRUE(payerList);
+    press({QStringLiteral("Tab")});
+    EXPECT_TRUE(staysClosed()) << "the list stays open after Tab";
+    press({QStringLiteral("space")});
+    ASSERT_TRUE(opens()) << "Space opens the list Tab went on to";
+    EXPECT_NE(openListPlace().value_or(QString()).toStdString(), payerList->toStdString())
+        << "Tab stayed in the payer list";
+    press({QStringLiteral("Escape")});
+    ASSERT_TRUE(staysClosed());
+
+    click(kPayerListX, kPayerListY);
+    ASSERT_TRUE(opens()) << "the click opens the list again";
+    press({QStringLiteral("shift+Tab")});
+    EXPECT_TRUE(staysClosed()) << "the list stays open after Shift+Tab";
     EXPECT_TRUE(program.running());
 }
 

@@ -23,6 +23,7 @@
 #include "Eventually.h"
 #include "FocusGivenBack.h"
 #include "ReturnFixture.h"
+#include "TransmittalScreen.h"
 #include "X11Keys.h"
 
 namespace {
@@ -53,6 +54,18 @@ protected:
         ReturnDataFile::TearDown();
     }
 
+    // A screen of the registry shown in a workspace window of its own, on the navigator.
+    QMdiSubWindow* shownInWorkspace(EntryScreen& screen, QWidget* widget)
+    {
+        navigator.state.formKey = screen.FormKey();
+        screen.AttachNavigator(&navigator);
+        QMdiSubWindow* window = area.addSubWindow(widget);
+        window->resize(1500, 1100);
+        window->show();
+        area.setActiveSubWindow(window);
+        return window;
+    }
+
     // The registry's screens on the shared entry screen, each shown in a workspace window
     // with a payer and a recipient on it; `each` is given the screen.
     void forEachScreen(const std::function<void(EntryScreenWidget&, QMdiSubWindow&)>& each)
@@ -63,12 +76,7 @@ protected:
             SCOPED_TRACE(row.FormKey.toStdString());
             auto* screen = dynamic_cast<EntryScreenWidget*>(row.Make(db, prompter, nullptr));
             ASSERT_NE(screen, nullptr);
-            navigator.state.formKey = screen->FormKey();
-            screen->AttachNavigator(&navigator);
-            QMdiSubWindow* window = area.addSubWindow(screen);
-            window->resize(1500, 1100);
-            window->show();
-            area.setActiveSubWindow(window);
+            QMdiSubWindow* window = shownInWorkspace(*screen, screen);
             const ReturnForm& form = screen->form();
             for (const auto& [box, text] : {std::pair{form.PayerTinBox, "12-3456789"},
                                             {form.PayerNameBox, "Acme Supply"},
@@ -302,6 +310,72 @@ TEST_F(EveryReturnScreenBox, AClickOnAnExclusiveMarkIsAnEditOnAMarkedBoxToo)
             }
         }
     });
+    EXPECT_GT(clicked, 20);
+}
+
+// The same on every transmittal screen of the registry, over each of its groups of marks:
+// a click on a box empties the group (and the boxes the group empties with it) and ticks
+// the box, on a box already ticked too, an edit with a transmittal on the screen wherever
+// the box's changes mark the screen; a group that leaves a click on its ticked box alone
+// changes nothing then.
+TEST_F(EveryReturnScreenBox, AClickOnAMarkOfATransmittalsGroupEmptiesTheGroupAndIsAnEdit)
+{
+    int clicked = 0;
+    for (const EntryScreenRow& row : SummaryScreenRows()) {
+        SCOPED_TRACE(row.FormKey.toStdString());
+        std::unique_ptr<EntryScreen> made(row.Make(db, prompter, nullptr));
+        auto* screen = dynamic_cast<TransmittalScreen*>(made.get());
+        ASSERT_NE(screen, nullptr);
+        QMdiSubWindow* window = shownInWorkspace(*screen, screen);
+        QTest::qWait(0);
+        QSet<QString> inGroups;
+        for (const TransmittalMarkGroup& group : screen->markGroups())
+            inGroups += QSet<QString>(group.marks.cbegin(), group.marks.cend()) + QSet<QString>(group.alsoEmptied.cbegin(), group.alsoEmptied.cend());
+        // A transmittal on the screen: every other box holds something, its payer too.
+        for (const QString& name : screen->texts().keys()) {
+            if (!inGroups.contains(name) && screen->text(name).isEmpty())
+                screen->setText(name, QStringLiteral("1"));
+        }
+        for (const TransmittalMarkGroup& group : screen->markGroups()) {
+            for (const QString& name : group.marks) {
+                QLineEdit* mark = screen->box(name);
+                if (!mark || !mark->isVisible() || !mark->isEnabled())
+                    continue;
+                SCOPED_TRACE(name.toStdString());
+                // Whether a change of the box marks the screen edited at all: a box the
+                // form leaves out of its change flag changes nothing of it by a click.
+                screen->setText(name, QString());
+                screen->SetBChange(false);
+                screen->setText(name, QStringLiteral("X"));
+                const bool tracked = screen->bChange();
+                for (const bool marked : {false, true}) {
+                    for (const QString& other : group.marks)
+                        screen->setText(other, other == name && marked ? QStringLiteral("X") : QString());
+                    for (const QString& other : group.alsoEmptied)
+                        screen->setText(other, QStringLiteral("1"));
+                    screen->SetBChange(false);
+                    QTest::mouseClick(mark, Qt::LeftButton);
+                    QTest::qWait(0);
+                    // A group that leaves a click on its ticked box alone changes nothing.
+                    const bool ticked = !marked || group.clickOnTickedEmpties;
+                    EXPECT_EQ(screen->text(name), QStringLiteral("X")) << (marked ? "on the ticked box" : "on an empty group");
+                    for (const QString& other : group.marks) {
+                        if (other != name) {
+                            EXPECT_EQ(screen->text(other), QString()) << other.toStdString();
+                        }
+                    }
+                    for (const QString& other : group.alsoEmptied) {
+                        EXPECT_EQ(screen->text(other), ticked ? QString() : QStringLiteral("1")) << other.toStdString();
+                    }
+                    EXPECT_EQ(screen->bChange(), ticked && tracked) << (marked ? "on the ticked box" : "on an empty group");
+                    ++clicked;
+                }
+            }
+        }
+        delete window;
+        made.release();
+        QTest::qWait(0);
+    }
     EXPECT_GT(clicked, 20);
 }
 

@@ -25,6 +25,7 @@
 #include "FakePrompter.h"
 #include "FocusGivenBack.h"
 #include "ProgressHost.h"
+#include "TransmittalScreen.h"
 #include "frm1096.h"
 #include "frmW3.h"
 #include "X11Keys.h"
@@ -218,6 +219,52 @@ TEST_F(W3Screen, BoxesFollowTheirKeyRules)
     box("txtControl")->setFocus();
     QTest::qWait(0);
     EXPECT_EQ(box("txt941")->text(), QStringLiteral("X"));
+}
+
+// Every box of every transmittal screen of the registry with a typing limit, typed full
+// key by key: typing stops at the limit, and a key typed into the middle of the full box
+// (a digit, a small and a capital letter) leaves it no longer, whatever the box's key rule
+// makes of the key (a capital, a mask laid out again).
+using EveryTransmittalScreen = ReturnDataFile;
+
+TEST_F(EveryTransmittalScreen, AFullBoxTakesNoKeyPastItsTypingLimitAfterItsKeyRule)
+{
+    int full = 0;
+    for (const EntryScreenRow& row : SummaryScreenRows()) {
+        SCOPED_TRACE(row.FormKey.toStdString());
+        std::unique_ptr<EntryScreen> made(row.Make(db, prompter, nullptr));
+        auto* screen = dynamic_cast<TransmittalScreen*>(made.get());
+        ASSERT_NE(screen, nullptr);
+        screen->show();
+        QApplication::setActiveWindow(screen);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
+        for (QLineEdit* box : screen->findChildren<QLineEdit*>()) {
+            const int limit = screen->typingLimit(box);
+            if (limit <= 0 || !box->isVisibleTo(screen) || !box->isEnabled() || box->isReadOnly())
+                continue;
+            SCOPED_TRACE(box->objectName().toStdString());
+            box->setFocus(Qt::TabFocusReason);
+            QTest::qWait(0);
+            for (const char* key : {"1", "A"}) {
+                box->clear();
+                for (int keys = 0; keys < limit + 3; ++keys)
+                    X11Keys::type(box, QString::fromLatin1(key));
+                if (!box->text().isEmpty())
+                    break;
+            }
+            EXPECT_LE(box->text().size(), limit);
+            if (box->text().size() < limit)
+                continue;   // a box its rule keeps shorter than its limit
+            for (const char* key : {"5", "a", "A"}) {
+                box->setCursorPosition(limit / 2);
+                X11Keys::type(box, QString::fromLatin1(key));
+                EXPECT_LE(box->text().size(), limit) << key;
+            }
+            ++full;
+            box->clear();
+        }
+    }
+    EXPECT_GT(full, 40);
 }
 
 // The focus a message box or the window's activation gives back is no entering: where the

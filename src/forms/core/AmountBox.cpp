@@ -14,7 +14,7 @@ constexpr qsizetype kMaxWholeDigits = 16;
 bool AmountKeyAllowed(QChar typed, bool signedAmount)
 {
     const char16_t c = typed.unicode();
-    if (c == 8 || c == 9 || c == kSelectAllCode || c == u'.' || (c >= u'0' && c <= u'9'))
+    if (c == 8 || c == 9 || c == u'.' || (c >= u'0' && c <= u'9'))
         return true;
     return signedAmount && c == u'-';
 }

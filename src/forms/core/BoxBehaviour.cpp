@@ -1,10 +1,7 @@
 #include "BoxBehaviour.h"
 
 #include <QCheckBox>
-#include <QAbstractItemView>
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -26,44 +23,6 @@
 namespace {
 
 const QString kAppliedFor = QStringLiteral("APPLIED FOR");
-
-// Tab and Shift+Tab in the open list of a box close it, as its own close does (the item
-// the box shows stays), and move the focus on as from the closed list: a list that opens
-// when entered does not hold a keyboard user up.
-class TabClosesList : public QObject {
-public:
-    explicit TabClosesList(QComboBox* list)
-        : QObject(list)
-        , m_list(list)
-    {
-        setObjectName(QStringLiteral("tabClosesList"));
-        list->view()->installEventFilter(this);
-    }
-
-    static void watch(QComboBox* list)
-    {
-        if (!list->findChild<TabClosesList*>(QStringLiteral("tabClosesList"), Qt::FindDirectChildrenOnly))
-            new TabClosesList(list);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab)
-            || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
-            return false;
-        m_list->hidePopup();
-        QKeyEvent again(QEvent::KeyPress, key->key(), key->modifiers(), key->text());
-        QCoreApplication::sendEvent(m_list, &again);
-        return true;
-    }
-
-private:
-    QComboBox* m_list;
-};
 
 } // namespace
 
@@ -219,10 +178,8 @@ void BoxBehaviour::entered(QWidget* box)
     if (!row)
         return;
     if (auto* list = qobject_cast<QComboBox*>(box)) {
-        if (row->OpensOnEntry && !row->TakesTypedText) {
-            TabClosesList::watch(list);
+        if (row->OpensOnEntry && !row->TakesTypedText)
             QTimer::singleShot(0, list, [list] { list->showPopup(); });
-        }
         return;
     }
     auto* line = qobject_cast<QLineEdit*>(box);

@@ -84,6 +84,10 @@ public:
     void setText(const QString& name, const QString& text);
     // Every box's text by name.
     QHash<QString, QString> texts() const;
+    // The screen's groups of marks of which at most one is ticked.
+    const QList<TransmittalMarkGroup>& markGroups() const { return m_markGroups; }
+    // The most characters the user may type or paste into a box (0: no limit of its own).
+    int typingLimit(const QLineEdit* box) const { return m_typedLimits.value(const_cast<QLineEdit*>(box)); }
 
     QComboBox* cboMethod = nullptr;
     QPushButton* cmdSave = nullptr;

@@ -1,0 +1,253 @@
+// Two keys that work alike in every box and list of the program, keys sent as a desktop's
+// X11 keyboard sends them, over every box and list the windows' own widget trees hold
+// (every page of a tab widget shown in turn): Ctrl+A selects the whole text of a box,
+// whatever its key rule or mask, and the next key typed replaces it; Tab and Shift+Tab in
+// an open list leave it as they leave the closed list.
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QScopeGuard>
+#include <QSet>
+#include <QTest>
+
+#include <optional>
+
+#include "ProgramWindows.h"
+#include "X11Keys.h"
+
+namespace {
+
+// Makes a box and the panels around it usable while it is tried, as the marks and picks
+// that switch them on would (a 1094-C's Part III, a 1095-C's offer lines): what a key does
+// in a box does not hang on whether the box is switched on.
+class SwitchedOn {
+public:
+    SwitchedOn(QWidget* box, QWidget* window)
+    {
+        for (QWidget* at = box; at && at != window; at = at->parentWidget()) {
+            if (at->testAttribute(Qt::WA_Disabled)) {
+                at->setEnabled(true);
+                m_switched << at;
+            }
+        }
+    }
+    ~SwitchedOn()
+    {
+        for (const QPointer<QWidget>& each : m_switched) {
+            if (each)
+                each->setEnabled(false);
+        }
+    }
+    SwitchedOn(const SwitchedOn&) = delete;
+    SwitchedOn& operator=(const SwitchedOn&) = delete;
+
+private:
+    QList<QPointer<QWidget>> m_switched;
+};
+
+class BoxKeys : public ProgramWindows {
+protected:
+    // Tab's way into a box, its entry step's timers run.
+    void enter(QWidget* box)
+    {
+        // A window that went behind another (an editor a key opened) is brought back first.
+        if (box->window() == window.get()) {
+            activate(box);
+        } else if (!box->isActiveWindow()) {
+            QApplication::setActiveWindow(box->window());
+            settle();
+        }
+        box->setFocus(Qt::TabFocusReason);
+        settle();
+        settle();
+    }
+    static void closePopups()
+    {
+        for (int open = 0; open < 5 && QApplication::activePopupWidget(); ++open) {
+            QApplication::activePopupWidget()->close();
+            settle();
+        }
+    }
+    // Where the keys typed now go: the box with the focus, or the open list.
+    static QWidget* keysGoTo(QWidget* box)
+    {
+        QWidget* focus = QApplication::focusWidget();
+        return focus ? focus : box;
+    }
+    static std::string nameOf(const QWidget* box) { return box->objectName().toStdString(); }
+
+    // Forgets the boxes seen on the window before.
+    void sameWindow(QSet<QWidget*>& seen)
+    {
+        if (m_seenOn != windowNumber())
+            seen.clear();
+        m_seenOn = windowNumber();
+    }
+
+    // The boxes of the window a user can put the focus in: text boxes, and lists that take
+    // typed text (their text box stands for them); each once.
+    QList<QWidget*> textBoxes(QWidget* window, QSet<QWidget*>& seen)
+    {
+        sameWindow(seen);
+        QList<QWidget*> found;
+        for (QLineEdit* line : window->findChildren<QLineEdit*>()) {
+            auto* list = qobject_cast<QComboBox*>(line->parentWidget());
+            QWidget* box = list && list->lineEdit() == line ? static_cast<QWidget*>(list) : line;
+            if (!line->isVisible() || box->focusPolicy() == Qt::NoFocus || seen.contains(box))
+                continue;
+            seen.insert(box);
+            found << box;
+        }
+        return found;
+    }
+    static QLineEdit* textOf(QWidget* box)
+    {
+        if (auto* list = qobject_cast<QComboBox*>(box))
+            return list->lineEdit();
+        return qobject_cast<QLineEdit*>(box);
+    }
+
+    // What one key leaves in the emptied box, for the first of a few characters that the
+    // box takes; none when it takes none of them.
+    struct Taken {
+        QString key;
+        QString shown;
+    };
+    static std::optional<Taken> firstTaken(QWidget* box, QLineEdit* line)
+    {
+        for (const char* key : {"1", "X", "A"}) {
+            line->clear();
+            X11Keys::type(keysGoTo(box), QString::fromLatin1(key));
+            settle();
+            if (!line->text().isEmpty())
+                return Taken{QString::fromLatin1(key), line->text()};
+        }
+        return std::nullopt;
+    }
+
+private:
+    int m_seenOn = 0;
+};
+
+// A box filled to its limit by the user's keys, the caret at its end: Ctrl+A selects all
+// it holds, and one key then leaves what that key leaves in an empty box. A box the
+// program fills (the payer's and recipient's boxes of a return) is selected as well.
+TEST_F(BoxKeys, CtrlASelectsTheWholeTextOfEveryBoxAndTheNextKeyReplacesIt)
+{
+    int selected = 0;
+    int retyped = 0;
+    QSet<QWidget*> seen;
+    forEachWindow([&](QWidget* shown, const std::string& where) {
+        for (QWidget* box : textBoxes(shown, seen)) {
+            SCOPED_TRACE(where + " " + nameOf(box));
+            QLineEdit* line = textOf(box);
+            const SwitchedOn usable(box, shown->window());
+            // What the box held is put back when it has been tried, so that its leave
+            // takes it and the focus goes on.
+            const QString held = line->text();
+            const auto putBack = qScopeGuard([line, held] { line->setText(held); });
+            enter(box);
+            closePopups();
+            if (QApplication::focusWidget() != box && QApplication::focusWidget() != line)
+                continue;   // a box its screen sends the focus on from
+            std::optional<Taken> taken;
+            if (!line->isReadOnly()) {
+                taken = firstTaken(box, line);
+                if (taken) {
+                    line->clear();
+                    for (int keys = 0; keys < 20; ++keys) {
+                        const qsizetype before = line->text().size();
+                        X11Keys::type(keysGoTo(box), taken->key);
+                        settle();
+                        if (line->text().size() == before)
+                            break;
+                    }
+                }
+            }
+            if (line->text().isEmpty())
+                line->setText(QStringLiteral("Acme"));
+            const QString full = line->text();
+            line->setCursorPosition(int(full.size()));
+            X11Keys::ctrlA(keysGoTo(box));
+            settle();
+            EXPECT_EQ(line->selectionStart(), 0) << full.toStdString();
+            EXPECT_EQ(line->selectionLength(), full.size()) << full.toStdString();
+            EXPECT_EQ(line->text(), full);
+            ++selected;
+            if (!taken)
+                continue;
+            X11Keys::type(keysGoTo(box), taken->key);
+            settle();
+            EXPECT_EQ(line->text(), taken->shown) << "typed over " << full.toStdString();
+            ++retyped;
+            closePopups();
+        }
+    });
+    EXPECT_GT(selected, 1800);
+    EXPECT_GT(retyped, 1100);
+}
+
+// Every list, opened with F4 as a user opens it: Tab closes it, keeps the entry it shows,
+// and moves the focus where Tab moves it from the closed list; Shift+Tab the same way
+// back.
+TEST_F(BoxKeys, TabAndShiftTabLeaveEveryOpenListAsTheyLeaveTheClosedList)
+{
+    int lists = 0;
+    QSet<QWidget*> seen;
+    forEachWindow([&](QWidget* shown, const std::string& where) {
+        sameWindow(seen);
+        for (QComboBox* list : shown->findChildren<QComboBox*>()) {
+            // A list without entries has nothing to open.
+            if (!list->isVisible() || list->focusPolicy() == Qt::NoFocus || list->count() == 0 || seen.contains(list))
+                continue;
+            seen.insert(list);
+            SCOPED_TRACE(where + " " + nameOf(list));
+            const SwitchedOn usable(list, shown->window());
+            QWidget* next[2] = {nullptr, nullptr};
+            for (const bool forward : {true, false}) {
+                SCOPED_TRACE(forward ? "Tab" : "Shift+Tab");
+                const auto key = [forward](QWidget* target) {
+                    if (forward)
+                        X11Keys::tab(target);
+                    else
+                        X11Keys::backtab(target);
+                    settle();
+                };
+                // From the closed list (one that opens when entered closed again).
+                enter(list);
+                list->hidePopup();
+                closePopups();
+                if (QApplication::focusWidget() != list)
+                    break;   // a list its screen sends the focus on from
+                key(list);
+                QWidget* fromClosed = QApplication::focusWidget();
+                closePopups();
+                // From the open list.
+                enter(list);
+                if (!list->view()->isVisible())
+                    X11Keys::press(list, Qt::Key_F4, Qt::NoModifier, QString());
+                settle();
+                ASSERT_TRUE(list->view()->isVisible()) << "F4 opens the list";
+                const QString entry = list->currentText();
+                key(keysGoTo(list));
+                EXPECT_FALSE(list->view()->isVisible()) << "the list stays open";
+                QWidget* fromOpen = QApplication::focusWidget();
+                EXPECT_EQ(fromOpen, fromClosed) << (fromOpen ? nameOf(fromOpen) : "nowhere") << " in place of "
+                                                << (fromClosed ? nameOf(fromClosed) : "nowhere");
+                EXPECT_EQ(list->currentText(), entry);
+                closePopups();
+                next[forward ? 0 : 1] = fromOpen;
+            }
+            if (next[0] && next[1] && next[0] != list) {
+                EXPECT_NE(next[0], list);
+                ++lists;
+            }
+        }
+    });
+    EXPECT_GT(lists, 50);
+}
+
+} // namespace
