@@ -159,7 +159,7 @@ void BoxSteps1095C::entered(QLineEdit* line)
         setTypedLimit(line, 7);
     }
     if (cost || line == m_screen.txtMonthStart || line == m_screen.txtCorrected)
-        line->setSelection(0, int(line->text().size()));
+        SelectWhenEntered(*line);
 }
 
 void BoxSteps1095C::left(QLineEdit* line)

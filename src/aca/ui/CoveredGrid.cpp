@@ -110,7 +110,7 @@ bool CoveredGrid::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::FocusIn:
         if (EnteredByUser(*static_cast<QFocusEvent*>(event)))
-            target->setSelection(0, int(target->text().size()));
+            SelectWhenEntered(*target);
         return false;
     case QEvent::FocusOut: {
         // Only leaving for another control of the screen the grid stands on runs a check.

@@ -123,7 +123,7 @@ bool frmEfileLogIn::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn && EnteredByUser(*static_cast<QFocusEvent*>(event))) {
         if (auto* box = qobject_cast<QLineEdit*>(watched))
-            box->selectAll();
+            SelectWhenEntered(*box);
     }
     return QDialog::eventFilter(watched, event);
 }
