@@ -192,7 +192,7 @@ void BoxSteps1095C::costLeft(QLineEdit* cost, int column)
     cost->setText(leave.text);
     if (leave.refused) {
         if (leave.fault == CostLeave::Fault::NotAnAmount)
-            m_prompter.show(NotAnAmountMessage());
+            m_prompter.show(NotAnAmount1095C());
         else
             m_screen.AmountError();
         refocus(cost);
