@@ -1,7 +1,5 @@
 #include "BoxSteps1095C.h"
 
-#include <QApplication>
-
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -72,10 +70,11 @@ bool BoxSteps1095C::filter(QObject* watched, QEvent* event)
             m_refocused = nullptr;
             left(line);
             // A refused box has taken the focus back with its text selected: its own
-            // focus-out would drop the selection.
+            // focus-out would drop the selection. The focus is back in it even while its
+            // window waits for the activation a closed message box hands back.
             if (m_refocused == line) {
                 m_refocused = nullptr;
-                return QApplication::focusWidget() == line;
+                return true;
             }
         }
         return false;

@@ -1,7 +1,5 @@
 #include "CoveredGrid.h"
 
-#include <QApplication>
-
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -197,8 +195,10 @@ bool CoveredGrid::left(QLineEdit* target, int row, int index)
         m_returning = target;
         target->setFocus(Qt::OtherFocusReason);
         m_returning = nullptr;
+        // The cell is its window's focus again, even while the window waits for the
+        // activation a closed message box hands back.
         target->setSelection(0, int(target->text().size()));
-        return QApplication::focusWidget() == target;
+        return true;
     }
     return false;
 }
