@@ -32,28 +32,10 @@ namespace {
 
 class EntryStepsGivenBack : public HealthEntryEndToEnd {
 protected:
-    std::optional<EfileScreenServices> efileServices;
-    EfileScreenServices& efile()
-    {
-        if (!efileServices)
-            efileServices.emplace(db, prompter, settings, shell, programFolder(), window.get());
-        return *efileServices;
-    }
-
     template <typename Window>
     static Window* shown()
     {
         return ShownWindow<Window>();
-    }
-
-    template <typename Screen>
-    Screen* opened(Screen* screen)
-    {
-        screen->setAttribute(Qt::WA_DeleteOnClose);
-        screen->Form_Load();
-        screen->show();
-        settle();
-        return screen;
     }
 
     static bool madeActive(QWidget* window)

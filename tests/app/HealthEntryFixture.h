@@ -12,6 +12,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <optional>
+
+#include "EfileScreens.h"
 #include "MainWindowFixture.h"
 #include "NavigatorGlobals.h"
 #include "NavigatorScreens.h"
@@ -143,6 +146,26 @@ protected:
         return texts;
     }
 
+    // The e-file screens' services over the data file, the fakes and the main window.
+    EfileScreenServices& efile()
+    {
+        if (!efileServices)
+            efileServices.emplace(db, prompter, settings, shell, programFolder(), window.get());
+        return *efileServices;
+    }
+
+    // A screen of a window of its own, loaded and shown; it goes once it is closed.
+    template <typename Screen>
+    Screen* opened(Screen* screen)
+    {
+        screen->setAttribute(Qt::WA_DeleteOnClose);
+        screen->Form_Load();
+        screen->show();
+        settle();
+        return screen;
+    }
+
     SummaryProcedureTable summaries;
     NavigatorScreens workspace{db, prompter, summaries};
+    std::optional<EfileScreenServices> efileServices;
 };

@@ -69,24 +69,6 @@ private:
 
 class SelectionAfterAClick : public HealthEntryEndToEnd {
 protected:
-    std::optional<EfileScreenServices> efileServices;
-    EfileScreenServices& efile()
-    {
-        if (!efileServices)
-            efileServices.emplace(db, prompter, settings, shell, programFolder(), window.get());
-        return *efileServices;
-    }
-
-    template <typename Screen>
-    Screen* opened(Screen* screen)
-    {
-        screen->setAttribute(Qt::WA_DeleteOnClose);
-        screen->Form_Load();
-        screen->show();
-        settle();
-        return screen;
-    }
-
     // A box a user reaches: shown, enabled and taking the focus; a list's or a spin box's
     // own text box is the list's.
     static bool reachable(const QLineEdit& box)

@@ -5,6 +5,12 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include "DBObj.h"
+#include "DataFileMaker.h"
+#include "DataFileQueries.h"
+#include "FakePrompter.h"
+#include "IniSettings.h"
+
 void DesktopTest::SetUp()
 {
     FreshProgramFolder::SetUp();
@@ -47,4 +53,36 @@ void DesktopTest::SetUp()
     if (!QFile::remove(data) || !QFile::copy(inProgramFolder(QStringLiteral("Demo2015.mdb")), data))
         return ::testing::AssertionFailure() << "the testing data file could not take the data file's place";
     return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult DesktopTest::onDataFile(const QList<std::pair<QString, QVariantList>>& statements) const
+{
+    FakePrompter prompter;
+    DBObj db(prompter);
+    if (!openDataFile(db))
+        return ::testing::AssertionFailure() << "the data file did not open";
+    for (const auto& [sql, params] : statements) {
+        if (db.Exec(sql, params) != 0)
+            return ::testing::AssertionFailure() << sql.toStdString() << ": " << db.LastErrorDescription().toStdString();
+    }
+    db.CloseDB();
+    return ::testing::AssertionSuccess();
+}
+
+QVariant DesktopTest::valueOf(const QString& sql, const QVariantList& params) const
+{
+    FakePrompter prompter;
+    DBObj db(prompter);
+    if (!openDataFile(db))
+        return {};
+    const QVariant value = DataFileQueries::Scalar(db, sql, params);
+    db.CloseDB();
+    return value;
+}
+
+bool DesktopTest::openDataFile(DBObj& db) const
+{
+    db.SetKey(DataFile::Key(IniSettings()));
+    db.DatabaseName(inProgramFolder(DataFile::FileName()));
+    return db.OpenDB();
 }

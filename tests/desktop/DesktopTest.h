@@ -1,11 +1,19 @@
 #pragma once
 
+#include <QList>
+#include <QString>
 #include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+
+#include <utility>
 
 #include <gtest/gtest.h>
 
 #include "DesktopSession.h"
 #include "FreshProgramFolder.h"
+
+class DBObj;
 
 // A fresh program folder holding the data file the data-file program makes (and its
 // Backup folder), and a desktop session started to run the program on. Where the
@@ -23,6 +31,14 @@ protected:
     static ::testing::AssertionResult runDataFileTool(const QStringList& arguments);
     // Makes the testing data file the data file.
     ::testing::AssertionResult useTestingData();
+    // Runs statements on the data file while the program is not running.
+    ::testing::AssertionResult onDataFile(const QList<std::pair<QString, QVariantList>>& statements) const;
+    // The first value a query on the data file gives, the program not running; none when
+    // the file does not open.
+    QVariant valueOf(const QString& sql, const QVariantList& params) const;
 
     DesktopSession session;
+
+private:
+    bool openDataFile(DBObj& db) const;
 };

@@ -5,22 +5,15 @@
 // with what was refused selected, whether the user answers the message box with Return
 // or with a click on its button, so the keys typed next replace it.
 
-#include <QProcess>
-#include <QProcessEnvironment>
+#include <QPoint>
 #include <QRect>
 #include <QThread>
-#include <QVariant>
 
 #include <gtest/gtest.h>
 
 #include <optional>
 
-#include "DBObj.h"
-#include "DataFileMaker.h"
-#include "DataFileQueries.h"
 #include "DesktopTest.h"
-#include "FakePrompter.h"
-#include "IniSettings.h"
 #include "ProgramUnderTest.h"
 
 namespace {
@@ -50,27 +43,10 @@ protected:
     bool onTestingData() const override { return true; }
     QStringList clientsNeeded() const override { return {QStringLiteral("xdotool"), QStringLiteral("xwininfo")}; }
 
-    // What an X client says on the session's display; none when it failed.
-    std::optional<QString> ask(const QString& program, const QStringList& arguments) const
-    {
-        QProcess client;
-        EndsWithTheTest(client);
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DISPLAY"), session.display());
-        client.setProcessEnvironment(environment);
-        client.start(program, arguments);
-        if (!client.waitForFinished(10000)) {
-            EndProcess(client);
-            return std::nullopt;
-        }
-        if (client.exitStatus() != QProcess::NormalExit || client.exitCode() != 0)
-            return std::nullopt;
-        return QString::fromUtf8(client.readAllStandardOutput());
-    }
     void click(const QPoint& at) const
     {
-        ask(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
-                                        QStringLiteral("click"), QStringLiteral("1")});
+        session.run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(at.x()),
+                                                QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")});
         QThread::msleep(kKeyMs);
     }
     void press(const QStringList& keys) const
@@ -83,24 +59,6 @@ protected:
         session.type(text);
         QThread::msleep(kKeyMs);
     }
-    // A window's inner area on the screen.
-    QRect inner(const DesktopSession::Window& window) const
-    {
-        QRect area;
-        const QString said = ask(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window.id}).value_or(QString());
-        for (const QString& line : said.split(QLatin1Char('\n'))) {
-            const QString value = line.section(QLatin1Char(':'), 1).trimmed();
-            if (line.contains(QLatin1String("Absolute upper-left X")))
-                area.moveLeft(value.toInt());
-            else if (line.contains(QLatin1String("Absolute upper-left Y")))
-                area.moveTop(value.toInt());
-            else if (line.trimmed().startsWith(QLatin1String("Width:")))
-                area.setWidth(value.toInt());
-            else if (line.trimmed().startsWith(QLatin1String("Height:")))
-                area.setHeight(value.toInt());
-        }
-        return area;
-    }
     // A message box with its one button, answered as the user answers it: Return, or a
     // click on the button, which stands at its bottom right.
     ::testing::AssertionResult answer(const QString& title, bool byClick) const
@@ -111,7 +69,7 @@ protected:
         if (!session.activate(*shown))
             return ::testing::AssertionFailure() << "the message box was not activated";
         if (byClick) {
-            const QRect box = inner(*shown);
+            const QRect box = session.innerArea(*shown);
             click(box.topLeft() + QPoint(box.width() - 51, box.height() - 23));
         } else {
             press({QStringLiteral("Return")});
@@ -122,37 +80,6 @@ protected:
     }
     // Whether a window of that name comes within a while.
     bool comes(const QString& name) const { return session.waitForWindow(name, kQuietMs).has_value(); }
-
-    // Statements on the data file while the program is not running.
-    ::testing::AssertionResult onDataFile(const QList<std::pair<QString, QVariantList>>& statements) const
-    {
-        FakePrompter prompter;
-        DBObj db(prompter);
-        db.SetKey(DataFile::Key(IniSettings()));
-        db.DatabaseName(inProgramFolder(DataFile::FileName()));
-        if (!db.OpenDB())
-            return ::testing::AssertionFailure() << "the data file did not open";
-        for (const auto& [sql, params] : statements) {
-            if (db.Exec(sql, params) != 0)
-                return ::testing::AssertionFailure() << sql.toStdString() << ": "
-                                                     << db.LastErrorDescription().toStdString();
-        }
-        db.CloseDB();
-        return ::testing::AssertionSuccess();
-    }
-    // The first value a query on the data file gives, the program not running.
-    QVariant valueOf(const QString& sql, const QVariantList& params) const
-    {
-        FakePrompter prompter;
-        DBObj db(prompter);
-        db.SetKey(DataFile::Key(IniSettings()));
-        db.DatabaseName(inProgramFolder(DataFile::FileName()));
-        if (!db.OpenDB())
-            return {};
-        const QVariant value = DataFileQueries::Scalar(db, sql, params);
-        db.CloseDB();
-        return value;
-    }
 
     ::testing::AssertionResult start()
     {
@@ -224,7 +151,7 @@ TEST_F(SelectedOnADesktop, AClickIntoTheLogInsEmailTypesInPlaceOfTheStoredAddres
     const std::optional<DesktopSession::Window> logIn = session.waitForWindow(QStringLiteral("Log In to E-file"), kWindowMs);
     ASSERT_TRUE(logIn);
     ASSERT_TRUE(session.activate(*logIn));
-    const QRect window = inner(*logIn);
+    const QRect window = session.innerArea(*logIn);
     click(window.topLeft() + kLogInPassword);
     click(window.topLeft() + kLogInEmail);
     type(QStringLiteral("new@example.com"));

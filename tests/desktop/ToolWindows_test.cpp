@@ -4,8 +4,6 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QRect>
 #include <QThread>
 
@@ -13,12 +11,8 @@
 
 #include <optional>
 
-#include "DBObj.h"
-#include "DataFileMaker.h"
 #include "DesktopSession.h"
 #include "DesktopTest.h"
-#include "FakePrompter.h"
-#include "IniSettings.h"
 #include "ProgramUnderTest.h"
 
 namespace {
@@ -36,16 +30,7 @@ protected:
     // What an X client says on the session's display.
     QString ask(const QString& program, const QStringList& arguments) const
     {
-        QProcess client;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DISPLAY"), session.display());
-        client.setProcessEnvironment(environment);
-        client.start(program, arguments);
-        if (!client.waitForFinished(10000)) {
-            EndProcess(client);
-            return QString();
-        }
-        return QString::fromUtf8(client.readAllStandardOutput());
+        return session.run(program, arguments).value_or(QString());
     }
     // The numbers of an X property ("_NET_WORKAREA(CARDINAL) = 0, 0, 1366, 768",
     // "_NET_CLIENT_LIST_STACKING(WINDOW): window id # 0x400010, 0x400006").
@@ -70,22 +55,7 @@ protected:
         return area.size() >= 4 ? QRect(int(area[0]), int(area[1]), int(area[2]), int(area[3])) : QRect();
     }
     // A window's inner area on the screen.
-    QRect inner(const DesktopSession::Window& window) const
-    {
-        QRect area;
-        for (const QString& line : ask(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window.id}).split(QLatin1Char('\n'))) {
-            const QString value = line.section(QLatin1Char(':'), 1).trimmed();
-            if (line.contains(QLatin1String("Absolute upper-left X")))
-                area.moveLeft(value.toInt());
-            else if (line.contains(QLatin1String("Absolute upper-left Y")))
-                area.moveTop(value.toInt());
-            else if (line.trimmed().startsWith(QLatin1String("Width:")))
-                area.setWidth(value.toInt());
-            else if (line.trimmed().startsWith(QLatin1String("Height:")))
-                area.setHeight(value.toInt());
-        }
-        return area;
-    }
+    QRect inner(const DesktopSession::Window& window) const { return session.innerArea(window); }
     // The window with the frame the window manager put around it; none before it framed it.
     std::optional<QRect> framed(const DesktopSession::Window& window) const
     {
@@ -150,23 +120,6 @@ protected:
         ask(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
                                         QStringLiteral("click"), QStringLiteral("1")});
         QThread::msleep(600);
-    }
-    // Runs statements on the data file while the program is not running.
-    ::testing::AssertionResult onDataFile(const QList<std::pair<QString, QVariantList>>& statements) const
-    {
-        FakePrompter prompter;
-        DBObj db(prompter);
-        db.SetKey(DataFile::Key(IniSettings()));
-        db.DatabaseName(inProgramFolder(DataFile::FileName()));
-        if (!db.OpenDB())
-            return ::testing::AssertionFailure() << "the data file did not open";
-        for (const auto& [sql, params] : statements) {
-            if (db.Exec(sql, params) != 0)
-                return ::testing::AssertionFailure() << sql.toStdString() << ": "
-                                                     << db.LastErrorDescription().toStdString();
-        }
-        db.CloseDB();
-        return ::testing::AssertionSuccess();
     }
     // The window of this id on the screen now, whatever its name.
     std::optional<DesktopSession::Window> shownWindow(const QString& id) const
