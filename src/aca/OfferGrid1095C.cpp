@@ -166,7 +166,7 @@ std::optional<Message> CostRefusal(const QString& text)
     // sign is kept, as in every amount box. The message says what is wrong: no amount,
     // or an amount too large.
     if (!IsAmountText(text.trimmed(), true))
-        return NotAnAmountMessage();
+        return NotAnAmount1095C();
     if (CostLimitFails(bare.trimmed()))
         return AmountError1095C();
     return std::nullopt;
@@ -195,4 +195,9 @@ Message AmountError1095C()
 {
     return Message::fromStyle(QStringLiteral("The maximum amount allowed in this field is 9,999.99."),
                               int(MsgIcon::Critical) + int(MsgButtons::OKOnly), kTitle);
+}
+
+Message NotAnAmount1095C()
+{
+    return NotAnAmountMessage(kTitle);
 }

@@ -74,3 +74,5 @@ int CostLimitAfterShown(const QString& text, int limit);
 // The messages of Part II.
 Message Line15Notice();
 Message AmountError1095C();
+// A line 15 box that holds no amount, under the screen's title as the amount too large.
+Message NotAnAmount1095C();

@@ -4,8 +4,10 @@
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QHash>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include <optional>
@@ -209,4 +211,28 @@ bool EnteredByUser(const QFocusEvent& event)
             return !*back;
     }
     return !MovedByWindowOrPopup(event);
+}
+
+void SelectWhenEntered(QLineEdit& box, EntrySelection selection)
+{
+    SelectWhenEntered(box, [selection](QLineEdit& entered) {
+        const int length = int(entered.text().size());
+        switch (selection) {
+        case EntrySelection::Whole:
+            entered.selectAll();
+            break;
+        case EntrySelection::WholeCaretAtStart:
+            entered.setSelection(length, -length);
+            break;
+        case EntrySelection::None:
+            entered.deselect();
+            break;
+        }
+    });
+}
+
+void SelectWhenEntered(QLineEdit& box, std::function<void(QLineEdit&)> select)
+{
+    QLineEdit* entered = &box;
+    QTimer::singleShot(0, entered, [entered, select = std::move(select)] { select(*entered); });
 }

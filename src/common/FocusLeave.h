@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
+
 class QFocusEvent;
+class QLineEdit;
 class QWidget;
 
 // Whether a box that lost the focus was left for another control of its own screen, the
@@ -25,3 +28,19 @@ bool EnteredByUser(const QFocusEvent& event);
 // Whether the focus went or came with another window (a message box, another program) or
 // a popup, not with the user's move within the screen.
 bool MovedByWindowOrPopup(const QFocusEvent& event);
+
+// What a box's entry step leaves selected of its text.
+enum class EntrySelection {
+    Whole,              // all of it, the caret at its end
+    WholeCaretAtStart,  // all of it, the caret at its start
+    None,               // nothing: a line edit's own select-all of a box tabbed into is taken back
+};
+
+// Gives a box that was entered the selection of its entry step once the event that entered
+// it is over. A click gives the focus as its press comes in and then puts the caret where
+// it was pressed, so a selection made while the focus comes in would be gone when the
+// button is released; this one comes after the press (a zero timer), whether the box was
+// entered with the mouse, a key or by the program.
+void SelectWhenEntered(QLineEdit& box, EntrySelection selection = EntrySelection::Whole);
+// The same for an entry step that selects a part of the text (`select` runs on the box).
+void SelectWhenEntered(QLineEdit& box, std::function<void(QLineEdit&)> select);

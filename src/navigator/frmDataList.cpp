@@ -250,7 +250,7 @@ bool frmDataList::eventFilter(QObject* watched, QEvent* event)
     } else if (watched == txtSearch) {
         if (event->type() == QEvent::FocusIn && EnteredByUser(*static_cast<QFocusEvent*>(event))) {
             m_picks->txtSearch_GotFocus();
-            QMetaObject::invokeMethod(txtSearch, &QLineEdit::selectAll, Qt::QueuedConnection);
+            SelectWhenEntered(*txtSearch);
         } else if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_Delete)

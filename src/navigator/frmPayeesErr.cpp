@@ -306,11 +306,7 @@ void frmPayeesErr::txtCompName_GotFocus()
 bool frmPayeesErr::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == txtCompName && event->type() == QEvent::FocusIn
-        && EnteredByUser(*static_cast<QFocusEvent*>(event))) {
-        // The box's own handling (which may select everything) first, then ours.
-        static_cast<QObject*>(txtCompName)->event(event);
-        txtCompName_GotFocus();
-        return true;
-    }
+        && EnteredByUser(*static_cast<QFocusEvent*>(event)))
+        SelectWhenEntered(*txtCompName, [this](QLineEdit&) { txtCompName_GotFocus(); });
     return QWidget::eventFilter(watched, event);
 }

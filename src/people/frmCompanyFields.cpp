@@ -238,8 +238,7 @@ void frmCompany::gotFocus(QObject* box)
         line->clear();
     if (line == txtZip && line->text() == QLatin1String("ZIP"))
         line->clear();
-    // After the click that gave the focus has placed the caret.
-    QTimer::singleShot(0, line, [line] { line->selectAll(); });
+    SelectWhenEntered(*line);
 }
 
 void frmCompany::lostFocus(QObject* box)

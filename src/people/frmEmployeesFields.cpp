@@ -266,8 +266,7 @@ void frmEmployees::gotFocus(QObject* box)
     // The TIN is edited as bare digits; showing it so is no edit of the user's.
     if (line == txtSSN && line->text().contains(QLatin1Char('-')))
         line->setText(StripDashes(line->text()));
-    // After the click that gave the focus has placed the caret.
-    QTimer::singleShot(0, line, [line] { line->selectAll(); });
+    SelectWhenEntered(*line);
 }
 
 void frmEmployees::lostFocus(QObject* box)

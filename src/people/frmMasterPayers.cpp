@@ -644,7 +644,7 @@ void frmMasterPayers::txtPayerList_Click()
 void frmMasterPayers::txtSearch_GotFocus()
 {
     txtSearch->setText(kSearchPrompt);
-    QTimer::singleShot(0, txtSearch, [this] { txtSearch->selectAll(); });
+    SelectWhenEntered(*txtSearch);
 }
 
 // Runs before the key takes effect: the search uses the text typed so far.

@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTableWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "DBObj.h"
@@ -207,7 +206,7 @@ bool frmStateID::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn && watched == txtStateID
         && EnteredByUser(*static_cast<QFocusEvent*>(event))) {
-        QTimer::singleShot(0, txtStateID, [this] { txtStateID->selectAll(); });
+        SelectWhenEntered(*txtStateID);
     } else if (event->type() == QEvent::FocusOut && watched == cboState) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)

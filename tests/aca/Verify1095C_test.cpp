@@ -140,6 +140,18 @@ TEST(Verify1095C, MessagesKeepTheirTitlesAndIcons)
     EXPECT_EQ(name.title, QStringLiteral("Name is required"));
     EXPECT_EQ(name.icon, MsgIcon::None);
     EXPECT_EQ(MsgCoveredSsnOrDob1095C(QStringLiteral("Line 18")).title, QStringLiteral("SSN or Date of Birth Required"));
+
+    // A line 15 amount too large and one that is no amount are refused under one title.
+    for (const char* cost : {"12345", "1.2.3"}) {
+        SCOPED_TRACE(cost);
+        values = passing();
+        set(values, "cbo14_All", "1B");
+        set(values, "txtCostAll", cost);
+        failure = Verify1095C(values);
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(failure->message.title, QStringLiteral("1095-C"));
+        EXPECT_EQ(failure->message.icon, MsgIcon::Critical);
+    }
 }
 
 } // namespace

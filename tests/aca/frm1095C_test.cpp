@@ -16,7 +16,7 @@
 #include <functional>
 #include <memory>
 
-#include "AmountBox.h"
+#include "OfferGrid1095C.h"
 #include "Aca1095CFixture.h"
 #include "AcaScreenFakes.h"
 #include "CodeListBox.h"
@@ -222,7 +222,7 @@ TEST_F(Frm1095C, Line15TakesAnAmountOnlyUnderACodeThatTakesOne)
     prompter.shown.clear();
     all->clear();
     typeInto(all, QStringLiteral("1.2.3"), screen->txtMonthStart);
-    const Message notAnAmount = NotAnAmountMessage();
+    const Message notAnAmount = NotAnAmount1095C();
     ASSERT_EQ(shown(), QStringList{notAnAmount.title + u'|' + notAnAmount.text});
     EXPECT_EQ(all->text(), QStringLiteral("1.2.3"));
     EXPECT_TRUE(all->hasFocus());

@@ -32,14 +32,6 @@ namespace {
 
 class EntryStepsGivenBack : public HealthEntryEndToEnd {
 protected:
-    std::optional<EfileScreenServices> efileServices;
-    EfileScreenServices& efile()
-    {
-        if (!efileServices)
-            efileServices.emplace(db, prompter, settings, shell, programFolder(), window.get());
-        return *efileServices;
-    }
-
     template <typename Window>
     static Window* shown()
     {

@@ -14,6 +14,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <optional>
+
+#include "EfileScreens.h"
 #include "MainWindowFixture.h"
 #include "NavigatorGlobals.h"
 #include "NavigatorScreens.h"
@@ -191,6 +194,15 @@ protected:
         return texts;
     }
 
+    // The e-file screens' services over the data file, the fakes and the main window.
+    EfileScreenServices& efile()
+    {
+        if (!efileServices)
+            efileServices.emplace(db, prompter, settings, shell, programFolder(), window.get());
+        return *efileServices;
+    }
+
     SummaryProcedureTable summaries;
     NavigatorScreens workspace{db, prompter, summaries};
+    std::optional<EfileScreenServices> efileServices;
 };

@@ -7,8 +7,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -58,19 +56,7 @@ protected:
     // Runs xdotool on the session's display; its output, or none when it failed.
     std::optional<QString> xdotool(const QStringList& arguments) const
     {
-        QProcess client;
-        EndsWithTheTest(client);
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DISPLAY"), session.display());
-        client.setProcessEnvironment(environment);
-        client.start(QStringLiteral("xdotool"), arguments);
-        if (!client.waitForFinished(10000)) {
-            EndProcess(client);
-            return std::nullopt;
-        }
-        if (client.exitStatus() != QProcess::NormalExit || client.exitCode() != 0)
-            return std::nullopt;
-        return QString::fromUtf8(client.readAllStandardOutput());
+        return session.run(QStringLiteral("xdotool"), arguments);
     }
     void click(int x, int y) const
     {

@@ -211,3 +211,21 @@ bool DesktopSession::click(const QPoint& at) const
                                            QStringLiteral("click"), QStringLiteral("1")})
         .has_value();
 }
+
+QRect DesktopSession::innerArea(const Window& window) const
+{
+    QRect area;
+    const QString said = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window.id}).value_or(QString());
+    for (const QString& line : said.split(QLatin1Char('\n'))) {
+        const QString value = line.section(QLatin1Char(':'), 1).trimmed();
+        if (line.contains(QLatin1String("Absolute upper-left X")))
+            area.moveLeft(value.toInt());
+        else if (line.contains(QLatin1String("Absolute upper-left Y")))
+            area.moveTop(value.toInt());
+        else if (line.trimmed().startsWith(QLatin1String("Width:")))
+            area.setWidth(value.toInt());
+        else if (line.trimmed().startsWith(QLatin1String("Height:")))
+            area.setHeight(value.toInt());
+    }
+    return area;
+}

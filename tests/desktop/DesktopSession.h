@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QProcess>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -47,13 +48,17 @@ public:
     bool type(const QString& text) const;
     // A left click of the pointer at that point of the screen.
     bool click(const QPoint& at) const;
+    // A window's inner area on the screen, as xwininfo tells it; an empty one when it
+    // cannot.
+    QRect innerArea(const Window& window) const;
+
+    // Runs xdotool (or another X client) on this display; its output, or none when it
+    // failed or took too long.
+    std::optional<QString> run(const QString& program, const QStringList& arguments) const;
 
 private:
     bool startServer(int displayNumber);
     bool waitForWindowManager(int timeoutMs);
-    // Runs xdotool (or another X client) on this display; its output, or none when it
-    // failed or took too long.
-    std::optional<QString> run(const QString& program, const QStringList& arguments) const;
 
     std::unique_ptr<QProcess> m_server;
     std::unique_ptr<QProcess> m_windowManager;

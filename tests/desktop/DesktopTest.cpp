@@ -8,6 +8,7 @@
 
 #include "DBObj.h"
 #include "DataFileMaker.h"
+#include "DataFileQueries.h"
 #include "FakePrompter.h"
 #include "IniSettings.h"
 #include "RecordSet.h"
@@ -58,17 +59,7 @@ void DesktopTest::SetUp()
 
 QString DesktopTest::ask(const QString& program, const QStringList& arguments) const
 {
-    QProcess client;
-    EndsWithTheTest(client);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), session.display());
-    client.setProcessEnvironment(environment);
-    client.start(program, arguments);
-    if (!client.waitForFinished(10000)) {
-        EndProcess(client);
-        return QString();
-    }
-    return QString::fromUtf8(client.readAllStandardOutput());
+    return session.run(program, arguments).value_or(QString());
 }
 
 QList<qint64> DesktopTest::numbers(const QString& said)
@@ -89,9 +80,7 @@ QList<qint64> DesktopTest::numbers(const QString& said)
 {
     FakePrompter prompter;
     DBObj db(prompter);
-    db.SetKey(DataFile::Key(IniSettings()));
-    db.DatabaseName(inProgramFolder(DataFile::FileName()));
-    if (!db.OpenDB())
+    if (!openDataFile(db))
         return ::testing::AssertionFailure() << "the data file did not open";
     for (const auto& [sql, params] : statements) {
         if (db.Exec(sql, params) != 0)
@@ -106,9 +95,7 @@ QList<QStringList> DesktopTest::readDataFile(const QString& sql, const QVariantL
     QList<QStringList> rows;
     FakePrompter prompter;
     DBObj db(prompter);
-    db.SetKey(DataFile::Key(IniSettings()));
-    db.DatabaseName(inProgramFolder(DataFile::FileName()));
-    if (!db.OpenDB()) {
+    if (!openDataFile(db)) {
         ADD_FAILURE() << "the data file did not open";
         return rows;
     }
@@ -127,4 +114,22 @@ QList<QStringList> DesktopTest::readDataFile(const QString& sql, const QVariantL
     }
     db.CloseDB();
     return rows;
+}
+
+QVariant DesktopTest::valueOf(const QString& sql, const QVariantList& params) const
+{
+    FakePrompter prompter;
+    DBObj db(prompter);
+    if (!openDataFile(db))
+        return {};
+    const QVariant value = DataFileQueries::Scalar(db, sql, params);
+    db.CloseDB();
+    return value;
+}
+
+bool DesktopTest::openDataFile(DBObj& db) const
+{
+    db.SetKey(DataFile::Key(IniSettings()));
+    db.DatabaseName(inProgramFolder(DataFile::FileName()));
+    return db.OpenDB();
 }

@@ -13,6 +13,8 @@
 #include "DesktopSession.h"
 #include "FreshProgramFolder.h"
 
+class DBObj;
+
 // A fresh program folder holding the data file the data-file program makes (and its
 // Backup folder), and a desktop session started to run the program on. Where the
 // desktop's programs are missing the test is skipped, unless the run asks for these
@@ -29,16 +31,23 @@ protected:
     static ::testing::AssertionResult runDataFileTool(const QStringList& arguments);
     // Makes the testing data file the data file.
     ::testing::AssertionResult useTestingData();
+    // Runs statements on the data file while the program holds no write open on it.
+    ::testing::AssertionResult onDataFile(const QList<std::pair<QString, QVariantList>>& statements) const;
+    // The first value a query on the data file gives, the program not running; none when
+    // the file does not open.
+    QVariant valueOf(const QString& sql, const QVariantList& params) const;
 
     // What an X client says on the session's display; empty when it fails.
     QString ask(const QString& program, const QStringList& arguments) const;
     // The numbers of an X property ("_NET_WORKAREA(CARDINAL) = 0, 0, 1366, 768",
     // "_NET_CLIENT_LIST_STACKING(WINDOW): window id # 0x400010, 0x400006").
     static QList<qint64> numbers(const QString& said);
-    // Runs statements on the data file (while the program holds no write open on it).
-    ::testing::AssertionResult onDataFile(const QList<std::pair<QString, QVariantList>>& statements) const;
-    // The rows a query of the data file reads, each value as text.
+    // The rows a query of the data file reads, each value as text (while the program holds
+    // no write open on it).
     QList<QStringList> readDataFile(const QString& sql, const QVariantList& params = {}) const;
 
     DesktopSession session;
+
+private:
+    bool openDataFile(DBObj& db) const;
 };

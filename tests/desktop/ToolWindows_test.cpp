@@ -34,22 +34,7 @@ protected:
         return area.size() >= 4 ? QRect(int(area[0]), int(area[1]), int(area[2]), int(area[3])) : QRect();
     }
     // A window's inner area on the screen.
-    QRect inner(const DesktopSession::Window& window) const
-    {
-        QRect area;
-        for (const QString& line : ask(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window.id}).split(QLatin1Char('\n'))) {
-            const QString value = line.section(QLatin1Char(':'), 1).trimmed();
-            if (line.contains(QLatin1String("Absolute upper-left X")))
-                area.moveLeft(value.toInt());
-            else if (line.contains(QLatin1String("Absolute upper-left Y")))
-                area.moveTop(value.toInt());
-            else if (line.trimmed().startsWith(QLatin1String("Width:")))
-                area.setWidth(value.toInt());
-            else if (line.trimmed().startsWith(QLatin1String("Height:")))
-                area.setHeight(value.toInt());
-        }
-        return area;
-    }
+    QRect inner(const DesktopSession::Window& window) const { return session.innerArea(window); }
     // The window with the frame the window manager put around it; none before it framed it.
     std::optional<QRect> framed(const DesktopSession::Window& window) const
     {

@@ -361,6 +361,25 @@ TEST_F(frmEfileAccountTest, NextIsEnabledWhenAPasswordBoxIsLeftWithText)
     EXPECT_TRUE(screen->cmdNext->isEnabled());
 }
 
+// The password boxes of the account screen and of the log-in show a star for each
+// character, the one mask of the e-file screens, until the user asks for it in plain.
+TEST_F(frmEfileAccountTest, EveryPasswordBoxMasksWithStars)
+{
+    frmEfileLogIn logIn(services);
+    int masked = 0;
+    for (QWidget* window : {static_cast<QWidget*>(screen.get()), static_cast<QWidget*>(&logIn)}) {
+        for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
+            if (box->echoMode() != QLineEdit::Password)
+                continue;
+            SCOPED_TRACE(box->objectName().toStdString());
+            box->setText(QStringLiteral("Ab#1"));
+            EXPECT_EQ(box->displayText().toStdString(), "****");
+            ++masked;
+        }
+    }
+    EXPECT_EQ(masked, 3);
+}
+
 TEST_F(frmEfileAccountTest, TheStoredRowDecidesTheFirstStep)
 {
     insertRow(QStringLiteral("EfileAccount"), {{QStringLiteral("Efile_EMAIL"), QStringLiteral("ann@example.com")},

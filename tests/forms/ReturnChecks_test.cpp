@@ -204,10 +204,10 @@ TEST(EveryReturnForm, AHealthScreenAmountHoldingNoAmountOrTooManyDigitsIsRefused
         QString text;
         Message refusal;
     } cases[] = {
-        {QStringLiteral("1.2.3"), NotAnAmountMessage()},     {QStringLiteral("9E16"), NotAnAmountMessage()},
-        {QStringLiteral("12abc"), NotAnAmountMessage()},     {QStringLiteral("-0-"), NotAnAmountMessage()},
-        {QStringLiteral(","), NotAnAmountMessage()},         {QStringLiteral("."), NotAnAmountMessage()},
-        {QStringLiteral("12..5"), NotAnAmountMessage()},     {QStringLiteral("12345"), AmountError1095C()},
+        {QStringLiteral("1.2.3"), NotAnAmount1095C()},       {QStringLiteral("9E16"), NotAnAmount1095C()},
+        {QStringLiteral("12abc"), NotAnAmount1095C()},       {QStringLiteral("-0-"), NotAnAmount1095C()},
+        {QStringLiteral(","), NotAnAmount1095C()},           {QStringLiteral("."), NotAnAmount1095C()},
+        {QStringLiteral("12..5"), NotAnAmount1095C()},       {QStringLiteral("12345"), AmountError1095C()},
         {QStringLiteral("1234567"), AmountError1095C()},     {QStringLiteral("10,000.00"), AmountError1095C()},
     };
     int boxes = 0;

@@ -162,7 +162,7 @@ bool BoxSteps1095B::keyTyped(QLineEdit* line, const TypedKey& typed)
 void BoxSteps1095B::entered(QLineEdit* line)
 {
     if (selectsOnEntry(line->objectName()))
-        line->setSelection(0, int(line->text().size()));
+        SelectWhenEntered(*line);
 }
 
 void BoxSteps1095B::left(QLineEdit* line)

@@ -1,7 +1,5 @@
 #include "BoxSteps1095C.h"
 
-#include <QApplication>
-
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -72,10 +70,11 @@ bool BoxSteps1095C::filter(QObject* watched, QEvent* event)
             m_refocused = nullptr;
             left(line);
             // A refused box has taken the focus back with its text selected: its own
-            // focus-out would drop the selection.
+            // focus-out would drop the selection. The focus is back in it even while its
+            // window waits for the activation a closed message box hands back.
             if (m_refocused == line) {
                 m_refocused = nullptr;
-                return QApplication::focusWidget() == line;
+                return true;
             }
         }
         return false;
@@ -159,7 +158,7 @@ void BoxSteps1095C::entered(QLineEdit* line)
         setTypedLimit(line, 7);
     }
     if (cost || line == m_screen.txtMonthStart || line == m_screen.txtCorrected)
-        line->setSelection(0, int(line->text().size()));
+        SelectWhenEntered(*line);
 }
 
 void BoxSteps1095C::left(QLineEdit* line)
@@ -192,7 +191,7 @@ void BoxSteps1095C::costLeft(QLineEdit* cost, int column)
     cost->setText(leave.text);
     if (leave.refused) {
         if (leave.fault == CostLeave::Fault::NotAnAmount)
-            m_prompter.show(NotAnAmountMessage());
+            m_prompter.show(NotAnAmount1095C());
         else
             m_screen.AmountError();
         refocus(cost);

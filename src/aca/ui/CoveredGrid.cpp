@@ -1,7 +1,5 @@
 #include "CoveredGrid.h"
 
-#include <QApplication>
-
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -110,7 +108,7 @@ bool CoveredGrid::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::FocusIn:
         if (EnteredByUser(*static_cast<QFocusEvent*>(event)))
-            target->setSelection(0, int(target->text().size()));
+            SelectWhenEntered(*target);
         return false;
     case QEvent::FocusOut: {
         // Only leaving for another control of the screen the grid stands on runs a check.
@@ -197,8 +195,10 @@ bool CoveredGrid::left(QLineEdit* target, int row, int index)
         m_returning = target;
         target->setFocus(Qt::OtherFocusReason);
         m_returning = nullptr;
+        // The cell is its window's focus again, even while the window waits for the
+        // activation a closed message box hands back.
         target->setSelection(0, int(target->text().size()));
-        return QApplication::focusWidget() == target;
+        return true;
     }
     return false;
 }

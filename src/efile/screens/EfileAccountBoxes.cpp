@@ -142,7 +142,7 @@ bool EfileAccountBoxes::eventFilter(QObject* watched, QEvent* event)
         if (keyTyped(text, static_cast<QKeyEvent*>(event)))
             return true;
     } else if (event->type() == QEvent::FocusIn && text && EnteredByUser(*static_cast<QFocusEvent*>(event))) {
-        text->selectAll();
+        SelectWhenEntered(*text);
     } else if (event->type() == QEvent::FocusOut) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {

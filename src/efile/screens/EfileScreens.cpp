@@ -131,3 +131,8 @@ void CheckEfilePasswordRule(const EfileScreenServices& services)
         services.showModal(renewal);
     });
 }
+
+void MaskWithStars(QLineEdit& box)
+{
+    box.setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
+}

@@ -9,6 +9,7 @@ class DBObj;
 class Processes;
 class Prompter;
 class QDialog;
+class QLineEdit;
 class QWidget;
 class Settings;
 class Shell;
@@ -83,3 +84,7 @@ void ShowTaxEfile(const EfileScreenServices& services, const QString& userId);
 // The password rule with its renewal window (frmEfilePassMsg) for a password that
 // breaks it.
 void CheckEfilePasswordRule(const EfileScreenServices& services);
+
+// A password box of the e-file screens shows a "*" for each character while it masks
+// its text.
+void MaskWithStars(QLineEdit& box);

@@ -60,6 +60,8 @@ frmEfileAccount::frmEfileAccount(const EfileScreenServices& services, QWidget* p
     txtEmail = newBox("txtEmail", 40);
     txtPassword = newBox("txtPassword", 15);
     txtConfirmPassword = newBox("txtConfirmPassword", 15);
+    MaskWithStars(*txtPassword);
+    MaskWithStars(*txtConfirmPassword);
     chkShowPassword = new QCheckBox(QStringLiteral("Show password"));
     chkShowPassword->setObjectName(QStringLiteral("chkShowPassword"));
     auto* step1 = new QVBoxLayout(picUserAccount);

@@ -59,7 +59,7 @@ frmEfileLogIn::frmEfileLogIn(const EfileScreenServices& services, QWidget* paren
     txtPassword = new QLineEdit;
     txtPassword->setObjectName(QStringLiteral("txtPassword"));
     txtPassword->setEchoMode(QLineEdit::Password);
-    txtPassword->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
+    MaskWithStars(*txtPassword);
     txtPassword->setMaxLength(15);
     // Typing gives these boxes any character but a control character, and what is pasted
     // into them goes in the same way: no tab or line end a copy brings along reaches the
@@ -123,7 +123,7 @@ bool frmEfileLogIn::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn && EnteredByUser(*static_cast<QFocusEvent*>(event))) {
         if (auto* box = qobject_cast<QLineEdit*>(watched))
-            box->selectAll();
+            SelectWhenEntered(*box);
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -88,7 +88,7 @@ void frm1096::buildBoxes()
     ++row;
     for (const Row& each : rows) {
         const QString name = QString::fromLatin1(each.name);
-        const bool select = !isMoney(name) && name != QLatin1String("txtFedID") && name != QLatin1String("txtSSN")
+        const bool select = name != QLatin1String("txtFedID") && name != QLatin1String("txtSSN")
                             && name != QLatin1String("txtForms");
         m_grid->addWidget(new QLabel(QString::fromLatin1(each.caption), this), row, 0, 1, 2);
         m_grid->addWidget(addBox(name, each.length, each.locked, each.keys, each.tracked, select), row++, 2, 1, 3);
@@ -447,7 +447,6 @@ void frm1096::enteredBox(QLineEdit* entered)
     if (isMoney(entered->objectName())) {
         entered->setText(RemoveCommas(entered->text()));
         entered->setMaxLength(19);
-        entered->selectAll();
     }
 }
 

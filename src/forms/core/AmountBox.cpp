@@ -64,9 +64,14 @@ AmountLeave LeaveAmountBox(const QString& text, bool signedAmount, int digits, b
 
 Message NotAnAmountMessage()
 {
+    return NotAnAmountMessage(AppInfo::title());
+}
+
+Message NotAnAmountMessage(const QString& title)
+{
     return Message::fromStyle(
         QStringLiteral("This is not an amount: an amount is made of digits with at most one decimal point."),
-        int(MsgIcon::Critical) + int(MsgButtons::OKOnly), AppInfo::title());
+        int(MsgIcon::Critical) + int(MsgButtons::OKOnly), title);
 }
 
 bool IsAmountText(const QString& text, bool signedAmount)

@@ -40,8 +40,10 @@ struct AmountLeave {
     Fault fault = Fault::None;
 };
 
-// The message of an amount box, or a check before saving, that holds no amount.
+// The message of an amount box, or a check before saving, that holds no amount; under the
+// title of the screen's own refusals where it has one.
 Message NotAnAmountMessage();
+Message NotAnAmountMessage(const QString& title);
 
 // Leaving the box. Refused when more than ten characters stand before the first point
 // (in the whole text when it has none), or the text is 13 characters long with a

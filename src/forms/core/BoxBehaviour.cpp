@@ -10,6 +10,7 @@
 #include "DateText.h"
 #include "EntryScreenHost.h"
 #include "EntryScreenWidget.h"
+#include "FocusLeave.h"
 #include "NavigatorLink.h"
 #include "PayerScreenQueries.h"
 #include "QuickReferenceHint.h"
@@ -196,10 +197,7 @@ void BoxBehaviour::entered(QWidget* box)
         m_screen.prompter().show(StopMessage(SecondStateNoticeText(), m_screen.form().Caption));
     // A line edit selects its text when tabbed into; a box that does not select on
     // entry takes that back.
-    if (row->SelectOnEntry)
-        QTimer::singleShot(0, line, [line] { line->selectAll(); });
-    else
-        QTimer::singleShot(0, line, [line] { line->deselect(); });
+    SelectWhenEntered(*line, row->SelectOnEntry ? EntrySelection::Whole : EntrySelection::None);
 }
 
 // ---- leaving ----

@@ -19,6 +19,7 @@
 #include "CForm.h"
 #include "EntryGuard.h"
 #include "EntryScreenHost.h"
+#include "FocusLeave.h"
 #include "FormSweep.h"
 #include "Prompter.h"
 #include "SchemaRegistry.h"
@@ -502,15 +503,9 @@ void TransmittalScreen::boxEntered(QWidget* widget)
     if (!made)
         return;
     enteredBox(made);
-    if (m_selectOnEntry.value(made)) {
-        // The caret at the start, the whole text selected.
-        made->setCursorPosition(made->text().size());
-        made->cursorBackward(true, int(made->text().size()));
-    } else if (!made->hasSelectedText()) {
-        // A box without an entry step, which the screen left unselected too: the line
-        // edit's own select-all of a box tabbed into is taken back once it has run.
-        QTimer::singleShot(0, made, [made] { made->deselect(); });
-    }
+    // The caret at the start, the whole text selected; a box without that step takes back
+    // the line edit's own select-all of a box tabbed into.
+    SelectWhenEntered(*made, m_selectOnEntry.value(made) ? EntrySelection::WholeCaretAtStart : EntrySelection::None);
 }
 
 bool TransmittalScreen::boxLeft(QWidget* widget)

@@ -811,12 +811,12 @@ bool frmDataImportPrep::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::FocusIn && !EnteredByUser(*static_cast<QFocusEvent*>(event)))
         return QWidget::eventFilter(watched, event);
     if (watched == txtExcelRecord && event->type() == QEvent::FocusIn) {
-        txtExcelRecord->selectAll();
+        SelectWhenEntered(*txtExcelRecord);
     }
     if (watched == txtYear && event->type() == QEvent::FocusIn) {
         if (txtYear->text() == QLatin1String("Year"))
             txtYear->clear();
-        txtYear->selectAll();
+        SelectWhenEntered(*txtYear);
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -352,7 +352,7 @@ void frmTaxPrint::txtSearch_GotFocus()
 {
     const QSignalBlocker blocker(txtSearch);
     txtSearch->setText(kSearchPrompt);
-    txtSearch->selectAll();
+    SelectWhenEntered(*txtSearch);
 }
 
 void frmTaxPrint::txtSearch_LostFocus()
