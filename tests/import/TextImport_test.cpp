@@ -1324,15 +1324,8 @@ TEST_F(TextImportTest, EachFormNamesALineWithoutATinOrARecipientsName)
             continue;
         TextImportOptions options{",", "\"", false};
         SetTextImportLayout(options, *form);
-        ASSERT_GE(options.tinField, 0);
-        QMap<QString, QString> address{{f.address1, "12 MAIN ST"}, {f.city, "DENVER"}, {f.state, "CO"}, {f.zip, "80202"}};
-        if (!form->amountFields.isEmpty())
-            address.insert(form->amountFields.first(), "100.00");
-        QMap<QString, QString> noTin = address;
-        noTin.insert(f.firstName, "ANN");
-        noTin.insert(f.lastName, "DOE");
-        QMap<QString, QString> noName = address;
-        noName.insert(fields[options.tinField], "400-12-3456");
+        ASSERT_EQ(fields.value(options.tinField), f.tin);
+        const auto [noTin, noName] = rowsWithoutRecipient(*form);
         const QString text = spreadsheetText(fields, {noTin, noName, {}}, ",", true, false);
         ImportRun run = runOf(*form, 1);
         const ImportOutcome outcome = RunTextImport(db, run, *form, ReadTextImportFileRecords(text, options), prefixes);
