@@ -298,15 +298,7 @@ TEST_F(ImportDescriptorsTest, EachFormNamesASheetRowWithoutATinOrARecipientsName
     for (const ImportForm* form : ImportForms()) {
         SCOPED_TRACE(form->formCode.toStdString());
         exec(QStringLiteral("DELETE FROM TempPayeeErr"));
-        const StagedRecipientFields& f = form->errorListFields ? *form->errorListFields : form->staged;
-        QMap<QString, QString> address{{f.address1, "12 MAIN ST"}, {f.city, "DENVER"}, {f.state, "CO"}, {f.zip, "80202"}};
-        if (!form->amountFields.isEmpty())
-            address.insert(form->amountFields.first(), "100.00");
-        QMap<QString, QString> noTin = address;
-        noTin.insert(f.firstName, "ANN");
-        noTin.insert(f.lastName, "DOE");
-        QMap<QString, QString> noName = address;
-        noName.insert(f.tin, "400-12-3456");
+        const auto [noTin, noName] = rowsWithoutRecipient(*form);
         const QString blanks(3, QLatin1Char(' '));
         const QStringList rowOfBlanks{blanks, QString(), blanks};
         const QString path = dir.filePath(form->formCode + QStringLiteral(".xlsx"));

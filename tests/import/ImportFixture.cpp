@@ -97,6 +97,19 @@ QStringList ImportFixture::sheetRow(const ImportForm& form, const QMap<QString, 
     return row;
 }
 
+ImportFixture::RowsWithoutRecipient ImportFixture::rowsWithoutRecipient(const ImportForm& form)
+{
+    const StagedRecipientFields& f = form.errorListFields ? *form.errorListFields : form.staged;
+    QMap<QString, QString> address{{f.address1, "12 MAIN ST"}, {f.city, "DENVER"}, {f.state, "CO"}, {f.zip, "80202"}};
+    if (!form.amountFields.isEmpty())
+        address.insert(form.amountFields.first(), "100.00");
+    RowsWithoutRecipient rows{address, address};
+    rows.noTin.insert(f.firstName, "ANN");
+    rows.noTin.insert(f.lastName, "DOE");
+    rows.noName.insert(f.tin, "400-12-3456");
+    return rows;
+}
+
 ImportRun ImportFixture::runOf(const ImportForm& form, qint64 payer, bool append)
 {
     ImportRun run = runFor(payer, append);

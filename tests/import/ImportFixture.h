@@ -52,6 +52,14 @@ protected:
     // What the tests of any form share. One sheet row of the form: the named fields set,
     // the others empty.
     static QStringList sheetRow(const ImportForm& form, const QMap<QString, QString>& fields);
+    // Two rows of the form, by field, that are no returns: one with a recipient's name, an
+    // address and an amount but no TIN, and one with the TIN 400-12-3456 and an address
+    // but no name of its recipient at all.
+    struct RowsWithoutRecipient {
+        QMap<QString, QString> noTin;
+        QMap<QString, QString> noName;
+    };
+    static RowsWithoutRecipient rowsWithoutRecipient(const ImportForm& form);
     // A run of the form for the payer, the screen's year box holding "2014".
     ImportRun runOf(const ImportForm& form, qint64 payer, bool append = false);
     // One whole import of the form, asserted to succeed.

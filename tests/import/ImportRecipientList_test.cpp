@@ -116,7 +116,7 @@ TEST_F(RecipientListTest, RowsAreStoredInTheirFormsWithKeysNameListsAndCountries
         listRow("401-12-3456", "JANE", "O'BRIEN",
                 {{"MIDDLENAME", "Quincy"}, {"NAME2", "SECOND"}, {"ZIP", "2134"}, {"PHONE", "555-123-4567"},
                  {"ADDRESS1", "  " + QString(45, 'A') + "  "}, {"IDNUMBER", "ACCT-7"}}),
-        listRow("", "", "ONLY LAST NAME", {{"ADDRESS1", "1 MAIN ST"}}),   // blank: no TIN, first name or NAME2
+        listRow("", "", "ONLY LAST NAME", {{"ADDRESS1", "1 MAIN ST"}}),   // no TIN, first name or NAME2: not saved
         // A country code in lower case is the table's, stored as the table writes it.
         listRow("12-3456789", "", "", {{"NAME2", "ACME TRUST"}, {"ZIP", "80202"}, {"COUNTRYCODE", "ca"}}),
         listRow("400-12-3456", "AL", "ROE"),
@@ -229,9 +229,8 @@ TEST_F(RecipientListTest, ARejectedTinMeetsEachErrorRowAndAFailureChangesNothing
     EXPECT_EQ(count("TempPayeeErr"), errorRows);
     EXPECT_EQ(count("ImportPayees"), 0);
 
-    // Only blank rows: nothing staged, nothing changed.
-    EXPECT_EQ(importList({listRow("", "", "LAST", {{"PHONE", "555-123-4567"}})}).result,
-              RecipientListResult::NothingStaged);
+    // Only rows of blanks: nothing staged, nothing changed.
+    EXPECT_EQ(importList({listRow("  ", "", "", {{"PHONE", " "}})}).result, RecipientListResult::NothingStaged);
     EXPECT_EQ(importList({}).result, RecipientListResult::NothingStaged);
     EXPECT_EQ(rows("SELECT * FROM PERSON ORDER BY rowid"), before);
 }
@@ -270,6 +269,79 @@ TEST_F(RecipientListTest, ARowWithAControlCharacterLeavesAloneWithAnErrorRowNami
     EXPECT_EQ(rows("SELECT * FROM PERSON ORDER BY rowid"), before);
     EXPECT_EQ(rows("SELECT SSN, NOTES FROM TempPayeeErr WHERE CompanyID = 1 ORDER BY rowid DESC LIMIT 1"),
               (QList<QVariantList>{{"400-12-3454", "Row 7 holds a control character (NUL) and was not imported"}}));
+    EXPECT_EQ(count("ImportPayees"), 0);
+}
+
+// A row of the list, as a spreadsheet saves it, that holds a name, an address or another
+// value but no TIN, first name or second name line, or a TIN but no first name, last name
+// or second name line, leaves with an error row that names its sheet row, before its TIN
+// is judged; a row without a TIN whose first name or second name line is given is saved
+// with its TIN applied for, and a row of blanks is no row. A list of such rows alone
+// saves nothing: the payer's recipients stay even where the run would replace them.
+TEST_F(RecipientListTest, ARowWithoutATinOrARecipientsNameLeavesWithAnErrorRowNamingItsSheetRow)
+{
+    const struct {
+        QStringList row;
+        const char* note;   // after "Row N ": empty when the row is saved
+    } cases[] = {
+        {listRow("400-12-3451", "ANN", "DOE"), ""},
+        {listRow("", "", "DOE", {{"ADDRESS1", "1 MAIN ST"}, {"CITY", "DENVER"}}), "holds no TIN"},
+        {listRow("", "", "", {{"ADDRESS1", "2 MAIN ST"}}), "holds no TIN"},
+        {listRow("", "", "", {{"PHONE", "303-555-1234"}}), "holds no TIN"},
+        {listRow("", "", "", {{"IDNUMBER", "ACCT-5"}}), "holds no TIN"},
+        {listRow("", "BEN", ""), ""},
+        {listRow("", "", "", {{"NAME2", "ACME TRUST"}}), ""},
+        {listRow("400-12-3458", "", "", {{"ADDRESS1", "8 MAIN ST"}}), "holds no recipient name"},
+        {listRow("WAITING", "", "", {{"MIDDLENAME", "Q"}, {"SUFFIX", "JR"}}), "holds no recipient name"},
+        {listRow("123456789", "", "", {{"CITY", "DENVER"}}), "holds no recipient name"},
+        {listRow("   ", "", " ", {{"CITY", "  "}}), ""},
+        {listRow("401-12-3462", "", "LEE"), ""},
+    };
+    QList<QStringList> written;
+    for (const auto& c : cases)
+        written.append(c.row);
+    const QString dir = path + QStringLiteral(".dir");
+    QDir().mkpath(dir);
+    const QString file = dir + QStringLiteral("/list.xlsx");
+    WriteTextWorkbook(file, "RecipientList", written, 2);
+    const RecipientSheet sheet = ReadRecipientSheet(file, written.size());
+    ASSERT_TRUE(sheet.read.ok()) << sheet.read.detail.toStdString();
+    addRecipient(1, 1, "409-12-3456", "OLD", "ONE", "409-12-3456   ONE, OLD");
+    ImportRun run = runFor(1);
+    const RecipientListOutcome outcome = ImportRecipientList(db, run, sheet.rows, prefixes, sheet.sheetRows);
+    ASSERT_EQ(outcome.result, RecipientListResult::Imported) << outcome.failedStep.toStdString();
+    EXPECT_TRUE(outcome.errorsOnFile);
+    EXPECT_EQ(rows("SELECT SSN, FNAME, LNAME, NAME2 FROM PERSON WHERE COMPANYID = 1 ORDER BY SSN, FNAME"),
+              (QList<QVariantList>{{"400-12-3451", "ANN", "DOE", ""},
+                                   {"401-12-3462", "", "LEE", ""},
+                                   {"APPLIED FOR", "", "", "ACME TRUST"},
+                                   {"APPLIED FOR", "BEN", "", ""}}));
+    const auto listed = [&] {
+        return rows("SELECT SSN, LastName, MidName, Address1, City, Phone, NOTES, FILETYPE FROM TempPayeeErr "
+                    "WHERE CompanyID = 1 ORDER BY rowid");
+    };
+    const auto note = [](int row, const char* reason) {
+        return QStringLiteral("Row %1 %2 and was not imported").arg(row).arg(QString::fromLatin1(reason));
+    };
+    const QString type = QStringLiteral("Recipients List");
+    EXPECT_EQ(listed(), (QList<QVariantList>{
+                            {"", "DOE", "", "1 MAIN ST", "DENVER", "", note(3, "holds no TIN"), type},
+                            {"", "", "", "2 MAIN ST", "", "", note(4, "holds no TIN"), type},
+                            {"", "", "", "", "", "(303) 555-1234", note(5, "holds no TIN"), type},
+                            {"", "", "", "", "", "", note(6, "holds no TIN"), type},
+                            {"400-12-3458", "", "", "8 MAIN ST", "", "", note(9, "holds no recipient name"), type},
+                            {"APPLIED FOR", "", "Q", "", "", "", note(10, "holds no recipient name"), type},
+                            {"123456789", "", "", "", "DENVER", "", note(11, "holds no recipient name"), type},
+                        }));
+
+    // Rows without a TIN alone: nothing is saved and the recipients stay.
+    exec("DELETE FROM TempPayeeErr");
+    const QList<QVariantList> before = rows("SELECT * FROM PERSON ORDER BY rowid");
+    const RecipientListOutcome alone = importList({listRow("", "", "LAST", {{"PHONE", "555-123-4567"}})});
+    ASSERT_EQ(alone.result, RecipientListResult::Imported) << alone.failedStep.toStdString();
+    EXPECT_TRUE(alone.errorsOnFile);
+    EXPECT_EQ(rows("SELECT * FROM PERSON ORDER BY rowid"), before);
+    EXPECT_EQ(listed(), (QList<QVariantList>{{"", "LAST", "", "", "", "(555) 123-4567", note(2, "holds no TIN"), type}}));
     EXPECT_EQ(count("ImportPayees"), 0);
 }
 

@@ -1115,8 +1115,8 @@ QString spreadsheetText(const QStringList& fields, const QList<QMap<QString, QSt
 // read without a qualifier, moves every value after it on, and the record meets a field
 // the value there does not fit, which its message names; a value longer than its field
 // is never cut; "TRUE" does not fit a mark that only a T ticks; a sound short record
-// stays beside a bad neighbour and a footer, each named on its own. The counts add up:
-// Original = Errors + Imported.
+// stays beside a bad neighbour and a footer, each named on its own; a record with its TIN
+// but no name of its recipient is named. The counts add up: Original = Errors + Imported.
 TEST_F(TextImportTest, EachFormStoresTheRecordsWrittenWholeAndNamesEveryOtherLine)
 {
     const struct {
@@ -1152,7 +1152,7 @@ TEST_F(TextImportTest, EachFormStoresTheRecordsWrittenWholeAndNamesEveryOtherLin
         const QString tinColumn = form.ownSave ? s.tin : form.recipient.tin;
 
         // Record i: a recipient of its own, `changes` besides.
-        enum class Kind { Sound, Shifted, Long, Mark };
+        enum class Kind { Sound, Shifted, Long, Mark, NoName };
         struct Record {
             QMap<QString, QString> values;
             Kind kind = Kind::Sound;
@@ -1172,6 +1172,10 @@ TEST_F(TextImportTest, EachFormStoresTheRecordsWrittenWholeAndNamesEveryOtherLin
             return made;
         };
         const bool anyTextMark = form.flagsTakeAnyText && form.flagFields.contains(QString::fromLatin1(f.mark));
+        // A record with its TIN but no name of its recipient at all.
+        Record noName = record(7, Kind::NoName);
+        for (const QString& name : {s.firstName, s.lastName, s.name2})
+            noName.values.remove(name);
         const QList<Record> records = {
             record(0),
             record(1, Kind::Shifted, s.address1, QStringLiteral("1 ELM ST, APT 2")),
@@ -1180,6 +1184,7 @@ TEST_F(TextImportTest, EachFormStoresTheRecordsWrittenWholeAndNamesEveryOtherLin
             record(4, Kind::Long, s.state, QStringLiteral("DENVER")),
             record(5, Kind::Mark, QString::fromLatin1(f.mark), QStringLiteral("TRUE")),
             record(6, Kind::Sound, s.firstName, QStringLiteral("ANN \"A\"")),
+            noName,
         };
         QList<Record> many;
         for (int i = 0; i < 400; ++i)
@@ -1242,6 +1247,11 @@ TEST_F(TextImportTest, EachFormStoresTheRecordsWrittenWholeAndNamesEveryOtherLin
                     continue;
                 }
                 ++named;
+                if (each.kind == Kind::NoName) {
+                    EXPECT_EQ(notes.count(line + QStringLiteral(" holds no recipient name and was not imported")), 1)
+                        << notes.join(QLatin1Char('\n')).toStdString();
+                    continue;
+                }
                 // Its line is named once, with the field that does not fit its value.
                 const QStringList its = notes.filter(QRegularExpression(QStringLiteral("^") + line + QStringLiteral(":")));
                 ASSERT_EQ(its.size(), 1) << line.toStdString() << "\n" << notes.join(QLatin1Char('\n')).toStdString();
@@ -1261,7 +1271,8 @@ TEST_F(TextImportTest, EachFormStoresTheRecordsWrittenWholeAndNamesEveryOtherLin
                 case Kind::Mark:
                     EXPECT_EQ(its[0], QStringLiteral("%1: 'TRUE' does not fit %2 (1 character)").arg(line, f.mark));
                     break;
-                case Kind::Sound: break;
+                case Kind::Sound:
+                case Kind::NoName: break;
                 }
             }
             // A footer's lines are named on their own.
@@ -1295,4 +1306,39 @@ TEST_F(TextImportTest, EachFormStoresTheRecordsWrittenWholeAndNamesEveryOtherLin
             EXPECT_EQ(run.original, run.errors + run.total);
         }
     }
+}
+
+// On every form's text file as a spreadsheet saves it (comma-separated, quoted, CR LF):
+// a line with a recipient's name, address and an amount but no TIN, and a line with a
+// TIN and an address but no name of its recipient at all, are each named by their line,
+// counted among the records read and not imported; a line of empty values is no record.
+TEST_F(TextImportTest, EachFormNamesALineWithoutATinOrARecipientsName)
+{
+    int named = 0;
+    for (const ImportForm* form : ImportForms()) {
+        SCOPED_TRACE(form->formCode.toStdString());
+        exec("DELETE FROM TempPayeeErr");
+        const StagedRecipientFields& f = form->errorListFields ? *form->errorListFields : form->staged;
+        const QStringList fields = textFileColumns(*form);
+        if (!fields.contains(f.firstName) && !fields.contains(f.lastName) && !fields.contains(f.name2))
+            continue;
+        TextImportOptions options{",", "\"", false};
+        SetTextImportLayout(options, *form);
+        ASSERT_EQ(fields.value(options.tinField), f.tin);
+        const auto [noTin, noName] = rowsWithoutRecipient(*form);
+        const QString text = spreadsheetText(fields, {noTin, noName, {}}, ",", true, false);
+        ImportRun run = runOf(*form, 1);
+        const ImportOutcome outcome = RunTextImport(db, run, *form, ReadTextImportFileRecords(text, options), prefixes);
+        ASSERT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
+        EXPECT_EQ(rows("SELECT NOTES, SSN, LastName, Address1 FROM TempPayeeErr ORDER BY rowid"),
+                  (QList<QVariantList>{{"Line 1 holds no TIN and was not imported", "", "DOE", "12 MAIN ST"},
+                                       {"Line 2 holds no recipient name and was not imported", "400-12-3456", "",
+                                        "12 MAIN ST"}}));
+        EXPECT_EQ(run.original, 2);
+        EXPECT_EQ(run.errors, 2);
+        EXPECT_EQ(run.total, 0);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM ") + form->returnTable()).toLongLong(), 0);
+        ++named;
+    }
+    EXPECT_EQ(named, ImportForms().size());
 }

@@ -11,7 +11,6 @@
 
 #include "DBObj.h"
 #include "DbError.h"
-#include "RecipientSaveChecks.h"
 #include "SqlStatement.h"
 #include "TextHelpers.h"
 #include "Transaction.h"
@@ -55,11 +54,9 @@ QString sheetRowFault(const ImportForm& form, const QStringList& row)
     };
     if (!std::any_of(row.begin(), row.end(), holdsText))
         return QString();
-    if (!holdsText(cell(fields.tin)) && !holdsText(cell(form.tinStandIn)))
-        return QStringLiteral("holds no TIN");
-    if (!RecipientHasName(cell(fields.firstName).trimmed(), cell(fields.lastName).trimmed(), cell(fields.name2).trimmed()))
-        return QStringLiteral("holds no recipient name");
-    return QString();
+    return ImportRecipientRowFault(holdsText(cell(fields.tin)) || holdsText(cell(form.tinStandIn)),
+                                   cell(fields.firstName).trimmed(), cell(fields.lastName).trimmed(),
+                                   cell(fields.name2).trimmed());
 }
 
 // The sheet rows that hold a value but no TIN or no recipient's name, added to those the

@@ -8,6 +8,7 @@
 #include "ControlCharacters.h"
 #include "DBObj.h"
 #include "DbError.h"
+#include "RecipientSaveChecks.h"
 #include "SqlStatement.h"
 
 #include <sqlite3.h>
@@ -57,6 +58,15 @@ QStringList ImportRowWithoutControlCharacters(QStringList row)
             value = WithoutControlCharacters(value);
     }
     return row;
+}
+
+QString ImportRecipientRowFault(bool holdsTin, const QString& firstName, const QString& lastName, const QString& name2)
+{
+    if (!holdsTin)
+        return QStringLiteral("holds no TIN");
+    if (!RecipientHasName(firstName, lastName, name2))
+        return QStringLiteral("holds no recipient name");
+    return QString();
 }
 
 const QStringList& ImportRowsToStage::row(const QStringList& row, qsizetype index, const QString& reason,

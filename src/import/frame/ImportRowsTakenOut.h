@@ -58,6 +58,12 @@ QString ImportRowFault(const QStringList& row, const ImportTextColumns& textColu
 // The row with its control characters left out, as its error row shows it.
 QStringList ImportRowWithoutControlCharacters(QStringList row);
 
+// Why a row that holds a value is no return of a recipient, before any check of its
+// values: "holds no TIN" where it holds none (`holdsTin` false), "holds no recipient
+// name" where it gives its recipient no first name, last name or second name line, which
+// the recipient screen refuses (RecipientHasName); empty for any other row.
+QString ImportRecipientRowFault(bool holdsTin, const QString& firstName, const QString& lastName, const QString& name2);
+
 // The rows a stage step stages, one after another: with `takenOut`, a row that cannot be
 // imported as it stands is staged without its control characters and listed there once
 // its insert has run; without, such a row stops the stage with an ImportFailure that

@@ -301,6 +301,16 @@ void stageRecords(DBObj& db, const QString& stagingTable, const QList<QStringLis
     const qsizetype standInColumn =
         takenOut && form && !form->tinStandIn.isEmpty() ? staging.names.indexOf(form->tinStandIn) : -1;
     const TextRecordShape shape(records, fits, fields, tinColumn, standInColumn);
+    // Where a record gives its recipient's first name, last name and second name line.
+    const StagedRecipientFields* recipient =
+        form ? (form->errorListFields ? &*form->errorListFields : &form->staged) : nullptr;
+    const qsizetype nameColumns[] = {recipient ? staging.names.indexOf(recipient->firstName) : -1,
+                                     recipient ? staging.names.indexOf(recipient->lastName) : -1,
+                                     recipient ? staging.names.indexOf(recipient->name2) : -1};
+    const auto nameIn = [&](const QStringList& record, int name) {
+        const qsizetype k = nameColumns[name];
+        return k >= 0 && k < record.size() ? record[k].trimmed() : QString();
+    };
     const QList<qsizetype> noLines;
     // Whether the record at `index` is one a list names, the lists walked in order.
     struct Listed {
@@ -349,15 +359,18 @@ void stageRecords(DBObj& db, const QString& stagingTable, const QList<QStringLis
         } else {
             // A control character outranks the rest (ImportRowsToStage); then a line that
             // stops before its TIN, a value that does not fit its field, a line without a
-            // TIN.
-            const bool named = tinColumn >= 0 && !shape.holdsTin(whole) && holdsValues(whole)
-                               && ImportRowFault(whole, takenOut->textColumns).isEmpty();
-            if (named && shape.endsBeforeTin(whole))
+            // TIN or without a name of its recipient. Without the form the layout does
+            // not say where the names stand.
+            const bool holdsTin = tinColumn >= 0 && shape.holdsTin(whole);
+            const bool judged = tinColumn >= 0 && (holdsTin || holdsValues(whole));
+            if (judged && !holdsTin && shape.endsBeforeTin(whole))
                 reason = QStringLiteral("holds only part of a record");
             else
                 misfit = fits.firstMisfitOf(whole);
-            if (named && reason.isEmpty() && misfit.isEmpty())
-                reason = QStringLiteral("holds no TIN");
+            if (judged && reason.isEmpty() && misfit.isEmpty() && (recipient || !holdsTin))
+                reason = ImportRecipientRowFault(holdsTin, nameIn(whole, 0), nameIn(whole, 1), nameIn(whole, 2));
+            if (!reason.isEmpty() && !ImportRowFault(whole, takenOut->textColumns).isEmpty())
+                reason.clear();
         }
         const QStringList& record = toStage.row(whole, index, reason, message, misfit);
         index = end - 1;

@@ -27,9 +27,11 @@ struct ImportRun;
 // (ImportRowFault, by the text columns in the order the records give their values); a
 // line that stops before its TIN ("holds only part of a record"); a record holding a
 // value that does not fit its field (ImportFieldFits: "Line 12: 'DENVER' does not fit
-// R_STATE (2 characters)"); and every other line that holds values but no TIN in its
-// TIN column, in a shape a file gives one (nor the date that may stand in for it, the
-// form's `tinStandIn`), whatever the form: no clean-up then drops it unseen. The
+// R_STATE (2 characters)"); every other line that holds values but no TIN in its TIN
+// column, in a shape a file gives one (nor the date that may stand in for it, the form's
+// `tinStandIn`), whatever the form: no clean-up then drops it unseen; and a line with its
+// TIN but no first name, last name or second name line of its recipient, which the
+// recipient screen refuses ("holds no recipient name", ImportRecipientRowFault). The
 // yardstick of a record is the form's layout, the text fields of its staging table a
 // file of the form carries. Lines are joined into one record, a line end having cut it,
 // only where the joined record fits the layout field by field (TextImport.cpp says when);
@@ -90,12 +92,12 @@ QStringList RepairTextFieldNames(const QStringList& names, const std::function<d
 // position, every staged row given the payer's key, the clean-up (for the forms whose
 // text rows take one), the after-import save, the staging table emptied again. A record
 // that holds a NUL, or a control character in a name, an address, a code or an ID, one a
-// line end cut short, a line that holds only part of a record or values without a TIN, a
-// record holding a value that does not fit its field, one on a line the file's encoding
-// could not read and one that opens a value that does not close leave alone, each with
-// an error row that names the line it starts on. The errors counted are the records
-// refused, however many error rows each has: the original count is the errors and the
-// records imported.
+// line end cut short, a line that holds only part of a record, values without a TIN or
+// no name of its recipient, a record holding a value that does not fit its field, one on
+// a line the file's encoding could not read and one that opens a value that does not
+// close leave alone, each with an error row that names the line it starts on. The errors
+// counted are the records refused, however many error rows each has: the original count
+// is the errors and the records imported.
 ImportOutcome RunTextImport(DBObj& db, ImportRun& run, const ImportForm& form, const TextImportRecords& records,
                             EinPrefixLookup& prefixes);
 

@@ -115,25 +115,33 @@ bool einKind(const QString& tin)
     return tin.size() == 10 || tin == QLatin1String("APPLIED FOR");
 }
 
-// A sheet row's cells as they are staged: trimmed, cut to their columns' widths and in
-// their stored forms (the names and address lines with double quotes for apostrophes
-// among them), so the save's clean-up has nothing to rewrite. False for a blank row,
-// one without TIN, first name and second name line, whatever else it holds.
-bool stagedTexts(const QStringList& row, QStringList& texts)
+// A sheet row's cells trimmed and cut to their columns' widths. Empty for a row of
+// blanks, which is no row of the list.
+QStringList sheetTexts(const QStringList& row)
 {
-    texts.clear();
+    QStringList texts;
+    bool blank = true;
     for (int c = 0; c < kColumnCount; ++c) {
         const QString text = c < row.size() ? row[c].trimmed().left(kColumns[c].width) : QString();
         texts.append(text.isNull() ? QString(QLatin1String("")) : text);
+        blank = blank && text.isEmpty();
     }
-    if (texts[Tin].isEmpty() && texts[First].isEmpty() && texts[Name2].isEmpty())
-        return false;
-    cleanRow(texts);
-    return true;
+    return blank ? QStringList() : texts;
 }
 
-// The rows that held a control character: each in the import error list with what it
-// holds but its control characters, named by its sheet row.
+// Why a row of the list (its trimmed texts) is no recipient, before any check of its
+// values: it holds no TIN, nor the first name or second name line that make a row
+// without one a recipient whose TIN is applied for; or it gives its recipient no name at
+// all. Empty for any other row.
+QString recipientRowFault(const QStringList& texts)
+{
+    return ImportRecipientRowFault(!texts[Tin].isEmpty() || !texts[First].isEmpty() || !texts[Name2].isEmpty(),
+                                   texts[First], texts[Last], texts[Name2]);
+}
+
+// The rows taken out: each in the import error list with what it holds but its control
+// characters, in their stored forms (an empty TIN stays empty: the row holds none),
+// named by its sheet row.
 void listRowsTakenOut(DBObj& db, qint64 payer, const QList<QStringList>& rows, const QList<qint64>& sheetRows,
                       const QList<StagedRowTakenOut>& leaving)
 {
@@ -142,10 +150,14 @@ void listRowsTakenOut(DBObj& db, qint64 payer, const QList<QStringList>& rows, c
                                    "Address1, Address2, City, State, Zip, Phone, FILETYPE, NOTES) "
                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                     QStringLiteral("Create TempPayeeErr table"));
-    QStringList v;
     for (const StagedRowTakenOut& row : leaving) {
         const qsizetype i = row.index;
-        stagedTexts(ImportRowWithoutControlCharacters(rows[i]), v);
+        // No row of blanks is taken out: the stage passes them by.
+        QStringList v = sheetTexts(ImportRowWithoutControlCharacters(rows[i]));
+        const bool noTin = v[Tin].isEmpty();
+        cleanRow(v);
+        if (noTin)
+            v[Tin] = QString(QLatin1String(""));
         // Without the rows' own places, the list's first row stands on sheet row 2.
         const qint64 sheetRow = i < sheetRows.size() ? sheetRows[i] : i + 2;
         list.run({payer, v[Tin], v[First], v[Middle], v[Last], v[Name2], v[Address1], v[Address2], v[City], v[State],
@@ -205,14 +217,16 @@ QList<StagedRowTakenOut> ImportRecipientRows(DBObj& db, qint64 payerKey, const Q
     QVariantList values;
     values.reserve(kColumnCount + 1);
     for (qsizetype i = 0; i < rows.size(); ++i) {
-        const QString reason = ImportRowFault(rows[i], textColumns);
-        QStringList texts;
-        if (!stagedTexts(reason.isEmpty() ? rows[i] : ImportRowWithoutControlCharacters(rows[i]), texts))
+        const QString controlCharacter = ImportRowFault(rows[i], textColumns);
+        QStringList texts = sheetTexts(controlCharacter.isEmpty() ? rows[i] : ImportRowWithoutControlCharacters(rows[i]));
+        if (texts.isEmpty())
             continue;
+        const QString reason = controlCharacter.isEmpty() ? recipientRowFault(texts) : controlCharacter;
         if (!reason.isEmpty()) {
             leaving.append({i, 0, reason});
             continue;
         }
+        cleanRow(texts);
         values.clear();
         values.append(payerKey);
         for (const QString& text : texts)

@@ -29,10 +29,13 @@ struct RecipientSheet {
 RecipientSheet ReadRecipientSheet(const QString& path, qint64 count);
 
 // One ImportPayees row of the payer per sheet row, each cell trimmed and cut to its
-// column's width, the names and address lines with apostrophes as double quotes; the
-// rows without TIN, first name and second name line are left out as blank. A row that
-// holds a control character (every column of the list is a name, an address or an ID) is
-// not staged: the answer is the places of such rows among `rows` and why (no staged row:
+// column's width, the names and address lines with apostrophes as double quotes; a row
+// of blanks is left out. A row that holds a control character (every column of the list
+// is a name, an address or an ID), one that holds a value but no TIN, first name or
+// second name line ("holds no TIN"; a row without a TIN that has either is a recipient
+// whose TIN is applied for) and one with a TIN but no first name, last name or second
+// name line ("holds no recipient name", which the recipient screen refuses) are not
+// staged: the answer is the places of such rows among `rows` and why (no staged row:
 // `rowId` 0). Failures are ImportFailure.
 QList<StagedRowTakenOut> ImportRecipientRows(DBObj& db, qint64 payerKey, const QList<QStringList>& rows);
 
@@ -60,8 +63,10 @@ struct RecipientListOutcome {
 };
 
 // One recipient-list import of the sheet rows for the run's payer, all or nothing. A row
-// that holds a NUL is left out, with a row in the import error list, "Row N holds a
-// control character (NUL) and was not imported", N its place in `sheetRows` (without
-// them, the first row stands on sheet row 2); the other rows are imported.
+// ImportRecipientRows does not stage is left out, with a row in the import error list,
+// "Row N holds a control character (NUL) and was not imported", "Row N holds no TIN and
+// was not imported", N its place in `sheetRows` (without them, the first row stands on
+// sheet row 2); the other rows are imported. A list of such rows alone saves nothing:
+// the payer's recipients stay as they are.
 RecipientListOutcome ImportRecipientList(DBObj& db, ImportRun& run, const QList<QStringList>& rows,
                                          EinPrefixLookup& prefixes, const QList<qint64>& sheetRows = {});
