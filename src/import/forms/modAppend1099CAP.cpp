@@ -14,7 +14,6 @@ ImportForm make()
     form.caption = QStringLiteral("1099-CAP");
     form.formCode = QStringLiteral("1099CAP");
     form.tableName = QStringLiteral("1099CAP");
-    form.appliedForKeepsSsnCheck = true;
     form.worksheet = QStringLiteral("y151099CAP");
     form.setSheetLayout(kImportSheetFromRow2ToTheSpareRow);
     form.columns = ImportRecipientSheetColumns(false);

@@ -28,7 +28,6 @@ ImportForm make()
     ImportQuoteOnly(form.columns,
                     {"FIRSTNAME", "LASTNAME", "NAME2", "ADDR_LN1", "ADDR_LN2", "CITY", "BOX6_1", "BOX6_2", "BOX6_3", "BOX6_4"});
     form.emptyFields = kForeignAddress;
-    form.appliedForKeepsSsnCheck = true;
     form.amountFields = QStringList{"BOX3", "BOX4"};
     form.zeroAmountsStay = true;
     form.appliedForTest = false;

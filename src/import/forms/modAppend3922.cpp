@@ -14,7 +14,6 @@ ImportForm make()
     form.caption = QStringLiteral("3922");
     form.formCode = QStringLiteral("3922");
     form.tableName = QStringLiteral("3922");
-    form.appliedForKeepsSsnCheck = true;
     form.worksheet = QStringLiteral("y153922");
     form.setSheetLayout(kImportSheetFromRow2);
     const auto text = ImportTextColumn;

@@ -98,9 +98,6 @@ ImportForm make()
     form.flagFields = QStringList{"STAT_EMPLOYEE", "RETIRE_PLAN", "SICKPAY"};
     form.appliedForTest = false;
     form.ssnAlways = true;
-    // The append leaves the TIN kind of the payer's "APPLIED FOR" recipients alone: those
-    // of other forms may be of either kind.
-    form.appliedForKeepsSsnCheck = true;
     form.tinRules = TinW2Error;
     form.ownRunChecks = [](const StagedValues& row, const ImportRun& run) { return CheckW2Boxes(row, run.payer.type); };
     form.ownCodeAsAccount = false;

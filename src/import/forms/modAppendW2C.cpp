@@ -77,9 +77,6 @@ ImportForm make()
     form.zeroAmountsStay = true;
     form.flagsTakeAnyText = true;
     form.textCleanUp = false;
-    // The append leaves the TIN kind of the payer's "APPLIED FOR" recipients alone: those
-    // of other forms may be of either kind.
-    form.appliedForKeepsSsnCheck = true;
     form.appliedForTest = false;
     form.slashFields = QStringList{"INCORR_SSN"};
     form.tinRules = TinW2CError;

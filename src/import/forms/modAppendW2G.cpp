@@ -14,7 +14,6 @@ ImportForm make()
     form.caption = QStringLiteral("W-2G");
     form.formCode = QStringLiteral("W2G");
     form.tableName = QStringLiteral("W2G");
-    form.appliedForKeepsSsnCheck = true;
     form.worksheet = QStringLiteral("y15W2G");
     form.setSheetLayout(kImportSheetFromRow2);
     const auto text = ImportTextColumn;

@@ -325,9 +325,6 @@ struct ImportForm {
     // Every recipient of the payer has its second address line trimmed, not only those the
     // import writes (their lines come trimmed from the stage).
     bool trimsAddress2OnFile = false;
-    // The recipients' SSN-check mark is cleared for EIN-length TINs only: a recipient whose
-    // TIN is "APPLIED FOR" keeps its mark; false: such recipients lose it too.
-    bool appliedForKeepsSsnCheck = false;
 
     // Options of the wage and gambling forms (each off when left as it is).
     QString yearField;              // staged with the run's year (the screen's year box) after the sheet's columns
