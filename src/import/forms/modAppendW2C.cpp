@@ -81,6 +81,7 @@ ImportForm make()
     form.slashFields = QStringList{"INCORR_SSN"};
     form.tinRules = TinW2CError;
     form.sameNameCode = QStringLiteral("Same SSN with different First and Last Name");
+    form.tinDeleteLabel = QStringLiteral("Delete Wrong SSN");
     form.tinWarnings = ImportDuplicateWarning(QStringLiteral("Duplicate SSN"));
     form.ownCodeAsAccount = false;
     form.clearsOwnErrors = true;

@@ -32,6 +32,7 @@ ImportForm make()
     form.appliedForTest = false;
     form.ownChecks = CheckW2GDateWon;
     form.ownCheckFields = QStringList{"BOX2"};
+    ImportDateFindingLabels(form, QStringLiteral("No Date"), QStringLiteral("Incorrect Date"));
     form.ownCodeAsAccount = false;
     form.sameNameCode = QStringLiteral("Same TIN with different First and Last Name");
     // The name check takes out the TIN's rows before the date is checked.
@@ -39,6 +40,7 @@ ImportForm make()
     form.tinWarnings = ImportDuplicateWarning(QStringLiteral("Duplicate SSN"));
     form.tinWarningsNotedByTin = true;
     form.clearsOwnErrors = true;
+    form.tinDeleteLabel = QStringLiteral("Delete Wrong SSN");
 
     form.staged.tin = QStringLiteral("BOX9");
     form.staged.name2.clear();
