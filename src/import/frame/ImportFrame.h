@@ -82,8 +82,9 @@ bool SaveImportedTax(DBObj& db, ImportRun& run, const ImportForm& form);
 
 // Recipients without a country code or name get empty ones, and each country code
 // on file its name from the country table: a code in any letter case ("ca") is the
-// table's, and is stored as the table writes it. Failures are ImportFailure.
-void FillImportCountryNames(DBObj& db);
+// table's, and the recipients of the payer `payerKey` store it as the table writes it
+// (another payer's keep the code as it stands). Failures are ImportFailure.
+void FillImportCountryNames(DBObj& db, qint64 payerKey);
 
 // A country of the country table, as it writes its code and name.
 struct ImportCountry {
