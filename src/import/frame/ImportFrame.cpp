@@ -388,6 +388,11 @@ QString ImportSummaryText(const QString& imported, const ImportRun& run)
     return (run.total > 0 ? imported : QStringLiteral(" Nothing was imported.")) + QStringLiteral("  ") + ImportCountsText(run);
 }
 
+QString ImportDoneText(const QString& caption)
+{
+    return QLatin1Char(' ') + caption + QStringLiteral(" tax file is imported.");
+}
+
 ImportOutcome RunImport(DBObj& db, ImportRun& run, const ImportForm& form, const ImportSheet& sheet,
                         EinPrefixLookup& prefixes)
 {

@@ -124,6 +124,9 @@ QString ImportCountsText(const ImportRun& run);
 // file is imported.") and the counts; " Nothing was imported." and the counts when no row
 // was kept.
 QString ImportSummaryText(const QString& imported, const ImportRun& run);
+// " 1099-DIV tax file is imported.": an import of the form of that caption saved, from a
+// workbook or a text file alike.
+QString ImportDoneText(const QString& caption);
 
 // One import, all or nothing: the transmittal row deleted, the staging table emptied,
 // the rows staged, cleaned and checked, appended and totalled, the staging table
