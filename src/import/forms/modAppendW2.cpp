@@ -41,7 +41,8 @@ const QString kHouseholdEmployer = QStringLiteral("Household Employer");
 // The deletion that takes out a row its own faults reject, by its codes. Each fault
 // marks a box of the row (a name refused its SSN, a box too long its own box, where
 // its amount already stands) and the marked rows go one mark at a time, in the order
-// below; a later fault's mark in a box writes over an earlier one's.
+// below; a later fault's mark in a box writes over an earlier one's. Empty when none of
+// the codes marks a box.
 QString rowDeleteLabel(const QStringList& codes)
 {
     struct Mark {
@@ -83,7 +84,7 @@ QString rowDeleteLabel(const QStringList& codes)
         if (marked.value(mark.field) == mark.code)
             return QString::fromLatin1(mark.label);
     }
-    return QStringLiteral("Delete Wrong Record");
+    return QString();
 }
 
 // Text cells trimmed and cut. The names, address lines and city are staged with their

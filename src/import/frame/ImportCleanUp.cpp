@@ -1396,9 +1396,10 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
         for (const Found& row : found) {
             if (row.tinRejected)
                 byTin.run({payer, row.tin});
+            else if (const QString label = form.rowDeleteLabel ? form.rowDeleteLabel(row.errors) : QString(); !label.isEmpty())
+                byRow[label].run({row.rowId});
             else
-                byRow[form.rowDeleteLabel ? form.rowDeleteLabel(row.errors) : QStringLiteral("Delete Wrong Record")].run(
-                    {row.rowId});
+                byRow[QStringLiteral("Delete Wrong Record")].run({row.rowId});
         }
     } else {
         ImportExec(db, QStringLiteral("DELETE FROM ") + staging + QStringLiteral(" WHERE COMPFEDID = ? AND ") + f.tin

@@ -307,7 +307,7 @@ struct ImportForm {
     // The deletion of the staged rows of the TINs with an error.
     QString tinDeleteLabel = QStringLiteral("Delete Wrong TIN");
     // With rowFaultsRejectRow: the deletion of a row its own faults take out, by its codes
-    // (off: "Delete Wrong Record").
+    // (off, or empty for the codes: "Delete Wrong Record").
     std::function<QString(const QStringList& codes)> rowDeleteLabel;
     bool ownChecksEveryTin = false; // ownChecks run on "APPLIED FOR" rows too (such a row leaves alone)
     QStringList ownAccountCodes;    // with ownCodeAsAccount: only these codes show as account number (empty: any)
