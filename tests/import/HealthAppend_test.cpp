@@ -175,6 +175,17 @@ TEST_F(HealthAppend, A1095BImportMakesPairedReturnsWithTheIssuerAndTheAppliedFor
     EXPECT_EQ(rows("SELECT TaxForm FROM EFileLog WHERE CompanyID = 1"), (QList<QVariantList>{{"1095B"}}));
 }
 
+// A recipient of the payer on file whose TIN is "APPLIED FOR" keeps its TIN kind after a
+// 1095-B import; the new one of that TIN is of no SSN.
+TEST_F(HealthAppend, AnAppliedForRecipientOnFileKeepsItsTinKind)
+{
+    insertRow("PERSON", {{"COMPANYID", 1}, {"PersID", 7}, {"SSN", "APPLIED FOR"}, {"LNAME", "WAITING"}, {"CHKSSN", -1}});
+    const ImportRun run = import(QStringLiteral("1095B"), {insured("", "NO", "TIN", {{"R_DOB", "01021980"}})});
+    EXPECT_EQ(run.total, 1);
+    EXPECT_EQ(rows("SELECT PersID, CHKSSN FROM PERSON WHERE COMPANYID = 1 ORDER BY PersID"),
+              (QList<QVariantList>{{7, -1}, {8, 0}}));
+}
+
 TEST_F(HealthAppend, ATextFilesBlankLineNeverBecomesAnAppliedForReturn)
 {
     // A text file's records fill the staging table by position, sheet order; a blank

@@ -254,25 +254,6 @@ TEST_F(Import1098FamilyTest, NewStudentsAreWrittenWholeInTinOrder)
                    -1, -1}}));
 }
 
-// After an import the payer's recipients with an EIN-length TIN lose their SSN-check
-// mark; one whose TIN is "APPLIED FOR" keeps it after a 1098-E or 1098-T import, and
-// loses it after a 1098 import.
-TEST_F(Import1098FamilyTest, AnAppliedForRecipientKeepsItsSsnCheckAfterA1098EOr1098TImport)
-{
-    const QList<std::pair<const ImportForm*, int>> cases{
-        {&Import1098EForm(), -1}, {&Import1098TForm(), -1}, {&Import1098Form(), 0}};
-    for (const auto& [form, kept] : cases) {
-        SCOPED_TRACE(form->caption.toStdString());
-        exec("DELETE FROM PERSON");
-        insertRow("PERSON", {{"COMPANYID", 1}, {"PersID", 7}, {"SSN", "APPLIED FOR"}, {"LNAME", "WAITING"},
-                             {"CHKSSN", -1}});
-        insertRow("PERSON", {{"COMPANYID", 1}, {"PersID", 8}, {"SSN", "12-3456789"}, {"LNAME", "FIRM"}, {"CHKSSN", -1}});
-        importForm(*form, {sheetRow(*form, goodRow(*form, "403-12-3456", "NEW"))}, 1, true);
-        EXPECT_EQ(rows("SELECT PersID, CHKSSN FROM PERSON WHERE PersID IN (7, 8) ORDER BY PersID"),
-                  (QList<QVariantList>{{7, kept}, {8, 0}}));
-    }
-}
-
 // A statement refused half way through the append leaves every table as it was.
 TEST_F(Import1098FamilyTest, ARefusedReturnLeavesEveryTableAsItWas)
 {

@@ -137,17 +137,23 @@ TEST_F(ImportAppendTest, AnImportClearsTheBlankAccountNumberRowsOnFile)
 
 // A country code written in any letter case is the country table's: the recipient is
 // stored with the code as the table writes it and the country's name, and the return's
-// city line names the country.
+// city line names the country. A recipient of another payer finds the country's name by
+// its code too, and keeps the code as it stands.
 TEST_F(ImportAppendTest, ACountryCodeInAnyLetterCaseIsTheTablesCountry)
 {
     for (const char* code : {"ca", "Ca"}) {
         SCOPED_TRACE(code);
         exec("DELETE FROM PERSON WHERE COMPANYID = 1 AND PersID NOT IN (3, 5, 6)");
         exec("DELETE FROM [1099DIV] WHERE COMPFEDID = 1 AND PERSID NOT IN (3, 9)");
+        exec("DELETE FROM PERSON WHERE COMPANYID = 2 AND PersID = 2");
+        insertRow("PERSON", {{"COMPANYID", 2}, {"PersID", 2}, {"SSN", "405-12-3456"}, {"LNAME", "ABROAD"},
+                             {"CountryCode", code}, {"CountryName", ""}});
         import(addSheet(QString::fromLatin1(code)), 1, true);
         EXPECT_EQ(rows("SELECT PersID, CountryCode, CountryName FROM PERSON WHERE COMPANYID = 1 AND PersID IN (7, 10) "
                        "ORDER BY PersID"),
                   (QList<QVariantList>{{7, "CA", "CANADA"}, {10, "CA", "CANADA"}}));
+        EXPECT_EQ(rows("SELECT CountryCode, CountryName FROM PERSON WHERE COMPANYID = 2 AND PersID = 2"),
+                  (QList<QVariantList>{{code, "CANADA"}}));
         EXPECT_EQ(rows("SELECT R_CSZ FROM [1099DIV] WHERE COMPFEDID = 1 AND PERSID IN (7, 10) ORDER BY PERSID"),
                   (QList<QVariantList>{{"TORONTO, ON, M5V 2T6 CANADA"}, {"TORONTO, M5V 2T6 CANADA"}}));
     }

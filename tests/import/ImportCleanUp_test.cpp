@@ -10,6 +10,10 @@
 #include "modAppend1098T.h"
 #include "modAppend1099OID.h"
 #include "modAppend1099PATR.h"
+#include "modAppend3922.h"
+#include "modAppendW2.h"
+#include "modAppendW2C.h"
+#include "modAppendW2G.h"
 #include "TextHelpers.h"
 
 #include <gtest/gtest.h>
@@ -336,5 +340,99 @@ TEST_F(ImportCleanUpTest, AFlagStatementThatFailsIsNamedByItsForm)
             EXPECT_EQ(failure.step(), QString::fromLatin1(c.label));
         }
         exec("DROP TRIGGER flagFails");
+    }
+}
+
+// Each statement of the checks is logged, and names the failed step, under its own label:
+// a check's record of its finding, the listing of a TIN's repeats, the messages put in
+// place of the codes, the deletion of the rows that leave. A trigger makes the statement
+// fail.
+TEST_F(ImportCleanUpTest, EachStatementOfTheChecksFailsUnderItsOwnLabel)
+{
+    using Fields = QMap<QString, QString>;
+    const Fields div{{"TIN", "400-12-3456"}, {"LASTNAME", "DOE"}, {"BOX1A", "10"}};
+    const Fields w2g{{"BOX9", "234-56-7890"}, {"FIRSTNAME", "ANN"}, {"LASTNAME", "LEE"}, {"BOX1", "1500"},
+                     {"BOX2", "06/15/2015"}};
+    const Fields w2{{"SSN", "234-56-7890"}, {"FIRSTNAME", "ANN"}, {"LASTNAME", "LEE"}, {"BOX1", "50000"},
+                    {"BOX2", "5000"},       {"BOX3", "50000"},    {"BOX4", "3100"},   {"BOX5", "50000"},
+                    {"BOX6", "725"}};
+    const Fields w2c{{"CORR_SSN", "234-56-7890"}, {"FIRSTNAME", "ANN"}, {"LASTNAME", "LEE"}};
+    const Fields form3922{{"TIN", "234-56-7890"}, {"FIRSTNAME", "ANN"}, {"LASTNAME", "LEE"}, {"BOX1", "01/15/2014"}};
+    auto with = [](Fields fields, const Fields& changes) {
+        for (auto it = changes.cbegin(); it != changes.cend(); ++it)
+            fields.insert(it.key(), it.value());
+        return fields;
+    };
+    const QString recorded = QStringLiteral("BEFORE INSERT ON PayeeCntErr WHEN NEW.CompName = '%1'");
+    const QString listed = QStringLiteral("BEFORE INSERT ON TempPayeeErr WHEN NEW.NOTES = '%1'");
+    const QString noted = QStringLiteral("BEFORE UPDATE OF NOTES ON TempPayeeErr");
+    const QString deleted = QStringLiteral("BEFORE DELETE ON %1");
+    const struct {
+        const char* what;
+        const ImportForm& form;
+        QList<Fields> rows;
+        QString trigger;
+        const char* label;
+        bool household = false;
+    } cases[] = {
+        {"1099-DIV box 1b without box 1a", Import1099DIVForm(), {with(div, {{"BOX1A", ""}, {"BOX1B", "5"}})},
+         recorded.arg("NeedBox1A"), "Record No Date"},
+        {"1099-DIV boxes 2 above box 2a", Import1099DIVForm(), {with(div, {{"BOX2B", "5"}})}, recorded.arg("NotEqual"),
+         "Record Wrong Box Used"},
+        {"1099-DIV a TIN refused", Import1099DIVForm(), {with(div, {{"TIN", "666-12-3456"}})}, recorded.arg("Invalid TIN"),
+         "Record Wrong TIN"},
+        {"1099-DIV the codes' messages", Import1099DIVForm(), {with(div, {{"BOX2B", "5"}})}, noted, "Update NOTES"},
+        {"W-2G no date won", ImportW2GForm(), {with(w2g, {{"BOX2", ""}})}, recorded.arg("No Date"), "Record No Date"},
+        {"W-2G a date won after 2015", ImportW2GForm(), {with(w2g, {{"BOX2", "06/15/2016"}})},
+         recorded.arg("Incorrect Date"), "Record Wrong Date"},
+        {"W-2G one SSN under two names", ImportW2GForm(), {w2g, with(w2g, {{"FIRSTNAME", "BOB"}})},
+         recorded.arg("Same TIN with different First and Last Name"), "Record Wrong TIN/Name"},
+        {"W-2G an SSN repeated", ImportW2GForm(), {w2g, w2g}, listed.arg("Duplicate SSN"),
+         "Record Dupes TempPayeeErr table"},
+        {"W-2G the messages by SSN", ImportW2GForm(), {with(w2g, {{"BOX9", "666-12-3456"}})}, noted, "Update Notes"},
+        {"W-2G the rows of a refused SSN", ImportW2GForm(), {with(w2g, {{"BOX9", "666-12-3456"}})},
+         deleted.arg("y15W2G"), "Delete Wrong SSN"},
+        {"W-2 the codes' messages", ImportW2Form(), {with(w2, {{"BOX5", ""}})}, noted, "Update NOTES"},
+        {"W-2 a household employer's row without box 1", ImportW2Form(), {with(w2, {{"BOX1", ""}})}, deleted.arg("y15W2"),
+         "Delete Wrong Date", true},
+        {"W-2 box 5 below boxes 3 and 7", ImportW2Form(), {with(w2, {{"BOX5", "100"}})}, deleted.arg("y15W2"),
+         "Delete Wrong Amount"},
+        {"W-2 box 2 too long", ImportW2Form(), {with(w2, {{"BOX2", "1000000000"}})}, deleted.arg("y15W2"),
+         "Delete Wrong Amt"},
+        // Box 4 too long, and boxes 3 and 7 above the wage base: the wage base's mark in
+        // box 4 writes over the length's, and the tax maximum's in box 3 goes first.
+        {"W-2 box 4 too long beside boxes over the wage base", ImportW2Form(),
+         {with(w2, {{"BOX3", "120000"}, {"BOX5", "120000"}, {"BOX4", "1000000000"}})}, deleted.arg("y15W2"),
+         "Delete Wrong Amount"},
+        {"W-2 one SSN under two names", ImportW2Form(), {w2, with(w2, {{"FIRSTNAME", "BOB"}})}, deleted.arg("y15W2"),
+         "Delete Wrong TIN"},
+        {"W-2C the rows of a refused SSN", ImportW2CForm(), {with(w2c, {{"CORR_SSN", "666-12-3456"}})},
+         deleted.arg("y15W2C"), "Delete Wrong SSN"},
+        {"W-2C one SSN under two names", ImportW2CForm(), {w2c, with(w2c, {{"FIRSTNAME", "BOB"}})},
+         recorded.arg("Same SSN with different First and Last Name"), "Record Wrong TIN/Name"},
+        {"3922 no grant date", Import3922Form(), {with(form3922, {{"BOX1", ""}})}, recorded.arg("No Date"),
+         "Record No Date"},
+        {"3922 a TIN repeated", Import3922Form(), {form3922, form3922}, listed.arg("Duplicate TIN"),
+         "Record Dupes TempPayeeErr table"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        exec("UPDATE COMPANY SET TYPE = ? WHERE COMPANYID = 1", {c.household ? "Household Employer" : "Agricultural"});
+        for (const QString& table : {QStringLiteral("SQLErrors"), QStringLiteral("TempPayeeErr"), c.form.stagingTable()})
+            exec("DELETE FROM " + table);
+        exec("CREATE TRIGGER refuse " + c.trigger + " BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        QList<QStringList> sheet;
+        for (const Fields& row : c.rows)
+            sheet.append(sheetRow(c.form, row));
+        ImportRun run = runOf(c.form, 1);
+        StageImportRows(db, run, c.form, sheet);
+        try {
+            CleanUpImport(db, run, c.form, prefixes);
+            ADD_FAILURE() << "the statement did not fail";
+        } catch (const ImportFailure& failure) {
+            EXPECT_EQ(failure.step(), QString::fromLatin1(c.label));
+        }
+        EXPECT_GT(count("SQLErrors", "CalledFrom = '" + QString::fromLatin1(c.label) + "'"), 0);
+        exec("DROP TRIGGER refuse");
     }
 }

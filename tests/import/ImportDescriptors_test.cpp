@@ -649,6 +649,22 @@ TEST_F(ImportDescriptorsTest, EachFormWritesItsNameLists)
     }
 }
 
+// A recipient of the payer on file whose TIN is "APPLIED FOR" keeps the TIN kind it has,
+// whichever form is imported; one whose TIN is an EIN's length is of the EIN kind.
+TEST_F(ImportDescriptorsTest, EachFormLeavesTheKindOfAnAppliedForRecipientOnFile)
+{
+    for (const auto& [form, facts] : frameForms()) {
+        SCOPED_TRACE(form->formCode.toStdString());
+        exec(QStringLiteral("DELETE FROM PERSON"));
+        insertRow("PERSON", {{"COMPANYID", 1}, {"PersID", 7}, {"SSN", "APPLIED FOR"}, {"LNAME", "SSN KIND"}, {"CHKSSN", -1}});
+        insertRow("PERSON", {{"COMPANYID", 1}, {"PersID", 8}, {"SSN", "APPLIED FOR"}, {"LNAME", "EIN KIND"}, {"CHKSSN", 0}});
+        insertRow("PERSON", {{"COMPANYID", 1}, {"PersID", 9}, {"SSN", "12-3456789"}, {"LNAME", "FIRM"}, {"CHKSSN", -1}});
+        appendAsStaged(*form, {{{form->staged.tin, "400-12-3456"}, {form->staged.lastName, "NEW"}}});
+        EXPECT_EQ(rows("SELECT PersID, CHKSSN FROM PERSON WHERE PersID IN (7, 8, 9) ORDER BY PersID"),
+                  (QList<QVariantList>{{7, -1}, {8, 0}, {9, 0}}));
+    }
+}
+
 // A recipient on file that the import does not write keeps its second address line as
 // typed, or has it trimmed, as its form's rules give.
 TEST_F(ImportDescriptorsTest, EachFormTrimsTheSecondAddressLinesItsRulesTrim)

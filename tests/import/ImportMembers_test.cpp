@@ -9,6 +9,9 @@
 #include "modAppend1099CAP.h"
 #include "modAppend1099G.h"
 #include "modAppend1099LTC.h"
+#include "modAppend1098E.h"
+#include "modAppend3921.h"
+#include "modAppend3922.h"
 
 #include <QTemporaryDir>
 
@@ -352,18 +355,69 @@ TEST_F(ImportMembersTest, TheCapitalFormListsRepeatedTinsAndKeysRecipientsByTin)
               (QList<QVariantList>{{4, 3, 3}, {8, 6, 6}}));
 }
 
-// 1099-CAP: a TIN the TIN rules take out, on two rows under two names, is listed for its
-// repeats and its TIN, each error row reading the rules' message, and meets no name check.
-TEST_F(ImportMembersTest, TheCapitalFormListsARefusedTinWithoutItsNames)
+// A TIN the TIN rules take out, on two rows under two first (or second) names, is listed
+// for its repeats (two rows) and its TIN (each row for each of its two findings), each
+// error row reading the rules' message, and meets no name check: six rows, and the count
+// says so.
+TEST_F(ImportMembersTest, ARefusedTinIsListedWithoutItsNames)
 {
-    const ImportForm& cap = Import1099CAPForm();
-    Fields renamed = goodRow(cap, "666-12-3456", "REFUSED");
-    renamed["FIRSTNAME"] = "BOB";
-    ImportRun run = runOf(cap, 1);
-    StageImportRows(db, run, cap, {sheetRow(cap, goodRow(cap, "666-12-3456", "REFUSED")), sheetRow(cap, renamed)});
-    CleanUpImport(db, run, cap, prefixes);
-    EXPECT_EQ(rows("SELECT NOTES FROM TempPayeeErr WHERE FILETYPE = '1099CAP'"), QList<QVariantList>(6, {"Invalid TIN"}));
-    EXPECT_EQ(count("y151099CAP"), 0);
+    const Fields grant{{"TIN", "666-12-3456"}, {"FIRSTNAME", "ANN"}, {"LASTNAME", "REFUSED"}, {"NAME2", "TRUST"},
+                       {"BOX1", "01/15/2014"}, {"BOX2", "500"}, {"BOX3", "10"}};
+    const struct {
+        const ImportForm& form;
+        const char* field;   // the one the second row names otherwise
+    } cases[] = {
+        {Import1099CAPForm(), "FIRSTNAME"}, {Import3921Form(), "FIRSTNAME"}, {Import3921Form(), "NAME2"},
+        {Import3922Form(), "FIRSTNAME"},    {Import3922Form(), "NAME2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form.formCode.toStdString() + " " + c.field);
+        Fields renamed = grant;
+        renamed[c.field] = "BOB";
+        const ImportRun run = cleanUpForm(c.form, {sheetRow(c.form, grant), sheetRow(c.form, renamed)});
+        EXPECT_EQ(rows("SELECT NOTES FROM TempPayeeErr WHERE FILETYPE = ?", {c.form.formCode}),
+                  QList<QVariantList>(6, {"Invalid TIN"}));
+        EXPECT_EQ(run.errors, 6);
+        EXPECT_EQ(count(c.form.stagingTable()), 0);
+    }
+}
+
+// Every row of a TIN named otherwise than its first is a finding of its own, listing the
+// TIN's rows again: of three rows under three names, the two later give six error rows
+// beside the three of the repeats; of AB CD, ab cd and EF CD, only EF CD differs. Every
+// row reads the name's message, and all are imported.
+TEST_F(ImportMembersTest, EachRowOfATinUnderAnotherNameIsListedForItsTin)
+{
+    const struct {
+        QList<QPair<const char*, const char*>> names;
+        int listed;
+    } cases[] = {
+        {{{"AB", "CD"}, {"GH", "CD"}, {"EF", "CD"}}, 9},
+        {{{"AB", "CD"}, {"ab", "cd"}, {"EF", "CD"}}, 6},
+    };
+    for (const ImportForm* form : {&Import1099CAPForm(), &Import1098EForm()}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(form->formCode.toStdString() + " " + std::to_string(c.listed));
+            QList<QStringList> sheet;
+            for (const auto& [first, last] : c.names) {
+                // A date of grant and shares, or the interest paid.
+                Fields row = form->formCode == QLatin1String("1099CAP")
+                                 ? Fields{{"BOX1", "3/1/2015"}, {"BOX2", "500"}, {"BOX3", "10"}}
+                                 : Fields{{"BOX1", "300"}};
+                row["TIN"] = "400-12-3456";
+                row["FIRSTNAME"] = first;
+                row["LASTNAME"] = last;
+                sheet.append(sheetRow(*form, row));
+            }
+            exec("DELETE FROM PERSON");
+            exec("DELETE FROM " + form->returnTable());
+            const ImportRun run = importForm(*form, sheet);
+            EXPECT_EQ(rows("SELECT NOTES FROM TempPayeeErr WHERE FILETYPE = ?", {form->formCode}),
+                      QList<QVariantList>(c.listed, {"Same TIN with different First and Last Name"}));
+            EXPECT_EQ(run.errors, c.listed);
+            EXPECT_EQ(run.total, 3);
+        }
+    }
 }
 
 // "All SSN" regroups every 1099-C TIN as an SSN before the TIN rules; "APPLIED FOR"

@@ -213,6 +213,23 @@ TEST_F(RecipientListTest, AddKeepsRecipientsOnFileAndDropsOnlyNewRepeats)
     EXPECT_EQ(count("1099DIV", "COMPFEDID = 1"), 1);
 }
 
+// No recipient of the payer keeps a TIN of a length no TIN has: those on file go, in add
+// mode too; another payer's stay.
+TEST_F(RecipientListTest, ARecipientWithATinOfNoTinsLengthIsNotKept)
+{
+    addRecipient(1, 1, "400-12-3456", "JANE", "DOE", "400-12-3456   DOE, JANE");
+    addRecipient(1, 2, "40-123", "SHORT", "TIN", "");
+    addRecipient(1, 3, "400-12-34567", "LONG", "TIN", "");
+    addRecipient(1, 4, "", "NO", "TIN", "");
+    addRecipient(2, 1, "40-123", "OTHER", "PAYER", "");
+    const RecipientListOutcome outcome =
+        importList({listRow("401-12-3456", "JOHN", "ROE")}, true);
+    ASSERT_EQ(outcome.result, RecipientListResult::Imported);
+    EXPECT_EQ(rows("SELECT SSN, FNAME FROM PERSON WHERE COMPANYID = 1 ORDER BY SSN"),
+              (QList<QVariantList>{{"400-12-3456", "JANE"}, {"401-12-3456", "JOHN"}}));
+    EXPECT_EQ(rows("SELECT SSN, FNAME FROM PERSON WHERE COMPANYID = 2"), (QList<QVariantList>{{"40-123", "OTHER"}}));
+}
+
 TEST_F(RecipientListTest, ARejectedTinMeetsEachErrorRowAndAFailureChangesNothing)
 {
     importList({listRow("123456789", "ONE", "X"), listRow("123456789", "TWO", "X")});

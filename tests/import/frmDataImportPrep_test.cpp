@@ -744,6 +744,71 @@ TEST_F(ImportScreenTest, TheChecksComeInOrderAndTheCountBoxTakesDigitsOnly)
     EXPECT_EQ(screen->formList(), "W2C");
 }
 
+// The year box reads as the number it begins with: a year after 2015 is refused, whatever
+// follows it, before the file is asked for; an earlier one, or the box's prompt, goes on.
+TEST_F(ImportScreenTest, AYearAfterTheTaxYearIsRefusedWhateverFollowsIt)
+{
+    const struct {
+        const char* year;
+        bool refused;
+    } cases[] = {
+        {"2016", true},  {"2016x", true},  {" 2016 ", true}, {"1E400", true},
+        {"2015", false}, {"2014x", false}, {"Year", false},  {"abc", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.year);
+        panelPrompter.shown.clear();
+        files.asked.clear();
+        // A cancelled file dialog empties the form type and the count.
+        screen->cboTaxForm->setCurrentIndex(-1);
+        screen->txtExcelRecord->clear();
+        choose("Acme", "W-2C", "1");
+        screen->txtYear->setText(QString::fromLatin1(c.year));
+        panelPrompter.answers.enqueue(MsgResult::Yes);
+        if (c.refused)
+            panelPrompter.answers.enqueue(MsgResult::OK);
+        screen->cmdImport->click();
+        if (c.refused) {
+            ASSERT_EQ(panelPrompter.shown.size(), 2);
+            EXPECT_EQ(panelPrompter.shown[1].text, "Invalid year. Please select other year.");
+            EXPECT_EQ(panelPrompter.shown[1].title, "Import Data");
+            EXPECT_TRUE(files.asked.isEmpty());
+        } else {
+            EXPECT_EQ(panelPrompter.shown.size(), 1);
+            EXPECT_EQ(files.asked.size(), 1);
+        }
+    }
+}
+
+// The status panel takes the screen's width: the line an import ends with wraps inside
+// it, and the screen keeps the width it had.
+TEST_F(ImportScreenTest, TheScreenKeepsItsWidthWhateverTheStatusSays)
+{
+    // Counts of four digits make the line longer than the narrowest screen is wide.
+    QList<QStringList> sheet;
+    for (int i = 0; i < 1200; ++i)
+        sheet.append(divRecipient(QStringLiteral("4%1-12-3456").arg(i % 100, 2, 10, QLatin1Char('0')), "ANN",
+                                  QStringLiteral("DOE%1").arg(i)));
+    WriteTextWorkbook(workbook, "y151099DIV", sheet, 10);
+    screen->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(screen.get()));
+    screen->resize(screen->minimumSizeHint().width(), screen->height());
+    QApplication::processEvents();
+    const int width = screen->width();
+    const int room = screen->SSPanel->contentsRect().width();
+    choose("acm", "1099-DIV", "1200");
+    panelPrompter.answers.enqueue(MsgResult::Yes);
+    files.answers.enqueue(workbook);
+    screen->cmdImport->click();
+    QApplication::processEvents();
+    const QString summary = screen->SSPanel->text();
+    ASSERT_TRUE(summary.endsWith("Imported: 1,200")) << summary.toStdString();
+    ASSERT_GT(screen->SSPanel->fontMetrics().horizontalAdvance(summary), room);
+    EXPECT_EQ(screen->width(), width);
+    EXPECT_LE(screen->SSPanel->geometry().right(), screen->rect().right());
+    EXPECT_GE(screen->SSPanel->contentsRect().height(), 2 * screen->SSPanel->fontMetrics().lineSpacing());
+}
+
 TEST_F(ImportScreenTest, ResetAsksFirstAndGetTemplateWritesTheChosenFile)
 {
     addReturn(1, 3, "1", "400-12-3456", "JANE", "DOE");
@@ -918,7 +983,8 @@ TEST_F(ImportScreenTest, ATextFileGoesThroughTheWizardAndAFailureLeavesItWaiting
     // their quotes are out, and 38.
     EXPECT_EQ(percents, (QStringList{"34% Complete", "66% Complete", "100% Complete"}));
     EXPECT_EQ(wizard->fieldNames(), (QStringList{"First", "Mid", "Last", "Suffix", "Name2", "TIN"}));
-    EXPECT_EQ(screen->SSPanel->text(), "1099INT tax file is imported.   Original: 2   //   Errors: 0   //   Imported: 2");
+    // The end reads as a workbook's does, the form named as the list shows it.
+    EXPECT_EQ(screen->SSPanel->text(), " 1099-INT tax file is imported.   Original: 2   //   Errors: 0   //   Imported: 2");
     EXPECT_EQ(rows("SELECT R_FNAME, R_SSN, INTEREST FROM [1099INT] WHERE COMPFEDID = 1 ORDER BY R_SSN"),
               (QList<QVariantList>{{"JANE", "400-12-3456", "12.50"}, {"JOHN", "401-12-3456", "7.00"}}));
     EXPECT_EQ(count("1096", "COMPFEDID = 1 AND [1099INT] = 'X'"), 1);
@@ -930,7 +996,7 @@ TEST_F(ImportScreenTest, ATextFileGoesThroughTheWizardAndAFailureLeavesItWaiting
     ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
     QTest::qWait(0);
     EXPECT_EQ(screen->cboTaxForm->currentText(), "1099-INT");
-    EXPECT_EQ(screen->SSPanel->text(), "1099INT tax file is imported.   Original: 2   //   Errors: 0   //   Imported: 2");
+    EXPECT_EQ(screen->SSPanel->text(), " 1099-INT tax file is imported.   Original: 2   //   Errors: 0   //   Imported: 2");
 }
 
 // The screen runs every form's import alike: five 1099-G records, the third with a

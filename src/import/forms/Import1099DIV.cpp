@@ -41,6 +41,8 @@ ImportForm make()
         {QStringLiteral("NeedBox1A"), QStringLiteral("Amount required in Box 1a (Total Ordinary Dividends)")},
         {QStringLiteral("NotEqual"), QStringLiteral("Amounts in Boxes 2b+2c+2d must be less than the amount in Box 2a")},
     };
+    form.recordLabels = {{QStringLiteral("NeedBox1A"), QStringLiteral("Record No Date")},
+                         {QStringLiteral("NotEqual"), QStringLiteral("Record Wrong Box Used")}};
     form.returnColumns = ImportPartyReturnColumns(QStringLiteral("P_"), QStringLiteral("R_"));
     form.returnColumns += {
         staged("FATCA", "FATCA"),

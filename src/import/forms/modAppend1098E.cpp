@@ -42,7 +42,6 @@ ImportForm make()
     form.nameListStyle = ImportNameListStyle::LastFirst;
     form.renamesRecipientsOnFile = true;
     form.trimsAddress2OnFile = true;
-    form.appliedForKeepsSsnCheck = true;
     // The warnings are listed before any row leaves.
     form.warnsBeforeRejections = true;
     form.recordCountCaption = QStringLiteral(" Number of Record: ");

@@ -77,7 +77,6 @@ ImportForm make()
     form.nameListStyle = ImportNameListStyle::LastFirst;
     form.renamesRecipientsOnFile = true;
     form.trimsAddress2OnFile = true;
-    form.appliedForKeepsSsnCheck = true;
     // Earlier error rows of a student who has a return of the payer leave the list.
     form.prunesEarlierErrors = true;
     form.recordCountCaption = QStringLiteral(" Number of Record: ");

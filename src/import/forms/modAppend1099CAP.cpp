@@ -14,7 +14,6 @@ ImportForm make()
     form.caption = QStringLiteral("1099-CAP");
     form.formCode = QStringLiteral("1099CAP");
     form.tableName = QStringLiteral("1099CAP");
-    form.appliedForKeepsSsnCheck = true;
     form.worksheet = QStringLiteral("y151099CAP");
     form.setSheetLayout(kImportSheetFromRow2ToTheSpareRow);
     form.columns = ImportRecipientSheetColumns(false);
@@ -25,6 +24,7 @@ ImportForm make()
     form.wholeNumberFields = QStringList{"BOX3"};
     form.appliedForTest = false;
     form.ownChecks = Check1099CAPDate;
+    ImportDateFindingLabels(form, QStringLiteral("No Date"), QStringLiteral("Incorrect Date"));
     form.ownCheckFields = QStringList{"BOX1"};
     form.ownCodeAsAccount = false;
     form.tinWarnings = Warn1099CAPTin;
@@ -49,8 +49,6 @@ ImportForm make()
     form.tinFaultEndsChecks = true;
     // The warnings are listed before any row leaves.
     form.warnsBeforeRejections = true;
-    // Repeats are listed before the TIN rules take out a TIN's rows, the names after.
-    form.refusedTinWarnings = QStringList{QStringLiteral("Duplicate TIN")};
     form.captions = ImportFrameCaptions(form.formCode, {.duplicates = "Record duplicates: "});
     form.captions << ImportStepCaption(ImportStage::Checks, "Check TIN and Name errors...")
                   << ImportStepCaption(ImportStage::Checks, "Check Date errors...");

@@ -28,12 +28,12 @@ ImportForm make()
     ImportQuoteOnly(form.columns,
                     {"FIRSTNAME", "LASTNAME", "NAME2", "ADDR_LN1", "ADDR_LN2", "CITY", "BOX6_1", "BOX6_2", "BOX6_3", "BOX6_4"});
     form.emptyFields = kForeignAddress;
-    form.appliedForKeepsSsnCheck = true;
     form.amountFields = QStringList{"BOX3", "BOX4"};
     form.zeroAmountsStay = true;
     form.appliedForTest = false;
     form.allSsnReshaping = true;
     form.ownChecks = Check3921GrantDate;
+    ImportDateFindingLabels(form, QStringLiteral("No Date"), QStringLiteral("Incorrect Date"));
     form.ownCheckFields = QStringList{"BOX1"};
     form.ownCodeAsAccount = false;
     form.tinWarnings = ImportTinNamesAndSecondNameWarnings;
@@ -53,10 +53,6 @@ ImportForm make()
     form.tinFaultEndsChecks = true;
     // The warnings are listed before any row leaves.
     form.warnsBeforeRejections = true;
-    // Every row whose names differ from its TIN's first row is a finding of its own.
-    form.tinWarningsPerFinding = true;
-    // Repeats are listed before the TIN rules take out a TIN's rows, the names after.
-    form.refusedTinWarnings = QStringList{QStringLiteral("Duplicate TIN")};
     form.captions = ImportFrameCaptions(form.formCode, {.allSsnPass = true, .duplicates = "Record duplicates: "});
     form.captions << ImportStepCaption(ImportStage::Checks, "Check TIN and Name errors...")
                   << ImportStepCaption(ImportStage::Checks, "Check Date errors...");

@@ -14,7 +14,6 @@ ImportForm make()
     form.caption = QStringLiteral("3922");
     form.formCode = QStringLiteral("3922");
     form.tableName = QStringLiteral("3922");
-    form.appliedForKeepsSsnCheck = true;
     form.worksheet = QStringLiteral("y153922");
     form.setSheetLayout(kImportSheetFromRow2);
     const auto text = ImportTextColumn;
@@ -30,6 +29,7 @@ ImportForm make()
     form.appliedForTest = false;
     form.allSsnReshaping = true;
     form.ownChecks = Check3922GrantDate;
+    ImportDateFindingLabels(form, QStringLiteral("No Date"), QStringLiteral("Incorrect Date"));
     form.ownCheckFields = QStringList{"BOX1"};
     form.ownCodeAsAccount = false;
     form.tinWarnings = Warnings3922;
@@ -55,8 +55,6 @@ ImportForm make()
     form.tinFaultEndsChecks = true;
     // The warnings are listed before any row leaves.
     form.warnsBeforeRejections = true;
-    // Every row whose names differ from its TIN's first row is a finding of its own.
-    form.tinWarningsPerFinding = true;
     form.captions = ImportFrameCaptions(form.formCode, {.allSsnPass = true, .duplicates = "Record duplicates: "});
     form.captions << ImportStepCaption(ImportStage::Checks, "Check TIN and Name errors...")
                   << ImportStepCaption(ImportStage::Checks, "Check Date errors...");

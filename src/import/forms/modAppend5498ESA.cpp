@@ -14,7 +14,6 @@ ImportForm make()
     form.caption = QStringLiteral("5498-ESA");
     form.formCode = QStringLiteral("5498ESA");
     form.tableName = QStringLiteral("5498ESA");
-    form.appliedForKeepsSsnCheck = true;
     form.worksheet = QStringLiteral("y155498ESA");
     form.setSheetLayout(kImportSheetFromRow2);
     form.columns = ImportRecipientSheetColumns(false);

@@ -15,7 +15,6 @@ ImportForm make()
     form.caption = QStringLiteral("5498-SA");
     form.formCode = QStringLiteral("5498SA");
     form.tableName = QStringLiteral("5498MSA");
-    form.appliedForKeepsSsnCheck = true;
     form.worksheet = QStringLiteral("y155498SA");
     form.setSheetLayout(kImportSheetFromRow2);
     form.columns = ImportRecipientSheetColumns(false);

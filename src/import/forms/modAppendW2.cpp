@@ -15,6 +15,8 @@
 #include "W2Facts.h"
 #include "mod1096.h"
 
+#include <QHash>
+
 namespace {
 
 struct BoxAmount {
@@ -35,6 +37,55 @@ const char* const kStateAndLocalAmounts[] = {"STATE_WAGE_1", "STATE_WAGE_2", "ST
 constexpr int kBoxTextLength = 12;
 
 const QString kHouseholdEmployer = QStringLiteral("Household Employer");
+
+// The deletion that takes out a row its own faults reject, by its codes. Each fault
+// marks a box of the row (a name refused its SSN, a box too long its own box, where
+// its amount already stands) and the marked rows go one mark at a time, in the order
+// below; a later fault's mark in a box writes over an earlier one's. Empty when none of
+// the codes marks a box.
+QString rowDeleteLabel(const QStringList& codes)
+{
+    struct Mark {
+        QString code;
+        QString field;
+        const char* label;
+    };
+    static const QList<Mark> marks = [] {
+        QList<Mark> list;
+        auto add = [&](const char* code, const char* field, const char* label) {
+            list.append({QString::fromLatin1(code), QString::fromLatin1(field), label});
+        };
+        add("SameSSN", "SSN", "Delete Wrong TIN");
+        add("HouseHold", "BOX1", "Delete Wrong Date");
+        add("Exceed1", "BOX1", "Delete Wrong Amt");
+        add("LessHHWages", "BOX1", "Delete Wrong Date");
+        add("37LessHHWages", "BOX3", "Delete Wrong Amount");
+        add("Exceed7347", "BOX3", "Delete Wrong Amount");
+        add("37MoreThan", "BOX4", "Delete Wrong Amount");
+        add("NeedZero4", "BOX4", "Delete Wrong Amount");
+        add("5LessHHWages", "BOX5", "Delete Wrong Amount");
+        add("5LessThan37", "BOX5", "Delete Wrong Amount");
+        add("NeedZero6", "BOX6", "Delete Wrong Amount");
+        for (const BoxAmount& box : kBoxes) {
+            if (QLatin1String(box.label) != QLatin1String("1"))
+                list.append({QStringLiteral("Exceed") + QLatin1String(box.label), QString::fromLatin1(box.field),
+                             "Delete Wrong Amt"});
+        }
+        return list;
+    }();
+    QHash<QString, QString> marked;   // box -> the code whose mark it holds
+    for (const QString& code : codes) {
+        for (const Mark& mark : marks) {
+            if (mark.code == code)
+                marked.insert(mark.field, code);
+        }
+    }
+    for (const Mark& mark : marks) {
+        if (marked.value(mark.field) == mark.code)
+            return QString::fromLatin1(mark.label);
+    }
+    return QString();
+}
 
 // Text cells trimmed and cut. The names, address lines and city are staged with their
 // apostrophes as double quotes; the other texts keep theirs until the append stores them
@@ -98,9 +149,6 @@ ImportForm make()
     form.flagFields = QStringList{"STAT_EMPLOYEE", "RETIRE_PLAN", "SICKPAY"};
     form.appliedForTest = false;
     form.ssnAlways = true;
-    // The append leaves the TIN kind of the payer's "APPLIED FOR" recipients alone: those
-    // of other forms may be of either kind.
-    form.appliedForKeepsSsnCheck = true;
     form.tinRules = TinW2Error;
     form.ownRunChecks = [](const StagedValues& row, const ImportRun& run) { return CheckW2Boxes(row, run.payer.type); };
     form.ownCodeAsAccount = false;
@@ -109,10 +157,10 @@ ImportForm make()
     // name and address kept.
     form.sameNameListsKeptRows = true;
     form.rowFaultsRejectRow = true;
+    form.rowDeleteLabel = rowDeleteLabel;
     for (const char* code : {"HouseHold", "LessHHWages", "37LessHHWages", "5LessHHWages", "5LessThan37", "37MoreThan",
                              "Exceed7347", "NeedZero4", "NeedZero6"})
         form.recordLabels.insert(QString::fromLatin1(code), QStringLiteral("Record Wrong Box Used"));
-    form.recordLabels.insert(form.sameNameCode, QStringLiteral("Record Wrong TIN/Name"));
     form.prunesEarlierErrors = true;
     // An overwrite takes out the payer's W-2s before the checks: the error rows of the
     // employees whose W-2s it replaces stay.

@@ -77,13 +77,11 @@ ImportForm make()
     form.zeroAmountsStay = true;
     form.flagsTakeAnyText = true;
     form.textCleanUp = false;
-    // The append leaves the TIN kind of the payer's "APPLIED FOR" recipients alone: those
-    // of other forms may be of either kind.
-    form.appliedForKeepsSsnCheck = true;
     form.appliedForTest = false;
     form.slashFields = QStringList{"INCORR_SSN"};
     form.tinRules = TinW2CError;
     form.sameNameCode = QStringLiteral("Same SSN with different First and Last Name");
+    form.tinDeleteLabel = QStringLiteral("Delete Wrong SSN");
     form.tinWarnings = ImportDuplicateWarning(QStringLiteral("Duplicate SSN"));
     form.ownCodeAsAccount = false;
     form.clearsOwnErrors = true;

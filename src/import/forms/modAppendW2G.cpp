@@ -14,7 +14,6 @@ ImportForm make()
     form.caption = QStringLiteral("W-2G");
     form.formCode = QStringLiteral("W2G");
     form.tableName = QStringLiteral("W2G");
-    form.appliedForKeepsSsnCheck = true;
     form.worksheet = QStringLiteral("y15W2G");
     form.setSheetLayout(kImportSheetFromRow2);
     const auto text = ImportTextColumn;
@@ -33,6 +32,7 @@ ImportForm make()
     form.appliedForTest = false;
     form.ownChecks = CheckW2GDateWon;
     form.ownCheckFields = QStringList{"BOX2"};
+    ImportDateFindingLabels(form, QStringLiteral("No Date"), QStringLiteral("Incorrect Date"));
     form.ownCodeAsAccount = false;
     form.sameNameCode = QStringLiteral("Same TIN with different First and Last Name");
     // The name check takes out the TIN's rows before the date is checked.
@@ -40,6 +40,7 @@ ImportForm make()
     form.tinWarnings = ImportDuplicateWarning(QStringLiteral("Duplicate SSN"));
     form.tinWarningsNotedByTin = true;
     form.clearsOwnErrors = true;
+    form.tinDeleteLabel = QStringLiteral("Delete Wrong SSN");
 
     form.staged.tin = QStringLiteral("BOX9");
     form.staged.name2.clear();

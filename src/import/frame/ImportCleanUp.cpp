@@ -366,7 +366,22 @@ bool RegisterImportFormFunctions(DBObj& db)
     return all;
 }
 
-QStringList ImportTinAndNameWarnings(const QList<StagedValues>& rows)
+namespace {
+
+const QString kDifferentNames = QStringLiteral("Same TIN with different First and Last Name");
+const QString kDifferentSecondName = QStringLiteral("Same TIN with different Second Name");
+
+} // namespace
+
+QString ImportRecordLabel(const ImportForm& form, const QString& code)
+{
+    if (const auto own = form.recordLabels.constFind(code); own != form.recordLabels.cend())
+        return *own;
+    return !form.sameNameCode.isEmpty() && code == form.sameNameCode ? QStringLiteral("Record Wrong TIN/Name")
+                                                                      : QStringLiteral("Record Wrong TIN");
+}
+
+QStringList ImportTinNameWarnings(const QList<StagedValues>& rows, bool secondNames)
 {
     QStringList messages;
     if (rows.size() > 1)
@@ -375,13 +390,24 @@ QStringList ImportTinAndNameWarnings(const QList<StagedValues>& rows)
         return QString(row.value(QStringLiteral("FIRSTNAME")) + QLatin1Char(' ') + row.value(QStringLiteral("LASTNAME")))
             .toUpper();
     };
-    for (const StagedValues& row : rows) {
-        if (names(row) != names(rows.first())) {
-            messages.append(QStringLiteral("Same TIN with different First and Last Name"));
-            break;
-        }
+    auto secondName = [](const StagedValues& row) { return row.value(QStringLiteral("NAME2")).toUpper(); };
+    for (qsizetype i = 1; i < rows.size(); ++i) {
+        if (names(rows[i]) != names(rows.first()))
+            messages.append(kDifferentNames);
+        else if (secondNames && secondName(rows[i]) != secondName(rows.first()))
+            messages.append(kDifferentSecondName);
     }
     return messages;
+}
+
+QStringList ImportTinAndNameWarnings(const QList<StagedValues>& rows)
+{
+    return ImportTinNameWarnings(rows, false);
+}
+
+bool ImportIsNameWarning(const QString& message)
+{
+    return message == kDifferentNames || message == kDifferentSecondName;
 }
 
 std::function<QStringList(const QList<StagedValues>&)> ImportDuplicateWarning(const QString& message)
@@ -1090,29 +1116,31 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
                            QStringLiteral("Record Wrong Amount"));
         for (const Found& row : found) {
             for (const QString& error : row.errors)
-                records[form.recordLabels.value(error, QStringLiteral("Record Wrong TIN"))].run(
-                    {payerText, error, row.tin});
+                records[ImportRecordLabel(form, error)].run({payerText, error, row.tin});
             if (!row.ownCode.isEmpty())
                 account.run({row.ownCode, row.rowId});
         }
     }
 
-    // The error list: one row per staged row and error of its TIN, its message shown.
+    // The error list: one row per staged row and error of its TIN, listed with the code
+    // its check records, then its message shown.
     if (!found.isEmpty()) {
         const QString listing = QStringLiteral("Create TempPayeeErr table");
-        QString notes = QStringLiteral("p.CompName");
-        QVariantList params;
+        const qint64 listedAfter =
+            ImportScalar(db, QStringLiteral("SELECT ifnull(MAX(rowid), 0) FROM TempPayeeErr"), {}, listing).toLongLong();
+        // The message of a code: the form's own, else the code is the message.
+        QString notes = QStringLiteral("NOTES");
+        QVariantList noteParams;
         if (!form.messages.isEmpty()) {
-            notes = QStringLiteral("CASE p.CompName");
+            notes = QStringLiteral("CASE NOTES");
             for (auto it = form.messages.cbegin(); it != form.messages.cend(); ++it) {
                 notes += QStringLiteral(" WHEN ? THEN ?");
-                params << it.key() << it.value();
+                noteParams << it.key() << it.value();
             }
-            notes += QStringLiteral(" ELSE p.CompName END");
+            notes += QStringLiteral(" ELSE NOTES END");
         }
         // Noted by TIN, each row reads what the rows of its finding read.
         std::optional<ImportJoinList> noted;
-        QString notedJoin;
         if (!tinNotes.isEmpty()) {
             noted.emplace(db, QStringLiteral("ImportTinNotes"),
                           QStringList{QStringLiteral("tin TEXT"), QStringLiteral("code TEXT"), QStringLiteral("note TEXT")},
@@ -1124,23 +1152,22 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
                 for (auto it = tin->notes.cbegin(); it != tin->notes.cend(); ++it)
                     noted->add({tin.key(), it.key(), it->isEmpty() ? tin->last : *it});
             }
-            notes = QStringLiteral("ifnull(n.note, ") + notes + QLatin1Char(')');
-            notedJoin = QStringLiteral(" LEFT JOIN ") + noted->table()
-                        + QStringLiteral(" n ON n.tin = p.EE_SSN AND n.code = p.CompName");
+            notes = QStringLiteral("ifnull((SELECT n.note FROM ") + noted->table()
+                    + QStringLiteral(" n WHERE n.tin = TempPayeeErr.SSN AND n.code = TempPayeeErr.NOTES), ") + notes
+                    + QLatin1Char(')');
         }
         if (form.oneErrorRowPerRow) {
             // Each staged row of a rejected TIN once, with the first finding of its TIN.
-            params << code << payerText << payer;
             ImportExec(db,
-                       errorColumns + QStringLiteral(", ") + notes + QStringLiteral(", ?, '1' FROM (SELECT EE_SSN, MIN(rowid) AS first "
-                                                                                    "FROM PayeeCntErr WHERE Comp_ID = ? GROUP BY "
-                                                                                    "EE_SSN) g INNER JOIN PayeeCntErr p ON p.rowid = "
-                                                                                    "g.first INNER JOIN ")
-                           + staging + QStringLiteral(" s ON s.") + f.tin + QStringLiteral(" = g.EE_SSN") + notedJoin
+                       errorColumns + QStringLiteral(", p.CompName, ?, '1' FROM (SELECT EE_SSN, MIN(rowid) AS first "
+                                                     "FROM PayeeCntErr WHERE Comp_ID = ? GROUP BY "
+                                                     "EE_SSN) g INNER JOIN PayeeCntErr p ON p.rowid = "
+                                                     "g.first INNER JOIN ")
+                           + staging + QStringLiteral(" s ON s.") + f.tin + QStringLiteral(" = g.EE_SSN")
                            + QStringLiteral(" WHERE s.COMPFEDID = ? ORDER BY s.") + f.tin + QStringLiteral(", s.rowid"),
-                       params, listing);
+                       {code, payerText, payer}, listing);
         } else {
-            params << code << payer << payerText;
+            QVariantList params{code, payer, payerText};
             // The rows a name refused pair with no record of a name's error: the TIN's rows
             // that stay list it.
             std::optional<ImportJoinList> nameRefused;
@@ -1164,12 +1191,16 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
                 }
             }
             ImportExec(db,
-                       errorColumns + QStringLiteral(", ") + notes + QStringLiteral(", ?, '1' FROM ") + staging
-                           + QStringLiteral(" s INNER JOIN PayeeCntErr p ON p.EE_SSN = s.") + f.tin + notedJoin
+                       errorColumns + QStringLiteral(", p.CompName, ?, '1' FROM ") + staging
+                           + QStringLiteral(" s INNER JOIN PayeeCntErr p ON p.EE_SSN = s.") + f.tin
                            + QStringLiteral(" WHERE s.COMPFEDID = ? AND p.Comp_ID = ?") + keptRows + QStringLiteral(" ORDER BY s.")
                            + f.tin + QStringLiteral(", s.rowid, p.rowid"),
                        params, listing);
         }
+        // The messages, by TIN or by code, over the rows just listed.
+        if (noted || !form.messages.isEmpty())
+            ImportExec(db, QStringLiteral("UPDATE TempPayeeErr SET NOTES = ") + notes + QStringLiteral(" WHERE rowid > ?"),
+                       noteParams << listedAfter, noted ? QStringLiteral("Update Notes") : QStringLiteral("Update NOTES"));
     }
 
     // A TIN on several staged rows, when the form allows one row per TIN: every row of
@@ -1184,7 +1215,7 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
         ImportRows listed(db,
                           errorColumns + QStringLiteral(", ?, ?, '1' FROM ") + staging
                               + QStringLiteral(" s WHERE s.COMPFEDID = ? AND s.") + f.tin + QStringLiteral(" = ? ORDER BY s.rowid"),
-                          QStringLiteral("Create TempPayeeErr table"));
+                          QStringLiteral("Record Dupes TempPayeeErr table"));
         ImportRows recorded(db, QStringLiteral("INSERT INTO PayeeCntErr (Comp_ID, CompName, EE_SSN) VALUES (?, ?, ?)"),
                             QStringLiteral("Collect Dup - TIN OF ") + staging);
         const QString message = form.messages.value(form.duplicateCode, form.duplicateCode);
@@ -1242,7 +1273,12 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
     const auto listWarnings = [&] {
         if (!form.tinWarnings)
             return;
-        QList<QPair<QString, QStringList>> warnings;
+        struct Warning {
+            QString tin;
+            QString message;
+            bool repeat;   // the finding of the repeat check, which runs before the TIN rules
+        };
+        QList<Warning> warnings;
         try {
             QStringList fields{f.tin};
             fields << form.tinWarningFields;
@@ -1257,18 +1293,20 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
                 if (group.isEmpty())
                     return;
                 QStringList messages = form.tinWarnings(group);
-                if (!form.tinWarningsPerFinding)
-                    messages.removeDuplicates();
-                if (form.refusedTinWarnings && tinRejected.contains(tin))
-                    messages.removeIf([&](const QString& message) { return !form.refusedTinWarnings->contains(message); });
+                // A TIN the TIN rules take out meets no check after them: the names are not
+                // judged, its repeats are.
+                if (form.tinFaultEndsChecks && tinRejected.contains(tin))
+                    messages.removeIf(ImportIsNameWarning);
                 // Each message lists every row of the TIN; noted by TIN, every row so
                 // listed reads the message of the last check that finds the TIN: the
                 // last warning, unless a later check finds it.
                 const auto noted = tinNotes.constFind(tin);
-                if (!messages.isEmpty())
-                    warnings.append({tin, form.tinWarningsNotedByTin
-                                              ? QStringList(messages.size(), noted != tinNotes.cend() ? noted->last : messages.last())
-                                              : messages});
+                for (const QString& message : std::as_const(messages))
+                    warnings.append({tin,
+                                     !form.tinWarningsNotedByTin ? message
+                                     : noted != tinNotes.cend()  ? noted->last
+                                                                 : messages.last(),
+                                     !ImportIsNameWarning(message)});
                 group.clear();
             };
             while (read.Step()) {
@@ -1285,29 +1323,38 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
         } catch (const DbError&) {
             throw ImportFailure(QStringLiteral("Record Wrong TIN/Name"));
         }
-        // Every warning's rows in one statement: the warnings in order, each TIN's rows
-        // in staged order.
+        // The repeats' rows first, then the names', each in one statement: the warnings in
+        // order, each TIN's rows in staged order.
+        const QString repeats = QStringLiteral("Record Dupes TempPayeeErr table");
         const QString listing = QStringLiteral("Create TempPayeeErr table");
-        ImportJoinList listed(db, QStringLiteral("ImportTinWarnings"), {QStringLiteral("tin TEXT"), QStringLiteral("message TEXT")},
+        ImportJoinList listed(db, QStringLiteral("ImportTinWarnings"),
+                              {QStringLiteral("tin TEXT"), QStringLiteral("message TEXT"), QStringLiteral("repeat INTEGER")},
                               listing);
         if (listed.ready()) {
-            for (const auto& warning : warnings) {
-                for (const QString& message : warning.second)
-                    listed.add({warning.first, message});
+            bool names = false;
+            for (const Warning& warning : warnings) {
+                listed.add({warning.tin, warning.message, warning.repeat ? 1 : 0});
+                names = names || !warning.repeat;
             }
-            ImportExec(db,
-                       errorColumns + QStringLiteral(", w.message, ?, '1' FROM ") + listed.table() + QStringLiteral(" w INNER JOIN ")
-                           + staging + QStringLiteral(" s ON s.") + f.tin
-                           + QStringLiteral(" = w.tin WHERE s.COMPFEDID = ? ORDER BY w.rowid, s.rowid"),
-                       {code, payer}, listing);
+            for (const bool repeat : {true, false}) {
+                if (!repeat && !names)
+                    break;
+                ImportExec(db,
+                           errorColumns + QStringLiteral(", w.message, ?, '1' FROM ") + listed.table()
+                               + QStringLiteral(" w INNER JOIN ") + staging + QStringLiteral(" s ON s.") + f.tin
+                               + QStringLiteral(" = w.tin WHERE s.COMPFEDID = ? AND w.repeat = ? ORDER BY w.rowid, s.rowid"),
+                           {code, payer, repeat ? 1 : 0}, repeat ? repeats : listing);
+            }
         } else {
-            ImportRows list(db,
-                            errorColumns + QStringLiteral(", ?, ?, '1' FROM ") + staging + QStringLiteral(" s WHERE s.COMPFEDID = ? AND s.")
-                                + f.tin + QStringLiteral(" = ? ORDER BY s.rowid"),
-                            listing);
-            for (const auto& warning : warnings) {
-                for (const QString& message : warning.second)
-                    list.run({message, code, payer, warning.first});
+            const QString rowsOfTin = errorColumns + QStringLiteral(", ?, ?, '1' FROM ") + staging
+                                      + QStringLiteral(" s WHERE s.COMPFEDID = ? AND s.") + f.tin
+                                      + QStringLiteral(" = ? ORDER BY s.rowid");
+            ImportRowsByLabel list(db, rowsOfTin);
+            for (const bool repeat : {true, false}) {
+                for (const Warning& warning : warnings) {
+                    if (warning.repeat == repeat)
+                        list[repeat ? repeats : listing].run({warning.message, code, payer, warning.tin});
+                }
             }
         }
     };
@@ -1345,18 +1392,19 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
         ImportRows byTin(db, QStringLiteral("DELETE FROM ") + staging + QStringLiteral(" WHERE COMPFEDID = ? AND ") + f.tin
                                  + QStringLiteral(" = ?"),
                          QStringLiteral("Delete Wrong TIN"));
-        ImportRows byRow(db, QStringLiteral("DELETE FROM ") + staging + QStringLiteral(" WHERE rowid = ?"),
-                         QStringLiteral("Delete Wrong Record"));
+        ImportRowsByLabel byRow(db, QStringLiteral("DELETE FROM ") + staging + QStringLiteral(" WHERE rowid = ?"));
         for (const Found& row : found) {
             if (row.tinRejected)
                 byTin.run({payer, row.tin});
+            else if (const QString label = form.rowDeleteLabel ? form.rowDeleteLabel(row.errors) : QString(); !label.isEmpty())
+                byRow[label].run({row.rowId});
             else
-                byRow.run({row.rowId});
+                byRow[QStringLiteral("Delete Wrong Record")].run({row.rowId});
         }
     } else {
         ImportExec(db, QStringLiteral("DELETE FROM ") + staging + QStringLiteral(" WHERE COMPFEDID = ? AND ") + f.tin
                            + QStringLiteral(" IN (SELECT EE_SSN FROM PayeeCntErr WHERE Comp_ID = ?)"),
-                   {payer, payerText}, QStringLiteral("Delete Wrong TIN"));
+                   {payer, payerText}, form.tinDeleteLabel);
     }
 
     // A row a check of its own rejects leaves alone, with its own error row (or one for

@@ -40,6 +40,12 @@ QString ImportDateCode(const QString& text, const QString& noDate, const QString
 // Both date tests on their own: `noDate` when the text is blank or reads as no date,
 // and `wrongDate` as well when it is not blank and ends in a year after 2015.
 QStringList ImportDateCodes(const QString& text, const QString& noDate, const QString& wrongDate);
+// Where a form's own check is a date's (ImportDateCodes with these codes), its two
+// findings are recorded under "Record No Date" and "Record Wrong Date".
+void ImportDateFindingLabels(ImportForm& form, const QString& noDate, const QString& wrongDate);
+// What the record of a finding is logged under: the form's own label for it; else
+// "Record Wrong TIN/Name" for its name check's and "Record Wrong TIN" for any other.
+QString ImportRecordLabel(const ImportForm& form, const QString& code);
 // The date a staged text reads as (as the date test reads it), invalid when none; a
 // text that reads as a date written mm/dd/yyyy, any other text unchanged.
 QDate ImportDate(const QString& text);
@@ -124,10 +130,17 @@ QString ImportTinError(const QString& tin, EinPrefixLookup& prefixes);
 // than ddd-dd-dddd), "TIN not in proper format" (no dash in fourth place), "Invalid
 // TIN", or empty when it passes.
 QString ImportSsnTinError(const QString& tin);
-// The warnings of one TIN's staged rows (fields FIRSTNAME and LASTNAME): "Duplicate
-// TIN" when it has more than one, "Same TIN with different First and Last Name" when a
-// row's first and last name differ from its first row's (case aside).
+// The warnings of one TIN's staged rows (fields FIRSTNAME, LASTNAME and, with
+// `secondNames`, NAME2), each later row judged against the TIN's first row: "Duplicate
+// TIN" when it has more than one, then for each row whose first and last name differ
+// (case aside) "Same TIN with different First and Last Name", else, with `secondNames`,
+// "Same TIN with different Second Name" for each whose second name does.
+QStringList ImportTinNameWarnings(const QList<StagedValues>& rows, bool secondNames);
+// The same without the second names.
 QStringList ImportTinAndNameWarnings(const QList<StagedValues>& rows);
+// Whether a TIN warning is a finding of the name checks, which come after the TIN rules
+// (a repeat's comes before them).
+bool ImportIsNameWarning(const QString& message);
 // A TIN warning that gives `message` for a TIN on more than one staged row.
 std::function<QStringList(const QList<StagedValues>&)> ImportDuplicateWarning(const QString& message);
 // True for a text that reads as a number, as the TIN test reads it: blanks at either

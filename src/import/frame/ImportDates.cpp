@@ -83,6 +83,12 @@ QString FormatImportDate(const QString& text)
     return date.isValid() ? date.toString(QStringLiteral("MM/dd/yyyy")) : text;
 }
 
+void ImportDateFindingLabels(ImportForm& form, const QString& noDate, const QString& wrongDate)
+{
+    form.recordLabels.insert(noDate, QStringLiteral("Record No Date"));
+    form.recordLabels.insert(wrongDate, QStringLiteral("Record Wrong Date"));
+}
+
 QStringList ImportDateCodes(const QString& text, const QString& noDate, const QString& wrongDate)
 {
     QStringList codes;

@@ -202,8 +202,9 @@ struct ImportForm {
     QStringList rowCheckFields;    // the fields rowCheck reads
     QStringList rowCodesListTin;   // rowCheck codes whose error rows list every row of the TIN
     // Checks that only warn, over the staged rows of one TIN (in staged order, the
-    // fields tinWarningFields names): each message it gives lists every row of the TIN
-    // in the error list; the rows are imported all the same.
+    // fields tinWarningFields names): each message it gives, once for each finding (a
+    // name differing on two rows twice), lists every row of the TIN in the error list,
+    // the repeats' before the names'; the rows are imported all the same.
     std::function<QStringList(const QList<StagedValues>&)> tinWarnings;
     QStringList tinWarningFields;
     // The error rows of a TIN take their notes by TIN: every row the checks and the
@@ -280,17 +281,12 @@ struct ImportForm {
     // takes out its own row alone.
     bool amountLimitRejectsTin = false;
     // A row whose TIN the TIN rules reject meets no further check: it is listed for its
-    // TIN alone.
+    // TIN alone, and its TIN's names are not judged (its repeats, found before the TIN
+    // rules, are listed).
     bool tinFaultEndsChecks = false;
     // The warnings are listed before any row leaves, so a row a later check takes out
     // is listed with them too.
     bool warnsBeforeRejections = false;
-    // The warnings still listed, before the rejections, for a TIN the TIN rules take
-    // out: those of the checks that run before the TIN rules. None: every warning.
-    std::optional<QStringList> refusedTinWarnings;
-    // Each finding of the warnings lists the TIN's rows again, a message found twice
-    // twice (a second name differing on two rows); otherwise once per message.
-    bool tinWarningsPerFinding = false;
     // A TIN the name check refuses meets none of the form's own checks.
     bool nameFaultEndsOwnChecks = false;
     // A staged row of a rejected TIN is listed once, with its TIN's first finding, however
@@ -303,11 +299,16 @@ struct ImportForm {
     // before them (among themselves in the order the checks give them).
     QStringList ownCodesAfterAmounts;
     // What a code's statements are logged under (and the step a failed import names):
-    // the record of its error (off: "Record Wrong TIN"), and the deletion of a row a
+    // the record of its error (off: ImportRecordLabel's), and the deletion of a row a
     // check of its own takes out alone (off: "Delete Wrong YEAR"; an amount's: "Delete
     // Wrong Amount").
     QMap<QString, QString> recordLabels;
     QMap<QString, QString> deleteLabels;
+    // The deletion of the staged rows of the TINs with an error.
+    QString tinDeleteLabel = QStringLiteral("Delete Wrong TIN");
+    // With rowFaultsRejectRow: the deletion of a row its own faults take out, by its codes
+    // (off, or empty for the codes: "Delete Wrong Record").
+    std::function<QString(const QStringList& codes)> rowDeleteLabel;
     bool ownChecksEveryTin = false; // ownChecks run on "APPLIED FOR" rows too (such a row leaves alone)
     QStringList ownAccountCodes;    // with ownCodeAsAccount: only these codes show as account number (empty: any)
     bool rejectRowOnly = false;     // errors take out only the rows that fail; the listing covers their TINs
@@ -325,9 +326,6 @@ struct ImportForm {
     // Every recipient of the payer has its second address line trimmed, not only those the
     // import writes (their lines come trimmed from the stage).
     bool trimsAddress2OnFile = false;
-    // The recipients' SSN-check mark is cleared for EIN-length TINs only: a recipient whose
-    // TIN is "APPLIED FOR" keeps its mark; false: such recipients lose it too.
-    bool appliedForKeepsSsnCheck = false;
 
     // Options of the wage and gambling forms (each off when left as it is).
     QString yearField;              // staged with the run's year (the screen's year box) after the sheet's columns

@@ -305,11 +305,11 @@ bool SaveImportedTax(DBObj& db, ImportRun& run, const ImportForm& form)
     if (form.afterTotals)
         form.afterTotals(db, run);
 
-    FillImportCountryNames(db);
+    FillImportCountryNames(db, run.payer.key);
     return true;
 }
 
-void FillImportCountryNames(DBObj& db)
+void FillImportCountryNames(DBObj& db, qint64 payerKey)
 {
     ImportExec(db, QStringLiteral("UPDATE PERSON SET CountryCode = '' WHERE CountryCode IS NULL"), {},
                QStringLiteral("Update CountryCode field in PERSON table"));
@@ -326,14 +326,17 @@ void FillImportCountryNames(DBObj& db)
     } catch (const DbError&) {
         throw ImportFailure(QStringLiteral("Update CountryName field in PERSON table"));
     }
+    // The code (in any letter case) finds its name for every recipient; the payer's own
+    // recipients take its spelling too, another payer's keep theirs.
     for (const QString& code : codes) {
         const auto country = countries.constFind(code.toUpper());
         if (country == countries.cend())
             continue;
         ImportExec(db,
-                   QStringLiteral("UPDATE PERSON SET CountryCode = ?, CountryName = ? WHERE CountryCode = ? "
-                                  "AND (CountryCode IS NOT ? OR CountryName IS NOT ?)"),
-                   {country->code, country->name, code, country->code, country->name},
+                   QStringLiteral("UPDATE PERSON SET CountryCode = CASE WHEN COMPANYID = ? THEN ? ELSE CountryCode END, "
+                                  "CountryName = ? WHERE CountryCode = ? AND (CountryName IS NOT ? COLLATE BINARY "
+                                  "OR (COMPANYID = ? AND CountryCode IS NOT ? COLLATE BINARY))"),
+                   {payerKey, country->code, country->name, code, country->name, payerKey, country->code},
                    QStringLiteral("Update CountryName field in PERSON table"));
     }
 }
@@ -380,6 +383,11 @@ QString ImportCountsText(const ImportRun& run)
 QString ImportSummaryText(const QString& imported, const ImportRun& run)
 {
     return (run.total > 0 ? imported : QStringLiteral(" Nothing was imported.")) + QStringLiteral("  ") + ImportCountsText(run);
+}
+
+QString ImportDoneText(const QString& caption)
+{
+    return QLatin1Char(' ') + caption + QStringLiteral(" tax file is imported.");
 }
 
 ImportOutcome RunImport(DBObj& db, ImportRun& run, const ImportForm& form, const ImportSheet& sheet,

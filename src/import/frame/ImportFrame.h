@@ -82,8 +82,9 @@ bool SaveImportedTax(DBObj& db, ImportRun& run, const ImportForm& form);
 
 // Recipients without a country code or name get empty ones, and each country code
 // on file its name from the country table: a code in any letter case ("ca") is the
-// table's, and is stored as the table writes it. Failures are ImportFailure.
-void FillImportCountryNames(DBObj& db);
+// table's, and the recipients of the payer `payerKey` store it as the table writes it
+// (another payer's keep the code as it stands). Failures are ImportFailure.
+void FillImportCountryNames(DBObj& db, qint64 payerKey);
 
 // A country of the country table, as it writes its code and name.
 struct ImportCountry {
@@ -123,6 +124,9 @@ QString ImportCountsText(const ImportRun& run);
 // file is imported.") and the counts; " Nothing was imported." and the counts when no row
 // was kept.
 QString ImportSummaryText(const QString& imported, const ImportRun& run);
+// " 1099-DIV tax file is imported.": an import of the form of that caption saved, from a
+// workbook or a text file alike.
+QString ImportDoneText(const QString& caption);
 
 // One import, all or nothing: the transmittal row deleted, the staging table emptied,
 // the rows staged, cleaned and checked, appended and totalled, the staging table

@@ -496,8 +496,7 @@ ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const Impor
     people.restore();
 
     // The payer's recipients on file whose TIN is staged take the staged address lines
-    // (those of the first staged row of the TIN), and those of an EIN or "APPLIED FOR"
-    // the TIN kind.
+    // (those of the first staged row of the TIN), and those of an EIN the TIN kind.
     const QString names = form.addressByNames ? QString(QStringLiteral(" AND s.") + f.firstName + QStringLiteral(" = PERSON.FNAME AND s.")
                                                     + f.lastName + QStringLiteral(" = PERSON.LNAME AND s.") + f.name2
                                                     + QStringLiteral(" = PERSON.NAME2"))
@@ -524,11 +523,9 @@ ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const Impor
     if (form.trimsAddress2OnFile)
         ImportExec(db, QStringLiteral("UPDATE PERSON SET ADDRESS2 = trim(ADDRESS2) WHERE COMPANYID = ? AND ADDRESS2 <> trim(ADDRESS2)"),
                    {payer}, QStringLiteral("Update Address field in PERSON table"));
-    ImportExec(db,
-               form.appliedForKeepsSsnCheck
-                   ? QStringLiteral("UPDATE PERSON SET CHKSSN = 0 WHERE COMPANYID = ? AND CHKSSN <> 0 AND length(SSN) = 10")
-                   : QStringLiteral("UPDATE PERSON SET CHKSSN = 0 WHERE COMPANYID = ? AND CHKSSN <> 0 AND (length(SSN) = 10 "
-                                    "OR SSN = 'APPLIED FOR')"),
+    // New recipients were written with their TIN kind. One on file whose TIN is "APPLIED
+    // FOR" keeps its own, which the user gave it (or another form's import did).
+    ImportExec(db, QStringLiteral("UPDATE PERSON SET CHKSSN = 0 WHERE COMPANYID = ? AND CHKSSN <> 0 AND length(SSN) = 10"),
                {payer}, QStringLiteral("UPDATE CHKSSN OF PERSON"));
 
     // New recipients were written with their name lists.

@@ -29,21 +29,7 @@ void ImportSsnOnlyRecipient(ImportForm& form)
 
 QStringList ImportTinNamesAndSecondNameWarnings(const QList<StagedValues>& rows)
 {
-    QStringList messages;
-    if (rows.size() > 1)
-        messages.append(QStringLiteral("Duplicate TIN"));
-    auto names = [](const StagedValues& row) {
-        return QString(row.value(QStringLiteral("FIRSTNAME")) + QLatin1Char(' ') + row.value(QStringLiteral("LASTNAME")))
-            .toUpper();
-    };
-    auto secondName = [](const StagedValues& row) { return row.value(QStringLiteral("NAME2")).toUpper(); };
-    for (qsizetype i = 1; i < rows.size(); ++i) {
-        if (names(rows[i]) != names(rows.first()))
-            messages.append(QStringLiteral("Same TIN with different First and Last Name"));
-        else if (secondName(rows[i]) != secondName(rows.first()))
-            messages.append(QStringLiteral("Same TIN with different Second Name"));
-    }
-    return messages;
+    return ImportTinNameWarnings(rows, true);
 }
 
 QVariant ImportStoredDate(const QString& text)

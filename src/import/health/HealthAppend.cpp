@@ -204,9 +204,13 @@ void AppendHealthImport(DBObj& db, ImportRun& run, const HealthAppendForm& form)
     }
     ImportExec(db, QStringLiteral("UPDATE PERSON SET ADDRESS1 = trim(ADDRESS1) WHERE COMPANYID = ? AND ADDRESS1 <> trim(ADDRESS1)"),
                {payer}, QStringLiteral("Update Address field in PERSON table"));
+    // A new recipient whose TIN is "APPLIED FOR" is of no SSN; one on file keeps the kind
+    // it has.
     if (form.appliedForNotSsn)
-        ImportExec(db, QStringLiteral("UPDATE PERSON SET CHKSSN = 0 WHERE COMPANYID = ? AND SSN = 'APPLIED FOR' AND CHKSSN <> 0"),
-                   {payer}, QStringLiteral("UPDATE CHKSSN OF PERSON"));
+        ImportExec(db,
+                   QStringLiteral("UPDATE PERSON SET CHKSSN = 0 WHERE COMPANYID = ? AND SSN = 'APPLIED FOR' AND CHKSSN <> 0 "
+                                  "AND rowid > ?"),
+                   {payer, lastRowBefore}, QStringLiteral("UPDATE CHKSSN OF PERSON"));
     BuildImportNameLists(db, payer);
     RemoveRepeatedImportRecipients(db, payer, lastRowBefore);
 

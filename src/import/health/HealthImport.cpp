@@ -176,7 +176,7 @@ bool SaveImportedHealthTax(DBObj& db, ImportRun& run, const HealthAppendForm& fo
                {run.payer.key}, QStringLiteral("Reset Person Switch"));
     run.show(QStringLiteral(" Save tax records..."));
     AppendHealthImport(db, run, form);
-    FillImportCountryNames(db);
+    FillImportCountryNames(db, run.payer.key);
     return true;
 }
 

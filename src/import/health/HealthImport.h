@@ -68,7 +68,7 @@ struct HealthAppendForm {
     QString continuation;      // "1095B2"
     QString staging;           // "y151095B"
     QList<HealthReturnColumn> returnColumns;
-    bool appliedForNotSsn = false;   // recipients "APPLIED FOR" are marked as no SSN (CHKSSN)
+    bool appliedForNotSsn = false;   // new recipients "APPLIED FOR" are marked as no SSN (CHKSSN)
     bool issuerFromPayer = false;    // every return of the payer takes the payer's block
 };
 

@@ -353,7 +353,7 @@ void FrmImportTextFile::cmdFinish_Click()
     lblPercent->setText(QStringLiteral("100% Complete"));
     showOnPanel(lblPercent->text());
     hide();
-    m_importScreen.SSPanel->setText(ImportSummaryText(form->formCode + QStringLiteral(" tax file is imported."), run));
+    m_importScreen.SSPanel->setText(ImportSummaryText(ImportDoneText(form->caption), run));
     m_importScreen.SSPanel->repaint();
     close();
 }

@@ -373,6 +373,11 @@ void SaveRecipientList(DBObj& db, ImportRun& run, EinPrefixLookup& prefixes)
         bool repeat = false;
     };
     QList<Recipient> recipients;
+    // No recipient of the payer keeps a TIN of a length no TIN has: those on file go
+    // here, the staged ones are not saved.
+    for (const char* length : {"length(SSN) < 10", "length(SSN) > 11"})
+        ImportExec(db, QStringLiteral("DELETE FROM PERSON WHERE COMPANYID = ? AND ") + QLatin1String(length), {payer},
+                   QStringLiteral("DELETE WRONG SSN OF PERSON"));
     {
         // Those on file take the TIN kind and the name list new ones have.
         ImportExec(db,

@@ -24,6 +24,7 @@
 #include "FileChooser.h"
 #include "MsgBoxHooked.h"
 #include "Prompter.h"
+#include "SqlFunctions.h"
 #include "TwipsGeometry.h"
 #include "TypedKey.h"
 
@@ -49,6 +50,8 @@
 #include <QWindow>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace {
 
@@ -125,6 +128,9 @@ frmDataImportPrep::frmDataImportPrep(DBObj& db, Prompter& prompter, FileChooser&
     SSPanel = named(new QLabel(this), "SSPanel");
     SSPanel->setFrameShape(QFrame::Panel);
     SSPanel->setFrameShadow(QFrame::Sunken);
+    // The panel takes the screen's width, whatever it says: a long line wraps.
+    SSPanel->setWordWrap(true);
+    SSPanel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     lblDirectory = named(new QLabel(this), "lblDirectory");
     lblDirectory->setVisible(false);
     lblCSV = named(new ClickableLabel(QStringLiteral("Instructions for importing from CSV files"), this), "lblCSV");
@@ -552,9 +558,10 @@ void frmDataImportPrep::importSpreadsheet(const QString& caption)
         cancelled();
         return;
     }
-    bool isNumber = false;
-    const int year = txtYear->text().toInt(&isNumber);
-    if (isNumber && year > 2015 && txtYear->text() != QLatin1String("Year")) {
+    // The year is the number the box begins with ("2016x" is 2016); one too large to
+    // read is no year either.
+    const std::optional<double> year = VbVal(txtYear->text());
+    if ((!year || *year > 2015) && txtYear->text() != QLatin1String("Year")) {
         m_prompter.msgBox(QStringLiteral("Invalid year. Please select other year."), int(MsgIcon::Critical), kTitle);
         return;
     }
@@ -621,7 +628,7 @@ void frmDataImportPrep::importSpreadsheet(const QString& caption)
     showStatus(ImportCountsText(run));
     if (run.errors > 0)
         m_prompter.msgBox(kErrorsFound, int(MsgIcon::Exclamation), QStringLiteral("Errors Found"));
-    showStatus(ImportSummaryText(QLatin1Char(' ') + caption + QStringLiteral(" tax file is imported."), run));
+    showStatus(ImportSummaryText(ImportDoneText(caption), run));
 }
 
 void frmDataImportPrep::ImportRecipientList(qint64 records)
