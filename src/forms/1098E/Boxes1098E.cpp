@@ -72,6 +72,9 @@ const ReturnForm& Form1098E()
         // Leaving the TIN box tests an SSN; a 10-character TIN draws the SSN-form notice
         // instead of the EIN test.
         f.LeaveTestsEin = false;
+        // "APPLIED FOR" is tested as the SSN its characters make when the box is left;
+        // only the check before saving lets it pass.
+        f.AppliedForTestedOnLeave = true;
         f.EinFormNotice = QStringLiteral("This student's ID should be in SSN format.");
         f.NoticeStays = true;
         // The borrower's one street line also goes into the first street line of the

@@ -249,8 +249,8 @@ struct ReturnForm {
     // before saving; false: it is tested as the SSN its eleven characters make it.
     bool AppliedForPasses = true;
     // Leaving the recipient TIN box tests "APPLIED FOR" as the SSN its eleven characters
-    // make it, whatever AppliedForPasses says of the checks before saving: the W-2, whose
-    // own check before saving refuses that SSN too, says so as the box is left.
+    // make it, whatever AppliedForPasses says of the checks before saving (the W-2 and the
+    // 1098-E say so as the box is left).
     bool AppliedForTestedOnLeave = false;
     // Leaving the recipient TIN box tests a 10-character EIN as well as an 11-character
     // SSN; false: the SSN only.
