@@ -387,6 +387,51 @@ TEST_F(ScreenLooks, The1099DivsNameStandsTopLeftAndAtTheRight)
     EXPECT_LT(names[1].top(), box1a.bottom());
 }
 
+// Where a widget stands on its screen.
+QRect placeOn(const QWidget* widget, const QWidget& screen)
+{
+    return QRect(widget->mapTo(&screen, QPoint(0, 0)), widget->size());
+}
+
+// The first label shown on the screen whose text begins so.
+QLabel* labelStarting(const QWidget& screen, const QString& start)
+{
+    for (QLabel* label : screen.findChildren<QLabel*>()) {
+        if (label->isVisible() && label->text().startsWith(start))
+            return label;
+    }
+    return nullptr;
+}
+
+// The 1099-Q's title and its long notice stand at the far right, right of every box of
+// the form; the notice that a TIN will not be printed stands under the link to the
+// instructions.
+TEST_F(ScreenLooks, The1099QsTitleAndNoticeStandAtTheFarRight)
+{
+    auto& screen = static_cast<frm1099Q&>(open(make<frm1099Q>()));
+    screen.lblSSNMessage->show();
+    QTest::qWait(0);
+    int boxesRight = 0;
+    for (const Box& row : screen.form().Boxes->boxes()) {
+        QWidget* control = screen.control(row.Name);
+        if (!control || !control->isVisible() || row.Name == screen.form().VoidBox
+            || row.Name == screen.form().CorrectedBox)
+            continue;
+        QFrame* cell = cellOf(control);
+        boxesRight = std::max(boxesRight, placeOn(cell ? cell : control, screen).right());
+    }
+    for (const char* start : {"Payments From Qualified Education Programs", "This is important tax information"}) {
+        SCOPED_TRACE(start);
+        QLabel* label = labelStarting(screen, QString::fromLatin1(start));
+        ASSERT_NE(label, nullptr);
+        EXPECT_GT(placeOn(label, screen).left(), boxesRight);
+    }
+    const QRect link = placeOn(screen.lblInstruction, screen);
+    const QRect message = placeOn(screen.lblSSNMessage, screen);
+    EXPECT_GE(message.top(), link.bottom());
+    EXPECT_LT(std::abs(message.left() - link.left()), 8);
+}
+
 // The year of the forms whose face prints it at 24 points, the 1099-R's in its dark red;
 // and the link to the instructions on the light grey of the screen.
 TEST_F(ScreenLooks, TheYearAndTheLinkAsTheFormsDrawThem)

@@ -102,6 +102,9 @@ struct Box {
     bool KeyEmpties = false;
     // Shown only: read-only and never reached by the focus (a looked-up name beside a code).
     bool DisplayOnly = false;
+    // Shown only: the box is this many lines high and its text wraps onto them; 0 or 1:
+    // one line.
+    int DisplayLines = 0;
     // Its text is shown bold (the TINs and the VOID and CORRECTED marks always are).
     bool Bold = false;
     // Kept: loaded with the return and written back as it came, but never shown, typed

@@ -12,7 +12,7 @@ class CodeListBox : public QComboBox {
     // The binders write a loaded value through this property.
     Q_PROPERTY(QString currentText READ currentText WRITE showCode USER true)
 public:
-    using QComboBox::QComboBox;
+    explicit CodeListBox(QWidget* parent = nullptr);
 
     // Chooses the entry of that code (compared without regard to case); the empty text
     // chooses the empty entry, or none when the list has none.
@@ -20,7 +20,20 @@ public:
     // A code chooses the first entry that begins with it, not only the entry equal to it.
     void setMatchesStart(bool matchesStart) { m_matchesStart = matchesStart; }
 
+Q_SIGNALS:
+    // The user chose an entry of the list: from the opened list, by an arrow key or the
+    // mouse wheel, the same entry again included. A code typed into a list that takes
+    // typed text and confirmed with Enter is no choice.
+    void chosen(int index);
+
+protected:
+    void showPopup() override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
 private:
     QString m_extra;   // the extra entry shown, if any
     bool m_matchesStart = false;
+    // The text shown was typed and not since chosen from the list.
+    bool m_typed = false;
 };

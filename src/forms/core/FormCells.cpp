@@ -316,6 +316,8 @@ void finishLayout(EntryScreenWidget& screen, QGridLayout* grid, const ScreenRows
     for (QWidget* widget : rows.below)
         layout->addWidget(widget);
     layout->addLayout(notes);
+    for (QWidget* widget : rows.underLink)
+        layout->addWidget(widget, 0, Qt::AlignLeft);
     layout->addLayout(buttons);
 }
 

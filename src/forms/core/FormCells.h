@@ -84,6 +84,7 @@ struct ScreenRows {
     QList<QWidget*> above{};   // above the form (the e-file message)
     QList<QWidget*> below{};   // between the form and the notes
     QList<QWidget*> notes{};   // after the instruction link and the transaction controls
+    QList<QWidget*> underLink{}; // under the instruction link, at the left
     QList<QWidget*> buttons{}; // after Save
 };
 // The screen's whole layout: the form's grid, then the instruction link with the hidden
