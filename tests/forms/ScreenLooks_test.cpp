@@ -365,26 +365,43 @@ TEST_F(ScreenLooks, The1099LtcMarksBoxes4And5Optional)
     }
 }
 
-// The 1099-DIV's name stands at the top left and again in the title at the right.
-TEST_F(ScreenLooks, The1099DivsNameStandsTopLeftAndAtTheRight)
+// The forms' names stand at the top left, above the payer block, and again in the title
+// right of the first column of amounts: under the year where the form prints it there.
+TEST_F(ScreenLooks, TheFormsNameStandsTopLeftAndAgainInItsTitle)
 {
-    EntryScreenWidget& screen = open(make<frm1099DIV>());
-    QList<QRect> names;
-    for (const QLabel* label : screen.findChildren<QLabel*>()) {
-        if (label->text() == QLatin1String("1099-DIV") && label->isVisible())
-            names.append(QRect(label->mapTo(&screen, QPoint(0, 0)), label->size()));
+    const struct {
+        const char* form;
+        Make screen;
+        const char* firstAmount;   // a box of the column of amounts the title stands right of
+        bool underYear;
+    } cases[] = {
+        {"1099-DIV", make<frm1099DIV>(), "txtDividends", false},
+        {"1099-OID", make<frm1099OID>(), "txtDiscount2000", true},
+        {"1099-R", make<frm1099R>(), "txtGrossDist", true},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.form);
+        EntryScreenWidget& screen = open(each.screen);
+        QList<QRect> names;
+        for (const QLabel* label : screen.findChildren<QLabel*>()) {
+            if (label->text() == QLatin1String(each.form) && label->isVisible())
+                names.append(QRect(label->mapTo(&screen, QPoint(0, 0)), label->size()));
+        }
+        ASSERT_EQ(names.size(), 2);
+        std::sort(names.begin(), names.end(), [](const QRect& a, const QRect& b) { return a.top() < b.top(); });
+        QFrame* payerCell = cellOf(screen.box(QStringLiteral("txtPayer")));
+        ASSERT_NE(payerCell, nullptr);
+        const QRect payer(payerCell->mapTo(&screen, QPoint(0, 0)), payerCell->size());
+        EXPECT_LT(names[0].bottom(), payer.top());
+        EXPECT_LT(names[0].right(), payer.center().x());
+        QFrame* amountCell = cellOf(screen.box(QString::fromLatin1(each.firstAmount)));
+        ASSERT_NE(amountCell, nullptr);
+        const QRect amount(amountCell->mapTo(&screen, QPoint(0, 0)), amountCell->size());
+        EXPECT_GT(names[1].left(), amount.right());
+        EXPECT_LT(names[1].top(), payer.bottom());
+        const QRect year(screen.lblFormYear->mapTo(&screen, QPoint(0, 0)), screen.lblFormYear->size());
+        EXPECT_EQ(names[1].top() > year.bottom(), each.underYear);
     }
-    ASSERT_EQ(names.size(), 2);
-    std::sort(names.begin(), names.end(), [](const QRect& a, const QRect& b) { return a.left() < b.left(); });
-    const QRect payer(cellOf(screen.box(QStringLiteral("txtPayer")))->mapTo(&screen, QPoint(0, 0)),
-                      cellOf(screen.box(QStringLiteral("txtPayer")))->size());
-    // The first above the payer block, at its left; the second right of the amounts.
-    EXPECT_LT(names[0].bottom(), payer.top());
-    EXPECT_LT(names[0].left(), payer.center().x());
-    const QRect box1a(cellOf(screen.box(QStringLiteral("txtDividends")))->mapTo(&screen, QPoint(0, 0)),
-                      cellOf(screen.box(QStringLiteral("txtDividends")))->size());
-    EXPECT_GT(names[1].left(), box1a.right());
-    EXPECT_LT(names[1].top(), box1a.bottom());
 }
 
 // Where a widget stands on its screen.
@@ -471,6 +488,40 @@ TEST_F(ScreenLooks, The1099RsOmbNumberIsSmall)
         EXPECT_DOUBLE_EQ(label->font().pointSizeF(), 6.75);
     }
     EXPECT_EQ(found, 1);
+}
+
+// The 1099-R's title block: the OMB number centred above the year, the title right of
+// the year, and the two notices of the right column right-aligned in the print the form
+// gives them.
+TEST_F(ScreenLooks, The1099RsTitleBlockStandsAsTheFormPrintsIt)
+{
+    EntryScreenWidget& screen = open(make<frm1099R>());
+    const QRect year = placeOn(screen.lblFormYear, screen);
+    QLabel* omb = labelStarting(screen, QStringLiteral("OMB No. 1545--0119"));
+    ASSERT_NE(omb, nullptr);
+    const QRect ombAt = placeOn(omb, screen);
+    EXPECT_LE(ombAt.bottom(), year.top());
+    EXPECT_GT(ombAt.right(), year.left());
+    EXPECT_LT(ombAt.left(), year.right());
+    EXPECT_EQ(omb->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    const struct {
+        const char* start;
+        bool bold;
+        qreal points;
+    } texts[] = {
+        {"Distributions From Pensions", true, 9.75},
+        {"Report this income on your Federal tax return.", true, 8.25},
+        {"This information is being furnished", false, 8.25},
+    };
+    for (const auto& text : texts) {
+        SCOPED_TRACE(text.start);
+        QLabel* label = labelStarting(screen, QString::fromLatin1(text.start));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+        EXPECT_EQ(label->font().bold(), text.bold);
+        EXPECT_DOUBLE_EQ(label->font().pointSizeF(), text.points);
+        EXPECT_GT(placeOn(label, screen).left(), year.right());
+    }
 }
 
 // The 1099-R's boxes are ruled in red, as the paper form's grid; another form keeps the

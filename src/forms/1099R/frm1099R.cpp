@@ -98,8 +98,8 @@ void frm1099R::buildLayout()
     auto* grid = new QGridLayout;
     grid->setSpacing(2);
 
-    // Top row: VOID, CORRECTED and the OMB number.
-    grid->addLayout(FormCells::marksAndOmbRow(*this, QStringLiteral("OMB No. 1545--0119"), 6.75), 0, 0, 1, 4);
+    // Top row: the form's name, VOID and CORRECTED.
+    grid->addLayout(FormCells::nameMarksAndOmbRow(*this, QStringLiteral("1099-R")), 0, 0, 1, 4);
 
     // Payer block, boxes 1 and 2a beside it, the title on the right.
     grid->addWidget(FormCells::lines(*this, QStringLiteral(
@@ -107,14 +107,24 @@ void frm1099R::buildLayout()
         {"txtPayer", "txtPayer2", "txtAddress1", "txtAddress2", "txt_E_CSZ", "txt_E_Phone"}), 1, 0, 3, 1);
     grid->addWidget(cell(*this, "txtGrossDist"), 1, 1);
     grid->addWidget(cell(*this, "txt2a"), 2, 1);
-    auto* title = new QVBoxLayout;
-    title->addWidget(ink(this, QStringLiteral("Form"), false, 12));
-    title->addWidget(ink(this, QStringLiteral("1099-R"), true, 14.25));
-    title->addWidget(FormCells::inked(lblFormYear, true, 24));
-    title->addWidget(ink(this, QStringLiteral(
+    // The year between its OMB number and the form's name, the title right of it.
+    auto* year = new QVBoxLayout;
+    QLabel* omb = ink(this, QStringLiteral("OMB No. 1545--0119"), false, 6.75);
+    omb->setAlignment(Qt::AlignHCenter);
+    year->addWidget(omb);
+    year->addWidget(FormCells::inked(lblFormYear, true, 24));
+    auto* name = new QHBoxLayout;
+    name->addStretch();
+    name->addWidget(ink(this, QStringLiteral("Form"), false, 9.75));
+    name->addWidget(ink(this, QStringLiteral("1099-R"), true, 11.25));
+    name->addStretch();
+    year->addLayout(name);
+    grid->addLayout(year, 1, 2, 2, 1);
+    QLabel* title = ink(this, QStringLiteral(
         "Distributions From Pensions, Annuities, Retirement or Profit--Sharing Plans, IRAs, Insurance Contracts, "
-        "etc. "), true, 9.75));
-    grid->addLayout(title, 1, 2, 2, 2);
+        "etc. "), true, 9.75);
+    title->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    grid->addWidget(title, 1, 3, 2, 1);
     auto* box2b = new QHBoxLayout;
     box2b->addWidget(cell(*this, "txt2b_1"));
     box2b->addWidget(cell(*this, "txt2b_2"));
@@ -128,9 +138,12 @@ void frm1099R::buildLayout()
     grid->addLayout(tins, 4, 0);
     grid->addWidget(cell(*this, "txt3"), 4, 1);
     grid->addWidget(cell(*this, "txtFedTax"), 4, 2);
-    grid->addWidget(ink(this, QStringLiteral(
+    // The right column beside boxes 2b to 6, then beside boxes 7 to 9b.
+    QLabel* report = ink(this, QStringLiteral(
         "Report this income on your Federal tax return. If this form shows Federal income tax withheld in box 4, "
-        "attach this copy to your return."), true), 4, 3, 2, 1);
+        "attach this copy to your return."), true, 8.25);
+    report->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    grid->addWidget(report, 3, 3, 3, 1);
 
     auto* names = new QVBoxLayout;
     names->addWidget(FormCells::nameLine(*this, QStringLiteral("RECIPIENT'S name")));
@@ -149,8 +162,10 @@ void frm1099R::buildLayout()
     box8->addWidget(txt8Percent);
     box8->addWidget(ink(this, QStringLiteral("%")));
     grid->addLayout(box8, 6, 2);
-    grid->addWidget(ink(this, QStringLiteral("This information is being furnished to the Internal Revenue Service.")),
-                    6, 3, 2, 1);
+    QLabel* furnished =
+        ink(this, QStringLiteral("This information is being furnished to the Internal Revenue Service."), false, 8.25);
+    furnished->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    grid->addWidget(furnished, 6, 3, 2, 1);
 
     grid->addWidget(cell(*this, "txt_EE_CSZ"), 7, 0);
     auto* box9a = new QHBoxLayout;
@@ -200,12 +215,8 @@ void frm1099R::buildLayout()
     }
     grid->addLayout(lines, 8, 1, 3, 3);
 
-    auto* footer = new QHBoxLayout;
-    footer->addWidget(ink(this, QStringLiteral("Form"), false, 9.75));
-    footer->addWidget(ink(this, QStringLiteral("1099-R"), true, 11.25));
-    footer->addStretch();
-    footer->addWidget(ink(this, QStringLiteral("Department of the Treasury - Internal Revenue Service")));
-    grid->addLayout(footer, 11, 0, 1, 4);
+    grid->addWidget(FormCells::inkLine(this, QStringLiteral("Department of the Treasury - Internal Revenue Service")),
+                    11, 0, 1, 4, Qt::AlignRight);
 
     lblEfileMsg = FormCells::efileNotice(this);
 

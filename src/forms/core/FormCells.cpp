@@ -159,7 +159,18 @@ QHBoxLayout* marksAndOmbRow(EntryScreenWidget& screen, const QString& ombNumber,
     row->addWidget(screen.box(form.CorrectedBox));
     row->addWidget(ink(&screen, QStringLiteral("CORRECTED"), true));
     row->addStretch();
-    row->addWidget(ink(&screen, ombNumber, false, ombPoints));
+    if (!ombNumber.isEmpty())
+        row->addWidget(ink(&screen, ombNumber, false, ombPoints));
+    return row;
+}
+
+QHBoxLayout* nameMarksAndOmbRow(EntryScreenWidget& screen, const QString& formName, const QString& ombNumber,
+                                qreal ombPoints)
+{
+    QHBoxLayout* row = marksAndOmbRow(screen, ombNumber, ombPoints);
+    row->insertWidget(0, ink(&screen, QStringLiteral("Form"), false, 12));
+    row->insertWidget(1, ink(&screen, formName, true, 14.25));
+    row->insertSpacing(2, 12);
     return row;
 }
 
