@@ -9,12 +9,14 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include <algorithm>
 #include <functional>
 #include <memory>
 
+#include "EntryScreen.h"
 #include "EntryScreenWidget.h"
 #include "EntryScreens.h"
 #include "FormCells.h"
@@ -524,6 +526,21 @@ TEST_F(ScreenLooks, The1099RsTitleBlockStandsAsTheFormPrintsIt)
     }
 }
 
+// The 1098-T's title and its notice stand right-aligned at the form's right edge, right of
+// every box.
+TEST_F(ScreenLooks, The1098TsTitleAndNoticeAreRightAligned)
+{
+    EntryScreenWidget& screen = open(make<frm1098T>());
+    const QRect boxes = placeOn(cellOf(screen.box(QStringLiteral("txtGrants"))), screen);
+    for (const char* start : {"Tuition Statement ", "This is important tax information"}) {
+        SCOPED_TRACE(start);
+        QLabel* label = labelStarting(screen, QString::fromLatin1(start));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+        EXPECT_GT(placeOn(label, screen).left(), boxes.right());
+    }
+}
+
 // The 1099-R's boxes are ruled in red, as the paper form's grid; another form keeps the
 // ordinary lines.
 TEST_F(ScreenLooks, The1099RsBoxesAreRuledInRed)
@@ -742,6 +759,50 @@ TEST_F(ScreenLooks, EnteringABoxSelectsItsTextOnlyWhereItsFormSaysSo)
         ASSERT_TRUE(box->hasFocus());
         EXPECT_EQ(box->hasSelectedText(), each.selected);
     }
+}
+
+// Every return screen ends its Tab order with its four command buttons, one after the
+// other in the order of the tab indexes its form gives them, after every box.
+TEST_F(ScreenLooks, EveryScreenEndsItsTabOrderWithItsButtonsInItsFormsOrder)
+{
+    int screens = 0;
+    for (const EntryScreenRow& row : EntryScreenRows()) {
+        SCOPED_TRACE(row.FormKey.toStdString());
+        std::unique_ptr<EntryScreen> made(row.Make(db, prompter, nullptr));
+        auto* screen = dynamic_cast<EntryScreenWidget*>(made.get());
+        if (!screen)
+            continue;
+        ++screens;
+        screen->show();
+        QTest::qWait(0);
+        QList<QWidget*> stops;
+        QWidget* each = screen;
+        for (int guard = 0; guard < 2000; ++guard) {
+            each = each->nextInFocusChain();
+            if (each == screen)
+                break;
+            if ((each->focusPolicy() & Qt::TabFocus) && each->isVisibleTo(screen))
+                stops << each;
+        }
+        const CommandTabIndexes& tabs = screen->form().CommandTabs;
+        QList<std::pair<int, QWidget*>> buttons = {{tabs.Delete, screen->cmdDelete},
+                                                   {tabs.Print, screen->cmdCompPrint},
+                                                   {tabs.New, screen->cmdNew},
+                                                   {tabs.Save, screen->cmdSave}};
+        std::stable_sort(buttons.begin(), buttons.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        const qsizetype first = stops.indexOf(buttons.first().second);
+        ASSERT_GE(first, 0);
+        for (qsizetype at = 0; at < buttons.size(); ++at) {
+            EXPECT_EQ(stops.value(first + at) ? stops.value(first + at)->objectName().toStdString() : std::string(),
+                      buttons.at(at).second->objectName().toStdString());
+        }
+        for (qsizetype after = first; after < stops.size(); ++after) {
+            EXPECT_EQ(screen->form().Boxes->box(stops.at(after)->objectName()), nullptr)
+                << stops.at(after)->objectName().toStdString();
+        }
+    }
+    EXPECT_GT(screens, 20);
 }
 
 // After box 11 the 1099-R's Tab key goes to the SSN/FID check box, then to Print,

@@ -81,6 +81,7 @@ const ReturnForm& Form1098E()
         // W-2 rows of the same person.
         f.SaveCopies.StreetIntoFirstLine = true;
         f.InstructionSheet = QStringLiteral("i1098e and 1098t.pdf");
+        f.CommandTabs = {.Delete = 63, .Print = 62, .New = 65, .Save = 64};
         f.RebuildSummary = RebuildVoided1096;
         return CompleteReturnForm(f);
     }();

@@ -99,6 +99,7 @@ const ReturnForm& Form1098T()
         f.TinKind = TinKindBox::Hidden;
         f.UnquotedBoxes = {QStringLiteral("txtProvider")};
         f.InstructionSheet = QStringLiteral("i1098e and 1098t.pdf");
+        f.CommandTabs = {.Delete = 87, .Print = 86, .New = 89, .Save = 88};
         // Its load and activation leave the main window's status panel as it was.
         f.ShowsMainStatus = false;
         f.RebuildSummary = RebuildVoided1096;

@@ -103,6 +103,8 @@ const ReturnForm& Form1099CAP()
         f.UnquotedBoxes = {QStringLiteral("txtDesc1"), QStringLiteral("txtDesc2")};
         f.NoticeStays = true;
         f.InstructionSheet = QStringLiteral("i1099cap.pdf");
+        // The form puts the buttons last in the order Print, Delete, Save, New.
+        f.CommandTabs = {.Delete = 1, .Print = 0, .New = 3, .Save = 2};
         f.RebuildSummary = RebuildVoided1096;
         return CompleteReturnForm(f);
     }();

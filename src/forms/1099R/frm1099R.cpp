@@ -221,11 +221,9 @@ void frm1099R::buildLayout()
     lblEfileMsg = FormCells::efileNotice(this);
 
     FormCells::finishLayout(*this, grid, {.below = {lblEfileMsg}});
-    // After box 11 the Tab key goes on to the SSN/FID check box, then Print, Delete, Save
-    // and New.
-    const QList<QWidget*> afterBox11 = {txtDate, chkSSN, cmdCompPrint, cmdDelete, cmdSave, cmdNew};
-    for (qsizetype i = 1; i < afterBox11.size(); ++i)
-        QWidget::setTabOrder(afterBox11.at(i - 1), afterBox11.at(i));
+    // After box 11 the Tab key goes on to the SSN/FID check box, then the buttons.
+    QWidget::setTabOrder(txtDate, chkSSN);
+    FormCells::commandTabOrder(*this, chkSSN);
     // The grid of the paper form is red: the border of every box of it.
     for (QFrame* box : findChildren<QFrame*>()) {
         if (box->frameShape() != QFrame::Box)

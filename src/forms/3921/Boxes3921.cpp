@@ -108,6 +108,8 @@ const ReturnForm& Form3921()
         // The full clear leaves the saved notice shown.
         f.NoticeKeptBy = {ClearDepth::Full};
         f.InstructionSheet = QStringLiteral("i3921 and 3922.pdf");
+        // The form puts the buttons last in the order Print, Delete, Save, New.
+        f.CommandTabs = {.Delete = 1, .Print = 0, .New = 3, .Save = 2};
         f.RebuildSummary = RebuildVoided1096;
         return CompleteReturnForm(f);
     }();

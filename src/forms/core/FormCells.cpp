@@ -1,5 +1,7 @@
 #include "FormCells.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -297,6 +299,23 @@ QGridLayout* stateTable(EntryScreenWidget& screen, const QString& codeCaption, c
     return table;
 }
 
+void commandTabOrder(EntryScreenWidget& screen, QWidget* after)
+{
+    const CommandTabIndexes& tabs = screen.form().CommandTabs;
+    QList<std::pair<int, QWidget*>> buttons = {{tabs.Delete, screen.cmdDelete},
+                                               {tabs.Print, screen.cmdCompPrint},
+                                               {tabs.New, screen.cmdNew},
+                                               {tabs.Save, screen.cmdSave}};
+    std::stable_sort(buttons.begin(), buttons.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    QWidget* previous = after;
+    for (const auto& [index, button] : buttons) {
+        if (previous)
+            QWidget::setTabOrder(previous, button);
+        previous = button;
+    }
+}
+
 void finishLayout(EntryScreenWidget& screen, QGridLayout* grid, const ScreenRows& rows)
 {
     auto* notes = new QHBoxLayout;
@@ -330,6 +349,7 @@ void finishLayout(EntryScreenWidget& screen, QGridLayout* grid, const ScreenRows
     for (QWidget* widget : rows.underLink)
         layout->addWidget(widget, 0, Qt::AlignLeft);
     layout->addLayout(buttons);
+    commandTabOrder(screen);
 }
 
 } // namespace FormCells

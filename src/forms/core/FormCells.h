@@ -79,6 +79,10 @@ QGridLayout* stateTable(EntryScreenWidget& screen, const QString& codeCaption, c
 // below its form: bold, centred and wrapped.
 QLabel* efileNotice(QWidget* parent);
 
+// The screen's four command buttons in the Tab order of their form's tab indexes, the
+// first of them right after `after` (where the chain already has it, when null).
+void commandTabOrder(EntryScreenWidget& screen, QWidget* after = nullptr);
+
 // The object name of a screen's last row, its record buttons and saved notice: a host
 // whose screens scroll keeps that row in view below the scrolling form.
 inline constexpr char kCommandRowName[] = "layCommands";
@@ -93,7 +97,8 @@ struct ScreenRows {
 };
 // The screen's whole layout: the form's grid, then the instruction link with the hidden
 // transaction controls, then Delete and Print at the left, the saved notice, and New and
-// Save at the right; with the screen's own rows and widgets where `rows` puts them.
+// Save at the right, reached by Tab in their form's order (commandTabOrder); with the
+// screen's own rows and widgets where `rows` puts them.
 void finishLayout(EntryScreenWidget& screen, QGridLayout* grid, const ScreenRows& rows = {});
 
 } // namespace FormCells

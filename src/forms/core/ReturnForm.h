@@ -97,6 +97,16 @@ struct SaveCopyRules {
     QString EmployeeCopyLabel;
 };
 
+// The tab indexes a form gives its four command buttons: after the screen's boxes the Tab
+// key goes through the buttons in the order of their indexes. The default is the order
+// they stand in, left to right.
+struct CommandTabIndexes {
+    int Delete = 0;
+    int Print = 1;
+    int New = 2;
+    int Save = 3;
+};
+
 // The required-field lines of the check before saving, shown whole whatever is missing.
 struct RequiredFieldLines {
     QStringList Payer;
@@ -296,6 +306,7 @@ struct ReturnForm {
     // How the new recipient's list line (PERSON.NameList) is laid out.
     NameListLayout NameList = NameListLayout::ByTinKind;
     QString InstructionSheet;        // "i1099msc.pdf" in the Instructions folder; empty: none
+    CommandTabIndexes CommandTabs;
     // A click on the CORRECTED box shows the correction notice first; only a few forms'
     // clicks do.
     bool CorrectionNotice = false;
