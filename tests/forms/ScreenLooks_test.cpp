@@ -761,6 +761,48 @@ TEST_F(ScreenLooks, EnteringABoxSelectsItsTextOnlyWhereItsFormSaysSo)
     }
 }
 
+// A cell's caption on a return screen stands at the size its box table gives it: the
+// size of the box the cell frames (the first box inside it, or the box whose caption it
+// is), else the size of the form's captions. A form whose table gives that size prints
+// its captions in the paper form's small print, 5.25 to 6.75 points.
+TEST_F(ScreenLooks, EveryCaptionStandsAtTheSizeItsBoxTableGives)
+{
+    int sized = 0;
+    for (const EntryScreenRow& entry : EntryScreenRows()) {
+        SCOPED_TRACE(entry.FormKey.toStdString());
+        std::unique_ptr<EntryScreen> made(entry.Make(db, prompter, nullptr));
+        auto* screen = dynamic_cast<EntryScreenWidget*>(made.get());
+        if (!screen)
+            continue;
+        const ReturnForm& form = screen->form();
+        for (QFrame* frame : screen->findChildren<QFrame*>()) {
+            const QLabel* caption = FormCells::captionOf(frame);
+            if (!caption)
+                continue;
+            const Box* row = nullptr;
+            for (const QWidget* inside : frame->findChildren<QWidget*>()) {
+                if (!inside->objectName().isEmpty() && (row = form.Boxes->box(inside->objectName())))
+                    break;
+            }
+            for (const Box& each : form.Boxes->boxes()) {
+                if (!row && !each.Caption.isEmpty() && each.Caption == caption->text())
+                    row = &each;
+            }
+            const qreal given = row && row->CaptionPoints > 0 ? row->CaptionPoints : form.CaptionPoints;
+            if (given <= 0)
+                continue;
+            ++sized;
+            SCOPED_TRACE(caption->text().toStdString());
+            EXPECT_DOUBLE_EQ(caption->font().pointSizeF(), given);
+            if (form.CaptionPoints > 0) {
+                EXPECT_GE(given, 5.25);
+                EXPECT_LE(given, 6.75);
+            }
+        }
+    }
+    EXPECT_GT(sized, 0);
+}
+
 // Every return screen ends its Tab order with its four command buttons, one after the
 // other in the order of the tab indexes its form gives them, after every box.
 TEST_F(ScreenLooks, EveryScreenEndsItsTabOrderWithItsButtonsInItsFormsOrder)

@@ -184,21 +184,17 @@ void frm1099R::buildLayout()
     grid->addWidget(lblSSNMessage, 10, 0);
 
     auto* lines = new QGridLayout;
-    const QStringList stateCaptions{"12  State tax withheld", "13  State / Payer's  state  no.", "",
-                                    "14  State distribution"};
-    const QStringList localCaptions{"15  Local tax withheld", "16  Name of locality", "", "17  Local distribution"};
     const QList<QList<QLineEdit*>> rows = {{txt10_1, txtState_1, txtStateLn_1, txt12_1},
                                            {txt10_2, txtState_2, txtStateLn_2, txt12_2}};
     const QList<QList<QLineEdit*>> localRows = {{txt13_1, txt14_1, txt15_1}, {txt13_2, txt14_2, txt15_2}};
     // Boxes 13 and 16 take two columns: the state code with the payer's state number
-    // beside it, and the name of the locality under both; their captions span the two.
-    for (int column = 0; column < 4; ++column) {
-        const int span = column == 1 ? 2 : 1;
-        if (!stateCaptions.at(column).isEmpty())
-            lines->addWidget(ink(this, stateCaptions.at(column), true), 0, column, 1, span);
-        if (!localCaptions.at(column).isEmpty())
-            lines->addWidget(ink(this, localCaptions.at(column), true), 3, column, 1, span);
-    }
+    // beside it, and the name of the locality under both; their headings span the two.
+    lines->addWidget(FormCells::heading(*this, QStringLiteral("txt10_1")), 0, 0);
+    lines->addWidget(FormCells::heading(*this, QStringLiteral("txtState_1")), 0, 1, 1, 2);
+    lines->addWidget(FormCells::heading(*this, QStringLiteral("txt12_1")), 0, 3);
+    lines->addWidget(FormCells::heading(*this, QStringLiteral("txt13_1")), 3, 0);
+    lines->addWidget(FormCells::heading(*this, QStringLiteral("txt14_1")), 3, 1, 1, 2);
+    lines->addWidget(FormCells::heading(*this, QStringLiteral("txt15_1")), 3, 3);
     for (int row = 0; row < 2; ++row) {
         // The taxes and the distributions are amounts, with their "$".
         for (int column = 0; column < 4; ++column) {

@@ -79,6 +79,9 @@ struct Box {
     bool TabStop = true;             // the Tab key reaches it; false: only a click enters it
     QString Number;                  // the paper form's box number shown in its cell ("15a")
     QString Caption;                 // the caption of its cell ("Rents")
+    // The point size of its cell's caption, where the form prints it at a size of its
+    // own; 0: the form's (ReturnForm::CaptionPoints).
+    qreal CaptionPoints = 0;
     QStringList Codes;               // CodeList: the entries of its list, the empty entry first
     // Date: the messages of leaving it with no valid date (or one before 1915) and with
     // a year after 2015.

@@ -18,14 +18,56 @@
 namespace {
 
 const QColor kInkRed(192, 0, 0);
-// The box captions in the small print of the paper form.
+// The box captions of a form whose box table gives them no size.
 constexpr qreal kCaptionPoints = 8;
 // Marks a cell's caption label among the labels of its frame.
 constexpr char kCaptionProperty[] = "cellCaption";
 
+EntryScreenWidget* screenOf(QWidget* widget)
+{
+    for (QWidget* up = widget; up; up = up->parentWidget()) {
+        if (auto* screen = qobject_cast<EntryScreenWidget*>(up))
+            return screen;
+    }
+    return nullptr;
+}
+
+// The box a cell frames: `content` itself, or the first box inside it.
+const Box* firstBoxIn(const EntryScreenWidget& screen, QWidget* content)
+{
+    if (!content)
+        return nullptr;
+    const BoxTable& boxes = *screen.form().Boxes;
+    if (!content->objectName().isEmpty()) {
+        if (const Box* row = boxes.box(content->objectName()))
+            return row;
+    }
+    for (const QWidget* inside : content->findChildren<QWidget*>()) {
+        if (inside->objectName().isEmpty())
+            continue;
+        if (const Box* row = boxes.box(inside->objectName()))
+            return row;
+    }
+    return nullptr;
+}
+
+// The size a box caption is printed at: the one the box table gives the box, else the
+// one it gives the form's captions.
+qreal captionPoints(QWidget* parent, const Box* row)
+{
+    if (row && row->CaptionPoints > 0)
+        return row->CaptionPoints;
+    const EntryScreenWidget* screen = screenOf(parent);
+    if (screen && screen->form().CaptionPoints > 0)
+        return screen->form().CaptionPoints;
+    return kCaptionPoints;
+}
+
 QFrame* frameWith(QWidget* parent, const QString& number, const QString& caption, QWidget* content, bool dollar,
                   bool wraps = true)
 {
+    const EntryScreenWidget* screen = screenOf(parent);
+    const qreal points = captionPoints(parent, screen ? firstBoxIn(*screen, content) : nullptr);
     auto* frame = new QFrame(parent);
     frame->setFrameShape(QFrame::Box);
     // Tight like the paper form's boxes, so a whole form fits the screen.
@@ -36,7 +78,7 @@ QFrame* frameWith(QWidget* parent, const QString& number, const QString& caption
     if (!number.isEmpty())
         head->addWidget(FormCells::ink(frame, number, true, 8.25));
     if (!caption.isEmpty()) {
-        QLabel* text = FormCells::ink(frame, caption, false, kCaptionPoints);
+        QLabel* text = FormCells::ink(frame, caption, false, points);
         text->setProperty(kCaptionProperty, true);
         text->setWordWrap(wraps);
         head->addWidget(text, 1);
@@ -117,6 +159,27 @@ QFrame* cell(EntryScreenWidget& screen, const QString& box, bool dollar)
     QWidget* control = screen.control(box);
     return frameWith(&screen, row ? row->Number : QString(), row ? row->Caption : QString(), control,
                      dollar && row && IsAmountKind(row->Kind));
+}
+
+QFrame* heading(EntryScreenWidget& screen, const QString& box)
+{
+    const Box* row = screen.form().Boxes->box(box);
+    auto* frame = new QFrame(&screen);
+    auto* line = new QHBoxLayout(frame);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(3);
+    if (row && !row->Number.isEmpty())
+        line->addWidget(ink(frame, row->Number, true, 8.25));
+    QLabel* caption = ink(frame, row ? row->Caption : QString(), false, captionPoints(&screen, row));
+    caption->setProperty(kCaptionProperty, true);
+    line->addWidget(caption, 1);
+    return frame;
+}
+
+QLabel* boxCaption(EntryScreenWidget& screen, const QString& box)
+{
+    const Box* row = screen.form().Boxes->box(box);
+    return ink(&screen, row ? row->Caption : QString(), false, captionPoints(&screen, row));
 }
 
 QFrame* linesCell(EntryScreenWidget& screen, const QStringList& boxes)

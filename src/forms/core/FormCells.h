@@ -14,6 +14,8 @@ class QWidget;
 
 // The pieces a form's layout places its boxes in, drawn like the paper form: captions
 // in the form's red ink, one framed cell per box with its number and caption above it.
+// A cell's caption takes the point size the box table gives the box it frames (the first
+// box inside it), else the one it gives the form's captions.
 namespace FormCells {
 
 // A caption in red ink, wrapped; bold and a point size when given.
@@ -27,6 +29,11 @@ QLabel* inkLine(QWidget* parent, const QString& text, bool bold = false, qreal p
 // table) above, then a "$" for an amount (unless `dollar` is false: an amount box the
 // paper form prints without one), then the control itself.
 QFrame* cell(EntryScreenWidget& screen, const QString& box, bool dollar = true);
+// A box's number and caption (from the box table) on one line, without a frame: the head
+// of a column of boxes (a state line's).
+QFrame* heading(EntryScreenWidget& screen, const QString& box);
+// A box's caption alone (from the box table), for a caption that stands beside its box.
+QLabel* boxCaption(EntryScreenWidget& screen, const QString& box);
 // The framed cell of boxes one under the other (a description's lines) under the number
 // and caption the box table gives the first of them.
 QFrame* linesCell(EntryScreenWidget& screen, const QStringList& boxes);

@@ -307,6 +307,10 @@ struct ReturnForm {
     NameListLayout NameList = NameListLayout::ByTinKind;
     QString InstructionSheet;        // "i1099msc.pdf" in the Instructions folder; empty: none
     CommandTabIndexes CommandTabs;
+    // The point size of the captions of the form's cells, in the small print of the paper
+    // form where the form gives it (a box may give its own: Box::CaptionPoints); 0: the
+    // screens' usual size.
+    qreal CaptionPoints = 0;
     // A click on the CORRECTED box shows the correction notice first; only a few forms'
     // clicks do.
     bool CorrectionNotice = false;
