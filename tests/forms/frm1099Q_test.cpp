@@ -78,6 +78,20 @@ protected:
         QTest::qWait(0);
     }
 
+    // Picks an entry as the user does it with the mouse: the list opened, the entry clicked.
+    void clickCode(const QString& code)
+    {
+        screen->cboCode->showPopup();
+        QAbstractItemView* view = screen->cboCode->view();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
+        // A release this soon after the list opened is taken for the press that opened it.
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        const QModelIndex entry = view->model()->index(screen->cboCode->findText(code), 0);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(entry).center());
+        QTest::qWait(0);
+        ASSERT_FALSE(view->isVisible());
+    }
+
     void click(QLineEdit* box) { QTest::mouseClick(box, Qt::LeftButton); }
 
     StillNavigator navigator;
@@ -250,13 +264,14 @@ TEST_F(Frm1099QScreen, TheSameCodeChosenAgainMarksNothing)
     showActive();
     showPayerAndRecipient();
     screen->txtFMV->setText(QStringLiteral("3,000.00"));
-    chooseCode(QStringLiteral("3"));
+    clickCode(QStringLiteral("3"));
     ASSERT_EQ(screen->txtCode->text(), QStringLiteral("3"));
+    EXPECT_TRUE(screen->bChange());
     screen->SetBChange(false);
-    chooseCode(QStringLiteral("3"));
+    clickCode(QStringLiteral("3"));
     EXPECT_EQ(screen->lblDistribution->text(), QStringLiteral("Excess contributions plus earnings taxable in 2014"));
     EXPECT_FALSE(screen->bChange());
-    chooseCode(QStringLiteral("4"));
+    clickCode(QStringLiteral("4"));
     EXPECT_EQ(screen->lblDistribution->text(), QStringLiteral("Disability"));
     EXPECT_TRUE(screen->bChange());
 }

@@ -19,6 +19,8 @@ public:
     void showCode(const QString& code);
     // A code chooses the first entry that begins with it, not only the entry equal to it.
     void setMatchesStart(bool matchesStart) { m_matchesStart = matchesStart; }
+    // Opening the list starts a choice: what the list shows afterwards is chosen.
+    void showPopup() override;
 
 Q_SIGNALS:
     // The user chose an entry of the list: from the opened list, by an arrow key or the
@@ -27,7 +29,6 @@ Q_SIGNALS:
     void chosen(int index);
 
 protected:
-    void showPopup() override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
