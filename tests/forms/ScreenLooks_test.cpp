@@ -73,6 +73,24 @@ protected:
         m_screen.reset();
         ReturnDataFile::TearDown();
     }
+    // Runs `check` on each return screen of the registry, made on its own and shown; the
+    // number of screens checked.
+    int forEveryReturnScreen(const std::function<void(EntryScreenWidget&)>& check)
+    {
+        int screens = 0;
+        for (const EntryScreenRow& row : EntryScreenRows()) {
+            SCOPED_TRACE(row.FormKey.toStdString());
+            std::unique_ptr<EntryScreen> made(row.Make(db, prompter, nullptr));
+            auto* screen = dynamic_cast<EntryScreenWidget*>(made.get());
+            if (!screen)
+                continue;
+            ++screens;
+            screen->show();
+            QTest::qWait(0);
+            check(*screen);
+        }
+        return screens;
+    }
 
 private:
     std::unique_ptr<EntryScreenWidget> m_screen;
@@ -768,14 +786,9 @@ TEST_F(ScreenLooks, EnteringABoxSelectsItsTextOnlyWhereItsFormSaysSo)
 TEST_F(ScreenLooks, EveryCaptionStandsAtTheSizeItsBoxTableGives)
 {
     int sized = 0;
-    for (const EntryScreenRow& entry : EntryScreenRows()) {
-        SCOPED_TRACE(entry.FormKey.toStdString());
-        std::unique_ptr<EntryScreen> made(entry.Make(db, prompter, nullptr));
-        auto* screen = dynamic_cast<EntryScreenWidget*>(made.get());
-        if (!screen)
-            continue;
-        const ReturnForm& form = screen->form();
-        for (QFrame* frame : screen->findChildren<QFrame*>()) {
+    forEveryReturnScreen([&sized](EntryScreenWidget& screen) {
+        const ReturnForm& form = screen.form();
+        for (QFrame* frame : screen.findChildren<QFrame*>()) {
             const QLabel* caption = FormCells::captionOf(frame);
             if (!caption)
                 continue;
@@ -799,51 +812,37 @@ TEST_F(ScreenLooks, EveryCaptionStandsAtTheSizeItsBoxTableGives)
                 EXPECT_LE(given, 6.75);
             }
         }
-    }
+    });
     EXPECT_GT(sized, 0);
 }
 
 // Every return screen ends its Tab order with its four command buttons, one after the
-// other in the order of the tab indexes its form gives them, after every box.
+// other in the order of the tab indexes its form gives them, after every box (the
+// 1099-R's case below names that order).
 TEST_F(ScreenLooks, EveryScreenEndsItsTabOrderWithItsButtonsInItsFormsOrder)
 {
-    int screens = 0;
-    for (const EntryScreenRow& row : EntryScreenRows()) {
-        SCOPED_TRACE(row.FormKey.toStdString());
-        std::unique_ptr<EntryScreen> made(row.Make(db, prompter, nullptr));
-        auto* screen = dynamic_cast<EntryScreenWidget*>(made.get());
-        if (!screen)
-            continue;
-        ++screens;
-        screen->show();
-        QTest::qWait(0);
+    const int screens = forEveryReturnScreen([](EntryScreenWidget& screen) {
         QList<QWidget*> stops;
-        QWidget* each = screen;
+        QWidget* each = &screen;
         for (int guard = 0; guard < 2000; ++guard) {
             each = each->nextInFocusChain();
-            if (each == screen)
+            if (each == &screen)
                 break;
-            if ((each->focusPolicy() & Qt::TabFocus) && each->isVisibleTo(screen))
+            if ((each->focusPolicy() & Qt::TabFocus) && each->isVisibleTo(&screen))
                 stops << each;
         }
-        const CommandTabIndexes& tabs = screen->form().CommandTabs;
-        QList<std::pair<int, QWidget*>> buttons = {{tabs.Delete, screen->cmdDelete},
-                                                   {tabs.Print, screen->cmdCompPrint},
-                                                   {tabs.New, screen->cmdNew},
-                                                   {tabs.Save, screen->cmdSave}};
-        std::stable_sort(buttons.begin(), buttons.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
-        const qsizetype first = stops.indexOf(buttons.first().second);
+        const QList<QWidget*> buttons = FormCells::commandButtons(screen);
+        const qsizetype first = stops.indexOf(buttons.first());
         ASSERT_GE(first, 0);
         for (qsizetype at = 0; at < buttons.size(); ++at) {
             EXPECT_EQ(stops.value(first + at) ? stops.value(first + at)->objectName().toStdString() : std::string(),
-                      buttons.at(at).second->objectName().toStdString());
+                      buttons.at(at)->objectName().toStdString());
         }
         for (qsizetype after = first; after < stops.size(); ++after) {
-            EXPECT_EQ(screen->form().Boxes->box(stops.at(after)->objectName()), nullptr)
+            EXPECT_EQ(screen.form().Boxes->box(stops.at(after)->objectName()), nullptr)
                 << stops.at(after)->objectName().toStdString();
         }
-    }
+    });
     EXPECT_GT(screens, 20);
 }
 

@@ -362,7 +362,7 @@ QGridLayout* stateTable(EntryScreenWidget& screen, const QString& codeCaption, c
     return table;
 }
 
-void commandTabOrder(EntryScreenWidget& screen, QWidget* after)
+QList<QWidget*> commandButtons(const EntryScreenWidget& screen)
 {
     const CommandTabIndexes& tabs = screen.form().CommandTabs;
     QList<std::pair<int, QWidget*>> buttons = {{tabs.Delete, screen.cmdDelete},
@@ -371,8 +371,16 @@ void commandTabOrder(EntryScreenWidget& screen, QWidget* after)
                                                {tabs.Save, screen.cmdSave}};
     std::stable_sort(buttons.begin(), buttons.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
+    QList<QWidget*> ordered;
+    for (const auto& [index, button] : buttons)
+        ordered << button;
+    return ordered;
+}
+
+void commandTabOrder(EntryScreenWidget& screen, QWidget* after)
+{
     QWidget* previous = after;
-    for (const auto& [index, button] : buttons) {
+    for (QWidget* button : commandButtons(screen)) {
         if (previous)
             QWidget::setTabOrder(previous, button);
         previous = button;

@@ -86,8 +86,10 @@ QGridLayout* stateTable(EntryScreenWidget& screen, const QString& codeCaption, c
 // below its form: bold, centred and wrapped.
 QLabel* efileNotice(QWidget* parent);
 
-// The screen's four command buttons in the Tab order of their form's tab indexes, the
-// first of them right after `after` (where the chain already has it, when null).
+// The screen's four command buttons in the order of the tab indexes their form gives them.
+QList<QWidget*> commandButtons(const EntryScreenWidget& screen);
+// The screen's four command buttons put into that order for the Tab key, the first of
+// them right after `after` (where the chain already has it, when null).
 void commandTabOrder(EntryScreenWidget& screen, QWidget* after = nullptr);
 
 // The object name of a screen's last row, its record buttons and saved notice: a host
