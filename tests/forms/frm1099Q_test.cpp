@@ -255,6 +255,12 @@ TEST_F(Frm1099QScreen, ACodeTypedAndEnteredChoosesNothing)
     EXPECT_EQ(screen->lblDistribution->text(), QStringLiteral("Excess contributions plus earnings taxable in 2014"));
     EXPECT_EQ(screen->txtCode->text(), QStringLiteral("3"));
     EXPECT_TRUE(prompter.shown.isEmpty());
+
+    // Enter on the code chosen confirms it and chooses nothing either: no value is asked for.
+    screen->txtFMV->clear();
+    QTest::keyClick(screen->cboCode, Qt::Key_Return);
+    EXPECT_TRUE(prompter.shown.isEmpty());
+    EXPECT_EQ(screen->cboCode->currentText(), QStringLiteral("3"));
 }
 
 // A code marks the screen changed through its copy into the code holder: the same code

@@ -19,22 +19,19 @@ public:
     void showCode(const QString& code);
     // A code chooses the first entry that begins with it, not only the entry equal to it.
     void setMatchesStart(bool matchesStart) { m_matchesStart = matchesStart; }
-    // Opening the list starts a choice: what the list shows afterwards is chosen.
-    void showPopup() override;
 
 Q_SIGNALS:
     // The user chose an entry of the list: from the opened list, by an arrow key or the
-    // mouse wheel, the same entry again included. A code typed into a list that takes
-    // typed text and confirmed with Enter is no choice.
+    // mouse wheel, the same entry again included. Enter in a list that takes typed text,
+    // which confirms the code typed or shown, is no choice.
     void chosen(int index);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
 
 private:
     QString m_extra;   // the extra entry shown, if any
     bool m_matchesStart = false;
-    // The text shown was typed and not since chosen from the list.
-    bool m_typed = false;
+    // An Enter key is being handled: the activation it brings is no choice.
+    bool m_confirming = false;
 };
