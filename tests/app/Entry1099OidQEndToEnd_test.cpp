@@ -27,6 +27,7 @@
 #include "RecordSet.h"
 #include "SummaryProcedureTable.h"
 #include "frm1099OID.h"
+#include "CodeListBox.h"
 #include "frm1099Q.h"
 #include "frmDataList.h"
 #include "frmEmployees.h"

@@ -13,6 +13,7 @@
 #include "EntryScreenHost.h"
 #include "PrintForms.h"
 #include "PrintStaging.h"
+#include "TinFormats.h"
 #include "frm1098E.h"
 #include "mod1098E.h"
 
@@ -259,6 +260,24 @@ TEST_F(Frm1098EScreen, AnEinFormTinIsToldToBeAnSsn)
     ASSERT_EQ(prompter.shown.size(), 1);
     EXPECT_EQ(prompter.shown.at(0).text, notice);
     EXPECT_FALSE(screen->chkSSN->isChecked());
+}
+
+// Leaving the borrower's TIN box holding "APPLIED FOR" says it is no valid SSN, as any
+// other 11 characters that are none; the focus goes on and the check before saving still
+// lets the return through.
+TEST_F(Frm1098EScreen, LeavingAnAppliedForTinSaysItIsNoValidSsn)
+{
+    showPayerAndRecipient(QStringLiteral("APPLIED FOR"));
+    typeInto(screen->txtInterest, QStringLiteral("250"), screen->txtAcct);
+    prompter.shown.clear();
+    typeInto(screen->txt_EE_SSN, QString(), screen->txtAcct);
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_EQ(prompter.shown.at(0).text, InvalidSSNMessage(false).text);
+    EXPECT_EQ(screen->txt_EE_SSN->text(), QStringLiteral("APPLIED FOR"));
+    EXPECT_TRUE(screen->txtAcct->hasFocus());
+    prompter.shown.clear();
+    EXPECT_TRUE(screen->Verify1098E());
+    EXPECT_TRUE(prompter.shown.isEmpty());
 }
 
 // A click on CORRECTED with a payer shown empties the return's boxes and marks it, without

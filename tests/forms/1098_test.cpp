@@ -224,6 +224,26 @@ TEST_F(Frm1098Screen, BoxOneAloneSavesAndBoxFourAloneIsRefused)
         EXPECT_TRUE(button->isEnabled());
 }
 
+// The screen's two hidden holders, the recipient's list line and the index label: never
+// shown or reached by Tab, and no clear empties the list line.
+TEST_F(Frm1098Screen, TheHiddenListLineAndIndexLabelStayAsTheyAre)
+{
+    auto* nameList = screen->findChild<QLineEdit*>(QStringLiteral("txtNameList"));
+    auto* index = screen->findChild<QLabel*>(QStringLiteral("lblIndex"));
+    ASSERT_NE(nameList, nullptr);
+    ASSERT_NE(index, nullptr);
+    for (QWidget* holder : {static_cast<QWidget*>(nameList), static_cast<QWidget*>(index)}) {
+        EXPECT_FALSE(holder->isVisible());
+        EXPECT_EQ(holder->focusPolicy(), Qt::NoFocus);
+    }
+    EXPECT_TRUE(index->text().isEmpty());
+    nameList->setText(QStringLiteral("234-56-7891   Lee, Pat"));
+    screen->Clear98();
+    screen->Clear1098Emp();
+    screen->Clear1098();
+    EXPECT_EQ(nameList->text(), QStringLiteral("234-56-7891   Lee, Pat"));
+}
+
 // One run as the navigator drives it: a new return saved, loaded back as typed, voided
 // (gone from the table) and undeleted (nothing comes back).
 TEST_F(Frm1098Screen, NewSaveReloadVoidAndUndelete)

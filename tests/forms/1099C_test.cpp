@@ -290,10 +290,13 @@ TEST_F(Frm1099CScreen, ChoosingACodeShowsItsName)
     EXPECT_EQ(screen->txtCodeName->text(), QString());
     EXPECT_TRUE(screen->txtCodeName->isHidden());
 
-    // A meaning longer than its box reads from its start.
+    // The longest meaning shows whole, from its start.
     choose(QStringLiteral("C"));
     EXPECT_EQ(screen->txtCodeName->text(), QStringLiteral("Statute of limitations or expiration of deficiency period"));
     EXPECT_EQ(screen->txtCodeName->cursorPosition(), 0);
+    QTest::qWait(0);
+    EXPECT_GE(screen->txtCodeName->contentsRect().width(),
+              screen->txtCodeName->fontMetrics().horizontalAdvance(screen->txtCodeName->text()) + 4);
 
     choose(QStringLiteral("A"));
     screen->Clear99C();

@@ -9,12 +9,14 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include <algorithm>
 #include <functional>
 #include <memory>
 
+#include "EntryScreen.h"
 #include "EntryScreenWidget.h"
 #include "EntryScreens.h"
 #include "FormCells.h"
@@ -70,6 +72,24 @@ protected:
     {
         m_screen.reset();
         ReturnDataFile::TearDown();
+    }
+    // Runs `check` on each return screen of the registry, made on its own and shown; the
+    // number of screens checked.
+    int forEveryReturnScreen(const std::function<void(EntryScreenWidget&)>& check)
+    {
+        int screens = 0;
+        for (const EntryScreenRow& row : EntryScreenRows()) {
+            SCOPED_TRACE(row.FormKey.toStdString());
+            std::unique_ptr<EntryScreen> made(row.Make(db, prompter, nullptr));
+            auto* screen = dynamic_cast<EntryScreenWidget*>(made.get());
+            if (!screen)
+                continue;
+            ++screens;
+            screen->show();
+            QTest::qWait(0);
+            check(*screen);
+        }
+        return screens;
     }
 
 private:
@@ -365,26 +385,88 @@ TEST_F(ScreenLooks, The1099LtcMarksBoxes4And5Optional)
     }
 }
 
-// The 1099-DIV's name stands at the top left and again in the title at the right.
-TEST_F(ScreenLooks, The1099DivsNameStandsTopLeftAndAtTheRight)
+// The forms' names stand at the top left, above the payer block, and again in the title
+// right of the first column of amounts: under the year where the form prints it there.
+TEST_F(ScreenLooks, TheFormsNameStandsTopLeftAndAgainInItsTitle)
 {
-    EntryScreenWidget& screen = open(make<frm1099DIV>());
-    QList<QRect> names;
-    for (const QLabel* label : screen.findChildren<QLabel*>()) {
-        if (label->text() == QLatin1String("1099-DIV") && label->isVisible())
-            names.append(QRect(label->mapTo(&screen, QPoint(0, 0)), label->size()));
+    const struct {
+        const char* form;
+        Make screen;
+        const char* firstAmount;   // a box of the column of amounts the title stands right of
+        bool underYear;
+    } cases[] = {
+        {"1099-DIV", make<frm1099DIV>(), "txtDividends", false},
+        {"1099-OID", make<frm1099OID>(), "txtDiscount2000", true},
+        {"1099-R", make<frm1099R>(), "txtGrossDist", true},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.form);
+        EntryScreenWidget& screen = open(each.screen);
+        QList<QRect> names;
+        for (const QLabel* label : screen.findChildren<QLabel*>()) {
+            if (label->text() == QLatin1String(each.form) && label->isVisible())
+                names.append(QRect(label->mapTo(&screen, QPoint(0, 0)), label->size()));
+        }
+        ASSERT_EQ(names.size(), 2);
+        std::sort(names.begin(), names.end(), [](const QRect& a, const QRect& b) { return a.top() < b.top(); });
+        QFrame* payerCell = cellOf(screen.box(QStringLiteral("txtPayer")));
+        ASSERT_NE(payerCell, nullptr);
+        const QRect payer(payerCell->mapTo(&screen, QPoint(0, 0)), payerCell->size());
+        EXPECT_LT(names[0].bottom(), payer.top());
+        EXPECT_LT(names[0].right(), payer.center().x());
+        QFrame* amountCell = cellOf(screen.box(QString::fromLatin1(each.firstAmount)));
+        ASSERT_NE(amountCell, nullptr);
+        const QRect amount(amountCell->mapTo(&screen, QPoint(0, 0)), amountCell->size());
+        EXPECT_GT(names[1].left(), amount.right());
+        EXPECT_LT(names[1].top(), payer.bottom());
+        const QRect year(screen.lblFormYear->mapTo(&screen, QPoint(0, 0)), screen.lblFormYear->size());
+        EXPECT_EQ(names[1].top() > year.bottom(), each.underYear);
     }
-    ASSERT_EQ(names.size(), 2);
-    std::sort(names.begin(), names.end(), [](const QRect& a, const QRect& b) { return a.left() < b.left(); });
-    const QRect payer(cellOf(screen.box(QStringLiteral("txtPayer")))->mapTo(&screen, QPoint(0, 0)),
-                      cellOf(screen.box(QStringLiteral("txtPayer")))->size());
-    // The first above the payer block, at its left; the second right of the amounts.
-    EXPECT_LT(names[0].bottom(), payer.top());
-    EXPECT_LT(names[0].left(), payer.center().x());
-    const QRect box1a(cellOf(screen.box(QStringLiteral("txtDividends")))->mapTo(&screen, QPoint(0, 0)),
-                      cellOf(screen.box(QStringLiteral("txtDividends")))->size());
-    EXPECT_GT(names[1].left(), box1a.right());
-    EXPECT_LT(names[1].top(), box1a.bottom());
+}
+
+// Where a widget stands on its screen.
+QRect placeOn(const QWidget* widget, const QWidget& screen)
+{
+    return QRect(widget->mapTo(&screen, QPoint(0, 0)), widget->size());
+}
+
+// The first label shown on the screen whose text begins so.
+QLabel* labelStarting(const QWidget& screen, const QString& start)
+{
+    for (QLabel* label : screen.findChildren<QLabel*>()) {
+        if (label->isVisible() && label->text().startsWith(start))
+            return label;
+    }
+    return nullptr;
+}
+
+// The 1099-Q's title and its long notice stand at the far right, right of every box of
+// the form; the notice that a TIN will not be printed stands under the link to the
+// instructions.
+TEST_F(ScreenLooks, The1099QsTitleAndNoticeStandAtTheFarRight)
+{
+    auto& screen = static_cast<frm1099Q&>(open(make<frm1099Q>()));
+    screen.lblSSNMessage->show();
+    QTest::qWait(0);
+    int boxesRight = 0;
+    for (const Box& row : screen.form().Boxes->boxes()) {
+        QWidget* control = screen.control(row.Name);
+        if (!control || !control->isVisible() || row.Name == screen.form().VoidBox
+            || row.Name == screen.form().CorrectedBox)
+            continue;
+        QFrame* cell = cellOf(control);
+        boxesRight = std::max(boxesRight, placeOn(cell ? cell : control, screen).right());
+    }
+    for (const char* start : {"Payments From Qualified Education Programs", "This is important tax information"}) {
+        SCOPED_TRACE(start);
+        QLabel* label = labelStarting(screen, QString::fromLatin1(start));
+        ASSERT_NE(label, nullptr);
+        EXPECT_GT(placeOn(label, screen).left(), boxesRight);
+    }
+    const QRect link = placeOn(screen.lblInstruction, screen);
+    const QRect message = placeOn(screen.lblSSNMessage, screen);
+    EXPECT_GE(message.top(), link.bottom());
+    EXPECT_LT(std::abs(message.left() - link.left()), 8);
 }
 
 // The year of the forms whose face prints it at 24 points, the 1099-R's in its dark red;
@@ -426,6 +508,55 @@ TEST_F(ScreenLooks, The1099RsOmbNumberIsSmall)
         EXPECT_DOUBLE_EQ(label->font().pointSizeF(), 6.75);
     }
     EXPECT_EQ(found, 1);
+}
+
+// The 1099-R's title block: the OMB number centred above the year, the title right of
+// the year, and the two notices of the right column right-aligned in the print the form
+// gives them.
+TEST_F(ScreenLooks, The1099RsTitleBlockStandsAsTheFormPrintsIt)
+{
+    EntryScreenWidget& screen = open(make<frm1099R>());
+    const QRect year = placeOn(screen.lblFormYear, screen);
+    QLabel* omb = labelStarting(screen, QStringLiteral("OMB No. 1545--0119"));
+    ASSERT_NE(omb, nullptr);
+    const QRect ombAt = placeOn(omb, screen);
+    EXPECT_LE(ombAt.bottom(), year.top());
+    EXPECT_GT(ombAt.right(), year.left());
+    EXPECT_LT(ombAt.left(), year.right());
+    EXPECT_EQ(omb->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    const struct {
+        const char* start;
+        bool bold;
+        qreal points;
+    } texts[] = {
+        {"Distributions From Pensions", true, 9.75},
+        {"Report this income on your Federal tax return.", true, 8.25},
+        {"This information is being furnished", false, 8.25},
+    };
+    for (const auto& text : texts) {
+        SCOPED_TRACE(text.start);
+        QLabel* label = labelStarting(screen, QString::fromLatin1(text.start));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+        EXPECT_EQ(label->font().bold(), text.bold);
+        EXPECT_DOUBLE_EQ(label->font().pointSizeF(), text.points);
+        EXPECT_GT(placeOn(label, screen).left(), year.right());
+    }
+}
+
+// The 1098-T's title and its notice stand right-aligned at the form's right edge, right of
+// every box.
+TEST_F(ScreenLooks, The1098TsTitleAndNoticeAreRightAligned)
+{
+    EntryScreenWidget& screen = open(make<frm1098T>());
+    const QRect boxes = placeOn(cellOf(screen.box(QStringLiteral("txtGrants"))), screen);
+    for (const char* start : {"Tuition Statement ", "This is important tax information"}) {
+        SCOPED_TRACE(start);
+        QLabel* label = labelStarting(screen, QString::fromLatin1(start));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+        EXPECT_GT(placeOn(label, screen).left(), boxes.right());
+    }
 }
 
 // The 1099-R's boxes are ruled in red, as the paper form's grid; another form keeps the
@@ -646,6 +777,73 @@ TEST_F(ScreenLooks, EnteringABoxSelectsItsTextOnlyWhereItsFormSaysSo)
         ASSERT_TRUE(box->hasFocus());
         EXPECT_EQ(box->hasSelectedText(), each.selected);
     }
+}
+
+// A cell's caption on a return screen stands at the size its box table gives it: the
+// size of the box the cell frames (the first box inside it, or the box whose caption it
+// is), else the size of the form's captions. A form whose table gives that size prints
+// its captions in the paper form's small print, 5.25 to 6.75 points.
+TEST_F(ScreenLooks, EveryCaptionStandsAtTheSizeItsBoxTableGives)
+{
+    int sized = 0;
+    forEveryReturnScreen([&sized](EntryScreenWidget& screen) {
+        const ReturnForm& form = screen.form();
+        for (QFrame* frame : screen.findChildren<QFrame*>()) {
+            const QLabel* caption = FormCells::captionOf(frame);
+            if (!caption)
+                continue;
+            const Box* row = nullptr;
+            for (const QWidget* inside : frame->findChildren<QWidget*>()) {
+                if (!inside->objectName().isEmpty() && (row = form.Boxes->box(inside->objectName())))
+                    break;
+            }
+            for (const Box& each : form.Boxes->boxes()) {
+                if (!row && !each.Caption.isEmpty() && each.Caption == caption->text())
+                    row = &each;
+            }
+            const qreal given = row && row->CaptionPoints > 0 ? row->CaptionPoints : form.CaptionPoints;
+            if (given <= 0)
+                continue;
+            ++sized;
+            SCOPED_TRACE(caption->text().toStdString());
+            EXPECT_DOUBLE_EQ(caption->font().pointSizeF(), given);
+            if (form.CaptionPoints > 0) {
+                EXPECT_GE(given, 5.25);
+                EXPECT_LE(given, 6.75);
+            }
+        }
+    });
+    EXPECT_GT(sized, 0);
+}
+
+// Every return screen ends its Tab order with its four command buttons, one after the
+// other in the order of the tab indexes its form gives them, after every box (the
+// 1099-R's case below names that order).
+TEST_F(ScreenLooks, EveryScreenEndsItsTabOrderWithItsButtonsInItsFormsOrder)
+{
+    const int screens = forEveryReturnScreen([](EntryScreenWidget& screen) {
+        QList<QWidget*> stops;
+        QWidget* each = &screen;
+        for (int guard = 0; guard < 2000; ++guard) {
+            each = each->nextInFocusChain();
+            if (each == &screen)
+                break;
+            if ((each->focusPolicy() & Qt::TabFocus) && each->isVisibleTo(&screen))
+                stops << each;
+        }
+        const QList<QWidget*> buttons = FormCells::commandButtons(screen);
+        const qsizetype first = stops.indexOf(buttons.first());
+        ASSERT_GE(first, 0);
+        for (qsizetype at = 0; at < buttons.size(); ++at) {
+            EXPECT_EQ(stops.value(first + at) ? stops.value(first + at)->objectName().toStdString() : std::string(),
+                      buttons.at(at)->objectName().toStdString());
+        }
+        for (qsizetype after = first; after < stops.size(); ++after) {
+            EXPECT_EQ(screen.form().Boxes->box(stops.at(after)->objectName()), nullptr)
+                << stops.at(after)->objectName().toStdString();
+        }
+    });
+    EXPECT_GT(screens, 20);
 }
 
 // After box 11 the 1099-R's Tab key goes to the SSN/FID check box, then to Print,

@@ -12,6 +12,7 @@
 #include "NavigatorLink.h"
 #include "ReturnFixture.h"
 #include "X11Mouse.h"
+#include "CodeListBox.h"
 #include "frm1099Q.h"
 
 namespace {
@@ -75,6 +76,20 @@ protected:
         screen->cboCode->setCurrentIndex(index);
         Q_EMIT screen->cboCode->activated(index);
         QTest::qWait(0);
+    }
+
+    // Picks an entry as the user does it with the mouse: the list opened, the entry clicked.
+    void clickCode(const QString& code)
+    {
+        screen->cboCode->showPopup();
+        QAbstractItemView* view = screen->cboCode->view();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
+        // A release this soon after the list opened is taken for the press that opened it.
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        const QModelIndex entry = view->model()->index(screen->cboCode->findText(code), 0);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(entry).center());
+        QTest::qWait(0);
+        ASSERT_FALSE(view->isVisible());
     }
 
     void click(QLineEdit* box) { QTest::mouseClick(box, Qt::LeftButton); }
@@ -166,9 +181,14 @@ TEST_F(Frm1099QScreen, AChosenCodeNeedsAFairMarketValueAndShowsItsName)
     chooseCode(QString());
     EXPECT_TRUE(screen->lblDistribution->text().isEmpty());
 
-    // The name is shown, never typed into or reached by Tab.
-    EXPECT_TRUE(screen->lblDistribution->isReadOnly());
+    // The name is shown, never typed into or reached by Tab, in a box two lines high that
+    // wraps a long name onto its second line.
+    EXPECT_FALSE(screen->lblDistribution->textInteractionFlags() & Qt::TextEditable);
     EXPECT_EQ(screen->lblDistribution->focusPolicy(), Qt::NoFocus);
+    const int line = screen->lblDistribution->fontMetrics().lineSpacing();
+    EXPECT_GE(screen->lblDistribution->height(), 2 * line);
+    EXPECT_LT(screen->lblDistribution->height(), 3 * line);
+    EXPECT_TRUE(screen->lblDistribution->wordWrap());
 }
 
 TEST_F(Frm1099QScreen, ASavedNewReturnLoadsBackAsTyped)
@@ -205,6 +225,61 @@ TEST_F(Frm1099QScreen, ASavedNewReturnLoadsBackAsTyped)
     EXPECT_EQ(screen->txt_EE_LName->text(), QStringLiteral("Lee"));
     EXPECT_FALSE(screen->bChange());
     EXPECT_TRUE(prompter.shown.isEmpty());
+}
+
+// A code typed into the list and confirmed with Enter is no choice: nothing is asked or
+// looked up. A choice through the list itself, here by an arrow key, is one.
+TEST_F(Frm1099QScreen, ACodeTypedAndEnteredChoosesNothing)
+{
+    showActive();
+    showPayerAndRecipient();
+    screen->cboCode->setFocus(Qt::TabFocusReason);
+    QTest::qWait(0);
+    QTest::keyClicks(screen->cboCode, QStringLiteral("3"));
+    QTest::keyClick(screen->cboCode, Qt::Key_Return);
+    EXPECT_TRUE(prompter.shown.isEmpty());
+    EXPECT_EQ(screen->cboCode->currentText(), QStringLiteral("3"));
+
+    typeInto(screen->txtFMV, QStringLiteral("3000"), screen->txtGross);
+    screen->cboCode->setFocus(Qt::TabFocusReason);
+    QTest::qWait(0);
+    screen->cboCode->lineEdit()->selectAll();
+    QTest::keyClicks(screen->cboCode, QStringLiteral("2"));
+    QTest::keyClick(screen->cboCode, Qt::Key_Enter);
+    EXPECT_EQ(screen->cboCode->currentText(), QStringLiteral("2"));
+    EXPECT_TRUE(screen->lblDistribution->text().isEmpty());
+    EXPECT_TRUE(screen->txtCode->text().isEmpty());
+
+    QTest::keyClick(screen->cboCode, Qt::Key_Down);
+    EXPECT_EQ(screen->cboCode->currentText(), QStringLiteral("3"));
+    EXPECT_EQ(screen->lblDistribution->text(), QStringLiteral("Excess contributions plus earnings taxable in 2014"));
+    EXPECT_EQ(screen->txtCode->text(), QStringLiteral("3"));
+    EXPECT_TRUE(prompter.shown.isEmpty());
+
+    // Enter on the code chosen confirms it and chooses nothing either: no value is asked for.
+    screen->txtFMV->clear();
+    QTest::keyClick(screen->cboCode, Qt::Key_Return);
+    EXPECT_TRUE(prompter.shown.isEmpty());
+    EXPECT_EQ(screen->cboCode->currentText(), QStringLiteral("3"));
+}
+
+// A code marks the screen changed through its copy into the code holder: the same code
+// chosen again changes nothing, another code does.
+TEST_F(Frm1099QScreen, TheSameCodeChosenAgainMarksNothing)
+{
+    showActive();
+    showPayerAndRecipient();
+    screen->txtFMV->setText(QStringLiteral("3,000.00"));
+    clickCode(QStringLiteral("3"));
+    ASSERT_EQ(screen->txtCode->text(), QStringLiteral("3"));
+    EXPECT_TRUE(screen->bChange());
+    screen->SetBChange(false);
+    clickCode(QStringLiteral("3"));
+    EXPECT_EQ(screen->lblDistribution->text(), QStringLiteral("Excess contributions plus earnings taxable in 2014"));
+    EXPECT_FALSE(screen->bChange());
+    clickCode(QStringLiteral("4"));
+    EXPECT_EQ(screen->lblDistribution->text(), QStringLiteral("Disability"));
+    EXPECT_TRUE(screen->bChange());
 }
 
 // The code list takes typed text as well, and entering it opens nothing; what was typed

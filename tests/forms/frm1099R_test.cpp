@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QCheckBox>
+#include <QFrame>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 #include "NavigatorGlobals.h"
 #include "NavigatorLink.h"
 #include "ReturnFixture.h"
+#include "FormCells.h"
 #include "frm1099R.h"
 
 namespace {
@@ -301,10 +303,12 @@ TEST_F(Frm1099RScreen, ASavedNewReturnLoadsBackAsTyped)
 // under their one caption, at the screen's width and at its narrowest.
 TEST_F(Frm1099RScreen, BoxThirteenStandsUnderItsCaption)
 {
-    QLabel* caption = nullptr;
-    for (QLabel* label : screen->findChildren<QLabel*>()) {
-        if (label->text() == QLatin1String("13  State / Payer's  state  no."))
-            caption = label;
+    // Box 13's number and caption.
+    QFrame* caption = nullptr;
+    for (QFrame* frame : screen->findChildren<QFrame*>()) {
+        const QLabel* text = FormCells::captionOf(frame);
+        if (text && text->text() == QLatin1String("State / Payer's  state  no."))
+            caption = frame;
     }
     ASSERT_NE(caption, nullptr);
     const auto place = [this](QWidget* widget) { return QRect(widget->mapTo(screen.get(), QPoint(0, 0)), widget->size()); };

@@ -53,9 +53,10 @@ const BoxTable& Boxes1098()
 {
     // The return's own save stores the stored form of text; the new return's insert, the
     // recipient's row and the copies keep what the boxes hold.
+    // Besides the usual work boxes, the recipient's list line, which no clear empties.
     static const BoxTable table(QStringLiteral("1098"),
                                 keptAsTyped(flagsFamily() + partyBoxes() + returnBoxes(), BoxWrite::Create),
-                                workFamily(BoxGroup::Payer));
+                                workFamily(BoxGroup::Payer) << work(QStringLiteral("txtNameList"), BoxGroup::Kept));
     return table;
 }
 

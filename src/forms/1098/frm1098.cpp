@@ -22,15 +22,18 @@ frm1098::frm1098(DBObj& db, Prompter& prompter, QWidget* parent)
         &txtFedID, &txt_EE_SSN, &txt_EE_FName, &txtMI, &txt_EE_LName, &txtSuffix, &txtName2, &txt_EE_Address,
         &txt_EE_CSZ, &txtAcct, &txtInterest, &txtPointPaid, &txtOverPaid, &txtInsurance, &txtDesc1, &txtDesc2,
         &txtCompanyID, &txtPersID, &lblIDClient, &txtCity, &txtSt, &txtZip, &txtEE_City, &txtEE_State, &txtEE_Zip,
-        &txt_EE_Address2, &txtIndex, &txtTransIndex};
+        &txt_EE_Address2, &txtIndex, &txtTransIndex, &txtNameList};
     const QStringList names = {
         "txtVoid", "txtCorrected", "txtPayer", "txtPayer2", "txtAddress1", "txtAddress2", "txt_E_CSZ", "txt_E_Phone",
         "txtFedID", "txt_EE_SSN", "txt_EE_FName", "txtMI", "txt_EE_LName", "txtSuffix", "txtName2", "txt_EE_Address",
         "txt_EE_CSZ", "txtAcct", "txtInterest", "txtPointPaid", "txtOverPaid", "txtInsurance", "txtDesc1", "txtDesc2",
         "txtCompanyID", "txtPersID", "lblIDClient", "txtCity", "txtSt", "txtZip", "txtEE_City", "txtEE_State",
-        "txtEE_Zip", "txt_EE_Address2", "txtIndex", "txtTransIndex"};
+        "txtEE_Zip", "txt_EE_Address2", "txtIndex", "txtTransIndex", "txtNameList"};
     for (qsizetype i = 0; i < names.size(); ++i)
         *members[i] = box(names.at(i));
+    lblIndex = new QLabel(this);
+    lblIndex->setObjectName(QStringLiteral("lblIndex"));
+    lblIndex->hide();
     buildLayout();
     Form_Load();
 }

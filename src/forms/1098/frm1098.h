@@ -4,6 +4,7 @@
 
 #include "EntryScreenWidget.h"
 
+class QLabel;
 class QLineEdit;
 
 // "Tax Form 1098": the entry screen of Form 1098, Mortgage Interest Statement, laid out
@@ -56,6 +57,10 @@ public:
     // Hidden keys and work boxes.
     QLineEdit *txtCompanyID, *txtPersID, *lblIDClient, *txtCity, *txtSt, *txtZip, *txtEE_City, *txtEE_State,
         *txtEE_Zip, *txt_EE_Address2, *txtIndex, *txtTransIndex;
+    // The recipient's list line, kept through every clear, and an empty index label: both
+    // hidden holders nothing on this screen shows.
+    QLineEdit* txtNameList;
+    QLabel* lblIndex;
 
 private:
     void buildLayout();

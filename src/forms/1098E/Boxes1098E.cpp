@@ -46,7 +46,11 @@ QList<Box> returnBoxes()
 
 const BoxTable& Boxes1098E()
 {
-    static const BoxTable table(QStringLiteral("1098E"), flagsFamily({.SelectOnEntry = false}) + partyBoxes() + returnBoxes(),
+    // The lender's block, the borrower's SSN and city line in a smaller print than the
+    // other captions.
+    static const BoxTable table(QStringLiteral("1098E"),
+                                captionedAt(flagsFamily({.SelectOnEntry = false}) + partyBoxes() + returnBoxes(), 6,
+                                            {"txtPayer", "txt_EE_SSN", "txt_EE_CSZ"}),
                                 workFamily(BoxGroup::Payer));
     return table;
 }
@@ -72,12 +76,17 @@ const ReturnForm& Form1098E()
         // Leaving the TIN box tests an SSN; a 10-character TIN draws the SSN-form notice
         // instead of the EIN test.
         f.LeaveTestsEin = false;
+        // "APPLIED FOR" is tested as the SSN its characters make when the box is left;
+        // only the check before saving lets it pass.
+        f.AppliedForTestedOnLeave = true;
         f.EinFormNotice = QStringLiteral("This student's ID should be in SSN format.");
         f.NoticeStays = true;
         // The borrower's one street line also goes into the first street line of the
         // W-2 rows of the same person.
         f.SaveCopies.StreetIntoFirstLine = true;
         f.InstructionSheet = QStringLiteral("i1098e and 1098t.pdf");
+        f.CommandTabs = {.Delete = 63, .Print = 62, .New = 65, .Save = 64};
+        f.CaptionPoints = 6.75;
         f.RebuildSummary = RebuildVoided1096;
         return CompleteReturnForm(f);
     }();

@@ -70,7 +70,12 @@ QList<Box> returnBoxes()
 
 const BoxTable& Boxes1098T()
 {
-    static const BoxTable table(QStringLiteral("1098T"), flagsFamily({.SelectOnEntry = false}) + partyBoxes() + returnBoxes(),
+    // The filer's block, the student's city line, the account number and Boxes 7 to 10 in
+    // a smaller print than the other captions.
+    static const BoxTable table(QStringLiteral("1098T"),
+                                captionedAt(flagsFamily({.SelectOnEntry = false}) + partyBoxes() + returnBoxes(), 6,
+                                            {"txtPayer", "txt_EE_CSZ", "txtAcct", "txtBox6", "txtDesc1", "txtDesc2",
+                                             "txtBox7"}),
                                 workFamily(BoxGroup::Payer));
     return table;
 }
@@ -99,6 +104,8 @@ const ReturnForm& Form1098T()
         f.TinKind = TinKindBox::Hidden;
         f.UnquotedBoxes = {QStringLiteral("txtProvider")};
         f.InstructionSheet = QStringLiteral("i1098e and 1098t.pdf");
+        f.CommandTabs = {.Delete = 87, .Print = 86, .New = 89, .Save = 88};
+        f.CaptionPoints = 6.75;
         // Its load and activation leave the main window's status panel as it was.
         f.ShowsMainStatus = false;
         f.RebuildSummary = RebuildVoided1096;

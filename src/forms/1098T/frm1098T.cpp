@@ -94,13 +94,18 @@ void frm1098T::buildLayout()
     formName->addWidget(ink(this, QStringLiteral("1098-T"), true, 11.25));
     title->addLayout(formName);
     grid->addLayout(title, 1, 2, 2, 1);
-    grid->addWidget(ink(this, QStringLiteral("Tuition Statement "), true, 12), 1, 3, 2, 1);
-    grid->addWidget(ink(this, QStringLiteral(
-        "This is important tax information and is being furnished to the Internal Revenue Service. ")), 4, 3, 3, 1);
+    // The title and the notice right-aligned at the form's right edge.
+    QLabel* statement = ink(this, QStringLiteral("Tuition Statement "), true, 12);
+    statement->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    grid->addWidget(statement, 1, 3, 2, 1);
+    QLabel* notice = ink(this, QStringLiteral(
+        "This is important tax information and is being furnished to the Internal Revenue Service. "), false, 6.75);
+    notice->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    grid->addWidget(notice, 4, 3, 3, 1);
     grid->addWidget(FormCells::inkLine(this, QStringLiteral("Department of Treasury -- IRS")), 9, 3, Qt::AlignRight);
-    QLabel* notice = FormCells::efileNotice(this);
-    notice->setText(QStringLiteral("This form can be e-filed through the software by clicking E-file in the menu bar"));
-    grid->addWidget(notice, 10, 0, 1, 4);
+    QLabel* efile = FormCells::efileNotice(this);
+    efile->setText(QStringLiteral("This form can be e-filed through the software by clicking E-file in the menu bar"));
+    grid->addWidget(efile, 10, 0, 1, 4);
 
     FormCells::finishLayout(*this, grid);
 }

@@ -1,5 +1,7 @@
 #include "frm1099C.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -37,6 +39,7 @@ frm1099C::frm1099C(DBObj& db, Prompter& prompter, QWidget* parent)
     connect(cboCode, &QComboBox::activated, this, &frm1099C::ShowCodeName);
     buildLayout();
     Form_Load();
+    fitCodeNames();
 }
 
 frm1099C::~frm1099C() = default;
@@ -55,6 +58,21 @@ void frm1099C::ShowCodeName()
         txtCodeName->setCursorPosition(0);
         txtCodeName->show();
     }
+}
+
+void frm1099C::fitCodeNames()
+{
+    // The name box is as wide as the longest name of the codes listed, and keeps its room
+    // while hidden, so that every name shows whole and showing one moves nothing.
+    int widest = 0;
+    for (int entry = 0; entry < cboCode->count(); ++entry) {
+        if (const std::optional<QString> name = CodeName1099C(db(), cboCode->itemText(entry)))
+            widest = std::max(widest, txtCodeName->fontMetrics().horizontalAdvance(*name));
+    }
+    txtCodeName->setMinimumWidth(widest + 8);
+    QSizePolicy policy = txtCodeName->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    txtCodeName->setSizePolicy(policy);
 }
 
 void frm1099C::afterBoxLeft(const QString& box)
@@ -127,13 +145,12 @@ void frm1099C::buildLayout()
     grid->addWidget(cell(*this, "txt_EE_CSZ"), 6, 0);
     grid->addWidget(cell(*this, "txtYesChk"), 6, 1, 1, 2);
 
-    auto* code = new QVBoxLayout;
-    code->addWidget(cell(*this, "cboCode"));
-    code->addWidget(txtCodeName);
     grid->addWidget(cell(*this, "txtAcct"), 7, 0);
-    grid->addLayout(code, 7, 1);
+    grid->addWidget(cell(*this, "cboCode"), 7, 1);
     grid->addWidget(cell(*this, "txtMarket"), 7, 2);
     grid->addWidget(lblSSNMessage, 8, 0);
+    // The code's name under the code list, with room for the whole of it.
+    grid->addWidget(txtCodeName, 8, 1, 1, 2);
 
     auto* footer = new QHBoxLayout;
     footer->addWidget(ink(this, QStringLiteral("Form")));

@@ -68,4 +68,6 @@ protected:
 
 private:
     void buildLayout();
+    // Gives the code's name box the width of the longest name of the codes listed.
+    void fitCodeNames();
 };

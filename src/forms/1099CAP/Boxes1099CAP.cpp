@@ -57,7 +57,9 @@ const BoxTable& Boxes1099CAP()
         Box loss = mark("txtLoss", "CHKLOSS", "6", QString(), false);
         loss.KeptHidden = true;
         boxes << account() << date << aggregate << shares << classes << description(1) << description(2) << loss;
-        return boxes;
+        // The shareholder's name, street and account number in a larger print than the
+        // other captions.
+        return captionedAt(boxes, 6.75, {"txt_EE_FName", "txt_EE_Address", "txtAcct"});
     }(), workFamily(BoxGroup::Payer));
     return table;
 }
@@ -103,6 +105,9 @@ const ReturnForm& Form1099CAP()
         f.UnquotedBoxes = {QStringLiteral("txtDesc1"), QStringLiteral("txtDesc2")};
         f.NoticeStays = true;
         f.InstructionSheet = QStringLiteral("i1099cap.pdf");
+        f.CaptionPoints = 6;
+        // The form puts the buttons last in the order Print, Delete, Save, New.
+        f.CommandTabs = {.Delete = 1, .Print = 0, .New = 3, .Save = 2};
         f.RebuildSummary = RebuildVoided1096;
         return CompleteReturnForm(f);
     }();

@@ -99,14 +99,8 @@ void frm1099CAP::buildLayout()
     grid->addWidget(shaded, 4, 1, 2, 2);
     grid->addWidget(cell(*this, "txt_EE_Address"), 5, 0);
 
-    auto* descBox = new QWidget(this);
-    auto* descLines = new QVBoxLayout(descBox);
-    descLines->setContentsMargins(0, 0, 0, 0);
-    descLines->setSpacing(0);
-    descLines->addWidget(txtDesc1);
-    descLines->addWidget(txtDesc2);
     grid->addWidget(cell(*this, "txt_EE_CSZ"), 6, 0);
-    grid->addWidget(FormCells::framed(this, QStringLiteral("5"), descBox), 6, 1, 1, 2);
+    grid->addWidget(FormCells::linesCell(*this, {"txtDesc1", "txtDesc2"}), 6, 1, 1, 2);
     grid->addWidget(cell(*this, "txtAcct"), 7, 0);
     grid->addWidget(ink(this, QStringLiteral(" * The shareholder cannot claim a loss based on the amount in box 2.")),
                     7, 1, 1, 2);

@@ -79,11 +79,8 @@ void frm1099DIV::buildLayout()
 
     // Top row: the form's name at the left (it stands again in the title at the right),
     // VOID, CORRECTED and the OMB number.
-    QHBoxLayout* top = FormCells::marksAndOmbRow(*this, QStringLiteral("OMB No. 1545--0110"));
-    top->insertWidget(0, ink(this, QStringLiteral("1099-DIV"), true));
-    top->insertWidget(0, ink(this, QStringLiteral("Form")));
-    top->insertSpacing(2, 12);
-    grid->addLayout(top, 0, 0, 1, 3);
+    grid->addLayout(FormCells::nameMarksAndOmbRow(*this, QStringLiteral("1099-DIV"), QStringLiteral("OMB No. 1545--0110")),
+                    0, 0, 1, 3);
 
     // Payer block, boxes 1a and 1b, the title.
     const QStringList payerLines = {"txtPayer", "txtPayer2", "txtAddress1", "txtAddress2", "txt_E_CSZ", "txt_E_Phone"};

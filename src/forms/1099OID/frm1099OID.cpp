@@ -50,15 +50,9 @@ void frm1099OID::buildLayout()
     for (QLineEdit* small : {txtVoid, txtCorrected, txtFATCA, txtTIN2})
         small->setMaximumWidth(28);
 
-    // Top row: VOID and CORRECTED.
-    auto* top = new QHBoxLayout;
-    top->addStretch();
-    top->addWidget(txtVoid);
-    top->addWidget(ink(this, QStringLiteral("VOID"), true));
-    top->addWidget(txtCorrected);
-    top->addWidget(ink(this, QStringLiteral("CORRECTED"), true));
-    top->addStretch();
-    grid->addLayout(top, 0, 0, 1, 3);
+    // Top row: the form's name at the left (it stands again in the title at the right),
+    // VOID and CORRECTED.
+    grid->addLayout(FormCells::nameMarksAndOmbRow(*this, QStringLiteral("1099-OID")), 0, 0, 1, 3);
 
     // Payer block on the left, Boxes 1 and 2 in the middle, the title on the right.
     grid->addWidget(FormCells::lines(*this,
@@ -138,8 +132,6 @@ void frm1099OID::buildLayout()
     grid->addLayout(stateLines, 8, 1, 2, 2);
 
     auto* footer = new QHBoxLayout;
-    footer->addWidget(ink(this, QStringLiteral("Form")));
-    footer->addWidget(ink(this, QStringLiteral("1099-OID"), true));
     footer->addWidget(ink(this, QStringLiteral(
         "This is important tax information and is being furnished to the Internal Revenue Service. ")), 1);
     footer->addWidget(ink(this, QStringLiteral("Department of Treasury -- IRS ")));

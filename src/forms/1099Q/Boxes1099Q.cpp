@@ -46,6 +46,7 @@ QList<Box> returnBoxes()
     Box name = row(QStringLiteral("lblDistribution"), QStringLiteral("Distr_Name"), BoxKind::Text, BoxGroup::Return,
                    BoxWrite::Update);
     name.DisplayOnly = true;
+    name.DisplayLines = 2;
     name.SelectOnEntry = false;
     return {amountBox("txtGross", "DISTRIBUTION", "1", "Gross distribution", true),
             amountBox("txtEarnings", "EARNINGS", "2", "Earnings", false),
@@ -72,7 +73,11 @@ QList<Box> workBoxes()
             box.Group = BoxGroup::Payer;
         boxes << box;
     }
-    return boxes << work(QStringLiteral("txtCode"), BoxGroup::Return, 1);
+    // The holder of the code last chosen from the list: a change of it is an edit, so a
+    // code chosen again marks nothing.
+    Box code = work(QStringLiteral("txtCode"), BoxGroup::Return, 1);
+    code.MarksChange = true;
+    return boxes << code;
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "Boxes1099Q.h"
+#include "CodeListBox.h"
 #include "FormCells.h"
 #include "mod1099Q.h"
 
@@ -22,18 +23,19 @@ frm1099Q::frm1099Q(DBObj& db, Prompter& prompter, QWidget* parent)
         &txtVoid, &txtCorrected, &txtPayer, &txtPayer2, &txtAddress1, &txtAddress2, &txt_E_CSZ, &txt_E_Phone,
         &txtFedID, &txt_EE_SSN, &txt_EE_FName, &txtMI, &txt_EE_LName, &txtSuffix, &txtName2, &txt_EE_Address,
         &txt_EE_CSZ, &txtAcct, &txtGross, &txtEarnings, &txtBasis, &txtTrustee, &txtPrivate, &txtState, &txtESA,
-        &txtBeneficiary, &txtFMV, &lblDistribution, &txtCompanyID, &txtPersID, &lblIDClient, &txtCity, &txtSt,
+        &txtBeneficiary, &txtFMV, &txtCompanyID, &txtPersID, &lblIDClient, &txtCity, &txtSt,
         &txtZip, &txtEE_City, &txtEE_State, &txtEE_Zip, &txt_EE_Address2, &txtCode};
     const QStringList names = {
         "txtVoid", "txtCorrected", "txtPayer", "txtPayer2", "txtAddress1", "txtAddress2", "txt_E_CSZ", "txt_E_Phone",
         "txtFedID", "txt_EE_SSN", "txt_EE_FName", "txtMI", "txt_EE_LName", "txtSuffix", "txtName2", "txt_EE_Address",
         "txt_EE_CSZ", "txtAcct", "txtGross", "txtEarnings", "txtBasis", "txtTrustee", "txtPrivate", "txtState", "txtESA",
-        "txtBeneficiary", "txtFMV", "lblDistribution", "txtCompanyID", "txtPersID", "lblIDClient", "txtCity", "txtSt",
+        "txtBeneficiary", "txtFMV", "txtCompanyID", "txtPersID", "lblIDClient", "txtCity", "txtSt",
         "txtZip", "txtEE_City", "txtEE_State", "txtEE_Zip", "txt_EE_Address2", "txtCode"};
     for (qsizetype i = 0; i < names.size(); ++i)
         *members[i] = box(names.at(i));
-    cboCode = qobject_cast<QComboBox*>(control(QStringLiteral("cboCode")));
-    connect(cboCode, &QComboBox::activated, this, &frm1099Q::cboCode_Click);
+    cboCode = qobject_cast<CodeListBox*>(control(QStringLiteral("cboCode")));
+    lblDistribution = qobject_cast<QLabel*>(control(QStringLiteral("lblDistribution")));
+    connect(cboCode, &CodeListBox::chosen, this, &frm1099Q::cboCode_Click);
     buildLayout();
     // The window names the form's missing e-file; the status panel keeps the short title.
     setWindowTitle(QStringLiteral("Tax Form 1099-Q --- This software does not support E-File for this form type."));
@@ -55,8 +57,8 @@ void frm1099Q::cboCode_Click()
         refocus(txtFMV);
         return;
     }
+    // The copy into the code holder marks the screen changed, when it changes the code.
     txtCode->setText(code);
-    markEdited();
     lblDistribution->setText(DistributionName1099Q(db(), code));
 }
 
@@ -82,23 +84,30 @@ void frm1099Q::buildLayout()
     top->addWidget(txtCorrected);
     top->addWidget(ink(this, QStringLiteral("CORRECTED"), true));
     top->addStretch();
-    grid->addLayout(top, 0, 0, 1, 3);
+    grid->addLayout(top, 0, 0, 1, 4);
 
-    // Payer block, Boxes 1 and 2, the title.
+    // Payer block, Boxes 1 and 2, the year and the form's name beside them.
     const QStringList payerLines = {"txtPayer", "txtPayer2", "txtAddress1", "txtAddress2", "txt_E_CSZ", "txt_E_Phone"};
     grid->addWidget(FormCells::lines(*this, QStringLiteral(
         "PAYER'S/TRUSTEE'S name, street address, city or town, state or province, country, ZIP or foreign postal "
         "code, and telephone no."), payerLines), 1, 0, 2, 1);
     grid->addWidget(cell(*this, "txtGross"), 1, 1);
     grid->addWidget(cell(*this, "txtEarnings"), 2, 1);
-    auto* title = new QVBoxLayout;
-    title->addWidget(ink(this, QStringLiteral("OMB No. 1545--1760")));
-    title->addWidget(lblFormYear);
-    title->addWidget(ink(this, QStringLiteral("Form"), false, 12));
-    title->addWidget(ink(this, QStringLiteral("1099-Q"), true, 14.25));
-    title->addWidget(ink(this, QStringLiteral("Payments From Qualified Education Programs (Under Sections 529 and 530) "),
-                         true));
-    grid->addLayout(title, 1, 2, 2, 1);
+    auto* year = new QVBoxLayout;
+    year->addWidget(ink(this, QStringLiteral("OMB No. 1545--1760")));
+    year->addWidget(lblFormYear);
+    year->addWidget(ink(this, QStringLiteral("Form"), false, 12));
+    year->addWidget(ink(this, QStringLiteral("1099-Q"), true, 14.25));
+    grid->addLayout(year, 1, 2, 2, 1);
+
+    // At the far right: the form's title, and the notice beside the boxes below it.
+    grid->addWidget(ink(this, QStringLiteral("Payments From Qualified Education Programs (Under Sections 529 and 530) "),
+                        true),
+                    1, 3, 2, 1);
+    grid->addWidget(ink(this, QStringLiteral(
+        "This is important tax information and is being furnished to the Internal Revenue Service. If you are "
+        "required to file a return, a negligence penalty or other sanction may be imposed on you if this income "
+        "is taxable and the IRS determines that it has not been reported.")), 3, 3, 5, 1, Qt::AlignTop);
 
     // The TINs beside Boxes 3 and 4.
     auto* tins = new QHBoxLayout;
@@ -130,26 +139,22 @@ void frm1099Q::buildLayout()
     grid->addWidget(cell(*this, "txt_EE_Address"), 5, 0);
     grid->addWidget(cell(*this, "txt_EE_CSZ"), 6, 0);
     grid->addWidget(cell(*this, "txtAcct"), 7, 0);
-    grid->addWidget(lblSSNMessage, 8, 0);
 
-    // The fair market value and the distribution code with its name.
+    // The fair market value and the distribution code with its name, on two lines.
     grid->addWidget(cell(*this, "txtFMV"), 6, 1);
     auto* code = new QHBoxLayout;
     code->addWidget(cell(*this, "cboCode"), 1);
     QPalette shown = lblDistribution->palette();
-    shown.setColor(QPalette::Base, QColor(224, 224, 224));
-    shown.setColor(QPalette::Text, QColor(0, 0, 255));
+    shown.setColor(QPalette::Window, QColor(224, 224, 224));
+    shown.setColor(QPalette::WindowText, QColor(0, 0, 255));
     lblDistribution->setPalette(shown);
-    code->addWidget(lblDistribution, 2);
+    code->addWidget(lblDistribution, 2, Qt::AlignBottom);
     grid->addLayout(code, 7, 1, 1, 2);
 
-    auto* footer = new QHBoxLayout;
-    footer->addWidget(ink(this, QStringLiteral(
-        "This is important tax information and is being furnished to the Internal Revenue Service. If you are "
-        "required to file a return, a negligence penalty or other sanction may be imposed on you if this income "
-        "is taxable and the IRS determines that it has not been reported.")), 1);
-    footer->addWidget(ink(this, QStringLiteral("Department of Treasury -- IRS")));
-    grid->addLayout(footer, 9, 0, 1, 3);
+    // Under the ruled area at the right.
+    grid->addWidget(FormCells::inkLine(this, QStringLiteral("Department of Treasury -- IRS")), 8, 0, 1, 4,
+                    Qt::AlignRight);
 
-    FormCells::finishLayout(*this, grid);
+    // The notice that the TIN will not be printed stands under the link to the instructions.
+    FormCells::finishLayout(*this, grid, {.underLink = {lblSSNMessage}});
 }

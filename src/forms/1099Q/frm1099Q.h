@@ -4,7 +4,7 @@
 
 #include "EntryScreenWidget.h"
 
-class QComboBox;
+class CodeListBox;
 class QLabel;
 class QLineEdit;
 
@@ -46,15 +46,16 @@ public:
         *txt_EE_CSZ, *txtAcct;
     QLineEdit *txtGross, *txtEarnings, *txtBasis, *txtTrustee, *txtPrivate, *txtState, *txtESA, *txtBeneficiary,
         *txtFMV;
-    QComboBox* cboCode;
-    QLineEdit* lblDistribution;
+    CodeListBox* cboCode;
+    // The name of the chosen code, shown on two lines.
+    QLabel* lblDistribution;
     // Hidden keys, work boxes and the holder of the chosen code.
     QLineEdit *txtCompanyID, *txtPersID, *lblIDClient, *txtCity, *txtSt, *txtZip, *txtEE_City, *txtEE_State,
         *txtEE_Zip, *txt_EE_Address2, *txtCode;
 
 public Q_SLOTS:
-    // A code chosen from the list: with a payer shown it needs a fair market value, then
-    // its name is looked up and shown beside it.
+    // A code chosen from the list (a code typed into it is no choice): with a payer shown
+    // it needs a fair market value, then its name is looked up and shown beside it.
     void cboCode_Click();
 
 private:

@@ -159,6 +159,9 @@ const ReturnForm& Form1099R()
             return mod1099R::CheckStateID1(db, values) && mod1099R::CheckStateID2(db, values);
         };
         f.InstructionSheet = QStringLiteral("i1099r and 5498.pdf");
+        f.CommandTabs = {.Delete = 147, .Print = 146, .New = 149, .Save = 148};
+        // The form prints its captions at 5.25 to 6.75 points, naming no box's size.
+        f.CaptionPoints = 6.75;
         f.RebuildSummary = RebuildVoided1096;
         return CompleteReturnForm(f);
     }();

@@ -98,8 +98,8 @@ void frm1099R::buildLayout()
     auto* grid = new QGridLayout;
     grid->setSpacing(2);
 
-    // Top row: VOID, CORRECTED and the OMB number.
-    grid->addLayout(FormCells::marksAndOmbRow(*this, QStringLiteral("OMB No. 1545--0119"), 6.75), 0, 0, 1, 4);
+    // Top row: the form's name, VOID and CORRECTED.
+    grid->addLayout(FormCells::nameMarksAndOmbRow(*this, QStringLiteral("1099-R")), 0, 0, 1, 4);
 
     // Payer block, boxes 1 and 2a beside it, the title on the right.
     grid->addWidget(FormCells::lines(*this, QStringLiteral(
@@ -107,14 +107,24 @@ void frm1099R::buildLayout()
         {"txtPayer", "txtPayer2", "txtAddress1", "txtAddress2", "txt_E_CSZ", "txt_E_Phone"}), 1, 0, 3, 1);
     grid->addWidget(cell(*this, "txtGrossDist"), 1, 1);
     grid->addWidget(cell(*this, "txt2a"), 2, 1);
-    auto* title = new QVBoxLayout;
-    title->addWidget(ink(this, QStringLiteral("Form"), false, 12));
-    title->addWidget(ink(this, QStringLiteral("1099-R"), true, 14.25));
-    title->addWidget(FormCells::inked(lblFormYear, true, 24));
-    title->addWidget(ink(this, QStringLiteral(
+    // The year between its OMB number and the form's name, the title right of it.
+    auto* year = new QVBoxLayout;
+    QLabel* omb = ink(this, QStringLiteral("OMB No. 1545--0119"), false, 6.75);
+    omb->setAlignment(Qt::AlignHCenter);
+    year->addWidget(omb);
+    year->addWidget(FormCells::inked(lblFormYear, true, 24));
+    auto* name = new QHBoxLayout;
+    name->addStretch();
+    name->addWidget(ink(this, QStringLiteral("Form"), false, 9.75));
+    name->addWidget(ink(this, QStringLiteral("1099-R"), true, 11.25));
+    name->addStretch();
+    year->addLayout(name);
+    grid->addLayout(year, 1, 2, 2, 1);
+    QLabel* title = ink(this, QStringLiteral(
         "Distributions From Pensions, Annuities, Retirement or Profit--Sharing Plans, IRAs, Insurance Contracts, "
-        "etc. "), true, 9.75));
-    grid->addLayout(title, 1, 2, 2, 2);
+        "etc. "), true, 9.75);
+    title->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    grid->addWidget(title, 1, 3, 2, 1);
     auto* box2b = new QHBoxLayout;
     box2b->addWidget(cell(*this, "txt2b_1"));
     box2b->addWidget(cell(*this, "txt2b_2"));
@@ -128,9 +138,12 @@ void frm1099R::buildLayout()
     grid->addLayout(tins, 4, 0);
     grid->addWidget(cell(*this, "txt3"), 4, 1);
     grid->addWidget(cell(*this, "txtFedTax"), 4, 2);
-    grid->addWidget(ink(this, QStringLiteral(
+    // The right column beside boxes 2b to 6, then beside boxes 7 to 9b.
+    QLabel* report = ink(this, QStringLiteral(
         "Report this income on your Federal tax return. If this form shows Federal income tax withheld in box 4, "
-        "attach this copy to your return."), true), 4, 3, 2, 1);
+        "attach this copy to your return."), true, 8.25);
+    report->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    grid->addWidget(report, 3, 3, 3, 1);
 
     auto* names = new QVBoxLayout;
     names->addWidget(FormCells::nameLine(*this, QStringLiteral("RECIPIENT'S name")));
@@ -149,8 +162,10 @@ void frm1099R::buildLayout()
     box8->addWidget(txt8Percent);
     box8->addWidget(ink(this, QStringLiteral("%")));
     grid->addLayout(box8, 6, 2);
-    grid->addWidget(ink(this, QStringLiteral("This information is being furnished to the Internal Revenue Service.")),
-                    6, 3, 2, 1);
+    QLabel* furnished =
+        ink(this, QStringLiteral("This information is being furnished to the Internal Revenue Service."), false, 8.25);
+    furnished->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    grid->addWidget(furnished, 6, 3, 2, 1);
 
     grid->addWidget(cell(*this, "txt_EE_CSZ"), 7, 0);
     auto* box9a = new QHBoxLayout;
@@ -169,21 +184,17 @@ void frm1099R::buildLayout()
     grid->addWidget(lblSSNMessage, 10, 0);
 
     auto* lines = new QGridLayout;
-    const QStringList stateCaptions{"12  State tax withheld", "13  State / Payer's  state  no.", "",
-                                    "14  State distribution"};
-    const QStringList localCaptions{"15  Local tax withheld", "16  Name of locality", "", "17  Local distribution"};
     const QList<QList<QLineEdit*>> rows = {{txt10_1, txtState_1, txtStateLn_1, txt12_1},
                                            {txt10_2, txtState_2, txtStateLn_2, txt12_2}};
     const QList<QList<QLineEdit*>> localRows = {{txt13_1, txt14_1, txt15_1}, {txt13_2, txt14_2, txt15_2}};
     // Boxes 13 and 16 take two columns: the state code with the payer's state number
-    // beside it, and the name of the locality under both; their captions span the two.
-    for (int column = 0; column < 4; ++column) {
-        const int span = column == 1 ? 2 : 1;
-        if (!stateCaptions.at(column).isEmpty())
-            lines->addWidget(ink(this, stateCaptions.at(column), true), 0, column, 1, span);
-        if (!localCaptions.at(column).isEmpty())
-            lines->addWidget(ink(this, localCaptions.at(column), true), 3, column, 1, span);
-    }
+    // beside it, and the name of the locality under both; their headings span the two.
+    lines->addWidget(FormCells::heading(*this, QStringLiteral("txt10_1")), 0, 0);
+    lines->addWidget(FormCells::heading(*this, QStringLiteral("txtState_1")), 0, 1, 1, 2);
+    lines->addWidget(FormCells::heading(*this, QStringLiteral("txt12_1")), 0, 3);
+    lines->addWidget(FormCells::heading(*this, QStringLiteral("txt13_1")), 3, 0);
+    lines->addWidget(FormCells::heading(*this, QStringLiteral("txt14_1")), 3, 1, 1, 2);
+    lines->addWidget(FormCells::heading(*this, QStringLiteral("txt15_1")), 3, 3);
     for (int row = 0; row < 2; ++row) {
         // The taxes and the distributions are amounts, with their "$".
         for (int column = 0; column < 4; ++column) {
@@ -200,21 +211,15 @@ void frm1099R::buildLayout()
     }
     grid->addLayout(lines, 8, 1, 3, 3);
 
-    auto* footer = new QHBoxLayout;
-    footer->addWidget(ink(this, QStringLiteral("Form"), false, 9.75));
-    footer->addWidget(ink(this, QStringLiteral("1099-R"), true, 11.25));
-    footer->addStretch();
-    footer->addWidget(ink(this, QStringLiteral("Department of the Treasury - Internal Revenue Service")));
-    grid->addLayout(footer, 11, 0, 1, 4);
+    grid->addWidget(FormCells::inkLine(this, QStringLiteral("Department of the Treasury - Internal Revenue Service")),
+                    11, 0, 1, 4, Qt::AlignRight);
 
     lblEfileMsg = FormCells::efileNotice(this);
 
     FormCells::finishLayout(*this, grid, {.below = {lblEfileMsg}});
-    // After box 11 the Tab key goes on to the SSN/FID check box, then Print, Delete, Save
-    // and New.
-    const QList<QWidget*> afterBox11 = {txtDate, chkSSN, cmdCompPrint, cmdDelete, cmdSave, cmdNew};
-    for (qsizetype i = 1; i < afterBox11.size(); ++i)
-        QWidget::setTabOrder(afterBox11.at(i - 1), afterBox11.at(i));
+    // After box 11 the Tab key goes on to the SSN/FID check box, then the buttons.
+    QWidget::setTabOrder(txtDate, chkSSN);
+    FormCells::commandTabOrder(*this, chkSSN);
     // The grid of the paper form is red: the border of every box of it.
     for (QFrame* box : findChildren<QFrame*>()) {
         if (box->frameShape() != QFrame::Box)

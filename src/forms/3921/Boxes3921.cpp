@@ -63,7 +63,9 @@ const BoxTable& Boxes3921()
               << shares(QStringLiteral("txtShares"), QStringLiteral("BOX5"), QStringLiteral("5"),
                         QStringLiteral("No. of shares transferred "))
               << note(1) << note(2) << note(3) << note(4);
-        return boxes;
+        // The employee's name, street and account number in a larger print than the other
+        // captions.
+        return captionedAt(boxes, 6.75, {"txt_EE_FName", "txt_EE_Address", "txtAcct"});
     }(), [] {
         // The record number goes with the employee; the clear for another return of the
         // same employee keeps the transaction index.
@@ -108,6 +110,9 @@ const ReturnForm& Form3921()
         // The full clear leaves the saved notice shown.
         f.NoticeKeptBy = {ClearDepth::Full};
         f.InstructionSheet = QStringLiteral("i3921 and 3922.pdf");
+        f.CaptionPoints = 6;
+        // The form puts the buttons last in the order Print, Delete, Save, New.
+        f.CommandTabs = {.Delete = 1, .Print = 0, .New = 3, .Save = 2};
         f.RebuildSummary = RebuildVoided1096;
         return CompleteReturnForm(f);
     }();

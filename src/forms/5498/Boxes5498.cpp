@@ -130,6 +130,8 @@ const ReturnForm& Form5498()
         f.TinKind = TinKindBox::Hidden;
         f.RecipientClearEmptiesFirst = {BoxGroup::Return};
         f.InstructionSheet = QStringLiteral("i1099r and 5498.pdf");
+        // The form prints its captions at 5.25 to 6.75 points, naming no box's size.
+        f.CaptionPoints = 6.75;
         f.RebuildSummary = RebuildVoided1096;
         return CompleteReturnForm(f);
     }();

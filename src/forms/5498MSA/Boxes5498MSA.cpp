@@ -75,7 +75,9 @@ const BoxTable& Boxes5498MSA()
               << accountType("txtHSA", "HSA", "6", "HSA") << accountType("txtArcher", "ArcherMSA", "", "Archer MSA")
               << accountType("txtChoice", "MSACHOICE", "", "MA MSA") << description("txtDesc1", "DESC1")
               << description("txtDesc2", "DESC2");
-        return boxes;
+        // The trustee's block, the two TINs, the city line and Box 1 in a smaller print
+        // than the other captions.
+        return captionedAt(boxes, 6, {"txtPayer", "txtFedID", "txt_EE_SSN", "txt_EE_CSZ", "txtMSA"});
     }(), workBoxes());
     return table;
 }
@@ -107,6 +109,7 @@ const ReturnForm& Form5498MSA()
         f.AppliedForPasses = false;
         f.NoticeStays = true;
         f.InstructionSheet = QStringLiteral("i1099sa and 5498sa.pdf");
+        f.CaptionPoints = 6.75;
         f.RebuildSummary = RebuildVoided1096;
         return CompleteReturnForm(f);
     }();

@@ -93,14 +93,13 @@ void frm5498MSA::buildLayout()
     auto* box6 = new QWidget(this);
     auto* box6Lines = new QGridLayout(box6);
     box6Lines->setContentsMargins(0, 0, 0, 0);
-    const std::pair<const char*, QLineEdit*> lines[] = {{"HSA", txtHSA}, {"Archer MSA", txtArcher}, {"MA MSA", txtChoice}};
     int at = 0;
-    for (const auto& [caption, mark] : lines) {
-        box6Lines->addWidget(ink(this, QString::fromLatin1(caption)), at, 0);
+    for (QLineEdit* mark : {txtHSA, txtArcher, txtChoice}) {
+        box6Lines->addWidget(FormCells::boxCaption(*this, mark->objectName()), at, 0);
         box6Lines->addWidget(mark, at, 1);
         ++at;
     }
-    grid->addWidget(FormCells::framed(this, QStringLiteral("6"), box6), 5, 1, 3, 1);
+    grid->addWidget(FormCells::numbered(this, QStringLiteral("6"), QString(), box6), 5, 1, 3, 1);
 
     // Right column: the title block.
     auto* title = new QVBoxLayout;

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QFont>
+#include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
 
@@ -69,6 +70,23 @@ QComboBox* makeList(QWidget& screen, const Box& box)
     return made;
 }
 
+// A box that is only shown, on several lines: a framed label whose text wraps, never
+// reached by the focus.
+QLabel* makeShown(QWidget& screen, const Box& box)
+{
+    auto* made = new QLabel(&screen);
+    made->setObjectName(box.Name);
+    made->setWordWrap(true);
+    made->setFrameShape(QFrame::Panel);
+    made->setFrameShadow(QFrame::Sunken);
+    made->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    made->setTextFormat(Qt::PlainText);
+    made->setFocusPolicy(Qt::NoFocus);
+    made->setAutoFillBackground(true);
+    made->setFixedHeight(box.DisplayLines * made->fontMetrics().lineSpacing() + 2 * made->frameWidth() + 2);
+    return made;
+}
+
 } // namespace
 
 void BoxControls::build(QWidget& screen, const ReturnForm& form)
@@ -84,6 +102,10 @@ void BoxControls::build(QWidget& screen, const ReturnForm& form)
             QComboBox* list = makeList(screen, box);
             m_lists.insert(box.Name, list);
             made = list;
+        } else if (box.DisplayOnly && box.DisplayLines > 1) {
+            QLabel* shown = makeShown(screen, box);
+            m_shown.insert(box.Name, shown);
+            made = shown;
         } else {
             QLineEdit* line = makeLine(screen, box, form, false);
             m_lines.insert(box.Name, line);
@@ -105,6 +127,8 @@ QWidget* BoxControls::control(const QString& name) const
 {
     if (QLineEdit* found = m_lines.value(name))
         return found;
+    if (QLabel* found = m_shown.value(name))
+        return found;
     return m_lists.value(name);
 }
 
@@ -114,6 +138,8 @@ QString BoxControls::text(const QString& name) const
         return found->text();
     if (const QComboBox* found = m_lists.value(name))
         return found->currentText();
+    if (const QLabel* found = m_shown.value(name))
+        return found->text();
     return QString();
 }
 
@@ -123,6 +149,8 @@ void BoxControls::setText(const QString& name, const QString& text) const
         found->setText(text);
     } else if (auto* found = qobject_cast<CodeListBox*>(m_lists.value(name))) {
         found->showCode(text);
+    } else if (QLabel* shown = m_shown.value(name)) {
+        shown->setText(text);
     }
 }
 
@@ -154,14 +182,14 @@ void BoxControls::onMarking(QObject& context, LineSignal lineSignal, ListSignal 
             continue;
         if (auto* line = qobject_cast<QLineEdit*>(control))
             QObject::connect(line, lineSignal, &context, [run] { run(); });
-        else if (auto* list = qobject_cast<QComboBox*>(control); list && (row->PickMarks || !listSignalIsPick))
+        else if (auto* list = qobject_cast<CodeListBox*>(control); list && (row->PickMarks || !listSignalIsPick))
             QObject::connect(list, listSignal, &context, [run] { run(); });
     }
 }
 
 void BoxControls::onUserEdit(QObject& context, const std::function<void()>& edited) const
 {
-    onMarking(context, &QLineEdit::textEdited, &QComboBox::activated, true, edited);
+    onMarking(context, &QLineEdit::textEdited, &CodeListBox::chosen, true, edited);
 }
 
 void BoxControls::onAnyUserEdit(QObject& context, const std::function<void()>& edited) const
@@ -170,8 +198,8 @@ void BoxControls::onAnyUserEdit(QObject& context, const std::function<void()>& e
         if (!boxOf(control))
             continue;
         QLineEdit* line = qobject_cast<QLineEdit*>(control);
-        if (auto* list = qobject_cast<QComboBox*>(control)) {
-            QObject::connect(list, &QComboBox::activated, &context, [edited] { edited(); });
+        if (auto* list = qobject_cast<CodeListBox*>(control)) {
+            QObject::connect(list, &CodeListBox::chosen, &context, [edited] { edited(); });
             line = list->lineEdit();
         }
         if (line)
@@ -187,9 +215,9 @@ void BoxControls::onChange(QObject& context, const std::function<void()>& change
 void BoxControls::onPick(QObject& context, const std::function<void(const QString&)>& picked) const
 {
     for (QWidget* control : m_all) {
-        auto* list = qobject_cast<QComboBox*>(control);
+        auto* list = qobject_cast<CodeListBox*>(control);
         const Box* row = boxOf(control);
         if (list && row)
-            QObject::connect(list, &QComboBox::activated, &context, [picked, name = row->Name] { picked(name); });
+            QObject::connect(list, &CodeListBox::chosen, &context, [picked, name = row->Name] { picked(name); });
     }
 }

@@ -7,6 +7,7 @@
 #include <functional>
 
 class QComboBox;
+class QLabel;
 class QObject;
 class QLineEdit;
 class QWidget;
@@ -15,7 +16,8 @@ struct ReturnForm;
 struct UserEntry;
 
 // The controls of an entry screen, made from its form's box table: one text box per
-// row (a drop-down list for a code list), named after the row, in the table's order,
+// row (a drop-down list for a code list, a framed label for a box shown on several
+// lines), named after the row, in the table's order,
 // which is the tab order; work boxes hidden. The rows decide alignment, read-only state
 // and focus policy (their typing limits bound what the user enters, never the control);
 // the form's roles mark VOID (reached by a click only), the TIN boxes and the marks.
@@ -28,6 +30,8 @@ public:
     QLineEdit* line(const QString& name) const { return m_lines.value(name); }
     // The drop-down list of that name; null when there is none.
     QComboBox* list(const QString& name) const { return m_lists.value(name); }
+    // The box of that name shown on several lines; null when there is none.
+    QLabel* shown(const QString& name) const { return m_shown.value(name); }
     // The control of that name, whichever kind; null when none.
     QWidget* control(const QString& name) const;
     // The box row a control was made from; null for a control the table did not make.
@@ -66,6 +70,7 @@ private:
 
     QHash<QString, QLineEdit*> m_lines;
     QHash<QString, QComboBox*> m_lists;
+    QHash<QString, QLabel*> m_shown;
     QHash<const QObject*, const Box*> m_rows;
     QList<QWidget*> m_all;
 };

@@ -116,6 +116,15 @@ Box work(const QString& name, BoxGroup group, int maxLength)
     return row(name, QString(), BoxKind::Text, group, {}, maxLength);
 }
 
+QList<Box> captionedAt(QList<Box> boxes, qreal points, const QStringList& names)
+{
+    for (Box& box : boxes) {
+        if (names.contains(box.Name))
+            box.CaptionPoints = points;
+    }
+    return boxes;
+}
+
 QList<Box> keptAsTyped(QList<Box> boxes, BoxWrites heldIn)
 {
     for (Box& box : boxes) {

@@ -62,6 +62,9 @@ Box bold(Box box);
 // (a form whose own save stores the stored form keeps them as held only in the new
 // return's insert).
 QList<Box> keptAsTyped(QList<Box> boxes, BoxWrites heldIn = kAllWrites);
+// The boxes with those names captioned at a point size of their own (Box::CaptionPoints),
+// where the paper form prints their captions apart from its other captions.
+QList<Box> captionedAt(QList<Box> boxes, qreal points, const QStringList& names);
 // How a form's screen lets the user into its VOID mark: most reach it only with a click
 // and select its mark on entry.
 struct VoidEntry {

@@ -79,6 +79,9 @@ struct Box {
     bool TabStop = true;             // the Tab key reaches it; false: only a click enters it
     QString Number;                  // the paper form's box number shown in its cell ("15a")
     QString Caption;                 // the caption of its cell ("Rents")
+    // The point size of its cell's caption, where the form prints it at a size of its
+    // own; 0: the form's (ReturnForm::CaptionPoints).
+    qreal CaptionPoints = 0;
     QStringList Codes;               // CodeList: the entries of its list, the empty entry first
     // Date: the messages of leaving it with no valid date (or one before 1915) and with
     // a year after 2015.
@@ -102,6 +105,9 @@ struct Box {
     bool KeyEmpties = false;
     // Shown only: read-only and never reached by the focus (a looked-up name beside a code).
     bool DisplayOnly = false;
+    // Shown only: the box is this many lines high and its text wraps onto them; 0 or 1:
+    // one line.
+    int DisplayLines = 0;
     // Its text is shown bold (the TINs and the VOID and CORRECTED marks always are).
     bool Bold = false;
     // Kept: loaded with the return and written back as it came, but never shown, typed

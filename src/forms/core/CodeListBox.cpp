@@ -1,5 +1,17 @@
 #include "CodeListBox.h"
 
+#include <QKeyEvent>
+#include <QScopedValueRollback>
+
+CodeListBox::CodeListBox(QWidget* parent)
+    : QComboBox(parent)
+{
+    connect(this, &QComboBox::activated, this, [this](int index) {
+        if (!m_confirming)
+            Q_EMIT chosen(index);
+    });
+}
+
 void CodeListBox::showCode(const QString& code)
 {
     if (!m_extra.isEmpty()) {
@@ -17,4 +29,12 @@ void CodeListBox::showCode(const QString& code)
         index = count() - 1;
     }
     setCurrentIndex(index);
+}
+
+void CodeListBox::keyPressEvent(QKeyEvent* event)
+{
+    // Enter on a typed code activates the entry it matches; that is no choice from the list.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const QScopedValueRollback<bool> confirming(m_confirming, m_confirming || enter);
+    QComboBox::keyPressEvent(event);
 }

@@ -1,5 +1,7 @@
 #include "FormCells.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -16,14 +18,56 @@
 namespace {
 
 const QColor kInkRed(192, 0, 0);
-// The box captions in the small print of the paper form.
+// The box captions of a form whose box table gives them no size.
 constexpr qreal kCaptionPoints = 8;
 // Marks a cell's caption label among the labels of its frame.
 constexpr char kCaptionProperty[] = "cellCaption";
 
+EntryScreenWidget* screenOf(QWidget* widget)
+{
+    for (QWidget* up = widget; up; up = up->parentWidget()) {
+        if (auto* screen = qobject_cast<EntryScreenWidget*>(up))
+            return screen;
+    }
+    return nullptr;
+}
+
+// The box a cell frames: `content` itself, or the first box inside it.
+const Box* firstBoxIn(const EntryScreenWidget& screen, QWidget* content)
+{
+    if (!content)
+        return nullptr;
+    const BoxTable& boxes = *screen.form().Boxes;
+    if (!content->objectName().isEmpty()) {
+        if (const Box* row = boxes.box(content->objectName()))
+            return row;
+    }
+    for (const QWidget* inside : content->findChildren<QWidget*>()) {
+        if (inside->objectName().isEmpty())
+            continue;
+        if (const Box* row = boxes.box(inside->objectName()))
+            return row;
+    }
+    return nullptr;
+}
+
+// The size a box caption is printed at: the one the box table gives the box, else the
+// one it gives the form's captions.
+qreal captionPoints(QWidget* parent, const Box* row)
+{
+    if (row && row->CaptionPoints > 0)
+        return row->CaptionPoints;
+    const EntryScreenWidget* screen = screenOf(parent);
+    if (screen && screen->form().CaptionPoints > 0)
+        return screen->form().CaptionPoints;
+    return kCaptionPoints;
+}
+
 QFrame* frameWith(QWidget* parent, const QString& number, const QString& caption, QWidget* content, bool dollar,
                   bool wraps = true)
 {
+    const EntryScreenWidget* screen = screenOf(parent);
+    const qreal points = captionPoints(parent, screen ? firstBoxIn(*screen, content) : nullptr);
     auto* frame = new QFrame(parent);
     frame->setFrameShape(QFrame::Box);
     // Tight like the paper form's boxes, so a whole form fits the screen.
@@ -34,7 +78,7 @@ QFrame* frameWith(QWidget* parent, const QString& number, const QString& caption
     if (!number.isEmpty())
         head->addWidget(FormCells::ink(frame, number, true, 8.25));
     if (!caption.isEmpty()) {
-        QLabel* text = FormCells::ink(frame, caption, false, kCaptionPoints);
+        QLabel* text = FormCells::ink(frame, caption, false, points);
         text->setProperty(kCaptionProperty, true);
         text->setWordWrap(wraps);
         head->addWidget(text, 1);
@@ -117,6 +161,27 @@ QFrame* cell(EntryScreenWidget& screen, const QString& box, bool dollar)
                      dollar && row && IsAmountKind(row->Kind));
 }
 
+QFrame* heading(EntryScreenWidget& screen, const QString& box)
+{
+    const Box* row = screen.form().Boxes->box(box);
+    auto* frame = new QFrame(&screen);
+    auto* line = new QHBoxLayout(frame);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(3);
+    if (row && !row->Number.isEmpty())
+        line->addWidget(ink(frame, row->Number, true, 8.25));
+    QLabel* caption = ink(frame, row ? row->Caption : QString(), false, captionPoints(&screen, row));
+    caption->setProperty(kCaptionProperty, true);
+    line->addWidget(caption, 1);
+    return frame;
+}
+
+QLabel* boxCaption(EntryScreenWidget& screen, const QString& box)
+{
+    const Box* row = screen.form().Boxes->box(box);
+    return ink(&screen, row ? row->Caption : QString(), false, captionPoints(&screen, row));
+}
+
 QFrame* linesCell(EntryScreenWidget& screen, const QStringList& boxes)
 {
     const Box* first = boxes.isEmpty() ? nullptr : screen.form().Boxes->box(boxes.first());
@@ -159,7 +224,18 @@ QHBoxLayout* marksAndOmbRow(EntryScreenWidget& screen, const QString& ombNumber,
     row->addWidget(screen.box(form.CorrectedBox));
     row->addWidget(ink(&screen, QStringLiteral("CORRECTED"), true));
     row->addStretch();
-    row->addWidget(ink(&screen, ombNumber, false, ombPoints));
+    if (!ombNumber.isEmpty())
+        row->addWidget(ink(&screen, ombNumber, false, ombPoints));
+    return row;
+}
+
+QHBoxLayout* nameMarksAndOmbRow(EntryScreenWidget& screen, const QString& formName, const QString& ombNumber,
+                                qreal ombPoints)
+{
+    QHBoxLayout* row = marksAndOmbRow(screen, ombNumber, ombPoints);
+    row->insertWidget(0, ink(&screen, QStringLiteral("Form"), false, 12));
+    row->insertWidget(1, ink(&screen, formName, true, 14.25));
+    row->insertSpacing(2, 12);
     return row;
 }
 
@@ -286,6 +362,31 @@ QGridLayout* stateTable(EntryScreenWidget& screen, const QString& codeCaption, c
     return table;
 }
 
+QList<QWidget*> commandButtons(const EntryScreenWidget& screen)
+{
+    const CommandTabIndexes& tabs = screen.form().CommandTabs;
+    QList<std::pair<int, QWidget*>> buttons = {{tabs.Delete, screen.cmdDelete},
+                                               {tabs.Print, screen.cmdCompPrint},
+                                               {tabs.New, screen.cmdNew},
+                                               {tabs.Save, screen.cmdSave}};
+    std::stable_sort(buttons.begin(), buttons.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    QList<QWidget*> ordered;
+    for (const auto& [index, button] : buttons)
+        ordered << button;
+    return ordered;
+}
+
+void commandTabOrder(EntryScreenWidget& screen, QWidget* after)
+{
+    QWidget* previous = after;
+    for (QWidget* button : commandButtons(screen)) {
+        if (previous)
+            QWidget::setTabOrder(previous, button);
+        previous = button;
+    }
+}
+
 void finishLayout(EntryScreenWidget& screen, QGridLayout* grid, const ScreenRows& rows)
 {
     auto* notes = new QHBoxLayout;
@@ -316,7 +417,10 @@ void finishLayout(EntryScreenWidget& screen, QGridLayout* grid, const ScreenRows
     for (QWidget* widget : rows.below)
         layout->addWidget(widget);
     layout->addLayout(notes);
+    for (QWidget* widget : rows.underLink)
+        layout->addWidget(widget, 0, Qt::AlignLeft);
     layout->addLayout(buttons);
+    commandTabOrder(screen);
 }
 
 } // namespace FormCells

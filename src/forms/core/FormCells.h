@@ -14,6 +14,8 @@ class QWidget;
 
 // The pieces a form's layout places its boxes in, drawn like the paper form: captions
 // in the form's red ink, one framed cell per box with its number and caption above it.
+// A cell's caption takes the point size the box table gives the box it frames (the first
+// box inside it), else the one it gives the form's captions.
 namespace FormCells {
 
 // A caption in red ink, wrapped; bold and a point size when given.
@@ -27,6 +29,11 @@ QLabel* inkLine(QWidget* parent, const QString& text, bool bold = false, qreal p
 // table) above, then a "$" for an amount (unless `dollar` is false: an amount box the
 // paper form prints without one), then the control itself.
 QFrame* cell(EntryScreenWidget& screen, const QString& box, bool dollar = true);
+// A box's number and caption (from the box table) on one line, without a frame: the head
+// of a column of boxes (a state line's).
+QFrame* heading(EntryScreenWidget& screen, const QString& box);
+// A box's caption alone (from the box table), for a caption that stands beside its box.
+QLabel* boxCaption(EntryScreenWidget& screen, const QString& box);
 // The framed cell of boxes one under the other (a description's lines) under the number
 // and caption the box table gives the first of them.
 QFrame* linesCell(EntryScreenWidget& screen, const QStringList& boxes);
@@ -42,8 +49,12 @@ QFrame* numbered(QWidget* parent, const QString& number, const QString& caption,
 // (the payer's name, address and telephone lines, a description's lines).
 QFrame* lines(EntryScreenWidget& screen, const QString& caption, const QStringList& boxes);
 // The top row of the forms headed by their marks: VOID and CORRECTED with bold captions,
-// then the OMB number at the right.
+// then the OMB number at the right (none when it is empty).
 QHBoxLayout* marksAndOmbRow(EntryScreenWidget& screen, const QString& ombNumber, qreal ombPoints = 0);
+// The same row with "Form" and the form's name at its left, as the forms print them at
+// their top left corner besides their title.
+QHBoxLayout* nameMarksAndOmbRow(EntryScreenWidget& screen, const QString& formName,
+                                const QString& ombNumber = QString(), qreal ombPoints = 0);
 // The top row of the forms headed by their name: "Form" and the name at the left, then
 // VOID and CORRECTED between stretches.
 QHBoxLayout* nameAndMarksRow(EntryScreenWidget& screen, const QString& formName);
@@ -75,6 +86,12 @@ QGridLayout* stateTable(EntryScreenWidget& screen, const QString& codeCaption, c
 // below its form: bold, centred and wrapped.
 QLabel* efileNotice(QWidget* parent);
 
+// The screen's four command buttons in the order of the tab indexes their form gives them.
+QList<QWidget*> commandButtons(const EntryScreenWidget& screen);
+// The screen's four command buttons put into that order for the Tab key, the first of
+// them right after `after` (where the chain already has it, when null).
+void commandTabOrder(EntryScreenWidget& screen, QWidget* after = nullptr);
+
 // The object name of a screen's last row, its record buttons and saved notice: a host
 // whose screens scroll keeps that row in view below the scrolling form.
 inline constexpr char kCommandRowName[] = "layCommands";
@@ -84,11 +101,13 @@ struct ScreenRows {
     QList<QWidget*> above{};   // above the form (the e-file message)
     QList<QWidget*> below{};   // between the form and the notes
     QList<QWidget*> notes{};   // after the instruction link and the transaction controls
+    QList<QWidget*> underLink{}; // under the instruction link, at the left
     QList<QWidget*> buttons{}; // after Save
 };
 // The screen's whole layout: the form's grid, then the instruction link with the hidden
 // transaction controls, then Delete and Print at the left, the saved notice, and New and
-// Save at the right; with the screen's own rows and widgets where `rows` puts them.
+// Save at the right, reached by Tab in their form's order (commandTabOrder); with the
+// screen's own rows and widgets where `rows` puts them.
 void finishLayout(EntryScreenWidget& screen, QGridLayout* grid, const ScreenRows& rows = {});
 
 } // namespace FormCells

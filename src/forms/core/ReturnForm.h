@@ -97,6 +97,16 @@ struct SaveCopyRules {
     QString EmployeeCopyLabel;
 };
 
+// The tab indexes a form gives its four command buttons: after the screen's boxes the Tab
+// key goes through the buttons in the order of their indexes. The default is the order
+// they stand in, left to right.
+struct CommandTabIndexes {
+    int Delete = 0;
+    int Print = 1;
+    int New = 2;
+    int Save = 3;
+};
+
 // The required-field lines of the check before saving, shown whole whatever is missing.
 struct RequiredFieldLines {
     QStringList Payer;
@@ -249,8 +259,8 @@ struct ReturnForm {
     // before saving; false: it is tested as the SSN its eleven characters make it.
     bool AppliedForPasses = true;
     // Leaving the recipient TIN box tests "APPLIED FOR" as the SSN its eleven characters
-    // make it, whatever AppliedForPasses says of the checks before saving: the W-2, whose
-    // own check before saving refuses that SSN too, says so as the box is left.
+    // make it, whatever AppliedForPasses says of the checks before saving (the W-2 and the
+    // 1098-E say so as the box is left).
     bool AppliedForTestedOnLeave = false;
     // Leaving the recipient TIN box tests a 10-character EIN as well as an 11-character
     // SSN; false: the SSN only.
@@ -296,6 +306,11 @@ struct ReturnForm {
     // How the new recipient's list line (PERSON.NameList) is laid out.
     NameListLayout NameList = NameListLayout::ByTinKind;
     QString InstructionSheet;        // "i1099msc.pdf" in the Instructions folder; empty: none
+    CommandTabIndexes CommandTabs;
+    // The point size of the captions of the form's cells, in the small print of the paper
+    // form where the form gives it (a box may give its own: Box::CaptionPoints); 0: the
+    // screens' usual size.
+    qreal CaptionPoints = 0;
     // A click on the CORRECTED box shows the correction notice first; only a few forms'
     // clicks do.
     bool CorrectionNotice = false;
