@@ -28,6 +28,8 @@
 #include "SqlStatement.h"
 #include "Transaction.h"
 
+#include <sqlite3.h>
+
 // One table of the data file with its rows, in rowid order, each its columns' values.
 struct ImportBenchTable {
     QString name;
@@ -78,8 +80,8 @@ inline QHash<QString, QByteArray> ImportBenchDigests(DBObj& db)
         while (read.Step()) {
             ++rows;
             for (int i = 0; i <= columns.size(); ++i) {
-                hash.addData(read.Column(i).toString().toUtf8());
-                hash.addData(QByteArrayView("\0", 1));
+                const auto* quotedValue = reinterpret_cast<const char*>(sqlite3_column_text(read.handle(), i));
+                hash.addData(QByteArrayView(quotedValue, sqlite3_column_bytes(read.handle(), i) + 1));   // with its NUL
             }
         }
         digests.insert(table, QByteArray::number(rows) + ':' + hash.result().toHex());
@@ -181,13 +183,15 @@ inline std::shared_ptr<const ImportBenchStoredRows> ReadImportBenchStoredRows(be
             differ.sort();
             state.SkipWithError(QString(QStringLiteral("the bare insert leaves these tables otherwise than the import: ")
                                         + differ.join(QStringLiteral(", ")))
-                                    .toStdString().c_str());
+                                    .toStdString()
+                                    .c_str());
             return {};
         }
     } catch (const DbError& error) {
         state.SkipWithError(
             QString(QStringLiteral("the rows the import stores could not be read or stored again: ") + error.description())
-                .toStdString().c_str());
+                .toStdString()
+                .c_str());
         return {};
     }
     return stored;
@@ -206,9 +210,9 @@ inline void RunStoredRowsBenchmark(benchmark::State& state, const QString& pair,
     if (found == read.end()) {
         found = read.emplace(pair, ReadImportBenchStoredRows(state, import)).first;
         state.counters.clear();   // the import's own
-    }
-    else if (!found->second)
+    } else if (!found->second) {
         state.SkipWithError("the rows the import stores could not be read");
+    }
     const std::shared_ptr<const ImportBenchStoredRows> stored = found->second;
     if (!stored)
         return;
