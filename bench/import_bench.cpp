@@ -51,14 +51,6 @@ namespace {
 constexpr int kRows = 100000;
 constexpr int kRecipients = 50000;
 
-QString tinOf(int recipient)
-{
-    return QStringLiteral("%1-%2-%3")
-        .arg(400 + recipient / 1000)
-        .arg(10 + (recipient % 1000) / 100)
-        .arg(1000 + recipient % 100);
-}
-
 // The sheet rows of a 1099-DIV import, columns A to AM: `count` rows, row i of recipient
 // i % `recipients`.
 QList<QStringList> divRows(int count, int recipients)
@@ -70,24 +62,8 @@ QList<QStringList> divRows(int count, int recipients)
         QStringList row;
         for (const ImportColumn& column : Import1099DIVForm().columns) {
             const QString& f = column.field;
-            if (f == QLatin1String("FIRSTNAME"))
-                row.append(QStringLiteral("FIRST%1").arg(recipient));
-            else if (f == QLatin1String("LASTNAME"))
-                row.append(QStringLiteral("LAST%1").arg(recipient));
-            else if (f == QLatin1String("TIN"))
-                row.append(tinOf(recipient));
-            else if (f == QLatin1String("ADDR_LN1"))
-                row.append(QStringLiteral("%1 MAIN ST").arg(recipient));
-            else if (f == QLatin1String("CITY"))
-                row.append(QStringLiteral("DENVER"));
-            else if (f == QLatin1String("STATE"))
-                row.append(QStringLiteral("CO"));
-            else if (f == QLatin1String("ZIP"))
-                row.append(QStringLiteral("80202"));
-            else if (f == QLatin1String("PHONE"))
-                row.append(QStringLiteral("303-555-1234"));
-            else if (f == QLatin1String("ACCOUNT_NO"))
-                row.append(QStringLiteral("AC%1").arg(i));
+            if (const std::optional<QString> cell = ImportBenchPartyCell(f, recipient, i))
+                row.append(*cell);
             else if (f == QLatin1String("BOX1A"))
                 row.append(QStringLiteral("1,234.5"));
             else if (f == QLatin1String("BOX1B") || f == QLatin1String("BOX4"))
@@ -293,7 +269,7 @@ void BM_ReadTextFileLines(benchmark::State& state)
         QStringList values(40, QStringLiteral("10"));
         values[0] = QStringLiteral("ANN");
         values[2] = i % 10 == 5 ? QStringLiteral("\"DOE\"") : QStringLiteral("DOE");
-        values[5] = tinOf(int(i % kRecipients));
+        values[5] = ImportBenchTin(int(i % kRecipients));
         if (i % 10 == 0)
             values[8] = QStringLiteral("\"");
         if (i % 10 == 7)
