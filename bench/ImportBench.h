@@ -1,8 +1,8 @@
 #pragma once
 
 // What the spreadsheet-import benchmarks share: the recipients' TINs, the new data file
-// each run starts on, the import run of payer 1 of that file, and the bare prepared
-// insert of the same rows that each import is measured against.
+// each run starts on, the import run of payer 1 of that file, and the bare insert of
+// what the import stores that each import is measured against.
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "BenchDataFile.h"
+#include "ImportBenchStored.h"
 #include "EinPrefixSet.h"
 #include "ImportForm.h"
 #include "ImportFrame.h"
@@ -96,8 +97,7 @@ inline int RunImportBenchmarks(int argc, char** argv)
 }
 
 struct ImportBenchOptions {
-    int recipients = kImportBenchRecipients;   // the rows' recipients, in turn: row i is recipient i % recipients
-    QString year;                // the screen's year box, for the forms that take it
+    QString year;   // the screen's year box, for the forms that take it
 };
 
 // The shared data file made anew, so that each run starts on the same empty file; null
@@ -130,90 +130,56 @@ inline void GiveImportBenchPanel(ImportRun& run)
     };
 }
 
+// The run of an import of payer 1 of the open file, its captions on a stand-in panel.
+inline ImportRun ImportBenchRun(DBObj& db, const ImportForm& form, const ImportBenchOptions& options = {})
+{
+    ImportRun run;
+    run.payer = *LoadImportPayer(db, 1);
+    run.formCode = form.formCode;
+    run.year = options.year;
+    GiveImportBenchPanel(run);
+    return run;
+}
+
+// Imports the rows, from the reader's rows to the end of the save; false, with the
+// benchmark skipped, when the import failed.
+inline bool ImportBenchRows(benchmark::State& state, DBObj& db, ImportRun& run, const ImportForm& form,
+                            const QList<QStringList>& rows)
+{
+    EinPrefixSet prefixes(QStringList{QStringLiteral("12")});
+    const ImportOutcome outcome = RunImport(db, run, form, rows, prefixes);
+    if (outcome.result != ImportResult::Imported || run.total == 0) {
+        state.SkipWithError("the import failed");
+        return false;
+    }
+    state.counters["kept"] = double(run.total);
+    state.counters["errors"] = double(run.errors);
+    return true;
+}
+
 // Imports the rows for payer 1, from the reader's rows to the end of the save.
 inline void RunImportBenchmark(benchmark::State& state, const ImportForm& form, const QList<QStringList>& rows,
                                const ImportBenchOptions& options = {})
 {
-    EinPrefixSet prefixes(QStringList{QStringLiteral("12")});
     for (auto _ : state) {
         state.PauseTiming();
         DBObj* db = RenewImportBenchFile(state);
         if (!db)
             return;
-        ImportRun run;
-        run.payer = *LoadImportPayer(*db, 1);
-        run.formCode = form.formCode;
-        run.year = options.year;
-        GiveImportBenchPanel(run);
+        ImportRun run = ImportBenchRun(*db, form, options);
         state.ResumeTiming();
-        const ImportOutcome outcome = RunImport(*db, run, form, rows, prefixes);
-        if (outcome.result != ImportResult::Imported || run.total == 0) {
-            state.SkipWithError("the import failed");
+        if (!ImportBenchRows(state, *db, run, form, rows))
             return;
-        }
-        state.counters["kept"] = double(run.total);
-        state.counters["errors"] = double(run.errors);
     }
 }
 
-// The same rows straight into the return table in one transaction through one prepared
-// statement: the return columns the import writes, each value the sheet's text of its
-// field (empty for the payer's columns and the fields the sheet lacks), the recipient's
-// key, the first return number and the form's status columns.
-// Every bare insert runs under the page cache the import sets for itself
-// (`ImportPageCache`), so that the two write their rows under the same conditions: on
-// the connection's default cache the pages of 100,000 rows spill to the file inside the
-// transaction, each spill syncing the journal first, and the bare insert would measure
-// the disk: up to three times as long as under the import's cache, and by half more or
-// less from run to run.
+// The bare insert beside the import of a sheet's rows: what that import stores, stored
+// straight (RunStoredRowsBenchmark).
 inline void RunBareInsertBenchmark(benchmark::State& state, const ImportForm& form, const QList<QStringList>& rows,
                                    const ImportBenchOptions& options = {})
 {
-    QStringList columns;
-    QList<int> sources;
-    for (const ReturnColumn& column : form.returnColumns) {
-        columns.append(column.column);
-        int at = -1;
-        for (qsizetype i = 0; i < form.columns.size(); ++i) {
-            if (form.columns[i].field == column.field)
-                at = int(i);
-        }
-        sources.append(at);
-    }
-    columns << QStringLiteral("PERSID") << QStringLiteral("ID_CLIENT");
-    QVariantList status;
-    for (const auto& [column, value] : form.returnStatus) {
-        columns << column;
-        status << value;
-    }
-    QStringList marks;
-    for (qsizetype i = 0; i < columns.size(); ++i)
-        marks.append(QStringLiteral("?"));
-    const QString sql = QStringLiteral("INSERT INTO ") + form.returnTable() + QStringLiteral(" (")
-                        + columns.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (")
-                        + marks.join(QStringLiteral(", ")) + QLatin1Char(')');
-    for (auto _ : state) {
-        state.PauseTiming();
-        DBObj* db = RenewImportBenchFile(state);
-        if (!db)
-            return;
-        const ImportPageCache cache(*db);
-        state.ResumeTiming();
-        Transaction tx(*db);
-        SqlStatement insert = SqlStatement::Prepare(db->GetDBHandle(), sql);
-        int i = 0;
-        for (const QStringList& row : rows) {
-            QVariantList values;
-            values.reserve(columns.size());
-            for (int source : sources)
-                values.append(source >= 0 ? row[source] : QStringLiteral(""));
-            values << (i++ % options.recipients) + 1 << QStringLiteral("1");
-            values += status;
-            insert.Reset();
-            insert.Bind(values);
-            insert.Run();
-        }
-        insert.Finalize();
-        tx.commit();
-    }
+    RunStoredRowsBenchmark(state, QStringLiteral("sheet ") + form.formCode, [&](DBObj& db) {
+        ImportRun run = ImportBenchRun(db, form, options);
+        return ImportBenchRows(state, db, run, form, rows);
+    });
 }

@@ -1,7 +1,7 @@
 // Imports of 100,000 rows for 1098 and 1098-T, from the rows the reader returns to the
-// end of the append, each beside a bare prepared insert of the same 100,000 rows into
-// its return table in one transaction on the same SQLCipher file: the import's median
-// should stay within twice the bare insert's.
+// end of the append, each beside a bare insert of what the import stores
+// (RunStoredRowsBenchmark), in one transaction on the same SQLCipher file: the import's
+// median should stay within twice the bare insert's.
 // 1098: 20,000 borrowers of five rows each; one row in twenty holds a box 2 too large,
 // which takes out that row (and lists its borrower's rows).
 // 1098-T: one row per student (a student on two rows is refused with both, so five rows
@@ -50,21 +50,14 @@ QList<QStringList> sheetRows(const ImportForm& form)
     return list;
 }
 
-ImportBenchOptions optionsOf(const ImportForm& form)
-{
-    ImportBenchOptions options;
-    options.recipients = recipientsOf(form);
-    return options;
-}
-
 void runImport(benchmark::State& state, const ImportForm& form)
 {
-    RunImportBenchmark(state, form, sheetRows(form), optionsOf(form));
+    RunImportBenchmark(state, form, sheetRows(form));
 }
 
 void runBareInsert(benchmark::State& state, const ImportForm& form)
 {
-    RunBareInsertBenchmark(state, form, sheetRows(form), optionsOf(form));
+    RunBareInsertBenchmark(state, form, sheetRows(form));
 }
 
 void BM_Import1098(benchmark::State& state) { runImport(state, Import1098Form()); }

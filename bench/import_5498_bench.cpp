@@ -1,5 +1,5 @@
 // A 5498 import of 100,000 rows, from the rows the reader returns to the end of the
-// append, beside a bare prepared insert of the same 100,000 rows into [5498] in one
+// append, beside a bare insert of what the import stores (RunStoredRowsBenchmark) in one
 // transaction on the same SQLCipher file: the import's median should stay within twice
 // the bare insert's. 20,000 recipients of five rows each; every other row has no RMD
 // date (staged as the stand-in and cleared after the append), and one row in twenty

@@ -1,13 +1,14 @@
 // A 1099-DIV import of 100,000 rows over 50,000 recipients, from the rows the reader
 // returns to the payer's 1096 (stage, clean-up and checks, recipients, returns,
-// account numbers, totals, in one transaction), beside a bare prepared insert of the
-// same 100,000 rows into [1099DIV] in one transaction: the import's median should stay
-// within twice the bare insert's.
+// account numbers, totals, in one transaction), beside a bare insert of what that import
+// stores (the returns with the payer's block and the recipients' lines, the recipients,
+// the account numbers, the 1096 row: RunStoredRowsBenchmark), through prepared inserts in
+// one transaction: the import's median should stay within twice the bare insert's.
 //
-// The same for a 1099-INT import from the reader's rows and a 1099-MISC import of a
-// 100,000-line comma-separated text file from the records the text reader returns
-// (staged by position, cleaned, saved), each beside a bare prepared insert of its rows
-// into its return table, and for a 1099-MISC sheet of 50,000 rows from the reader's rows.
+// The same for a 1099-INT import from the reader's rows, a 1099-MISC import of a text
+// file of 50,000 comma-separated records over 25,000 recipients from the records the text
+// reader returns (staged by position, cleaned, saved), and a 1099-MISC sheet of 50,000
+// rows, each beside the bare insert of what it stores.
 // Every import shows its captions on a stand-in for the status panel.
 //
 // The .xlsx reader on the 100,000-row workbook beside libxlsxwriter writing the same
@@ -50,56 +51,37 @@ namespace {
 constexpr int kRows = 100000;
 constexpr int kRecipients = 50000;
 
-QString tinOf(int recipient)
+// The sheet rows of a 1099-DIV import, columns A to AM: `count` rows, row i of recipient
+// i % `recipients`.
+QList<QStringList> divRows(int count, int recipients)
 {
-    return QStringLiteral("%1-%2-%3")
-        .arg(400 + recipient / 1000)
-        .arg(10 + (recipient % 1000) / 100)
-        .arg(1000 + recipient % 100);
+    QList<QStringList> list;
+    list.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        const int recipient = i % recipients;
+        QStringList row;
+        for (const ImportColumn& column : Import1099DIVForm().columns) {
+            const QString& f = column.field;
+            if (const std::optional<QString> cell = ImportBenchPartyCell(f, recipient, i))
+                row.append(*cell);
+            else if (f == QLatin1String("BOX1A"))
+                row.append(QStringLiteral("1,234.5"));
+            else if (f == QLatin1String("BOX1B") || f == QLatin1String("BOX4"))
+                row.append(QStringLiteral("100"));
+            else if (f == QLatin1String("BOX2A"))
+                row.append(QStringLiteral("50"));
+            else
+                row.append(QString());
+        }
+        list.append(row);
+    }
+    return list;
 }
 
-// The sheet rows of the import, columns A to AM.
+// The rows of the 1099-DIV import.
 const QList<QStringList>& sheetRows()
 {
-    static const QList<QStringList> rows = [] {
-        QList<QStringList> list;
-        list.reserve(kRows);
-        for (int i = 0; i < kRows; ++i) {
-            const int recipient = i % kRecipients;
-            QStringList row;
-            for (const ImportColumn& column : Import1099DIVForm().columns) {
-                const QString& f = column.field;
-                if (f == QLatin1String("FIRSTNAME"))
-                    row.append(QStringLiteral("FIRST%1").arg(recipient));
-                else if (f == QLatin1String("LASTNAME"))
-                    row.append(QStringLiteral("LAST%1").arg(recipient));
-                else if (f == QLatin1String("TIN"))
-                    row.append(tinOf(recipient));
-                else if (f == QLatin1String("ADDR_LN1"))
-                    row.append(QStringLiteral("%1 MAIN ST").arg(recipient));
-                else if (f == QLatin1String("CITY"))
-                    row.append(QStringLiteral("DENVER"));
-                else if (f == QLatin1String("STATE"))
-                    row.append(QStringLiteral("CO"));
-                else if (f == QLatin1String("ZIP"))
-                    row.append(QStringLiteral("80202"));
-                else if (f == QLatin1String("PHONE"))
-                    row.append(QStringLiteral("303-555-1234"));
-                else if (f == QLatin1String("ACCOUNT_NO"))
-                    row.append(QStringLiteral("AC%1").arg(i));
-                else if (f == QLatin1String("BOX1A"))
-                    row.append(QStringLiteral("1,234.5"));
-                else if (f == QLatin1String("BOX1B") || f == QLatin1String("BOX4"))
-                    row.append(QStringLiteral("100"));
-                else if (f == QLatin1String("BOX2A"))
-                    row.append(QStringLiteral("50"));
-                else
-                    row.append(QString());
-            }
-            list.append(row);
-        }
-        return list;
-    }();
+    static const QList<QStringList> rows = divRows(kRows, kRecipients);
     return rows;
 }
 
@@ -144,57 +126,18 @@ BENCHMARK(BM_Import1099DIV)->Apply(ImportBenchShape);
 
 void BM_BareInsert1099DIV(benchmark::State& state)
 {
-    DBObj* db = BenchFile::instance().db();
-    if (!db) {
-        state.SkipWithError("no data file");
-        return;
-    }
-    const QList<QStringList>& rows = sheetRows();
-    const QStringList columns = {"COMPFEDID", "FEDERALID", "P_NAME", "P_NAME2", "P_ADDRLN1", "P_ADDRLN2", "P_CSZ",
-                                 "P_PHONE", "R_SSN", "R_FNAME", "R_MNAME", "R_LNAME", "R_SUFFIX", "R_NAME2", "R_ADDR",
-                                 "R_CSZ", "ACCT_NO", "FATCA", "TIN_2", "ORD_DIV", "QUA_DIV", "CAP_GAIN", "UNS_12GN",
-                                 "SECT_12GN", "GAIN_28RT", "NONTX_DST", "FEDTX_WH", "EXPENSES", "FORG_TXPD", "FORUS_POS",
-                                 "CASH", "NONCASH", "EXEMPT_INT", "BOND_INT", "STATE", "STATEID", "STATETAX", "STATE2",
-                                 "STATEID2", "STATETAX2", "PERSID", "ID_CLIENT", "FINISHED", "VOID", "CORRECTED", "YEAR"};
-    QStringList marks;
-    for (qsizetype i = 0; i < columns.size(); ++i)
-        marks.append(QStringLiteral("?"));
-    const QString sql = QStringLiteral("INSERT INTO [1099DIV] (") + columns.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (")
-                        + marks.join(QStringLiteral(", ")) + QLatin1Char(')');
-    for (auto _ : state) {
-        state.PauseTiming();
-        if (!newFile(state))
-            return;
-        const ImportPageCache cache(*db);
-        state.ResumeTiming();
-        Transaction tx(*db);
-        SqlStatement insert = SqlStatement::Prepare(db->GetDBHandle(), sql);
-        int i = 0;
-        for (const QStringList& row : rows) {
-            QVariantList values{1, QStringLiteral("12-3456789"), QStringLiteral("Acme"), QString(), QString(), QString(),
-                                QStringLiteral("Denver, CO 80202"), QString()};
-            values << row[5] << row[0] << row[1] << row[2] << row[3] << row[4] << row[6] << QStringLiteral("DENVER, CO 80202")
-                   << row[15] << row[16] << row[17];
-            for (int c = 18; c < 39; ++c)
-                values << row[c];
-            values << (i++ % kRecipients) + 1 << QStringLiteral("1") << -1 << QString() << QString() << QString();
-            insert.Reset();
-            insert.Bind(values);
-            insert.Run();
-        }
-        insert.Finalize();
-        tx.commit();
-    }
+    RunBareInsertBenchmark(state, Import1099DIVForm(), sheetRows());
 }
 BENCHMARK(BM_BareInsert1099DIV)->Apply(ImportBenchShape);
 
-// A form's sheet rows: the recipients of the 1099-DIV rows, an amount in each amount box.
-QList<QStringList> formRows(const ImportForm& form)
+// A form's sheet rows: the recipients of the 1099-DIV rows `from`, an amount in each
+// amount box.
+QList<QStringList> formRows(const ImportForm& form, const QList<QStringList>& from)
 {
     const QList<ImportColumn>& div = Import1099DIVForm().columns;
     QList<QStringList> list;
-    list.reserve(kRows);
-    for (const QStringList& source : sheetRows()) {
+    list.reserve(from.size());
+    for (const QStringList& source : from) {
         QStringList row;
         for (const ImportColumn& column : form.columns) {
             int at = -1;
@@ -212,36 +155,11 @@ QList<QStringList> formRows(const ImportForm& form)
     return list;
 }
 
-// A bare prepared insert of the rows into the form's return table, one transaction.
-void bareInsert(DBObj& db, const ImportForm& form, const QList<QStringList>& rows)
+// The rows of the 1099-INT import.
+const QList<QStringList>& intRows()
 {
-    QStringList columns;
-    QList<int> fieldAt;   // the sheet column of each return column, -1 for a payer value
-    for (const ReturnColumn& column : form.returnColumns) {
-        columns.append(Bracket(column.column));
-        int at = -1;
-        for (int c = 0; c < form.columns.size(); ++c)
-            at = form.columns[c].field == column.field ? c : at;
-        fieldAt.append(at);
-    }
-    columns << "PERSID" << "ID_CLIENT" << "FINISHED" << "VOID" << "CORRECTED" << "YEAR";
-    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                            .arg(form.returnTable(), columns.join(", "), QStringList(columns.size(), "?").join(", "));
-    Transaction tx(db);
-    SqlStatement insert = SqlStatement::Prepare(db.GetDBHandle(), sql);
-    int i = 0;
-    for (const QStringList& row : rows) {
-        QVariantList values;
-        for (int at : fieldAt)
-            values << (at >= 0 ? QVariant(row[at]) : QVariant(QStringLiteral("Acme")));
-        values[0] = 1;
-        values << (i++ % kRecipients) + 1 << QStringLiteral("1") << -1 << QString() << QString() << QString();
-        insert.Reset();
-        insert.Bind(values);
-        insert.Run();
-    }
-    insert.Finalize();
-    tx.commit();
+    static const QList<QStringList> rows = formRows(Import1099INTForm(), sheetRows());
+    return rows;
 }
 
 void BM_Import1099INT(benchmark::State& state)
@@ -251,7 +169,7 @@ void BM_Import1099INT(benchmark::State& state)
         state.SkipWithError("no data file");
         return;
     }
-    const QList<QStringList> rows = formRows(Import1099INTForm());
+    const QList<QStringList>& rows = intRows();
     EinPrefixSet prefixes(QStringList{QStringLiteral("12")});
     for (auto _ : state) {
         state.PauseTiming();
@@ -273,80 +191,69 @@ BENCHMARK(BM_Import1099INT)->Apply(ImportBenchShape);
 
 void BM_BareInsert1099INT(benchmark::State& state)
 {
-    DBObj* db = BenchFile::instance().db();
-    if (!db) {
-        state.SkipWithError("no data file");
-        return;
-    }
-    const QList<QStringList> rows = formRows(Import1099INTForm());
-    for (auto _ : state) {
-        state.PauseTiming();
-        if (!newFile(state))
-            return;
-        const ImportPageCache cache(*db);
-        state.ResumeTiming();
-        bareInsert(*db, Import1099INTForm(), rows);
-    }
+    RunBareInsertBenchmark(state, Import1099INTForm(), intRows());
 }
 BENCHMARK(BM_BareInsert1099INT)->Apply(ImportBenchShape);
 
+// The text file's records: 50,000, two of each recipient.
+constexpr int kTextRecords = 50000;
+
+// The records the text reader returns for the 1099-MISC text file, as the wizard's Process
+// reads them off the file's text: where the import starts, as the workbook imports start
+// from the rows of the workbook reader.
+const TextImportRecords& textRecords()
+{
+    static const TextImportRecords records = [] {
+        const ImportForm& form = Import1099MISCForm();
+        QByteArray file;
+        for (const QStringList& row : formRows(form, divRows(kTextRecords, kTextRecords / 2))) {
+            QStringList values;
+            for (const QString& value : row)
+                values.append(value.contains(QLatin1Char(',')) ? QString(value).remove(QLatin1Char(',')) : value);
+            file += values.join(QLatin1Char(',')).toUtf8() + "\r\n";
+        }
+        TextImportOptions options;
+        SetTextImportLayout(options, form);
+        return ReadTextImportFileRecords(DecodeTextImportFile(file), options);
+    }();
+    return records;
+}
+
+// Imports the text file's records; false, with the benchmark skipped, when the import failed.
+bool importText(benchmark::State& state, DBObj& db, ImportRun& run)
+{
+    EinPrefixSet prefixes(QStringList{QStringLiteral("12")});
+    run.show(QStringLiteral("Stage by position..."));
+    const ImportOutcome outcome = RunTextImport(db, run, Import1099MISCForm(), textRecords(), prefixes);
+    if (outcome.result != ImportResult::Imported || run.total != kTextRecords) {
+        state.SkipWithError("the import failed");
+        return false;
+    }
+    return true;
+}
+
 void BM_ImportText1099MISC(benchmark::State& state)
 {
-    DBObj* db = BenchFile::instance().db();
-    if (!db) {
-        state.SkipWithError("no data file");
-        return;
-    }
-    const ImportForm& form = Import1099MISCForm();
-    QByteArray file;
-    for (const QStringList& row : formRows(form)) {
-        QStringList quoted;
-        for (const QString& value : row)
-            quoted.append(value.contains(QLatin1Char(',')) ? QString(value).remove(QLatin1Char(',')) : value);
-        file += quoted.join(QLatin1Char(',')).toUtf8() + "\r\n";
-    }
-    // The rows the text reader returns, as the wizard's Process reads them off the
-    // file's text: where the import starts, as the workbook imports start from the rows
-    // of the workbook reader.
-    TextImportOptions options;
-    SetTextImportLayout(options, form);
-    const TextImportRecords records = ReadTextImportFileRecords(DecodeTextImportFile(file), options);
-    EinPrefixSet prefixes(QStringList{QStringLiteral("12")});
+    textRecords();
     for (auto _ : state) {
         state.PauseTiming();
-        if (!newFile(state))
+        DBObj* db = RenewImportBenchFile(state);
+        if (!db)
             return;
-        ImportRun run;
-        run.payer = *LoadImportPayer(*db, 1);
-        run.formCode = form.formCode;
-        GiveImportBenchPanel(run);
+        ImportRun run = ImportBenchRun(*db, Import1099MISCForm());
         state.ResumeTiming();
-        run.show(QStringLiteral("Stage by position..."));
-        const ImportOutcome outcome = RunTextImport(*db, run, form, records, prefixes);
-        if (outcome.result != ImportResult::Imported || run.total != kRows) {
-            state.SkipWithError("the import failed");
+        if (!importText(state, *db, run))
             return;
-        }
     }
 }
 BENCHMARK(BM_ImportText1099MISC)->Apply(ImportBenchShape);
 
 void BM_BareInsert1099MISC(benchmark::State& state)
 {
-    DBObj* db = BenchFile::instance().db();
-    if (!db) {
-        state.SkipWithError("no data file");
-        return;
-    }
-    const QList<QStringList> rows = formRows(Import1099MISCForm());
-    for (auto _ : state) {
-        state.PauseTiming();
-        if (!newFile(state))
-            return;
-        const ImportPageCache cache(*db);
-        state.ResumeTiming();
-        bareInsert(*db, Import1099MISCForm(), rows);
-    }
+    RunStoredRowsBenchmark(state, QStringLiteral("text 1099MISC"), [&](DBObj& db) {
+        ImportRun run = ImportBenchRun(db, Import1099MISCForm());
+        return importText(state, db, run);
+    });
 }
 BENCHMARK(BM_BareInsert1099MISC)->Apply(ImportBenchShape);
 
@@ -362,7 +269,7 @@ void BM_ReadTextFileLines(benchmark::State& state)
         QStringList values(40, QStringLiteral("10"));
         values[0] = QStringLiteral("ANN");
         values[2] = i % 10 == 5 ? QStringLiteral("\"DOE\"") : QStringLiteral("DOE");
-        values[5] = tinOf(int(i % kRecipients));
+        values[5] = ImportBenchTin(int(i % kRecipients));
         if (i % 10 == 0)
             values[8] = QStringLiteral("\"");
         if (i % 10 == 7)

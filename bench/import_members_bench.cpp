@@ -1,9 +1,9 @@
 // Imports of 100,000 rows over 20,000 recipients, one row in twenty bad, for 1099-C (a
 // row without a date in box 1: that row goes) and 1099-CAP (a date after 2015: the
 // shareholder's rows go, and every TIN is listed as repeated), from the rows the reader
-// returns to the end of the append, each beside a bare prepared insert of the same
-// 100,000 rows into its return table in one transaction on the same SQLCipher file:
-// the import's median should stay within twice the bare insert's. The 1099-B import
+// returns to the end of the append, each beside a bare insert of what the import stores
+// (RunStoredRowsBenchmark), in one transaction on the same SQLCipher file: the import's
+// median should stay within twice the bare insert's. The 1099-B import
 // (a bad row has its date acquired after its date sold: that row goes) runs its Form
 // 8949 wording step as well; in the 1099-OID import a bad row's TIN has no dashes, so
 // every row of that recipient goes.

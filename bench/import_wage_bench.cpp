@@ -1,7 +1,7 @@
 // Imports of 100,000 W-2 and 100,000 W-2C rows of 20,000 employees (five rows each),
 // from the rows the reader returns to the end of the save (for W-2 the W-3 totals and
-// the state ID rebuild), each beside a bare prepared insert of the same 100,000 rows
-// into its return table in one transaction on the same SQLCipher file: the import's
+// the state ID rebuild), each beside a bare insert of what the import stores
+// (RunStoredRowsBenchmark), in one transaction on the same SQLCipher file: the import's
 // median should stay within twice the bare insert's.
 // W-2: one row in twenty has box 4 above the 2015 maximum, which takes out that row
 // (and lists its employee's rows). W-2C: one row in twenty has an SSN without its
@@ -85,7 +85,6 @@ QList<QStringList> sheetRows(const ImportForm& form)
 ImportBenchOptions wageOptions()
 {
     ImportBenchOptions options;
-    options.recipients = kEmployees;
     options.year = QStringLiteral("2014");
     return options;
 }
