@@ -70,6 +70,27 @@ protected:
     // box once keeps what it has seen for as long as this stays.
     int windowNumber() const { return m_windowNumber; }
 
+    // Tab's way into a box of a window the walk hands over, its entry step's timers run.
+    // A window that went behind another (an editor a key opened) is brought back first.
+    void enterWithTab(QWidget* box)
+    {
+        if (box->window() == window.get()) {
+            activate(box);
+        } else if (!box->isActiveWindow()) {
+            QApplication::setActiveWindow(box->window());
+            settle();
+        }
+        box->setFocus(Qt::TabFocusReason);
+        settle();
+        settle();
+    }
+    // Where the keys typed now go: the box with the focus, or the open list.
+    static QWidget* keysGoTo(QWidget* box)
+    {
+        QWidget* focus = QApplication::focusWidget();
+        return focus ? focus : box;
+    }
+
     // Every window, each page in turn. `counted` is told how many windows were walked.
     void forEachWindow(const Visit& visit, int* counted = nullptr)
     {
