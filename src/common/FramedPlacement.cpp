@@ -1,7 +1,10 @@
 #include "FramedPlacement.h"
 
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QPointer>
+#include <QScreen>
+#include <QStyle>
 #include <QTimer>
 #include <QWidget>
 
@@ -14,6 +17,17 @@ constexpr int kLookEveryMs = 20;
 // Longer than a window manager takes on a loaded machine; where none frames the window
 // (no window manager, or one without frames) the window is placed as it is.
 constexpr int kFrameComesWithinMs = 10000;
+
+// The work area of the screen the window stands on: the one under the middle of its
+// frame, else the one it opens on.
+void keepInsideItsScreen(QWidget& window, const QMargins& frame)
+{
+    const QScreen* screen = QGuiApplication::screenAt(window.frameGeometry().center());
+    if (!screen)
+        screen = window.screen();
+    if (screen)
+        KeepFrameInside(window, screen->availableGeometry(), frame);
+}
 
 } // namespace
 
@@ -65,4 +79,17 @@ void PlaceOnceFramed(QWidget& window, std::function<void(const QMargins& frame)>
     // A window framed at once (by a platform that knows its frame) is placed at once.
     if (!FrameMargins(window).isNull())
         look();
+}
+
+void KeepInsideScreenOnceFramed(QWidget& window)
+{
+    QMargins frame = FrameMargins(window);
+    if (frame.isNull())
+        frame.setTop(window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window));
+    keepInsideItsScreen(window, frame);
+    const QPointer<QWidget> kept(&window);
+    PlaceOnceFramed(window, [kept](const QMargins& framed) {
+        if (kept)
+            keepInsideItsScreen(*kept, framed);
+    });
 }

@@ -24,3 +24,9 @@ QMargins FrameMargins(const QWidget& window);
 // inner area grown by `frame`) stands inside `area`, the screen's work area, and makes it
 // smaller where the frame would be larger than the area.
 void KeepFrameInside(QWidget& window, const QRect& area, const QMargins& frame);
+
+// Keeps a top-level window that has just been placed where it belongs and shown inside the
+// work area of the screen it stands on (KeepFrameInside): at once, with a title bar's
+// worth of frame where the window manager has not framed it yet, and again once it has,
+// with the frame it has. A place inside the area stays as it is.
+void KeepInsideScreenOnceFramed(QWidget& window);

@@ -21,6 +21,7 @@
 #include "ShowOnceFlags.h"
 #include "SupportContacts.h"
 #include "FixedWindowSize.h"
+#include "FramedPlacement.h"
 #include "TwipsGeometry.h"
 
 namespace {
@@ -217,6 +218,8 @@ void frmRollOverMsg::placeAndShow(qint64 top, qint64 left, qint64 width)
     FixWindowSizeToContents(*this, TwipsToPixelsX(*this, width));
     MoveToTwips(*this, top, left);
     show();
+    // Its place over the main window, unless that would take it past the screen's edge.
+    KeepInsideScreenOnceFramed(*this);
     raise();
 }
 

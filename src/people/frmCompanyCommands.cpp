@@ -15,6 +15,7 @@
 #include "CompanyCascade.h"
 #include "CompanyPropagation.h"
 #include "DBObj.h"
+#include "FramedPlacement.h"
 #include "PayerScreenGlobals.h"
 #include "PayerScreenHost.h"
 #include "Prompter.h"
@@ -463,6 +464,9 @@ void frmCompany::cmdStateID_Click()
     stateIds->Form_Load();
     stateIds->move(pos() - QPoint(qRound(2000 * logicalDpiX() / 1440.0), qRound(500 * logicalDpiY() / 1440.0)));
     stateIds->open();
+    // Up and left of the payer screen, but never past the screen's edge, wherever the
+    // payer screen was moved to.
+    KeepInsideScreenOnceFramed(*stateIds);
 }
 
 void frmCompany::unloadScreen()

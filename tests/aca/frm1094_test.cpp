@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "AcaScreenFakes.h"
+#include "Eventually.h"
 #include "FakePrompter.h"
 #include "OpenDataFile.h"
 #include "X11Keys.h"
@@ -297,8 +298,9 @@ namespace {
 // the desktop, whether the print screen is a window of its own or one of the workspace.
 TEST(FrmACAprintMsg, TheNotesStandRightOfThePrintScreen)
 {
+    // Print screens that leave room for the notes on their right.
     QWidget screenWindow;
-    screenWindow.setGeometry(40, 60, 400, 300);
+    screenWindow.setGeometry(40, 60, 300, 300);
     screenWindow.show();
     const int top = screenWindow.screen()->availableGeometry().top();
     frmACAprintMsg beside(&screenWindow);
@@ -309,17 +311,33 @@ TEST(FrmACAprintMsg, TheNotesStandRightOfThePrintScreen)
     beside.CloseLayoutNotes();
 
     QMdiArea workspace;
-    workspace.setGeometry(100, 80, 900, 700);
+    workspace.setGeometry(60, 80, 500, 500);
     auto* printScreen = new QWidget;
     QMdiSubWindow* frame = workspace.addSubWindow(printScreen);
     workspace.show();
-    frame->setGeometry(30, 20, 500, 400);
+    frame->setGeometry(30, 20, 300, 400);
     frmACAprintMsg inWorkspace(printScreen);
     inWorkspace.ShowLayoutNotes(QStringLiteral("Employee Copy - Portrait Layout Notes"),
                                 frmACAprintMsg::Layout::Portrait, 2970);
-    EXPECT_EQ(inWorkspace.x(), frame->mapToGlobal(QPoint(0, 0)).x() + 501);
+    EXPECT_EQ(inWorkspace.x(), frame->mapToGlobal(QPoint(0, 0)).x() + 301);
     EXPECT_EQ(inWorkspace.y(), top + 290);
     inWorkspace.CloseLayoutNotes();
+}
+
+// Beside a print screen that reaches the screen's right edge there is no room for the
+// notes: they stand inside the work area, frame included, at their height below the top.
+TEST(FrmACAprintMsg, TheNotesStayOnTheScreenBesideAPrintScreenAtItsRightEdge)
+{
+    QWidget screenWindow;
+    const QRect area = screenWindow.screen()->availableGeometry();
+    screenWindow.setGeometry(area.left() + 20, area.top() + 40, area.width() - 120, 300);
+    screenWindow.show();
+    frmACAprintMsg beside(&screenWindow);
+    beside.ShowLayoutNotes(QStringLiteral("Employee Copy - Portrait Layout Notes"), frmACAprintMsg::Layout::Portrait,
+                           2970);
+    EXPECT_TRUE(eventually([&] { return area.contains(beside.frameGeometry()); }, 3000))
+        << beside.frameGeometry().x() << "," << beside.frameGeometry().y() << " " << beside.frameGeometry().width();
+    EXPECT_EQ(beside.y(), area.top() + 290);
 }
 
 // The portrait notes say what the layout is, for either copy, and claim no approval of

@@ -16,66 +16,19 @@
 #include <optional>
 
 #include "ProgramWindows.h"
+#include "SwitchedOn.h"
 #include "X11Keys.h"
 
 namespace {
 
-// Makes a box and the panels around it usable while it is tried, as the marks and picks
-// that switch them on would (a 1094-C's Part III, a 1095-C's offer lines): what a key does
-// in a box does not hang on whether the box is switched on.
-class SwitchedOn {
-public:
-    SwitchedOn(QWidget* box, QWidget* window)
-    {
-        for (QWidget* at = box; at && at != window; at = at->parentWidget()) {
-            if (at->testAttribute(Qt::WA_Disabled)) {
-                at->setEnabled(true);
-                m_switched << at;
-            }
-        }
-    }
-    ~SwitchedOn()
-    {
-        for (const QPointer<QWidget>& each : m_switched) {
-            if (each)
-                each->setEnabled(false);
-        }
-    }
-    SwitchedOn(const SwitchedOn&) = delete;
-    SwitchedOn& operator=(const SwitchedOn&) = delete;
-
-private:
-    QList<QPointer<QWidget>> m_switched;
-};
-
 class BoxKeys : public ProgramWindows {
 protected:
-    // Tab's way into a box, its entry step's timers run.
-    void enter(QWidget* box)
-    {
-        // A window that went behind another (an editor a key opened) is brought back first.
-        if (box->window() == window.get()) {
-            activate(box);
-        } else if (!box->isActiveWindow()) {
-            QApplication::setActiveWindow(box->window());
-            settle();
-        }
-        box->setFocus(Qt::TabFocusReason);
-        settle();
-        settle();
-    }
     static void closePopups()
     {
         for (int open = 0; open < 5 && QApplication::activePopupWidget(); ++open) {
             QApplication::activePopupWidget()->close();
             settle();
         }
-    }
-    // Where the keys typed now go: the box with the focus, or the open list.
-    static QWidget* keysGoTo(QWidget* box)
-    {
-        QWidget* focus = QApplication::focusWidget();
-        return focus ? focus : box;
     }
     static std::string nameOf(const QWidget* box) { return box->objectName().toStdString(); }
 
@@ -149,7 +102,7 @@ TEST_F(BoxKeys, CtrlASelectsTheWholeTextOfEveryBoxAndTheNextKeyReplacesIt)
             // takes it and the focus goes on.
             const QString held = line->text();
             const auto putBack = qScopeGuard([line, held] { line->setText(held); });
-            enter(box);
+            enterWithTab(box);
             closePopups();
             if (QApplication::focusWidget() != box && QApplication::focusWidget() != line)
                 continue;   // a box its screen sends the focus on from
@@ -217,7 +170,7 @@ TEST_F(BoxKeys, TabAndShiftTabLeaveEveryOpenListAsTheyLeaveTheClosedList)
                     settle();
                 };
                 // From the closed list (one that opens when entered closed again).
-                enter(list);
+                enterWithTab(list);
                 list->hidePopup();
                 closePopups();
                 if (QApplication::focusWidget() != list)
@@ -226,7 +179,7 @@ TEST_F(BoxKeys, TabAndShiftTabLeaveEveryOpenListAsTheyLeaveTheClosedList)
                 QWidget* fromClosed = QApplication::focusWidget();
                 closePopups();
                 // From the open list.
-                enter(list);
+                enterWithTab(list);
                 if (!list->view()->isVisible())
                     X11Keys::press(list, Qt::Key_F4, Qt::NoModifier, QString());
                 settle();

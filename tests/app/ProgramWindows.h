@@ -34,6 +34,7 @@
 #include "frmPayeesErr.h"
 #include "frmSearch.h"
 #include "frmStateID.h"
+#include "frmTaxEfile.h"
 #include "frmTaxPrint.h"
 #include "mod1094.h"
 
@@ -62,15 +63,39 @@ protected:
         HealthEntryEndToEnd::TearDown();
     }
 
+    // The main window's size for the walk: that of a 1600 x 1000 screen.
+    virtual void sizeMainWindow(frmMain& main) { screenSized(main); }
+
     // The number of the window the walk is on, counted from 1: a table that visits each
     // box once keeps what it has seen for as long as this stays.
     int windowNumber() const { return m_windowNumber; }
+
+    // Tab's way into a box of a window the walk hands over, its entry step's timers run.
+    // A window that went behind another (an editor a key opened) is brought back first.
+    void enterWithTab(QWidget* box)
+    {
+        if (box->window() == window.get()) {
+            activate(box);
+        } else if (!box->isActiveWindow()) {
+            QApplication::setActiveWindow(box->window());
+            settle();
+        }
+        box->setFocus(Qt::TabFocusReason);
+        settle();
+        settle();
+    }
+    // Where the keys typed now go: the box with the focus, or the open list.
+    static QWidget* keysGoTo(QWidget* box)
+    {
+        QWidget* focus = QApplication::focusWidget();
+        return focus ? focus : box;
+    }
 
     // Every window, each page in turn. `counted` is told how many windows were walked.
     void forEachWindow(const Visit& visit, int* counted = nullptr)
     {
         loadWithNavigator();
-        screenSized(*window);
+        sizeMainWindow(*window);
         watchForModalWindows();
         int windows = 0;
         for (const TaxFormItem& item : TaxFormItems()) {
@@ -222,6 +247,13 @@ private:
              [this](QWidget*) { workspace.UnloadScreen(QStringLiteral("frmTaxPrint")); }},
             {"e-file account", [this] { return opened(new frmEfileAccount(efile(), window.get())); }, closeWindow},
             {"e-file log-in", [this] { return opened(new frmEfileLogIn(efile(), window.get())); }, closeWindow},
+            {"e-file screen",
+             [this] {
+                 ShowTaxEfile(efile(), QStringLiteral("12345678-0001"));
+                 settle();
+                 return shown<frmTaxEfile>();
+             },
+             closeWindow},
             {"import error list", [this] { return opened(new frmPayeesErr(db, prompter, window.get())); }, closeWindow},
             {"search window",
              [this] {

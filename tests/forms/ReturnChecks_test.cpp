@@ -157,7 +157,8 @@ TEST(Verify1099MISC, OwnMessagesAreStopMessagesTitledWithTheForm)
 
 // Every return form refuses, before anything else of its check, an amount box that holds
 // what is no amount or more digits before the point than the form takes, a form with a
-// check of its own too: nothing of it reaches the data file.
+// check of its own too, under the one title of the form's refusals of an amount: nothing
+// of it reaches the data file.
 TEST(EveryReturnForm, AnAmountBoxHoldingNoAmountOrTooManyDigitsIsRefused)
 {
     EinPrefixSet prefixes;
@@ -187,7 +188,7 @@ TEST(EveryReturnForm, AnAmountBoxHoldingNoAmountOrTooManyDigitsIsRefused)
                 const std::optional<CheckFailure> failure = VerifyReturn(*form, values, prefixes);
                 ASSERT_TRUE(failure);
                 EXPECT_EQ(failure->message.text, c.refusal.text);
-                EXPECT_EQ(failure->message.title, c.refusal.title);
+                EXPECT_EQ(failure->message.title, form->AmountRefusal.title);
                 ++checked;
             }
         }

@@ -288,7 +288,8 @@ TEST_F(W3Screen, TheFocusGivenBackSelectsNothing)
 
 // What is pasted goes through the box's key rule: tabs and DEL out, letters upper-cased,
 // a telephone number laid out, an "X" ticking its mark as a typed one does. An amount is
-// taken whole or refused with the reason, never stored as another amount.
+// taken whole or refused with the reason, under the title of the screen's other refusals of
+// an amount, never stored as another amount.
 TEST_F(W3Screen, APasteGoesThroughTheBoxsKeyRule)
 {
     showActive();
@@ -301,7 +302,9 @@ TEST_F(W3Screen, APasteGoesThroughTheBoxsKeyRule)
         {"txtContact", "pat\tlee\x7f", "PATLEE", ""},
         {"txtPhone", "555\t123\x7f" "4567", "(555) 123-4567", ""},
         {"txt12b", "1234.5\r\n", "1234.5", ""},
-        {"txt12b", "12abc", "", "W-3|The text was not entered: an amount takes only digits and a decimal point, not \"a\"."},
+        // Refused under the title of the W-3's refusal of an amount too large.
+        {"txt12b", "12abc", "",
+         MaxAmountMessage().title + "|The text was not entered: an amount takes only digits and a decimal point, not \"a\"."},
         {"txt943", "yes", "", ""},
         {"txt943", "x\n", "X", ""},
     };
@@ -805,10 +808,11 @@ namespace {
 // the update refuses it with the message that says so, the box takes the focus, and
 // nothing is written (`changes`: the rows the data file's connection has written). A
 // lone separator is no amount; "-0-" is one only where the screen takes it (`zeroMark`).
+// Both refusals carry the title of the too-large one.
 void expectBadAmountsRefused(FakePrompter& prompter, TransmittalScreen& screen, const std::function<qint64()>& changes,
                              const QStringList& amountBoxes, int digits, const Message& tooLong, bool zeroMark = false)
 {
-    const Message notAnAmount = NotAnAmountMessage();
+    const Message notAnAmount = NotAnAmountMessage(tooLong.title);
     QList<std::pair<QString, Message>> cases = {
         {QStringLiteral("1.2.3"), notAnAmount},
         {QStringLiteral("9E16"), notAnAmount},
@@ -891,9 +895,11 @@ TEST_F(Screen1096, ASaveRefusesABoxThatHoldsNoAmountOrTooManyDigits)
     QTest::keyClicks(money, QStringLiteral("1234567890123456.57"));
     EXPECT_EQ(money->text(), QStringLiteral("1234567890123456.57"));
 
-    // Leaving a money box, the refusal says what is wrong with it.
-    const std::pair<QString, Message> leaving[] = {{QStringLiteral("1.2.3"), NotAnAmountMessage()},
-                                                   {QStringLiteral("1.000,50"), NotAnAmountMessage()},
+    // Leaving a money box, the refusal says what is wrong with it, under the one title of
+    // the box's refusals.
+    const Message notAnAmount = NotAnAmountMessage(MaxAmount1096Message().title);
+    const std::pair<QString, Message> leaving[] = {{QStringLiteral("1.2.3"), notAnAmount},
+                                                   {QStringLiteral("1.000,50"), notAnAmount},
                                                    {QString(17, QLatin1Char('1')), MaxAmount1096Message()},
                                                    {QStringLiteral("-") + QString(17, QLatin1Char('1')),
                                                     MaxAmount1096Message()}};
@@ -905,6 +911,8 @@ TEST_F(Screen1096, ASaveRefusesABoxThatHoldsNoAmountOrTooManyDigits)
         box("txtFedTax")->setFocus(Qt::TabFocusReason);
         QTest::qWait(0);
         EXPECT_EQ(shownTexts(prompter), QStringList{refusal.text}) << typed.toStdString();
+        ASSERT_EQ(prompter.shown.size(), 1);
+        EXPECT_EQ(prompter.shown.first().title, refusal.title) << typed.toStdString();
     }
     // A total below zero, as returns with a signed box give, leaves with its sign.
     money->setFocus(Qt::TabFocusReason);

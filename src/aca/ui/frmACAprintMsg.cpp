@@ -11,6 +11,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "FramedPlacement.h"
+
 namespace {
 
 constexpr int kTwipsPerPixel = 15;
@@ -123,6 +125,9 @@ void frmACAprintMsg::ShowLayoutNotes(const QString& caption, Layout layout, int 
     }
     FillTexts();
     show();
+    // Where the print screen leaves no room beside it, the notes stay on the screen.
+    if (m_printScreen)
+        KeepInsideScreenOnceFramed(*this);
 }
 
 void frmACAprintMsg::CloseLayoutNotes()

@@ -470,9 +470,10 @@ bool frm1096::leftBox(QLineEdit* left)
     const AmountLeave leave = LeaveAmountBox(left->text(), true, 16);
     if (leave.refused) {
         m_filter->refocus(left);
-        // The refusal says what is wrong: a text that is no amount, or too many digits.
+        // The refusal says what is wrong: a text that is no amount, or too many digits,
+        // under the one title of the box's refusals.
         if (leave.fault == AmountLeave::Fault::NotAnAmount)
-            prompter().show(NotAnAmountMessage());
+            prompter().show(NotAnAmountMessage(amountRefusal().title));
         else
             MsgMaxAmount1096(prompter());
         return false;

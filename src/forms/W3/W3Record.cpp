@@ -131,7 +131,7 @@ std::optional<std::pair<QString, Message>> refusedAmount(const W3BoxTexts& boxes
         case AmountLeave::Fault::None: break;
         case AmountLeave::Fault::TooLarge: return std::make_pair(QString::fromLatin1(saved.control), MaxAmountMessage());
         case AmountLeave::Fault::NotAnAmount:
-            return std::make_pair(QString::fromLatin1(saved.control), NotAnAmountMessage());
+            return std::make_pair(QString::fromLatin1(saved.control), NotAnAmountMessage(MaxAmountMessage().title));
         }
     }
     return std::nullopt;

@@ -41,7 +41,8 @@ struct AmountLeave {
 };
 
 // The message of an amount box, or a check before saving, that holds no amount; under the
-// title of the screen's own refusals where it has one.
+// title of the box's refusal of an amount too large where it has one of its own, so that
+// both refusals of a box carry one title.
 Message NotAnAmountMessage();
 Message NotAnAmountMessage(const QString& title);
 

@@ -277,7 +277,7 @@ BoxBehaviour::Leave BoxBehaviour::leaveAmount(QLineEdit* line, const Box& row)
     // keeps signs): the amount it is, as in a box that takes one.
     const AmountLeave leave = LeaveAmountBox(line->text(), true, form.AmountDigits, row.CutsDoublePoint);
     if (leave.refused)
-        return refuse(leave.fault == AmountLeave::Fault::TooLarge ? form.AmountRefusal : NotAnAmountMessage());
+        return refuse(leave.fault == AmountLeave::Fault::TooLarge ? form.AmountRefusal : form.notAnAmountRefusal());
     line->setText(leave.text);
     return Leave::Accepted;
 }

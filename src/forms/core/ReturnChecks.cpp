@@ -93,7 +93,7 @@ std::optional<CheckFailure> CheckAmountBoxes(const ReturnForm& form, const Retur
         switch (SavedAmountFault(values.text(box.Name), form.AmountDigits)) {
         case AmountLeave::Fault::None: break;
         case AmountLeave::Fault::TooLarge: return CheckFailure{form.AmountRefusal, box.Name};
-        case AmountLeave::Fault::NotAnAmount: return CheckFailure{NotAnAmountMessage(), box.Name};
+        case AmountLeave::Fault::NotAnAmount: return CheckFailure{form.notAnAmountRefusal(), box.Name};
         }
     }
     return std::nullopt;

@@ -56,7 +56,8 @@ std::optional<CheckFailure> CheckStatePairs(const ReturnValues& values, const QL
                                             const QString& title);
 
 // The first amount box holding more digits than the form takes (with the form's
-// refusal) or what is no amount (NotAnAmountMessage); the check before saving refuses it
+// refusal) or what is no amount (notAnAmountRefusal, under the same title); the check
+// before saving refuses it
 // as leaving the box does. A minus sign is an amount's in every box.
 std::optional<CheckFailure> CheckAmountBoxes(const ReturnForm& form, const ReturnValues& values);
 

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "AmountBox.h"
 #include "FormTypes.h"
 #include "SchemaRegistry.h"
 
@@ -101,6 +102,11 @@ bool ReturnForm::tinKindClickable() const
 bool ReturnForm::tinKindLaysOut() const
 {
     return TinKind == TinKindBox::Hidden || TinKind == TinKindBox::Shown || TinKind == TinKindBox::Clickable;
+}
+
+Message ReturnForm::notAnAmountRefusal() const
+{
+    return NotAnAmountMessage(AmountRefusal.title);
 }
 
 int ReturnForm::amountEditLength() const

@@ -222,6 +222,9 @@ struct ReturnForm {
     // message of a refused amount.
     int AmountDigits = 10;
     Message AmountRefusal = MaxAmountMessage();
+    // The refusal of an amount box that holds no amount at all, under the title of
+    // AmountRefusal: every refusal of an amount box of the form carries that title.
+    Message notAnAmountRefusal() const;
     // Boxes that must hold text for the update to write anything: with one of them
     // empty the save fails and stores nothing.
     QStringList UpdateRequires;

@@ -206,7 +206,9 @@ void TransmittalScreen::guardEntries(QLineEdit* made, TransmittalKeys keys)
         }
         const QString text = entry.verdict == UserEntry::Verdict::TooLong ? TooLongText(entry.limit)
                                                                            : AmountNotTakenText(entry.character, false);
-        m_prompter.show(Message::fromStyle(text, int(MsgIcon::Exclamation) + int(MsgButtons::OKOnly), m_title));
+        // A money box's refusals all carry the title of its refusal of an amount too large.
+        const QString title = mode == EntryMode::Whole ? amountRefusal().title : m_title;
+        m_prompter.show(Message::fromStyle(text, int(MsgIcon::Exclamation) + int(MsgButtons::OKOnly), title));
     };
     made->setValidator(new EntryGuard(*made, std::move(rule), mode, std::move(limit), std::move(refused)));
 }
@@ -271,7 +273,7 @@ bool TransmittalScreen::amountsTaken()
         switch (SavedAmountFault(amount->text(), amountDigits())) {
         case AmountLeave::Fault::None: break;
         case AmountLeave::Fault::TooLarge: refusal = amountRefusal(); break;
-        case AmountLeave::Fault::NotAnAmount: refusal = NotAnAmountMessage(); break;
+        case AmountLeave::Fault::NotAnAmount: refusal = NotAnAmountMessage(amountRefusal().title); break;
         }
         if (refusal) {
             m_filter->refocus(amount);

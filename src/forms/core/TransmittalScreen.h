@@ -140,6 +140,8 @@ protected:
     // Whether "-0-" stands for a zero in this screen's amount boxes; elsewhere it is no
     // amount.
     virtual bool zeroMarkTaken() const { return false; }
+    // The refusal of an amount too large for the screen's boxes; every other refusal of a
+    // money box (no amount, a pasted text it does not take) carries its title.
     virtual Message amountRefusal() const;
     // The width of a text column of a table of the data file; 0 when it has none.
     static int columnWidth(const QString& table, const QString& column);

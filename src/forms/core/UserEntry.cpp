@@ -72,5 +72,6 @@ Message UserEntryRefusal(const ReturnForm& form, const Box& box, const UserEntry
     }
     const QString text = amount ? AmountNotTakenText(entry.character, box.Kind == BoxKind::SignedAmount)
                                 : NotTakenText(entry.character);
-    return Message::fromStyle(text, style, form.Caption);
+    // Every refusal of an amount box carries the title of its refusal of an amount too large.
+    return Message::fromStyle(text, style, amount ? form.AmountRefusal.title : form.Caption);
 }
