@@ -1456,3 +1456,8 @@ bool NamesSecret(QStringView name)
 {
     return namesSecret(name);
 }
+
+bool NamesLinkSecret(QStringView name)
+{
+    return namesLinkSecret(name);
+}

@@ -47,3 +47,7 @@ QString MaskCredentials(const QString& text);
 // credentials and any password, token, key, secret, PIN and the like, as
 // MaskCredentials reads names.
 bool NamesSecret(QStringView name);
+
+// Whether a name of a link's query parameter says its value is a secret: the names
+// NamesSecret reads, and the keys "k" and "key" of reset and sign-in links.
+bool NamesLinkSecret(QStringView name);
