@@ -611,19 +611,27 @@ private:
         if (parameter < 4 || QStringView(m_text).mid(parameter - 4, 4).compare(QLatin1String("name"), Qt::CaseInsensitive) != 0
             || (parameter > 4 && isNameChar(m_text.at(parameter - 5))))
             return false;
-        const qsizetype lineStart = m_text.lastIndexOf(QLatin1Char('\n'), parameter) + 1;
-        return QStringView(m_text).mid(lineStart, parameter - lineStart).contains(QLatin1String("Content-Disposition"),
-                                                                                Qt::CaseInsensitive);
+        // A header line is short: only its last characters are read, so that a long line
+        // of such strings is read once.
+        const qsizetype from = std::max<qsizetype>(0, parameter - kLongestName);
+        const QStringView line = QStringView(m_text).mid(from, parameter - from);
+        return line.mid(line.lastIndexOf(QLatin1Char('\n')) + 1)
+            .contains(QLatin1String("Content-Disposition"), Qt::CaseInsensitive);
     }
 
     // The body of the multipart part whose header line ends after `from`: from after the
-    // blank line that ends the part's headers up to the line end before the next
-    // boundary ("--"), or to the end of the text. None when no blank line follows or the
-    // body is empty.
+    // blank line that ends the part's headers (a few short lines) up to the line end
+    // before the next boundary ("--"), or to the end of the text. None when no blank
+    // line follows soon or the body is empty.
     std::optional<TextSpan> partBody(qsizetype from) const
     {
-        const qsizetype crlf = m_text.indexOf(QLatin1String("\r\n\r\n"), from);
-        const qsizetype lf = m_text.indexOf(QLatin1String("\n\n"), from);
+        const QStringView headers = QStringView(m_text).mid(from, 4 * kLongestName);
+        const auto blankLine = [&headers, from](QLatin1String lineEnds) {
+            const qsizetype found = headers.indexOf(lineEnds);
+            return found < 0 ? found : from + found;
+        };
+        const qsizetype crlf = blankLine(QLatin1String("\r\n\r\n"));
+        const qsizetype lf = blankLine(QLatin1String("\n\n"));
         if (crlf < 0 && lf < 0)
             return std::nullopt;
         const qsizetype bodyAt = crlf >= 0 && (lf < 0 || crlf < lf) ? crlf + 4 : lf + 2;
