@@ -195,3 +195,18 @@ TEST(EfileLogSecretsTest, AReplyHandsOutTheCredentialsItsSecretNamesGive)
               QStringList(5, mask).join(QLatin1Char(' ')));
     EXPECT_EQ(secrets.masked(QStringLiteral("u-1234 8 W-2C ok Form N0tJson")), QStringLiteral("u-1234 8 W-2C ok Form N0tJson"));
 }
+
+// The one-time key a reset link carries is masked wherever it stands once the link is
+// received, without the link too, plain or escaped; the link's other parameters stay.
+TEST(EfileLogSecretsTest, AResetLinksKeyIsMaskedWhereverItStandsWithoutTheLink)
+{
+    EfileLogSecrets secrets;
+    secrets.addReplyCredentials(
+        QStringLiteral(R"({"R":{"PasswordResetLink":"https:\/\/r.example\/reset?id=77&k=Ab%2FC_123#top"}})"));
+    secrets.addCredential(QStringLiteral("https://r.example/signin?fn=Form1&key=Zq9+Y8"));
+    const QString mask = CredentialMask();
+    EXPECT_EQ(secrets.masked(QStringLiteral("key: Ab/C_123, https://p.example/x?k=Ab%2fC_123&fn=1, Zq9 Y8 KeepMe42")),
+              QStringLiteral("key: ") + mask + QStringLiteral(", https://p.example/x?k=") + mask
+                  + QStringLiteral("&fn=1, ") + mask + QStringLiteral(" KeepMe42"));
+    EXPECT_EQ(secrets.masked(QStringLiteral("id 77 Form1")), QStringLiteral("id 77 Form1"));
+}

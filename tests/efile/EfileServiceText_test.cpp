@@ -145,6 +145,29 @@ const MaskShape kShapes[] = {
      "<dt><i>{N}</i></dt> <dd><span>{M}</span></dd><dd>KeepMe42</dd>"},
     {"<d>{N}:</d><e>{S}</e>", "<d>{N}:</d><e>{M}</e>"},
     {"<d>{N}: <b></b></d><e>{S}</e>", "<d>{N}: <b></b></d><e>{M}</e>"},
+    // a name that labels its value with no sign: in brackets, with the value in
+    // parentheses, alone on its line above it (a line end or a line break element
+    // between), behind an arrow, before a full-width colon or equals sign
+    {"{N} -> {S} KeepMe42", "{N} -> {M} KeepMe42"},
+    {"{N}->{S} KeepMe42", "{N}->{M} KeepMe42"},
+    {"[{N}] {S} KeepMe42", "[{N}] {M} KeepMe42"},
+    {"{N}({S}) KeepMe42", "{N}({M}) KeepMe42"},
+    {"{N}<br>{S} KeepMe42", "{N}<br>{M} KeepMe42"},
+    {"<p>{N}<br/>\r\n{S}</p><p>KeepMe42</p>", "<p>{N}<br/>\r\n{M}</p><p>KeepMe42</p>"},
+    {"{N}\r\n\r\n{S}\r\nKeepMe42", "{N}\r\n\r\n{M}\r\nKeepMe42"},
+    {"{N}\uff1a{S} KeepMe42", "{N}\uff1a{M} KeepMe42"},
+    {"{N}\uff1d{S} KeepMe42", "{N}\uff1d{M} KeepMe42"},
+    // a form's field: a label and the input after it, an element of the name with its
+    // value as an attribute, a part of a multipart body
+    {R"(<label>{N}</label><input value="{S}"><input value="KeepMe42">)",
+     R"(<label>{N}</label><input value="{M}"><input value="KeepMe42">)"},
+    {R"(<{N} value="{S}"/><Note value="KeepMe42"/>)", R"(<{N} value="{M}"/><Note value="KeepMe42"/>)"},
+    {R"(<{N} value="{S}"></{N}>KeepMe42)", R"(<{N} value="{M}"></{N}>KeepMe42)"},
+    {R"(<{N} value="{S}"><p>KeepMe42</p>)", R"(<{N} value="{M}"><p>KeepMe42</p>)"},
+    {"--b7\r\nContent-Disposition: form-data; name=\"{N}\"\r\n\r\n{S}\r\n--b7\r\n"
+     "Content-Disposition: form-data; name=\"note\"\r\n\r\nKeepMe42\r\n--b7--",
+     "--b7\r\nContent-Disposition: form-data; name=\"{N}\"\r\n\r\n{M}\r\n--b7\r\n"
+     "Content-Disposition: form-data; name=\"note\"\r\n\r\nKeepMe42\r\n--b7--"},
     // the value given as an element, or behind markup that holds nothing: an empty
     // element on its line or a few line ends above, an unclosed or self-closing one, an
     // entity, an end tag
@@ -267,6 +290,9 @@ const char* const kNothingToMask[] = {
     "<Item><Name>1099-MISC</Name><Value>12</Value></Item>", "<Pair><Key>Count</Key><Value>3</Value></Pair><Key>Form</Key>",
     "https://p.example/x?a+=1&b=2", "<d>Password:</d>", "<d>Password: &amp;</d>", "<p>Invalid password</p><p>Try again</p>",
     "<b>Password</b> must have 8 characters", "<li>Your password</li><li>Your e-mail</li>",
+    "Enter your password(s) twice", "Forgot your password\r\nCall us", "Your token<br>expired",
+    R"(<input type="password" name="pw"><label>Note</label><input value="KeepMe42">)",
+    "Content-Disposition: form-data; name=\"note\"\r\n\r\nKeepMe42",
 };
 
 // The lines appended to the request log of a new program folder, as the file holds them.

@@ -211,6 +211,45 @@ TEST_F(PriorYearScreen, TheRollOverNamesTheValuesItLeftOut)
     EXPECT_EQ(count("COMPANY"), 2);
 }
 
+// A payer whose own row is left out does not come in: the roll-over is not recorded as
+// done, one payer at a time or all at once, and with every payer left out the screen
+// says nothing came in rather than that the data has been imported.
+TEST_F(PriorYearScreen, APayerLeftOutIsNotRecordedAsImported)
+{
+    const QByteArray megabyte(1 << 20, 'B');
+    const QString why = "Import Prior Year Data|These rows of last year's file were not rolled over";
+    inPriorFile("UPDATE COMPANY SET NAME = CAST(? AS BLOB) WHERE COMPANYID = 41", {megabyte}, true);
+    recordLinked();
+    activateWith(QString());
+    screen->optSingleCompany->click();
+    choose("98-7654321");
+    ASSERT_TRUE(screen->cmdImport->isEnabled());
+    screen->cmdImport->click();
+    ASSERT_EQ(shown().size(), 1);
+    EXPECT_TRUE(shown().first().startsWith(why)) << shown().first().left(200).toStdString();
+    EXPECT_EQ(count("COMPANY"), 0);
+    EXPECT_EQ(location(), (QList<QVariantList>{{"Tallyform for 2014", priorPath, "Not Now"}}));
+    screen->cmdClose->click();
+    EXPECT_EQ(location(), (QList<QVariantList>{{"Tallyform for 2014", priorPath, "Not Now"}}));
+
+    inPriorFile("UPDATE COMPANY SET NAME = CAST(? AS BLOB)", {megabyte}, true);
+    prompter.shown.clear();
+    open(priorKey);
+    activateWith(priorPath);
+    ASSERT_TRUE(screen->optAllCompanies->isChecked());
+    screen->cmdImport->click();
+    ASSERT_EQ(shown().size(), 1);
+    EXPECT_TRUE(shown().first().startsWith(why));
+    EXPECT_EQ(screen->lblMessage->text(), "Tallyform for 2014 data has not been imported: no payer could be rolled over.");
+    EXPECT_TRUE(screen->picImport[1]->isHidden());
+    EXPECT_FALSE(screen->cmdImport->isEnabled());
+    EXPECT_EQ(count("COMPANY"), 0);
+    EXPECT_EQ(count("PERSON"), 0);
+    expectUnlinked();
+    screen->cmdClose->click();
+    EXPECT_NE(location().value(0).value(2), "Imported");
+}
+
 TEST_F(PriorYearScreen, AFileThatIsNotLastYearsChangesNothing)
 {
     const QString text = QFileInfo(path).dir().filePath("notes.txt");

@@ -394,8 +394,20 @@ NameGap gapAfter(QStringView text, qsizetype at)
     return gap;
 }
 
-// The sign that gives a name its value, at `at`: a colon or an equals sign, alone,
-// doubled or the two together (":=", "=="), or "=>".
+// A colon or an equals sign, in their full-width forms too.
+bool isColon(QChar c)
+{
+    return c == QLatin1Char(':') || c == QChar(0xFF1A);
+}
+
+bool isEqualsSign(QChar c)
+{
+    return c == QLatin1Char('=') || c == QChar(0xFF1D);
+}
+
+// The sign that gives a name its value, at `at`: a colon or an equals sign (full-width
+// as well), alone, doubled or the two together (":=", "=="), "=>", or an arrow "->"
+// (read as a member's colon).
 struct ValueSign {
     qsizetype valueAt = -1;   // where the value starts; -1: no sign stands there
     bool colon = false;       // the sign starts with a colon: the name is a member's
@@ -403,16 +415,20 @@ struct ValueSign {
 ValueSign valueSignAt(QStringView text, qsizetype at)
 {
     ValueSign sign;
+    if (text.mid(at, 2) == QLatin1String("->")) {
+        sign.valueAt = at + 2;
+        sign.colon = true;
+        return sign;
+    }
     qsizetype end = at;
-    while (end < text.size() && end < at + 2
-           && (text.at(end) == QLatin1Char(':') || text.at(end) == QLatin1Char('=')))
+    while (end < text.size() && end < at + 2 && (isColon(text.at(end)) || isEqualsSign(text.at(end))))
         ++end;
     if (end == at)
         return sign;
     if (end < text.size() && text.at(end - 1) == QLatin1Char('=') && text.at(end) == QLatin1Char('>'))
         ++end;
     sign.valueAt = end;
-    sign.colon = text.at(at) == QLatin1Char(':');
+    sign.colon = isColon(text.at(at));
     return sign;
 }
 
@@ -565,6 +581,12 @@ private:
         const qsizetype end = stringEnd(at);
         const DecodedString decoded = decode(at, end);
         maskInside(decoded, m_text.at(at));
+        if (namesSecret(decoded.text) && namesFormDataPart(at)) {
+            if (const std::optional<TextSpan> body = partBody(end)) {
+                m_edits.append({*body, CredentialMask()});
+                return body->to;
+            }
+        }
         const NameGap gap = gapAfter(m_text, end);
         const ValueSign sign = valueSignAt(m_text, gap.end);
         if (sign.valueAt < 0 || (!sign.colon && !namesSecret(decoded.text)))
@@ -572,6 +594,55 @@ private:
         closeEndTags(end, gap.end);
         return sign.colon ? afterMember(decoded.text, true, skipBlanks(sign.valueAt))
                           : afterAssignment(skipBlanks(sign.valueAt));
+    }
+
+    // Whether the string at `at` is the name parameter of a multipart body's
+    // Content-Disposition header ("Content-Disposition: form-data; name=\"password\"").
+    bool namesFormDataPart(qsizetype at) const
+    {
+        qsizetype before = at;
+        while (before > 0 && (m_text.at(before - 1) == QLatin1Char(' ') || m_text.at(before - 1) == QLatin1Char('\t')))
+            --before;
+        if (before < 1 || m_text.at(before - 1) != QLatin1Char('='))
+            return false;
+        qsizetype parameter = before - 1;
+        while (parameter > 0 && (m_text.at(parameter - 1) == QLatin1Char(' ') || m_text.at(parameter - 1) == QLatin1Char('\t')))
+            --parameter;
+        if (parameter < 4 || QStringView(m_text).mid(parameter - 4, 4).compare(QLatin1String("name"), Qt::CaseInsensitive) != 0
+            || (parameter > 4 && isNameChar(m_text.at(parameter - 5))))
+            return false;
+        // A header line is short: only its last characters are read, so that a long line
+        // of such strings is read once.
+        const qsizetype from = std::max<qsizetype>(0, parameter - kLongestName);
+        const QStringView line = QStringView(m_text).mid(from, parameter - from);
+        return line.mid(line.lastIndexOf(QLatin1Char('\n')) + 1)
+            .contains(QLatin1String("Content-Disposition"), Qt::CaseInsensitive);
+    }
+
+    // The body of the multipart part whose header line ends after `from`: from after the
+    // blank line that ends the part's headers (a few short lines) up to the line end
+    // before the next boundary ("--"), or to the end of the text. None when no blank
+    // line follows soon or the body is empty.
+    std::optional<TextSpan> partBody(qsizetype from) const
+    {
+        const QStringView headers = QStringView(m_text).mid(from, 4 * kLongestName);
+        const auto blankLine = [&headers, from](QLatin1String lineEnds) {
+            const qsizetype found = headers.indexOf(lineEnds);
+            return found < 0 ? found : from + found;
+        };
+        const qsizetype crlf = blankLine(QLatin1String("\r\n\r\n"));
+        const qsizetype lf = blankLine(QLatin1String("\n\n"));
+        if (crlf < 0 && lf < 0)
+            return std::nullopt;
+        const qsizetype bodyAt = crlf >= 0 && (lf < 0 || crlf < lf) ? crlf + 4 : lf + 2;
+        qsizetype bodyEnd = m_text.indexOf(QLatin1String("\n--"), bodyAt);
+        if (bodyEnd < 0)
+            bodyEnd = m_text.size();
+        else if (bodyEnd > bodyAt && m_text.at(bodyEnd - 1) == QLatin1Char('\r'))
+            --bodyEnd;
+        if (bodyEnd <= bodyAt)
+            return std::nullopt;
+        return TextSpan{bodyAt, bodyEnd};
     }
 
     // A bare name: the name of a member when a colon follows it, of an attribute or a
@@ -605,18 +676,84 @@ private:
             closeEndTags(nameEnd, gap.end);
             return afterAssignment(skipBlanks(sign.valueAt));
         }
-        if (!gap.passedEndTag || !namesSecret(name) || at < m_elementMaskedTo || !standsAloneInElement(at))
+        if (!namesSecret(name) || at < m_elementMaskedTo)
             return nameEnd;
-        // A label: its value is the content of the element that follows.
+        if (const qsizetype labelled = afterUnsignedName(name, at, nameEnd); labelled >= 0)
+            return labelled;
+        if (!gap.passedEndTag || !standsAloneInElement(at))
+            return nameEnd;
+        // A label: its value is the content of the element that follows, or the value
+        // attribute of the field that follows ("<label>password</label><input value=..>").
         const qsizetype valueAt = skipBlanks(gap.end);
         if (!startsElement(valueAt))
             return nameEnd;
         closeEndTags(nameEnd, gap.end);
+        if (const std::optional<TextSpan> field = valueAttributeOf(valueAt)) {
+            addMask(*field, true);
+            return field->to;
+        }
         const MarkupValue markup = markupValue(valueAt);
         if (!markup.content)
             return nameEnd;
         m_edits.append({*markup.content, CredentialMask()});
         return markup.content->to;
+    }
+
+    // A secret's name that gives its value with no sign, where it stands as a name:
+    // its value in parentheses right after it ("password(...)"), the name in brackets
+    // and its value after them on the same line ("[password] ..."), or the name alone
+    // on its line and the value on the next line that holds one, a line end or a line
+    // break element between ("password<br>...", "password\r\n\r\n..."). Gives the
+    // position to go on from, -1 when none of these stands there.
+    qsizetype afterUnsignedName(const QString& name, qsizetype at, qsizetype nameEnd)
+    {
+        if (!standsAsName(at) || nameEnd >= m_text.size())
+            return -1;
+        const QChar next = m_text.at(nameEnd);
+        if (next == QLatin1Char('(')) {
+            qsizetype close = nameEnd + 1;
+            while (close < m_text.size() && !QStringLiteral("()\r\n").contains(m_text.at(close)))
+                ++close;
+            if (close >= m_text.size() || m_text.at(close) != QLatin1Char(')') || close == nameEnd + 1)
+                return -1;
+            addMask({nameEnd + 1, close}, false);
+            return close;
+        }
+        if (next == QLatin1Char(']') && at > 0 && m_text.at(at - 1) == QLatin1Char('[')) {
+            qsizetype valueAt = skipSameLineBlanks(m_text, nameEnd + 1);
+            if (const ValueSign sign = valueSignAt(m_text, valueAt); sign.valueAt >= 0)
+                valueAt = skipSameLineBlanks(m_text, sign.valueAt);
+            if (valueAt == nameEnd + 1 || valueAt >= m_text.size() || QStringLiteral("\r\n").contains(m_text.at(valueAt)))
+                return -1;
+            return afterMember(name, false, valueAt);
+        }
+        qsizetype valueAt = nameEnd;
+        bool lineBroken = false;
+        for (;;) {
+            const qsizetype blanks = skipSameLineBlanks(m_text, valueAt);
+            if (blanks < m_text.size() && (m_text.at(blanks) == QLatin1Char('\r') || m_text.at(blanks) == QLatin1Char('\n'))) {
+                valueAt = blanks + 1;
+            } else if (const qsizetype lineBreak = lineBreakElementEnd(blanks); lineBreak >= 0) {
+                valueAt = lineBreak;
+            } else {
+                valueAt = blanks;
+                break;
+            }
+            lineBroken = true;
+        }
+        return lineBroken && valueAt < m_text.size() ? afterMember(name, false, valueAt) : -1;
+    }
+
+    // The position after the line break element that starts at `at` ("<br>", "<br/>",
+    // "<br />"), -1 when none does.
+    qsizetype lineBreakElementEnd(qsizetype at) const
+    {
+        if (QStringView(m_text).mid(at, 3).compare(QLatin1String("<br"), Qt::CaseInsensitive) != 0)
+            return -1;
+        qsizetype end = skipSameLineBlanks(m_text, at + 3);
+        if (end < m_text.size() && m_text.at(end) == QLatin1Char('/'))
+            ++end;
+        return end < m_text.size() && m_text.at(end) == QLatin1Char('>') ? end + 1 : -1;
     }
 
     // The elements whose end tags stand between `from` and `to` are closed.
@@ -883,17 +1020,23 @@ private:
         const bool selfClosing = m_text.at(tagEnd - 1) == QLatin1Char('/');
         if (!selfClosing)
             openElement(name, tagEnd + 1);
-        bool named = namesSecret(localName(name));
-        if (!named) {
-            const std::optional<TextSpan> value = pairValueAttribute(nameEnd, tagEnd, named);
-            if (value) {
-                addMask(*value, true);
+        // An element named after a secret has its value attribute masked, and its content
+        // up to its end tag; one whose key attribute names a secret, its value or else
+        // its content. An element that gives its value as an attribute and is never
+        // closed holds no more of it: what follows stays.
+        const bool elementNamed = namesSecret(localName(name));
+        bool named = elementNamed;
+        const std::optional<TextSpan> value = pairValueAttribute(nameEnd, tagEnd, named);
+        if (value) {
+            addMask(*value, true);
+            if (!elementNamed)
                 return;
-            }
         }
         if (!named || selfClosing)
             return;
         const qsizetype contentEnd = endTagFrom(name, tagEnd + 1);
+        if (value && contentEnd == m_text.size())
+            return;
         if (contentEnd > tagEnd + 1) {
             m_edits.append({{tagEnd + 1, contentEnd}, CredentialMask()});
             m_elementMaskedTo = contentEnd;
@@ -978,9 +1121,21 @@ private:
         return found == tags->end() ? m_text.size() : *found;
     }
 
+    // The value attribute of the element whose start tag opens at `at`, none when it
+    // has none.
+    std::optional<TextSpan> valueAttributeOf(qsizetype at)
+    {
+        qsizetype nameEnd = at + 1;
+        while (nameEnd < m_text.size() && isXmlNameChar(m_text.at(nameEnd)))
+            ++nameEnd;
+        const qsizetype tagEnd = tagEndFrom(nameEnd);
+        bool named = true;
+        return tagEnd < 0 ? std::nullopt : pairValueAttribute(nameEnd, tagEnd, named);
+    }
+
     // The attributes of a tag between `from` and `to`: where one named "name" or "key"
-    // names a secret, `named` is set and the span of its "value" attribute given (none
-    // when the tag has no such attribute).
+    // names a secret, `named` is set; when it is set (or came set), the span of the
+    // "value" attribute is given (none when the tag has no such attribute).
     std::optional<TextSpan> pairValueAttribute(qsizetype from, qsizetype to, bool& named) const
     {
         std::optional<TextSpan> value;
@@ -1308,4 +1463,9 @@ QString MaskCredentials(const QString& text)
 bool NamesSecret(QStringView name)
 {
     return namesSecret(name);
+}
+
+bool NamesLinkSecret(QStringView name)
+{
+    return namesLinkSecret(name);
 }

@@ -15,12 +15,19 @@ QString CredentialMask();
 // token, key, secret, credential, authorization, cookie or PIN ("access_token",
 // "Token-Pair", "apiKey", "Authorization: Bearer ...", "Cookie: a=...; b=..."), and
 // "pass" as a whole name, in any letter case and spelling (its name quoted,
-// single-quoted or bare; before a colon, an equals sign, ":=", "==" or "=>"; blanks of
-// any kind, control characters, a list's brackets and end tags between the name and
-// the sign: "password[]=", "<b>password</b>: "; the value a string, an object, an
-// array, an element's content or a bare word, which ends at a blank). A name that
-// stands alone in an element labels the content of the next one
-// ("<td>password</td><td>...</td>"). Also the value of a pair whose Key or Name names
+// single-quoted or bare; before a colon, an equals sign, ":=", "==", "=>" or "->", the
+// colon and the equals sign in their full-width forms too; blanks of any kind, control
+// characters, a list's brackets and end tags between the name and the sign:
+// "password[]=", "<b>password</b>: "; the value a string, an object, an array, an
+// element's content or a bare word, which ends at a blank). Where a name stands as a
+// name it gives its value with no sign as well: in parentheses ("password(...)"), after
+// the name in brackets ("[password] ..."), or on the next line that holds one, a line
+// end or a line break element between ("password<br>..."). A name that stands alone in
+// an element labels the content of the next one ("<td>password</td><td>...</td>") or
+// the value attribute of the field after it ("<label>password</label><input
+// value=...>"); an element of the name has its value attribute masked
+// (<password value="..."/>), and a multipart body's part of the name its body
+// (Content-Disposition: form-data; name="password"). Also the value of a pair whose Key or Name names
 // one ({"Name": "TokenPair", "Value": ...}, <Field name="TokenPair" value="..."/>,
 // <Key>TokenPair</Key><Value>...</Value>, the Key as character data or not); the value
 // of a link's "tn", "k", "token", "key" or "password" parameter, and the password of a
@@ -40,3 +47,7 @@ QString MaskCredentials(const QString& text);
 // credentials and any password, token, key, secret, PIN and the like, as
 // MaskCredentials reads names.
 bool NamesSecret(QStringView name);
+
+// Whether a name of a link's query parameter says its value is a secret: the names
+// NamesSecret reads, and the keys "k" and "key" of reset and sign-in links.
+bool NamesLinkSecret(QStringView name);

@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
+#include <QUrl>
 #include <QVarLengthArray>
 
 #include <functional>
@@ -199,6 +200,29 @@ QString credentialValue(const QString& credential)
     return credential.mid(from);
 }
 
+// The values of a link's query parameters whose names say they carry a secret (the
+// key "k" of a reset link), percent escapes decoded; none for a text with no query.
+QStringList linkSecretValues(const QString& link)
+{
+    const qsizetype query = link.indexOf(QLatin1Char('?'));
+    if (query < 0)
+        return {};
+    QStringView rest = QStringView(link).mid(query + 1);
+    rest = rest.left(rest.indexOf(QLatin1Char('#')));
+    QStringList values;
+    for (const QStringView parameter : rest.tokenize(QLatin1Char('&'))) {
+        const qsizetype equals = parameter.indexOf(QLatin1Char('='));
+        if (equals <= 0)
+            continue;
+        const auto decoded = [](QStringView part) {
+            return QUrl::fromPercentEncoding(part.toString().replace(QLatin1Char('+'), QLatin1Char(' ')).toUtf8());
+        };
+        if (NamesLinkSecret(decoded(parameter.left(equals)).trimmed()))
+            values.append(decoded(parameter.mid(equals + 1)));
+    }
+    return values;
+}
+
 } // namespace
 
 void EfileLogSecrets::addSecret(const QString& secret)
@@ -233,6 +257,11 @@ void EfileLogSecrets::addCredential(const QString& credential)
     addSecret(credential);
     if (value.size() != credential.size() && value.size() >= kShortestCredential)
         addSecret(value);
+    // A link's key is a secret of its own, wherever it stands without the link.
+    for (const QString& key : linkSecretValues(value)) {
+        if (key.size() >= kShortestCredential)
+            addSecret(key);
+    }
 }
 
 void EfileLogSecrets::addReplyCredentials(const QString& reply)

@@ -20,7 +20,9 @@ public:
     void addSecret(const QString& secret);
     // A credential as a service writes it: the whole text, and the value after the
     // names that lead it ("4Xq..." of "TokenPair:tn=4Xq...") wherever it stands alone,
-    // when it has four characters at least. Names without a value are no credential.
+    // when it has four characters at least, and the values of the secret parameters of
+    // a link ("k" of a reset link's "?k=..."), which the program may meet without the
+    // link. Names without a value are no credential.
     void addCredential(const QString& credential);
     // The credentials a JSON reply hands out: every string or number given as the value
     // of a member whose name says it holds a secret ("TokenPair", "PasswordResetLink",

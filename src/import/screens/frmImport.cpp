@@ -449,6 +449,15 @@ void frmImport::cmdImport_Click()
             importFailed();
             return;
         }
+        if (counts->payers == 0) {
+            // Every payer's own row was left out: nothing came in, and the roll-over is
+            // not recorded as done.
+            showNoFile();
+            setMessage(QStringLiteral("Tallyform for 2014")
+                       + QStringLiteral(" data has not been imported: no payer could be rolled over."));
+            showLeftOut(counts->leftOut);
+            return;
+        }
         setMessage(QStringLiteral("Tallyform for 2014") + QStringLiteral(" data has been imported."));
         SetPriorVersionImported(m_db, txtPath->text());
         picImport[0]->hide();
@@ -475,19 +484,24 @@ void frmImport::cmdImport_Click()
             importFailed();
             return;
         }
-        // A payer whose own row was left out has not come in.
-        if (counts->payers > 0)
+        // A payer whose own row was left out has not come in, and is not recorded as
+        // imported.
+        const bool imported = counts->payers > 0;
+        if (imported)
             m_prompter.msgBox(QStringLiteral("Payer: ") + shownName + QStringLiteral(" has been imported."),
                               int(MsgIcon::Information), kTitle);
         showLeftOut(counts->leftOut);
         setMessage(QString());
-        SetPriorVersionImported(m_db, txtPath->text());
+        if (imported)
+            SetPriorVersionImported(m_db, txtPath->text());
         ClearPayerLists();
         txtCompanyTaxID->clear();
         txtCompID->clear();
         cmdImport->setEnabled(false);
         FillW2014PayerList();
         setMessage(QStringLiteral("Total Payers:  ") + QString::number(lstCompany->count()));
+        if (!imported)
+            return;
     }
     m_importDone = true;
 }
