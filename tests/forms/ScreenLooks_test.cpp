@@ -27,6 +27,7 @@
 #include "frm1099A.h"
 #include "frm1099B.h"
 #include "frm1099C.h"
+#include "frm1099CAP.h"
 #include "frm1099DIV.h"
 #include "frm1099G.h"
 #include "frm1099INT.h"
@@ -141,6 +142,7 @@ TEST_F(ScreenLooks, BoxesCarryTheCaptionsTheirFormPrints)
         {"1098", make<frm1098>(), "txtDesc2", "Other information"},
         {"1099-G", make<frm1099G>(), "txtAcct", "Account number (see instructions)"},
         {"1099-Q", make<frm1099Q>(), "txtAcct", "Account number (see instructions)"},
+        {"1099-CAP", make<frm1099CAP>(), "txtAcct", "Account number (see instructions)"},
         {"1099-Q", make<frm1099Q>(), "txt_EE_Address", "Street address (including apt. no.)"},
     };
     for (const auto& each : cases) {
