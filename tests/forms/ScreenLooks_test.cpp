@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -150,6 +151,37 @@ TEST_F(ScreenLooks, BoxesCarryTheCaptionsTheirFormPrints)
         EntryScreenWidget& screen = open(each.screen);
         EXPECT_EQ(captionAt(screen.box(QString::fromLatin1(each.box))), QString::fromLatin1(each.caption));
     }
+}
+
+// A screen whose top row, the row of its VOID mark, starts with "Form" and the form's
+// name shows them as every such screen does: "Form" at 12 points, the name bold at 14.25.
+TEST_F(ScreenLooks, TheFormsNameInTheTopRowLooksAlikeOnEveryScreen)
+{
+    QStringList named;
+    forEveryReturnScreen([&](EntryScreenWidget& screen) {
+        QWidget* mark = screen.box(screen.form().VoidBox);
+        if (!mark)
+            return;
+        const int rowY = mark->mapTo(&screen, mark->rect().center()).y();
+        QList<QLabel*> row;
+        for (QLabel* label : screen.findChildren<QLabel*>()) {
+            if (label->isVisible() && std::abs(label->mapTo(&screen, label->rect().center()).y() - rowY) < 12
+                && label->mapTo(&screen, QPoint()).x() < mark->mapTo(&screen, QPoint()).x())
+                row << label;
+        }
+        std::sort(row.begin(), row.end(), [&](QLabel* a, QLabel* b) {
+            return a->mapTo(&screen, QPoint()).x() < b->mapTo(&screen, QPoint()).x();
+        });
+        if (row.size() < 2 || row.at(0)->text() != QLatin1String("Form"))
+            return;
+        named << screen.form().FormKey;
+        EXPECT_EQ(row.at(0)->font().pointSizeF(), 12);
+        EXPECT_FALSE(row.at(0)->font().bold());
+        EXPECT_EQ(row.at(1)->font().pointSizeF(), 14.25) << row.at(1)->text().toStdString();
+        EXPECT_TRUE(row.at(1)->font().bold()) << row.at(1)->text().toStdString();
+    });
+    for (const char* form : {"1099Q", "1099PATR", "1098T", "1098E", "5498"})
+        EXPECT_TRUE(named.contains(QLatin1String(form))) << form << " " << named.join(u' ').toStdString();
 }
 
 // The 1098 prints "$" before Boxes 1 to 3 only; its lender caption keeps a light blue
