@@ -153,6 +153,76 @@ TEST_F(ScreenLooks, BoxesCarryTheCaptionsTheirFormPrints)
     }
 }
 
+// The fixed texts of the form pictures at the sizes the forms print them (points, bold,
+// right-aligned); `nth` counts the texts of that wording from the top of the screen.
+TEST_F(ScreenLooks, FixedTextsTakeTheSizesTheirFormsPrintThem)
+{
+    const QString notice =
+        QStringLiteral("This is important tax information and is being furnished to the Internal Revenue Service. ");
+    const QString treasury = QStringLiteral("Department of Treasury -- IRS");
+    const struct {
+        const char* form;
+        Make screen;
+        QString text;
+        int nth;
+        qreal points;
+        bool bold;
+        bool right;
+    } cases[] = {
+        {"1099-CAP", make<frm1099CAP>(), QStringLiteral("VOID"), 0, 9.75, false, false},
+        {"1099-CAP", make<frm1099CAP>(), QStringLiteral("CORRECTED"), 0, 9.75, false, false},
+        {"1099-CAP", make<frm1099CAP>(), QStringLiteral("OMB No. 1545--1814"), 0, 6.75, false, false},
+        {"1099-CAP", make<frm1099CAP>(), QStringLiteral("Form"), 0, 12, false, false},
+        {"1099-CAP", make<frm1099CAP>(), QStringLiteral("1099-CAP"), 0, 14.25, true, false},
+        {"1099-CAP", make<frm1099CAP>(), QStringLiteral("Changes in Corporate Control and Capital Structure "), 0, 9.75,
+         true, true},
+        {"1099-CAP", make<frm1099CAP>(),
+         QStringLiteral(" * The shareholder cannot claim a loss based on the amount in box 2."), 0, 6.75, false, false},
+        {"1099-CAP", make<frm1099CAP>(), notice, 0, 6.75, false, true},
+        {"1099-CAP", make<frm1099CAP>(), treasury, 0, 6.75, false, false},
+        {"1098-E", make<frm1098E>(), QStringLiteral("VOID"), 0, 9.75, false, false},
+        {"1098-E", make<frm1098E>(), QStringLiteral("CORRECTED"), 0, 9.75, false, false},
+        {"1098-E", make<frm1098E>(), QStringLiteral("OMB No. 1545--1576"), 0, 6.75, false, false},
+        {"1098-E", make<frm1098E>(), QStringLiteral("Form"), 1, 8.25, false, false},
+        {"1098-E", make<frm1098E>(), QStringLiteral("1098-E"), 1, 11.25, true, false},
+        {"1098-E", make<frm1098E>(), QStringLiteral("Student Loan Interest Statement "), 0, 12, true, true},
+        {"1098-E", make<frm1098E>(), notice, 0, 6.75, false, true},
+        {"1098-E", make<frm1098E>(), treasury, 0, 6.75, false, false},
+        {"1098-T", make<frm1098T>(), QStringLiteral("VOID"), 0, 9.75, false, false},
+        {"1098-T", make<frm1098T>(), QStringLiteral("CORRECTED"), 0, 9.75, false, false},
+        {"1098-T", make<frm1098T>(), QStringLiteral("OMB No. 1545--1574"), 0, 6.75, false, false},
+        {"1098-T", make<frm1098T>(), QStringLiteral("Tuition Statement "), 0, 12, true, true},
+        {"1098-T", make<frm1098T>(), notice, 0, 6.75, false, true},
+        {"1098-T", make<frm1098T>(), treasury, 0, 6, false, false},
+        {"5498-SA", make<frm5498MSA>(), QStringLiteral("VOID"), 0, 9.75, false, false},
+        {"5498-SA", make<frm5498MSA>(), QStringLiteral("CORRECTED"), 0, 9.75, false, false},
+        {"5498-SA", make<frm5498MSA>(), QStringLiteral("OMB No. 1545--1518"), 0, 6.75, false, false},
+        {"5498-SA", make<frm5498MSA>(), QStringLiteral("Form"), 1, 9.75, false, false},
+        {"5498-SA", make<frm5498MSA>(), QStringLiteral("5498-SA"), 1, 11.25, true, false},
+        {"5498-SA", make<frm5498MSA>(), QStringLiteral("MSA Information"), 0, 11.25, true, true},
+        {"5498-SA", make<frm5498MSA>(), notice, 0, 6.75, false, true},
+        {"5498-SA", make<frm5498MSA>(), treasury, 0, 6, false, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(std::string(each.form) + " \"" + each.text.toStdString() + "\"");
+        EntryScreenWidget& screen = open(each.screen);
+        QList<QLabel*> worded;
+        for (QLabel* label : screen.findChildren<QLabel*>()) {
+            if (label->isVisible() && label->text() == each.text)
+                worded << label;
+        }
+        std::sort(worded.begin(), worded.end(), [&](QLabel* a, QLabel* b) {
+            return a->mapTo(&screen, QPoint()).y() < b->mapTo(&screen, QPoint()).y();
+        });
+        ASSERT_GT(worded.size(), each.nth);
+        const QLabel* label = worded.at(each.nth);
+        EXPECT_EQ(label->font().pointSizeF(), each.points);
+        EXPECT_EQ(label->font().bold(), each.bold);
+        if (each.right)
+            EXPECT_TRUE(label->alignment() & Qt::AlignRight);
+    }
+}
+
 // A screen whose top row, the row of its VOID mark, starts with "Form" and the form's
 // name shows them as every such screen does: "Form" at 12 points, the name bold at 14.25.
 TEST_F(ScreenLooks, TheFormsNameInTheTopRowLooksAlikeOnEveryScreen)
