@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "EntryScreen.h"
@@ -883,49 +884,74 @@ TEST_F(ScreenLooks, EnteringABoxSelectsItsTextOnlyWhereItsFormSaysSo)
     }
 }
 
-// A cell's caption on a return screen stands at the size its box table gives it: the
-// size of the box the cell frames (the first box inside it, or the box whose caption it
-// is), else the size of the form's captions. A form whose table gives that size prints
-// its captions in the paper form's small print, 5.25 to 6.75 points.
-TEST_F(ScreenLooks, EveryCaptionStandsAtTheSizeItsBoxTableGives)
+// A cell's caption stands at the size its form prints it. The forms below give their
+// captions' sizes one by one (the 1099-CAP, 1098-E, 1098-T, 5498-SA and 3921); the 1099-R
+// and the 5498 print every caption between 5.25 and 6.75 points.
+TEST_F(ScreenLooks, EveryCaptionStandsAtTheSizeItsFormPrintsIt)
 {
-    int sized = 0;
-    forEveryReturnScreen([&sized](EntryScreenWidget& screen) {
-        const ReturnForm& form = screen.form();
-        for (QFrame* frame : screen.findChildren<QFrame*>()) {
-            const QLabel* caption = FormCells::captionOf(frame);
-            if (!caption)
-                continue;
-            const Box* row = nullptr;
-            for (const QWidget* inside : frame->findChildren<QWidget*>()) {
-                if (!inside->objectName().isEmpty() && (row = form.Boxes->box(inside->objectName())))
-                    break;
-            }
-            for (const Box& each : form.Boxes->boxes()) {
-                if (!row && !each.Caption.isEmpty() && each.Caption == caption->text())
-                    row = &each;
-            }
-            const qreal given = row && row->CaptionPoints > 0 ? row->CaptionPoints : form.CaptionPoints;
-            if (given <= 0)
-                continue;
-            ++sized;
-            SCOPED_TRACE(caption->text().toStdString());
-            EXPECT_DOUBLE_EQ(caption->font().pointSizeF(), given);
-            if (form.CaptionPoints > 0) {
-                EXPECT_GE(given, 5.25);
-                EXPECT_LE(given, 6.75);
+    const std::map<QString, std::map<QString, qreal>> given = {
+        {QStringLiteral("1099CAP"),
+         {{"txtPayer", 6}, {"txtFedID", 6}, {"txt_EE_SSN", 6}, {"txt_EE_FName", 6.75}, {"txt_EE_Address", 6.75},
+          {"txt_EE_CSZ", 6}, {"txtAcct", 6.75}, {"txtDate", 6}, {"txtAggregate", 6}, {"txtShares", 6},
+          {"txtClasses", 6}}},
+        {QStringLiteral("1098E"),
+         {{"txtPayer", 6}, {"txtFedID", 6.75}, {"txt_EE_SSN", 6}, {"txt_EE_FName", 6.75}, {"txt_EE_Address", 6.75},
+          {"txt_EE_CSZ", 6}, {"txtAcct", 6.75}, {"txtInterest", 6.75}, {"txtFee", 6.75}}},
+        {QStringLiteral("1098T"),
+         {{"txtPayer", 6}, {"txtFedID", 6.75}, {"txt_EE_SSN", 6.75}, {"txt_EE_FName", 6.75}, {"txt_EE_Address", 6.75},
+          {"txt_EE_CSZ", 6}, {"txtAcct", 6}, {"txtTuition", 6.75}, {"txtRelatedPay", 6.75}, {"txtMethod", 6.75},
+          {"txtBox3", 6.75}, {"txtGrants", 6.75}, {"txtBox5", 6.75}, {"txtBox6", 6}, {"txtDesc1", 6}, {"txtDesc2", 6},
+          {"txtBox7", 6}}},
+        {QStringLiteral("5498MSA"),
+         {{"txtPayer", 6}, {"txtFedID", 6}, {"txt_EE_SSN", 6}, {"txt_EE_FName", 6.75}, {"txt_EE_Address", 6.75},
+          {"txt_EE_CSZ", 6}, {"txtAcct", 6.75}, {"txtMSA", 6}, {"txt2000", 6.75}, {"txt2001", 6.75},
+          {"txtRollover", 6.75}, {"txtMarket", 6.75}}},
+        {QStringLiteral("3921"),
+         {{"txtPayer", 6}, {"txtFedID", 6}, {"txt_EE_SSN", 6}, {"txt_EE_FName", 6.75}, {"txt_EE_Address", 6.75},
+          {"txt_EE_CSZ", 6}, {"txtAcct", 6.75}, {"txtDate", 6}, {"txtDateExercised", 6}, {"txtSharePrice", 6},
+          {"txtFMV", 6}, {"txtShares", 6}}},
+    };
+    const QStringList smallPrint = {QStringLiteral("1099R"), QStringLiteral("5498")};
+    QStringList checked;
+    forEveryReturnScreen([&](EntryScreenWidget& screen) {
+        const QString key = screen.form().FormKey;
+        if (const auto form = given.find(key); form != given.end()) {
+            checked << key;
+            for (const auto& [box, points] : form->second) {
+                SCOPED_TRACE(box.toStdString());
+                const QLabel* caption = FormCells::captionOf(cellOf(screen.box(box)));
+                ASSERT_NE(caption, nullptr);
+                EXPECT_DOUBLE_EQ(caption->font().pointSizeF(), points) << caption->text().toStdString();
             }
         }
+        if (smallPrint.contains(key)) {
+            checked << key;
+            int captions = 0;
+            for (QFrame* frame : screen.findChildren<QFrame*>()) {
+                const QLabel* caption = FormCells::captionOf(frame);
+                if (!caption || caption->text().isEmpty())
+                    continue;
+                ++captions;
+                SCOPED_TRACE(caption->text().toStdString());
+                EXPECT_GE(caption->font().pointSizeF(), 5.25);
+                EXPECT_LE(caption->font().pointSizeF(), 6.75);
+            }
+            EXPECT_GT(captions, 10);
+        }
     });
-    EXPECT_GT(sized, 0);
+    EXPECT_EQ(checked.size(), qsizetype(given.size() + smallPrint.size())) << checked.join(u' ').toStdString();
 }
 
-// Every return screen ends its Tab order with its four command buttons, one after the
-// other in the order of the tab indexes its form gives them, after every box (the
-// 1099-R's case below names that order).
+// Every return screen ends its Tab order with its four command buttons, after every box:
+// Print, Delete, Save and New where the form gives its buttons that order (the 1099-R,
+// 1099-CAP, 1098-E, 1098-T and 3921), elsewhere as they stand from left to right.
 TEST_F(ScreenLooks, EveryScreenEndsItsTabOrderWithItsButtonsInItsFormsOrder)
 {
-    const int screens = forEveryReturnScreen([](EntryScreenWidget& screen) {
+    const QStringList printFirst = {QStringLiteral("1099R"), QStringLiteral("1099CAP"), QStringLiteral("1098E"),
+                                    QStringLiteral("1098T"), QStringLiteral("3921")};
+    const QStringList leftToRight = {"cmdDelete", "cmdCompPrint", "cmdNew", "cmdSave"};
+    const QStringList printDeleteSaveNew = {"cmdCompPrint", "cmdDelete", "cmdSave", "cmdNew"};
+    const int screens = forEveryReturnScreen([&](EntryScreenWidget& screen) {
         QList<QWidget*> stops;
         QWidget* each = &screen;
         for (int guard = 0; guard < 2000; ++guard) {
@@ -935,13 +961,13 @@ TEST_F(ScreenLooks, EveryScreenEndsItsTabOrderWithItsButtonsInItsFormsOrder)
             if ((each->focusPolicy() & Qt::TabFocus) && each->isVisibleTo(&screen))
                 stops << each;
         }
-        const QList<QWidget*> buttons = FormCells::commandButtons(screen);
-        const qsizetype first = stops.indexOf(buttons.first());
+        const QStringList& expected = printFirst.contains(screen.form().FormKey) ? printDeleteSaveNew : leftToRight;
+        const qsizetype first = stops.indexOf(screen.findChild<QWidget*>(expected.first()));
         ASSERT_GE(first, 0);
-        for (qsizetype at = 0; at < buttons.size(); ++at) {
-            EXPECT_EQ(stops.value(first + at) ? stops.value(first + at)->objectName().toStdString() : std::string(),
-                      buttons.at(at)->objectName().toStdString());
-        }
+        QStringList tail;
+        for (qsizetype at = first; at < stops.size(); ++at)
+            tail << stops.at(at)->objectName();
+        EXPECT_EQ(tail.mid(0, expected.size()), expected);
         for (qsizetype after = first; after < stops.size(); ++after) {
             EXPECT_EQ(screen.form().Boxes->box(stops.at(after)->objectName()), nullptr)
                 << stops.at(after)->objectName().toStdString();
