@@ -20,6 +20,7 @@
 
 #include "MainWindowGlobals.h"
 #include "NavigatorGlobals.h"
+#include "NavigatorState.h"
 #include "frmACAprintMsg.h"
 #include "frmMain.h"
 #include "frmTaxPrint.h"
@@ -64,7 +65,7 @@ void MainPrintScreenHost::setPayerIndexText(const QString& text)
 std::optional<qint64> MainPrintScreenHost::handedOverPayer() const
 {
     const QString panel = m_main.pnlPayer->text().trimmed();
-    if (panel.isEmpty() || panel == QLatin1String("Select Payer"))
+    if (!NavigatorState::namesPayer(panel))
         return std::nullopt;
     const std::optional<NavigatorPayer> payer = m_main.m_services.screens.CurrentPayer();
     if (!payer || payer->text.trimmed() != panel)

@@ -8,6 +8,7 @@
 #include "GuidanceWindows.h"
 #include "MainWindowGlobals.h"
 #include "NavigatorGlobals.h"
+#include "NavigatorState.h"
 #include "Prompter.h"
 #include "Record1096.h"
 #include "ShowOnceFlags.h"
@@ -19,11 +20,6 @@
 #include "frmTutorial.h"
 
 namespace {
-
-bool showsPayer(const QString& payerText)
-{
-    return !payerText.isEmpty() && payerText != SelectPayerText();
-}
 
 // A call that nothing handles is reported, never passed over.
 void reportRefused(Prompter& prompter, ScreenCallResult result, const QString& call, const QString& title)
@@ -98,7 +94,7 @@ void frmMain::openEntryForm(const TaxFormItem& item)
                   item.Screen + QLatin1Char('.') + item.ClearMember.name, item.Caption);
 
     // The navigator's payer counts as chosen when the form opens beside it.
-    const bool payerShown = showsPayer(screens.NavigatorPayerText());
+    const bool payerShown = NavigatorState::namesPayer(screens.NavigatorPayerText());
     if (item.Entry == EntryVariant::W2C || item.Entry == EntryVariant::W2G) {
         if (payerShown)
             gPayerChosen = true;
@@ -186,7 +182,7 @@ void frmMain::openTransmittalForm(const TaxFormItem& item)
         }
     }
 
-    if (showsPayer(pnlDataList->text())) {
+    if (NavigatorState::namesPayer(pnlDataList->text())) {
         screens.SetNavigatorPayerText(pnlDataList->text());
         if (m_dataListPayerKey)
             screens.SetNavigatorPayerKey(*m_dataListPayerKey);
@@ -199,7 +195,7 @@ void frmMain::openTransmittalForm(const TaxFormItem& item)
     processEvents();
 
     if (variant != TransmittalVariant::W3C) {
-        if (!showsPayer(screens.NavigatorPayerText())) {
+        if (!NavigatorState::namesPayer(screens.NavigatorPayerText())) {
             screens.ClearNavigatorLists();
             if (variant == TransmittalVariant::Form1096)
                 Show1096Instructions(m_services.prompter);

@@ -45,7 +45,7 @@ void Navigator::deleteCommand()
     const QString question = QStringLiteral("Are you sure you want to delete this ") % title
                              % QStringLiteral(" transaction?");
 
-    if (m_state.payerText.isEmpty() || m_state.payerText == NavigatorState::selectPayerText()) {
+    if (!NavigatorState::namesPayer(m_state.payerText)) {
         m_prompter.msgBox(QStringLiteral("Please select a payer (company)."), kExclamation, QStringLiteral("Tax Form"));
         return;
     }

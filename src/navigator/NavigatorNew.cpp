@@ -29,7 +29,7 @@ void Navigator::newCommand()
     if (options && options->summary)
         return;
 
-    const bool payerChosen = !m_state.payerText.isEmpty() && m_state.payerText != NavigatorState::selectPayerText();
+    const bool payerChosen = NavigatorState::namesPayer(m_state.payerText);
     if (!payerChosen) {
         m_prompter.msgBox(QStringLiteral("Please select a payer/company."), kExclamation, title);
         return;

@@ -279,7 +279,7 @@ void Navigator::payerChoiceClosing()
     m_view.RestoreMousePointer();
     yieldOnce();
     const QString name = m_state.payerText;
-    if (!name.isEmpty() && name != NavigatorState::selectPayerText()) {
+    if (NavigatorState::namesPayer(name)) {
         yieldOnce();
         yieldOnce();
         m_payerComboText = name;

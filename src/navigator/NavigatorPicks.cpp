@@ -662,7 +662,7 @@ void NavigatorPicks::cmdSearch_Click()
 void NavigatorPicks::search()
 {
     const NavigatorState& state = m_navigator.State();
-    if (state.payerText.isEmpty() || state.payerText == NavigatorState::selectPayerText()) {
+    if (!NavigatorState::namesPayer(state.payerText)) {
         m_prompter.msgBox(QStringLiteral("Please select a payer (company)."), 48, QStringLiteral("Tax Form"));
         return;
     }

@@ -80,6 +80,7 @@ constexpr int kPayerListWidthTwips = 3500;
 constexpr int kPayerLineWidthTwips = 3130;
 constexpr int kNewPayerWidthTwips = 1905;
 constexpr int kPayerNameWidthTwips = 3795;
+constexpr int kPayerAddressWidthTwips = 4140;
 
 // A box at least `twips` wide that shows `text` whole.
 void holdWidth(QWidget* box, int twips, const QString& text)
@@ -238,8 +239,9 @@ void frmMasterPayers::buildControls()
     details->addLayout(tinLine, 1, 1);
     details->addWidget(cmdPayerEdit, 1, 2);
     details->addWidget(lblPayerName2, 2, 0);
-    details->addWidget(lblPayerAddress, 2, 1);
-    details->addWidget(lblPayerCityStateZip, 3, 1);
+    // The street and city lines reach under the edit button, as the telephone does not.
+    details->addWidget(lblPayerAddress, 2, 1, 1, 2);
+    details->addWidget(lblPayerCityStateZip, 3, 1, 1, 2);
     details->addWidget(lblTotalRecipients, 4, 0);
     details->addWidget(lblPayerPhone, 4, 1);
 
@@ -295,6 +297,11 @@ void frmMasterPayers::buildControls()
     for (QLabel* name : {lblPayerName, lblPayerName2}) {
         name->setWordWrap(true);
         name->setMinimumWidth(TwipsToPixelsX(*name, kPayerNameWidthTwips));
+    }
+    // The street and city lines keep their width and wrap a long line onto the next.
+    for (QLabel* address : {lblPayerAddress, lblPayerCityStateZip}) {
+        address->setWordWrap(true);
+        address->setFixedWidth(TwipsToPixelsX(*address, kPayerAddressWidthTwips));
     }
     lstEmployee->setMinimumHeight(TwipsToPixelsY(*lstEmployee, kListHeightTwips));
     // The window keeps that size: its frame has no edge to drag and no resize handle.

@@ -13,7 +13,9 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "EntryScreen.h"
@@ -27,6 +29,7 @@
 #include "frm1099A.h"
 #include "frm1099B.h"
 #include "frm1099C.h"
+#include "frm1099CAP.h"
 #include "frm1099DIV.h"
 #include "frm1099G.h"
 #include "frm1099INT.h"
@@ -141,6 +144,7 @@ TEST_F(ScreenLooks, BoxesCarryTheCaptionsTheirFormPrints)
         {"1098", make<frm1098>(), "txtDesc2", "Other information"},
         {"1099-G", make<frm1099G>(), "txtAcct", "Account number (see instructions)"},
         {"1099-Q", make<frm1099Q>(), "txtAcct", "Account number (see instructions)"},
+        {"1099-CAP", make<frm1099CAP>(), "txtAcct", "Account number (see instructions)"},
         {"1099-Q", make<frm1099Q>(), "txt_EE_Address", "Street address (including apt. no.)"},
     };
     for (const auto& each : cases) {
@@ -148,6 +152,107 @@ TEST_F(ScreenLooks, BoxesCarryTheCaptionsTheirFormPrints)
         EntryScreenWidget& screen = open(each.screen);
         EXPECT_EQ(captionAt(screen.box(QString::fromLatin1(each.box))), QString::fromLatin1(each.caption));
     }
+}
+
+// The fixed texts of the form pictures at the sizes the forms print them (points, bold,
+// right-aligned); `nth` counts the texts of that wording from the top of the screen.
+TEST_F(ScreenLooks, FixedTextsTakeTheSizesTheirFormsPrintThem)
+{
+    const QString notice =
+        QStringLiteral("This is important tax information and is being furnished to the Internal Revenue Service. ");
+    const QString treasury = QStringLiteral("Department of Treasury -- IRS");
+    const struct {
+        const char* form;
+        Make screen;
+        QString text;
+        int nth;
+        qreal points;
+        bool bold;
+        bool right;
+    } cases[] = {
+        {"1099-CAP", make<frm1099CAP>(), QStringLiteral("VOID"), 0, 9.75, false, false},
+        {"1099-CAP", make<frm1099CAP>(), QStringLiteral("CORRECTED"), 0, 9.75, false, false},
+        {"1099-CAP", make<frm1099CAP>(), QStringLiteral("OMB No. 1545--1814"), 0, 6.75, false, false},
+        {"1099-CAP", make<frm1099CAP>(), QStringLiteral("Form"), 0, 12, false, false},
+        {"1099-CAP", make<frm1099CAP>(), QStringLiteral("1099-CAP"), 0, 14.25, true, false},
+        {"1099-CAP", make<frm1099CAP>(), QStringLiteral("Changes in Corporate Control and Capital Structure "), 0, 9.75,
+         true, true},
+        {"1099-CAP", make<frm1099CAP>(),
+         QStringLiteral(" * The shareholder cannot claim a loss based on the amount in box 2."), 0, 6.75, false, false},
+        {"1099-CAP", make<frm1099CAP>(), notice, 0, 6.75, false, true},
+        {"1099-CAP", make<frm1099CAP>(), treasury, 0, 6.75, false, false},
+        {"1098-E", make<frm1098E>(), QStringLiteral("VOID"), 0, 9.75, false, false},
+        {"1098-E", make<frm1098E>(), QStringLiteral("CORRECTED"), 0, 9.75, false, false},
+        {"1098-E", make<frm1098E>(), QStringLiteral("OMB No. 1545--1576"), 0, 6.75, false, false},
+        {"1098-E", make<frm1098E>(), QStringLiteral("Form"), 1, 8.25, false, false},
+        {"1098-E", make<frm1098E>(), QStringLiteral("1098-E"), 1, 11.25, true, false},
+        {"1098-E", make<frm1098E>(), QStringLiteral("Student Loan Interest Statement "), 0, 12, true, true},
+        {"1098-E", make<frm1098E>(), notice, 0, 6.75, false, true},
+        {"1098-E", make<frm1098E>(), treasury, 0, 6.75, false, false},
+        {"1098-T", make<frm1098T>(), QStringLiteral("VOID"), 0, 9.75, false, false},
+        {"1098-T", make<frm1098T>(), QStringLiteral("CORRECTED"), 0, 9.75, false, false},
+        {"1098-T", make<frm1098T>(), QStringLiteral("OMB No. 1545--1574"), 0, 6.75, false, false},
+        {"1098-T", make<frm1098T>(), QStringLiteral("Tuition Statement "), 0, 12, true, true},
+        {"1098-T", make<frm1098T>(), notice, 0, 6.75, false, true},
+        {"1098-T", make<frm1098T>(), treasury, 0, 6, false, false},
+        {"5498-SA", make<frm5498MSA>(), QStringLiteral("VOID"), 0, 9.75, false, false},
+        {"5498-SA", make<frm5498MSA>(), QStringLiteral("CORRECTED"), 0, 9.75, false, false},
+        {"5498-SA", make<frm5498MSA>(), QStringLiteral("OMB No. 1545--1518"), 0, 6.75, false, false},
+        {"5498-SA", make<frm5498MSA>(), QStringLiteral("Form"), 1, 9.75, false, false},
+        {"5498-SA", make<frm5498MSA>(), QStringLiteral("5498-SA"), 1, 11.25, true, false},
+        {"5498-SA", make<frm5498MSA>(), QStringLiteral("MSA Information"), 0, 11.25, true, true},
+        {"5498-SA", make<frm5498MSA>(), notice, 0, 6.75, false, true},
+        {"5498-SA", make<frm5498MSA>(), treasury, 0, 6, false, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(std::string(each.form) + " \"" + each.text.toStdString() + "\"");
+        EntryScreenWidget& screen = open(each.screen);
+        QList<QLabel*> worded;
+        for (QLabel* label : screen.findChildren<QLabel*>()) {
+            if (label->isVisible() && label->text() == each.text)
+                worded << label;
+        }
+        std::sort(worded.begin(), worded.end(), [&](QLabel* a, QLabel* b) {
+            return a->mapTo(&screen, QPoint()).y() < b->mapTo(&screen, QPoint()).y();
+        });
+        ASSERT_GT(worded.size(), each.nth);
+        const QLabel* label = worded.at(each.nth);
+        EXPECT_EQ(label->font().pointSizeF(), each.points);
+        EXPECT_EQ(label->font().bold(), each.bold);
+        if (each.right)
+            EXPECT_TRUE(label->alignment() & Qt::AlignRight);
+    }
+}
+
+// A screen whose top row, the row of its VOID mark, starts with "Form" and the form's
+// name shows them as every such screen does: "Form" at 12 points, the name bold at 14.25.
+TEST_F(ScreenLooks, TheFormsNameInTheTopRowLooksAlikeOnEveryScreen)
+{
+    QStringList named;
+    forEveryReturnScreen([&](EntryScreenWidget& screen) {
+        QWidget* mark = screen.box(screen.form().VoidBox);
+        if (!mark)
+            return;
+        const int rowY = mark->mapTo(&screen, mark->rect().center()).y();
+        QList<QLabel*> row;
+        for (QLabel* label : screen.findChildren<QLabel*>()) {
+            if (label->isVisible() && std::abs(label->mapTo(&screen, label->rect().center()).y() - rowY) < 12
+                && label->mapTo(&screen, QPoint()).x() < mark->mapTo(&screen, QPoint()).x())
+                row << label;
+        }
+        std::sort(row.begin(), row.end(), [&](QLabel* a, QLabel* b) {
+            return a->mapTo(&screen, QPoint()).x() < b->mapTo(&screen, QPoint()).x();
+        });
+        if (row.size() < 2 || row.at(0)->text() != QLatin1String("Form"))
+            return;
+        named << screen.form().FormKey;
+        EXPECT_EQ(row.at(0)->font().pointSizeF(), 12);
+        EXPECT_FALSE(row.at(0)->font().bold());
+        EXPECT_EQ(row.at(1)->font().pointSizeF(), 14.25) << row.at(1)->text().toStdString();
+        EXPECT_TRUE(row.at(1)->font().bold()) << row.at(1)->text().toStdString();
+    });
+    for (const char* form : {"1099Q", "1099PATR", "1098T", "1098E", "5498"})
+        EXPECT_TRUE(named.contains(QLatin1String(form))) << form << " " << named.join(u' ').toStdString();
 }
 
 // The 1098 prints "$" before Boxes 1 to 3 only; its lender caption keeps a light blue
@@ -779,49 +884,74 @@ TEST_F(ScreenLooks, EnteringABoxSelectsItsTextOnlyWhereItsFormSaysSo)
     }
 }
 
-// A cell's caption on a return screen stands at the size its box table gives it: the
-// size of the box the cell frames (the first box inside it, or the box whose caption it
-// is), else the size of the form's captions. A form whose table gives that size prints
-// its captions in the paper form's small print, 5.25 to 6.75 points.
-TEST_F(ScreenLooks, EveryCaptionStandsAtTheSizeItsBoxTableGives)
+// A cell's caption stands at the size its form prints it. The forms below give their
+// captions' sizes one by one (the 1099-CAP, 1098-E, 1098-T, 5498-SA and 3921); the 1099-R
+// and the 5498 print every caption between 5.25 and 6.75 points.
+TEST_F(ScreenLooks, EveryCaptionStandsAtTheSizeItsFormPrintsIt)
 {
-    int sized = 0;
-    forEveryReturnScreen([&sized](EntryScreenWidget& screen) {
-        const ReturnForm& form = screen.form();
-        for (QFrame* frame : screen.findChildren<QFrame*>()) {
-            const QLabel* caption = FormCells::captionOf(frame);
-            if (!caption)
-                continue;
-            const Box* row = nullptr;
-            for (const QWidget* inside : frame->findChildren<QWidget*>()) {
-                if (!inside->objectName().isEmpty() && (row = form.Boxes->box(inside->objectName())))
-                    break;
-            }
-            for (const Box& each : form.Boxes->boxes()) {
-                if (!row && !each.Caption.isEmpty() && each.Caption == caption->text())
-                    row = &each;
-            }
-            const qreal given = row && row->CaptionPoints > 0 ? row->CaptionPoints : form.CaptionPoints;
-            if (given <= 0)
-                continue;
-            ++sized;
-            SCOPED_TRACE(caption->text().toStdString());
-            EXPECT_DOUBLE_EQ(caption->font().pointSizeF(), given);
-            if (form.CaptionPoints > 0) {
-                EXPECT_GE(given, 5.25);
-                EXPECT_LE(given, 6.75);
+    const std::map<QString, std::map<QString, qreal>> given = {
+        {QStringLiteral("1099CAP"),
+         {{"txtPayer", 6}, {"txtFedID", 6}, {"txt_EE_SSN", 6}, {"txt_EE_FName", 6.75}, {"txt_EE_Address", 6.75},
+          {"txt_EE_CSZ", 6}, {"txtAcct", 6.75}, {"txtDate", 6}, {"txtAggregate", 6}, {"txtShares", 6},
+          {"txtClasses", 6}}},
+        {QStringLiteral("1098E"),
+         {{"txtPayer", 6}, {"txtFedID", 6.75}, {"txt_EE_SSN", 6}, {"txt_EE_FName", 6.75}, {"txt_EE_Address", 6.75},
+          {"txt_EE_CSZ", 6}, {"txtAcct", 6.75}, {"txtInterest", 6.75}, {"txtFee", 6.75}}},
+        {QStringLiteral("1098T"),
+         {{"txtPayer", 6}, {"txtFedID", 6.75}, {"txt_EE_SSN", 6.75}, {"txt_EE_FName", 6.75}, {"txt_EE_Address", 6.75},
+          {"txt_EE_CSZ", 6}, {"txtAcct", 6}, {"txtTuition", 6.75}, {"txtRelatedPay", 6.75}, {"txtMethod", 6.75},
+          {"txtBox3", 6.75}, {"txtGrants", 6.75}, {"txtBox5", 6.75}, {"txtBox6", 6}, {"txtDesc1", 6}, {"txtDesc2", 6},
+          {"txtBox7", 6}}},
+        {QStringLiteral("5498MSA"),
+         {{"txtPayer", 6}, {"txtFedID", 6}, {"txt_EE_SSN", 6}, {"txt_EE_FName", 6.75}, {"txt_EE_Address", 6.75},
+          {"txt_EE_CSZ", 6}, {"txtAcct", 6.75}, {"txtMSA", 6}, {"txt2000", 6.75}, {"txt2001", 6.75},
+          {"txtRollover", 6.75}, {"txtMarket", 6.75}}},
+        {QStringLiteral("3921"),
+         {{"txtPayer", 6}, {"txtFedID", 6}, {"txt_EE_SSN", 6}, {"txt_EE_FName", 6.75}, {"txt_EE_Address", 6.75},
+          {"txt_EE_CSZ", 6}, {"txtAcct", 6.75}, {"txtDate", 6}, {"txtDateExercised", 6}, {"txtSharePrice", 6},
+          {"txtFMV", 6}, {"txtShares", 6}}},
+    };
+    const QStringList smallPrint = {QStringLiteral("1099R"), QStringLiteral("5498")};
+    QStringList checked;
+    forEveryReturnScreen([&](EntryScreenWidget& screen) {
+        const QString key = screen.form().FormKey;
+        if (const auto form = given.find(key); form != given.end()) {
+            checked << key;
+            for (const auto& [box, points] : form->second) {
+                SCOPED_TRACE(box.toStdString());
+                const QLabel* caption = FormCells::captionOf(cellOf(screen.box(box)));
+                ASSERT_NE(caption, nullptr);
+                EXPECT_DOUBLE_EQ(caption->font().pointSizeF(), points) << caption->text().toStdString();
             }
         }
+        if (smallPrint.contains(key)) {
+            checked << key;
+            int captions = 0;
+            for (QFrame* frame : screen.findChildren<QFrame*>()) {
+                const QLabel* caption = FormCells::captionOf(frame);
+                if (!caption || caption->text().isEmpty())
+                    continue;
+                ++captions;
+                SCOPED_TRACE(caption->text().toStdString());
+                EXPECT_GE(caption->font().pointSizeF(), 5.25);
+                EXPECT_LE(caption->font().pointSizeF(), 6.75);
+            }
+            EXPECT_GT(captions, 10);
+        }
     });
-    EXPECT_GT(sized, 0);
+    EXPECT_EQ(checked.size(), qsizetype(given.size() + smallPrint.size())) << checked.join(u' ').toStdString();
 }
 
-// Every return screen ends its Tab order with its four command buttons, one after the
-// other in the order of the tab indexes its form gives them, after every box (the
-// 1099-R's case below names that order).
+// Every return screen ends its Tab order with its four command buttons, after every box:
+// Print, Delete, Save and New where the form gives its buttons that order (the 1099-R,
+// 1099-CAP, 1098-E, 1098-T and 3921), elsewhere as they stand from left to right.
 TEST_F(ScreenLooks, EveryScreenEndsItsTabOrderWithItsButtonsInItsFormsOrder)
 {
-    const int screens = forEveryReturnScreen([](EntryScreenWidget& screen) {
+    const QStringList printFirst = {QStringLiteral("1099R"), QStringLiteral("1099CAP"), QStringLiteral("1098E"),
+                                    QStringLiteral("1098T"), QStringLiteral("3921")};
+    const QStringList leftToRight = {"cmdDelete", "cmdCompPrint", "cmdNew", "cmdSave"};
+    const QStringList printDeleteSaveNew = {"cmdCompPrint", "cmdDelete", "cmdSave", "cmdNew"};
+    const int screens = forEveryReturnScreen([&](EntryScreenWidget& screen) {
         QList<QWidget*> stops;
         QWidget* each = &screen;
         for (int guard = 0; guard < 2000; ++guard) {
@@ -831,13 +961,13 @@ TEST_F(ScreenLooks, EveryScreenEndsItsTabOrderWithItsButtonsInItsFormsOrder)
             if ((each->focusPolicy() & Qt::TabFocus) && each->isVisibleTo(&screen))
                 stops << each;
         }
-        const QList<QWidget*> buttons = FormCells::commandButtons(screen);
-        const qsizetype first = stops.indexOf(buttons.first());
+        const QStringList& expected = printFirst.contains(screen.form().FormKey) ? printDeleteSaveNew : leftToRight;
+        const qsizetype first = stops.indexOf(screen.findChild<QWidget*>(expected.first()));
         ASSERT_GE(first, 0);
-        for (qsizetype at = 0; at < buttons.size(); ++at) {
-            EXPECT_EQ(stops.value(first + at) ? stops.value(first + at)->objectName().toStdString() : std::string(),
-                      buttons.at(at)->objectName().toStdString());
-        }
+        QStringList tail;
+        for (qsizetype at = first; at < stops.size(); ++at)
+            tail << stops.at(at)->objectName();
+        EXPECT_EQ(tail.mid(0, expected.size()), expected);
         for (qsizetype after = first; after < stops.size(); ++after) {
             EXPECT_EQ(screen.form().Boxes->box(stops.at(after)->objectName()), nullptr)
                 << stops.at(after)->objectName().toStdString();

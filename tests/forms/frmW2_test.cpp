@@ -469,6 +469,47 @@ TEST_F(FrmW2Screen, ASavedW2LoadsBackAsTyped)
     EXPECT_FALSE(screen->bChange());
 }
 
+TEST_F(FrmW2Screen, TheDisplayPassesShowNamesWithApostrophesAndEveryAmountInItsDisplayForm)
+{
+    // The names, addresses, Box 14 lines 1 to 3 and the locality names show an apostrophe
+    // for a stored double quote; the middle initial, suffix, box d and Box 14 line 4 keep it.
+    const QList<QLineEdit*> unquoted = {screen->txtAddress1,     screen->txtComp2,        screen->txtAddress2,
+                                        screen->txtAddress3,     screen->txtState_Zip,    screen->txtFName,
+                                        screen->txtLName,        screen->txtEmp_Address1, screen->txtEmp_Address2,
+                                        screen->txtEmp_City,     screen->Text14_1,        screen->Text14_2,
+                                        screen->Text14_3,        screen->txt20_1,         screen->txt20_2};
+    const QList<QLineEdit*> kept = {screen->txtMI, screen->txtSuffix, screen->txtControl, screen->Text14_4};
+    for (QLineEdit* box : unquoted + kept)
+        box->setText(QStringLiteral("O\"K"));
+    screen->ShowNamesW2();
+    for (QLineEdit* box : unquoted)
+        EXPECT_EQ(box->text(), QStringLiteral("O'K")) << box->objectName().toStdString();
+    for (QLineEdit* box : kept)
+        EXPECT_EQ(box->text(), QStringLiteral("O\"K")) << box->objectName().toStdString();
+
+    // Every amount box of the W-2 takes its display form; "0.00" and an empty box stay.
+    const QList<QLineEdit*> amounts = {
+        screen->txt1,       screen->txt2,       screen->txt3,       screen->txt4,       screen->txt5,
+        screen->txt6,       screen->txt7,       screen->txt8,       screen->txt9,       screen->txt10,
+        screen->txt11,      screen->txt13Line1, screen->txt13Line2, screen->txt13Line3, screen->txt13Line4,
+        screen->txt16_1,    screen->txt16_2,    screen->txt17_1,    screen->txt17_2,    screen->txt18_1,
+        screen->txt18_2,    screen->txt19_1,    screen->txt19_2};
+    for (QLineEdit* box : amounts)
+        box->setText(QStringLiteral("12345678.5"));
+    screen->txt2->setText(QStringLiteral("0"));
+    screen->txt4->setText(QStringLiteral("0.00"));
+    screen->txt6->setText(QString());
+    screen->FormatAmountsW2();
+    for (QLineEdit* box : amounts) {
+        const QString expected = box == screen->txt2   ? QStringLiteral("0.00")
+                                 : box == screen->txt4 ? QStringLiteral("0.00")
+                                 : box == screen->txt6 ? QString()
+                                                       : QStringLiteral("12,345,678.50");
+        EXPECT_EQ(box->text(), expected) << box->objectName().toStdString();
+    }
+    EXPECT_TRUE(eventually([&] { return screen->lblW2Msg->text().isEmpty() && !screen->lblEfileMsg->isHidden(); }));
+}
+
 TEST_F(FrmW2Screen, TheThreeClearsEmptyTheirBoxes)
 {
     showEmployerAndEmployee();

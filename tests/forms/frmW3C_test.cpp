@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <QComboBox>
 #include <QApplication>
+#include <QComboBox>
+#include <QDate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSet>
@@ -100,6 +101,24 @@ TEST_F(W3CScreen, AYearLoadsItsRowAndTheStatesWorkOutTheirPart)
     screen->cboState_Click();
     EXPECT_EQ(screen->text(QStringLiteral("txtTotal")), QStringLiteral("2"));
     EXPECT_EQ(screen->text(QStringLiteral("txtStwg_a")), QStringLiteral("300.00"));
+}
+
+// The filing date stored for the chosen year is shown after the year's boxes; a stored
+// value that is no date shows nothing.
+TEST_F(W3CScreen, TheChosenYearsFilingDateIsShownWhenItIsADate)
+{
+    exec(QStringLiteral("UPDATE W3C SET DATEFILED = ? WHERE COMPFEDID = 5"), {QDate(2015, 3, 2)});
+    screen->cboYear_Click();
+    EXPECT_EQ(boxText("txtDate"), QStringLiteral("03/02/2015"));
+    EXPECT_FALSE(screen->bChange());
+    box("txtDate")->setText(QString());
+    screen->DisplayDate();
+    EXPECT_EQ(boxText("txtDate"), QStringLiteral("03/02/2015"));
+
+    exec(QStringLiteral("UPDATE W3C SET DATEFILED = 'soon' WHERE COMPFEDID = 5"));
+    screen->cboYear_Click();
+    EXPECT_EQ(boxText("txtDate"), QString());
+    EXPECT_EQ(boxText("txtFedID"), QStringLiteral("12-3456789"));
 }
 
 // Choosing a year lists that year's W-2Cs beside the screen and counts both lists.

@@ -1217,6 +1217,39 @@ TEST_F(PayerScreens, TheOverviewKeepsTheSizeItOpensAt)
     dispose(overview);
 }
 
+// The street and city lines of the chosen payer keep the width the details give them and
+// wrap a line longer than that; the window keeps its size.
+TEST_F(PayerScreens, ThePayersStreetAndCityLinesKeepTheirWidthAndWrap)
+{
+    addPayer(1, "Acme", "12-3456789");
+    exec(QStringLiteral("UPDATE COMPANY SET ADDRESS1 = ?, ADDRESS2 = ?, CITY = ?, STATE = 'IL', ZIP = '62704' "
+                        "WHERE COMPANYID = 1"),
+         {QStringLiteral("1200 NORTH INDUSTRIAL PARKWAY BUILDING 7"), QStringLiteral("SUITE 4400 ATTN ACCOUNTS PAYABLE"),
+          QStringLiteral("SOUTH SAN FRANCISCO HEIGHTS TOWNSHIP")});
+    gPayerEditFromForm = false;
+    QPointer<frmMasterPayers> overview = new frmMasterPayers(db, prompter, nullptr);
+    overview->Form_Load();
+    overview->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(overview));
+    const QSize size = overview->size();
+    overview->cboCompany->setEditText(QStringLiteral("Acme"));
+    overview->cboCompany_Click();
+    QCoreApplication::processEvents();
+    for (QLabel* line : {overview->lblPayerAddress, overview->lblPayerCityStateZip}) {
+        SCOPED_TRACE(line->objectName().toStdString());
+        ASSERT_FALSE(line->text().isEmpty());
+        EXPECT_EQ(line->width(), TwipsToPixelsX(*line, 4140));
+        EXPECT_TRUE(line->wordWrap());
+    }
+    // The street line is longer than its width: it takes a second line.
+    const QFontMetrics metrics = overview->lblPayerAddress->fontMetrics();
+    ASSERT_GT(metrics.horizontalAdvance(overview->lblPayerAddress->text()), overview->lblPayerAddress->width());
+    EXPECT_GE(overview->lblPayerAddress->height(), 2 * metrics.lineSpacing());
+    EXPECT_EQ(overview->size(), size);
+    overview->close();
+    dispose(overview);
+}
+
 namespace {
 
 // A payer's name as long as the column holds (40 characters) takes no room from the payer

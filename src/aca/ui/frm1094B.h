@@ -22,7 +22,7 @@ public:
     void FullClear() override { Clear1094B(); }
     void BindRecord() override { SetLineObj1094B(); }
     bool Update() override { return Update1094B(); }
-    void SetSummaryName(const QString& payerEntry) override { m_payerName = payerEntry; }
+    void SetSummaryName(const QString& payerEntry) override { SetName1094B(payerEntry); }
     std::optional<std::vector<ListLine>> FillSummaryList() override { return SearchEmployee1094B(); }
     void SetFilingMethod(const QString&) override {}
 
@@ -32,6 +32,8 @@ public:
     void Form_Activate() override { disableNavigatorNewAndDelete(); }
     void Form_Deactivate() override { nameFormOnNavigator(); }
     void Clear1094B();
+    // Keeps the payer's name, as the navigator's payer choice gives it.
+    void SetName1094B(const QString& strNameIn) { m_payerName = strNameIn; }
     void SetLineObj1094B();
     std::optional<std::vector<ListLine>> SearchEmployee1094B();
     // The checks and the save; True once stored.

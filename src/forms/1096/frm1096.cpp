@@ -10,6 +10,7 @@
 #include "AmountBox.h"
 #include "AmountMessages.h"
 #include "BoxKind.h"
+#include "Navigator.h"
 #include "NavigatorGlobals.h"
 #include "PayerScreenGlobals.h"
 #include "Prompter.h"
@@ -315,8 +316,8 @@ void frm1096::DisplayPayeeCount()
     if (!navigator())
         return;
     const auto [upper, lower] = navigator()->ListSizes();
-    navigator()->SetCountTexts(QString::number(upper) + QStringLiteral(" recipients"),
-                               QString::number(lower) + QStringLiteral(" recipients"));
+    navigator()->SetCountTexts(Navigator::CountCaption(upper, QStringLiteral(" recipients")),
+                               Navigator::CountCaption(lower, QStringLiteral(" recipients")));
 }
 
 void frm1096::Select1096FormBox()

@@ -63,21 +63,27 @@ void frm1098E::buildLayout()
 
     // Right columns: the title, Box 1 and Box 2.
     auto* title = new QVBoxLayout;
-    title->addWidget(ink(this, QStringLiteral("OMB No. 1545--1576")));
+    title->addWidget(ink(this, QStringLiteral("OMB No. 1545--1576"), false, 6.75));
     title->addWidget(lblFormYear);
     auto* formName = new QHBoxLayout;
-    formName->addWidget(ink(this, QStringLiteral("Form")));
+    formName->addWidget(ink(this, QStringLiteral("Form"), false, 8.25));
     formName->addWidget(ink(this, QStringLiteral("1098-E"), true, 11.25));
     title->addLayout(formName);
     grid->addLayout(title, 1, 1, 2, 1);
-    grid->addWidget(ink(this, QStringLiteral("Student Loan Interest Statement "), true, 12), 1, 2, 2, 1);
+    // The title and the notice right-aligned at the form's right edge.
+    QLabel* statement = ink(this, QStringLiteral("Student Loan Interest Statement "), true, 12);
+    statement->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    grid->addWidget(statement, 1, 2, 2, 1);
     grid->addWidget(cell(*this, "txtInterest"), 3, 1);
-    grid->addWidget(ink(this, QStringLiteral(
-        "This is important tax information and is being furnished to the Internal Revenue Service. ")), 3, 2, 3, 1);
+    QLabel* notice = ink(this, QStringLiteral(
+        "This is important tax information and is being furnished to the Internal Revenue Service. "), false, 6.75);
+    notice->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    grid->addWidget(notice, 3, 2, 3, 1);
     auto* box2 = new QHBoxLayout;
     box2->addWidget(cell(*this, "txtFee"), 1);
     grid->addLayout(box2, 6, 1, 2, 1);
-    grid->addWidget(FormCells::inkLine(this, QStringLiteral("Department of Treasury -- IRS")), 8, 2, Qt::AlignRight);
+    grid->addWidget(FormCells::inkLine(this, QStringLiteral("Department of Treasury -- IRS"), false, 6.75), 8, 2,
+                    Qt::AlignRight);
 
     FormCells::finishLayout(*this, grid);
 }

@@ -87,7 +87,7 @@ void frm1098T::buildLayout()
 
     // Right columns: the title block.
     auto* title = new QVBoxLayout;
-    title->addWidget(ink(this, QStringLiteral("OMB No. 1545--1574")));
+    title->addWidget(ink(this, QStringLiteral("OMB No. 1545--1574"), false, 6.75));
     title->addWidget(lblFormYear);
     auto* formName = new QHBoxLayout;
     formName->addWidget(ink(this, QStringLiteral("Form")));
@@ -102,7 +102,8 @@ void frm1098T::buildLayout()
         "This is important tax information and is being furnished to the Internal Revenue Service. "), false, 6.75);
     notice->setAlignment(Qt::AlignRight | Qt::AlignTop);
     grid->addWidget(notice, 4, 3, 3, 1);
-    grid->addWidget(FormCells::inkLine(this, QStringLiteral("Department of Treasury -- IRS")), 9, 3, Qt::AlignRight);
+    grid->addWidget(FormCells::inkLine(this, QStringLiteral("Department of Treasury -- IRS"), false, 6), 9, 3,
+                    Qt::AlignRight);
     QLabel* efile = FormCells::efileNotice(this);
     efile->setText(QStringLiteral("This form can be e-filed through the software by clicking E-file in the menu bar"));
     grid->addWidget(efile, 10, 0, 1, 4);

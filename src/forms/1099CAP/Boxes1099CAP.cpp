@@ -56,7 +56,9 @@ const BoxTable& Boxes1099CAP()
         // Box 6, the loss mark, is kept hidden and saved as it stands.
         Box loss = mark("txtLoss", "CHKLOSS", "6", QString(), false);
         loss.KeptHidden = true;
-        boxes << account() << date << aggregate << shares << classes << description(1) << description(2) << loss;
+        Box acct = account();
+        acct.Caption = QStringLiteral("Account number (see instructions)");
+        boxes << acct << date << aggregate << shares << classes << description(1) << description(2) << loss;
         // The shareholder's name, street and account number in a larger print than the
         // other captions.
         return captionedAt(boxes, 6.75, {"txt_EE_FName", "txt_EE_Address", "txtAcct"});

@@ -63,7 +63,8 @@ void frm1099CAP::buildLayout()
         small->setFont(font);
     }
 
-    grid->addLayout(FormCells::marksAndOmbRow(*this, QStringLiteral("OMB No. 1545--1814")), 0, 0, 1, 3);
+    grid->addLayout(FormCells::marksAndOmbRow(*this, QStringLiteral("OMB No. 1545--1814"), 6.75, 9.75), 0, 0,
+                    1, 3);
 
     // Corporation block, boxes 1 and 2, the title.
     const QStringList corporationLines = {"txtPayer",    "txtPayer2", "txtAddress1",
@@ -77,7 +78,9 @@ void frm1099CAP::buildLayout()
     title->addWidget(ink(this, QStringLiteral("Form"), false, 12));
     title->addWidget(ink(this, QStringLiteral("1099-CAP"), true, 14.25));
     title->addWidget(lblFormYear);
-    title->addWidget(ink(this, QStringLiteral("Changes in Corporate Control and Capital Structure "), true));
+    QLabel* formTitle = ink(this, QStringLiteral("Changes in Corporate Control and Capital Structure "), true, 9.75);
+    formTitle->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    title->addWidget(formTitle);
     grid->addLayout(title, 1, 2, 2, 1);
 
     // TINs with the TIN kind, boxes 3 and 4.
@@ -102,14 +105,17 @@ void frm1099CAP::buildLayout()
     grid->addWidget(cell(*this, "txt_EE_CSZ"), 6, 0);
     grid->addWidget(FormCells::linesCell(*this, {"txtDesc1", "txtDesc2"}), 6, 1, 1, 2);
     grid->addWidget(cell(*this, "txtAcct"), 7, 0);
-    grid->addWidget(ink(this, QStringLiteral(" * The shareholder cannot claim a loss based on the amount in box 2.")),
-                    7, 1, 1, 2);
+    grid->addWidget(
+        ink(this, QStringLiteral(" * The shareholder cannot claim a loss based on the amount in box 2."), false, 6.75),
+        7, 1, 1, 2);
     grid->addWidget(lblSSNMessage, 8, 0);
 
     auto* footer = new QHBoxLayout;
-    footer->addWidget(ink(this, QStringLiteral("This is important tax information and is being furnished to the "
-                                               "Internal Revenue Service. ")), 1);
-    footer->addWidget(ink(this, QStringLiteral("Department of Treasury -- IRS")));
+    QLabel* notice = ink(this, QStringLiteral("This is important tax information and is being furnished to the "
+                                              "Internal Revenue Service. "), false, 6.75);
+    notice->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    footer->addWidget(notice, 1);
+    footer->addWidget(FormCells::inkLine(this, QStringLiteral("Department of Treasury -- IRS"), false, 6.75));
     grid->addLayout(footer, 9, 0, 1, 3);
 
     FormCells::finishLayout(*this, grid);

@@ -67,16 +67,7 @@ void frm1099PATR::buildLayout()
     for (QLineEdit* small : {txtVoid, txtCorrected, txtTIN})
         small->setMaximumWidth(28);
 
-    auto* top = new QHBoxLayout;
-    top->addWidget(ink(this, QStringLiteral("Form")));
-    top->addWidget(ink(this, QStringLiteral("1099-PATR"), true));
-    top->addStretch();
-    top->addWidget(txtVoid);
-    top->addWidget(ink(this, QStringLiteral("VOID"), true));
-    top->addWidget(txtCorrected);
-    top->addWidget(ink(this, QStringLiteral("CORRECTED"), true));
-    top->addStretch();
-    grid->addLayout(top, 0, 0, 1, 4);
+    grid->addLayout(FormCells::nameAndMarksRow(*this, QStringLiteral("1099-PATR")), 0, 0, 1, 4);
 
     // Left column: payer, TINs, recipient, account and the second TIN notice.
     grid->addWidget(FormCells::lines(*this, QStringLiteral(

@@ -75,16 +75,7 @@ void frm1099Q::buildLayout()
         FormCells::embolden(box(QString::fromLatin1(tin)));
 
     // Top row: the form's name, VOID and CORRECTED.
-    auto* top = new QHBoxLayout;
-    top->addWidget(ink(this, QStringLiteral("Form")));
-    top->addWidget(ink(this, QStringLiteral("1099-Q"), true));
-    top->addStretch();
-    top->addWidget(txtVoid);
-    top->addWidget(ink(this, QStringLiteral("VOID"), true));
-    top->addWidget(txtCorrected);
-    top->addWidget(ink(this, QStringLiteral("CORRECTED"), true));
-    top->addStretch();
-    grid->addLayout(top, 0, 0, 1, 4);
+    grid->addLayout(FormCells::nameAndMarksRow(*this, QStringLiteral("1099-Q")), 0, 0, 1, 4);
 
     // Payer block, Boxes 1 and 2, the year and the form's name beside them.
     const QStringList payerLines = {"txtPayer", "txtPayer2", "txtAddress1", "txtAddress2", "txt_E_CSZ", "txt_E_Phone"};

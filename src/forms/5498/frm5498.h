@@ -37,9 +37,10 @@ public:
     void SaveNewEmp() { saveNewReturn(); }
     // Refills the list of the participant's returns (cboAmount, hidden on this screen).
     void Display5498Amount() { showTransactionLines(); }
-    // Count members of the 5498 screen, empty: nothing counts its returns here.
+    // Count and amount members of the 5498 screen, empty: nothing counts its returns here.
     void Display5498Count() {}
     void Tax5498Count() {}
+    void ShowAmount() {}
     // Shows the stored Box 12a of the open return; the screen is unedited afterwards.
     void DisplayDate() override;
     // Asks about unsaved data; true when the user stays to save.

@@ -103,10 +103,10 @@ void frm5498MSA::buildLayout()
 
     // Right column: the title block.
     auto* title = new QVBoxLayout;
-    title->addWidget(ink(this, QStringLiteral("OMB No. 1545--1518")));
+    title->addWidget(ink(this, QStringLiteral("OMB No. 1545--1518"), false, 6.75));
     title->addWidget(FormCells::resized(lblFormYear, 24));
     auto* formName = new QHBoxLayout;
-    formName->addWidget(ink(this, QStringLiteral("Form")));
+    formName->addWidget(ink(this, QStringLiteral("Form"), false, 9.75));
     formName->addWidget(ink(this, QStringLiteral("5498-SA"), true, 11.25));
     title->addLayout(formName);
     // The title lines and the notice stand right-aligned.
@@ -117,10 +117,11 @@ void frm5498MSA::buildLayout()
     }
     grid->addLayout(title, 1, 2, 2, 1);
     QLabel* notice = ink(this, QStringLiteral(
-        "This is important tax information and is being furnished to the Internal Revenue Service. "));
+        "This is important tax information and is being furnished to the Internal Revenue Service. "), false, 6.75);
     notice->setAlignment(Qt::AlignRight | Qt::AlignTop);
     grid->addWidget(notice, 5, 2, 3, 1);
-    grid->addWidget(FormCells::inkLine(this, QStringLiteral("Department of Treasury -- IRS")), 9, 2, Qt::AlignRight);
+    grid->addWidget(FormCells::inkLine(this, QStringLiteral("Department of Treasury -- IRS"), false, 6), 9, 2,
+                    Qt::AlignRight);
 
     FormCells::finishLayout(*this, grid);
 }

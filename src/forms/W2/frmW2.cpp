@@ -356,6 +356,7 @@ void frmW2::ShowNamesW2()
 void frmW2::FormatAmountsW2()
 {
     stateNotice(false);
+    EntryScreenWidget::formatAmountBoxes();
 }
 
 void frmW2::SetStateID()

@@ -60,8 +60,9 @@ public:
     void LoadEmployeeInfoW2();
     void LoadEmpNameW2();
     // The display passes every load ends with: stored double quotes shown as apostrophes
-    // in the names, addresses, Box 14 lines 1 to 3 and the locality names; and, after the
-    // amounts are formatted, the state notice back to the e-file note.
+    // in the names, addresses, Box 14 lines 1 to 3 and the locality names; and the state
+    // notice back to the e-file note, then every amount other than "0.00" shown as
+    // "###,###,##0.00" (a load or a save).
     void ShowNamesW2();
     void FormatAmountsW2();
     // Asks about unsaved data; true when the user stays to save.
@@ -111,7 +112,7 @@ public Q_SLOTS:
 protected:
     void afterClear(ClearDepth depth) override;
     void afterLoad() override;
-    void afterFormat() override { FormatAmountsW2(); }
+    void formatAmountBoxes() override { FormatAmountsW2(); }
     void afterBoxEntered(const QString& box) override;
     void afterBoxLeft(const QString& box) override;
     void afterBoxClicked(const QString& box) override;

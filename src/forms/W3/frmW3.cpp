@@ -259,13 +259,11 @@ void frmW3::cboMethod_Click()
                 link->DropPayer();
         }
     } else if (PrepareW3(db(), prompter(), payer, W3FilingOf(gW3FilingMethod), [this] {
+                   // Empties the screen before the message that the filing has no W-3.
                    ClearW3();
                    lblRecordUpdated->hide();
                })) {
         SetLineObjW3();
-    } else {
-        ClearW3();
-        lblRecordUpdated->hide();
     }
     if (transmittalShown())
         DisplayStateInfoAll();

@@ -13,6 +13,7 @@
 #include <iterator>
 
 #include "AmountBox.h"
+#include "DateText.h"
 #include "EntryScreenHost.h"
 #include "NavigatorLink.h"
 #include "Prompter.h"
@@ -502,6 +503,7 @@ void frmW3C::cboYear_Click()
         m_payerName = navigatorState().payerText;
     if (!m_payerName.isEmpty()) {
         SetLineObjW3C();
+        DisplayDate();
         StateListW3C();
     }
     // The navigator lists the payer's complete W-2Cs of the year now chosen.
@@ -523,6 +525,19 @@ void frmW3C::SetLineObjW3C()
             setText(it.key(), it.value());
     }
     SetBChange(false);
+}
+
+void frmW3C::DisplayDate()
+{
+    const std::optional<qint64> payer = navigatorState().payerKey;
+    if (cboYear->currentText().isEmpty() || !payer)
+        return;
+    const std::optional<W3CBoxes> boxes = LoadW3C(db(), *payer, cboYear->currentText());
+    if (!boxes)
+        return;
+    // The load shows a stored value that is no date as it stands; the date box does not.
+    const QString filed = boxes->value(QStringLiteral("txtDate"));
+    setText(QStringLiteral("txtDate"), ReadDate(filed) ? filed : QString());
 }
 
 void frmW3C::StateListW3C()

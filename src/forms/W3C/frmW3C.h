@@ -36,6 +36,8 @@ public:
     bool UpdateW3C();
     void DeleteW3C();
     void StateListW3C();
+    // The filing date of the chosen year's W-3C when it is a valid date, else nothing.
+    void DisplayDate();
     // Keeps the payer's name the year choice reads.
     void SetNameW3C(const QString& strNameIn) { m_payerName = strNameIn; }
     // The state part of the state chosen (all states with the blank choice): boxes d, g

@@ -506,9 +506,14 @@ ReturnValues EntryScreenWidget::valuesFromScreen() const
     return ReadScreenValues(m_form, m_controls, m_currentTin, chkSSN->isChecked());
 }
 
-void EntryScreenWidget::formatAmounts()
+void EntryScreenWidget::formatAmountBoxes()
 {
     FormatAmountBoxes(m_form, m_controls);
+}
+
+void EntryScreenWidget::formatAmounts()
+{
+    formatAmountBoxes();
     // The TIN kind: an EIN form clears it. "APPLIED FOR" has the SSN's length and is
     // kept as one, so that a return stored with it passes the check when saved again.
     const QString tin = boxText(m_form.TinBox);

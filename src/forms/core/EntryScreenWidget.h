@@ -215,6 +215,9 @@ protected:
     virtual void afterBoxLeft(const QString& box) { (void)box; }
     // After a saved return was loaded.
     virtual void afterLoad() {}
+    // The amount boxes shown in their display form (a load or a save); a form whose own
+    // pass does more calls this one from it.
+    virtual void formatAmountBoxes();
     // After the amounts were shown formatted (a load or a save): the form's own display
     // forms of its other boxes.
     virtual void afterFormat() {}

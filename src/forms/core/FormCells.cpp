@@ -215,14 +215,15 @@ QFrame* lines(EntryScreenWidget& screen, const QString& caption, const QStringLi
     return framed(&screen, caption, stacked(screen, boxes));
 }
 
-QHBoxLayout* marksAndOmbRow(EntryScreenWidget& screen, const QString& ombNumber, qreal ombPoints)
+QHBoxLayout* marksAndOmbRow(EntryScreenWidget& screen, const QString& ombNumber, qreal ombPoints, qreal markPoints)
 {
     const ReturnForm& form = screen.form();
+    const bool boldMarks = markPoints <= 0;
     auto* row = new QHBoxLayout;
     row->addWidget(screen.box(form.VoidBox));
-    row->addWidget(ink(&screen, QStringLiteral("VOID"), true));
+    row->addWidget(ink(&screen, QStringLiteral("VOID"), boldMarks, markPoints));
     row->addWidget(screen.box(form.CorrectedBox));
-    row->addWidget(ink(&screen, QStringLiteral("CORRECTED"), true));
+    row->addWidget(ink(&screen, QStringLiteral("CORRECTED"), boldMarks, markPoints));
     row->addStretch();
     if (!ombNumber.isEmpty())
         row->addWidget(ink(&screen, ombNumber, false, ombPoints));
@@ -247,9 +248,9 @@ QHBoxLayout* nameAndMarksRow(EntryScreenWidget& screen, const QString& formName)
     row->addWidget(ink(&screen, formName, true, 14.25));
     row->addStretch();
     row->addWidget(screen.box(form.VoidBox));
-    row->addWidget(ink(&screen, QStringLiteral("VOID")));
+    row->addWidget(ink(&screen, QStringLiteral("VOID"), false, 9.75));
     row->addWidget(screen.box(form.CorrectedBox));
-    row->addWidget(ink(&screen, QStringLiteral("CORRECTED")));
+    row->addWidget(ink(&screen, QStringLiteral("CORRECTED"), false, 9.75));
     row->addStretch();
     return row;
 }

@@ -48,15 +48,17 @@ QFrame* numbered(QWidget* parent, const QString& number, const QString& caption,
 // A framed block of the screen's boxes one under the other, without frames of their own
 // (the payer's name, address and telephone lines, a description's lines).
 QFrame* lines(EntryScreenWidget& screen, const QString& caption, const QStringList& boxes);
-// The top row of the forms headed by their marks: VOID and CORRECTED with bold captions,
-// then the OMB number at the right (none when it is empty).
-QHBoxLayout* marksAndOmbRow(EntryScreenWidget& screen, const QString& ombNumber, qreal ombPoints = 0);
+// The top row of the forms headed by their marks: VOID and CORRECTED with bold captions
+// (regular at `markPoints` when that is above 0), then the OMB number at the right (none
+// when it is empty).
+QHBoxLayout* marksAndOmbRow(EntryScreenWidget& screen, const QString& ombNumber, qreal ombPoints = 0,
+                            qreal markPoints = 0);
 // The same row with "Form" and the form's name at its left, as the forms print them at
 // their top left corner besides their title.
 QHBoxLayout* nameMarksAndOmbRow(EntryScreenWidget& screen, const QString& formName,
                                 const QString& ombNumber = QString(), qreal ombPoints = 0);
 // The top row of the forms headed by their name: "Form" and the name at the left, then
-// VOID and CORRECTED between stretches.
+// VOID and CORRECTED (9.75 points) between stretches.
 QHBoxLayout* nameAndMarksRow(EntryScreenWidget& screen, const QString& formName);
 // The recipient's TIN with its kind box (chkSSN) before it, framed under `caption`
 // (by default the TIN box's own caption).

@@ -23,6 +23,7 @@
 #include "EntryGuard.h"
 #include "FileChooser.h"
 #include "MsgBoxHooked.h"
+#include "NavigatorState.h"
 #include "Prompter.h"
 #include "SqlFunctions.h"
 #include "TwipsGeometry.h"
@@ -284,7 +285,7 @@ void frmDataImportPrep::selectFirstFormType()
 bool frmDataImportPrep::payerChosen() const
 {
     const QString text = cboCompany->currentText();
-    return !text.isEmpty() && text != QLatin1String("Select Payer") && m_payer.has_value();
+    return NavigatorState::namesPayer(text) && m_payer.has_value();
 }
 
 void frmDataImportPrep::showStatus(const QString& caption)

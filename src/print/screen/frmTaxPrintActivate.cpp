@@ -23,6 +23,7 @@
 #include <QSignalBlocker>
 
 #include "HTMLHelp.h"
+#include "NavigatorState.h"
 #include "PrintScreenHost.h"
 
 namespace {
@@ -43,7 +44,7 @@ void frmTaxPrint::Form_Activate()
 
     // The payer: without one nothing can be previewed or printed.
     const QString payer = cboPayer->currentText();
-    const bool payerChosen = !payer.isEmpty() && payer != QLatin1String("Select Payer");
+    const bool payerChosen = NavigatorState::namesPayer(payer);
     cmdPreview->setEnabled(payerChosen);
     cmdPrint->setEnabled(payerChosen);
     if (!payerChosen)
