@@ -175,7 +175,7 @@ TEST_F(ImportBrokerRetirementTest, The1099BStageKeepsDatesAndTicksAndAppliedForR
 {
     const ImportForm& b = Import1099BForm();
     cleanUpRows(b, {sheetRow(b, with(sale("400-12-3456", "A"), {{"BOX1B", "1/5/2015"}, {"BOX3", "t"}, {"BOX5", "TRUE"},
-                                                               {"BOX7", "X"}, {"BOX2_1", "1"}, {"BOX1A", "O'NEIL CO"},
+                                                               {"BOX7", "F"}, {"BOX2_1", "FALSE"}, {"BOX1A", "O'NEIL CO"},
                                                                {"CUSIP", "12'3"}, {"BOX1D", "1,234.5"}})),
                     sheetRow(b, with(sale("n/a", "B"), {{"BOX1B", "VARIOUS"}})),
                     sheetRow(b, with(sale("pending", "C"), {{"BOX4", "10000000000"}}))});
@@ -414,6 +414,6 @@ TEST_F(ImportBrokerRetirementTest, A1099AImportChecksItsDatesAndTinsAndAppends)
     EXPECT_EQ(rows("SELECT R_LNAME, DATE_ACQUISITION, BALANCE, MARKET, YESCHK, NOCHK, DESC1, R_CSZ FROM [1099A] "
                    "ORDER BY R_LNAME"),
               (QList<QVariantList>{{"FOREIGN", "3/1/2015", "90000.00", "85000.00", "", "", "", ""},
-                                   {"ONE", "1/1/16", "90000.00", "85000.00", "X", "", "LOT 4\"S HOUSE", "DENVER, CO 80202"}}));
+                                   {"ONE", "1/1/16", "90000.00", "85000.00", "", "", "LOT 4\"S HOUSE", "DENVER, CO 80202"}}));
     EXPECT_EQ(rows("SELECT count(*) FROM EFileLog"), (QList<QVariantList>{{0}}));
 }

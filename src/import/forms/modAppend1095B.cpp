@@ -95,6 +95,8 @@ const ImportForm& Import1095BForm()
         made.sheetColumns = 120;
         // A responsible individual without an SSN is named by a date of birth.
         made.tinStandIn = QStringLiteral("R_DOB");
+        // Only a T ticks a covered line's marks.
+        made.flagFields = HealthCoveredLineMarks(QStringLiteral("PART4_"), 23, 28);
         return made;
     }();
     return form;
@@ -163,17 +165,8 @@ void CleanUp1095BImport(DBObj& db, ImportRun& run)
                QStringLiteral("Delete Blank row in y151095B"));
     DeleteStagedBlankLines(db, kStaging, Staging1095BLayout(), QStringLiteral("Delete Blank row in y151095B"));
 
-    // The check boxes: "T" (any case) is ticked, anything else is not; a missing mark stays missing.
-    QStringList marks;
-    for (int line = 23; line <= 28; ++line) {
-        const QString stem = QStringLiteral("PART4_") + QString::number(line);
-        QStringList columns{stem + QLatin1Char('D')};
-        for (const QString& month : HealthMonthWords())
-            columns.append(stem + QLatin1Char('_') + month);
-        for (const QString& column : columns)
-            marks.append(column + QStringLiteral(" = CASE WHEN ") + column + QStringLiteral(" IS NULL THEN NULL WHEN ") + column
-                         + QStringLiteral(" = 'T' THEN 'X' ELSE '' END"));
-    }
+    // The check boxes in their stored forms; a missing mark stays missing.
+    const QStringList marks = HealthStoredMarks(db, Import1095BForm().flagFields, QStringLiteral("Update Import Data"));
     ImportExec(db, QStringLiteral("UPDATE y151095B SET ") + marks.join(QStringLiteral(", ")), {},
                QStringLiteral("Update Import Data"));
 

@@ -51,6 +51,8 @@ const ImportForm& Import1095CForm()
                                            Append1095CForm());
         // The grid shows the sheet to column ER, past the staged columns.
         made.sheetColumns = 148;
+        // Only a T ticks the self-insured mark and the covered lines' marks.
+        made.flagFields = QStringList{QStringLiteral("PART3_COVERAGE")} + HealthCoveredLineMarks(QStringLiteral("PART3_"), 17, 22);
         return made;
     }();
     return form;

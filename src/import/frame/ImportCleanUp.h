@@ -59,9 +59,10 @@ qint64 ImportLeadingNumber(const QString& text);
 QString StoredImportTin(const QString& tin, bool appliedForTest = true);
 QString StoredImportPhone(const QString& phone);
 // Gives the connection the stored forms as SQL functions of one text (a null stays
-// null): tallyform_import_amount, tallyform_import_whole, tallyform_import_flag,
-// tallyform_import_phone, and tallyform_import_tin(text, appliedForTest). False when the
-// engine refuses one.
+// null): tallyform_import_amount, tallyform_import_whole, tallyform_import_upper,
+// tallyform_import_phone, tallyform_import_date, and tallyform_import_tin(text,
+// appliedForTest) and tallyform_import_mark(text, anyTextTicks) (ImportStoredMark).
+// False when the engine refuses one.
 bool RegisterImportFormFunctions(DBObj& db);
 // How a cell was cut before its stored form: its commas left out, its blanks cut at both
 // ends, then at most `width` characters kept (0: all).
