@@ -220,7 +220,7 @@ TEST_F(ImportBrokerRetirementTest, A1099BWorkbookImportAppendsTwoOfThreeWithThei
     ASSERT_TRUE(read.read.ok());
     const ImportRun run = importRows(b, read.rows);
     EXPECT_EQ(run.original, 3);
-    EXPECT_EQ(run.errors, 2);   // the other payer's listed row is counted too
+    EXPECT_EQ(run.errors, 1);   // this import's refused row, not the other payer's listed one
     EXPECT_EQ(run.total, 2);
     EXPECT_EQ(rows("SELECT LastName, NOTES FROM TempPayeeErr WHERE CompanyID = 1"),
               (QList<QVariantList>{{"LATE", "The date in Box 1c must be greater than box 1b"}}));

@@ -122,7 +122,7 @@ TEST_F(ImportCleanUpTest, ARecipientWithAnErrorLeavesWithAllItsRowsAndTheCountsS
     const ImportRun run = import(sheet);
     EXPECT_EQ(run.original, 6);
     EXPECT_EQ(run.total, 2);
-    EXPECT_EQ(run.errors, 5);     // two of this run's rows of 400-12-3456, one bad TIN, the row without one, the older one
+    EXPECT_EQ(run.errors, 4);     // this run's: two rows of 400-12-3456, one bad TIN, the row without one
     EXPECT_EQ(rows("SELECT SSN, LastName, IDNUMBER, NOTES, CompanyID FROM TempPayeeErr WHERE CompanyID = 1 ORDER BY SSN, rowid"),
               (QList<QVariantList>{{"", "TIN", "", "Row 14 holds no TIN and was not imported", 1},
                                    {"400-12-3456", "DOE", "", kNotEqual, 1},

@@ -210,7 +210,7 @@ TEST_F(ImportMembersTest, A1099GImportKeepsFourOfFiveAndAddModeNumbersOn)
     }
     ImportRun run = importForm(g, sheet);
     EXPECT_EQ(run.original, 5);
-    EXPECT_EQ(run.errors, 2);   // this import's row and the other payer's older one
+    EXPECT_EQ(run.errors, 1);   // this import's row, not the other payer's older one
     EXPECT_EQ(run.total, 4);
     EXPECT_EQ(rows("SELECT LastName, NOTES FROM TempPayeeErr WHERE CompanyID = 1"),
               (QList<QVariantList>{{"DOE", "Wrong Year"}}));
@@ -357,8 +357,8 @@ TEST_F(ImportMembersTest, TheCapitalFormListsRepeatedTinsAndKeysRecipientsByTin)
 
 // A TIN the TIN rules take out, on two rows under two first (or second) names, is listed
 // for its repeats (two rows) and its TIN (each row for each of its two findings), each
-// error row reading the rules' message, and meets no name check: six rows, and the count
-// says so.
+// error row reading the rules' message, and meets no name check: six rows, for the two
+// returns the count says were refused.
 TEST_F(ImportMembersTest, ARefusedTinIsListedWithoutItsNames)
 {
     const Fields grant{{"TIN", "666-12-3456"}, {"FIRSTNAME", "ANN"}, {"LASTNAME", "REFUSED"}, {"NAME2", "TRUST"},
@@ -377,7 +377,7 @@ TEST_F(ImportMembersTest, ARefusedTinIsListedWithoutItsNames)
         const ImportRun run = cleanUpForm(c.form, {sheetRow(c.form, grant), sheetRow(c.form, renamed)});
         EXPECT_EQ(rows("SELECT NOTES FROM TempPayeeErr WHERE FILETYPE = ?", {c.form.formCode}),
                   QList<QVariantList>(6, {"Invalid TIN"}));
-        EXPECT_EQ(run.errors, 6);
+        EXPECT_EQ(run.errors, 2);
         EXPECT_EQ(count(c.form.stagingTable()), 0);
     }
 }
@@ -385,7 +385,7 @@ TEST_F(ImportMembersTest, ARefusedTinIsListedWithoutItsNames)
 // Every row of a TIN named otherwise than its first is a finding of its own, listing the
 // TIN's rows again: of three rows under three names, the two later give six error rows
 // beside the three of the repeats; of AB CD, ab cd and EF CD, only EF CD differs. Every
-// row reads the name's message, and all are imported.
+// row reads the name's message, and all are imported: no return is refused.
 TEST_F(ImportMembersTest, EachRowOfATinUnderAnotherNameIsListedForItsTin)
 {
     const struct {
@@ -414,7 +414,7 @@ TEST_F(ImportMembersTest, EachRowOfATinUnderAnotherNameIsListedForItsTin)
             const ImportRun run = importForm(*form, sheet);
             EXPECT_EQ(rows("SELECT NOTES FROM TempPayeeErr WHERE FILETYPE = ?", {form->formCode}),
                       QList<QVariantList>(c.listed, {"Same TIN with different First and Last Name"}));
-            EXPECT_EQ(run.errors, c.listed);
+            EXPECT_EQ(run.errors, 0);
             EXPECT_EQ(run.total, 3);
         }
     }

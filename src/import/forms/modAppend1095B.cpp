@@ -215,8 +215,8 @@ void CleanUp1095BImport(DBObj& db, ImportRun& run)
     errors.SetErrorText(QStringLiteral("InvalidBox8"), ImportErrorText1095(HealthCheck::Box8, QStringLiteral("InvalidBox8")));
 
     errors.RemoveListedRecipients(QStringLiteral("Delete Wrong TIN"));
-    run.errors = errors.errorRowCount();
     run.total = StagedRowCount(db, kStaging);
+    run.errors = run.original - run.total;
     FillOrigin1095B(db, run);
 }
 

@@ -215,8 +215,8 @@ void CleanUp1095CImport(DBObj& db, ImportRun& run)
         errors.SetErrorText(code.code, code.message);
 
     errors.RemoveListedRecipients(QStringLiteral("Delete Wrong TIN"));
-    run.errors = errors.errorRowCount();
     run.total = StagedRowCount(db, kStaging);
+    run.errors = run.original - run.total;
 }
 
 void Append1095CImport(DBObj& db, ImportRun& run)

@@ -1434,14 +1434,8 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
                        + QStringLiteral(" WHERE COMPFEDID = ?)"),
                    {payer, code, lastErrorBefore, payer}, QStringLiteral("Clean TempPayeeErr"));
 
-    run.errors = form.countsPayerErrors
-                     ? ImportScalar(db, QStringLiteral("SELECT count(*) FROM TempPayeeErr WHERE FILETYPE = ? AND CompanyID = ?"),
-                                    {code, payer}, QStringLiteral("Count TempPayeeErr"))
-                           .toLongLong()
-                     : ImportScalar(db, QStringLiteral("SELECT count(*) FROM TempPayeeErr WHERE FILETYPE = ?"), {code},
-                                    QStringLiteral("Count TempPayeeErr"))
-                           .toLongLong();
     run.total = CountImportStagedRows(db, run, staging, update);
+    run.errors = run.original - run.total;
 }
 
 void CleanUpImportAmounts(DBObj& db, ImportRun& run, const ImportForm& form)
@@ -1498,8 +1492,6 @@ void CleanUpImportAmounts(DBObj& db, ImportRun& run, const ImportForm& form)
                       QStringLiteral("Delete Wrong Amount"));
     for (const auto& fault : faults)
         remove.run({fault.first});
-    run.errors = ImportScalar(db, QStringLiteral("SELECT count(*) FROM TempPayeeErr WHERE FILETYPE = ?"), {form.formCode},
-                              QStringLiteral("Count TempPayeeErr"))
-                     .toLongLong();
     run.total = CountImportStagedRows(db, run, staging, update);
+    run.errors = run.original - run.total;
 }

@@ -292,8 +292,6 @@ struct ImportForm {
     // A staged row of a rejected TIN is listed once, with its TIN's first finding, however
     // many findings its TIN has (off: once for each finding of its TIN).
     bool oneErrorRowPerRow = false;
-    // The error count is the payer's error-list rows of the form (off: every payer's).
-    bool countsPayerErrors = false;
     QStringList rowLimitFields;     // amounts whose over-limit takes out only their row (listing its TIN)
     // Codes of the form's own checks a row records after its amounts too large, not
     // before them (among themselves in the order the checks give them).
