@@ -2,7 +2,6 @@
 
 #include "ImportErrorCodes1095.h"
 #include "ImportErrorPass.h"
-#include "ImportFieldFit.h"
 #include "ImportFrame.h"
 #include "ImportRun.h"
 #include "ImportStatements.h"
@@ -122,10 +121,8 @@ void Format1095BRow(QStringList& values)
     if (!tin.isEmpty())
         tin = FormatSSN(tin);
     // The date of birth as the stage read it: never a date laid out of other digits.
-    if (!dob.isEmpty()) {
-        const QDate born = ImportFieldDate(dob);
-        dob = born.isValid() ? born.toString(QStringLiteral("MM/dd/yyyy")) : FormatDate(dob);
-    }
+    if (!dob.isEmpty())
+        dob = HealthBirthDate(dob);
     for (int ein : {2, 3}) {
         if (!values[ein].isEmpty())
             values[ein] = FormatEIN(values[ein]);
@@ -140,7 +137,7 @@ void Format1095BRow(QStringList& values)
             born = QString(QLatin1String(""));
         }
         if (!born.isEmpty())
-            born = FormatDate(born);
+            born = HealthBirthDate(born);
     }
 }
 

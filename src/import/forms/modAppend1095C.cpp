@@ -181,7 +181,7 @@ void CleanUp1095CImport(DBObj& db, ImportRun& run)
                            if (!tin.isEmpty())
                                tin = FormatSSN(tin);
                            if (!born.isEmpty())
-                               born = FormatDate(born);
+                               born = HealthBirthDate(born);
                        }
                        for (int amount = 14; amount < 27; ++amount)
                            row[amount] = Amount1095C(row[amount]);

@@ -14,6 +14,7 @@
 #include "DbError.h"
 #include "SqlStatement.h"
 #include "TextHelpers.h"
+#include "TinFormats.h"
 
 #include <sqlite3.h>
 
@@ -201,6 +202,12 @@ QStringList HealthStoredMarks(DBObj& db, const QStringList& columns, const QStri
     for (const QString& column : columns)
         assignments.append(column + QStringLiteral(" = tallyform_import_mark(") + column + QStringLiteral(", 0)"));
     return assignments;
+}
+
+QString HealthBirthDate(const QString& text)
+{
+    const QDate born = ImportFieldDate(text);
+    return born.isValid() ? born.toString(QStringLiteral("MM/dd/yyyy")) : FormatDate(text);
 }
 
 ImportForm HealthImportForm(const QString& caption, const QString& formCode, const QList<HealthStagingField>& layout,
