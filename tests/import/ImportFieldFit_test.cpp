@@ -207,3 +207,62 @@ TEST_F(ImportFieldFitTest, EveryMarkOfEveryFormTakesEachValueAsItsRuleReadsIt)
     }
     EXPECT_EQ(withMarks, 22);
 }
+
+// On every form, both routes, each date the returns keep as text is stored as the
+// screens' date boxes hold one, mm/dd/yyyy, however the file writes it: a sheet's date
+// cell as it shows it, or a text in any of the ways a spreadsheet saves a date.
+TEST_F(ImportFieldFitTest, EveryDateOfEveryFormIsStoredAsTheScreensHoldOne)
+{
+    const QList<TypedCell> spellings = {TypedCell::Text("1/5/2015"), TypedCell::Text("01/05/2015"),
+                                        TypedCell::Text("2015-01-05"), TypedCell::Date(QDate(2015, 1, 5), "m/d/yyyy")};
+    int withDates = 0;
+    for (const ImportForm* form : ImportForms()) {
+        if (form->dateFields.isEmpty() || form->ownSave)
+            continue;
+        ++withDates;
+        QList<QMap<QString, QString>> records;
+        QStringList written;   // each record's date field
+        for (const QString& field : form->dateFields) {
+            for (const TypedCell& spelling : spellings) {
+                QMap<QString, QString> cells = soundCells(
+                    *form, QStringLiteral("400-12-%1").arg(records.size() + 1, 4, 10, QLatin1Char('0')), QStringLiteral("DOE"));
+                for (const QString& date : form->dateFields)
+                    cells.insert(date, QStringLiteral("01/05/2015"));
+                cells.insert(field, spelling.kind == TypedCell::Kind::Text ? spelling.text : QStringLiteral("cell"));
+                records.append(cells);
+                written.append(field);
+            }
+        }
+        const TypedValue typed = [&](const QString& field, const QString& value) {
+            if (value == QLatin1String("cell"))
+                return TypedCell::Date(QDate(2015, 1, 5), "m/d/yyyy");
+            return plainCell(*form, field, value);
+        };
+        const QString tinField = (form->errorListFields ? *form->errorListFields : form->staged).tin;
+        for (const bool sheet : {true, false}) {
+            SCOPED_TRACE(form->formCode.toStdString() + (sheet ? ", workbook" : ", text file"));
+            clearPayer(*form);
+            QList<QMap<QString, QString>> given = records;
+            if (!sheet) {   // a text file holds no date cell: the CSV a spreadsheet saves writes it m/d/yyyy
+                for (QMap<QString, QString>& record : given) {
+                    for (auto it = record.begin(); it != record.end(); ++it) {
+                        if (it.value() == QLatin1String("cell"))
+                            it.value() = QStringLiteral("1/5/2015");
+                    }
+                }
+            }
+            const ImportRun run = sheet ? importSheet(*form, given, typed) : importText(*form, given);
+            EXPECT_EQ(notes(), QStringList());
+            EXPECT_EQ(run.total, records.size());
+            for (qsizetype i = 0; i < records.size(); ++i) {
+                const QString& field = written[i];
+                EXPECT_EQ(rows(QStringLiteral("SELECT %1 FROM %2 WHERE COMPFEDID = 1 AND %3 = ?")
+                                   .arg(returnColumnOf(*form, field), form->returnTable(), tinColumnOf(*form)),
+                               {records[i].value(tinField)}),
+                          (QList<QVariantList>{{"01/05/2015"}}))
+                    << field.toStdString() << " = '" << given[i].value(field).toStdString() << "'";
+            }
+        }
+    }
+    EXPECT_GT(withDates, 8);
+}

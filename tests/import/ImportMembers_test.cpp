@@ -85,7 +85,10 @@ TEST_F(ImportMembersTest, EachFormsChecksKeepOrRejectTheRightRows)
         {Import1099CForm, {{"BOX2", ""}, {"BOX3", "10"}}, "Amount in Box 3 should be less than Box 2", Rejects::TheRow},
         {Import1099CAPForm, {{"BOX1", ""}}, "No Date", Rejects::TheTin},
         {Import1099CAPForm, {{"BOX1", "1/5/2016"}}, "Incorrect Date", Rejects::TheTin},
-        {Import1099CAPForm, {{"BOX1", "1/5/16"}}, "", Rejects::Nothing},
+        // A two-digit year is read as a date of its century: 16 is 2016, 15 is 2015.
+        {Import1099CAPForm, {{"BOX1", "1/5/16"}}, "Incorrect Date", Rejects::TheTin},
+        {Import1099CAPForm, {{"BOX1", "1/5/15"}}, "", Rejects::Nothing},
+        {Import1099CAPForm, {{"BOX1", "2016-01-05"}}, "Incorrect Date", Rejects::TheTin},
         {Import1099GForm, {{"BOX3", "2015"}}, "", Rejects::Nothing},
         {Import1099GForm, {{"BOX3", ""}}, "", Rejects::Nothing},
         {Import1099GForm, {{"BOX3", "2016"}}, "Wrong Year", Rejects::TheRow},
@@ -95,7 +98,8 @@ TEST_F(ImportMembersTest, EachFormsChecksKeepOrRejectTheRightRows)
         {Import1099LTCForm, {{"INSURED_NUM", "ABCDEFGHIJK"}}, "", Rejects::Nothing},
         {Import1099LTCForm, {{"DATE_CERTIFIED", ""}}, "No Date", Rejects::TheRow},
         {Import1099LTCForm, {{"DATE_CERTIFIED", "1/5/2016"}}, "Wrong Date", Rejects::TheRow},
-        {Import1099LTCForm, {{"DATE_CERTIFIED", "1/5/16"}}, "", Rejects::Nothing},
+        {Import1099LTCForm, {{"DATE_CERTIFIED", "1/5/16"}}, "Wrong Date", Rejects::TheRow},
+        {Import1099LTCForm, {{"DATE_CERTIFIED", "1/5/15"}}, "", Rejects::Nothing},
     };
     for (const CellCase& c : cases) {
         const ImportForm& form = c.form();
@@ -241,7 +245,7 @@ TEST_F(ImportMembersTest, DebtAndLongTermCareReturnsTakeTheirOwnColumns)
     importForm(c, {sheetRow(c, debt)});
     EXPECT_EQ(rows("SELECT C_NAME, D_SSN, D_LNAME, TXTDATE, DEBTAMT, INTEREST, DESC1, DESC2, YESCHK, NOCHK, BOX6, "
                    "FAIRMARKET, PERSID, ID_CLIENT FROM [1099C]"),
-              (QList<QVariantList>{{"Acme", "400-12-3456", "O\"NEIL", "3/1/2015", "500.00", "20.00", "CARD", "", "X", "",
+              (QList<QVariantList>{{"Acme", "400-12-3456", "O\"NEIL", "03/01/2015", "500.00", "20.00", "CARD", "", "X", "",
                                     "G", "100.00", 1, "1"}}));
     EXPECT_EQ(rows("SELECT CompanyID, TaxForm FROM EFileLog"), (QList<QVariantList>{{1, "1099C"}}));
     EXPECT_EQ(rows("SELECT AccountNumber FROM CONTROLID WHERE TaxForm = '1099C'"), (QList<QVariantList>{{"D1"}}));
@@ -254,7 +258,7 @@ TEST_F(ImportMembersTest, DebtAndLongTermCareReturnsTakeTheirOwnColumns)
     EXPECT_EQ(rows("SELECT PA_NAME, PO_SSN, PO_LNAME, GROSS_LTC, PERDIEM, REIMBURSED, CONTRACT, TERMINALLY, INS_SSN, "
                    "INS_NAME, TXTDATE FROM [1099LTC]"),
               (QList<QVariantList>{{"Other", "400-12-3456", "ROE", "1500.00", "X", "", "X", "X", "400-12-9999",
-                                    "SAM ROE", "1/5/2015"}}));
+                                    "SAM ROE", "01/05/2015"}}));
 }
 
 // The 1099-C sheet starts at row 10; the others at row 2.
@@ -372,9 +376,13 @@ TEST_F(ImportMembersTest, ARefusedTinIsListedWithoutItsNames)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.form.formCode.toStdString() + " " + c.field);
-        Fields renamed = grant;
+        Fields given = grant;
+        // The 3921's and 3922's box 2 is the date the option was exercised.
+        if (c.form.formCode != QLatin1String("1099CAP"))
+            given["BOX2"] = "02/15/2014";
+        Fields renamed = given;
         renamed[c.field] = "BOB";
-        const ImportRun run = cleanUpForm(c.form, {sheetRow(c.form, grant), sheetRow(c.form, renamed)});
+        const ImportRun run = cleanUpForm(c.form, {sheetRow(c.form, given), sheetRow(c.form, renamed)});
         EXPECT_EQ(rows("SELECT NOTES FROM TempPayeeErr WHERE FILETYPE = ?", {c.form.formCode}),
                   QList<QVariantList>(6, {"Invalid TIN"}));
         EXPECT_EQ(run.errors, 2);

@@ -185,7 +185,9 @@ struct ImportForm {
     // emptied once the flags are marked.
     QList<QStringList> exclusiveMarks;
     QMap<QString, QString> amountMessages;   // amount field -> its own over-limit message
-    QStringList dateFields;        // a text that reads as a date rewritten mm/dd/yyyy
+    // The dates the returns keep as text, as the screens' date boxes hold them: a value
+    // that reads as a date is staged mm/dd/yyyy (FormatImportDate).
+    QStringList dateFields;
     // A TIN that is no number once dots, slashes and dashes are out becomes "APPLIED
     // FOR" and is imported as such; off, such a TIN meets the TIN rules and fails them.
     bool appliedForTest = true;

@@ -206,8 +206,7 @@ QStringList HealthStoredMarks(DBObj& db, const QStringList& columns, const QStri
 
 QString HealthBirthDate(const QString& text)
 {
-    const QDate born = ImportFieldDate(text);
-    return born.isValid() ? born.toString(QStringLiteral("MM/dd/yyyy")) : FormatDate(text);
+    return ImportFieldDate(text).isValid() ? FormatImportDate(text) : FormatDate(text);
 }
 
 ImportForm HealthImportForm(const QString& caption, const QString& formCode, const QList<HealthStagingField>& layout,
