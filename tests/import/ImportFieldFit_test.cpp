@@ -1,5 +1,6 @@
 #include "BoxTable.h"
 #include "ImportCleanUp.h"
+#include "ImportFieldFit.h"
 #include "ImportFixture.h"
 #include "ImportForm.h"
 #include "ImportForms.h"
@@ -265,4 +266,16 @@ TEST_F(ImportFieldFitTest, EveryDateOfEveryFormIsStoredAsTheScreensHoldOne)
         }
     }
     EXPECT_GT(withDates, 8);
+}
+
+// A note that names a value that does not fit always fits the error list's notes: on
+// the last row a sheet can hold, a long field name leaves no room for what the field
+// holds, and the note names the field alone.
+TEST(ImportMisfitMessage, ANoteNeverOutgrowsTheErrorList)
+{
+    const ImportMisfit misfit{QStringLiteral("Y"), QStringLiteral("BOX2B_TOTAL_DISTRIBUTION"), QStringLiteral("T, F, TRUE or FALSE")};
+    EXPECT_EQ(ImportMisfitMessage(QStringLiteral("Row"), 1048576, misfit),
+              QStringLiteral("Row 1048576: 'Y' does not fit BOX2B_TOTAL_DISTRIBUTION"));
+    EXPECT_EQ(ImportMisfitMessage(QStringLiteral("Row"), 14, misfit),
+              QStringLiteral("Row 14: 'Y' does not fit BOX2B_TOTAL_DISTRIBUTION (T, F, TRUE or FALSE)"));
 }
