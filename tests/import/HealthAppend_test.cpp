@@ -126,7 +126,7 @@ TEST_F(HealthAppend, OnlyThisImportsErrorRowsAreRewrittenCountedOrUsed)
                                  {employee("234-56-7890", "ANN", "LEE", {{"MONTH_START", "13"}, {"CODE_14_JAN", "2A"}}),
                                   employee("345-67-8901", "BO", "DAY"), employee("456-78-9012", "CY", "DOE")});
     EXPECT_EQ(run.original, 3);
-    EXPECT_EQ(run.errors, 2);   // this import's rows only
+    EXPECT_EQ(run.errors, 1);   // the one return this import refused, whatever its rows list
     EXPECT_EQ(run.total, 2);
     EXPECT_EQ(rows("SELECT CompanyID, SSN, NOTES FROM TempPayeeErr ORDER BY rowid"),
               (QList<QVariantList>{{2, "234-56-7890", "Old note"},

@@ -187,12 +187,12 @@ TEST_F(HealthChecks, AnAmountBesideACodeThatTakesNoneIsEmptiedAndAFailingOneHold
 
 TEST_F(HealthChecks, CoverageFlagsAreNormalisedOnce)
 {
-    stageRaw(QStringLiteral("1095C"), {{"PART3_COVERAGE", "X"},
+    stageRaw(QStringLiteral("1095C"), {{"PART3_COVERAGE", "F"},
                                        {"PART3_17_JAN", "T"},
                                        {"PART3_17_FEB", "t"},
                                        {"PART3_17_MAR", "X"},
-                                       {"PART3_17_APR", "1"},
-                                       {"PART3_17_MAY", "Y"},
+                                       {"PART3_17_APR", "f"},
+                                       {"PART3_17_MAY", ""},
                                        {"PART3_17B", "345-67-8901"},
                                        {"PART3_18C", "01/02/2003"},
                                        {"PART3_19B", "345-67-8902"},
@@ -201,7 +201,7 @@ TEST_F(HealthChecks, CoverageFlagsAreNormalisedOnce)
     exec(QStringLiteral("UPDATE y151095C SET PART3_20D = NULL"));
     Normalize1095CChecks(db);
     const QList<QPair<const char*, QVariant>> expected = {
-        {"PART3_COVERAGE", ""}, {"PART3_17_JAN", "X"}, {"PART3_17_FEB", "X"}, {"PART3_17_MAR", ""},
+        {"PART3_COVERAGE", ""}, {"PART3_17_JAN", "X"}, {"PART3_17_FEB", "X"}, {"PART3_17_MAR", "X"},
         {"PART3_17_APR", ""},   {"PART3_17_MAY", ""},  {"PART3_17_JUNE", ""}, {"PART3_18C", "01/02/2003"},
         {"PART3_19C", ""},      {"PART3_22D", "X"},    {"PART3_20D", QVariant()},
     };

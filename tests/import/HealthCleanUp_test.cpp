@@ -51,7 +51,8 @@ TEST(HealthFormats, The1095BRowFormsAndTinCodes)
         {{"123/45.6789", "", "12.3456789", "123456789", "", ""}, {"123-45-6789", "", "12-3456789", "12-3456789", "", ""}},
         {{"123.45.6789", "01/02/1980", "", "", "", ""}, {"123-45-6789", "", "", "", "", ""}},
         {{"", "1.2.1980", "", "", "987654321", "03/04/2001"}, {"", "12/19/80", "", "", "987-65-4321", ""}},
-        {{"APPLIED FOR", "01021980", "", "", "", "3-4-2001"}, {"", "01/02/1980", "", "", "", "34/20/01"}},
+        {{"APPLIED FOR", "01021980", "", "", "", "3-4-2001"}, {"", "01/02/1980", "", "", "", "03/04/2001"}},
+        {{"", "1980-01-05", "", "", "", "1/5/2010"}, {"", "01/05/1980", "", "", "", "01/05/2010"}},
         {{"", "", "", "", "", "03042001"}, {"", "", "", "", "", "03/04/2001"}},
     };
     for (const Case& c : cases) {
@@ -78,7 +79,7 @@ TEST_F(HealthCleanUp, The1095CCleanUpStoresTheFormsDropsBlankRowsAndNormalisesMa
                     {{"MONTH_START", "1"},      {"CODE_14_ALL", "1B"},  {"AMT_15_ALL", "0.5"},   {"CODE_16_ALL", ""},
                      {"PART3_COVERAGE", "t"},   {"PART3_17A", "KID"},   {"PART3_17B", "345678901"},
                      {"PART3_17C", "01021990"}, {"PART3_17D", "T"},     {"PART3_18C", "02.03.2001"},
-                     {"PART3_18A", "BABY"},     {"PART3_18_JAN", "X"},  {"PART3_18_FEB", "T"},
+                     {"PART3_18A", "BABY"},     {"PART3_18_JAN", "F"},  {"PART3_18_FEB", "TRUE"},
                      {"PART3_19D", "T"},        {"PART3_19_MAR", "T"}})});
     exec(QStringLiteral("INSERT INTO y151095C (R_SSN, COMPFEDID) VALUES (NULL, 1)"));
     ImportRun run = runFor(1);
@@ -133,8 +134,8 @@ TEST_F(HealthCleanUp, The1095BCleanUpMarksTheBoxesAndFillsTheBlocksByOrigin)
 {
     QMap<QString, QString> marks{{"PART4_23A", "KID"}, {"PART4_23B", "345678901"}, {"PART4_23C", "01021990"},
                                  {"PART4_23D", "t"},   {"PART4_24A", "BABY"},      {"PART4_24C", "02032001"},
-                                 {"PART4_24_JAN", "X"}, {"PART4_24_FEB", "x"},     {"PART4_24_MAR", "Y"},
-                                 {"PART4_24_APR", "1"}, {"PART4_24_MAY", "TRUE"},  {"PART4_24_JUNE", "T"}};
+                                 {"PART4_24_JAN", "F"}, {"PART4_24_FEB", "f"},     {"PART4_24_MAR", "FALSE"},
+                                 {"PART4_24_APR", " "}, {"PART4_24_MAY", "TRUE"},  {"PART4_24_JUNE", "T"}};
     QMap<QString, QString> employerGiven = marks;
     employerGiven.insert({{"POLICY_ORIGIN", "a"}, {"EMPLOYERNAME", "OWN EMPLOYER"}, {"P_NAME", "X"}});
     stage(QStringLiteral("1095B"),

@@ -157,7 +157,7 @@ TEST_F(Import1098FamilyTest, The1098TStudentAndAmountChecks)
     }
     // The amounts and check boxes as the append takes them.
     Fields ticks = goodRow(t, "400-12-3456", "TICKS");
-    ticks.insert({{"BOX1", "1,234.5"}, {"BOX3", "t"}, {"BOX7", "X"}, {"BOX8", "T"}, {"BOX9", "Yes"}});
+    ticks.insert({{"BOX1", "1,234.5"}, {"BOX3", "t"}, {"BOX7", "FALSE"}, {"BOX8", "TRUE"}, {"BOX9", "f"}});
     cleanUpForm(t, {sheetRow(t, ticks)});
     EXPECT_EQ(rows("SELECT BOX1, BOX3, BOX7, BOX8, BOX9 FROM y151098T"),
               (QList<QVariantList>{{"1234.50", "X", "", "X", ""}}));
@@ -407,7 +407,7 @@ TEST_F(Import1098FamilyTest, The1099SChecksTakeOutOnlyTheRowThatFails)
         {{{"BOX1", "12/31/2015"}}, {}},
         {{{"BOX1", "1/15/2016"}}, {wrong}},
         {{{"BOX1", "12/31/15"}}, {}},
-        {{{"BOX1", "2016-01-15"}}, {}},
+        {{{"BOX1", "2016-01-15"}}, {wrong}},
         {{{"BOX1", ""}}, {missing}},
         {{{"BOX1", "13/45/2016"}}, {missing, wrong}},
         {{{"BOX1", "42369"}}, {missing, wrong}},
@@ -470,8 +470,8 @@ TEST_F(Import1098FamilyTest, A1099SImportWritesItsReturns)
               (QList<QVariantList>{{1, "JOHN", "1 MAIN ST", ""}, {2, "JON", "1 MAIN ST", ""}}));
     EXPECT_EQ(rows("SELECT PERSID, ID_CLIENT, TXTDATE, GROSS_PROC, TXT_NOTE1, TXT_NOTE2, CHKBOX4, REAL_TAX FROM [1099S] "
                    "ORDER BY ID_CLIENT"),
-              (QList<QVariantList>{{2, "1", "6/30/2015", "250000.00", "PARCEL 12 OF SMITH\"S ADDITION", "LOT #4", "X", "1200.50"},
-                                   {2, "2", "7/1/2015", "250000.00", "", "", "", ""}}));
+              (QList<QVariantList>{{2, "1", "06/30/2015", "250000.00", "PARCEL 12 OF SMITH\"S ADDITION", "LOT #4", "X", "1200.50"},
+                                   {2, "2", "07/01/2015", "250000.00", "", "", "", ""}}));
     EXPECT_EQ(rows("SELECT TaxForm FROM EFileLog WHERE CompanyID = 1"), (QList<QVariantList>{{"1099S"}}));
 }
 

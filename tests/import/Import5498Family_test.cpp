@@ -258,18 +258,21 @@ struct DateCase {
     const char* grant;
     // Listed for both rows of the TIN, in the order found, which then leave; none: both kept.
     QStringList notes;
+    const char* stored = "";   // a kept date as the screen holds one
 };
 
-// The 3921 grant date: a row whose date is missing, no date or after 2015 takes out
-// every row of its TIN, each listed for every finding, and the TIN's warnings, listed
-// first, read its last finding; other boxes are kept as typed but boxes 3 and 4, whose
-// zero stays a zero.
+// The 3921 grant date: a row whose date is missing, no date or after 2015 (a year of
+// two digits read in its century) takes out every row of its TIN, each listed for every
+// finding, and the TIN's warnings, listed first, read its last finding; a date is kept
+// as the screen holds one, other boxes as typed but boxes 3 and 4, whose zero stays a
+// zero.
 TEST_F(Import5498FamilyTest, The3921GrantDateTakesOutTheTin)
 {
     const DateCase cases[] = {
-        {"12/31/2015", {}},
-        {"1/1/16", {}},
-        {"2015-06-30", {}},
+        {"12/31/2015", {}, "12/31/2015"},
+        {"1/1/16", {"Incorrect Date"}},
+        {"1/1/15", {}, "01/01/2015"},
+        {"2015-06-30", {}, "06/30/2015"},
         {"01/15/2016", {"Incorrect Date"}},
         {"13/45/2015", {"No Date"}},
         {"", {"No Date"}},
@@ -286,7 +289,7 @@ TEST_F(Import5498FamilyTest, The3921GrantDateTakesOutTheTin)
             EXPECT_EQ(run.total, 3) << label;
             EXPECT_EQ(notes("DATE"), QStringList(2, "Same TIN with different First and Last Name")) << label;
             EXPECT_EQ(rows("SELECT BOX1, BOX3, BOX4, BOX5, BOX6_1 FROM y153921 WHERE LASTNAME = 'DATE'"),
-                      (QList<QVariantList>{{c.grant, "1234.50", "0.00", "1,000", "ACME\"S STOCK"}}))
+                      (QList<QVariantList>{{c.stored, "1234.50", "0.00", "1,000", "ACME\"S STOCK"}}))
                 << label;
         } else {
             EXPECT_EQ(kept(f3921()), (QList<QVariantList>{{"401-12-3456", "OTHER"}})) << label;

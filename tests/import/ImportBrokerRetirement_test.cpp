@@ -175,7 +175,7 @@ TEST_F(ImportBrokerRetirementTest, The1099BStageKeepsDatesAndTicksAndAppliedForR
 {
     const ImportForm& b = Import1099BForm();
     cleanUpRows(b, {sheetRow(b, with(sale("400-12-3456", "A"), {{"BOX1B", "1/5/2015"}, {"BOX3", "t"}, {"BOX5", "TRUE"},
-                                                               {"BOX7", "X"}, {"BOX2_1", "1"}, {"BOX1A", "O'NEIL CO"},
+                                                               {"BOX7", "F"}, {"BOX2_1", "FALSE"}, {"BOX1A", "O'NEIL CO"},
                                                                {"CUSIP", "12'3"}, {"BOX1D", "1,234.5"}})),
                     sheetRow(b, with(sale("n/a", "B"), {{"BOX1B", "VARIOUS"}})),
                     sheetRow(b, with(sale("pending", "C"), {{"BOX4", "10000000000"}}))});
@@ -220,7 +220,7 @@ TEST_F(ImportBrokerRetirementTest, A1099BWorkbookImportAppendsTwoOfThreeWithThei
     ASSERT_TRUE(read.read.ok());
     const ImportRun run = importRows(b, read.rows);
     EXPECT_EQ(run.original, 3);
-    EXPECT_EQ(run.errors, 2);   // the other payer's listed row is counted too
+    EXPECT_EQ(run.errors, 1);   // this import's refused row, not the other payer's listed one
     EXPECT_EQ(run.total, 2);
     EXPECT_EQ(rows("SELECT LastName, NOTES FROM TempPayeeErr WHERE CompanyID = 1"),
               (QList<QVariantList>{{"LATE", "The date in Box 1c must be greater than box 1b"}}));
@@ -380,8 +380,9 @@ TEST_F(ImportBrokerRetirementTest, The1099RAppendWritesItsOwnColumns)
     EXPECT_EQ(rows("SELECT count(*) FROM EFileLog WHERE CompanyID = 1 AND TaxForm = '1099R'"), (QList<QVariantList>{{1}}));
 }
 
-// 1099-A: exactly the count of records is read from row 2; box 1 "1/1/16" passes and
-// 13/45/2016 gives one "Wrong Date" row and takes out only its row; a TIN rejected on
+// 1099-A: exactly the count of records is read from row 2; box 1 "1/1/15" is stored
+// as the screen holds a date, a box 5 of FALSE ticks nothing, and 13/45/2016 gives one
+// "Wrong Date" row and takes out only its row; a TIN rejected on
 // two rows gives four error rows. The append writes no e-file log row and no city line
 // for a foreign recipient without a province.
 TEST_F(ImportBrokerRetirementTest, A1099AImportChecksItsDatesAndTinsAndAppends)
@@ -390,7 +391,7 @@ TEST_F(ImportBrokerRetirementTest, A1099AImportChecksItsDatesAndTinsAndAppends)
     QTemporaryDir dir;
     const QString path = dir.filePath("a.xlsx");
     QList<QStringList> sheet{
-        sheetRow(a, with(abandonment("400-12-3456", "ONE"), {{"BOX1", "1/1/16"}, {"BOX5_YES", "FALSE"},
+        sheetRow(a, with(abandonment("400-12-3456", "ONE"), {{"BOX1", "1/1/15"}, {"BOX5_YES", "FALSE"},
                                                              {"BOX6_1", "LOT 4'S HOUSE"}})),
         sheetRow(a, with(abandonment("400-12-3456", "TWO"), {{"BOX1", "13/45/2016"}})),
         sheetRow(a, abandonment("99-3456789", "BAD1")),
@@ -413,7 +414,7 @@ TEST_F(ImportBrokerRetirementTest, A1099AImportChecksItsDatesAndTinsAndAppends)
                                    {"TWO", "Wrong Date"}}));
     EXPECT_EQ(rows("SELECT R_LNAME, DATE_ACQUISITION, BALANCE, MARKET, YESCHK, NOCHK, DESC1, R_CSZ FROM [1099A] "
                    "ORDER BY R_LNAME"),
-              (QList<QVariantList>{{"FOREIGN", "3/1/2015", "90000.00", "85000.00", "", "", "", ""},
-                                   {"ONE", "1/1/16", "90000.00", "85000.00", "X", "", "LOT 4\"S HOUSE", "DENVER, CO 80202"}}));
+              (QList<QVariantList>{{"FOREIGN", "03/01/2015", "90000.00", "85000.00", "", "", "", ""},
+                                   {"ONE", "01/01/2015", "90000.00", "85000.00", "", "", "LOT 4\"S HOUSE", "DENVER, CO 80202"}}));
     EXPECT_EQ(rows("SELECT count(*) FROM EFileLog"), (QList<QVariantList>{{0}}));
 }

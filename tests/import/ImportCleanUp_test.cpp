@@ -57,7 +57,7 @@ const QList<CleanCase>& cleanCases()
          {{"BOX2A", "100.00"}, {"BOX2B", "50.00"}}},
         {"both amount checks and a bad SSN", {{"TIN", "666-12-3456"}, {"BOX1B", "1"}, {"BOX2B", "1"}},
          {"Invalid TIN", kNeedBox1A, kNotEqual}, {}},
-        {"flags t and Y", {{"TIN", "400-12-3456"}, {"FATCA", "t"}, {"TIN_2", "Y"}}, {}, {{"FATCA", "X"}, {"TIN_2", ""}}},
+        {"flags t and FALSE", {{"TIN", "400-12-3456"}, {"FATCA", "t"}, {"TIN_2", "FALSE"}}, {}, {{"FATCA", "X"}, {"TIN_2", ""}}},
         {"amounts: 0, 0.00, 1234.5, commas and blanks",
          {{"TIN", "400-12-3456"}, {"BOX3", "0"}, {"BOX4", "0.00"}, {"BOX5", "1234.5"}, {"BOX8", " 1,000 "},
           {"BOX9", "-2.345"}},
@@ -122,7 +122,7 @@ TEST_F(ImportCleanUpTest, ARecipientWithAnErrorLeavesWithAllItsRowsAndTheCountsS
     const ImportRun run = import(sheet);
     EXPECT_EQ(run.original, 6);
     EXPECT_EQ(run.total, 2);
-    EXPECT_EQ(run.errors, 5);     // two of this run's rows of 400-12-3456, one bad TIN, the row without one, the older one
+    EXPECT_EQ(run.errors, 4);     // this run's: two rows of 400-12-3456, one bad TIN, the row without one
     EXPECT_EQ(rows("SELECT SSN, LastName, IDNUMBER, NOTES, CompanyID FROM TempPayeeErr WHERE CompanyID = 1 ORDER BY SSN, rowid"),
               (QList<QVariantList>{{"", "TIN", "", "Row 14 holds no TIN and was not imported", 1},
                                    {"400-12-3456", "DOE", "", kNotEqual, 1},
@@ -139,7 +139,7 @@ TEST_F(ImportCleanUpTest, RowsStagedAsTypedAreBroughtIntoTheirStoredForms)
     insertRow("y151099DIV", {{"COMPFEDID", 1}, {"TIN", "400.12.3456"}, {"LASTNAME", "DOE"}, {"BOX1A", "1,234.5"},
                              {"BOX3", "0"}, {"BOX4", "0.00"}, {"BOX5", "1000"}, {"FATCA", "t"}, {"TIN_2", "Y"},
                              {"PHONE", "303-555-1234"}});
-    insertRow("y151099DIV", {{"COMPFEDID", 1}, {"TIN", "N/A"}, {"LASTNAME", "ROE"}, {"BOX1B", "5"}, {"FATCA", "X"}});
+    insertRow("y151099DIV", {{"COMPFEDID", 1}, {"TIN", "N/A"}, {"LASTNAME", "ROE"}, {"BOX1B", "5"}, {"FATCA", "F"}});
     insertRow("y151099DIV", {{"COMPFEDID", 1}, {"TIN", "12/3456789"}, {"LASTNAME", "ACME"}, {"BOX1B", "1"}});
     insertRow("y151099DIV", {{"COMPFEDID", 1}, {"LASTNAME", "NO TIN"}});
     ImportRun run = runFor(1);

@@ -130,7 +130,7 @@ TEST_F(ImportEducationSavingsTest, ATinRejectedTwiceGivesFourErrorRowsAndTouches
                                    {1, "B", "TIN not in proper format"},
                                    {1, "B", "TIN not in proper format"}}));
     EXPECT_EQ(run.original, 3);
-    EXPECT_EQ(run.errors, 5);
+    EXPECT_EQ(run.errors, 2);   // the two returns refused, not their four rows nor the other payer's
     EXPECT_EQ(run.total, 1);
 }
 

@@ -5,6 +5,7 @@
 #include "ImportForm.h"
 #include "ImportFrame.h"
 #include "ImportPayer.h"
+#include "TextImport.h"
 
 void ImportFixture::SetUp()
 {
@@ -135,4 +136,59 @@ ImportRun ImportFixture::cleanUpForm(const ImportForm& form, const QList<QString
     StageImportRows(db, run, form, sheet);
     CleanUpImport(db, run, form, prefixes);
     return run;
+}
+
+QMap<QString, QString> ImportFixture::soundCells(const ImportForm& form, const QString& tin, const QString& last)
+{
+    const StagedRecipientFields& f = form.errorListFields ? *form.errorListFields : form.staged;
+    QMap<QString, QString> cells{{f.tin, tin},       {f.firstName, "ANN"}, {f.lastName, last}, {f.address1, "12 MAIN ST"},
+                                 {f.city, "DENVER"}, {f.state, "CO"},      {f.zip, "80202"}};
+    const QString date = QStringLiteral("01/05/2015");
+    const QHash<QString, QMap<QString, QString>> checked = {
+        {"1099C", {{"BOX1", date}}},
+        {"1099CAP", {{"BOX1", date}}},
+        {"1099LTC", {{"INSURED_NUM", "400-12-9999"}, {"DATE_CERTIFIED", date}}},
+        {"1099R", {{"BOX1", "100"}, {"BOX2A", "100"}, {"BOX7_DIST_CODE", "7"}}},
+        {"1099A", {{"BOX1", date}}},
+        {"1098T", {{"BOX1", "100"}}},
+        {"1098", {{"BOX1", "100"}}},
+        {"1099S", {{"BOX1", date}, {"BOX2", "100"}}},
+        {"1095B", {{"POLICY_ORIGIN", "B"}}},
+        {"3921", {{"BOX1", date}}},
+        {"3922", {{"BOX1", date}}},
+        {"W2G", {{"BOX2", date}}},
+    };
+    const QMap<QString, QString> own = checked.value(form.formCode);
+    for (auto it = own.cbegin(); it != own.cend(); ++it)
+        cells.insert(it.key(), it.value());
+    return cells;
+}
+
+QStringList ImportFixture::textFileColumns(const ImportForm& form)
+{
+    QStringList fields;
+    for (const QVariantList& column : rows(QStringLiteral("PRAGMA table_info(") + form.stagingTable() + QLatin1Char(')'))) {
+        if (column.value(2).toString().startsWith(QLatin1String("TEXT"), Qt::CaseInsensitive))
+            fields.append(column.value(1).toString());
+    }
+    return fields.mid(0, TextImportLayoutFields(form));
+}
+
+QString ImportFixture::spreadsheetText(const QStringList& fields, const QList<QMap<QString, QString>>& records,
+                                       const QString& delimiter, bool quoting, bool trailingLeftOut)
+{
+    QString text;
+    for (const QMap<QString, QString>& record : records) {
+        QStringList values;
+        for (const QString& field : fields) {
+            QString value = record.value(field);
+            if (quoting && (value.contains(delimiter) || value.contains(QLatin1Char('"'))))
+                value = QLatin1Char('"') + value.replace(QStringLiteral("\""), QStringLiteral("\"\"")) + QLatin1Char('"');
+            values.append(value);
+        }
+        while (trailingLeftOut && !values.isEmpty() && values.last().isEmpty())
+            values.removeLast();
+        text += values.join(delimiter) + QStringLiteral("\r\n");
+    }
+    return text;
 }

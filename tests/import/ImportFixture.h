@@ -66,5 +66,18 @@ protected:
     ImportRun importForm(const ImportForm& form, const QList<QStringList>& sheet, qint64 payer = 1, bool append = false);
     // The form's rows staged for the payer and cleaned up, on an empty error list.
     ImportRun cleanUpForm(const ImportForm& form, const QList<QStringList>& sheet, qint64 payer = 1, bool allSsn = false);
+    // The cells of a return the form imports whole: a recipient of that TIN and last name
+    // with a first name and an address in Denver, and what the form's checks ask of every
+    // return (a date, an amount, a code).
+    static QMap<QString, QString> soundCells(const ImportForm& form, const QString& tin, const QString& last);
+    // The text fields of a form's staging table up to the last a file of the form carries:
+    // the columns of its text files, in order.
+    QStringList textFileColumns(const ImportForm& form);
+    // A text file as a spreadsheet saves it: one line per record, each ending in CR LF, the
+    // values in the layout's order; with `quoting` a value that holds the delimiter or a
+    // quote in quotes, its quotes doubled; with `trailingLeftOut` a line ends at its last
+    // value that holds text.
+    static QString spreadsheetText(const QStringList& fields, const QList<QMap<QString, QString>>& records,
+                                   const QString& delimiter, bool quoting, bool trailingLeftOut);
     EinPrefixSet prefixes{QStringList{QStringLiteral("12"), QStringLiteral("45")}};
 };

@@ -14,7 +14,7 @@ const QMap<QString, QString> kRecipient = {
     {"FIRSTNAME", "JANE"}, {"MIDNAME", "Q"}, {"LASTNAME", "O'DOE"}, {"SUFFIX", "JR"}, {"NAME2", "DBA"},
     {"TIN", " 400.12.3456 "}, {"ADDR_LN1", "12 MAIN ST"}, {"ADDR_LN2", "APT 4"}, {"CITY", "DENVER"},
     {"STATE", "CO"}, {"ZIP", "80202"}, {"PROVINCE", "ON"}, {"POSTALCODE", "M5V"}, {"COUNTRYCODE", "US"},
-    {"PHONE", "303-555-1234"}, {"ACCOUNT_NO", "A'1"}, {"FATCA", "TRUE"}, {"TIN_2", "X"},
+    {"PHONE", "303-555-1234"}, {"ACCOUNT_NO", "A'1"}, {"FATCA", "TRUE"}, {"TIN_2", "FALSE"},
 };
 const QMap<QString, QVariant> kRecipientReturn = {
     {"R_SSN", "400-12-3456"}, {"R_FNAME", "JANE"}, {"R_MNAME", "Q"}, {"R_LNAME", "O\"DOE"}, {"R_SUFFIX", "JR"},
@@ -113,7 +113,7 @@ TEST_F(ImportFormsTest, AddingTwiceNumbersTheReturnsWithoutDoublingTheRecipients
     const auto recipient = [&](const char* tin, const char* last, const char* box9) {
         return sheetRow(misc, {{"TIN", tin}, {"FIRSTNAME", "A"}, {"LASTNAME", last}, {"BOX1", "100"}, {"BOX9", box9}});
     };
-    const QList<QStringList> sheet = {recipient("400-12-3456", "DOE", "X"), recipient("401-12-3456", "ROE", "t"),
+    const QList<QStringList> sheet = {recipient("400-12-3456", "DOE", "F"), recipient("401-12-3456", "ROE", "t"),
                                       recipient("12-3456789", "ACME", "")};
     const QList<QVariantList> otherPayer = rows("SELECT * FROM [1099MISC] WHERE COMPFEDID = 2");
 

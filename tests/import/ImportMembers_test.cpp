@@ -85,7 +85,10 @@ TEST_F(ImportMembersTest, EachFormsChecksKeepOrRejectTheRightRows)
         {Import1099CForm, {{"BOX2", ""}, {"BOX3", "10"}}, "Amount in Box 3 should be less than Box 2", Rejects::TheRow},
         {Import1099CAPForm, {{"BOX1", ""}}, "No Date", Rejects::TheTin},
         {Import1099CAPForm, {{"BOX1", "1/5/2016"}}, "Incorrect Date", Rejects::TheTin},
-        {Import1099CAPForm, {{"BOX1", "1/5/16"}}, "", Rejects::Nothing},
+        // A two-digit year is read as a date of its century: 16 is 2016, 15 is 2015.
+        {Import1099CAPForm, {{"BOX1", "1/5/16"}}, "Incorrect Date", Rejects::TheTin},
+        {Import1099CAPForm, {{"BOX1", "1/5/15"}}, "", Rejects::Nothing},
+        {Import1099CAPForm, {{"BOX1", "2016-01-05"}}, "Incorrect Date", Rejects::TheTin},
         {Import1099GForm, {{"BOX3", "2015"}}, "", Rejects::Nothing},
         {Import1099GForm, {{"BOX3", ""}}, "", Rejects::Nothing},
         {Import1099GForm, {{"BOX3", "2016"}}, "Wrong Year", Rejects::TheRow},
@@ -95,7 +98,8 @@ TEST_F(ImportMembersTest, EachFormsChecksKeepOrRejectTheRightRows)
         {Import1099LTCForm, {{"INSURED_NUM", "ABCDEFGHIJK"}}, "", Rejects::Nothing},
         {Import1099LTCForm, {{"DATE_CERTIFIED", ""}}, "No Date", Rejects::TheRow},
         {Import1099LTCForm, {{"DATE_CERTIFIED", "1/5/2016"}}, "Wrong Date", Rejects::TheRow},
-        {Import1099LTCForm, {{"DATE_CERTIFIED", "1/5/16"}}, "", Rejects::Nothing},
+        {Import1099LTCForm, {{"DATE_CERTIFIED", "1/5/16"}}, "Wrong Date", Rejects::TheRow},
+        {Import1099LTCForm, {{"DATE_CERTIFIED", "1/5/15"}}, "", Rejects::Nothing},
     };
     for (const CellCase& c : cases) {
         const ImportForm& form = c.form();
@@ -210,7 +214,7 @@ TEST_F(ImportMembersTest, A1099GImportKeepsFourOfFiveAndAddModeNumbersOn)
     }
     ImportRun run = importForm(g, sheet);
     EXPECT_EQ(run.original, 5);
-    EXPECT_EQ(run.errors, 2);   // this import's row and the other payer's older one
+    EXPECT_EQ(run.errors, 1);   // this import's row, not the other payer's older one
     EXPECT_EQ(run.total, 4);
     EXPECT_EQ(rows("SELECT LastName, NOTES FROM TempPayeeErr WHERE CompanyID = 1"),
               (QList<QVariantList>{{"DOE", "Wrong Year"}}));
@@ -241,7 +245,7 @@ TEST_F(ImportMembersTest, DebtAndLongTermCareReturnsTakeTheirOwnColumns)
     importForm(c, {sheetRow(c, debt)});
     EXPECT_EQ(rows("SELECT C_NAME, D_SSN, D_LNAME, TXTDATE, DEBTAMT, INTEREST, DESC1, DESC2, YESCHK, NOCHK, BOX6, "
                    "FAIRMARKET, PERSID, ID_CLIENT FROM [1099C]"),
-              (QList<QVariantList>{{"Acme", "400-12-3456", "O\"NEIL", "3/1/2015", "500.00", "20.00", "CARD", "", "X", "",
+              (QList<QVariantList>{{"Acme", "400-12-3456", "O\"NEIL", "03/01/2015", "500.00", "20.00", "CARD", "", "X", "",
                                     "G", "100.00", 1, "1"}}));
     EXPECT_EQ(rows("SELECT CompanyID, TaxForm FROM EFileLog"), (QList<QVariantList>{{1, "1099C"}}));
     EXPECT_EQ(rows("SELECT AccountNumber FROM CONTROLID WHERE TaxForm = '1099C'"), (QList<QVariantList>{{"D1"}}));
@@ -254,7 +258,7 @@ TEST_F(ImportMembersTest, DebtAndLongTermCareReturnsTakeTheirOwnColumns)
     EXPECT_EQ(rows("SELECT PA_NAME, PO_SSN, PO_LNAME, GROSS_LTC, PERDIEM, REIMBURSED, CONTRACT, TERMINALLY, INS_SSN, "
                    "INS_NAME, TXTDATE FROM [1099LTC]"),
               (QList<QVariantList>{{"Other", "400-12-3456", "ROE", "1500.00", "X", "", "X", "X", "400-12-9999",
-                                    "SAM ROE", "1/5/2015"}}));
+                                    "SAM ROE", "01/05/2015"}}));
 }
 
 // The 1099-C sheet starts at row 10; the others at row 2.
@@ -357,8 +361,8 @@ TEST_F(ImportMembersTest, TheCapitalFormListsRepeatedTinsAndKeysRecipientsByTin)
 
 // A TIN the TIN rules take out, on two rows under two first (or second) names, is listed
 // for its repeats (two rows) and its TIN (each row for each of its two findings), each
-// error row reading the rules' message, and meets no name check: six rows, and the count
-// says so.
+// error row reading the rules' message, and meets no name check: six rows, for the two
+// returns the count says were refused.
 TEST_F(ImportMembersTest, ARefusedTinIsListedWithoutItsNames)
 {
     const Fields grant{{"TIN", "666-12-3456"}, {"FIRSTNAME", "ANN"}, {"LASTNAME", "REFUSED"}, {"NAME2", "TRUST"},
@@ -372,12 +376,16 @@ TEST_F(ImportMembersTest, ARefusedTinIsListedWithoutItsNames)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.form.formCode.toStdString() + " " + c.field);
-        Fields renamed = grant;
+        Fields given = grant;
+        // The 3921's and 3922's box 2 is the date the option was exercised.
+        if (c.form.formCode != QLatin1String("1099CAP"))
+            given["BOX2"] = "02/15/2014";
+        Fields renamed = given;
         renamed[c.field] = "BOB";
-        const ImportRun run = cleanUpForm(c.form, {sheetRow(c.form, grant), sheetRow(c.form, renamed)});
+        const ImportRun run = cleanUpForm(c.form, {sheetRow(c.form, given), sheetRow(c.form, renamed)});
         EXPECT_EQ(rows("SELECT NOTES FROM TempPayeeErr WHERE FILETYPE = ?", {c.form.formCode}),
                   QList<QVariantList>(6, {"Invalid TIN"}));
-        EXPECT_EQ(run.errors, 6);
+        EXPECT_EQ(run.errors, 2);
         EXPECT_EQ(count(c.form.stagingTable()), 0);
     }
 }
@@ -385,7 +393,7 @@ TEST_F(ImportMembersTest, ARefusedTinIsListedWithoutItsNames)
 // Every row of a TIN named otherwise than its first is a finding of its own, listing the
 // TIN's rows again: of three rows under three names, the two later give six error rows
 // beside the three of the repeats; of AB CD, ab cd and EF CD, only EF CD differs. Every
-// row reads the name's message, and all are imported.
+// row reads the name's message, and all are imported: no return is refused.
 TEST_F(ImportMembersTest, EachRowOfATinUnderAnotherNameIsListedForItsTin)
 {
     const struct {
@@ -414,7 +422,7 @@ TEST_F(ImportMembersTest, EachRowOfATinUnderAnotherNameIsListedForItsTin)
             const ImportRun run = importForm(*form, sheet);
             EXPECT_EQ(rows("SELECT NOTES FROM TempPayeeErr WHERE FILETYPE = ?", {form->formCode}),
                       QList<QVariantList>(c.listed, {"Same TIN with different First and Last Name"}));
-            EXPECT_EQ(run.errors, c.listed);
+            EXPECT_EQ(run.errors, 0);
             EXPECT_EQ(run.total, 3);
         }
     }

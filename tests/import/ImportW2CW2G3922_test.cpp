@@ -290,7 +290,7 @@ TEST_F(ImportOtherWageFormsTest, AW2CKeepsTheSpecialCharactersOfNamesAndAddresse
 
 // A W-2C row of a refused SSN is listed once for its errors however many its SSN has,
 // besides its duplicate's row, which reads the same message; the error count is the
-// payer's own rows.
+// returns refused, not another payer's rows.
 TEST_F(ImportOtherWageFormsTest, ARefusedW2CRowIsListedOnceAndCountedForItsPayer)
 {
     insertRow("TempPayeeErr", {{"CompanyID", 2}, {"SSN", "999-99-9999"}, {"FILETYPE", "W2C"}, {"NOTES", "other payer"}});
@@ -299,7 +299,7 @@ TEST_F(ImportOtherWageFormsTest, ARefusedW2CRowIsListedOnceAndCountedForItsPayer
     const ImportRun run = cleanUpForm(w2c, {sheetRow(w2c, bad), sheetRow(w2c, bad), sheetRow(w2c, goodW2C("345-67-8901", "KEPT"))});
     EXPECT_EQ(rows("SELECT NOTES FROM TempPayeeErr WHERE CompanyID = 1"),
               (QList<QVariantList>(4, {"SSN not in proper format"})));
-    EXPECT_EQ(run.errors, 4);
+    EXPECT_EQ(run.errors, 2);
     EXPECT_EQ(run.total, 1);
 }
 

@@ -62,20 +62,7 @@ TEST(TextImport, FilesReadAsTheirRecords)
         EXPECT_EQ(ReadTextImportRecords(DecodeTextImportFile(c.bytes), c.options), c.records) << c.what;
 }
 
-class TextImportTest : public ImportFixture {
-protected:
-    // The text fields of a form's staging table up to the last a file of the form carries:
-    // the columns of its text files, in order.
-    QStringList textFileColumns(const ImportForm& form)
-    {
-        QStringList fields;
-        for (const QVariantList& column : rows(QStringLiteral("PRAGMA table_info(") + form.stagingTable() + QLatin1Char(')'))) {
-            if (column.value(2).toString().startsWith(QLatin1String("TEXT"), Qt::CaseInsensitive))
-                fields.append(column.value(1).toString());
-        }
-        return fields.mid(0, TextImportLayoutFields(form));
-    }
-};
+using TextImportTest = ImportFixture;
 
 TEST_F(TextImportTest, RecordsAreStagedByPositionAndImported)
 {
@@ -951,9 +938,10 @@ TEST_F(TextImportTest, EveryFileComesInAsItsLinesSayOrItsLinesAreNamed)
     }
 }
 
-// A check box that only a T ticks takes one character: "T" and "t" tick it and any other
-// ("X") leaves it empty; a longer text ("TRUE") does not fit it, whatever it begins with,
-// so its line is named and never staged as a tick, whichever way the line is staged.
+// A check box that only a T ticks is judged on its whole value, whichever way the line
+// is staged: "T", "t" and "TRUE" tick it, "F" and "FALSE" leave it empty, and any other
+// value ("X") does not fit it, so its line is named and never staged as a tick or an
+// empty box.
 TEST_F(TextImportTest, ACheckBoxOfATextFileIsJudgedOnItsWholeValue)
 {
     for (const char* code : {"1098T", "1099MISC"}) {
@@ -973,10 +961,17 @@ TEST_F(TextImportTest, ACheckBoxOfATextFileIsJudgedOnItsWholeValue)
             }
             return values;
         };
-        const QList<QStringList> records = {record("400-12-3456", {"T", "t", "X"}), record("401-12-3456", {"TRUE", "T", "t"})};
-        QStringList expected;
-        for (qsizetype k = 0; k < form.flagFields.size(); ++k)
-            expected.append(k < 2 ? QStringLiteral("X") : QString());
+        const QList<QStringList> records = {record("400-12-3456", {"T", "TRUE", "FALSE"}),
+                                            record("401-12-3456", {"X", "T", "t"}),
+                                            record("402-12-3456", {"F", "t", "TRUE"})};
+        // The marks each kept record stores, the ones it leaves empty after them.
+        const auto stores = [&](QStringList marks) {
+            while (marks.size() < form.flagFields.size())
+                marks.append(QString());
+            return marks;
+        };
+        const QList<QPair<QString, QStringList>> kept = {{"400-12-3456", stores({"X", "X", ""})},
+                                                         {"402-12-3456", stores({"", "X", "X"})}};
         for (const bool storedForms : {true, false}) {
             SCOPED_TRACE(QStringLiteral("%1, stored forms %2").arg(QString::fromLatin1(code)).arg(storedForms).toStdString());
             exec(QStringLiteral("DELETE FROM ") + form.stagingTable());
@@ -989,16 +984,19 @@ TEST_F(TextImportTest, ACheckBoxOfATextFileIsJudgedOnItsWholeValue)
             ASSERT_EQ(leaving.size(), 1);
             EXPECT_EQ(leaving[0].index, 1);
             EXPECT_EQ(ImportMisfitMessage(QStringLiteral("Line"), 2, leaving[0].misfit),
-                      QStringLiteral("Line 2: 'TRUE' does not fit %1 (1 character)").arg(form.flagFields[0]));
+                      QStringLiteral("Line 2: 'X' does not fit %1 (T, F, TRUE or FALSE)").arg(form.flagFields[0]));
             CleanUpImport(db, run, form, prefixes);
-            const QList<QVariantList> staged =
-                rows(QStringLiteral("SELECT ") + form.flagFields.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
-                     + form.stagingTable() + QStringLiteral(" WHERE TIN = '400-12-3456'"));
-            ASSERT_EQ(staged.size(), 1);
-            QStringList found;
-            for (const QVariant& mark : staged.first())
-                found.append(mark.toString());
-            EXPECT_EQ(found, expected);
+            for (const auto& [tin, marks] : kept) {
+                const QList<QVariantList> staged =
+                    rows(QStringLiteral("SELECT ") + form.flagFields.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
+                             + form.stagingTable() + QStringLiteral(" WHERE TIN = ?"),
+                         {tin});
+                ASSERT_EQ(staged.size(), 1) << tin.toStdString();
+                QStringList found;
+                for (const QVariant& mark : staged.first())
+                    found.append(mark.toString());
+                EXPECT_EQ(found, marks) << tin.toStdString();
+            }
         }
     }
 }
@@ -1081,40 +1079,13 @@ TEST_F(TextImportTest, EveryFormNamesACutRecordAndALineWithoutATin)
     }
 }
 
-namespace {
-
-// A text file as a spreadsheet saves it: one line per record, each ending in CR LF, the
-// values in the layout's order; with `quoting` a value that holds the delimiter or a
-// quote in quotes, its quotes doubled; with `trailingLeftOut` a line ends at its last
-// value that holds text.
-QString spreadsheetText(const QStringList& fields, const QList<QMap<QString, QString>>& records, const QString& delimiter,
-                        bool quoting, bool trailingLeftOut)
-{
-    QString text;
-    for (const QMap<QString, QString>& record : records) {
-        QStringList values;
-        for (const QString& field : fields) {
-            QString value = record.value(field);
-            if (quoting && (value.contains(delimiter) || value.contains(QLatin1Char('"'))))
-                value = QLatin1Char('"') + value.replace(QStringLiteral("\""), QStringLiteral("\"\"")) + QLatin1Char('"');
-            values.append(value);
-        }
-        while (trailingLeftOut && !values.isEmpty() && values.last().isEmpty())
-            values.removeLast();
-        text += values.join(delimiter) + QStringLiteral("\r\n");
-    }
-    return text;
-}
-
-} // namespace
-
 // Each form's text files as a spreadsheet saves them, comma-separated or tab-delimited,
 // every field written or the trailing empty ones left out, read with the qualifier at
 // "{none}" or the quote: the returns stored are the records the file holds whole, and
 // every other line is named. A delimiter in an address or a name, unquoted or quoted but
 // read without a qualifier, moves every value after it on, and the record meets a field
 // the value there does not fit, which its message names; a value longer than its field
-// is never cut; "TRUE" does not fit a mark that only a T ticks; a sound short record
+// is never cut; "X" does not fit a mark that only a T ticks; a sound short record
 // stays beside a bad neighbour and a footer, each named on its own; a record with its TIN
 // but no name of its recipient is named. The counts add up: Original = Errors + Imported.
 TEST_F(TextImportTest, EachFormStoresTheRecordsWrittenWholeAndNamesEveryOtherLine)
@@ -1122,7 +1093,7 @@ TEST_F(TextImportTest, EachFormStoresTheRecordsWrittenWholeAndNamesEveryOtherLin
     const struct {
         const ImportForm& form;
         QMap<QString, QString> sound;   // a sound record's values besides its recipient's
-        const char* mark;               // a mark of one character
+        const char* mark;               // a mark
         const char* amount;             // an amount the return stores, and how (none: not read)
         const char* stored;
     } forms[] = {
@@ -1182,7 +1153,7 @@ TEST_F(TextImportTest, EachFormStoresTheRecordsWrittenWholeAndNamesEveryOtherLin
             record(2),
             record(3, Kind::Shifted, s.lastName, QStringLiteral("LEE, JR")),
             record(4, Kind::Long, s.state, QStringLiteral("DENVER")),
-            record(5, Kind::Mark, QString::fromLatin1(f.mark), QStringLiteral("TRUE")),
+            record(5, Kind::Mark, QString::fromLatin1(f.mark), QStringLiteral("X")),
             record(6, Kind::Sound, s.firstName, QStringLiteral("ANN \"A\"")),
             noName,
         };
@@ -1269,7 +1240,7 @@ TEST_F(TextImportTest, EachFormStoresTheRecordsWrittenWholeAndNamesEveryOtherLin
                                                                             : QStringLiteral("a state code")));
                     break;
                 case Kind::Mark:
-                    EXPECT_EQ(its[0], QStringLiteral("%1: 'TRUE' does not fit %2 (1 character)").arg(line, f.mark));
+                    EXPECT_EQ(its[0], QStringLiteral("%1: 'X' does not fit %2 (T, F, TRUE or FALSE)").arg(line, f.mark));
                     break;
                 case Kind::Sound:
                 case Kind::NoName: break;

@@ -95,23 +95,62 @@ void WriteCraftedWorkbook(const QString& path, const CraftedWorkbook& workbook)
 
 void WriteTextWorkbook(const QString& path, const QString& sheet, const QList<QStringList>& rows, int firstRow)
 {
+    QList<QList<TypedCell>> cells;
+    for (const QStringList& row : rows) {
+        QList<TypedCell> typed;
+        for (const QString& text : row)
+            typed.append(TypedCell::Text(text));
+        cells.append(typed);
+    }
+    WriteTypedWorkbook(path, sheet, cells, firstRow);
+}
+
+void WriteTypedWorkbook(const QString& path, const QString& sheet, const QList<QList<TypedCell>>& rows, int firstRow)
+{
     const QByteArray file = QFile::encodeName(path);
     lxw_workbook* workbook = workbook_new(file.constData());
     lxw_worksheet* worksheet = workbook_add_worksheet(workbook, sheet.toUtf8().constData());
     workbook_add_worksheet(workbook, "Sheet2");
     int widest = 0;
-    for (const QStringList& row : rows)
+    for (const QList<TypedCell>& row : rows)
         widest = std::max(widest, int(row.size()));
     for (int column = 0; column < widest; ++column) {
         const QByteArray heading = QString(QChar('A' + column % 26)).toUtf8();
         worksheet_write_string(worksheet, 0, lxw_col_t(column), heading.constData(), nullptr);
     }
+    QMap<QByteArray, lxw_format*> formats;
+    const auto formatOf = [&](const QByteArray& code) -> lxw_format* {
+        if (code.isEmpty())
+            return nullptr;
+        lxw_format*& format = formats[code];
+        if (!format) {
+            format = workbook_add_format(workbook);
+            format_set_num_format(format, code.constData());
+        }
+        return format;
+    };
     for (qsizetype r = 0; r < rows.size(); ++r) {
+        const lxw_row_t row = lxw_row_t(firstRow - 1 + r);
         for (qsizetype c = 0; c < rows[r].size(); ++c) {
-            if (rows[r][c].isEmpty())
-                continue;
-            const QByteArray text = rows[r][c].toUtf8();
-            worksheet_write_string(worksheet, lxw_row_t(firstRow - 1 + r), lxw_col_t(c), text.constData(), nullptr);
+            const TypedCell& cell = rows[r][c];
+            const lxw_col_t column = lxw_col_t(c);
+            switch (cell.kind) {
+            case TypedCell::Kind::Text:
+                if (!cell.text.isEmpty())
+                    worksheet_write_string(worksheet, row, column, cell.text.toUtf8().constData(), nullptr);
+                break;
+            case TypedCell::Kind::Number:
+                worksheet_write_number(worksheet, row, column, cell.number, formatOf(cell.format));
+                break;
+            case TypedCell::Kind::Boolean:
+                worksheet_write_boolean(worksheet, row, column, cell.boolean ? 1 : 0, nullptr);
+                break;
+            case TypedCell::Kind::Date: {
+                lxw_datetime date = {cell.date.year(), cell.date.month(), cell.date.day(), 0, 0, 0};
+                worksheet_write_datetime(worksheet, row, column, &date, formatOf(cell.format));
+                break;
+            }
+            }
         }
     }
     if (workbook_close(workbook) != LXW_NO_ERROR)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDate>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -35,3 +36,29 @@ void WriteCraftedWorkbook(const QString& path, const CraftedWorkbook& workbook);
 // sheet "Sheet2" beside it; the rows start at sheet row `firstRow`, row 1 holding the
 // headings "A", "B", ...
 void WriteTextWorkbook(const QString& path, const QString& sheet, const QList<QStringList>& rows, int firstRow);
+
+// A cell as a spreadsheet types it: a text, a number, a boolean (which it shows as TRUE
+// or FALSE) or a date, a number or a date shown in its number format ("#,##0.00",
+// "m/d/yyyy"; none: General). An empty text is no cell.
+struct TypedCell {
+    enum class Kind { Text, Number, Boolean, Date };
+    Kind kind = Kind::Text;
+    QString text;
+    double number = 0;
+    bool boolean = false;
+    QDate date;
+    QByteArray format;
+
+    static TypedCell Text(const QString& text) { return TypedCell{Kind::Text, text, 0, false, {}, {}}; }
+    static TypedCell Number(double number, const QByteArray& format = {})
+    {
+        return TypedCell{Kind::Number, {}, number, false, {}, format};
+    }
+    static TypedCell Boolean(bool boolean) { return TypedCell{Kind::Boolean, {}, 0, boolean, {}, {}}; }
+    static TypedCell Date(const QDate& date, const QByteArray& format)
+    {
+        return TypedCell{Kind::Date, {}, 0, false, date, format};
+    }
+};
+// The same as WriteTextWorkbook with cells of any kind.
+void WriteTypedWorkbook(const QString& path, const QString& sheet, const QList<QList<TypedCell>>& rows, int firstRow);

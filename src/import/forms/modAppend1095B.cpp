@@ -2,7 +2,6 @@
 
 #include "ImportErrorCodes1095.h"
 #include "ImportErrorPass.h"
-#include "ImportFieldFit.h"
 #include "ImportFrame.h"
 #include "ImportRun.h"
 #include "ImportStatements.h"
@@ -95,6 +94,8 @@ const ImportForm& Import1095BForm()
         made.sheetColumns = 120;
         // A responsible individual without an SSN is named by a date of birth.
         made.tinStandIn = QStringLiteral("R_DOB");
+        // Only a T ticks a covered line's marks.
+        made.flagFields = HealthCoveredLineMarks(QStringLiteral("PART4_"), 23, 28);
         return made;
     }();
     return form;
@@ -120,10 +121,8 @@ void Format1095BRow(QStringList& values)
     if (!tin.isEmpty())
         tin = FormatSSN(tin);
     // The date of birth as the stage read it: never a date laid out of other digits.
-    if (!dob.isEmpty()) {
-        const QDate born = ImportFieldDate(dob);
-        dob = born.isValid() ? born.toString(QStringLiteral("MM/dd/yyyy")) : FormatDate(dob);
-    }
+    if (!dob.isEmpty())
+        dob = HealthBirthDate(dob);
     for (int ein : {2, 3}) {
         if (!values[ein].isEmpty())
             values[ein] = FormatEIN(values[ein]);
@@ -138,7 +137,7 @@ void Format1095BRow(QStringList& values)
             born = QString(QLatin1String(""));
         }
         if (!born.isEmpty())
-            born = FormatDate(born);
+            born = HealthBirthDate(born);
     }
 }
 
@@ -163,17 +162,8 @@ void CleanUp1095BImport(DBObj& db, ImportRun& run)
                QStringLiteral("Delete Blank row in y151095B"));
     DeleteStagedBlankLines(db, kStaging, Staging1095BLayout(), QStringLiteral("Delete Blank row in y151095B"));
 
-    // The check boxes: "T" (any case) is ticked, anything else is not; a missing mark stays missing.
-    QStringList marks;
-    for (int line = 23; line <= 28; ++line) {
-        const QString stem = QStringLiteral("PART4_") + QString::number(line);
-        QStringList columns{stem + QLatin1Char('D')};
-        for (const QString& month : HealthMonthWords())
-            columns.append(stem + QLatin1Char('_') + month);
-        for (const QString& column : columns)
-            marks.append(column + QStringLiteral(" = CASE WHEN ") + column + QStringLiteral(" IS NULL THEN NULL WHEN ") + column
-                         + QStringLiteral(" = 'T' THEN 'X' ELSE '' END"));
-    }
+    // The check boxes in their stored forms; a missing mark stays missing.
+    const QStringList marks = HealthStoredMarks(db, Import1095BForm().flagFields, QStringLiteral("Update Import Data"));
     ImportExec(db, QStringLiteral("UPDATE y151095B SET ") + marks.join(QStringLiteral(", ")), {},
                QStringLiteral("Update Import Data"));
 
@@ -222,8 +212,8 @@ void CleanUp1095BImport(DBObj& db, ImportRun& run)
     errors.SetErrorText(QStringLiteral("InvalidBox8"), ImportErrorText1095(HealthCheck::Box8, QStringLiteral("InvalidBox8")));
 
     errors.RemoveListedRecipients(QStringLiteral("Delete Wrong TIN"));
-    run.errors = errors.errorRowCount();
     run.total = StagedRowCount(db, kStaging);
+    run.errors = run.original - run.total;
     FillOrigin1095B(db, run);
 }
 

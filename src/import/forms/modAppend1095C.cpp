@@ -51,6 +51,8 @@ const ImportForm& Import1095CForm()
                                            Append1095CForm());
         // The grid shows the sheet to column ER, past the staged columns.
         made.sheetColumns = 148;
+        // Only a T ticks the self-insured mark and the covered lines' marks.
+        made.flagFields = QStringList{QStringLiteral("PART3_COVERAGE")} + HealthCoveredLineMarks(QStringLiteral("PART3_"), 17, 22);
         return made;
     }();
     return form;
@@ -179,7 +181,7 @@ void CleanUp1095CImport(DBObj& db, ImportRun& run)
                            if (!tin.isEmpty())
                                tin = FormatSSN(tin);
                            if (!born.isEmpty())
-                               born = FormatDate(born);
+                               born = HealthBirthDate(born);
                        }
                        for (int amount = 14; amount < 27; ++amount)
                            row[amount] = Amount1095C(row[amount]);
@@ -213,8 +215,8 @@ void CleanUp1095CImport(DBObj& db, ImportRun& run)
         errors.SetErrorText(code.code, code.message);
 
     errors.RemoveListedRecipients(QStringLiteral("Delete Wrong TIN"));
-    run.errors = errors.errorRowCount();
     run.total = StagedRowCount(db, kStaging);
+    run.errors = run.original - run.total;
 }
 
 void Append1095CImport(DBObj& db, ImportRun& run)

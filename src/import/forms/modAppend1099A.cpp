@@ -24,6 +24,7 @@ ImportForm make()
                     {"FIRSTNAME", "LASTNAME", "NAME2", "ADDR_LN1", "ADDR_LN2", "CITY", "BOX6_1", "BOX6_2", "BOX6_3"});
     form.emptyFields = QStringList{"BOX5_NO"};
     form.amountFields = QStringList{"BOX2", "BOX4"};
+    form.dateFields = QStringList{"BOX1"};
     form.flagFields = QStringList{"BOX5_YES"};
     form.flagsTakeAnyText = true;
     form.rowCheck = Check1099ARow;

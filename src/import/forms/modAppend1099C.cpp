@@ -23,6 +23,7 @@ ImportForm make()
                  << ImportAmountColumn("BOX7");
     form.emptyFields = QStringList{"BOX4_2", "NOCHK"};
     form.amountFields = QStringList{"BOX2", "BOX3", "BOX7"};
+    form.dateFields = QStringList{"BOX1"};
     for (const char* box : {"2", "3", "7"})
         form.amountMessages.insert(QStringLiteral("BOX") + QLatin1String(box),
                                    QStringLiteral("Maximum amount allowed in Box ") + QLatin1String(box)

@@ -21,6 +21,7 @@ ImportForm make()
                  << ImportTextColumn("BOX4", 10) << ImportTextColumn("BOX5_1", 40) << ImportTextColumn("BOX5_2", 40);
     form.emptyFields = QStringList{"CHKBOX", "NAME2"};
     form.amountFields = QStringList{"BOX2"};
+    form.dateFields = QStringList{"BOX1"};
     form.wholeNumberFields = QStringList{"BOX3"};
     form.appliedForTest = false;
     form.ownChecks = Check1099CAPDate;

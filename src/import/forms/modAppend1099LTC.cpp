@@ -25,6 +25,7 @@ ImportForm make()
                  << ImportTextColumn("INSURED_NAME2", 50) << ImportTextColumn("INSURED_ADDRESS", 40)
                  << ImportTextColumn("INSURED_CITYSTATE", 50) << ImportTextColumn("DATE_CERTIFIED", 10);
     form.amountFields = QStringList{"BOX1", "BOX2"};
+    form.dateFields = QStringList{"DATE_CERTIFIED"};
     form.flagFields = QStringList{"BOX3_PERDIEM", "BOX3_REIMBURS", "BOX4", "BOX5_CHRONICALLY", "BOX5_TERMINALLY"};
     form.flagsTakeAnyText = true;
     form.rowCheck = Check1099LTCRow;

@@ -22,6 +22,7 @@ ImportForm make()
                  << ImportQuotedTextColumn("BOX3_4", 39)
                  << ImportTextColumn("BOX4", 1) << ImportAmountColumn("BOX5");
     form.amountFields = QStringList{"BOX2", "BOX5"};
+    form.dateFields = QStringList{"BOX1"};
     form.flagFields = QStringList{"BOX4"};
     form.allSsnReshaping = true;
     form.ownChecks = Check1099SRow;

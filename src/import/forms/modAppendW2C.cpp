@@ -164,9 +164,8 @@ ImportForm make()
     // The name list puts the last name first; a recipient on file keeps its own.
     form.nameListStyle = ImportNameListStyle::LastFirst;
     form.trimsAddress2OnFile = true;
-    // A rejected row is listed once, and the error count is the payer's.
+    // A rejected row is listed once.
     form.oneErrorRowPerRow = true;
-    form.countsPayerErrors = true;
     // The duplicates are listed before any row leaves, and every error row of an SSN
     // reads the message of the check that takes out its rows.
     form.warnsBeforeRejections = true;

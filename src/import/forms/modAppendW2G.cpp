@@ -29,6 +29,7 @@ ImportForm make()
                  << text("BOX18", 14);
     form.emptyFields = QStringList{"SUFFIX"};
     form.amountFields = QStringList{"BOX1", "BOX4", "BOX7", "BOX14", "BOX15", "BOX16", "BOX17"};
+    form.dateFields = QStringList{"BOX2"};
     form.appliedForTest = false;
     form.ownChecks = CheckW2GDateWon;
     form.ownCheckFields = QStringList{"BOX2"};

@@ -1,5 +1,6 @@
 #include "ImportCleanUp.h"
 
+#include "ImportFieldFit.h"
 #include "ImportForm.h"
 #include "ImportFrame.h"
 #include "ImportRun.h"
@@ -254,11 +255,6 @@ QString wholeRule(const QString& text)
     return text.isEmpty() ? text : FormatImportWhole(text);
 }
 
-QString flagRule(const QString& text)
-{
-    return text.trimmed().isEmpty() ? text : QStringLiteral("X");
-}
-
 // Every letter in its capital, one character for one as UCase gives it ("Montréal" reads
 // "MONTRÉAL"; a letter without a single capital, such as ß, stays as it is).
 QString upperRule(const QString& text)
@@ -291,6 +287,17 @@ ImportAmountFault StagedAmountFault(sqlite3_stmt* statement, int column, int dig
             return point > digits ? ImportAmountFault::TooLarge : ImportAmountFault::None;
     }
     return ImportAmountFaultOf(ImportColumnText(statement, column), digits);
+}
+
+// The stored form of a mark (ImportStoredMark): the mark's value, then whether any text
+// ticks it. A null stays null.
+void storedMark(sqlite3_context* context, int, sqlite3_value** arguments)
+{
+    const std::optional<QString> text = argumentText(arguments[0]);
+    if (!text)
+        sqlite3_result_null(context);
+    else
+        resultText(context, ImportStoredMark(*text, sqlite3_value_int(arguments[1]) != 0));
 }
 
 void storedTin(sqlite3_context* context, int, sqlite3_value** arguments)
@@ -350,7 +357,7 @@ bool RegisterImportFormFunctions(DBObj& db)
     static const Function functions[] = {
         {"tallyform_import_amount", 1, storedAmount},
         {"tallyform_import_whole", 1, storedForm<wholeRule>},
-        {"tallyform_import_flag", 1, storedForm<flagRule>},
+        {"tallyform_import_mark", 2, storedMark},
         {"tallyform_import_upper", 1, storedForm<upperRule>},
         {"tallyform_import_phone", 1, storedForm<StoredImportPhone>},
         {"tallyform_import_date", 1, storedForm<FormatImportDate>},
@@ -588,11 +595,8 @@ void ImportRowForms::applyTo(qsizetype i, QString& value) const
     case Kind::Whole:
         value = value == QLatin1String("0") || value.isEmpty() ? QString(QLatin1String("")) : FormatImportWhole(value);
         break;
-    case Kind::Flag:   // ticked is "X": any text, or a "T" alone
-        if (m_flagsTakeAnyText)
-            value = value.trimmed().isEmpty() ? QString(QLatin1String("")) : QStringLiteral("X");
-        else
-            value = value.toUpper() == QLatin1String("T") ? QStringLiteral("X") : QString(QLatin1String(""));
+    case Kind::Flag:
+        value = ImportStoredMark(value, m_flagsTakeAnyText);
         break;
     case Kind::Tin:
         if (!value.isEmpty())
@@ -745,13 +749,14 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
     }
     // The stage step already wrote every box as "X" or empty.
     if (!form.flagFields.isEmpty() && !run.stagedInStoredForms) {
+        if (!RegisterImportFormFunctions(db))
+            throw ImportFailure(form.flagsLabel.isEmpty() ? QStringLiteral("Update Import Data") : form.flagsLabel);
         QStringList flags;
         QStringList flagTests;
         QStringList flagChanges;   // of those rows only the ones it changes are rewritten
         for (const QString& field : form.flagFields) {
-            const QString flag = form.flagsTakeAnyText
-                                     ? QStringLiteral("CASE WHEN trim(") + field + QStringLiteral(") <> '' THEN 'X' ELSE '' END")
-                                     : QStringLiteral("CASE WHEN upper(") + field + QStringLiteral(") = 'T' THEN 'X' ELSE '' END");
+            const QString flag = QStringLiteral("tallyform_import_mark(") + field
+                                 + (form.flagsTakeAnyText ? QStringLiteral(", 1)") : QStringLiteral(", 0)"));
             flags.append(field + QStringLiteral(" = ") + flag);
             flagTests.append(field + QStringLiteral(" <> ''"));
             flagChanges.append(field + QStringLiteral(" IS NOT ") + flag);
@@ -800,8 +805,6 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
             rewrite(field, amountRule + field + QLatin1Char(')'));
         for (const QString& field : form.wholeNumberFields)
             rewrite(field, QStringLiteral("tallyform_import_whole(") + field + QLatin1Char(')'));
-        for (const QString& field : form.flagFields)
-            rewrite(field, QStringLiteral("tallyform_import_flag(") + field + QLatin1Char(')'));
         for (const QString& field : form.dateFields)
             rewrite(field, QStringLiteral("tallyform_import_date(") + field + QLatin1Char(')'));
         for (const QString& field : form.slashFields)
@@ -1431,14 +1434,8 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
                        + QStringLiteral(" WHERE COMPFEDID = ?)"),
                    {payer, code, lastErrorBefore, payer}, QStringLiteral("Clean TempPayeeErr"));
 
-    run.errors = form.countsPayerErrors
-                     ? ImportScalar(db, QStringLiteral("SELECT count(*) FROM TempPayeeErr WHERE FILETYPE = ? AND CompanyID = ?"),
-                                    {code, payer}, QStringLiteral("Count TempPayeeErr"))
-                           .toLongLong()
-                     : ImportScalar(db, QStringLiteral("SELECT count(*) FROM TempPayeeErr WHERE FILETYPE = ?"), {code},
-                                    QStringLiteral("Count TempPayeeErr"))
-                           .toLongLong();
     run.total = CountImportStagedRows(db, run, staging, update);
+    run.errors = run.original - run.total;
 }
 
 void CleanUpImportAmounts(DBObj& db, ImportRun& run, const ImportForm& form)
@@ -1495,8 +1492,6 @@ void CleanUpImportAmounts(DBObj& db, ImportRun& run, const ImportForm& form)
                       QStringLiteral("Delete Wrong Amount"));
     for (const auto& fault : faults)
         remove.run({fault.first});
-    run.errors = ImportScalar(db, QStringLiteral("SELECT count(*) FROM TempPayeeErr WHERE FILETYPE = ?"), {form.formCode},
-                              QStringLiteral("Count TempPayeeErr"))
-                     .toLongLong();
     run.total = CountImportStagedRows(db, run, staging, update);
+    run.errors = run.original - run.total;
 }

@@ -46,9 +46,10 @@ void ImportDateFindingLabels(ImportForm& form, const QString& noDate, const QStr
 // What the record of a finding is logged under: the form's own label for it; else
 // "Record Wrong TIN/Name" for its name check's and "Record Wrong TIN" for any other.
 QString ImportRecordLabel(const ImportForm& form, const QString& code);
-// The date a staged text reads as (as the date test reads it), invalid when none; a
-// text that reads as a date written mm/dd/yyyy, any other text unchanged.
+// The date a staged text reads as (as the date test reads it), invalid when none.
 QDate ImportDate(const QString& text);
+// A date field's value in the form the screens' date boxes hold: a text the import
+// reads as a date (ImportFieldDate) written mm/dd/yyyy, any other text unchanged.
 QString FormatImportDate(const QString& text);
 // The number a text begins with (its leading digits after an optional sign), 0 when none.
 qint64 ImportLeadingNumber(const QString& text);
@@ -59,9 +60,10 @@ qint64 ImportLeadingNumber(const QString& text);
 QString StoredImportTin(const QString& tin, bool appliedForTest = true);
 QString StoredImportPhone(const QString& phone);
 // Gives the connection the stored forms as SQL functions of one text (a null stays
-// null): tallyform_import_amount, tallyform_import_whole, tallyform_import_flag,
-// tallyform_import_phone, and tallyform_import_tin(text, appliedForTest). False when the
-// engine refuses one.
+// null): tallyform_import_amount, tallyform_import_whole, tallyform_import_upper,
+// tallyform_import_phone, tallyform_import_date, and tallyform_import_tin(text,
+// appliedForTest) and tallyform_import_mark(text, anyTextTicks) (ImportStoredMark).
+// False when the engine refuses one.
 bool RegisterImportFormFunctions(DBObj& db);
 // How a cell was cut before its stored form: its commas left out, its blanks cut at both
 // ends, then at most `width` characters kept (0: all).

@@ -1,4 +1,5 @@
 #include "ImportCleanUp.h"
+#include "ImportFieldFit.h"
 
 #include <QDate>
 
@@ -79,7 +80,7 @@ QDate ImportDate(const QString& text)
 
 QString FormatImportDate(const QString& text)
 {
-    const QDate date = ImportDate(text);
+    const QDate date = ImportFieldDate(text);
     return date.isValid() ? date.toString(QStringLiteral("MM/dd/yyyy")) : text;
 }
 

@@ -41,7 +41,7 @@ QString holdsText(ImportFieldKind kind)
     switch (kind) {
     case ImportFieldKind::Amount: return QStringLiteral("an amount");
     case ImportFieldKind::Date: return QStringLiteral("a date");
-    case ImportFieldKind::Mark: return QStringLiteral("a mark");
+    case ImportFieldKind::Mark: return QStringLiteral("T, F, TRUE or FALSE");
     case ImportFieldKind::Tin: return QStringLiteral("a TIN");
     case ImportFieldKind::State: return QStringLiteral("a state code");
     case ImportFieldKind::Zip: return QStringLiteral("a ZIP code");
@@ -71,8 +71,11 @@ qsizetype notesRoom()
 QString ImportMisfitMessage(const QString& what, qint64 number, const ImportMisfit& misfit)
 {
     const QString before = what + QLatin1Char(' ') + QString::number(number) + QStringLiteral(": '");
-    const QString after =
-        QStringLiteral("' does not fit ") + misfit.field + QStringLiteral(" (") + misfit.holds + QLatin1Char(')');
+    QString after = QStringLiteral("' does not fit ") + misfit.field + QStringLiteral(" (") + misfit.holds + QLatin1Char(')');
+    // A long field name beside a long row number leaves no room for what the field holds:
+    // the message names the field alone rather than not fitting the notes.
+    if (before.size() + after.size() + 1 > notesRoom())
+        after = QStringLiteral("' does not fit ") + misfit.field;
     // The value as the error list can show it: each control character by its name
     // ("<U+0007>"), and cut short with an ellipsis where the whole message would not fit
     // the notes.
@@ -117,6 +120,7 @@ ImportFieldFits::ImportFieldFits(DBObj& db, const ImportForm& form, const QStrin
         return form.ownCheckFields.contains(field) || form.rowCheckFields.contains(field);
     };
     bool anyState = false;
+    m_marksTakeAnyText = form.flagsTakeAnyText;
     m_fields.reserve(fields.size());
     for (qsizetype k = 0; k < fields.size(); ++k) {
         const QString& name = fields[k];
@@ -131,12 +135,10 @@ ImportFieldFits::ImportFieldFits(DBObj& db, const ImportForm& form, const QStrin
             field.kind = ImportFieldKind::Tin;
         else if (textFile && (form.amountFields.contains(name) || form.wholeNumberFields.contains(name)))
             field.kind = ImportFieldKind::Amount;
-        else if (textFile && form.flagFields.contains(name)) {
-            // A mark that any text ticks takes any text: its first character, staged in
-            // its place, ticks it as well.
+        else if (form.flagFields.contains(name)) {
+            // A mark is read whole ("TRUE"), and staged in its stored form.
             field.kind = ImportFieldKind::Mark;
-            if (form.flagsTakeAnyText)
-                field.width = 0;
+            field.width = 0;
         }
         anyState = anyState || field.kind == ImportFieldKind::State;
         if (field.width > 0 || field.kind != ImportFieldKind::Text)
@@ -164,7 +166,7 @@ bool ImportFieldFits::fitsKind(ImportFieldKind kind, QStringView value) const
     case ImportFieldKind::Text: return true;
     case ImportFieldKind::Amount: return ImportReadsAsAmount(value);
     case ImportFieldKind::Date: return ImportFieldDate(value).isValid();
-    case ImportFieldKind::Mark: return true;
+    case ImportFieldKind::Mark: return ImportMarkOf(value, m_marksTakeAnyText) != ImportMark::NoMarkValue;
     case ImportFieldKind::Tin: return ImportTinShaped(value);
     case ImportFieldKind::State:
         return m_states.isEmpty() || (value.size() == 2 && m_states.contains(stateKey(value[0], value[1])));
@@ -209,6 +211,23 @@ ImportMisfit ImportFieldFits::firstMisfitOf(const QStringList& values) const
 {
     const qsizetype k = firstMisfit(values);
     return k < 0 ? ImportMisfit() : misfit(values, k);
+}
+
+ImportMark ImportMarkOf(QStringView value, bool anyTextTicks)
+{
+    const QStringView text = value.trimmed();
+    const auto is = [&](const char* word) { return text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0; };
+    if (text.isEmpty() || is("FALSE"))
+        return ImportMark::NotTicked;
+    if (anyTextTicks || is("T") || is("TRUE"))
+        return ImportMark::Ticked;
+    return is("F") ? ImportMark::NotTicked : ImportMark::NoMarkValue;
+}
+
+QString ImportStoredMark(QStringView value, bool anyTextTicks)
+{
+    const bool ticked = value == QLatin1String("X") || ImportMarkOf(value, anyTextTicks) == ImportMark::Ticked;
+    return ticked ? QStringLiteral("X") : QString(QLatin1String(""));
 }
 
 bool ImportTinShaped(QStringView value)

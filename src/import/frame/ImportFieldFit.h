@@ -21,7 +21,7 @@ enum class ImportFieldKind : quint8 {
     Text,     // any text
     Amount,   // an amount or a whole number, as the clean-up reads one, or nothing
     Date,     // a date (ImportFieldDate), or nothing
-    Mark,     // a mark: as wide as its field, or any text where any text ticks it
+    Mark,     // a mark value (ImportMarkOf), however wide its field, or nothing
     Tin,      // a TIN in a shape a file gives one (ImportTinShaped), or nothing
     State,    // a state code of the States table, in any letter case, or nothing
     Zip,      // a ZIP code (ImportZipShaped), or nothing
@@ -30,9 +30,23 @@ enum class ImportFieldKind : quint8 {
 // What a route holds a value to. A text file's value goes in as the file gives it: it is
 // held to its field's width and to every kind. A sheet's cell is kept by its column's
 // own rule (trimmed, commas out, cut to its width) and judged by the clean-up's TIN and
-// amount rules: it is held to the kinds of the recipient's state and ZIP and of a date
-// no check of the form's own judges, before it is cut.
+// amount rules: it is held to the kinds of the recipient's state and ZIP, of a mark and
+// of a date no check of the form's own judges, before it is cut. A mark is read whole
+// on both routes, never held to its field's width: its stored form is one character or
+// none.
 enum class ImportFitRoute { TextFile, Sheet };
+
+// How a mark's value reads, as a file gives it (before any cut), blanks at either end and
+// letter case aside: a spreadsheet writes TRUE for a ticked box and FALSE for an unticked
+// one. Where only a T ticks a mark, T and TRUE tick it, F, FALSE and a blank do not, and
+// any other value ("X", "Y") is no mark value; where any text ticks it, every value but
+// FALSE and a blank does.
+enum class ImportMark : quint8 { Ticked, NotTicked, NoMarkValue };
+ImportMark ImportMarkOf(QStringView value, bool anyTextTicks);
+// The stored form of a mark: "X" where it ticks, the empty text where it does not (and
+// for a value that is no mark value, which the import names before it stores anything).
+// "X", the stored form of a ticked mark, stays ticked.
+QString ImportStoredMark(QStringView value, bool anyTextTicks);
 
 // A value that does not fit: the value as the row gives it, the field and what the
 // field holds ("2 characters", "a state code").
@@ -82,6 +96,7 @@ private:
     QList<Field> m_fields;
     QList<qsizetype> m_judged;   // the fields with a width or a kind, in order
     QSet<quint32> m_states;   // the codes in upper case, two characters as one number; empty: no table
+    bool m_marksTakeAnyText = false;
 };
 
 // Whether a text is a TIN in a shape a file gives one: nine digits among dashes, points,

@@ -185,7 +185,9 @@ struct ImportForm {
     // emptied once the flags are marked.
     QList<QStringList> exclusiveMarks;
     QMap<QString, QString> amountMessages;   // amount field -> its own over-limit message
-    QStringList dateFields;        // a text that reads as a date rewritten mm/dd/yyyy
+    // The dates the returns keep as text, as the screens' date boxes hold them: a value
+    // that reads as a date is staged mm/dd/yyyy (FormatImportDate).
+    QStringList dateFields;
     // A TIN that is no number once dots, slashes and dashes are out becomes "APPLIED
     // FOR" and is imported as such; off, such a TIN meets the TIN rules and fails them.
     bool appliedForTest = true;
@@ -292,8 +294,6 @@ struct ImportForm {
     // A staged row of a rejected TIN is listed once, with its TIN's first finding, however
     // many findings its TIN has (off: once for each finding of its TIN).
     bool oneErrorRowPerRow = false;
-    // The error count is the payer's error-list rows of the form (off: every payer's).
-    bool countsPayerErrors = false;
     QStringList rowLimitFields;     // amounts whose over-limit takes out only their row (listing its TIN)
     // Codes of the form's own checks a row records after its amounts too large, not
     // before them (among themselves in the order the checks give them).

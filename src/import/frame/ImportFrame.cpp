@@ -229,11 +229,15 @@ void StageImportRows(DBObj& db, ImportRun& run, const ImportForm& form, const QL
     QStringList kept(form.columns.size());
     ImportStoredAmounts amounts(form.columns.size());
     QStringList columnFields;
-    for (const ImportColumn& column : form.columns)
+    QList<bool> markColumns;
+    for (const ImportColumn& column : form.columns) {
         columnFields.append(column.field);
+        markColumns.append(form.flagFields.contains(column.field));
+    }
     ImportRowsToStage toStage(db, takenOut, ImportTextColumns(form, columnFields));
-    // A state code, a ZIP and a date are judged as the sheet gives them, before a column's
-    // width cuts them ("DENVER" is no state code, whatever its first two letters are).
+    // A state code, a ZIP, a mark and a date are judged as the sheet gives them, before a
+    // column's width cuts them ("DENVER" is no state code, whatever its first two letters
+    // are; "FALSE" ticks no box that only a T ticks).
     const ImportFieldFits fits(db, form, columnFields, {}, ImportFitRoute::Sheet);
     for (qsizetype index = 0; index < rows.size(); ++index) {
         bool anything = false;
@@ -258,7 +262,8 @@ void StageImportRows(DBObj& db, ImportRun& run, const ImportForm& form, const QL
                 text = RemoveCommas(text);
             else if (column.trim && blankAtAnEnd(text))
                 text = std::move(text).trimmed();
-            if (column.width > 0 && text.size() > column.width)
+            // A mark is read whole ("TRUE", "FALSE"): its stored form is one character or none.
+            if (column.width > 0 && text.size() > column.width && !markColumns[i])
                 text.truncate(column.width);
             if (ImportStagesQuoted(form, column))
                 text = QuoteForSql(text);

@@ -34,7 +34,7 @@ struct ImportRun {
     // The rows read that hold a value: those staged with a TIN before the checks, and
     // those the import takes out before them, each with its error row.
     qint64 original = 0;
-    qint64 errors = 0;       // error-list rows of the form code
+    qint64 errors = 0;       // those refused, however many error rows each has: original less total
     qint64 total = 0;        // staged rows kept
     // The stage step wrote the rows in their stored forms (amounts, TINs, telephones):
     // the clean-up's format pass has nothing to do. Rows of a text file are not.

@@ -68,18 +68,9 @@ QString textTinField(const TextStagingFields& staging, const ImportForm* form)
 // The stored forms a form's text rows are staged in: the rules of its columns, which
 // are the staging table's first text fields.
 struct TextRowForms {
-    explicit TextRowForms(const ImportForm& form) : rules(form), columns(form.columns.size())
-    {
-        for (qsizetype k = 0; form.flagsTakeAnyText && k < columns; ++k) {
-            if (form.flagFields.contains(form.columns[k].field))
-                anyTextFlags.append(k);
-        }
-    }
+    explicit TextRowForms(const ImportForm& form) : rules(form), columns(form.columns.size()) {}
     ImportRowForms rules;
     qsizetype columns;
-    // Flags that take any text: the clean-up ticks any value with more than blanks in it,
-    // where the sheet's rule would count tabs and other white space as blank too.
-    QList<qsizetype> anyTextFlags;
 };
 
 // Whether a line holds a value with text in it.
@@ -252,12 +243,16 @@ void stageRecords(DBObj& db, const QString& stagingTable, const QList<QStringLis
         throw ImportFailure(QStringLiteral("Open ") + stagingTable);
     // The fields whose apostrophes a sheet's rows of the form stage as double quotes.
     QList<bool> quoted(staging.names.size(), false);
+    // The marks, staged in their stored forms: a mark is read whole, never cut.
+    QList<bool> markFields(staging.names.size(), false);
     if (form) {
         for (const ImportColumn& column : form->columns) {
             const qsizetype k = staging.names.indexOf(column.field);
             if (k >= 0 && ImportStagesQuoted(*form, column))
                 quoted[k] = true;
         }
+        for (qsizetype k = 0; k < staging.names.size(); ++k)
+            markFields[k] = form->flagFields.contains(staging.names[k]);
     }
     const ImportFieldFits fits = form ? ImportFieldFits(db, *form, staging.names, staging.widths, ImportFitRoute::TextFile)
                                       : ImportFieldFits(staging.names, staging.widths);
@@ -374,22 +369,18 @@ void stageRecords(DBObj& db, const QString& stagingTable, const QList<QStringLis
         }
         const QStringList& record = toStage.row(whole, index, reason, message, misfit);
         index = end - 1;
-        // A record that fits is staged as it stands, a mark that any text ticks as its
-        // first character; one taken out is cut to the fields' widths, to be read back
-        // for its error row.
-        const auto valueAt = [&](qsizetype k) { return cutToWidth(record.at(k), staging.widths.at(k)); };
+        // A record that fits is staged as it stands, each mark in its stored form; one
+        // taken out is cut to the fields' widths, to be read back for its error row.
+        const auto valueAt = [&](qsizetype k) {
+            return markFields[k] ? ImportStoredMark(record.at(k), form->flagsTakeAnyText)
+                                 : cutToWidth(record.at(k), staging.widths.at(k));
+        };
         if (stored) {
             kept.resize(columns);
             for (qsizetype k = 0; k < columns; ++k) {
                 const QStringView cell = k < record.size() ? QStringView(record.at(k)) : QStringView();
                 if (!amounts.take(stored->rules, k, cell, {false, false, staging.widths.at(k)}))
                     kept[k] = k >= record.size() ? QString(QLatin1String("")) : quoted[k] ? QuoteForSql(valueAt(k)) : valueAt(k);
-            }
-            for (qsizetype k : stored->anyTextFlags) {
-                bool blank = true;
-                for (const QChar c : std::as_const(kept[k]))
-                    blank = blank && c == QLatin1Char(' ');
-                kept[k] = blank ? QString(QLatin1String("")) : QStringLiteral("X");
             }
             for (qsizetype k = 0; k < columns; ++k) {
                 if (!amounts.taken(k))

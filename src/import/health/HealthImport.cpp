@@ -1,6 +1,7 @@
 #include "HealthImport.h"
 
 #include "ImportCaptions.h"
+#include "ImportCleanUp.h"
 #include "ImportFieldFit.h"
 #include "ImportForm.h"
 #include "ImportFrame.h"
@@ -13,6 +14,7 @@
 #include "DbError.h"
 #include "SqlStatement.h"
 #include "TextHelpers.h"
+#include "TinFormats.h"
 
 #include <sqlite3.h>
 
@@ -178,6 +180,33 @@ bool SaveImportedHealthTax(DBObj& db, ImportRun& run, const HealthAppendForm& fo
     AppendHealthImport(db, run, form);
     FillImportCountryNames(db, run.payer.key);
     return true;
+}
+
+QStringList HealthCoveredLineMarks(const QString& prefix, int first, int last)
+{
+    QStringList marks;
+    for (int line = first; line <= last; ++line) {
+        const QString stem = prefix + QString::number(line);
+        marks.append(stem + QLatin1Char('D'));
+        for (const QString& month : HealthMonthWords())
+            marks.append(stem + QLatin1Char('_') + month);
+    }
+    return marks;
+}
+
+QStringList HealthStoredMarks(DBObj& db, const QStringList& columns, const QString& description)
+{
+    if (!RegisterImportFormFunctions(db))
+        throw ImportFailure(description);
+    QStringList assignments;
+    for (const QString& column : columns)
+        assignments.append(column + QStringLiteral(" = tallyform_import_mark(") + column + QStringLiteral(", 0)"));
+    return assignments;
+}
+
+QString HealthBirthDate(const QString& text)
+{
+    return ImportFieldDate(text).isValid() ? FormatImportDate(text) : FormatDate(text);
 }
 
 ImportForm HealthImportForm(const QString& caption, const QString& formCode, const QList<HealthStagingField>& layout,

@@ -55,6 +55,19 @@ void DeleteStagedBlankLines(DBObj& db, const QString& staging, const QList<Healt
 void ShowStagedValueCaptions(DBObj& db, const ImportRun& run, const QString& staging, const QString& text,
                              const QStringList& columns, const QString& description);
 
+// The marks of the covered-individual lines `first` to `last` (prefix "PART4_"): each
+// line's all-12-months mark, then its twelve month marks.
+QStringList HealthCoveredLineMarks(const QString& prefix, int first, int last);
+// The assignments that bring the staged marks of `columns` into their stored forms, as
+// every form's marks that only a T ticks: "X" where it ticks (T or TRUE, or its stored
+// form "X"), the empty text where it does not; a missing mark stays missing. Registers
+// the import's SQL functions first; a failure is ImportFailure(description).
+QStringList HealthStoredMarks(DBObj& db, const QStringList& columns, const QString& description);
+// A date of birth as the health returns store it: a text the import reads as a date
+// (ImportFieldDate) written mm/dd/yyyy, as the screens hold one; any other text laid out
+// as the screens lay out typed digits (FormatDate), for its check to name.
+QString HealthBirthDate(const QString& text);
+
 // How a return column is written from a staged row.
 struct HealthReturnColumn {
     QString column;

@@ -104,10 +104,3 @@ void ImportErrorPass::RemoveListedRecipients(const QString& description)
                    + QStringLiteral(" WHERE R_SSN IN (SELECT SSN FROM TempPayeeErr WHERE rowid > ? AND CompanyID = ?)"),
                {m_lastRowBefore, m_run.payer.key}, description);
 }
-
-qint64 ImportErrorPass::errorRowCount() const
-{
-    return ImportScalar(m_db, QStringLiteral("SELECT count(*) FROM TempPayeeErr WHERE rowid > ? AND FILETYPE = ?"),
-                        {m_lastRowBefore, m_fileType}, QStringLiteral("Count errors"))
-        .toLongLong();
-}

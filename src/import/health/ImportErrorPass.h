@@ -45,8 +45,6 @@ public:
 
     // The staged rows of every TIN this import listed for the payer leave staging.
     void RemoveListedRecipients(const QString& description);
-    // This import's error rows of its file type.
-    qint64 errorRowCount() const;
 
 private:
     DBObj& m_db;

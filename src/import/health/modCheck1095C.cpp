@@ -189,24 +189,18 @@ void Check1095CAmounts(ImportErrorPass& errors)
 
 void Normalize1095CChecks(DBObj& db)
 {
-    // One statement: each mark column ends as its two statements would leave it (the
-    // column compares without case, so "t" is "T"), and each date of birth beside a TIN
-    // is dropped.
-    auto mark = [](const QString& column) -> QString {
-        return column + QStringLiteral(" = CASE WHEN ") + column + QStringLiteral(" IS NULL THEN NULL WHEN ") + column
-               + QStringLiteral(" = 'T' THEN 'X' ELSE '' END");
-    };
-    QStringList assignments{mark(QStringLiteral("PART3_COVERAGE"))};
+    // One statement: each mark column in its stored form ("t" ticks as "T" does; a
+    // missing mark stays missing), and each date of birth beside a TIN is dropped.
+    const QString description = QStringLiteral("Update Notes");
+    QStringList assignments = HealthStoredMarks(
+        db, QStringList{QStringLiteral("PART3_COVERAGE")} + HealthCoveredLineMarks(QStringLiteral("PART3_"), 17, 22), description);
     for (int line = 17; line <= 22; ++line) {
         const QString stem = QStringLiteral("PART3_") + QString::number(line);
         assignments.append(stem + QStringLiteral("C = CASE WHEN ") + stem + QStringLiteral("B <> '' THEN '' ELSE ") + stem
                            + QStringLiteral("C END"));
-        for (const QString& month : HealthMonthWords())
-            assignments.append(mark(stem + QLatin1Char('_') + month));
-        assignments.append(mark(stem + QLatin1Char('D')));
     }
     ImportExec(db, QStringLiteral("UPDATE ") + kStaging + QStringLiteral(" SET ") + assignments.join(QStringLiteral(", ")), {},
-               QStringLiteral("Update Notes"));
+               description);
 }
 
 void Check1095CCoverage(ImportErrorPass& errors)

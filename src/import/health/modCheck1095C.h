@@ -23,9 +23,9 @@ void Check1095CCodes(ImportErrorPass& errors);
 // none is emptied; a code that takes one without it, or a month code beside an All 12
 // Months code, fails, and its amount holds the error code.
 void Check1095CAmounts(ImportErrorPass& errors);
-// The Part III marks as the returns keep them ("T" -> "X", anything else empty, a
-// missing mark stays missing), and a covered individual's date of birth dropped beside
-// a TIN.
+// The Part III marks as the returns keep them ("T" or "TRUE" -> "X", anything else
+// empty, a missing mark stays missing), and a covered individual's date of birth dropped
+// beside a TIN.
 void Normalize1095CChecks(DBObj& db);
 // The self-insured mark against the covered individuals of lines 17 to 22.
 void Check1095CCoverage(ImportErrorPass& errors);

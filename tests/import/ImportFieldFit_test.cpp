@@ -1,0 +1,281 @@
+#include "BoxTable.h"
+#include "ImportCleanUp.h"
+#include "ImportFieldFit.h"
+#include "ImportFixture.h"
+#include "ImportForm.h"
+#include "ImportForms.h"
+#include "ImportFrame.h"
+#include "ReturnForm.h"
+#include "ReturnForms.h"
+#include "TextImport.h"
+#include "WorkbookFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <functional>
+
+namespace {
+
+// How a form's mark takes a value as a spreadsheet gives it, a sheet's TRUE and FALSE
+// as boolean cells and its CSV's as those words: where only a T ticks the mark, and
+// where any text does.
+enum class Reads { Ticked, Empty, Refused };
+struct MarkCase {
+    const char* value;
+    Reads onlyT;
+    Reads anyText;
+};
+const MarkCase kMarkCases[] = {
+    {"T", Reads::Ticked, Reads::Ticked},   {"t", Reads::Ticked, Reads::Ticked},   {"TRUE", Reads::Ticked, Reads::Ticked},
+    {"F", Reads::Empty, Reads::Ticked},    {"FALSE", Reads::Empty, Reads::Empty}, {"", Reads::Empty, Reads::Empty},
+    {"X", Reads::Refused, Reads::Ticked},  {"Y", Reads::Refused, Reads::Ticked},
+};
+
+// What a health return's checks ask beside its mark `mark`, ticked or not: a covered
+// individual on the mark's line with exactly one of its all-12-months mark and its month
+// marks ticked, and, on the 1095-C, its self-insured mark ticked beside him. The
+// self-insured mark itself ticked has a covered individual on line 17, left empty none.
+QMap<QString, QString> healthCoveredLine(const ImportForm& form, const QString& mark, bool ticked)
+{
+    if (!form.ownSave)
+        return {};
+    QMap<QString, QString> cells;
+    QString line;
+    if (mark == QLatin1String("PART3_COVERAGE")) {
+        if (!ticked)
+            return cells;
+        line = QStringLiteral("PART3_17");
+        cells.insert(line + QLatin1Char('D'), QStringLiteral("T"));
+    } else {
+        line = mark.left(mark.indexOf(QLatin1Char('_')) + 3);
+        if (!ticked)
+            cells.insert(mark == line + QLatin1Char('D') ? QString(line + QStringLiteral("_JAN")) : QString(line + QLatin1Char('D')),
+                         QStringLiteral("T"));
+        if (form.formCode == QLatin1String("1095C"))
+            cells.insert(QStringLiteral("PART3_COVERAGE"), QStringLiteral("T"));
+    }
+    cells.insert(line + QLatin1Char('A'), QStringLiteral("KID LEE"));
+    cells.insert(line + QLatin1Char('B'), QStringLiteral("400-12-9998"));
+    return cells;
+}
+
+// A sheet cell typed as a spreadsheet types it: TRUE and FALSE as booleans, a number of
+// an amount field as a number, a date of a date field as a date cell, the rest as text.
+using TypedValue = std::function<TypedCell(const QString& field, const QString& value)>;
+
+TypedCell plainCell(const ImportForm& form, const QString& field, const QString& value)
+{
+    if (value == QLatin1String("TRUE") || value == QLatin1String("FALSE"))
+        return TypedCell::Boolean(value == QLatin1String("TRUE"));
+    bool number = false;
+    const double amount = value.toDouble(&number);
+    if (number && form.amountFields.contains(field))
+        return TypedCell::Number(amount);
+    return TypedCell::Text(value);
+}
+
+} // namespace
+
+class ImportFieldFitTest : public ImportFixture {
+protected:
+    // The records imported for payer 1 from a workbook of the form, typed cell by cell.
+    ImportRun importSheet(const ImportForm& form, const QList<QMap<QString, QString>>& records,
+                          const TypedValue& typed = {})
+    {
+        QList<QList<TypedCell>> cells;
+        for (const QMap<QString, QString>& record : records) {
+            QList<TypedCell> row;
+            for (const ImportColumn& column : form.columns) {
+                const QString value = record.value(column.field);
+                row.append(typed ? typed(column.field, value) : plainCell(form, column.field, value));
+            }
+            cells.append(row);
+        }
+        const QString path = m_dir.filePath(form.formCode + QStringLiteral(".xlsx"));
+        WriteTypedWorkbook(path, form.worksheet, cells, form.firstDataRow);
+        const ImportSheet sheet = ReadImportSheet(form, path, records.size());
+        EXPECT_TRUE(sheet.read.ok()) << sheet.read.detail.toStdString();
+        return importForm(form, sheet.rows);
+    }
+    // The same from a CSV file as a spreadsheet saves it, read with the quote as qualifier.
+    ImportRun importText(const ImportForm& form, const QList<QMap<QString, QString>>& records)
+    {
+        TextImportOptions options{",", "\"", false};
+        SetTextImportLayout(options, form);
+        const QString text = spreadsheetText(textFileColumns(form), records, ",", true, false);
+        ImportRun run = runOf(form, 1);
+        const ImportOutcome outcome = RunTextImport(db, run, form, ReadTextImportFileRecords(text, options), prefixes);
+        EXPECT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
+        return run;
+    }
+    // Payer 1's error-list notes, in order.
+    QStringList notes()
+    {
+        QStringList found;
+        for (const QVariantList& row : rows("SELECT NOTES FROM TempPayeeErr WHERE CompanyID = 1 ORDER BY rowid"))
+            found.append(row[0].toString());
+        return found;
+    }
+    // Starts an import of payer 1 afresh: no returns, recipients or error rows of its.
+    void clearPayer(const ImportForm& form)
+    {
+        exec("DELETE FROM TempPayeeErr WHERE CompanyID = 1");
+        exec("DELETE FROM PERSON WHERE COMPANYID = 1");
+        exec(QStringLiteral("DELETE FROM ") + form.returnTable() + QStringLiteral(" WHERE COMPFEDID = 1"));
+    }
+    // The return column a staged field reaches, and the one of the recipient's TIN.
+    static QString returnColumnOf(const ImportForm& form, const QString& field)
+    {
+        if (form.ownSave)
+            return field;
+        for (const ReturnColumn& column : form.returnColumns) {
+            if (column.field == field)
+                return column.column;
+        }
+        return QString();
+    }
+    static QString tinColumnOf(const ImportForm& form) { return form.ownSave ? form.staged.tin : form.recipient.tin; }
+
+    QTemporaryDir m_dir;
+};
+
+// On every form, both routes, each mark of the form takes each value as its rule reads
+// it, judged whole before anything cuts it: where only a T ticks the mark, T and TRUE
+// tick it, F, FALSE and a blank leave it empty, and any other value ("X", "Y") names its
+// row or line and the mark and refuses the return; where any text ticks the mark, FALSE
+// and a blank leave it empty and every other value ticks it. A ticked mark is stored "X".
+// The counts add up: Original = Errors + Imported.
+TEST_F(ImportFieldFitTest, EveryMarkOfEveryFormTakesEachValueAsItsRuleReadsIt)
+{
+    int withMarks = 0;
+    for (const ImportForm* form : ImportForms()) {
+        if (form->flagFields.isEmpty())
+            continue;
+        ++withMarks;
+        QList<QMap<QString, QString>> records;
+        QList<QPair<QString, Reads>> expected;   // each record's mark and what it reads as
+        for (const QString& mark : form->flagFields) {
+            for (const MarkCase& c : kMarkCases) {
+                const Reads reads = form->flagsTakeAnyText ? c.anyText : c.onlyT;
+                QMap<QString, QString> cells =
+                    soundCells(*form, QStringLiteral("400-12-%1").arg(records.size() + 1, 4, 10, QLatin1Char('0')),
+                               QStringLiteral("DOE"));
+                const QMap<QString, QString> line = healthCoveredLine(*form, mark, reads == Reads::Ticked);
+                for (auto it = line.cbegin(); it != line.cend(); ++it)
+                    cells.insert(it.key(), it.value());
+                // A 1099-R's taxable amount is not determined where its box 2b says so.
+                if (mark == QLatin1String("BOX2B_NOT_DETERMINED") && reads == Reads::Ticked)
+                    cells.remove(QStringLiteral("BOX2A"));
+                cells.insert(mark, QString::fromLatin1(c.value));
+                records.append(cells);
+                expected.append({mark, reads});
+            }
+        }
+        const QString tinField = (form->errorListFields ? *form->errorListFields : form->staged).tin;
+        for (const bool sheet : {true, false}) {
+            SCOPED_TRACE(form->formCode.toStdString() + (sheet ? ", workbook" : ", text file"));
+            clearPayer(*form);
+            const ImportRun run = sheet ? importSheet(*form, records) : importText(*form, records);
+            QStringList refusals;
+            qint64 kept = 0;
+            for (qsizetype i = 0; i < records.size(); ++i) {
+                const auto& [mark, reads] = expected[i];
+                const QString tin = records[i].value(tinField);
+                const QString value = records[i].value(mark);
+                const QList<QVariantList> stored =
+                    rows(QStringLiteral("SELECT %1 FROM %2 WHERE COMPFEDID = 1 AND %3 = ?")
+                             .arg(returnColumnOf(*form, mark), form->returnTable(), tinColumnOf(*form)),
+                         {tin});
+                if (reads == Reads::Refused) {
+                    refusals.append(QStringLiteral("%1 %2: '%3' does not fit %4 (T, F, TRUE or FALSE)")
+                                        .arg(sheet ? "Row" : "Line")
+                                        .arg(sheet ? form->firstDataRow + i : i + 1)
+                                        .arg(value, mark));
+                    EXPECT_TRUE(stored.isEmpty()) << mark.toStdString() << " = " << value.toStdString();
+                    continue;
+                }
+                ++kept;
+                EXPECT_EQ(stored, (QList<QVariantList>{{reads == Reads::Ticked ? "X" : ""}}))
+                    << mark.toStdString() << " = '" << value.toStdString() << "'";
+            }
+            EXPECT_EQ(notes(), refusals);
+            EXPECT_EQ(run.total, kept);
+            EXPECT_EQ(run.errors, refusals.size());
+            EXPECT_EQ(run.original, records.size());
+        }
+    }
+    EXPECT_EQ(withMarks, 22);
+}
+
+// On every form, both routes, each date the returns keep as text is stored as the
+// screens' date boxes hold one, mm/dd/yyyy, however the file writes it: a sheet's date
+// cell as it shows it, or a text in any of the ways a spreadsheet saves a date.
+TEST_F(ImportFieldFitTest, EveryDateOfEveryFormIsStoredAsTheScreensHoldOne)
+{
+    const QList<TypedCell> spellings = {TypedCell::Text("1/5/2015"), TypedCell::Text("01/05/2015"),
+                                        TypedCell::Text("2015-01-05"), TypedCell::Date(QDate(2015, 1, 5), "m/d/yyyy")};
+    int withDates = 0;
+    for (const ImportForm* form : ImportForms()) {
+        if (form->dateFields.isEmpty() || form->ownSave)
+            continue;
+        ++withDates;
+        QList<QMap<QString, QString>> records;
+        QStringList written;   // each record's date field
+        for (const QString& field : form->dateFields) {
+            for (const TypedCell& spelling : spellings) {
+                QMap<QString, QString> cells = soundCells(
+                    *form, QStringLiteral("400-12-%1").arg(records.size() + 1, 4, 10, QLatin1Char('0')), QStringLiteral("DOE"));
+                for (const QString& date : form->dateFields)
+                    cells.insert(date, QStringLiteral("01/05/2015"));
+                cells.insert(field, spelling.kind == TypedCell::Kind::Text ? spelling.text : QStringLiteral("cell"));
+                records.append(cells);
+                written.append(field);
+            }
+        }
+        const TypedValue typed = [&](const QString& field, const QString& value) {
+            if (value == QLatin1String("cell"))
+                return TypedCell::Date(QDate(2015, 1, 5), "m/d/yyyy");
+            return plainCell(*form, field, value);
+        };
+        const QString tinField = (form->errorListFields ? *form->errorListFields : form->staged).tin;
+        for (const bool sheet : {true, false}) {
+            SCOPED_TRACE(form->formCode.toStdString() + (sheet ? ", workbook" : ", text file"));
+            clearPayer(*form);
+            QList<QMap<QString, QString>> given = records;
+            if (!sheet) {   // a text file holds no date cell: the CSV a spreadsheet saves writes it m/d/yyyy
+                for (QMap<QString, QString>& record : given) {
+                    for (auto it = record.begin(); it != record.end(); ++it) {
+                        if (it.value() == QLatin1String("cell"))
+                            it.value() = QStringLiteral("1/5/2015");
+                    }
+                }
+            }
+            const ImportRun run = sheet ? importSheet(*form, given, typed) : importText(*form, given);
+            EXPECT_EQ(notes(), QStringList());
+            EXPECT_EQ(run.total, records.size());
+            for (qsizetype i = 0; i < records.size(); ++i) {
+                const QString& field = written[i];
+                EXPECT_EQ(rows(QStringLiteral("SELECT %1 FROM %2 WHERE COMPFEDID = 1 AND %3 = ?")
+                                   .arg(returnColumnOf(*form, field), form->returnTable(), tinColumnOf(*form)),
+                               {records[i].value(tinField)}),
+                          (QList<QVariantList>{{"01/05/2015"}}))
+                    << field.toStdString() << " = '" << given[i].value(field).toStdString() << "'";
+            }
+        }
+    }
+    EXPECT_GT(withDates, 8);
+}
+
+// A note that names a value that does not fit always fits the error list's notes: on
+// the last row a sheet can hold, a long field name leaves no room for what the field
+// holds, and the note names the field alone.
+TEST(ImportMisfitMessage, ANoteNeverOutgrowsTheErrorList)
+{
+    const ImportMisfit misfit{QStringLiteral("Y"), QStringLiteral("BOX2B_TOTAL_DISTRIBUTION"), QStringLiteral("T, F, TRUE or FALSE")};
+    EXPECT_EQ(ImportMisfitMessage(QStringLiteral("Row"), 1048576, misfit),
+              QStringLiteral("Row 1048576: 'Y' does not fit BOX2B_TOTAL_DISTRIBUTION"));
+    EXPECT_EQ(ImportMisfitMessage(QStringLiteral("Row"), 14, misfit),
+              QStringLiteral("Row 14: 'Y' does not fit BOX2B_TOTAL_DISTRIBUTION (T, F, TRUE or FALSE)"));
+}
