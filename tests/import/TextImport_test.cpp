@@ -438,6 +438,8 @@ TEST_F(TextImportTest, AStageTakesOutARecordCutIntoLinesAndALineThatIsOnlyPartOf
          {"|c|||80202", "a|c|400-12-3456||80202"}, {"2 " + noTin}},
         {"a quoted delimiter stays in its value", names + "\"SMITH, JR\",,\"ACME, INC\",,,\"400-12-3456\",,,X,CO,80202\n",
          quoted, {"SMITH, JR|ACME, INC|400-12-3456||80202"}, {}},
+        {"a doubled quote inside a quoted value", names + "a,,c,,,400-12-3456,\"1 ELM ST \"\"REAR\"\"\",,X,CO,80202\r\n",
+         quoted, {"a|c|400-12-3456|1 ELM ST \"REAR\"|80202"}, {}},
         {"a qualified line end stays in its value",
          names + "\"a\",,\"LE\nE\",,,\"400-12-3456\",,,X,CO,80202" + pad + "\n", quoted,
          {"a|LEE|400-12-3456||80202"}, {"2 holds a control character (U+000A)"}},
