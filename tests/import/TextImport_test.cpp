@@ -4,9 +4,11 @@
 #include "ImportFixture.h"
 #include "ImportForm.h"
 #include "ImportForms.h"
+#include "ImportFormTypes.h"
 #include "ImportFrame.h"
 #include "ImportPayer.h"
 #include "ImportStatements.h"
+#include "ImportTemplates.h"
 #include "modAppend1095B.h"
 #include "modAppend1095C.h"
 #include "modAppendW2.h"
@@ -64,16 +66,18 @@ TEST(TextImport, FilesReadAsTheirRecords)
 
 class TextImportTest : public ImportFixture {
 protected:
-    // The text fields of a form's staging table up to the last a file of the form carries:
-    // the columns of its text files, in order.
-    QStringList textFileColumns(const ImportForm& form)
+    // The columns of the form's template, in order: the columns of its text files, a
+    // filled template saved as text.
+    static QStringList textFileColumns(const ImportForm& form)
     {
-        QStringList fields;
-        for (const QVariantList& column : rows(QStringLiteral("PRAGMA table_info(") + form.stagingTable() + QLatin1Char(')'))) {
-            if (column.value(2).toString().startsWith(QLatin1String("TEXT"), Qt::CaseInsensitive))
-                fields.append(column.value(1).toString());
+        QStringList headings;
+        for (const ImportFormType& type : ImportFormTypes()) {
+            if (type.formCode == form.formCode) {
+                for (const ImportTemplateColumn& column : ImportTemplateFor(type).columns)
+                    headings.append(column.heading);
+            }
         }
-        return fields.mid(0, TextImportLayoutFields(form));
+        return headings;
     }
 };
 
@@ -114,6 +118,82 @@ TEST_F(TextImportTest, RecordsAreStagedByPositionAndImported)
 
     // A staging table that does not exist fails before anything is written.
     EXPECT_THROW(StageTextRecords(db, "y15NOTHING", {{"a"}}), ImportFailure);
+}
+
+// A filled template saved as text imports as it stands, for every form: the text layout
+// is the template's columns in their order, each value staged in the field its heading
+// names, and only there; the staging table's other fields, which no file of the form
+// carries (the W-2's box 9 between boxes 8 and 10), are staged empty, and a form's year
+// field takes the run's year.
+TEST_F(TextImportTest, EachFormsTemplateSavedAsTextIsStagedAsItStands)
+{
+    qsizetype checked = 0;
+    for (const ImportForm* form : ImportForms()) {
+        SCOPED_TRACE(form->formCode.toStdString());
+        const QStringList headings = textFileColumns(*form);
+        ASSERT_FALSE(headings.isEmpty());
+        TextImportOptions options{",", "\"", true};
+        SetTextImportLayout(options, *form);
+        EXPECT_EQ(options.fields, headings.size());
+        EXPECT_EQ(options.tinField, headings.indexOf(form->staged.tin));
+        // The staging table's text fields, their widths, and those no column fills.
+        QMap<QString, int> widths;
+        QStringList others;
+        for (const FieldDef& field : SchemaRegistry::instance().table(form->stagingTable())->Def.Fields) {
+            if (field.Type != JetType::Text)
+                continue;
+            widths.insert(field.Name, field.Size);
+            if (!headings.contains(field.Name))
+                others.append(field.Name);
+        }
+        // A value under each heading that fits the field of that name and no other
+        // column's: a number, a text or a date of its own.
+        QList<int> headingWidths;
+        for (const QString& heading : headings)
+            headingWidths.append(widths.value(heading));
+        const ImportFieldFits fits(db, *form, headings, headingWidths, ImportFitRoute::TextFile);
+        QStringList values;
+        for (qsizetype k = 0; k < headings.size(); ++k) {
+            const QString own = QString::number(k + 1);
+            switch (fits.kind(k)) {
+            case ImportFieldKind::Amount: values.append(own + QStringLiteral(".25")); break;
+            case ImportFieldKind::Date: values.append(QStringLiteral("01/%1/2015").arg(k % 28 + 1, 2, 10, QLatin1Char('0'))); break;
+            case ImportFieldKind::Tin: values.append(QStringLiteral("400-12-3456")); break;
+            case ImportFieldKind::State: values.append(QStringLiteral("CO")); break;
+            case ImportFieldKind::Zip: values.append(QStringLiteral("80202")); break;
+            case ImportFieldKind::Mark: values.append(QStringLiteral("X")); break;
+            case ImportFieldKind::Text: {
+                const int width = headingWidths[k];
+                values.append(width > 0 && width <= own.size() ? QStringLiteral("V").left(width) : QStringLiteral("V") + own);
+                break;
+            }
+            }
+        }
+        const QString text = headings.join(QLatin1Char(',')) + QStringLiteral("\r\n") + values.join(QLatin1Char(','))
+                             + QStringLiteral("\r\n");
+        exec(QStringLiteral("DELETE FROM ") + form->stagingTable());
+        QList<StagedRowTakenOut> leaving;
+        const TextRowsTakenOut checks{&leaving, TextImportTextColumns(*form)};
+        StageTextRecords(db, form->stagingTable(), ReadTextImportRecords(text, options), 1, &checks, form,
+                         QStringLiteral("2013"));
+        EXPECT_TRUE(leaving.isEmpty()) << leaving.value(0).reason.toStdString();
+        QStringList expected = values;
+        for (const QString& other : std::as_const(others))
+            expected.append(other == form->yearField ? QStringLiteral("2013") : QString());
+        QStringList columns;
+        for (const QString& field : headings + others)
+            columns.append(QLatin1Char('[') + field + QLatin1Char(']'));
+        const QList<QVariantList> staged =
+            rows(QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + form->stagingTable());
+        ASSERT_EQ(staged.size(), 1);
+        QStringList found;
+        for (const QVariant& value : staged[0])
+            found.append(value.toString());
+        for (qsizetype k = 0; k < found.size(); ++k)
+            EXPECT_EQ(found[k], expected.value(k)) << (headings + others)[k].toStdString();
+        ++checked;
+    }
+    EXPECT_EQ(checked, ImportForms().size());
 }
 
 TEST(TextImportWizard, ProcessRepairsBadAndRepeatedNames)

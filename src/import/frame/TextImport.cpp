@@ -13,6 +13,7 @@
 #include "SchemaRegistry.h"
 #include "TextHelpers.h"
 
+#include <QHash>
 #include <QSet>
 
 #include <algorithm>
@@ -20,14 +21,17 @@
 
 namespace {
 
-// The text fields of a form's import layout in order, their widths, and the fields of
-// the staging table after them that no file of the form carries (the form's fields that
-// are always staged empty), which are staged empty.
+// The fields of a form's import layout in order and their widths (0: any), the text
+// fields of the staging table no file of the form carries, which are staged empty, and
+// the field that takes the run's year, where the form has one. The layout is the form's
+// import columns in the order of its template: a filled template saved as text imports
+// as it stands. Without a form, the layout is the staging table's text fields.
 struct TextStagingFields {
     const SchemaTable* table = nullptr;
     QStringList names;
     QList<int> widths;
     QStringList notCarried;
+    QString yearField;
 };
 
 TextStagingFields textStagingFields(const QString& stagingTable, const ImportForm* form = nullptr)
@@ -36,22 +40,33 @@ TextStagingFields textStagingFields(const QString& stagingTable, const ImportFor
     fields.table = SchemaRegistry::instance().table(stagingTable);
     if (!fields.table)
         return fields;
+    QHash<QString, int> widths;
+    QStringList texts;
     for (const FieldDef& field : fields.table->Def.Fields) {
         if (field.Type != JetType::Text)
             continue;
-        fields.names.append(field.Name);
-        fields.widths.append(field.Size);
+        texts.append(field.Name);
+        widths.insert(field.Name, field.Size);
     }
-    // The layout ends with the last field a file of the form carries: a value past it
-    // would land in a field the form's file has not (the 1099-CAP's check box and second
-    // name line, the 1095-B's issuer block).
-    if (form) {
-        qsizetype end = fields.names.size();
-        while (end > 0 && form->emptyFields.contains(fields.names[end - 1]))
-            --end;
-        fields.notCarried = fields.names.mid(end);
-        fields.names.resize(end);
-        fields.widths.resize(end);
+    if (!form) {
+        fields.names = texts;
+        for (const QString& name : std::as_const(texts))
+            fields.widths.append(widths.value(name));
+        return fields;
+    }
+    for (const ImportColumn& column : form->columns) {
+        fields.names.append(column.field);
+        fields.widths.append(widths.value(column.field));
+    }
+    // A field between two of the template's columns that no file carries (the W-2's box
+    // 9) takes no value of the file's: the values after it would land one field on.
+    for (const QString& name : std::as_const(texts)) {
+        if (fields.names.contains(name))
+            continue;
+        if (name == form->yearField)
+            fields.yearField = name;
+        else
+            fields.notCarried.append(name);
     }
     return fields;
 }
@@ -237,7 +252,8 @@ QString cutToWidth(const QString& value, int width)
 }
 
 // One insert per record: value k to text field k, NULL where the record has no value k;
-// a field no file of the form carries the empty text. A value is staged only where it
+// a field no file of the form carries the empty text, the form's year field `year`. A
+// value is staged only where it
 // fits its field: a record holding one that does not, named with `takenOut`, is staged
 // cut to the fields' widths to be taken out again; without, it fails the stage. With
 // `stored` the values of the form's columns take their stored forms, a missing one as
@@ -245,7 +261,7 @@ QString cutToWidth(const QString& value, int width)
 // characters and listed; without, the engine refuses a NUL.
 void stageRecords(DBObj& db, const QString& stagingTable, const QList<QStringList>& records,
                   std::optional<qint64> payerKey, const TextRowForms* stored, const TextRowsTakenOut* takenOut,
-                  const ImportForm* form)
+                  const ImportForm* form, const QString& year)
 {
     const TextStagingFields staging = textStagingFields(stagingTable, form);
     if (!staging.table)
@@ -268,11 +284,19 @@ void stageRecords(DBObj& db, const QString& stagingTable, const QList<QStringLis
         marks.append(QStringLiteral("?"));
     }
     const qsizetype fields = names.size();
+    // The values every record is staged with after its own: the year, the payer's key.
+    QVariantList more;
+    if (!staging.yearField.isEmpty()) {
+        names.append(Bracket(staging.yearField));
+        marks.append(QStringLiteral("?"));
+        more.append(year);
+    }
     if (payerKey) {
         if (staging.table->PayerKeyColumn.isEmpty())
             throw ImportFailure(QStringLiteral("Open ") + stagingTable);
         names.append(Bracket(staging.table->PayerKeyColumn));
         marks.append(QStringLiteral("?"));
+        more.append(*payerKey);
     }
     QStringList bound = names;
     for (const QString& name : staging.notCarried) {
@@ -286,15 +310,13 @@ void stageRecords(DBObj& db, const QString& stagingTable, const QList<QStringLis
     std::optional<ImportOwnChecks> ownChecks;
     if (insert.checkAs(staging.table->name(), bound, staging.notCarried))
         ownChecks.emplace(db);
-    QVariantList values(bound.size());
-    if (payerKey)
-        values.last() = *payerKey;
+    QVariantList values(fields);
+    values.append(more);
     const qsizetype columns = stored ? std::min(stored->columns, fields) : 0;
     // Staged in stored forms, a record is bound as texts, its amounts as the bytes of
-    // their stored forms, the payer's key after them.
+    // their stored forms, the year and the payer's key after them.
     QStringList kept;
     ImportStoredAmounts amounts(columns);
-    const QVariantList payer = payerKey ? QVariantList{*payerKey} : QVariantList();
     ImportRowsToStage toStage(db, takenOut ? takenOut->rows : nullptr,
                               takenOut ? takenOut->textColumns : ImportTextColumns());
     const qsizetype tinColumn = takenOut ? staging.names.indexOf(textTinField(staging, form)) : -1;
@@ -399,7 +421,7 @@ void stageRecords(DBObj& db, const QString& stagingTable, const QList<QStringLis
             // have made of it, as a sheet's missing cell is.
             for (qsizetype k = columns; k < fields; ++k)
                 kept.append(k < record.size() ? valueAt(k) : QString(QLatin1String("")));
-            amounts.run(insert, kept, payer);
+            amounts.run(insert, kept, more);
             toStage.staged();
             continue;
         }
@@ -412,25 +434,19 @@ void stageRecords(DBObj& db, const QString& stagingTable, const QList<QStringLis
 }
 
 // The stage can give a form's text rows their stored forms in place of the clean-up's
-// own passes over the typed values only where the two cannot differ: the form's columns
-// are the staging table's first text fields, every field a rule names is one of them
-// and takes that rule alone, none is upper-cased first, only fields without a rule take
-// a stand-in, and the form's text rows pass the frame's clean-up. Whole numbers stay
+// own passes over the typed values only where the two cannot differ: every field a rule
+// names is one of the form's columns (its layout) and takes that rule alone, none is
+// upper-cased first, only fields without a rule take a stand-in, and the form's text
+// rows pass the frame's clean-up. Whole numbers stay
 // typed: the clean-up empties a "0" before it rounds, and "00" or "0.4" rounded to "0"
 // would be emptied after.
 bool storedFormsFitText(const ImportForm& form)
 {
     if (form.ownCleanUp || !form.textCleanUp || !form.wholeNumberFields.isEmpty())
         return false;
-    const TextStagingFields staging = textStagingFields(form.stagingTable(), &form);
-    if (!staging.table || staging.names.size() < form.columns.size())
+    if (!SchemaRegistry::instance().table(form.stagingTable()))
         return false;
-    QStringList columns;
-    for (qsizetype k = 0; k < form.columns.size(); ++k) {
-        if (form.columns[k].field != staging.names[k])
-            return false;
-        columns.append(form.columns[k].field);
-    }
+    const QStringList columns = TextImportLayout(form);
     QStringList ruled = form.amountFields + form.wholeNumberFields + form.flagFields + form.dateFields + form.slashFields;
     ruled.append(form.staged.tin);
     if (!form.staged.phone.isEmpty())
@@ -451,9 +467,10 @@ bool storedFormsFitText(const ImportForm& form)
 } // namespace
 
 void StageTextRecords(DBObj& db, const QString& stagingTable, const QList<QStringList>& records,
-                      std::optional<qint64> payerKey, const TextRowsTakenOut* takenOut, const ImportForm* form)
+                      std::optional<qint64> payerKey, const TextRowsTakenOut* takenOut, const ImportForm* form,
+                      const QString& year)
 {
-    stageRecords(db, stagingTable, records, payerKey, nullptr, takenOut, form);
+    stageRecords(db, stagingTable, records, payerKey, nullptr, takenOut, form, year);
 }
 
 bool StageTextRecordsInStoredForms(DBObj& db, const ImportRun& run, const ImportForm& form,
@@ -462,13 +479,18 @@ bool StageTextRecordsInStoredForms(DBObj& db, const ImportRun& run, const Import
     if (!storedFormsFitText(form))
         return false;
     const TextRowForms stored(form);
-    stageRecords(db, form.stagingTable(), records, run.payer.key, &stored, takenOut, &form);
+    stageRecords(db, form.stagingTable(), records, run.payer.key, &stored, takenOut, &form, run.year);
     return true;
+}
+
+QStringList TextImportLayout(const ImportForm& form)
+{
+    return textStagingFields(form.stagingTable(), &form).names;
 }
 
 qsizetype TextImportLayoutFields(const ImportForm& form)
 {
-    return textStagingFields(form.stagingTable(), &form).names.size();
+    return TextImportLayout(form).size();
 }
 
 void SetTextImportLayout(TextImportOptions& options, const ImportForm& form)
@@ -541,7 +563,7 @@ ImportOutcome RunTextImport(DBObj& db, ImportRun& run, const ImportForm& form, c
         // Every row takes the payer's key as it is staged: a staging table whose key may
         // not be empty (W-2C's) takes no row without it.
         if (!run.stagedInStoredForms)
-            StageTextRecords(db, staging, records.records, run.payer.key, &checks, &form);
+            StageTextRecords(db, staging, records.records, run.payer.key, &checks, &form, run.year);
         run.stagedForPayerOnly = true;
         copy.addIndexes();
         ImportRowsTakenOut takenOut(
