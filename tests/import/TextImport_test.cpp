@@ -463,6 +463,11 @@ TEST_F(TextImportTest, AStageTakesOutARecordCutIntoLinesAndALineThatIsOnlyPartOf
         {"a line that ends early without one", names + "a,,c\n", named, {"a|c|-|-|-"}, {"2 " + part}},
         {"short records, each with its TIN", names + short1 + short2 + short1, named,
          {"a|c|400-12-3456||80202", "b|d|401-12-3456||80203", "a|c|400-12-3456||80202"}, {}},
+        // Together the two hold one value more than the layout, and the first one's last
+        // value joined to the second one's first would fit: each is still a record.
+        {"two short records that hold the layout and one more value together",
+         names + "a,,c,,,400-12-3456,1 ELM ST\n" + short2.chopped(1) + QString(23, QLatin1Char(',')) + "5\n", named,
+         {"a|c|400-12-3456|1 ELM ST|-", "b|d|401-12-3456||80203"}, {}},
         {"a line end after the TIN, the next line read afresh",
          names + "a,,c,,,400-12-3456,1 EL\nM,,X,CO,80202" + pad + "\n" + full2, named,
          {"a|c|400-12-3456|1 ELM|80202", "b|d|401-12-3456||80203"}, {cut(2, 3)}},
@@ -1423,4 +1428,115 @@ TEST_F(TextImportTest, EachFormNamesALineWithoutATinOrARecipientsName)
         ++named;
     }
     EXPECT_EQ(named, ImportForms().size());
+}
+
+// On every form's text file as a spreadsheet saves it (comma-separated, CR LF, the
+// trailing empty fields left out), two sound records whose values add up to one more
+// than the layout, the first ending in a text field, are two records: each holds its TIN
+// where a record holds one and fits the layout alone, so neither is taken for the rest of
+// a record the other starts, and both are imported.
+TEST_F(TextImportTest, EachFormImportsTwoSoundRecordsWhoseValuesAddUpToTheLayoutAndOneMore)
+{
+    // What a form's sound record holds beside its recipient: the boxes its checks insist on.
+    const QHash<QString, QMap<QString, QString>> own{
+        {"1098", {{"BOX1", "10.00"}}},
+        {"1098T", {{"BOX1", "10.00"}}},
+        {"1099A", {{"BOX1", "01/15/2015"}}},
+        {"1099B", {{"BOX1B", "03/02/2014"}, {"BOX1C", "01/15/2015"}}},
+        {"1099C", {{"BOX1", "01/15/2015"}}},
+        {"1099CAP", {{"BOX1", "01/15/2015"}}},
+        {"1099LTC", {{"INSURED_NUM", "500-12-3456"}, {"DATE_CERTIFIED", "01/15/2015"}}},
+        {"1099R", {{"BOX7_DIST_CODE", "7"}}},
+        {"1099S", {{"BOX1", "01/15/2015"}}},
+        {"3921", {{"BOX1", "03/02/2014"}, {"BOX2", "01/15/2015"}}},
+        {"3922", {{"BOX1", "03/02/2014"}, {"BOX2", "01/15/2015"}}},
+        {"W2G", {{"BOX2", "01/15/2015"}}},
+        {"1095B", {{"POLICY_ORIGIN", "B"}}},
+        {"1095C", {{"CODE_14_ALL", "1A"}, {"CODE_16_ALL", "2C"}}},
+    };
+    QStringList unpaired;
+    for (const ImportForm* form : ImportForms()) {
+        SCOPED_TRACE(form->formCode.toStdString());
+        const StagedRecipientFields& f = form->errorListFields ? *form->errorListFields : form->staged;
+        const QStringList fields = textFileColumns(*form);
+        QList<int> widths;
+        for (const QString& field : fields) {
+            int width = 0;
+            for (const FieldDef& def : SchemaRegistry::instance().table(form->stagingTable())->Def.Fields)
+                width = def.Name == field ? def.Size : width;
+            widths.append(width);
+        }
+        const ImportFieldFits fits(db, *form, fields, widths, ImportFitRoute::TextFile);
+        QMap<QString, QString> sound = own.value(form->formCode);
+        sound.insert({{f.firstName, "ANN"}, {f.lastName, "LEE"}});
+        qsizetype extent = 0;   // the last field a sound record fills
+        for (auto it = sound.cbegin(); it != sound.cend(); ++it)
+            extent = std::max(extent, fields.indexOf(it.key()));
+        extent = std::max(extent, fields.indexOf(f.tin));
+        // A field no check of the form's own reads, and what it takes: a text of five
+        // characters, an amount or a date.
+        const auto freeValue = [&](qsizetype k) {
+            const QString& field = fields[k];
+            if (sound.contains(field) || form->ownCheckFields.contains(field) || form->rowCheckFields.contains(field)
+                || form->upperFields.contains(field))
+                return QString();
+            switch (fits.kind(k)) {
+            case ImportFieldKind::Text: return widths[k] >= 5 ? QStringLiteral("SLOTS") : QString();
+            case ImportFieldKind::Amount: return QStringLiteral("10.00");
+            case ImportFieldKind::Date: return QStringLiteral("01/15/2015");
+            case ImportFieldKind::Mark: return QStringLiteral("X");
+            default: return QString();
+            }
+        };
+        // The first record ends in a free text field, the second in another free field or
+        // its last sound one: their values add up to the layout and one more.
+        qsizetype firstEnd = -1;
+        qsizetype secondEnd = -1;
+        for (qsizetype end = extent; end < fields.size() && firstEnd < 0; ++end) {
+            const qsizetype other = fields.size() - 1 - end;
+            if (other >= extent && fits.kind(end) == ImportFieldKind::Text && freeValue(end) == QLatin1String("SLOTS")
+                && (other == extent || !freeValue(other).isEmpty())) {
+                firstEnd = end;
+                secondEnd = other;
+            }
+        }
+        if (firstEnd < 0) {
+            // Each of two sound records holds at least the values up to its last sound
+            // field: where that lies past the middle of the layout, or no free text field
+            // can end the first, no two add up to it.
+            unpaired.append(form->formCode);
+            continue;
+        }
+        QMap<QString, QString> first = sound;
+        first.insert(f.tin, "400-12-3401");
+        first.insert(fields[firstEnd], "SLOTS");
+        QMap<QString, QString> second = sound;
+        second.insert(f.tin, "400-12-3402");
+        second.insert(f.firstName, "BOB");
+        if (secondEnd != extent)
+            second.insert(fields[secondEnd], freeValue(secondEnd));
+        const QString text = spreadsheetText(fields, {first, second}, ",", true, true);
+        ASSERT_EQ(text.count(QLatin1Char(',')) + 2, fields.size() + 1) << text.toStdString();
+        exec("DELETE FROM TempPayeeErr");
+        TextImportOptions options{",", "\"", false};
+        SetTextImportLayout(options, *form);
+        ImportRun run = runOf(*form, 1);
+        const ImportOutcome outcome = RunTextImport(db, run, *form, ReadTextImportFileRecords(text, options), prefixes);
+        ASSERT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
+        QStringList notes;
+        for (const QVariantList& row : rows("SELECT NOTES FROM TempPayeeErr ORDER BY rowid"))
+            notes.append(row[0].toString());
+        EXPECT_EQ(notes, QStringList()) << fields[firstEnd].toStdString() << " " << fields[secondEnd].toStdString();
+        EXPECT_EQ(run.original, 2);
+        EXPECT_EQ(run.errors, 0);
+        EXPECT_EQ(run.total, 2);
+        QStringList stored;
+        for (const QVariantList& row : rows("SELECT SSN, FNAME FROM PERSON WHERE COMPANYID = 1 ORDER BY SSN"))
+            stored.append(row[0].toString() + QLatin1Char(' ') + row[1].toString());
+        EXPECT_EQ(stored, (QStringList{"400-12-3401 ANN", "400-12-3402 BOB"}));
+        exec("DELETE FROM PERSON WHERE COMPANYID = 1");
+    }
+    // The forms whose sound records reach past the middle of their layout.
+    EXPECT_EQ(unpaired, (QStringList{"1099C", "1099CAP", "1099LTC", "1099B", "1099R", "1099A", "1098T", "1098", "1099S",
+                                     "1095C", "3921", "3922"}));
 }

@@ -117,10 +117,10 @@ QStringList joinedLines(const QList<QStringList>& records, qsizetype first, qsiz
 // How a file's lines make its records, judged by the fit of their values to the fields
 // of the form's layout. A line that holds every field is a record of its own. Lines are
 // joined into one record, a line end having cut it, only where the joined record fits
-// the layout field by field: where it holds every field of the layout, the values the
-// line ends cut need fit, joined again, as a full record cut in two gives them whatever
-// else it holds; where it is shorter, every value, and the two are no records of their
-// own each (the second with a TIN where a record holds one, both fitting alone). Any
+// the layout field by field and the lines are no records of their own each (the second
+// with a TIN where a record holds one, both fitting alone): where it holds every field
+// of the layout, the values the line ends cut need fit, joined again, as a full record
+// cut in two gives them whatever else it holds; where it is shorter, every value. Any
 // other line is judged alone, so a sound record is never refused for its neighbour's
 // fault, and a footer is named on its own.
 class TextRecordShape {
@@ -199,9 +199,13 @@ private:
         // The values the line ends cut, joined again, fit where they stand.
         if (!cutValuesFit(first, end, next))
             return false;
+        // Two lines that are each a record that fits on its own are two records, however
+        // many values they hold together.
+        if (withTin && holdsTin(next) && fitsLayout(record) && fitsLayout(next))
+            return false;
         if (size >= m_fields)
             return true;
-        // Short of the layout: every value fits, and the two are not two records.
+        // Short of the layout: every value fits.
         for (qsizetype k = 0; k < offset; ++k) {
             if (!m_fits.fits(k, record[k]))
                 return false;
@@ -210,7 +214,7 @@ private:
             if (!m_fits.fits(offset + j, next[j]))
                 return false;
         }
-        return !(withTin && holdsTin(next) && fitsLayout(record) && fitsLayout(next));
+        return true;
     }
 
     // Whether each value a line end cut among the lines from `first` to `end` (`next`
