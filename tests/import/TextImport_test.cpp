@@ -315,7 +315,7 @@ TEST_F(TextImportTest, ValuesStagedInStoredFormsLeaveTheCleanUpWhatTheTypedValue
             found.append({run.original, run.errors, run.total, run.stagedInStoredForms});
             return found;
         };
-        if (form->ownCleanUp || !form->textCleanUp)
+        if (form->ownCleanUp)
             continue;
         const QList<QVariantList> typed = stageAndClean(false);
         const QList<QVariantList> given = stageAndClean(true);
@@ -359,7 +359,7 @@ TEST_F(TextImportTest, ALineWithAControlCharacterLeavesAloneWithAnErrorRowNaming
         {"a NUL in a name and an amount", "1099MISC", 1, "DO" + nul + "E", "1" + nul + "0",
          "Line 3 holds a control character (NUL) and was not imported"},
         {"below a line of column names", "1099MISC", 2, "DOE" + nul, "10", "Line 4 holds a control character (NUL) and was not imported"},
-        {"a form whose text rows take only the amounts' rule", "W2C", 1, nul + "DOE", "10",
+        {"a W-2C, its rows cleaned as a sheet's are", "W2C", 1, nul + "DOE", "10",
          "Line 3 holds a control character (NUL) and was not imported"},
         {"a form staged as typed and cleaned after", "1099CAP", 1, "DOE", nul,
          "Line 3 holds a control character (NUL) and was not imported", {{"BOX1", "01/15/2015"}}},

@@ -360,9 +360,6 @@ void stageRecords(DBObj& db, const QString& stagingTable, const QList<QStringLis
         ImportMisfit misfit;
         const bool unreadable = undecoded.holds(index);
         const bool opensUnclosed = unclosed.holds(index);
-        // A blank line is no record: where no clean-up purges it, it is not staged.
-        if (takenOut && takenOut->blankLinesLeftOut && !unreadable && !opensUnclosed && !holdsValues(records[index]))
-            continue;
         // A record a line end cut short is staged once, whole, and leaves under its first
         // line; any other line is judged alone.
         const qsizetype end = unreadable || opensUnclosed ? index + 1 : shape.recordEnd(index, joined);
@@ -440,13 +437,13 @@ void stageRecords(DBObj& db, const QString& stagingTable, const QList<QStringLis
 // The stage can give a form's text rows their stored forms in place of the clean-up's
 // own passes over the typed values only where the two cannot differ: every field a rule
 // names is one of the form's columns (its layout) and takes that rule alone, none is
-// upper-cased first, only fields without a rule take a stand-in, and the form's text
-// rows pass the frame's clean-up. Whole numbers stay
+// upper-cased first, only fields without a rule take a stand-in, and the form has no
+// clean-up of its own. Whole numbers stay
 // typed: the clean-up empties a "0" before it rounds, and "00" or "0.4" rounded to "0"
 // would be emptied after.
 bool storedFormsFitText(const ImportForm& form)
 {
-    if (form.ownCleanUp || !form.textCleanUp || !form.wholeNumberFields.isEmpty())
+    if (form.ownCleanUp || !form.wholeNumberFields.isEmpty())
         return false;
     if (!SchemaRegistry::instance().table(form.stagingTable()))
         return false;
@@ -560,9 +557,8 @@ ImportOutcome RunTextImport(DBObj& db, ImportRun& run, const ImportForm& form, c
         // a record a line end cut short and a line that holds only part of one leave
         // alone.
         QList<StagedRowTakenOut> leaving;
-        // Only the frame's clean-up judges any text in a TIN.
         const TextRowsTakenOut checks{&leaving, TextImportTextColumns(form), records.unclosed, records.undecoded,
-                                      records.lines, !form.ownCleanUp && !form.textCleanUp};
+                                      records.lines};
         run.stagedInStoredForms = StageTextRecordsInStoredForms(db, run, form, records.records, &checks);
         // Every row takes the payer's key as it is staged: a staging table whose key may
         // not be empty (W-2C's) takes no row without it.
@@ -576,10 +572,8 @@ ImportOutcome RunTextImport(DBObj& db, ImportRun& run, const ImportForm& form, c
             QStringLiteral("Import text row"));
         if (form.ownCleanUp)
             form.ownCleanUp(db, run);
-        else if (form.textCleanUp)
-            CleanUpImport(db, run, form, prefixes);
         else
-            CleanUpImportAmounts(db, run, form);
+            CleanUpImport(db, run, form, prefixes);
         takenOut.list(run);
         // The errors are the records refused, however many error rows each has: the
         // file's records are those refused and those imported.

@@ -51,8 +51,6 @@ struct TextRowsTakenOut {
     QList<qsizetype> undecoded = {};
     // The line each record starts on (TextImportRecords); none: its place, from 1.
     QList<qint64> lines = {};
-    // Whether a line that holds no value is left out, where no clean-up would purge it.
-    bool blankLinesLeftOut = false;
 };
 
 // Adds one row per record to a staging table: value k to the k-th field of the layout
@@ -90,8 +88,8 @@ QStringList RepairTextFieldNames(const QStringList& names, const std::function<d
 
 // One import of a text file's records for the run's payer, all or nothing: the payer's
 // transmittal row of the form deleted, the staging table emptied, the records staged by
-// position, every staged row given the payer's key, the clean-up (for the forms whose
-// text rows take one), the after-import save, the staging table emptied again. A record
+// position, every staged row given the payer's key, the clean-up the form's sheet rows
+// take (its TIN rules and separators, its year; or the form's own), the after-import save, the staging table emptied again. A record
 // that holds a NUL, or a control character in a name, an address, a code or an ID, one a
 // line end cut short, a line that holds only part of a record, values without a TIN or
 // no name of its recipient, a record holding a value that does not fit its field, one on
