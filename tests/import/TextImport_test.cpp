@@ -301,13 +301,16 @@ TEST_F(TextImportTest, ValuesStagedInStoredFormsLeaveTheCleanUpWhatTheTypedValue
             exec(QStringLiteral("DELETE FROM TempPayeeErr"));
             ImportRun run = runOf(*form, 1);
             // The records whose values do not fit their fields are named alike on both
-            // ways.
+            // ways, their error rows showing the values as the lines hold them.
             QList<StagedRowTakenOut> leaving;
             const TextRowsTakenOut checks{&leaving, TextImportTextColumns(*form)};
             run.stagedInStoredForms = inStoredForms && StageTextRecordsInStoredForms(db, run, *form, records, &checks);
             if (!run.stagedInStoredForms)
                 StageTextRecords(db, form->stagingTable(), records, 1, &checks, form);
+            ImportRowsTakenOut takenOut(
+                db, *form, leaving, "Line", [](qsizetype index) { return index + 1; }, "Import text row");
             CleanUpImport(db, run, *form, prefixes);
+            takenOut.list(run);
             QList<QVariantList> found = rows(QStringLiteral("SELECT * FROM ") + form->stagingTable() + " ORDER BY rowid");
             found.append(rows(errors));
             for (const StagedRowTakenOut& row : std::as_const(leaving))
@@ -1539,4 +1542,43 @@ TEST_F(TextImportTest, EachFormImportsTwoSoundRecordsWhoseValuesAddUpToTheLayout
     // The forms whose sound records reach past the middle of their layout.
     EXPECT_EQ(unpaired, (QStringList{"1099C", "1099CAP", "1099LTC", "1099B", "1099R", "1099A", "1098T", "1098", "1099S",
                                      "1095C", "3921", "3922"}));
+}
+
+// A file saved with its line of column names, read with the first row not taken for
+// names: the names' line is named by its line like any other line refused, its error row
+// showing what stands in its TIN column, and the records after it are imported.
+TEST_F(TextImportTest, ALineOfColumnNamesIsNamedWithWhatItsTinColumnHolds)
+{
+    const struct {
+        const ImportForm* form;
+        const char* notes;
+    } cases[] = {
+        {&Import1099MISCForm(), "Line 1: 'MIDNAME' does not fit MIDNAME (1 character)"},
+        {&ImportW2CForm(), "Line 1: 'CORR_SSN' does not fit CORR_SSN (a TIN)"},
+    };
+    for (const auto& c : cases) {
+        const ImportForm* form = c.form;
+        SCOPED_TRACE(form->formCode.toStdString());
+        exec("DELETE FROM TempPayeeErr");
+        const StagedRecipientFields& f = form->errorListFields ? *form->errorListFields : form->staged;
+        const QStringList fields = textFileColumns(*form);
+        QMap<QString, QString> names;
+        for (const QString& field : fields)
+            names.insert(field, field);
+        const QMap<QString, QString> record{{f.tin, "400-12-3456"}, {f.firstName, "ANN"}, {f.lastName, "LEE"}};
+        TextImportOptions options{",", "\"", false};
+        SetTextImportLayout(options, *form);
+        ImportRun run = runOf(*form, 1);
+        const ImportOutcome outcome = RunTextImport(
+            db, run, *form, ReadTextImportFileRecords(spreadsheetText(fields, {names, record}, ",", true, true), options), prefixes);
+        ASSERT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
+        QStringList listed;
+        for (const QVariantList& row : rows("SELECT NOTES, SSN, FirstName, LastName FROM TempPayeeErr ORDER BY rowid"))
+            listed.append(row[0].toString() + QLatin1Char('|') + row[1].toString() + QLatin1Char('|') + row[2].toString()
+                          + QLatin1Char('|') + row[3].toString());
+        EXPECT_EQ(listed, QStringList{QString::fromLatin1(c.notes) + "|" + f.tin + "|" + f.firstName + "|" + f.lastName});
+        EXPECT_EQ(run.original, 2);
+        EXPECT_EQ(run.errors, 1);
+        EXPECT_EQ(run.total, 1);
+    }
 }

@@ -399,9 +399,10 @@ void stageRecords(DBObj& db, const QString& stagingTable, const QList<QStringLis
         index = end - 1;
         // A record that fits is staged as it stands, a mark that any text ticks as its
         // first character; one taken out is cut to the fields' widths, to be read back
-        // for its error row.
+        // for its error row, which shows the values as the line holds them, never in the
+        // stored forms the clean-up would make of them (a TIN "APPLIED FOR").
         const auto valueAt = [&](qsizetype k) { return cutToWidth(record.at(k), staging.widths.at(k)); };
-        if (stored) {
+        if (stored && !toStage.takingOut()) {
             kept.resize(columns);
             for (qsizetype k = 0; k < columns; ++k) {
                 const QStringView cell = k < record.size() ? QStringView(record.at(k)) : QStringView();
