@@ -1539,7 +1539,8 @@ TEST_F(TextImportTest, EachFormImportsTwoSoundRecordsWhoseValuesAddUpToTheLayout
         EXPECT_EQ(stored, (QStringList{"400-12-3401 ANN", "400-12-3402 BOB"}));
         exec("DELETE FROM PERSON WHERE COMPANYID = 1");
     }
-    // The forms whose sound records reach past the middle of their layout.
+    // The forms where no two sound records add up so: their sound records reach past the
+    // middle of the layout, or no free text field can end the first.
     EXPECT_EQ(unpaired, (QStringList{"1099C", "1099CAP", "1099LTC", "1099B", "1099R", "1099A", "1098T", "1098", "1099S",
                                      "1095C", "3921", "3922"}));
 }
