@@ -206,7 +206,7 @@ TEST_F(ImportAmountTextsTest, AnAmountTextIsStoredAsItsNumberOrRefusedOnEveryPat
         expectCases(form, field, QString::fromLatin1(f.column), "text file");
     }
 
-    // A W-2C's text-file rows take no clean-up but its amounts' rule.
+    // A W-2C's text-file rows take the clean-up its sheet rows take.
     const ImportForm& w2c = ImportW2CForm();
     clear(w2c);
     ImportRun run = runOf(w2c, 1);

@@ -3,8 +3,10 @@
 #include "Import1099DIV.h"
 #include "ImportCleanUp.h"
 #include "ImportForm.h"
+#include "ImportFormTypes.h"
 #include "ImportFrame.h"
 #include "ImportPayer.h"
+#include "ImportTemplates.h"
 #include "TextImport.h"
 
 void ImportFixture::SetUp()
@@ -166,12 +168,14 @@ QMap<QString, QString> ImportFixture::soundCells(const ImportForm& form, const Q
 
 QStringList ImportFixture::textFileColumns(const ImportForm& form)
 {
-    QStringList fields;
-    for (const QVariantList& column : rows(QStringLiteral("PRAGMA table_info(") + form.stagingTable() + QLatin1Char(')'))) {
-        if (column.value(2).toString().startsWith(QLatin1String("TEXT"), Qt::CaseInsensitive))
-            fields.append(column.value(1).toString());
+    QStringList headings;
+    for (const ImportFormType& type : ImportFormTypes()) {
+        if (type.formCode == form.formCode) {
+            for (const ImportTemplateColumn& column : ImportTemplateFor(type).columns)
+                headings.append(column.heading);
+        }
     }
-    return fields.mid(0, TextImportLayoutFields(form));
+    return headings;
 }
 
 QString ImportFixture::spreadsheetText(const QStringList& fields, const QList<QMap<QString, QString>>& records,

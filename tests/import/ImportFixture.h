@@ -70,9 +70,9 @@ protected:
     // with a first name and an address in Denver, and what the form's checks ask of every
     // return (a date, an amount, a code).
     static QMap<QString, QString> soundCells(const ImportForm& form, const QString& tin, const QString& last);
-    // The text fields of a form's staging table up to the last a file of the form carries:
-    // the columns of its text files, in order.
-    QStringList textFileColumns(const ImportForm& form);
+    // The columns of the form's template, in order: the columns of its text files, a
+    // filled template saved as text.
+    static QStringList textFileColumns(const ImportForm& form);
     // A text file as a spreadsheet saves it: one line per record, each ending in CR LF, the
     // values in the layout's order; with `quoting` a value that holds the delimiter or a
     // quote in quotes, its quotes doubled; with `trailingLeftOut` a line ends at its last

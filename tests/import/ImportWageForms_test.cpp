@@ -35,10 +35,8 @@ Fields goodW2(const QString& ssn, const QString& first, const QString& last)
 QStringList textLine(const Fields& record)
 {
     QStringList values;
-    for (const FieldDef& field : SchemaRegistry::instance().table("y15W2")->Def.Fields) {
-        if (field.Name != "COMPFEDID")
-            values.append(record.value(field.Name));
-    }
+    for (const ImportColumn& column : ImportW2Form().columns)
+        values.append(record.value(column.field));
     return values;
 }
 
@@ -424,18 +422,18 @@ TEST_F(ImportW2Test, EarlierErrorRowsOfAnEmployeeOnFileLeaveTheList)
               (QList<QVariantList>{earlier[0], earlier[1], earlier[2], earlier[3], refused}));
 }
 
-// A text file fills y15W2 by position (box 9 between boxes 8 and 10) and passes the
-// same clean-up as a sheet's rows.
+// A text file fills y15W2 by position, in the order of the sheet's columns (box 10
+// after box 8: no file gives box 9), and passes the same clean-up as a sheet's rows.
 TEST_F(ImportW2Test, ATextFileFillsTheStagingTableByPosition)
 {
     const Fields record =
-        with(goodW2("234567890", "JOHN", "SMITH"), {{"BOX1", "50000"}, {"BOX9", "7"}, {"BOX10", "10"}, {"SICKPAY", "t"}});
+        with(goodW2("234567890", "JOHN", "SMITH"), {{"BOX1", "50000"}, {"BOX10", "10"}, {"BOX11", "7"}, {"SICKPAY", "t"}});
     const QStringList values = textLine(record);
     ImportRun run = runOf(ImportW2Form(), 1);
     const ImportOutcome outcome = RunTextImport(db, run, ImportW2Form(), LineRecords({values}), prefixes);
     ASSERT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
-    EXPECT_EQ(rows("SELECT EE_SSN, WAGES, ADV_EIC, DEP_BENF, SICKPAY, STATE_LN1 FROM W2"),
-              (QList<QVariantList>{{"234-56-7890", "50000.00", "7.00", "10.00", "X", "CO"}}));
+    EXPECT_EQ(rows("SELECT EE_SSN, WAGES, ADV_EIC, DEP_BENF, NON_AMT, SICKPAY, STATE_LN1 FROM W2"),
+              (QList<QVariantList>{{"234-56-7890", "50000.00", "", "10.00", "7.00", "X", "CO"}}));
 }
 
 // Only the names, address lines and city are staged with their apostrophes as double

@@ -4,9 +4,11 @@
 #include "ImportFixture.h"
 #include "ImportForm.h"
 #include "ImportForms.h"
+#include "ImportFormTypes.h"
 #include "ImportFrame.h"
 #include "ImportPayer.h"
 #include "ImportStatements.h"
+#include "ImportTemplates.h"
 #include "modAppend1095B.h"
 #include "modAppend1095C.h"
 #include "modAppendW2.h"
@@ -101,6 +103,87 @@ TEST_F(TextImportTest, RecordsAreStagedByPositionAndImported)
 
     // A staging table that does not exist fails before anything is written.
     EXPECT_THROW(StageTextRecords(db, "y15NOTHING", {{"a"}}), ImportFailure);
+}
+
+// A filled template saved as text imports as it stands, for every form: the text layout
+// is the template's columns in their order, each value staged in the field its heading
+// names, and only there; the staging table's other fields, which no file of the form
+// carries (the W-2's box 9 between boxes 8 and 10), are staged empty, and a form's year
+// field takes the run's year.
+TEST_F(TextImportTest, EachFormsTemplateSavedAsTextIsStagedAsItStands)
+{
+    qsizetype checked = 0;
+    for (const ImportForm* form : ImportForms()) {
+        SCOPED_TRACE(form->formCode.toStdString());
+        const QStringList headings = textFileColumns(*form);
+        ASSERT_FALSE(headings.isEmpty());
+        TextImportOptions options{",", "\"", true};
+        SetTextImportLayout(options, *form);
+        EXPECT_EQ(options.fields, headings.size());
+        EXPECT_EQ(options.tinField, headings.indexOf(form->staged.tin));
+        // The staging table's text fields, their widths, and those no column fills.
+        QMap<QString, int> widths;
+        QStringList others;
+        for (const FieldDef& field : SchemaRegistry::instance().table(form->stagingTable())->Def.Fields) {
+            if (field.Type != JetType::Text)
+                continue;
+            widths.insert(field.Name, field.Size);
+            if (!headings.contains(field.Name))
+                others.append(field.Name);
+        }
+        // A value under each heading that fits the field of that name and no other
+        // column's: a number, a text or a date of its own.
+        QList<int> headingWidths;
+        for (const QString& heading : headings)
+            headingWidths.append(widths.value(heading));
+        const ImportFieldFits fits(db, *form, headings, headingWidths, ImportFitRoute::TextFile);
+        QStringList values;
+        for (qsizetype k = 0; k < headings.size(); ++k) {
+            const QString own = QString::number(k + 1);
+            switch (fits.kind(k)) {
+            case ImportFieldKind::Amount: values.append(own + QStringLiteral(".25")); break;
+            case ImportFieldKind::Date: values.append(QStringLiteral("01/%1/2015").arg(k % 28 + 1, 2, 10, QLatin1Char('0'))); break;
+            case ImportFieldKind::Tin: values.append(QStringLiteral("400-12-3456")); break;
+            case ImportFieldKind::State: values.append(QStringLiteral("CO")); break;
+            case ImportFieldKind::Zip: values.append(QStringLiteral("80202")); break;
+            // A ticked mark, as a spreadsheet writes TRUE; it is staged as the screens store it.
+            case ImportFieldKind::Mark: values.append(QStringLiteral("TRUE")); break;
+            case ImportFieldKind::Text: {
+                const int width = headingWidths[k];
+                values.append(width > 0 && width <= own.size() ? QStringLiteral("V").left(width) : QStringLiteral("V") + own);
+                break;
+            }
+            }
+        }
+        const QString text = headings.join(QLatin1Char(',')) + QStringLiteral("\r\n") + values.join(QLatin1Char(','))
+                             + QStringLiteral("\r\n");
+        exec(QStringLiteral("DELETE FROM ") + form->stagingTable());
+        QList<StagedRowTakenOut> leaving;
+        const TextRowsTakenOut checks{&leaving, TextImportTextColumns(*form)};
+        StageTextRecords(db, form->stagingTable(), ReadTextImportRecords(text, options), 1, &checks, form,
+                         QStringLiteral("2013"));
+        EXPECT_TRUE(leaving.isEmpty()) << leaving.value(0).reason.toStdString();
+        QStringList expected = values;
+        for (qsizetype k = 0; k < headings.size(); ++k) {
+            if (fits.kind(k) == ImportFieldKind::Mark)
+                expected[k] = QStringLiteral("X");
+        }
+        for (const QString& other : std::as_const(others))
+            expected.append(other == form->yearField ? QStringLiteral("2013") : QString());
+        QStringList columns;
+        for (const QString& field : headings + others)
+            columns.append(QLatin1Char('[') + field + QLatin1Char(']'));
+        const QList<QVariantList> staged =
+            rows(QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + form->stagingTable());
+        ASSERT_EQ(staged.size(), 1);
+        QStringList found;
+        for (const QVariant& value : staged[0])
+            found.append(value.toString());
+        for (qsizetype k = 0; k < found.size(); ++k)
+            EXPECT_EQ(found[k], expected.value(k)) << (headings + others)[k].toStdString();
+        ++checked;
+    }
+    EXPECT_EQ(checked, ImportForms().size());
 }
 
 TEST(TextImportWizard, ProcessRepairsBadAndRepeatedNames)
@@ -208,13 +291,16 @@ TEST_F(TextImportTest, ValuesStagedInStoredFormsLeaveTheCleanUpWhatTheTypedValue
             exec(QStringLiteral("DELETE FROM TempPayeeErr"));
             ImportRun run = runOf(*form, 1);
             // The records whose values do not fit their fields are named alike on both
-            // ways.
+            // ways, their error rows showing the values as the lines hold them.
             QList<StagedRowTakenOut> leaving;
             const TextRowsTakenOut checks{&leaving, TextImportTextColumns(*form)};
             run.stagedInStoredForms = inStoredForms && StageTextRecordsInStoredForms(db, run, *form, records, &checks);
             if (!run.stagedInStoredForms)
                 StageTextRecords(db, form->stagingTable(), records, 1, &checks, form);
+            ImportRowsTakenOut takenOut(
+                db, *form, leaving, "Line", [](qsizetype index) { return index + 1; }, "Import text row");
             CleanUpImport(db, run, *form, prefixes);
+            takenOut.list(run);
             QList<QVariantList> found = rows(QStringLiteral("SELECT * FROM ") + form->stagingTable() + " ORDER BY rowid");
             found.append(rows(errors));
             for (const StagedRowTakenOut& row : std::as_const(leaving))
@@ -222,7 +308,7 @@ TEST_F(TextImportTest, ValuesStagedInStoredFormsLeaveTheCleanUpWhatTheTypedValue
             found.append({run.original, run.errors, run.total, run.stagedInStoredForms});
             return found;
         };
-        if (form->ownCleanUp || !form->textCleanUp)
+        if (form->ownCleanUp)
             continue;
         const QList<QVariantList> typed = stageAndClean(false);
         const QList<QVariantList> given = stageAndClean(true);
@@ -266,7 +352,7 @@ TEST_F(TextImportTest, ALineWithAControlCharacterLeavesAloneWithAnErrorRowNaming
         {"a NUL in a name and an amount", "1099MISC", 1, "DO" + nul + "E", "1" + nul + "0",
          "Line 3 holds a control character (NUL) and was not imported"},
         {"below a line of column names", "1099MISC", 2, "DOE" + nul, "10", "Line 4 holds a control character (NUL) and was not imported"},
-        {"a form whose text rows take only the amounts' rule", "W2C", 1, nul + "DOE", "10",
+        {"a W-2C, its rows cleaned as a sheet's are", "W2C", 1, nul + "DOE", "10",
          "Line 3 holds a control character (NUL) and was not imported"},
         {"a form staged as typed and cleaned after", "1099CAP", 1, "DOE", nul,
          "Line 3 holds a control character (NUL) and was not imported", {{"BOX1", "01/15/2015"}}},
@@ -370,6 +456,11 @@ TEST_F(TextImportTest, AStageTakesOutARecordCutIntoLinesAndALineThatIsOnlyPartOf
         {"a line that ends early without one", names + "a,,c\n", named, {"a|c|-|-|-"}, {"2 " + part}},
         {"short records, each with its TIN", names + short1 + short2 + short1, named,
          {"a|c|400-12-3456||80202", "b|d|401-12-3456||80203", "a|c|400-12-3456||80202"}, {}},
+        // Together the two hold one value more than the layout, and the first one's last
+        // value joined to the second one's first would fit: each is still a record.
+        {"two short records that hold the layout and one more value together",
+         names + "a,,c,,,400-12-3456,1 ELM ST\n" + short2.chopped(1) + QString(23, QLatin1Char(',')) + "5\n", named,
+         {"a|c|400-12-3456|1 ELM ST|-", "b|d|401-12-3456||80203"}, {}},
         {"a line end after the TIN, the next line read afresh",
          names + "a,,c,,,400-12-3456,1 EL\nM,,X,CO,80202" + pad + "\n" + full2, named,
          {"a|c|400-12-3456|1 ELM|80202", "b|d|401-12-3456||80203"}, {cut(2, 3)}},
@@ -425,6 +516,8 @@ TEST_F(TextImportTest, AStageTakesOutARecordCutIntoLinesAndALineThatIsOnlyPartOf
          {"|c|||80202", "a|c|400-12-3456||80202"}, {"2 " + noTin}},
         {"a quoted delimiter stays in its value", names + "\"SMITH, JR\",,\"ACME, INC\",,,\"400-12-3456\",,,X,CO,80202\n",
          quoted, {"SMITH, JR|ACME, INC|400-12-3456||80202"}, {}},
+        {"a doubled quote inside a quoted value", names + "a,,c,,,400-12-3456,\"1 ELM ST \"\"REAR\"\"\",,X,CO,80202\r\n",
+         quoted, {"a|c|400-12-3456|1 ELM ST \"REAR\"|80202"}, {}},
         {"a qualified line end stays in its value",
          names + "\"a\",,\"LE\nE\",,,\"400-12-3456\",,,X,CO,80202" + pad + "\n", quoted,
          {"a|LEE|400-12-3456||80202"}, {"2 holds a control character (U+000A)"}},
@@ -1312,4 +1405,157 @@ TEST_F(TextImportTest, EachFormNamesALineWithoutATinOrARecipientsName)
         ++named;
     }
     EXPECT_EQ(named, ImportForms().size());
+}
+
+// On every form's text file as a spreadsheet saves it (comma-separated, CR LF, the
+// trailing empty fields left out), two sound records whose values add up to one more
+// than the layout, the first ending in a text field, are two records: each holds its TIN
+// where a record holds one and fits the layout alone, so neither is taken for the rest of
+// a record the other starts, and both are imported.
+TEST_F(TextImportTest, EachFormImportsTwoSoundRecordsWhoseValuesAddUpToTheLayoutAndOneMore)
+{
+    // What a form's sound record holds beside its recipient: the boxes its checks insist on.
+    const QHash<QString, QMap<QString, QString>> own{
+        {"1098", {{"BOX1", "10.00"}}},
+        {"1098T", {{"BOX1", "10.00"}}},
+        {"1099A", {{"BOX1", "01/15/2015"}}},
+        {"1099B", {{"BOX1B", "03/02/2014"}, {"BOX1C", "01/15/2015"}}},
+        {"1099C", {{"BOX1", "01/15/2015"}}},
+        {"1099CAP", {{"BOX1", "01/15/2015"}}},
+        {"1099LTC", {{"INSURED_NUM", "500-12-3456"}, {"DATE_CERTIFIED", "01/15/2015"}}},
+        {"1099R", {{"BOX7_DIST_CODE", "7"}}},
+        {"1099S", {{"BOX1", "01/15/2015"}}},
+        {"3921", {{"BOX1", "03/02/2014"}, {"BOX2", "01/15/2015"}}},
+        {"3922", {{"BOX1", "03/02/2014"}, {"BOX2", "01/15/2015"}}},
+        {"W2G", {{"BOX2", "01/15/2015"}}},
+        {"1095B", {{"POLICY_ORIGIN", "B"}}},
+        {"1095C", {{"CODE_14_ALL", "1A"}, {"CODE_16_ALL", "2C"}}},
+    };
+    QStringList unpaired;
+    for (const ImportForm* form : ImportForms()) {
+        SCOPED_TRACE(form->formCode.toStdString());
+        const StagedRecipientFields& f = form->errorListFields ? *form->errorListFields : form->staged;
+        const QStringList fields = textFileColumns(*form);
+        QList<int> widths;
+        for (const QString& field : fields) {
+            int width = 0;
+            for (const FieldDef& def : SchemaRegistry::instance().table(form->stagingTable())->Def.Fields)
+                width = def.Name == field ? def.Size : width;
+            widths.append(width);
+        }
+        const ImportFieldFits fits(db, *form, fields, widths, ImportFitRoute::TextFile);
+        QMap<QString, QString> sound = own.value(form->formCode);
+        sound.insert({{f.firstName, "ANN"}, {f.lastName, "LEE"}});
+        qsizetype extent = 0;   // the last field a sound record fills
+        for (auto it = sound.cbegin(); it != sound.cend(); ++it)
+            extent = std::max(extent, fields.indexOf(it.key()));
+        extent = std::max(extent, fields.indexOf(f.tin));
+        // A field no check of the form's own reads, and what it takes: a text of five
+        // characters, an amount, a date or a ticked mark. A 1095-C covered individual's
+        // line is checked whole once any of it is filled (its SSN, its months).
+        const auto freeValue = [&](qsizetype k) {
+            const QString& field = fields[k];
+            if (sound.contains(field) || form->ownCheckFields.contains(field) || form->rowCheckFields.contains(field)
+                || form->upperFields.contains(field)
+                || (form->formCode == QLatin1String("1095C") && field.startsWith(QLatin1String("PART3_"))))
+                return QString();
+            switch (fits.kind(k)) {
+            case ImportFieldKind::Text: return widths[k] >= 5 ? QStringLiteral("SLOTS") : QString();
+            case ImportFieldKind::Amount: return QStringLiteral("10.00");
+            case ImportFieldKind::Date: return QStringLiteral("01/15/2015");
+            case ImportFieldKind::Mark: return QStringLiteral("T");
+            default: return QString();
+            }
+        };
+        // The first record ends in a free text field, the second in another free field or
+        // its last sound one: their values add up to the layout and one more.
+        qsizetype firstEnd = -1;
+        qsizetype secondEnd = -1;
+        for (qsizetype end = extent; end < fields.size() && firstEnd < 0; ++end) {
+            const qsizetype other = fields.size() - 1 - end;
+            if (other >= extent && fits.kind(end) == ImportFieldKind::Text && freeValue(end) == QLatin1String("SLOTS")
+                && (other == extent || !freeValue(other).isEmpty())) {
+                firstEnd = end;
+                secondEnd = other;
+            }
+        }
+        if (firstEnd < 0) {
+            // Each of two sound records holds at least the values up to its last sound
+            // field: where that lies past the middle of the layout, or no free text field
+            // can end the first, no two add up to it.
+            unpaired.append(form->formCode);
+            continue;
+        }
+        QMap<QString, QString> first = sound;
+        first.insert(f.tin, "400-12-3401");
+        first.insert(fields[firstEnd], "SLOTS");
+        QMap<QString, QString> second = sound;
+        second.insert(f.tin, "400-12-3402");
+        second.insert(f.firstName, "BOB");
+        if (secondEnd != extent)
+            second.insert(fields[secondEnd], freeValue(secondEnd));
+        const QString text = spreadsheetText(fields, {first, second}, ",", true, true);
+        ASSERT_EQ(text.count(QLatin1Char(',')) + 2, fields.size() + 1) << text.toStdString();
+        exec("DELETE FROM TempPayeeErr");
+        TextImportOptions options{",", "\"", false};
+        SetTextImportLayout(options, *form);
+        ImportRun run = runOf(*form, 1);
+        const ImportOutcome outcome = RunTextImport(db, run, *form, ReadTextImportFileRecords(text, options), prefixes);
+        ASSERT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
+        QStringList notes;
+        for (const QVariantList& row : rows("SELECT NOTES FROM TempPayeeErr ORDER BY rowid"))
+            notes.append(row[0].toString());
+        EXPECT_EQ(notes, QStringList()) << fields[firstEnd].toStdString() << " " << fields[secondEnd].toStdString();
+        EXPECT_EQ(run.original, 2);
+        EXPECT_EQ(run.errors, 0);
+        EXPECT_EQ(run.total, 2);
+        QStringList stored;
+        for (const QVariantList& row : rows("SELECT SSN, FNAME FROM PERSON WHERE COMPANYID = 1 ORDER BY SSN"))
+            stored.append(row[0].toString() + QLatin1Char(' ') + row[1].toString());
+        EXPECT_EQ(stored, (QStringList{"400-12-3401 ANN", "400-12-3402 BOB"}));
+        exec("DELETE FROM PERSON WHERE COMPANYID = 1");
+    }
+    // The forms where no two sound records add up so: their sound records reach past the
+    // middle of the layout, or no free text field can end the first.
+    EXPECT_EQ(unpaired, (QStringList{"1099C", "1099CAP", "1099LTC", "1099B", "1099R", "1099A", "1098T", "1098", "1099S",
+                                     "1095C", "3921", "3922"}));
+}
+
+// A file saved with its line of column names, read with the first row not taken for
+// names: the names' line is named by its line like any other line refused, its error row
+// showing what stands in its TIN column, and the records after it are imported.
+TEST_F(TextImportTest, ALineOfColumnNamesIsNamedWithWhatItsTinColumnHolds)
+{
+    const struct {
+        const ImportForm* form;
+        const char* notes;
+    } cases[] = {
+        {&Import1099MISCForm(), "Line 1: 'MIDNAME' does not fit MIDNAME (1 character)"},
+        {&ImportW2CForm(), "Line 1: 'CORR_SSN' does not fit CORR_SSN (a TIN)"},
+    };
+    for (const auto& c : cases) {
+        const ImportForm* form = c.form;
+        SCOPED_TRACE(form->formCode.toStdString());
+        exec("DELETE FROM TempPayeeErr");
+        const StagedRecipientFields& f = form->errorListFields ? *form->errorListFields : form->staged;
+        const QStringList fields = textFileColumns(*form);
+        QMap<QString, QString> names;
+        for (const QString& field : fields)
+            names.insert(field, field);
+        const QMap<QString, QString> record{{f.tin, "400-12-3456"}, {f.firstName, "ANN"}, {f.lastName, "LEE"}};
+        TextImportOptions options{",", "\"", false};
+        SetTextImportLayout(options, *form);
+        ImportRun run = runOf(*form, 1);
+        const ImportOutcome outcome = RunTextImport(
+            db, run, *form, ReadTextImportFileRecords(spreadsheetText(fields, {names, record}, ",", true, true), options), prefixes);
+        ASSERT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
+        QStringList listed;
+        for (const QVariantList& row : rows("SELECT NOTES, SSN, FirstName, LastName FROM TempPayeeErr ORDER BY rowid"))
+            listed.append(row[0].toString() + QLatin1Char('|') + row[1].toString() + QLatin1Char('|') + row[2].toString()
+                          + QLatin1Char('|') + row[3].toString());
+        EXPECT_EQ(listed, QStringList{QString::fromLatin1(c.notes) + "|" + f.tin + "|" + f.firstName + "|" + f.lastName});
+        EXPECT_EQ(run.original, 2);
+        EXPECT_EQ(run.errors, 1);
+        EXPECT_EQ(run.total, 1);
+    }
 }

@@ -7,6 +7,8 @@
 #include "ImportSheetGrid.h"
 #include "TwipsGeometry.h"
 #include "ImportTemplates.h"
+#include "ImportForms.h"
+#include "TextImport.h"
 #include "Import1099MISC.h"
 #include "X11Keys.h"
 #include "Workbook.h"
@@ -745,37 +747,42 @@ TEST_F(ImportScreenTest, TheChecksComeInOrderAndTheCountBoxTakesDigitsOnly)
 }
 
 // The year box reads as the number it begins with: a year after 2015 is refused, whatever
-// follows it, before the file is asked for; an earlier one, or the box's prompt, goes on.
+// follows it, before the file is asked for, a workbook or a text file; an earlier one, or
+// the box's prompt, goes on.
 TEST_F(ImportScreenTest, AYearAfterTheTaxYearIsRefusedWhateverFollowsIt)
 {
-    const struct {
-        const char* year;
-        bool refused;
-    } cases[] = {
-        {"2016", true},  {"2016x", true},  {" 2016 ", true}, {"1E400", true},
-        {"2015", false}, {"2014x", false}, {"Year", false},  {"abc", false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.year);
-        panelPrompter.shown.clear();
-        files.asked.clear();
-        // A cancelled file dialog empties the form type and the count.
-        screen->cboTaxForm->setCurrentIndex(-1);
-        screen->txtExcelRecord->clear();
-        choose("Acme", "W-2C", "1");
-        screen->txtYear->setText(QString::fromLatin1(c.year));
-        panelPrompter.answers.enqueue(MsgResult::Yes);
-        if (c.refused)
-            panelPrompter.answers.enqueue(MsgResult::OK);
-        screen->cmdImport->click();
-        if (c.refused) {
-            ASSERT_EQ(panelPrompter.shown.size(), 2);
-            EXPECT_EQ(panelPrompter.shown[1].text, "Invalid year. Please select other year.");
-            EXPECT_EQ(panelPrompter.shown[1].title, "Import Data");
-            EXPECT_TRUE(files.asked.isEmpty());
-        } else {
-            EXPECT_EQ(panelPrompter.shown.size(), 1);
-            EXPECT_EQ(files.asked.size(), 1);
+    for (QRadioButton* source : {screen->optSpreadsheet, screen->optASCII}) {
+        SCOPED_TRACE(source->objectName().toStdString());
+        source->setChecked(true);
+        const struct {
+            const char* year;
+            bool refused;
+        } cases[] = {
+            {"2016", true},  {"2016x", true},  {" 2016 ", true}, {"1E400", true},
+            {"2015", false}, {"2014x", false}, {"Year", false},  {"abc", false},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.year);
+            panelPrompter.shown.clear();
+            files.asked.clear();
+            // A cancelled file dialog empties the form type and the count.
+            screen->cboTaxForm->setCurrentIndex(-1);
+            screen->txtExcelRecord->clear();
+            choose("Acme", "W-2C", "1");
+            screen->txtYear->setText(QString::fromLatin1(c.year));
+            panelPrompter.answers.enqueue(MsgResult::Yes);
+            if (c.refused)
+                panelPrompter.answers.enqueue(MsgResult::OK);
+            screen->cmdImport->click();
+            if (c.refused) {
+                ASSERT_EQ(panelPrompter.shown.size(), 2);
+                EXPECT_EQ(panelPrompter.shown[1].text, "Invalid year. Please select other year.");
+                EXPECT_EQ(panelPrompter.shown[1].title, "Import Data");
+                EXPECT_TRUE(files.asked.isEmpty());
+            } else {
+                EXPECT_EQ(panelPrompter.shown.size(), 1);
+                EXPECT_EQ(files.asked.size(), 1);
+            }
         }
     }
 }
@@ -997,6 +1004,76 @@ TEST_F(ImportScreenTest, ATextFileGoesThroughTheWizardAndAFailureLeavesItWaiting
     QTest::qWait(0);
     EXPECT_EQ(screen->cboTaxForm->currentText(), "1099-INT");
     EXPECT_EQ(screen->SSPanel->text(), " 1099-INT tax file is imported.   Original: 2   //   Errors: 0   //   Imported: 2");
+}
+
+// A text file's returns are checked as a workbook's are. The W-2C's corrected SSNs pass
+// its SSN rules, their separators made dashes, and each return takes the year box's
+// year, which is checked again when Process runs: the screen stays usable meanwhile.
+// With "All SSN" chosen, a form that asks regroups every TIN as an SSN.
+TEST_F(ImportScreenTest, ATextFileOfReturnsIsCheckedAsAWorkbookIs)
+{
+    const QString file = path + QStringLiteral(".dir/returns.csv");
+    // Runs the records through the wizard, comma-separated, each value in its field.
+    const auto importText = [&](const QList<QMap<QString, QString>>& records, const QString& yearAtProcess) {
+        const ImportForm& form = *FindImportForm(screen->formList());
+        {
+            QFile out(file);
+            EXPECT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            for (const QMap<QString, QString>& record : records) {
+                QStringList values;
+                for (const QString& field : TextImportLayout(form))
+                    values.append(record.value(field));
+                out.write(values.join(QLatin1Char(',')).toUtf8() + "\r\n");
+            }
+        }
+        screen->optASCII->setChecked(true);
+        panelPrompter.answers.enqueue(MsgResult::Yes);
+        files.answers.enqueue(file);
+        screen->cmdImport->click();
+        FrmImportTextFile* wizard = screen->textWizard();
+        if (!wizard)
+            return;
+        wizard->optDelimiter[2]->click();
+        if (!yearAtProcess.isEmpty()) {
+            const QString year = screen->txtYear->text();
+            screen->txtYear->setText(yearAtProcess);
+            panelPrompter.shown.clear();
+            panelPrompter.answers.enqueue(MsgResult::OK);
+            wizard->cmdFinish->click();
+            ASSERT_EQ(panelPrompter.shown.size(), 1);
+            EXPECT_EQ(panelPrompter.shown[0].text, "Invalid year. Please select other year.");
+            EXPECT_EQ(count(form.tableName, "COMPFEDID = 1"), 0);
+            EXPECT_TRUE(wizard->cmdFinish->isEnabled());
+            screen->txtYear->setText(year);
+        }
+        wizard->cmdFinish->click();
+    };
+    const QMap<QString, QString> employee{{"FIRSTNAME", "ANN"},  {"LASTNAME", "LEE"},    {"ADDRESS1", "1 ELM ST"},
+                                          {"CITY", "DENVER"},    {"STATE", "CO"},       {"ZIP", "80202"},
+                                          {"INCORR_SSN", "111-22-3333"}, {"CORR_BOX1", "150.00"}};
+    const auto with = [](QMap<QString, QString> record, const QMap<QString, QString>& values) {
+        record.insert(values);
+        return record;
+    };
+    choose("Acme", "W-2C", "3");
+    screen->txtYear->setText("2014");
+    importText({with(employee, {{"CORR_SSN", "234-56-7890"}}),
+                with(employee, {{"CORR_SSN", "234/56/7891"}, {"FIRSTNAME", "BOB"}}),
+                with(employee, {{"CORR_SSN", "234567892"}, {"FIRSTNAME", "CAL"}})},
+               "2016x");
+    EXPECT_EQ(rows("SELECT EE_SSN, EE_FNAME, YR_CORR FROM W2C WHERE COMPFEDID = 1 ORDER BY EE_SSN"),
+              (QList<QVariantList>{{"234-56-7890", "ANN", "2014"}, {"234-56-7891", "BOB", "2014"}}));
+    EXPECT_EQ(rows("SELECT SSN, FirstName, NOTES FROM TempPayeeErr WHERE CompanyID = 1"),
+              (QList<QVariantList>{{"234567892", "CAL", "SSN not in proper format"}}));
+
+    exec("DELETE FROM TempPayeeErr");
+    choose("Acme", "1099-S", "1");
+    screen->optSSN->setChecked(true);
+    importText({{{"TIN", "400123456"}, {"FIRSTNAME", "ANN"}, {"LASTNAME", "LEE"}, {"ADDR_LN1", "1 ELM ST"},
+                 {"CITY", "DENVER"}, {"STATE", "CO"}, {"ZIP", "80202"}, {"BOX1", "6/30/2015"}, {"BOX2", "250000"}}},
+               QString());
+    EXPECT_EQ(rows("SELECT R_SSN, R_FNAME FROM [1099S] WHERE COMPFEDID = 1"), (QList<QVariantList>{{"400-12-3456", "ANN"}}));
+    EXPECT_EQ(count("TempPayeeErr"), 0);
 }
 
 // The screen runs every form's import alike: five 1099-G records, the third with a

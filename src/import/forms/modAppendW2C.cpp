@@ -76,7 +76,6 @@ ImportForm make()
     form.amountFields << QStringLiteral("PRE_BOX9") << QStringLiteral("CORR_BOX9");
     form.zeroAmountsStay = true;
     form.flagsTakeAnyText = true;
-    form.textCleanUp = false;
     form.appliedForTest = false;
     form.slashFields = QStringList{"INCORR_SSN"};
     form.tinRules = TinW2CError;

@@ -21,10 +21,6 @@ struct ImportRun;
 // list, the rejected rows dropped and the three counts. It touches only the payer's
 // staged rows and the error-list rows this run writes. Failures are ImportFailure.
 void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixLookup& prefixes);
-// For a form whose text-file rows take no clean-up: their amounts alone brought into
-// their stored forms, and each row with an amount that is no number or too large taken
-// out with an error row; the three counts as the clean-up leaves them.
-void CleanUpImportAmounts(DBObj& db, ImportRun& run, const ImportForm& form);
 
 // The columns of an error-list row that a staged row fills, in order, and what of the
 // staged rows `alias` fills them: the payer, the recipient's TIN, names, address and

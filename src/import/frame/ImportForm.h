@@ -219,7 +219,6 @@ struct ImportForm {
     // out keeps its message.
     bool tinWarningsNotedByTin = false;
     QMap<QString, QString> messages;   // error code -> the message the error list shows
-    bool textCleanUp = true;           // a text file's staged rows pass the clean-up (W-2C's only its amount rule)
     // The faults of a row's own (its own checks, each amount too large) take out only
     // that row, each listed for every staged row of its TIN; a TIN the TIN rules reject
     // still takes out every row of it.

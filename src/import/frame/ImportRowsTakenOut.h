@@ -82,6 +82,8 @@ public:
     // the row holds no control character.
     const QStringList& row(const QStringList& row, qsizetype index, const QString& reason = QString(),
                            const QString& message = QString(), const ImportMisfit& misfit = {});
+    // Whether that row is taken out.
+    bool takingOut() const { return !m_reason.isEmpty(); }
     // After the insert of that row: lists it when it is taken out.
     void staged();
 

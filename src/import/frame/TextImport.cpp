@@ -13,6 +13,7 @@
 #include "SchemaRegistry.h"
 #include "TextHelpers.h"
 
+#include <QHash>
 #include <QSet>
 
 #include <algorithm>
@@ -20,14 +21,17 @@
 
 namespace {
 
-// The text fields of a form's import layout in order, their widths, and the fields of
-// the staging table after them that no file of the form carries (the form's fields that
-// are always staged empty), which are staged empty.
+// The fields of a form's import layout in order and their widths (0: any), the text
+// fields of the staging table no file of the form carries, which are staged empty, and
+// the field that takes the run's year, where the form has one. The layout is the form's
+// import columns in the order of its template: a filled template saved as text imports
+// as it stands. Without a form, the layout is the staging table's text fields.
 struct TextStagingFields {
     const SchemaTable* table = nullptr;
     QStringList names;
     QList<int> widths;
     QStringList notCarried;
+    QString yearField;
 };
 
 TextStagingFields textStagingFields(const QString& stagingTable, const ImportForm* form = nullptr)
@@ -36,22 +40,33 @@ TextStagingFields textStagingFields(const QString& stagingTable, const ImportFor
     fields.table = SchemaRegistry::instance().table(stagingTable);
     if (!fields.table)
         return fields;
+    QHash<QString, int> widths;
+    QStringList texts;
     for (const FieldDef& field : fields.table->Def.Fields) {
         if (field.Type != JetType::Text)
             continue;
-        fields.names.append(field.Name);
-        fields.widths.append(field.Size);
+        texts.append(field.Name);
+        widths.insert(field.Name, field.Size);
     }
-    // The layout ends with the last field a file of the form carries: a value past it
-    // would land in a field the form's file has not (the 1099-CAP's check box and second
-    // name line, the 1095-B's issuer block).
-    if (form) {
-        qsizetype end = fields.names.size();
-        while (end > 0 && form->emptyFields.contains(fields.names[end - 1]))
-            --end;
-        fields.notCarried = fields.names.mid(end);
-        fields.names.resize(end);
-        fields.widths.resize(end);
+    if (!form) {
+        fields.names = texts;
+        for (const QString& name : std::as_const(texts))
+            fields.widths.append(widths.value(name));
+        return fields;
+    }
+    for (const ImportColumn& column : form->columns) {
+        fields.names.append(column.field);
+        fields.widths.append(widths.value(column.field));
+    }
+    // A field between two of the template's columns that no file carries (the W-2's box
+    // 9) takes no value of the file's: the values after it would land one field on.
+    for (const QString& name : std::as_const(texts)) {
+        if (fields.names.contains(name))
+            continue;
+        if (name == form->yearField)
+            fields.yearField = name;
+        else
+            fields.notCarried.append(name);
     }
     return fields;
 }
@@ -93,10 +108,10 @@ QStringList joinedLines(const QList<QStringList>& records, qsizetype first, qsiz
 // How a file's lines make its records, judged by the fit of their values to the fields
 // of the form's layout. A line that holds every field is a record of its own. Lines are
 // joined into one record, a line end having cut it, only where the joined record fits
-// the layout field by field: where it holds every field of the layout, the values the
-// line ends cut need fit, joined again, as a full record cut in two gives them whatever
-// else it holds; where it is shorter, every value, and the two are no records of their
-// own each (the second with a TIN where a record holds one, both fitting alone). Any
+// the layout field by field and the lines are no records of their own each (the second
+// with a TIN where a record holds one, both fitting alone): where it holds every field
+// of the layout, the values the line ends cut need fit, joined again, as a full record
+// cut in two gives them whatever else it holds; where it is shorter, every value. Any
 // other line is judged alone, so a sound record is never refused for its neighbour's
 // fault, and a footer is named on its own.
 class TextRecordShape {
@@ -175,9 +190,13 @@ private:
         // The values the line ends cut, joined again, fit where they stand.
         if (!cutValuesFit(first, end, next))
             return false;
+        // Two lines that are each a record that fits on its own are two records, however
+        // many values they hold together.
+        if (withTin && holdsTin(next) && fitsLayout(record) && fitsLayout(next))
+            return false;
         if (size >= m_fields)
             return true;
-        // Short of the layout: every value fits, and the two are not two records.
+        // Short of the layout: every value fits.
         for (qsizetype k = 0; k < offset; ++k) {
             if (!m_fits.fits(k, record[k]))
                 return false;
@@ -186,7 +205,7 @@ private:
             if (!m_fits.fits(offset + j, next[j]))
                 return false;
         }
-        return !(withTin && holdsTin(next) && fitsLayout(record) && fitsLayout(next));
+        return true;
     }
 
     // Whether each value a line end cut among the lines from `first` to `end` (`next`
@@ -228,7 +247,8 @@ QString cutToWidth(const QString& value, int width)
 }
 
 // One insert per record: value k to text field k, NULL where the record has no value k;
-// a field no file of the form carries the empty text. A value is staged only where it
+// a field no file of the form carries the empty text, the form's year field `year`. A
+// value is staged only where it
 // fits its field: a record holding one that does not, named with `takenOut`, is staged
 // cut to the fields' widths to be taken out again; without, it fails the stage. With
 // `stored` the values of the form's columns take their stored forms, a missing one as
@@ -236,7 +256,7 @@ QString cutToWidth(const QString& value, int width)
 // characters and listed; without, the engine refuses a NUL.
 void stageRecords(DBObj& db, const QString& stagingTable, const QList<QStringList>& records,
                   std::optional<qint64> payerKey, const TextRowForms* stored, const TextRowsTakenOut* takenOut,
-                  const ImportForm* form)
+                  const ImportForm* form, const QString& year)
 {
     const TextStagingFields staging = textStagingFields(stagingTable, form);
     if (!staging.table)
@@ -263,11 +283,19 @@ void stageRecords(DBObj& db, const QString& stagingTable, const QList<QStringLis
         marks.append(QStringLiteral("?"));
     }
     const qsizetype fields = names.size();
+    // The values every record is staged with after its own: the year, the payer's key.
+    QVariantList more;
+    if (!staging.yearField.isEmpty()) {
+        names.append(Bracket(staging.yearField));
+        marks.append(QStringLiteral("?"));
+        more.append(year);
+    }
     if (payerKey) {
         if (staging.table->PayerKeyColumn.isEmpty())
             throw ImportFailure(QStringLiteral("Open ") + stagingTable);
         names.append(Bracket(staging.table->PayerKeyColumn));
         marks.append(QStringLiteral("?"));
+        more.append(*payerKey);
     }
     QStringList bound = names;
     for (const QString& name : staging.notCarried) {
@@ -281,15 +309,13 @@ void stageRecords(DBObj& db, const QString& stagingTable, const QList<QStringLis
     std::optional<ImportOwnChecks> ownChecks;
     if (insert.checkAs(staging.table->name(), bound, staging.notCarried))
         ownChecks.emplace(db);
-    QVariantList values(bound.size());
-    if (payerKey)
-        values.last() = *payerKey;
+    QVariantList values(fields);
+    values.append(more);
     const qsizetype columns = stored ? std::min(stored->columns, fields) : 0;
     // Staged in stored forms, a record is bound as texts, its amounts as the bytes of
-    // their stored forms, the payer's key after them.
+    // their stored forms, the year and the payer's key after them.
     QStringList kept;
     ImportStoredAmounts amounts(columns);
-    const QVariantList payer = payerKey ? QVariantList{*payerKey} : QVariantList();
     ImportRowsToStage toStage(db, takenOut ? takenOut->rows : nullptr,
                               takenOut ? takenOut->textColumns : ImportTextColumns());
     const qsizetype tinColumn = takenOut ? staging.names.indexOf(textTinField(staging, form)) : -1;
@@ -329,9 +355,6 @@ void stageRecords(DBObj& db, const QString& stagingTable, const QList<QStringLis
         ImportMisfit misfit;
         const bool unreadable = undecoded.holds(index);
         const bool opensUnclosed = unclosed.holds(index);
-        // A blank line is no record: where no clean-up purges it, it is not staged.
-        if (takenOut && takenOut->blankLinesLeftOut && !unreadable && !opensUnclosed && !holdsValues(records[index]))
-            continue;
         // A record a line end cut short is staged once, whole, and leaves under its first
         // line; any other line is judged alone.
         const qsizetype end = unreadable || opensUnclosed ? index + 1 : shape.recordEnd(index, joined);
@@ -370,12 +393,15 @@ void stageRecords(DBObj& db, const QString& stagingTable, const QList<QStringLis
         const QStringList& record = toStage.row(whole, index, reason, message, misfit);
         index = end - 1;
         // A record that fits is staged as it stands, each mark in its stored form; one
-        // taken out is cut to the fields' widths, to be read back for its error row.
+        // taken out is cut to the fields' widths, to be read back for its error row, which
+        // shows the values as the line holds them, never in the stored forms the clean-up
+        // would make of them (a TIN "APPLIED FOR", a mark "X").
+        const bool asHeld = toStage.takingOut();
         const auto valueAt = [&](qsizetype k) {
-            return markFields[k] ? ImportStoredMark(record.at(k), form->flagsTakeAnyText)
-                                 : cutToWidth(record.at(k), staging.widths.at(k));
+            return markFields[k] && !asHeld ? ImportStoredMark(record.at(k), form->flagsTakeAnyText)
+                                            : cutToWidth(record.at(k), staging.widths.at(k));
         };
-        if (stored) {
+        if (stored && !asHeld) {
             kept.resize(columns);
             for (qsizetype k = 0; k < columns; ++k) {
                 const QStringView cell = k < record.size() ? QStringView(record.at(k)) : QStringView();
@@ -390,7 +416,7 @@ void stageRecords(DBObj& db, const QString& stagingTable, const QList<QStringLis
             // have made of it, as a sheet's missing cell is.
             for (qsizetype k = columns; k < fields; ++k)
                 kept.append(k < record.size() ? valueAt(k) : QString(QLatin1String("")));
-            amounts.run(insert, kept, payer);
+            amounts.run(insert, kept, more);
             toStage.staged();
             continue;
         }
@@ -403,25 +429,19 @@ void stageRecords(DBObj& db, const QString& stagingTable, const QList<QStringLis
 }
 
 // The stage can give a form's text rows their stored forms in place of the clean-up's
-// own passes over the typed values only where the two cannot differ: the form's columns
-// are the staging table's first text fields, every field a rule names is one of them
-// and takes that rule alone, none is upper-cased first, only fields without a rule take
-// a stand-in, and the form's text rows pass the frame's clean-up. Whole numbers stay
+// own passes over the typed values only where the two cannot differ: every field a rule
+// names is one of the form's columns (its layout) and takes that rule alone, none is
+// upper-cased first, only fields without a rule take a stand-in, and the form has no
+// clean-up of its own. Whole numbers stay
 // typed: the clean-up empties a "0" before it rounds, and "00" or "0.4" rounded to "0"
 // would be emptied after.
 bool storedFormsFitText(const ImportForm& form)
 {
-    if (form.ownCleanUp || !form.textCleanUp || !form.wholeNumberFields.isEmpty())
+    if (form.ownCleanUp || !form.wholeNumberFields.isEmpty())
         return false;
-    const TextStagingFields staging = textStagingFields(form.stagingTable(), &form);
-    if (!staging.table || staging.names.size() < form.columns.size())
+    if (!SchemaRegistry::instance().table(form.stagingTable()))
         return false;
-    QStringList columns;
-    for (qsizetype k = 0; k < form.columns.size(); ++k) {
-        if (form.columns[k].field != staging.names[k])
-            return false;
-        columns.append(form.columns[k].field);
-    }
+    const QStringList columns = TextImportLayout(form);
     QStringList ruled = form.amountFields + form.wholeNumberFields + form.flagFields + form.dateFields + form.slashFields;
     ruled.append(form.staged.tin);
     if (!form.staged.phone.isEmpty())
@@ -442,9 +462,10 @@ bool storedFormsFitText(const ImportForm& form)
 } // namespace
 
 void StageTextRecords(DBObj& db, const QString& stagingTable, const QList<QStringList>& records,
-                      std::optional<qint64> payerKey, const TextRowsTakenOut* takenOut, const ImportForm* form)
+                      std::optional<qint64> payerKey, const TextRowsTakenOut* takenOut, const ImportForm* form,
+                      const QString& year)
 {
-    stageRecords(db, stagingTable, records, payerKey, nullptr, takenOut, form);
+    stageRecords(db, stagingTable, records, payerKey, nullptr, takenOut, form, year);
 }
 
 bool StageTextRecordsInStoredForms(DBObj& db, const ImportRun& run, const ImportForm& form,
@@ -453,13 +474,18 @@ bool StageTextRecordsInStoredForms(DBObj& db, const ImportRun& run, const Import
     if (!storedFormsFitText(form))
         return false;
     const TextRowForms stored(form);
-    stageRecords(db, form.stagingTable(), records, run.payer.key, &stored, takenOut, &form);
+    stageRecords(db, form.stagingTable(), records, run.payer.key, &stored, takenOut, &form, run.year);
     return true;
+}
+
+QStringList TextImportLayout(const ImportForm& form)
+{
+    return textStagingFields(form.stagingTable(), &form).names;
 }
 
 qsizetype TextImportLayoutFields(const ImportForm& form)
 {
-    return textStagingFields(form.stagingTable(), &form).names.size();
+    return TextImportLayout(form).size();
 }
 
 void SetTextImportLayout(TextImportOptions& options, const ImportForm& form)
@@ -525,14 +551,13 @@ ImportOutcome RunTextImport(DBObj& db, ImportRun& run, const ImportForm& form, c
         // a record a line end cut short and a line that holds only part of one leave
         // alone.
         QList<StagedRowTakenOut> leaving;
-        // Only the frame's clean-up judges any text in a TIN.
         const TextRowsTakenOut checks{&leaving, TextImportTextColumns(form), records.unclosed, records.undecoded,
-                                      records.lines, !form.ownCleanUp && !form.textCleanUp};
+                                      records.lines};
         run.stagedInStoredForms = StageTextRecordsInStoredForms(db, run, form, records.records, &checks);
         // Every row takes the payer's key as it is staged: a staging table whose key may
         // not be empty (W-2C's) takes no row without it.
         if (!run.stagedInStoredForms)
-            StageTextRecords(db, staging, records.records, run.payer.key, &checks, &form);
+            StageTextRecords(db, staging, records.records, run.payer.key, &checks, &form, run.year);
         run.stagedForPayerOnly = true;
         copy.addIndexes();
         ImportRowsTakenOut takenOut(
@@ -541,10 +566,8 @@ ImportOutcome RunTextImport(DBObj& db, ImportRun& run, const ImportForm& form, c
             QStringLiteral("Import text row"));
         if (form.ownCleanUp)
             form.ownCleanUp(db, run);
-        else if (form.textCleanUp)
-            CleanUpImport(db, run, form, prefixes);
         else
-            CleanUpImportAmounts(db, run, form);
+            CleanUpImport(db, run, form, prefixes);
         takenOut.list(run);
         // The errors are the records refused, however many error rows each has: the
         // file's records are those refused and those imported.

@@ -32,14 +32,15 @@ struct ImportRun;
 // `tinStandIn`), whatever the form: no clean-up then drops it unseen; and a line with its
 // TIN but no first name, last name or second name line of its recipient, which the
 // recipient screen refuses ("holds no recipient name", ImportRecipientRowFault). The
-// yardstick of a record is the form's layout, the text fields of its staging table a
-// file of the form carries. Lines are joined into one record, a line end having cut it,
-// only where the joined record fits the layout field by field (TextImport.cpp says when);
-// such a record is staged once, whole, and leaves listed with a message that names all
-// its lines and what is known of them ("Lines 2-3 may be one cut record, TIN on 2 only:
-// not imported"). Any other line is judged alone: a short line with a TIN whose values
-// fit is a record, imported with its missing fields empty, whatever its neighbours hold.
-// They are listed in `rows`.
+// yardstick of a record is the form's layout (TextImportLayout). Lines are joined into
+// one record, a line end having cut it, only where the joined record fits the layout
+// field by field, and never two lines that are each a record that fits on its own (a
+// TIN in its TIN column, its values fitting; TextImport.cpp says when); such a record is
+// staged once, whole, and leaves listed with a message that names all its lines and what
+// is known of them ("Lines 2-3 may be one cut record, TIN on 2 only: not imported"). Any
+// other line is judged alone: a short line with a TIN whose values fit is a record,
+// imported with its missing fields empty, whatever its neighbours hold. They are listed
+// in `rows`.
 struct TextRowsTakenOut {
     QList<StagedRowTakenOut>* rows = nullptr;
     ImportTextColumns textColumns;
@@ -50,31 +51,29 @@ struct TextRowsTakenOut {
     QList<qsizetype> undecoded = {};
     // The line each record starts on (TextImportRecords); none: its place, from 1.
     QList<qint64> lines = {};
-    // Whether a line that holds no value is left out, where no clean-up would purge it.
-    bool blankLinesLeftOut = false;
 };
 
-// Adds one row per record to a staging table: value k to the k-th text field of the
-// layout (the table's, or with `form` the form's); empty values past the last field are
-// left out; fields past the last value stay empty (NULL), and the fields after the layout
-// no file of the form carries take the empty text. A record with a value past the layout
-// that holds text, or a value that does not fit its field (its width; with `form` its
-// kind), cannot be imported as it stands: it is taken out with `takenOut`, and fails the
-// step without; a value is never cut to fit. With `payerKey` every row takes it as its
-// payer's key (the table's payer column). With `takenOut` the records it names are
-// staged without their control characters and listed; without, a record that holds a
-// NUL fails the step. With `form` the fields its sheet rows stage with apostrophes as
-// double quotes are staged so. Failures are ImportFailure.
+// Adds one row per record to a staging table: value k to the k-th field of the layout
+// (the table's text fields, or with `form` the form's); empty values past the last field
+// are left out; fields past the last value stay empty (NULL), the fields no file of the
+// form carries take the empty text and the form's year field `year`. A record with a
+// value past the layout that holds text, or a value that does not fit its field (its
+// width; with `form` its kind), cannot be imported as it stands: it is taken out with
+// `takenOut`, and fails the step without; a value is never cut to fit. With `payerKey`
+// every row takes it as its payer's key (the table's payer column). With `takenOut` the
+// records it names are staged without their control characters and listed; without, a
+// record that holds a NUL fails the step. With `form` the fields its sheet rows stage
+// with apostrophes as double quotes are staged so. Failures are ImportFailure.
 void StageTextRecords(DBObj& db, const QString& stagingTable, const QList<QStringList>& records,
                       std::optional<qint64> payerKey = std::nullopt, const TextRowsTakenOut* takenOut = nullptr,
-                      const ImportForm* form = nullptr);
-// The same for one import of the form, with the run's payer's key, the values of the
-// form's columns already in the stored forms the clean-up's format pass would give them
-// (the rules the stage step gives a sheet's cells) and a missing one staged empty: the
-// clean-up that follows with the run's stagedInStoredForms set stores the same rows.
-// False, with nothing staged, for a form where the two could differ (its columns not the
-// staging table's first text fields, a field with two rules, or upper-cased or given a
-// stand-in before its rule, a clean-up of its own or none).
+                      const ImportForm* form = nullptr, const QString& year = QString());
+// The same for one import of the form, with the run's payer's key and year, the values
+// of the form's columns already in the stored forms the clean-up's format pass would
+// give them (the rules the stage step gives a sheet's cells) and a missing one staged
+// empty: the clean-up that follows with the run's stagedInStoredForms set stores the
+// same rows. False, with nothing staged, for a form where the two could differ (a field
+// with two rules, or upper-cased or given a stand-in before its rule, a clean-up of its
+// own or none).
 bool StageTextRecordsInStoredForms(DBObj& db, const ImportRun& run, const ImportForm& form,
                                    const QList<QStringList>& records, const TextRowsTakenOut* takenOut = nullptr);
 
@@ -89,8 +88,8 @@ QStringList RepairTextFieldNames(const QStringList& names, const std::function<d
 
 // One import of a text file's records for the run's payer, all or nothing: the payer's
 // transmittal row of the form deleted, the staging table emptied, the records staged by
-// position, every staged row given the payer's key, the clean-up (for the forms whose
-// text rows take one), the after-import save, the staging table emptied again. A record
+// position, every staged row given the payer's key, the clean-up the form's sheet rows
+// take (its TIN rules and separators, its year; or the form's own), the after-import save, the staging table emptied again. A record
 // that holds a NUL, or a control character in a name, an address, a code or an ID, one a
 // line end cut short, a line that holds only part of a record, values without a TIN or
 // no name of its recipient, a record holding a value that does not fit its field, one on
@@ -101,12 +100,15 @@ QStringList RepairTextFieldNames(const QStringList& names, const std::function<d
 ImportOutcome RunTextImport(DBObj& db, ImportRun& run, const ImportForm& form, const TextImportRecords& records,
                             EinPrefixLookup& prefixes);
 
-// The fields of the form's import layout: the text fields of its staging table, which a
-// record's values fill in order, up to the last a file of the form carries (the fields
-// after it the form always stages empty).
+// The fields of the form's import layout, which a record's values fill in order: the
+// form's import columns, in the order of its template (the sheet's columns). The other
+// text fields of its staging table no file of the form carries: they are staged empty,
+// and the form's year field takes the run's year (the screen's year box).
+QStringList TextImportLayout(const ImportForm& form);
+// Their number.
 qsizetype TextImportLayoutFields(const ImportForm& form);
 // The options' layout for the form: its fields and where a record holds its TIN.
 void SetTextImportLayout(TextImportOptions& options, const ImportForm& form);
-// The text columns of the form's staging table for a text file's records, in the order
-// the records give their values (the table's text fields).
+// The text columns of the form's layout for a text file's records, in the order the
+// records give their values.
 ImportTextColumns TextImportTextColumns(const ImportForm& form);

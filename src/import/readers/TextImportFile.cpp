@@ -363,11 +363,14 @@ QStringList SplitQualifiedTextImportRecord(QStringView text, const TextImportOpt
         if (open) {
             if (rest.startsWith(qualifier)) {
                 i += qualifier.size();
-                // A doubled qualifier stays inside the value, removed as every other.
-                if (text.sliced(i).startsWith(qualifier))
+                // A doubled qualifier is one qualifier of the value, as a spreadsheet
+                // writes a quote inside a quoted value.
+                if (text.sliced(i).startsWith(qualifier)) {
+                    value.append(qualifier);
                     i += qualifier.size();
-                else
+                } else {
                     open = false;
+                }
             } else {
                 value.append(text[i]);
                 ++i;

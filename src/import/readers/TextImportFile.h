@@ -61,8 +61,9 @@ QStringList TextImportLines(const QString& text);
 QStringList SplitTextImportLine(QString line, const TextImportOptions& options);
 // The values of a record's text with a qualifier: a value that opens with it (after
 // blanks) runs to the next one that is not doubled, delimiters and line ends inside it
-// kept; a doubled qualifier inside it and a qualifier anywhere else are removed. Each
-// value is trimmed of blanks. Without a qualifier, SplitTextImportLine's.
+// kept, and a doubled qualifier inside it is one qualifier of the value, as a
+// spreadsheet writes them; a qualifier anywhere else is removed. Each value is trimmed
+// of blanks. Without a qualifier, SplitTextImportLine's.
 QStringList SplitQualifiedTextImportRecord(QStringView text, const TextImportOptions& options);
 // The records of a file's text as the import takes them, the names' line (the first
 // line, alone) left out when the options say so: each record's values and the line it

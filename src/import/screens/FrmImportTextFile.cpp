@@ -309,10 +309,19 @@ void FrmImportTextFile::cmdFinish_Click()
     SetTextImportLayout(options, *form);
     options.undecodedLines = std::move(undecodedLines);
 
+    // The import screen stays usable while the wizard is open: its year is checked
+    // as it stands now.
+    const std::optional<QString> year = m_importScreen.importYear();
+    if (!year) {
+        cmdFinish->setEnabled(true);
+        return;
+    }
     ImportRun run;
     run.payer = *payer;
     run.formCode = form->formCode;
     run.append = m_importScreen.appendChosen();
+    run.allSsn = m_importScreen.allSsnChosen();
+    run.year = *year;
     const auto showOnPanel = [this](const QString& caption) {
         m_importScreen.SSPanel->setText(caption);
         m_importScreen.SSPanel->repaint();

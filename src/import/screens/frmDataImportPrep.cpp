@@ -512,10 +512,30 @@ void frmDataImportPrep::cmdImport_Click()
         cancelled();
         return;
     }
+    if (!importYear())
+        return;
     // The counts of an earlier import are no longer this one's.
     for (QLineEdit* count : {txtOriginal, txtErrors, txtTotal})
         count->clear();
     ImportTextTaxFile(*form);
+}
+
+bool frmDataImportPrep::allSsnChosen() const
+{
+    return optSSN->isChecked();
+}
+
+std::optional<QString> frmDataImportPrep::importYear()
+{
+    // The year is the number the box begins with ("2016x" is 2016); one too large to
+    // read is no year either.
+    const QString text = txtYear->text();
+    const std::optional<double> year = VbVal(text);
+    if ((!year || *year > 2015) && text != QLatin1String("Year")) {
+        m_prompter.msgBox(QStringLiteral("Invalid year. Please select other year."), int(MsgIcon::Critical), kTitle);
+        return std::nullopt;
+    }
+    return text;
 }
 
 void frmDataImportPrep::ImportTextTaxFile(const ImportForm& form)
@@ -559,13 +579,9 @@ void frmDataImportPrep::importSpreadsheet(const QString& caption)
         cancelled();
         return;
     }
-    // The year is the number the box begins with ("2016x" is 2016); one too large to
-    // read is no year either.
-    const std::optional<double> year = VbVal(txtYear->text());
-    if ((!year || *year > 2015) && txtYear->text() != QLatin1String("Year")) {
-        m_prompter.msgBox(QStringLiteral("Invalid year. Please select other year."), int(MsgIcon::Critical), kTitle);
+    const std::optional<QString> year = importYear();
+    if (!year)
         return;
-    }
     txtOriginal->clear();
     txtErrors->clear();
     txtTotal->clear();
@@ -588,8 +604,8 @@ void frmDataImportPrep::importSpreadsheet(const QString& caption)
     run.payer = *m_payer;
     run.formCode = form->formCode;
     run.append = m_append;
-    run.allSsn = optSSN->isChecked();
-    run.year = txtYear->text();
+    run.allSsn = allSsnChosen();
+    run.year = *year;
     run.status = [this](const QString& text) { showStatus(text); };
     run.summaryStatus = m_showUpdate;
     // The arrow with the hourglass from the chosen file to the end of the import, the

@@ -53,6 +53,12 @@ public:
     QString formList() const { return m_formList; }
     // Whether the last Import was answered with Add (chkAppend).
     bool appendChosen() const { return m_append; }
+    // The year box's text where an import takes it: the number it begins with no later
+    // than the tax year ("2016x" is 2016), or the box's prompt; otherwise none, the
+    // refusal shown. Every import of returns is checked, whatever its source.
+    std::optional<QString> importYear();
+    // Whether "All SSN" is chosen: every TIN is an SSN (the forms that ask).
+    bool allSsnChosen() const;
     // The text import wizard the last text import opened, while it is open.
     FrmImportTextFile* textWizard() const { return m_textWizard; }
 
