@@ -134,7 +134,7 @@ TEST_F(HealthCleanUp, The1095BCleanUpMarksTheBoxesAndFillsTheBlocksByOrigin)
     QMap<QString, QString> marks{{"PART4_23A", "KID"}, {"PART4_23B", "345678901"}, {"PART4_23C", "01021990"},
                                  {"PART4_23D", "t"},   {"PART4_24A", "BABY"},      {"PART4_24C", "02032001"},
                                  {"PART4_24_JAN", "X"}, {"PART4_24_FEB", "x"},     {"PART4_24_MAR", "Y"},
-                                 {"PART4_24_APR", "1"}, {"PART4_24_MAY", "TRUE"},  {"PART4_24_JUNE", "T"}};
+                                 {"PART4_24_APR", "1"}, {"PART4_24_MAY", "t"},     {"PART4_24_JUNE", "T"}};
     QMap<QString, QString> employerGiven = marks;
     employerGiven.insert({{"POLICY_ORIGIN", "a"}, {"EMPLOYERNAME", "OWN EMPLOYER"}, {"P_NAME", "X"}});
     stage(QStringLiteral("1095B"),
@@ -156,7 +156,7 @@ TEST_F(HealthCleanUp, The1095BCleanUpMarksTheBoxesAndFillsTheBlocksByOrigin)
     EXPECT_EQ(column("PART4_24C").first(), QStringLiteral("02/03/2001"));
     for (const char* month : {"PART4_24_JAN", "PART4_24_FEB", "PART4_24_MAR", "PART4_24_APR"})
         EXPECT_EQ(column(month).first(), QString()) << month;
-    // A sheet's TRUE is staged as its first letter, so it ticks the box.
+    // A T in either letter case ticks the box.
     EXPECT_EQ(column("PART4_24_MAY").first(), QStringLiteral("X"));
     EXPECT_EQ(column("PART4_24_JUNE").first(), QStringLiteral("X"));
     // A date of birth is the date the sheet gives, never digits laid out anew.

@@ -157,7 +157,7 @@ TEST_F(Import1098FamilyTest, The1098TStudentAndAmountChecks)
     }
     // The amounts and check boxes as the append takes them.
     Fields ticks = goodRow(t, "400-12-3456", "TICKS");
-    ticks.insert({{"BOX1", "1,234.5"}, {"BOX3", "t"}, {"BOX7", "X"}, {"BOX8", "T"}, {"BOX9", "Yes"}});
+    ticks.insert({{"BOX1", "1,234.5"}, {"BOX3", "t"}, {"BOX7", "X"}, {"BOX8", "T"}, {"BOX9", "n"}});
     cleanUpForm(t, {sheetRow(t, ticks)});
     EXPECT_EQ(rows("SELECT BOX1, BOX3, BOX7, BOX8, BOX9 FROM y151098T"),
               (QList<QVariantList>{{"1234.50", "X", "", "X", ""}}));

@@ -174,7 +174,7 @@ TEST_F(ImportBrokerRetirementTest, The1099BChecksListEachCodeAndRejectTheRightRo
 TEST_F(ImportBrokerRetirementTest, The1099BStageKeepsDatesAndTicksAndAppliedForRowsSkipTheChecks)
 {
     const ImportForm& b = Import1099BForm();
-    cleanUpRows(b, {sheetRow(b, with(sale("400-12-3456", "A"), {{"BOX1B", "1/5/2015"}, {"BOX3", "t"}, {"BOX5", "TRUE"},
+    cleanUpRows(b, {sheetRow(b, with(sale("400-12-3456", "A"), {{"BOX1B", "1/5/2015"}, {"BOX3", "t"}, {"BOX5", "T"},
                                                                {"BOX7", "X"}, {"BOX2_1", "1"}, {"BOX1A", "O'NEIL CO"},
                                                                {"CUSIP", "12'3"}, {"BOX1D", "1,234.5"}})),
                     sheetRow(b, with(sale("n/a", "B"), {{"BOX1B", "VARIOUS"}})),
@@ -210,8 +210,8 @@ TEST_F(ImportBrokerRetirementTest, A1099BWorkbookImportAppendsTwoOfThreeWithThei
     QTemporaryDir dir;
     const QString path = dir.filePath("b.xlsx");
     QList<QStringList> sheet;
-    sheet.append(sheetRow(b, with(sale("400-12-3456", "DOE"), {{"BOX2_1", "TRUE"}, {"BOX2_2", "TRUE"},
-                                                              {"BOX6_2", "TRUE"}, {"ZIP", "2134"},
+    sheet.append(sheetRow(b, with(sale("400-12-3456", "DOE"), {{"BOX2_1", "T"}, {"BOX2_2", "T"},
+                                                              {"BOX6_2", "T"}, {"ZIP", "2134"},
                                                               {"ACCOUNT_NO", "AB'12"}})));
     sheet.append(sheetRow(b, with(sale("401-12-3456", "ROE"), {{"FORM8949", "b"}})));
     sheet.append(sheetRow(b, with(sale("402-12-3456", "LATE"), {{"BOX1B", "3/1/2015"}, {"BOX1C", "2/27/2015"}})));

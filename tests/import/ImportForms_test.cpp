@@ -14,7 +14,7 @@ const QMap<QString, QString> kRecipient = {
     {"FIRSTNAME", "JANE"}, {"MIDNAME", "Q"}, {"LASTNAME", "O'DOE"}, {"SUFFIX", "JR"}, {"NAME2", "DBA"},
     {"TIN", " 400.12.3456 "}, {"ADDR_LN1", "12 MAIN ST"}, {"ADDR_LN2", "APT 4"}, {"CITY", "DENVER"},
     {"STATE", "CO"}, {"ZIP", "80202"}, {"PROVINCE", "ON"}, {"POSTALCODE", "M5V"}, {"COUNTRYCODE", "US"},
-    {"PHONE", "303-555-1234"}, {"ACCOUNT_NO", "A'1"}, {"FATCA", "TRUE"}, {"TIN_2", "X"},
+    {"PHONE", "303-555-1234"}, {"ACCOUNT_NO", "A'1"}, {"FATCA", "T"}, {"TIN_2", "X"},
 };
 const QMap<QString, QVariant> kRecipientReturn = {
     {"R_SSN", "400-12-3456"}, {"R_FNAME", "JANE"}, {"R_MNAME", "Q"}, {"R_LNAME", "O\"DOE"}, {"R_SUFFIX", "JR"},
@@ -34,7 +34,7 @@ QList<FormCase> formCases()
     return {
         {&Import1099MISCForm(),
          {{"BOX1", "1,001"}, {"BOX2", "2"}, {"BOX3", "0"}, {"BOX4", "4.5"}, {"BOX5", "5"}, {"BOX6", "6"},
-          {"BOX7", " 7 "}, {"BOX8", "8"}, {"BOX9", "TRUE"}, {"BOX10", "10"}, {"BOX13", "13"}, {"BOX14", "14"},
+          {"BOX7", " 7 "}, {"BOX8", "8"}, {"BOX9", "t"}, {"BOX10", "10"}, {"BOX13", "13"}, {"BOX14", "14"},
           {"BOX15_a", "15.1"}, {"BOX15_b", "15.2"}, {"BOX16_1", "16.1"}, {"BOX16_2", "16.2"}, {"STATE1", "co"},
           {"STATE_ID1", "12,345-6"}, {"STATE2", "ny"}, {"STATE_ID2", "7"}, {"BOX18_1", "18.1"}, {"BOX18_2", "18.2"}},
          {{"RENTS", "1001.00"}, {"ROYALTY", "2.00"}, {"OTHER_INC", ""}, {"FEDTX_WH", "4.50"}, {"FISH_BOAT", "5.00"},

@@ -1138,7 +1138,10 @@ TEST_F(TextImportTest, EachFormStoresTheRecordsWrittenWholeAndNamesEveryOtherLin
     };
     for (const auto& f : forms) {
         const ImportForm& form = f.form;
-        const StagedRecipientFields& s = form.staged;
+        // The 1095-B's and 1095-C's recipient state and postal code hold a foreign
+        // address's too: text of their width, not a state code and a ZIP.
+        const bool stateCode = !form.staged.state.isEmpty();
+        const StagedRecipientFields& s = stateCode ? form.staged : *form.errorListFields;
         const QStringList fields = textFileColumns(form);
         ASSERT_TRUE(fields.contains(s.state) && fields.contains(s.zip) && fields.contains(QString::fromLatin1(f.mark)))
             << form.formCode.toStdString();
@@ -1171,6 +1174,7 @@ TEST_F(TextImportTest, EachFormStoresTheRecordsWrittenWholeAndNamesEveryOtherLin
                 made.values.insert(field, value);
             return made;
         };
+        const QString longState = stateCode ? QStringLiteral("DENVER") : QString(stateWidth + 1, QLatin1Char('D'));
         const bool anyTextMark = form.flagsTakeAnyText && form.flagFields.contains(QString::fromLatin1(f.mark));
         // A record with its TIN but no name of its recipient at all.
         Record noName = record(7, Kind::NoName);
@@ -1181,7 +1185,7 @@ TEST_F(TextImportTest, EachFormStoresTheRecordsWrittenWholeAndNamesEveryOtherLin
             record(1, Kind::Shifted, s.address1, QStringLiteral("1 ELM ST, APT 2")),
             record(2),
             record(3, Kind::Shifted, s.lastName, QStringLiteral("LEE, JR")),
-            record(4, Kind::Long, s.state, QStringLiteral("DENVER")),
+            record(4, Kind::Long, s.state, longState),
             record(5, Kind::Mark, QString::fromLatin1(f.mark), QStringLiteral("TRUE")),
             record(6, Kind::Sound, s.firstName, QStringLiteral("ANN \"A\"")),
             noName,
@@ -1264,9 +1268,14 @@ TEST_F(TextImportTest, EachFormStoresTheRecordsWrittenWholeAndNamesEveryOtherLin
                     break;
                 }
                 case Kind::Long:
-                    EXPECT_EQ(its[0], QStringLiteral("%1: 'DENVER' does not fit %2 (%3)")
-                                          .arg(line, s.state, stateWidth < 6 ? QStringLiteral("%1 characters").arg(stateWidth)
-                                                                            : QStringLiteral("a state code")));
+                    if (stateCode)
+                        EXPECT_EQ(its[0], QStringLiteral("%1: 'DENVER' does not fit %2 (%3)")
+                                              .arg(line, s.state, stateWidth < 6 ? QStringLiteral("%1 characters").arg(stateWidth)
+                                                                                : QStringLiteral("a state code")));
+                    else
+                        EXPECT_TRUE(its[0].startsWith(line + QStringLiteral(": 'DDD"))
+                                    && its[0].endsWith(QStringLiteral("' does not fit %1 (%2 characters)").arg(s.state).arg(stateWidth)))
+                            << its[0].toStdString();
                     break;
                 case Kind::Mark:
                     EXPECT_EQ(its[0], QStringLiteral("%1: 'TRUE' does not fit %2 (1 character)").arg(line, f.mark));

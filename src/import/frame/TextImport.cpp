@@ -224,18 +224,6 @@ private:
     qsizetype m_standInColumn;
 };
 
-// The value as a field that refuses a text too long takes it, to be read back for the
-// error row of a record taken out: its first `width` characters (a surrogate pair one).
-QString cutToWidth(const QString& value, int width)
-{
-    if (width <= 0 || value.size() <= width)
-        return value;
-    qsizetype end = 0;
-    for (int kept = 0; kept < width && end < value.size(); ++kept)
-        end += end + 1 < value.size() && value[end].isHighSurrogate() && value[end + 1].isLowSurrogate() ? 2 : 1;
-    return value.left(end);
-}
-
 // One insert per record: value k to text field k, NULL where the record has no value k;
 // a field no file of the form carries the empty text. A value is staged only where it
 // fits its field: a record holding one that does not, named with `takenOut`, is staged
@@ -377,7 +365,7 @@ void stageRecords(DBObj& db, const QString& stagingTable, const QList<QStringLis
         // A record that fits is staged as it stands, a mark that any text ticks as its
         // first character; one taken out is cut to the fields' widths, to be read back
         // for its error row.
-        const auto valueAt = [&](qsizetype k) { return cutToWidth(record.at(k), staging.widths.at(k)); };
+        const auto valueAt = [&](qsizetype k) { return ImportCutToWidth(record.at(k), staging.widths.at(k)); };
         if (stored) {
             kept.resize(columns);
             for (qsizetype k = 0; k < columns; ++k) {
