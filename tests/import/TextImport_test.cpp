@@ -83,7 +83,7 @@ TEST_F(TextImportTest, RecordsAreStagedByPositionAndImported)
     const QByteArray file = "FIRST,MID,LAST\r\n"
                             "JANE,Q,DOE,,,400-12-3456,,,,,,,,,,,T,,,\"1\",\"5\"\n"
                             "\n"
-                            "JOHNATHAN,Q,ROE,,,401-12-3456,,,,,,,,,,,,,,7,,,,,,,,,,,,,,,,,,,,,,,,,,,\n";
+                            "JOHNATHAN,Q,ROE,,,401-12-3456,,,,,,,,,,,,,,7,,,,,,,,,,,,,,,,,,\n";
     TextImportOptions options;
     options.qualifier = "\"";
     options.firstRowNames = true;
@@ -296,11 +296,7 @@ TEST_F(TextImportTest, ALineWithAControlCharacterLeavesAloneWithAnErrorRowNaming
         exec("DELETE FROM TempPayeeErr");
         exec(QStringLiteral("DELETE FROM ") + form.returnTable());
         const QString amountField = form.amountFields.value(0);
-        QStringList fields;
-        for (const QVariantList& column : rows(QStringLiteral("PRAGMA table_info(") + form.stagingTable() + QLatin1Char(')'))) {
-            if (column.value(2).toString().startsWith(QLatin1String("TEXT"), Qt::CaseInsensitive))
-                fields.append(column.value(1).toString());
-        }
+        const QStringList fields = textFileColumns(form);
         QList<QStringList> records;
         for (int line = 1; line <= 5; ++line) {
             QMap<QString, QString> cells = c.cells;
@@ -460,8 +456,18 @@ TEST_F(TextImportTest, AStageTakesOutARecordCutIntoLinesAndALineThatIsOnlyPartOf
         {"a delimiter in an unqualified value gives a value past the layout",
          names + "a,,c,,,400-12-3456,1 ELM ST, APT 2,,X,CO,80202" + pad + "END\n" + full2, named,
          {"a|c|400-12-3456|1 ELM ST|CO", "b|d|401-12-3456||80203"}, {"2 holds 41 values for 40 fields"}},
-        {"empty values past the layout are harmless", names + full.chopped(1) + ",,\n" + full2, named,
+        // Empty values past the layout are values too many too (a delimiter inside a value
+        // whose record ends in an empty field gives one), unless every line of the file
+        // ends in one: a delimiter written after each line's last value.
+        {"empty values past the layout on one line", names + full.chopped(1) + ",,\n" + full2, named,
+         {"a|c|400-12-3456||80202", "b|d|401-12-3456||80203"}, {"2 holds 42 values for 40 fields"}},
+        {"an empty value past the layout on one line", names + full.chopped(1) + ",\n" + full2, named,
+         {"a|c|400-12-3456||80202", "b|d|401-12-3456||80203"}, {"2 holds 41 values for 40 fields"}},
+        {"a delimiter after every line's last value", names + full.chopped(1) + ",\n" + full2.chopped(1) + ",\n", named,
          {"a|c|400-12-3456||80202", "b|d|401-12-3456||80203"}, {}},
+        {"a delimiter after every line's last value, and one inside a value",
+         names + "a,,c,,,400-12-3456,1 ELM ST, APT 2,,X,CO,80202" + pad + ",\n" + full2.chopped(1) + ",\n", named,
+         {"a|c|400-12-3456|1 ELM ST|CO", "b|d|401-12-3456||80203"}, {"2 holds 42 values for 40 fields"}},
         {"a names' line that opens a quote", "\"FIRST,LAST\n" + full + "c,,\"SMITH\",,,402-12-3456\n", quoted,
          {"a|c|400-12-3456||80202", "c|SMITH|402-12-3456|-|-"}, {}},
     };
@@ -1256,11 +1262,17 @@ TEST_F(TextImportTest, EachFormStoresTheRecordsWrittenWholeAndNamesEveryOtherLin
                         << notes.join(QLatin1Char('\n')).toStdString();
                     continue;
                 }
-                // Its line is named once, with the field that does not fit its value.
-                const QStringList its = notes.filter(QRegularExpression(QStringLiteral("^") + line + QStringLiteral(":")));
+                // Its line is named once: with the field that does not fit its value, or, a
+                // value moved past the layout, with its count of values.
+                const QStringList its = notes.filter(QRegularExpression(QStringLiteral("^") + line + QStringLiteral("[: ]")));
                 ASSERT_EQ(its.size(), 1) << line.toStdString() << "\n" << notes.join(QLatin1Char('\n')).toStdString();
                 switch (each.kind) {
                 case Kind::Shifted: {
+                    if (its[0] == QStringLiteral("%1 holds %2 values for %3 fields and was not imported")
+                                      .arg(line)
+                                      .arg(fields.size() + 1)
+                                      .arg(fields.size()))
+                        break;
                     const QRegularExpressionMatch match =
                         QRegularExpression(QStringLiteral("^Line \\d+: '.*' does not fit (\\S+) \\(.+\\)$")).match(its[0]);
                     ASSERT_TRUE(match.hasMatch()) << its[0].toStdString();
