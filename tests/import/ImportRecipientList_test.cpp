@@ -423,3 +423,19 @@ TEST_F(RecipientListTest, ARowWithAValueThatDoesNotFitItsFieldIsNamedAndNotSaved
     for (qsizetype k = 0; k < named.size(); ++k)
         EXPECT_TRUE(notes[k].startsWith(named[k].first) && notes[k].endsWith(named[k].second)) << notes[k].toStdString();
 }
+
+// A list added to the payer's recipients leaves the TIN kind of one on file whose TIN is
+// "APPLIED FOR" as the user gave it, as every form's import does; one on file with an EIN
+// takes the EIN kind, and a new one applied for is of the EIN kind.
+TEST_F(RecipientListTest, AnAppliedForRecipientOnFileKeepsItsTinKind)
+{
+    insertRow("PERSON", {{"COMPANYID", 1}, {"PersID", 7}, {"SSN", "APPLIED FOR"}, {"LNAME", "WAITING"}, {"CHKSSN", -1}});
+    insertRow("PERSON", {{"COMPANYID", 1}, {"PersID", 8}, {"SSN", "12-3456789"}, {"NAME2", "ACME"}, {"CHKSSN", -1}});
+    ASSERT_EQ(importList({listRow("400-12-3456", "ANN", "DOE"), listRow("", "NEW", "APPLICANT")}, true).result,
+              RecipientListResult::Imported);
+    EXPECT_EQ(rows("SELECT SSN, ifnull(LNAME, ''), CHKSSN FROM PERSON WHERE COMPANYID = 1 ORDER BY PersID"),
+              (QList<QVariantList>{{"APPLIED FOR", "WAITING", -1},
+                                   {"12-3456789", "", 0},
+                                   {"400-12-3456", "DOE", -1},
+                                   {"APPLIED FOR", "APPLICANT", 0}}));
+}

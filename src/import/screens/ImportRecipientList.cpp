@@ -114,10 +114,6 @@ void cleanRow(QStringList& values)
         values[Phone] = FormatPhone(QString(values[Phone]).remove(QLatin1Char('-')));
 }
 
-bool einKind(const QString& tin)
-{
-    return tin.size() == 10 || tin == QLatin1String("APPLIED FOR");
-}
 
 // A sheet row's cells trimmed. Empty for a row of blanks, which is no row of the list.
 QStringList sheetTexts(const QStringList& row)
@@ -416,10 +412,7 @@ void SaveRecipientList(DBObj& db, ImportRun& run, EinPrefixLookup& prefixes)
                    QStringLiteral("DELETE WRONG SSN OF PERSON"));
     {
         // Those on file take the TIN kind and the name list new ones have.
-        ImportExec(db,
-                   QStringLiteral("UPDATE PERSON SET CHKSSN = 0 WHERE COMPANYID = ? AND CHKSSN <> 0 "
-                                  "AND (length(SSN) = 10 OR SSN = 'APPLIED FOR')"),
-                   {payer}, QStringLiteral("UPDATE CHKSSN OF PERSON"));
+        SetImportTinKindsOnFile(db, payer);
         QList<QVariantList> lists;
         readRows(db, QStringLiteral("SELECT rowid, SSN, FNAME, MNAME, LNAME, NAME2, NAMELIST, PersID FROM PERSON WHERE COMPANYID = ?"),
                  {payer}, QStringLiteral("UPDATE NameList OF PERSON"), [&](SqlStatement& read) {
@@ -513,7 +506,7 @@ void SaveRecipientList(DBObj& db, ImportRun& run, EinPrefixLookup& prefixes)
             FillUnitedStatesCountry(countryCode, countryName);
             insert.run({payer, run.payer.tin, v[Tin], v[Last], v[Middle], v[First], v[Suffix], v[Name2], v[Address1],
                         v[Address2], v[City], v[State], v[Zip], v[Province], v[PostalCode], countryCode, v[Phone],
-                        v[IdNumber], einKind(v[Tin]) ? 0 : -1, recipient.list, recipient.persId, countryName});
+                        v[IdNumber], ImportEinKind(v[Tin]) ? 0 : -1, recipient.list, recipient.persId, countryName});
         }
     }
 
