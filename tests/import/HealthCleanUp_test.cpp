@@ -157,7 +157,7 @@ TEST_F(HealthCleanUp, The1095BCleanUpMarksTheBoxesAndFillsTheBlocksByOrigin)
     EXPECT_EQ(column("PART4_24C").first(), QStringLiteral("02/03/2001"));
     for (const char* month : {"PART4_24_JAN", "PART4_24_FEB", "PART4_24_MAR", "PART4_24_APR"})
         EXPECT_EQ(column(month).first(), QString()) << month;
-    // A sheet's TRUE is staged as its first letter, so it ticks the box.
+    // A T in either letter case ticks the box.
     EXPECT_EQ(column("PART4_24_MAY").first(), QStringLiteral("X"));
     EXPECT_EQ(column("PART4_24_JUNE").first(), QStringLiteral("X"));
     // A date of birth is the date the sheet gives, never digits laid out anew.

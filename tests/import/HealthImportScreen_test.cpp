@@ -48,10 +48,10 @@ TEST_F(HealthImportScreen, AnImportedEmployeeOpensOnThe1095CScreenWithItsGrids)
                                  {"CODE_14_ALL", "1B"},
                                  {"AMT_15_ALL", "1,234.56"},
                                  {"CODE_16_ALL", "2C"},
-                                 {"PART3_COVERAGE", "TRUE"},
+                                 {"PART3_COVERAGE", "T"},
                                  {"PART3_17A", "KID LEE"},
                                  {"PART3_17B", "345678901"},
-                                 {"PART3_17D", "TRUE"}}),
+                                 {"PART3_17D", "T"}}),
                        employee("345-67-8901", "BO", "DAY", {{"CODE_14_ALL", "1E"}}),
                        employee("456-78-9012", "CY", "DOE")},
                       10);

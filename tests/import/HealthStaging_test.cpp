@@ -77,17 +77,17 @@ protected:
 
 TEST_F(HealthStaging, The1095CSheetIsStagedByItsLayoutWithTheSixBlankRowsBelow)
 {
-    const QString longName = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRS");   // 45
+    const QString longName = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMN");   // 40, as R_FNAME holds
     const QString path = workbook(
         QStringLiteral("1095C"),
-        {{text("R_FNAME", QStringLiteral("  ") + longName), text("R_MNAME", QStringLiteral("lee")),
+        {{text("R_FNAME", QStringLiteral("  ") + longName), text("R_MNAME", QStringLiteral("l")),
           text("R_LNAME", QStringLiteral("O'Neil")), text("R_SSN", QStringLiteral(" 123-45-6789 ")),
-          text("R_STATE", QStringLiteral("Colorado")), boolean("FULL_TIME", true), number("MONTH_START", 1, nullptr),
+          text("R_STATE", QStringLiteral("Colorado")), text("FULL_TIME", QStringLiteral("T")), number("MONTH_START", 1, nullptr),
           number("AMT_15_ALL", 1234.56, "#,##0.00"), number("AMT_15_JAN", 9999.99, nullptr),
-          text("AMT_15_FEB", QStringLiteral("12'34")), boolean("PART3_COVERAGE", false),
+          text("AMT_15_FEB", QStringLiteral("12'34")), text("PART3_COVERAGE", QStringLiteral("F")),
           text("PART3_17A", QStringLiteral("CHILD")), text("PART3_17C", QStringLiteral("12/31/1980")),
           text("PART3_22_DEC", QStringLiteral("X"))},
-         {text("R_MNAME", QStringLiteral(" x")), text("R_SSN", QStringLiteral("987654321"))}},
+         {text("R_MNAME", QStringLiteral(" ")), text("R_SSN", QStringLiteral("987654321"))}},
         {{147, QStringLiteral("never staged")}});
     const ImportSheet sheet = ReadExcel1095C(path, 2);
     ASSERT_TRUE(sheet.read.ok());
@@ -98,14 +98,14 @@ TEST_F(HealthStaging, The1095CSheetIsStagedByItsLayoutWithTheSixBlankRowsBelow)
     EXPECT_EQ(count(QStringLiteral("y151095C"), QStringLiteral("COMPFEDID = 1")), 8);
     EXPECT_EQ(count(QStringLiteral("y151095C"), QStringLiteral("R_SSN = '' AND R_FNAME = '' AND PART3_22_DEC = ''")), 6);
     const QList<QPair<const char*, QStringList>> expected = {
-        {"R_FNAME", {longName.left(40), ""}},
+        {"R_FNAME", {longName, ""}},
         {"R_MNAME", {"L", " "}},
         {"R_LNAME", {"O\"Neil", ""}},
         {"R_SSN", {"123-45-6789", "987654321"}},
         {"R_STATE", {"Colorado", ""}},
         {"FULL_TIME", {"T", ""}},
         {"MONTH_START", {"1", ""}},
-        // Separators go before the cut to 7 characters: no cent is lost.
+        // An amount is judged and staged without its separators: no cent is lost.
         {"AMT_15_ALL", {"1234.56", ""}},
         {"AMT_15_JAN", {"9999.99", ""}},
         {"AMT_15_FEB", {"12\"34", ""}},
@@ -122,8 +122,8 @@ TEST_F(HealthStaging, The1095CSheetIsStagedByItsLayoutWithTheSixBlankRowsBelow)
 TEST_F(HealthStaging, The1095BSheetKeepsItsInitialTrimmedAndStagesNothingPastColumnDI)
 {
     const QString path = workbook(QStringLiteral("1095B"),
-                                  {{text("R_MNAME", QStringLiteral("lee")), text("R_SSN", QStringLiteral("123.45.6789")),
-                                    text("EMPLOYERNAME", QString(80, QLatin1Char('E'))), boolean("PART4_23D", true),
+                                  {{text("R_MNAME", QStringLiteral("l")), text("R_SSN", QStringLiteral("123.45.6789")),
+                                    text("EMPLOYERNAME", QString(100, QLatin1Char('E'))), text("PART4_23D", QStringLiteral("T")),
                                     text("PART4_28_DEC", QStringLiteral("t"))},
                                    {text("R_MNAME", QStringLiteral(" x")), text("R_DOB", QStringLiteral("1/2/1980"))}},
                                   {{113, QStringLiteral("DJ")}, {119, QStringLiteral("DP")}});
@@ -133,14 +133,71 @@ TEST_F(HealthStaging, The1095BSheetKeepsItsInitialTrimmedAndStagesNothingPastCol
     Copy1095BToStaging(db, run, sheet.rows);
 
     EXPECT_EQ(count(QStringLiteral("y151095B")), 8);
-    EXPECT_EQ(staged(QStringLiteral("1095B"), QStringLiteral("R_MNAME")).mid(0, 2), (QStringList{"L", ""}));
-    EXPECT_EQ(staged(QStringLiteral("1095B"), QStringLiteral("EMPLOYERNAME")).first(), QString(75, QLatin1Char('E')));
+    // The initial is the cell's text without its blanks, never its first character alone.
+    EXPECT_EQ(staged(QStringLiteral("1095B"), QStringLiteral("R_MNAME")).mid(0, 2), (QStringList{"L", "X"}));
+    // The employer's name is held to the width of its staging and return columns.
+    EXPECT_EQ(staged(QStringLiteral("1095B"), QStringLiteral("EMPLOYERNAME")).first(), QString(100, QLatin1Char('E')));
     EXPECT_EQ(staged(QStringLiteral("1095B"), QStringLiteral("PART4_23D")).first(), QStringLiteral("T"));
     EXPECT_EQ(staged(QStringLiteral("1095B"), QStringLiteral("PART4_28_DEC")).first(), QStringLiteral("t"));
     EXPECT_EQ(staged(QStringLiteral("1095B"), QStringLiteral("R_DOB")).at(1), QStringLiteral("1/2/1980"));
     // The issuer block and SHOP_ID are staged empty, never null.
     EXPECT_EQ(count(QStringLiteral("y151095B"), QStringLiteral("P_NAME = '' AND SHOP_ID = '' AND P_PHONE = ''")), 8);
     EXPECT_EQ(count(QStringLiteral("y151095B"), QStringLiteral("EMPLOYER_POSTAL LIKE 'D%'")), 0);
+}
+
+// A cell is staged only where it fits its field, never cut: a name longer than its
+// column and a middle name written out in full name their sheet row, the value and the
+// field, and the row is not imported; a boolean TRUE in a one-character mark ticks it. The
+// recipient's state and postal code hold a foreign address's province and postal code as
+// well: such a row is imported as the sheet gives it.
+TEST_F(HealthStaging, ACellLongerThanItsFieldNamesItsRowAndAForeignAddressIsImported)
+{
+    for (const QString& formCode : {QStringLiteral("1095B"), QStringLiteral("1095C")}) {
+        SCOPED_TRACE(formCode.toStdString());
+        exec("DELETE FROM TempPayeeErr");
+        const bool b = formCode == QLatin1String("1095B");
+        const char* mark = b ? "PART4_23D" : "PART3_17D";
+        const auto person = [&](const char* tin, const char* last, QList<Cell> more = {}) {
+            QList<Cell> cells{text("R_SSN", QString::fromLatin1(tin)), text("R_FNAME", QStringLiteral("ANN")),
+                              text("R_LNAME", QString::fromLatin1(last)), text("R_ADDR", QStringLiteral("1 MAIN ST")),
+                              text("R_CITY", QStringLiteral("DENVER")), text("R_STATE", QStringLiteral("CO")),
+                              text("R_POSTALCODE", QStringLiteral("80202"))};
+            cells << (b ? QList<Cell>{text("POLICY_ORIGIN", QStringLiteral("B"))}
+                        : QList<Cell>{text("CODE_14_ALL", QStringLiteral("1A")), text("CODE_16_ALL", QStringLiteral("2C"))});
+            for (const Cell& cell : more) {
+                cells.erase(std::remove_if(cells.begin(), cells.end(), [&](const Cell& c) { return c.field == cell.field; }),
+                            cells.end());
+                cells.append(cell);
+            }
+            return cells;
+        };
+        const QString longName(41, QLatin1Char('N'));
+        const QString path = workbook(
+            formCode, {person("234-56-7890", "ABROAD",
+                              {text("R_CITY", QStringLiteral("TORONTO")), text("R_STATE", QStringLiteral("ONTARIO")),
+                               text("R_POSTALCODE", QStringLiteral("CANADA M5V 2T6"))}),
+                       person("345-67-8901", "LONG", {text("R_FNAME", longName)}),
+                       person("456-78-9012", "MIDDLE", {text("R_MNAME", QStringLiteral("Lee"))}),
+                       person("567-89-0123", "TICKED", {boolean(mark, true)})});
+        ImportSheet sheet = b ? ReadExcel1095B(path, 4) : ReadExcel1095C(path, 4);
+        ASSERT_TRUE(sheet.read.ok());
+        ImportRun run = runFor(1);
+        run.formCode = formCode;
+        const ImportOutcome outcome = RunImport(db, run, formOf(formCode), sheet, prefixes);
+        ASSERT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
+        // A ticked box of the sheet is read whole, TRUE, and its row imported.
+        // (What a mark of a covered line without its individual keeps is the clean-up's.)
+        EXPECT_EQ(rows(QStringLiteral("SELECT R_SSN, R_CITY, R_STATE, R_POSTALCODE FROM [") + formCode
+                       + QStringLiteral("] ORDER BY R_SSN")),
+                  (QList<QVariantList>{{"234-56-7890", "TORONTO", "ONTARIO", "CANADA M5V 2T6"},
+                                       {"567-89-0123", "DENVER", "CO", "80202"}}));
+        EXPECT_EQ(rows("SELECT LastName, NOTES FROM TempPayeeErr ORDER BY rowid"),
+                  (QList<QVariantList>{
+                      {"LONG", QStringLiteral("Row 11: '%1…' does not fit R_FNAME (40 characters)").arg(longName.left(27))},
+                      {"MIDDLE", "Row 12: 'LEE' does not fit R_MNAME (1 character)"}}));
+        EXPECT_EQ(run.errors, 2);
+        EXPECT_EQ(run.total, 2);
+    }
 }
 
 // A sheet row that holds a NUL, which the database cannot take, or another control

@@ -95,14 +95,10 @@ protected:
         return cells;
     }
 
-    // The rows as a text file gives them: value k for the staging table's k-th text field.
+    // The rows as a text file gives them: value k for the k-th column of the form's template.
     QList<QStringList> textRecords(const ImportForm& form, const QList<QMap<QString, QString>>& cells)
     {
-        QStringList fields;
-        for (const QVariantList& column : rows(QStringLiteral("PRAGMA table_info(") + form.stagingTable() + QLatin1Char(')'))) {
-            if (column.value(2).toString().startsWith(QLatin1String("TEXT"), Qt::CaseInsensitive))
-                fields.append(column.value(1).toString());
-        }
+        const QStringList fields = textFileColumns(form);
         QList<QStringList> records;
         for (const QMap<QString, QString>& row : cells) {
             QStringList record;

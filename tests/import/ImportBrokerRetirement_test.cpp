@@ -210,8 +210,8 @@ TEST_F(ImportBrokerRetirementTest, A1099BWorkbookImportAppendsTwoOfThreeWithThei
     QTemporaryDir dir;
     const QString path = dir.filePath("b.xlsx");
     QList<QStringList> sheet;
-    sheet.append(sheetRow(b, with(sale("400-12-3456", "DOE"), {{"BOX2_1", "TRUE"}, {"BOX2_2", "TRUE"},
-                                                              {"BOX6_2", "TRUE"}, {"ZIP", "2134"},
+    sheet.append(sheetRow(b, with(sale("400-12-3456", "DOE"), {{"BOX2_1", "T"}, {"BOX2_2", "T"},
+                                                              {"BOX6_2", "T"}, {"ZIP", "2134"},
                                                               {"ACCOUNT_NO", "AB'12"}})));
     sheet.append(sheetRow(b, with(sale("401-12-3456", "ROE"), {{"FORM8949", "b"}})));
     sheet.append(sheetRow(b, with(sale("402-12-3456", "LATE"), {{"BOX1B", "3/1/2015"}, {"BOX1C", "2/27/2015"}})));

@@ -197,8 +197,8 @@ TEST_F(ImportDescriptorsTest, EachFormsStageWithoutAListOfRowsTakenOutStopsAtACo
 }
 
 // A sheet's cell is staged only where it fits its field: on every form, a row whose
-// recipient's state is no state code ("ZZ", or "DENVER", which is judged before its
-// column cuts it to a code), whose ZIP is no ZIP, or whose date that no check of the
+// recipient's state or a state line's code is no state code ("ZZ", or "DENVER", longer
+// than its field, which is never cut to a code), whose ZIP is no ZIP, or whose date that no check of the
 // form's own judges is no date (a TIN in the 1095-B's date of birth) leaves with an error
 // row that names its sheet row, the value and the field. A state code in small letters, a
 // ZIP a spreadsheet wrote without its leading zero and a date as a sheet shows one fit.
@@ -211,7 +211,10 @@ TEST_F(ImportDescriptorsTest, EachFormNamesASheetRowWhoseStateZipOrDateDoesNotFi
         QStringList fields;
         for (const ImportColumn& column : form->columns)
             fields.append(column.field);
-        ASSERT_TRUE(fields.contains(form->staged.state) && fields.contains(form->staged.zip));
+        // The 1095-B's and 1095-C's recipient state and postal code hold a foreign
+        // address's too: no state code and ZIP of theirs is judged.
+        const bool health = form->formCode.startsWith(QLatin1String("1095"));
+        ASSERT_EQ(fields.contains(form->staged.state) && fields.contains(form->staged.zip), !health);
         const ImportFieldFits fits(db, *form, fields, {}, ImportFitRoute::Sheet);
         struct Misfit {
             QString field;
@@ -223,7 +226,12 @@ TEST_F(ImportDescriptorsTest, EachFormNamesASheetRowWhoseStateZipOrDateDoesNotFi
         for (qsizetype k = 0; k < fields.size(); ++k) {
             switch (fits.kind(k)) {
             case ImportFieldKind::State:
-                misfits << Misfit{fields[k], "ZZ", "a state code"} << Misfit{fields[k], "DENVER", "a state code"};
+                // A value longer than its field is named by its width, never cut to a code.
+                misfits << Misfit{fields[k], "ZZ", "a state code"}
+                        << Misfit{fields[k], "DENVER",
+                                  ImportHeldWidth(*form, fields[k]) < 6
+                                      ? QStringLiteral("%1 characters").arg(ImportHeldWidth(*form, fields[k]))
+                                      : QStringLiteral("a state code")};
                 fitting.insert(fields[k], "co");
                 break;
             case ImportFieldKind::Zip:
@@ -231,7 +239,7 @@ TEST_F(ImportDescriptorsTest, EachFormNamesASheetRowWhoseStateZipOrDateDoesNotFi
                 fitting.insert(fields[k], "8020");
                 break;
             case ImportFieldKind::Date:
-                misfits << Misfit{fields[k], "400-12-3456", "a date"};
+                misfits << Misfit{fields[k], "400123456", "a date"};
                 fitting.insert(fields[k], "1/2/1990");
                 dateOfBirth = dateOfBirth || (form->formCode == QLatin1String("1095B") && fields[k] == QLatin1String("R_DOB"));
                 break;
@@ -576,10 +584,10 @@ TEST_F(ImportDescriptorsTest, EachFormStoresApostrophesAsItsTextsAreStored)
     using S = ReturnColumn::Source;
     for (const auto& [form, facts] : frameForms()) {
         SCOPED_TRACE(form->formCode.toStdString());
-        // The TIN, the telephone, the state code and the ZIP hold no text of names.
+        // The TIN, the telephone, the state codes and the ZIP hold no text of names.
         QStringList notText{form->staged.tin, form->staged.phone, form->staged.state, form->staged.zip, form->yearField};
         notText << form->amountFields << form->wholeNumberFields << form->flagFields << form->dateFields
-                << form->slashFields;
+                << form->slashFields << ImportStateCodeFields(*form);
         for (const auto& [first, second] : form->exclusivePairs)
             notText << first << second;
         for (const ReturnColumn& column : form->returnColumns) {

@@ -224,12 +224,18 @@ TEST_F(ImportEducationSavingsTest, OidAndPatronageReturnsCarryTheirBoxes)
     EXPECT_EQ(rows("SELECT ORIGINAL_ISSUE, ACQUISITION, DESC1, STATETAX2, STATE, FATCA, TIN_2, P_PHONE, R_CSZ FROM [1099OID]"),
               (QList<QVariantList>{{"100.00", "1,234.56", "BOND\"S", "", "CO", "X", "", "(303) 555-1234", ""}}));
 
+    // A description as long as its field takes is kept whole; a longer one is never cut:
+    // its row is named and not imported.
     const ImportForm& patr = Import1099PATRForm();
+    exec("DELETE FROM TempPayeeErr");
     importRows(patr, {sheetRow(patr, with(recipient("400-12-3456", "PATR"),
-                                          {{"BOX10", "1,234.5"}, {"BOX3", "0"}, {"BOX10_DESC", "CO-OP'S CREDIT OF 2015"}}))});
+                                          {{"BOX10", "1,234.5"}, {"BOX3", "0"}, {"BOX10_DESC", "CO-OP'S CREDITS"}})),
+                      sheetRow(patr, with(recipient("401-12-3456", "LONG"),
+                                          {{"BOX10", "1"}, {"BOX10_DESC", "CO-OP'S CREDIT OF 2015"}}))});
     EXPECT_EQ(rows("SELECT DIVIDENDS, ALLOC, BLANKLINE, BOX10_DESC, P_PHONE FROM [1099PATR]"),
-              // cut to its 15 characters, the blank after CREDIT kept
-              (QList<QVariantList>{{"100.00", "", "1234.50", "CO-OP\"S CREDIT ", ""}}));
+              (QList<QVariantList>{{"100.00", "", "1234.50", "CO-OP\"S CREDITS", ""}}));
+    EXPECT_EQ(rows("SELECT LastName, NOTES FROM TempPayeeErr WHERE CompanyID = 1"),
+              (QList<QVariantList>{{"LONG", "Row 3: 'CO-OP'S CREDIT OF 2015' does not fit BOX10_DESC (15 characters)"}}));
 }
 
 // From a text file, as from a sheet, the recipient's middle name and suffix keep their

@@ -241,7 +241,7 @@ TEST_F(ImportMembersTest, DebtAndLongTermCareReturnsTakeTheirOwnColumns)
 {
     const ImportForm& c = Import1099CForm();
     Fields debt = goodRow(c, "400-12-3456", "O'NEIL");
-    debt.insert({{"BOX4_1", "CARD"}, {"YESCHK", "true"}, {"BOX6", "g"}, {"ACCOUNT_NO", "D1"}});
+    debt.insert({{"BOX4_1", "CARD"}, {"YESCHK", "t"}, {"BOX6", "g"}, {"ACCOUNT_NO", "D1"}});
     importForm(c, {sheetRow(c, debt)});
     EXPECT_EQ(rows("SELECT C_NAME, D_SSN, D_LNAME, TXTDATE, DEBTAMT, INTEREST, DESC1, DESC2, YESCHK, NOCHK, BOX6, "
                    "FAIRMARKET, PERSID, ID_CLIENT FROM [1099C]"),

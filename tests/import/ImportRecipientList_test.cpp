@@ -114,8 +114,8 @@ TEST_F(RecipientListTest, RowsAreStoredInTheirFormsWithKeysNameListsAndCountries
     const QString country = QStringLiteral("CANADA");
     const QList<QStringList> sheet = {
         listRow("401-12-3456", "JANE", "O'BRIEN",
-                {{"MIDDLENAME", "Quincy"}, {"NAME2", "SECOND"}, {"ZIP", "2134"}, {"PHONE", "555-123-4567"},
-                 {"ADDRESS1", "  " + QString(45, 'A') + "  "}, {"IDNUMBER", "ACCT-7"}}),
+                {{"MIDDLENAME", " Q "}, {"NAME2", "SECOND"}, {"ZIP", "2134"}, {"PHONE", "555-123-4567"},
+                 {"ADDRESS1", "  " + QString(40, 'A') + "  "}, {"IDNUMBER", "ACCT-7"}}),
         listRow("", "", "ONLY LAST NAME", {{"ADDRESS1", "1 MAIN ST"}}),   // no TIN, first name or NAME2: not saved
         // A country code in lower case is the table's, stored as the table writes it.
         listRow("12-3456789", "", "", {{"NAME2", "ACME TRUST"}, {"ZIP", "80202"}, {"COUNTRYCODE", "ca"}}),
@@ -379,4 +379,63 @@ TEST_F(RecipientListTest, TheSheetIsReadFromRowTwoForTheCountGiven)
     const QString other = dir + QStringLiteral("/other.xlsx");
     WriteTextWorkbook(other, "Recipients", {listRow("400-12-3456", "A", "X")}, 2);
     EXPECT_EQ(ReadRecipientSheet(other, 1).read.status, WorkbookStatus::NoSheet);
+}
+
+// A value is never cut to fit its field: a row holding one longer than its column holds
+// (the narrower of its staging column and the recipient's column it is saved in), a
+// state that is no state code or a ZIP that is no ZIP is named with its row, the field
+// and the value, and not saved; the other rows are.
+TEST_F(RecipientListTest, ARowWithAValueThatDoesNotFitItsFieldIsNamedAndNotSaved)
+{
+    QList<QStringList> sheet{listRow("400-12-3456", "ANN", "SOUND", {{"STATE", "CO"}, {"ZIP", "80202"}})};
+    QStringList expected;
+    const auto misfit = [&](const QString& field, const QString& value) {
+        const QString tin = QStringLiteral("401-12-%1").arg(3400 + sheet.size());
+        QStringList row = listRow(tin, "BO", "LONG");
+        const qsizetype c = std::find_if(RecipientSheetColumns().begin(), RecipientSheetColumns().end(),
+                                         [&](const ImportColumn& column) { return column.field == field; })
+                            - RecipientSheetColumns().begin();
+        row[c] = value;
+        sheet.append(row);
+        return QStringLiteral("Row %1: '").arg(sheet.size() + 1);
+    };
+    // Each column one character past what it holds.
+    QList<std::pair<QString, QString>> named;
+    for (const ImportColumn& column : RecipientSheetColumns()) {
+        ASSERT_GT(column.width, 0) << column.field.toStdString();
+        const QString start = misfit(column.field, QString(column.width + 1, QLatin1Char('7')));
+        named.append({start, QStringLiteral("' does not fit %1 (%2 character%3)")
+                                 .arg(column.field)
+                                 .arg(column.width)
+                                 .arg(column.width == 1 ? "" : "s")});
+    }
+    for (const auto& [field, value, holds] : {std::tuple{"STATE", "ZZ", "a state code"}, {"ZIP", "8020A", "a ZIP code"}}) {
+        const QString start = misfit(QString::fromLatin1(field), QString::fromLatin1(value));
+        named.append({start + QString::fromLatin1(value), QStringLiteral("' does not fit %1 (%2)").arg(field, holds)});
+    }
+    ASSERT_EQ(importList(sheet).result, RecipientListResult::Imported);
+    EXPECT_EQ(rows("SELECT SSN, LNAME, STATE, ZIP FROM PERSON WHERE COMPANYID = 1"),
+              (QList<QVariantList>{{"400-12-3456", "SOUND", "CO", "80202"}}));
+    QStringList notes;
+    for (const QVariantList& row : rows("SELECT NOTES FROM TempPayeeErr WHERE CompanyID = 1 ORDER BY rowid"))
+        notes.append(row[0].toString());
+    ASSERT_EQ(notes.size(), named.size()) << notes.join('\n').toStdString();
+    for (qsizetype k = 0; k < named.size(); ++k)
+        EXPECT_TRUE(notes[k].startsWith(named[k].first) && notes[k].endsWith(named[k].second)) << notes[k].toStdString();
+}
+
+// A list added to the payer's recipients leaves the TIN kind of one on file whose TIN is
+// "APPLIED FOR" as the user gave it, as every form's import does; one on file with an EIN
+// takes the EIN kind, and a new one applied for is of the EIN kind.
+TEST_F(RecipientListTest, AnAppliedForRecipientOnFileKeepsItsTinKind)
+{
+    insertRow("PERSON", {{"COMPANYID", 1}, {"PersID", 7}, {"SSN", "APPLIED FOR"}, {"LNAME", "WAITING"}, {"CHKSSN", -1}});
+    insertRow("PERSON", {{"COMPANYID", 1}, {"PersID", 8}, {"SSN", "12-3456789"}, {"NAME2", "ACME"}, {"CHKSSN", -1}});
+    ASSERT_EQ(importList({listRow("400-12-3456", "ANN", "DOE"), listRow("", "NEW", "APPLICANT")}, true).result,
+              RecipientListResult::Imported);
+    EXPECT_EQ(rows("SELECT SSN, ifnull(LNAME, ''), CHKSSN FROM PERSON WHERE COMPANYID = 1 ORDER BY PersID"),
+              (QList<QVariantList>{{"APPLIED FOR", "WAITING", -1},
+                                   {"12-3456789", "", 0},
+                                   {"400-12-3456", "DOE", -1},
+                                   {"APPLIED FOR", "APPLICANT", 0}}));
 }

@@ -290,7 +290,9 @@ TEST(ImportTemplate, HoldsTheHeadingsAndTheUnreadRowsItsImportExpects)
     const SheetRead div = ReadWorkbookSheet(dir.filePath("1099DIV.xlt"), ImportTemplateNotesSheet());
     EXPECT_EQ(div.rows[6], (QStringList{"F", "TIN", "TIN: 123-45-6789 (SSN) or 12-3456789 (EIN), or APPLIED FOR", "20"}));
     EXPECT_EQ(div.rows[17], (QStringList{"Q", "FATCA", "T when the box applies", "1"}));
-    EXPECT_EQ(div.rows[19], (QStringList{"S", "BOX1A", "amount, such as 1,234.50", "15"}));
+    // An amount is held to its return column's width, a state code to its two letters.
+    EXPECT_EQ(div.rows[19], (QStringList{"S", "BOX1A", "amount, such as 1,234.50", "20"}));
+    EXPECT_EQ(div.rows[34], (QStringList{"AH", "BOX12_1", "text", "2"}));
     EXPECT_FALSE(WriteImportTemplate(ImportTemplateFor(*FindImportFormType("1099-DIV")), dir.filePath("no/such/x.xlt")));
 }
 

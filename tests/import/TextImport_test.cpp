@@ -72,7 +72,7 @@ TEST_F(TextImportTest, RecordsAreStagedByPositionAndImported)
     const QByteArray file = "FIRST,MID,LAST\r\n"
                             "JANE,Q,DOE,,,400-12-3456,,,,,,,,,,,T,,,\"1\",\"5\"\n"
                             "\n"
-                            "JOHNATHAN,Q,ROE,,,401-12-3456,,,,,,,,,,,,,,7,,,,,,,,,,,,,,,,,,,,,,,,,,,\n";
+                            "JOHNATHAN,Q,ROE,,,401-12-3456,,,,,,,,,,,,,,7,,,,,,,,,,,,,,,,,,\n";
     TextImportOptions options;
     options.qualifier = "\"";
     options.firstRowNames = true;
@@ -135,7 +135,7 @@ TEST_F(TextImportTest, EachFormsTemplateSavedAsTextIsStagedAsItStands)
         // column's: a number, a text or a date of its own.
         QList<int> headingWidths;
         for (const QString& heading : headings)
-            headingWidths.append(widths.value(heading));
+            headingWidths.append(ImportHeldWidth(*form, heading));
         const ImportFieldFits fits(db, *form, headings, headingWidths, ImportFitRoute::TextFile);
         QStringList values;
         for (qsizetype k = 0; k < headings.size(); ++k) {
@@ -369,11 +369,7 @@ TEST_F(TextImportTest, ALineWithAControlCharacterLeavesAloneWithAnErrorRowNaming
         exec("DELETE FROM TempPayeeErr");
         exec(QStringLiteral("DELETE FROM ") + form.returnTable());
         const QString amountField = form.amountFields.value(0);
-        QStringList fields;
-        for (const QVariantList& column : rows(QStringLiteral("PRAGMA table_info(") + form.stagingTable() + QLatin1Char(')'))) {
-            if (column.value(2).toString().startsWith(QLatin1String("TEXT"), Qt::CaseInsensitive))
-                fields.append(column.value(1).toString());
-        }
+        const QStringList fields = textFileColumns(form);
         QList<QStringList> records;
         for (int line = 1; line <= 5; ++line) {
             QMap<QString, QString> cells = c.cells;
@@ -540,8 +536,18 @@ TEST_F(TextImportTest, AStageTakesOutARecordCutIntoLinesAndALineThatIsOnlyPartOf
         {"a delimiter in an unqualified value gives a value past the layout",
          names + "a,,c,,,400-12-3456,1 ELM ST, APT 2,,X,CO,80202" + pad + "END\n" + full2, named,
          {"a|c|400-12-3456|1 ELM ST|CO", "b|d|401-12-3456||80203"}, {"2 holds 41 values for 40 fields"}},
-        {"empty values past the layout are harmless", names + full.chopped(1) + ",,\n" + full2, named,
+        // Empty values past the layout are values too many too (a delimiter inside a value
+        // whose record ends in an empty field gives one), unless every line of the file
+        // ends in one: a delimiter written after each line's last value.
+        {"empty values past the layout on one line", names + full.chopped(1) + ",,\n" + full2, named,
+         {"a|c|400-12-3456||80202", "b|d|401-12-3456||80203"}, {"2 holds 42 values for 40 fields"}},
+        {"an empty value past the layout on one line", names + full.chopped(1) + ",\n" + full2, named,
+         {"a|c|400-12-3456||80202", "b|d|401-12-3456||80203"}, {"2 holds 41 values for 40 fields"}},
+        {"a delimiter after every line's last value", names + full.chopped(1) + ",\n" + full2.chopped(1) + ",\n", named,
          {"a|c|400-12-3456||80202", "b|d|401-12-3456||80203"}, {}},
+        {"a delimiter after every line's last value, and one inside a value",
+         names + "a,,c,,,400-12-3456,1 ELM ST, APT 2,,X,CO,80202" + pad + ",\n" + full2.chopped(1) + ",\n", named,
+         {"a|c|400-12-3456|1 ELM ST|CO", "b|d|401-12-3456||80203"}, {"2 holds 42 values for 40 fields"}},
         {"a names' line that opens a quote", "\"FIRST,LAST\n" + full + "c,,\"SMITH\",,,402-12-3456\n", quoted,
          {"a|c|400-12-3456||80202", "c|SMITH|402-12-3456|-|-"}, {}},
     };
@@ -1202,7 +1208,10 @@ TEST_F(TextImportTest, EachFormStoresTheRecordsWrittenWholeAndNamesEveryOtherLin
     };
     for (const auto& f : forms) {
         const ImportForm& form = f.form;
-        const StagedRecipientFields& s = form.staged;
+        // The 1095-B's and 1095-C's recipient state and postal code hold a foreign
+        // address's too: text of their width, not a state code and a ZIP.
+        const bool stateCode = !form.staged.state.isEmpty();
+        const StagedRecipientFields& s = stateCode ? form.staged : *form.errorListFields;
         const QStringList fields = textFileColumns(form);
         ASSERT_TRUE(fields.contains(s.state) && fields.contains(s.zip) && fields.contains(QString::fromLatin1(f.mark)))
             << form.formCode.toStdString();
@@ -1235,6 +1244,7 @@ TEST_F(TextImportTest, EachFormStoresTheRecordsWrittenWholeAndNamesEveryOtherLin
                 made.values.insert(field, value);
             return made;
         };
+        const QString longState = stateCode ? QStringLiteral("DENVER") : QString(stateWidth + 1, QLatin1Char('D'));
         const bool anyTextMark = form.flagsTakeAnyText && form.flagFields.contains(QString::fromLatin1(f.mark));
         // A record with its TIN but no name of its recipient at all.
         Record noName = record(7, Kind::NoName);
@@ -1245,7 +1255,7 @@ TEST_F(TextImportTest, EachFormStoresTheRecordsWrittenWholeAndNamesEveryOtherLin
             record(1, Kind::Shifted, s.address1, QStringLiteral("1 ELM ST, APT 2")),
             record(2),
             record(3, Kind::Shifted, s.lastName, QStringLiteral("LEE, JR")),
-            record(4, Kind::Long, s.state, QStringLiteral("DENVER")),
+            record(4, Kind::Long, s.state, longState),
             record(5, Kind::Mark, QString::fromLatin1(f.mark), QStringLiteral("X")),
             record(6, Kind::Sound, s.firstName, QStringLiteral("ANN \"A\"")),
             noName,
@@ -1316,11 +1326,17 @@ TEST_F(TextImportTest, EachFormStoresTheRecordsWrittenWholeAndNamesEveryOtherLin
                         << notes.join(QLatin1Char('\n')).toStdString();
                     continue;
                 }
-                // Its line is named once, with the field that does not fit its value.
-                const QStringList its = notes.filter(QRegularExpression(QStringLiteral("^") + line + QStringLiteral(":")));
+                // Its line is named once: with the field that does not fit its value, or, a
+                // value moved past the layout, with its count of values.
+                const QStringList its = notes.filter(QRegularExpression(QStringLiteral("^") + line + QStringLiteral("[: ]")));
                 ASSERT_EQ(its.size(), 1) << line.toStdString() << "\n" << notes.join(QLatin1Char('\n')).toStdString();
                 switch (each.kind) {
                 case Kind::Shifted: {
+                    if (its[0] == QStringLiteral("%1 holds %2 values for %3 fields and was not imported")
+                                      .arg(line)
+                                      .arg(fields.size() + 1)
+                                      .arg(fields.size()))
+                        break;
                     const QRegularExpressionMatch match =
                         QRegularExpression(QStringLiteral("^Line \\d+: '.*' does not fit (\\S+) \\(.+\\)$")).match(its[0]);
                     ASSERT_TRUE(match.hasMatch()) << its[0].toStdString();
@@ -1328,9 +1344,14 @@ TEST_F(TextImportTest, EachFormStoresTheRecordsWrittenWholeAndNamesEveryOtherLin
                     break;
                 }
                 case Kind::Long:
-                    EXPECT_EQ(its[0], QStringLiteral("%1: 'DENVER' does not fit %2 (%3)")
-                                          .arg(line, s.state, stateWidth < 6 ? QStringLiteral("%1 characters").arg(stateWidth)
-                                                                            : QStringLiteral("a state code")));
+                    if (stateCode)
+                        EXPECT_EQ(its[0], QStringLiteral("%1: 'DENVER' does not fit %2 (%3)")
+                                              .arg(line, s.state, stateWidth < 6 ? QStringLiteral("%1 characters").arg(stateWidth)
+                                                                                : QStringLiteral("a state code")));
+                    else
+                        EXPECT_TRUE(its[0].startsWith(line + QStringLiteral(": 'DDD"))
+                                    && its[0].endsWith(QStringLiteral("' does not fit %1 (%2 characters)").arg(s.state).arg(stateWidth)))
+                            << its[0].toStdString();
                     break;
                 case Kind::Mark:
                     EXPECT_EQ(its[0], QStringLiteral("%1: 'X' does not fit %2 (T, F, TRUE or FALSE)").arg(line, f.mark));

@@ -8,6 +8,7 @@
 #include "ImportStatements.h"
 
 #include "TinFormats.h"
+#include "W2CPairs.h"
 
 namespace {
 
@@ -156,6 +157,11 @@ ImportForm make()
                        << staged(l1("RETIRE_PLAN"), l1("PRE_RET_PLAN")) << staged(l1("THIRD_PARTY"), l1("PRE_SICKPAY"))
                        << staged(l1("CORR_STAT"), l1("CORR_STAT_EMP")) << staged(l1("CORR_RETIRE"), l1("CORR_RET_PLAN"))
                        << staged(l1("CORR_3RD_PARTY"), l1("CORR_SICKPAY"));
+    // The box 15 state codes, which the screen keeps in boxes of upper-case text.
+    for (const W2CPair& pair : W2CPairs()) {
+        if (pair.Kind == W2CPairKind::StateCode)
+            form.stateCodeColumns << pair.PreviousColumn << pair.CorrectColumn;
+    }
     form.returnStatus = {{QStringLiteral("VOID"), QString()}, {QStringLiteral("YEAR"), QStringLiteral("X")}};
     form.accountNumbers = false;
     form.totals = ImportTotalsKind::None;

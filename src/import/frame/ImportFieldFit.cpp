@@ -3,11 +3,15 @@
 #include "ImportCleanUp.h"
 #include "ImportForm.h"
 
+#include "BoxTable.h"
 #include "ControlCharacters.h"
 #include "DBObj.h"
 #include "DbError.h"
+#include "ReturnForm.h"
+#include "ReturnForms.h"
 #include "SchemaRegistry.h"
 #include "SqlStatement.h"
+#include "TextHelpers.h"
 
 namespace {
 
@@ -66,7 +70,77 @@ qsizetype notesRoom()
     return room;
 }
 
+// Whether a return column takes its staging field as it stands, or changed only in its
+// apostrophes, blanks or letter case: such a column holds no more of it than its width.
+bool writesAsStaged(ReturnColumn::Source source)
+{
+    using S = ReturnColumn::Source;
+    switch (source) {
+    case S::Staged:
+    case S::StagedQuoted:
+    case S::StagedQuotedAsIs:
+    case S::StagedTrimmed:
+    case S::StagedUpper:
+    case S::StagedNoApostrophes: return true;
+    default: return false;
+    }
+}
+
+// The narrower of two widths, 0 standing for none.
+int narrower(int a, int b)
+{
+    return a <= 0 ? b : b <= 0 ? a : std::min(a, b);
+}
+
 } // namespace
+
+QString ImportCutToWidth(const QString& value, int width)
+{
+    if (width <= 0 || value.size() <= width)
+        return value;
+    qsizetype end = 0;
+    for (int kept = 0; kept < width && end < value.size(); ++kept)
+        end += end + 1 < value.size() && value[end].isHighSurrogate() && value[end + 1].isLowSurrogate() ? 2 : 1;
+    return value.left(end);
+}
+
+int ImportHeldWidth(const ImportForm& form, const QString& field)
+{
+    int width = ColumnSize(form.stagingTable(), field);
+    // The TIN reaches its return column in the stored form the TIN rules pass, which judge
+    // its length themselves ("Incorrect TIN").
+    if (field == form.staged.tin)
+        return width;
+    for (const ReturnColumn& column : form.returnColumns) {
+        if (writesAsStaged(column.source) && column.field.compare(field, Qt::CaseInsensitive) == 0)
+            width = narrower(width, ColumnSize(form.tableName, column.column));
+    }
+    return width;
+}
+
+QStringList ImportStateCodeFields(const ImportForm& form)
+{
+    QStringList fields;
+    if (!form.staged.state.isEmpty())
+        fields.append(form.staged.state);
+    QStringList columns = form.stateCodeColumns;
+    for (const ReturnForm* screen : ReturnForms::all()) {
+        if (screen->Table.compare(form.tableName, Qt::CaseInsensitive) != 0 || !screen->Boxes)
+            continue;
+        for (const Box* box : screen->Boxes->ofKind(BoxKind::StateCode))
+            columns.append(box->Column);
+        for (const StateLine& line : screen->Lines.States) {
+            if (const Box* code = screen->Boxes->boundBox(line.CodeBox))
+                columns.append(code->Column);
+        }
+    }
+    for (const ReturnColumn& column : form.returnColumns) {
+        if (writesAsStaged(column.source) && columns.contains(column.column, Qt::CaseInsensitive)
+            && !fields.contains(column.field, Qt::CaseInsensitive))
+            fields.append(column.field);
+    }
+    return fields;
+}
 
 QString ImportMisfitMessage(const QString& what, qint64 number, const ImportMisfit& misfit)
 {
@@ -103,6 +177,25 @@ ImportFieldFits::ImportFieldFits(const QStringList& fields, const QList<int>& wi
     }
 }
 
+ImportFieldFits::ImportFieldFits(DBObj& db, const QStringList& fields, const QList<int>& widths, const QStringList& states,
+                                 const QStringList& zips)
+{
+    m_fields.reserve(fields.size());
+    for (qsizetype k = 0; k < fields.size(); ++k) {
+        Field field{fields[k], widths.value(k), ImportFieldKind::Text};
+        field.trimmed = true;
+        if (states.contains(field.name))
+            field.kind = ImportFieldKind::State;
+        else if (zips.contains(field.name))
+            field.kind = ImportFieldKind::Zip;
+        if (field.width > 0 || field.kind != ImportFieldKind::Text)
+            m_judged.append(k);
+        m_fields.append(field);
+    }
+    if (!states.isEmpty())
+        readStates(db);
+}
+
 ImportFieldFits::ImportFieldFits(DBObj& db, const ImportForm& form, const QStringList& fields, const QList<int>& widths,
                                  ImportFitRoute route)
 {
@@ -119,13 +212,24 @@ ImportFieldFits::ImportFieldFits(DBObj& db, const ImportForm& form, const QStrin
     const auto checked = [&form](const QString& field) {
         return form.ownCheckFields.contains(field) || form.rowCheckFields.contains(field);
     };
-    bool anyState = false;
     m_marksTakeAnyText = form.flagsTakeAnyText;
+    const QStringList states = ImportStateCodeFields(form);
     m_fields.reserve(fields.size());
     for (qsizetype k = 0; k < fields.size(); ++k) {
         const QString& name = fields[k];
-        Field field{name, textFile ? widths.value(k) : 0, ImportFieldKind::Text};
-        if (name == form.staged.state)
+        Field field{name, narrower(ImportHeldWidth(form, name), widths.value(k)), ImportFieldKind::Text};
+        if (!textFile) {
+            // A sheet's cell is judged as its column keeps it.
+            for (const ImportColumn& column : form.columns) {
+                if (column.field != name)
+                    continue;
+                field.commasOut = column.commasOut;
+                field.trimmed = column.trim && !column.commasOut;
+                break;
+            }
+            field.storedAmount = form.amountFields.contains(name) || form.wholeNumberFields.contains(name);
+        }
+        if (states.contains(name))
             field.kind = ImportFieldKind::State;
         else if (name == form.staged.zip)
             field.kind = ImportFieldKind::Zip;
@@ -140,13 +244,16 @@ ImportFieldFits::ImportFieldFits(DBObj& db, const ImportForm& form, const QStrin
             field.kind = ImportFieldKind::Mark;
             field.width = 0;
         }
-        anyState = anyState || field.kind == ImportFieldKind::State;
         if (field.width > 0 || field.kind != ImportFieldKind::Text)
             m_judged.append(k);
         m_fields.append(field);
     }
-    if (!anyState)
-        return;
+    if (!states.isEmpty())
+        readStates(db);
+}
+
+void ImportFieldFits::readStates(DBObj& db)
+{
     // A file without the States table judges no state code.
     try {
         SqlStatement states = SqlStatement::Prepare(db.GetDBHandle(), QStringLiteral("SELECT State FROM States"));
@@ -175,12 +282,30 @@ bool ImportFieldFits::fitsKind(ImportFieldKind kind, QStringView value) const
     return true;
 }
 
+bool ImportFieldFits::tooWide(const Field& field, QStringView value) const
+{
+    if (field.width <= 0 || value.size() <= field.width)
+        return false;
+    QStringView kept = field.trimmed ? value.trimmed() : value;
+    qsizetype size = characters(kept);
+    if (field.commasOut)
+        size -= kept.count(QLatin1Char(','));
+    if (size <= field.width)
+        return false;
+    // An amount goes in as the stored form the clean-up gives it, without its blanks and
+    // separators; one that is no amount as its column keeps it.
+    if (!field.storedAmount)
+        return true;
+    const QString amount = RemoveCommas(kept.toString()).trimmed();
+    return !ImportReadsAsAmount(amount) || FormatImportAmount(amount).size() > field.width;
+}
+
 bool ImportFieldFits::fits(qsizetype k, QStringView value) const
 {
     if (k < 0 || k >= m_fields.size())
         return true;
     const Field& field = m_fields[k];
-    if (field.width > 0 && value.size() > field.width && characters(value) > field.width)
+    if (tooWide(field, value))
         return false;
     const QStringView text = value.trimmed();
     return text.isEmpty() || fitsKind(field.kind, text);
@@ -200,11 +325,14 @@ qsizetype ImportFieldFits::firstMisfit(const QStringList& values) const
 ImportMisfit ImportFieldFits::misfit(const QStringList& values, qsizetype k) const
 {
     const Field& field = m_fields[k];
-    const QString& value = values[k];
-    const bool tooWide = field.width > 0 && characters(value) > field.width;
+    // The value as the stage keeps it: blanks cut where they are, commas out of an amount.
+    QString value = field.trimmed ? values[k].trimmed() : values[k];
+    if (field.commasOut)
+        value = RemoveCommas(value);
     return {value, field.name,
-            tooWide ? QString::number(field.width) + (field.width == 1 ? QStringLiteral(" character") : QStringLiteral(" characters"))
-                    : holdsText(field.kind)};
+            tooWide(field, values[k])
+                ? QString::number(field.width) + (field.width == 1 ? QStringLiteral(" character") : QStringLiteral(" characters"))
+                : holdsText(field.kind)};
 }
 
 ImportMisfit ImportFieldFits::firstMisfitOf(const QStringList& values) const

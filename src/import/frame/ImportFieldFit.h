@@ -29,11 +29,11 @@ enum class ImportFieldKind : quint8 {
 
 // What a route holds a value to. A text file's value goes in as the file gives it: it is
 // held to its field's width and to every kind. A sheet's cell is kept by its column's
-// own rule (trimmed, commas out, cut to its width) and judged by the clean-up's TIN and
-// amount rules: it is held to the kinds of the recipient's state and ZIP, of a mark and
-// of a date no check of the form's own judges, before it is cut. A mark is read whole
-// on both routes, never held to its field's width: its stored form is one character or
-// none.
+// own rule (trimmed, commas out) and judged by the clean-up's TIN and amount rules: it is
+// held to its field's width as its column keeps it (an amount in the stored form the
+// clean-up gives it) and to the kinds of the state codes, the recipient's ZIP, a mark and
+// a date no check of the form's own judges. A mark is read whole on both routes, never
+// held to its field's width: its stored form is one character or none.
 enum class ImportFitRoute { TextFile, Sheet };
 
 // How a mark's value reads, as a file gives it (before any cut), blanks at either end and
@@ -69,8 +69,13 @@ public:
     ImportFieldFits() = default;
     // Fields held to their widths alone (0: any).
     ImportFieldFits(const QStringList& fields, const QList<int>& widths);
-    // `fields` of the form's staging table in the order a row gives its values, with the
-    // widths the schema registry gives them (0: any).
+    // Fields held to their widths (0: any), those named in `states` to a state code and
+    // those in `zips` to a ZIP code as well.
+    ImportFieldFits(DBObj& db, const QStringList& fields, const QList<int>& widths, const QStringList& states,
+                    const QStringList& zips);
+    // `fields` of the form's staging table in the order a row gives its values, each held
+    // to the width it may hold (ImportHeldWidth, or the narrower one `widths` gives; 0:
+    // none) and to its kind as the route holds it.
     ImportFieldFits(DBObj& db, const ImportForm& form, const QStringList& fields, const QList<int>& widths,
                     ImportFitRoute route);
 
@@ -90,14 +95,36 @@ private:
         QString name;
         int width = 0;
         ImportFieldKind kind = ImportFieldKind::Text;
+        // How the stage keeps the value, which its width is judged on: blanks cut at both
+        // ends, commas left out; an amount as the stored form the clean-up gives it.
+        bool trimmed = false;
+        bool commasOut = false;
+        bool storedAmount = false;
     };
     bool fitsKind(ImportFieldKind kind, QStringView value) const;
+    bool tooWide(const Field& field, QStringView value) const;
+    void readStates(DBObj& db);
 
     QList<Field> m_fields;
     QList<qsizetype> m_judged;   // the fields with a width or a kind, in order
     QSet<quint32> m_states;   // the codes in upper case, two characters as one number; empty: no table
     bool m_marksTakeAnyText = false;
 };
+
+// The value as a field that refuses a text too long takes it, to be read back for the
+// error row of a row taken out: its first `width` characters (a surrogate pair one; 0:
+// all of it).
+QString ImportCutToWidth(const QString& value, int width);
+
+// The most characters a staged field of the form holds: the narrowest of the field in the
+// form's staging table and of each return column the append writes it to as it stands
+// (a date or a looked-up text goes in a form of its own); 0 where none of them says.
+int ImportHeldWidth(const ImportForm& form, const QString& field);
+// The staging fields of the form that hold a state code: the recipient's state and the
+// code of each state line, the return columns the form's entry screen keeps a state code
+// in (its state code boxes and its state lines' codes, and the descriptor's own) traced
+// back to the fields the append writes them from.
+QStringList ImportStateCodeFields(const ImportForm& form);
 
 // Whether a text is a TIN in a shape a file gives one: nine digits among dashes, points,
 // slashes or blanks ("123-45-6789", "12.3456789", "123 45 6789"), eight digits alone (a

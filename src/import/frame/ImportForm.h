@@ -236,6 +236,10 @@ struct ImportForm {
     StagedRecipientFields staged;
     ReturnRecipientColumns recipient;
     QList<ReturnColumn> returnColumns;   // besides FINISHED, ID_CLIENT, PERSID, VOID, CORRECTED, YEAR
+    // Return columns that hold a state code where the form's entry screen keeps it in a
+    // box of another kind (the W-2C's box 15 pairs); its state code boxes and state lines
+    // say the rest (ImportStateCodeFields).
+    QStringList stateCodeColumns;
     bool efileLog = false;               // the payer's e-file log row of the form is renewed
     // Pairs of staged check boxes a return ticks at most one of: the first when it is
     // ticked (any text), else the second; the ticked one written "X".

@@ -235,10 +235,14 @@ void StageImportRows(DBObj& db, ImportRun& run, const ImportForm& form, const QL
         markColumns.append(form.flagFields.contains(column.field));
     }
     ImportRowsToStage toStage(db, takenOut, ImportTextColumns(form, columnFields));
-    // A state code, a ZIP, a mark and a date are judged as the sheet gives them, before a
-    // column's width cuts them ("DENVER" is no state code, whatever its first two letters
-    // are; "FALSE" ticks no box that only a T ticks).
+    // A value longer than its field is never cut to fit, and a state code, a ZIP, a mark
+    // and a date are judged as the sheet gives them ("DENVER" is no state code, whatever
+    // its first two letters are; "FALSE" ticks no box that only a T ticks): its row is
+    // taken out.
     const ImportFieldFits fits(db, form, columnFields, {}, ImportFitRoute::Sheet);
+    QList<int> widths;
+    for (const QString& field : std::as_const(columnFields))
+        widths.append(ImportHeldWidth(form, field));
     for (qsizetype index = 0; index < rows.size(); ++index) {
         bool anything = false;
         for (const QString& cell : rows[index])
@@ -253,8 +257,8 @@ void StageImportRows(DBObj& db, ImportRun& run, const ImportForm& form, const QL
             const ImportColumn& column = form.columns[i];
             const QStringView cell = i < row.size() ? QStringView(row[i]) : QStringView();
             // An amount laid out is a plain number, which the swap of apostrophes leaves as
-            // it is.
-            if (amounts.take(stored, i, cell, {column.commasOut, column.trim && !column.commasOut, column.width}))
+            // it is. It is read whole: the fit judged its stored form against its width.
+            if (amounts.take(stored, i, cell, {column.commasOut, column.trim && !column.commasOut, 0}))
                 continue;
             QString& text = kept[i];
             text = i < row.size() ? row[i] : QString(QLatin1String(""));
@@ -262,9 +266,11 @@ void StageImportRows(DBObj& db, ImportRun& run, const ImportForm& form, const QL
                 text = RemoveCommas(text);
             else if (column.trim && blankAtAnEnd(text))
                 text = std::move(text).trimmed();
-            // A mark is read whole ("TRUE", "FALSE"): its stored form is one character or none.
-            if (column.width > 0 && text.size() > column.width && !markColumns[i])
-                text.truncate(column.width);
+            // Only a row taken out holds a value wider than its field: it is staged cut, to
+            // be read back for its error row, which names the whole value. A mark is read
+            // whole ("TRUE", "FALSE"): its stored form is one character or none.
+            if (widths[i] > 0 && text.size() > widths[i] && !markColumns[i])
+                text = ImportCutToWidth(text, widths[i]);
             if (ImportStagesQuoted(form, column))
                 text = QuoteForSql(text);
             // The sheet's values go in already in their stored forms: the clean-up, which

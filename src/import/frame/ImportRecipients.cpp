@@ -224,6 +224,17 @@ QString ImportNameList(const QString& tin, const QString& firstName, const QStri
     return list.trimmed();
 }
 
+bool ImportEinKind(const QString& tin)
+{
+    return tin.size() == 10 || tin == QLatin1String("APPLIED FOR");
+}
+
+void SetImportTinKindsOnFile(DBObj& db, qint64 payer)
+{
+    ImportExec(db, QStringLiteral("UPDATE PERSON SET CHKSSN = 0 WHERE COMPANYID = ? AND CHKSSN <> 0 AND length(SSN) = 10"),
+               {payer}, QStringLiteral("UPDATE CHKSSN OF PERSON"));
+}
+
 QStringList ImportNewRecipientColumns(const ImportForm& form)
 {
     return {QStringLiteral("FNAME"),      QStringLiteral("MNAME"),      QStringLiteral("LNAME"),
@@ -465,11 +476,10 @@ ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const Impor
             else
                 tins.add(tinText);
             emptyTinWritten = emptyTinWritten || tin.isEmpty();
-            const bool einKind = tin.size() == 10 || tin == QLatin1String("APPLIED FOR");
             const bool unitedStates = IsUnitedStatesCode(ImportColumnText(row, countryCodeAt), QString());
             const QVariantList more{QString(QLatin1String("")), payer, run.payer.tin, address.first.trimmed(), address.second,
                                     QuoteForSql(ImportNameList(tin, first, middle, last, name2, form.nameListStyle)),
-                                    einKind ? 0 : -1, -1,
+                                    ImportEinKind(tin) ? 0 : -1, -1,
                                     unitedStates ? UnitedStatesName() : QString(QLatin1String(""))};
             auto text = [&](int i) {
                 return unitedStates && i == countryCodeAt ? UnitedStatesCode() : ImportColumnText(row, i);
@@ -523,10 +533,8 @@ ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const Impor
     if (form.trimsAddress2OnFile)
         ImportExec(db, QStringLiteral("UPDATE PERSON SET ADDRESS2 = trim(ADDRESS2) WHERE COMPANYID = ? AND ADDRESS2 <> trim(ADDRESS2)"),
                    {payer}, QStringLiteral("Update Address field in PERSON table"));
-    // New recipients were written with their TIN kind. One on file whose TIN is "APPLIED
-    // FOR" keeps its own, which the user gave it (or another form's import did).
-    ImportExec(db, QStringLiteral("UPDATE PERSON SET CHKSSN = 0 WHERE COMPANYID = ? AND CHKSSN <> 0 AND length(SSN) = 10"),
-               {payer}, QStringLiteral("UPDATE CHKSSN OF PERSON"));
+    // New recipients were written with their TIN kind.
+    SetImportTinKindsOnFile(db, payer);
 
     // New recipients were written with their name lists.
     if (!firstRecipients) {

@@ -40,6 +40,14 @@ QString ImportNameList(const QString& tin, const QString& firstName, const QStri
                        const QString& lastName, const QString& name2,
                        ImportNameListStyle style = ImportNameListStyle::WithSecondName);
 
+// The TIN kind of a recipient an import adds: of the EIN kind (CHKSSN false) for a TIN
+// of ten characters or "APPLIED FOR", else of the SSN kind.
+bool ImportEinKind(const QString& tin);
+// The payer's recipients on file take the kind their TIN has: one of ten characters the
+// EIN kind. One whose TIN is "APPLIED FOR" keeps its own, which the user gave it (or an
+// import did when it added it).
+void SetImportTinKindsOnFile(DBObj& db, qint64 payer);
+
 // The columns of PERSON a new recipient is written to, after its key: names, TIN,
 // address, payer, name list, TIN kind, the form's flag and the country name.
 QStringList ImportNewRecipientColumns(const ImportForm& form);

@@ -118,18 +118,23 @@ class TextRecordShape {
 public:
     TextRecordShape(const QList<QStringList>& records, const ImportFieldFits& fits, qsizetype fields,
                     qsizetype tinColumn, qsizetype standInColumn)
-        : m_records(records), m_fits(fits), m_fields(fields), m_tinColumn(tinColumn), m_standInColumn(standInColumn)
+        : m_records(records), m_fits(fits), m_fields(fields), m_tinColumn(tinColumn), m_standInColumn(standInColumn),
+          m_trailingDelimiter(endsInOneEmptyValue(records, fields))
     {
     }
 
-    // Whether values past the layout hold text: they would stand in fields the layout
-    // has not (a delimiter inside an unqualified value moves every value after it on).
-    // Empty ones, as trailing delimiters give, are harmless.
+    // Whether a record holds more values than the layout names. A delimiter inside an
+    // unqualified value moves every value after it on, and the last one past the layout,
+    // which is empty whenever the record's last field is: an empty value past the layout
+    // is one too many as well, unless every record of the file ends in it (a file that
+    // writes a delimiter after each line's last value). A record that leaves out its
+    // trailing empty fields and holds a delimiter inside a value, every value it moves
+    // fitting the field it lands in, has no value too many, and cannot be told from a
+    // sound one.
     bool textPast(const QStringList& values) const
     {
-        return values.size() > m_fields && std::any_of(values.begin() + m_fields, values.end(), [](const QString& value) {
-                   return !value.trimmed().isEmpty();
-               });
+        return values.size() > m_fields + (m_trailingDelimiter ? 1 : 0)
+               || (values.size() > m_fields && !values.last().trimmed().isEmpty());
     }
     // Whether the values fit the layout field by field.
     bool fitsLayout(const QStringList& values) const { return !textPast(values) && m_fits.firstMisfit(values) < 0; }
@@ -173,6 +178,20 @@ public:
     }
 
 private:
+    // Whether every line that holds a value ends in an empty value past the layout: a
+    // delimiter the file writes after each line's last value.
+    static bool endsInOneEmptyValue(const QList<QStringList>& records, qsizetype fields)
+    {
+        bool any = false;
+        for (const QStringList& line : records) {
+            if (!holdsValues(line))
+                continue;
+            if (line.size() <= fields || !line.last().trimmed().isEmpty())
+                return false;
+            any = true;
+        }
+        return any;
+    }
     static bool textAt(const QStringList& line, qsizetype k) { return k >= 0 && k < line.size() && !line[k].isEmpty(); }
     bool full(const QStringList& line) const { return line.size() >= m_fields; }
 
@@ -232,19 +251,8 @@ private:
     qsizetype m_fields;
     qsizetype m_tinColumn;
     qsizetype m_standInColumn;
+    bool m_trailingDelimiter;
 };
-
-// The value as a field that refuses a text too long takes it, to be read back for the
-// error row of a record taken out: its first `width` characters (a surrogate pair one).
-QString cutToWidth(const QString& value, int width)
-{
-    if (width <= 0 || value.size() <= width)
-        return value;
-    qsizetype end = 0;
-    for (int kept = 0; kept < width && end < value.size(); ++kept)
-        end += end + 1 < value.size() && value[end].isHighSurrogate() && value[end + 1].isLowSurrogate() ? 2 : 1;
-    return value.left(end);
-}
 
 // One insert per record: value k to text field k, NULL where the record has no value k;
 // a field no file of the form carries the empty text, the form's year field `year`. A
@@ -399,7 +407,7 @@ void stageRecords(DBObj& db, const QString& stagingTable, const QList<QStringLis
         const bool asHeld = toStage.takingOut();
         const auto valueAt = [&](qsizetype k) {
             return markFields[k] && !asHeld ? ImportStoredMark(record.at(k), form->flagsTakeAnyText)
-                                            : cutToWidth(record.at(k), staging.widths.at(k));
+                                            : ImportCutToWidth(record.at(k), staging.widths.at(k));
         };
         if (stored && !asHeld) {
             kept.resize(columns);

@@ -23,13 +23,15 @@ namespace {
 // The blank rows below the data rows that a read sheet always hands to the stage step.
 constexpr int kBlankRowsStaged = 6;
 
+// A sheet cell as its layout row keeps it, whole: blanks cut, an initial in upper case,
+// an amount without its separators. Whether it fits its field is judged on this.
 QString keptCell(const QString& text, const HealthStagingField& field)
 {
     switch (field.rule) {
-    case HealthCellRule::Trim: return QuoteForSql(text.trimmed().left(field.cut));
-    case HealthCellRule::Initial: return QuoteForSql(text.toUpper().left(1).trimmed());
-    case HealthCellRule::InitialAsIs: return QuoteForSql(text.toUpper().left(1));
-    case HealthCellRule::Amount: return QuoteForSql(RemoveCommas(text).trimmed().left(field.cut));
+    case HealthCellRule::Trim: return text.trimmed();
+    case HealthCellRule::Initial: return text.toUpper().trimmed();
+    case HealthCellRule::InitialAsIs: return text.toUpper();
+    case HealthCellRule::Amount: return RemoveCommas(text).trimmed();
     case HealthCellRule::NotInSheet: break;
     }
     return QString(QLatin1String(""));
@@ -57,36 +59,52 @@ void StageHealthRows(DBObj& db, const ImportRun& run, const QString& staging, co
                       QStringLiteral("INSERT INTO ") + staging + QStringLiteral(" (") + fields.join(QStringLiteral(", "))
                           + QStringLiteral(", COMPFEDID) VALUES (") + marks.join(QStringLiteral(", ")) + QStringLiteral(", ?)"),
                       QStringLiteral("Copying ") + formCode + QStringLiteral(" tax"));
-    auto stage = [&](const QStringList& row) {
+    // The sheet's cells in order: those of the layout's rows a sheet column feeds, each as
+    // its layout row keeps it.
+    QList<const HealthStagingField*> sheetFields;
+    for (const HealthStagingField& field : layout) {
+        if (field.rule != HealthCellRule::NotInSheet)
+            sheetFields.append(&field);
+    }
+    const auto keptRow = [&sheetFields](const QStringList& row) {
+        QStringList kept;
+        kept.reserve(sheetFields.size());
+        for (qsizetype c = 0; c < sheetFields.size(); ++c)
+            kept.append(keptCell(c < row.size() ? row[c] : QString(), *sheetFields[c]));
+        return kept;
+    };
+    // A row staged holds each cell as its layout row keeps it; only a row taken out holds
+    // one wider than its field, staged cut to be read back for its error row.
+    auto stage = [&](const QStringList& kept) {
         QVariantList values;
         values.reserve(layout.size() + 1);
         qsizetype column = 0;
         for (const HealthStagingField& field : layout) {
             const bool fromSheet = field.rule != HealthCellRule::NotInSheet;
-            values.append(keptCell(fromSheet && column < row.size() ? row[column] : QString(), field));
+            values.append(fromSheet && column < kept.size() ? QuoteForSql(ImportCutToWidth(kept[column], field.width))
+                                                            : QString(QLatin1String("")));
             if (fromSheet)
                 ++column;
         }
         values.append(run.payer.key);
         insert.run(values);
     };
-    // The sheet's cells in order: those of the layout's rows a sheet column feeds.
     QList<bool> textColumns;
-    for (const HealthStagingField& field : layout) {
-        if (field.rule != HealthCellRule::NotInSheet)
-            textColumns.append(field.rule != HealthCellRule::Amount);
+    QStringList cells;
+    QList<int> widths;
+    for (const HealthStagingField* field : std::as_const(sheetFields)) {
+        textColumns.append(field->rule != HealthCellRule::Amount);
+        cells.append(field->field);
+        widths.append(field->width);
     }
     ImportRowsToStage toStage(db, takenOut, ImportTextColumns(textColumns));
-    // The sheet's cells are judged as the sheet gives them, before they are cut.
-    QStringList cells;
-    for (const HealthStagingField& field : layout) {
-        if (field.rule != HealthCellRule::NotInSheet)
-            cells.append(field.field);
-    }
+    // A value is never cut to fit its field: a row holding one that does not is taken out.
     const ImportFieldFits fits =
-        form ? ImportFieldFits(db, *form, cells, {}, ImportFitRoute::Sheet) : ImportFieldFits(cells, {});
+        form ? ImportFieldFits(db, *form, cells, widths, ImportFitRoute::Sheet) : ImportFieldFits(cells, widths);
     for (qsizetype index = 0; index < rows.size(); ++index) {
-        stage(toStage.row(rows[index], index, {}, {}, fits.firstMisfitOf(rows[index])));
+        const QStringList kept = keptRow(rows[index]);
+        const QStringList& staged = toStage.row(rows[index], index, {}, {}, fits.firstMisfitOf(kept));
+        stage(&staged == &rows[index] ? kept : keptRow(staged));
         toStage.staged();
     }
     for (int blank = 0; blank < kBlankRowsStaged; ++blank)
@@ -242,8 +260,13 @@ ImportForm HealthImportForm(const QString& caption, const QString& formCode, con
                           &listed.countryCode, &listed.phone, &listed.accountNo})
         none->clear();
     form.errorListFields = listed;
-    // The recipient's fields are the responsible individual's or the employee's.
+    // The recipient's fields are the responsible individual's or the employee's. Their
+    // state and postal code hold a foreign address's province and its country and postal
+    // code as well, as the return's screen holds them, and the row says not where the
+    // address lies: they are text of their width, not a state code and a ZIP.
     form.staged = listed;
+    form.staged.state.clear();
+    form.staged.zip.clear();
     const QString staging = form.stagingTable();
     form.ownStage = [staging, &layout](DBObj& db, ImportRun& run, const ImportForm& form, const QList<QStringList>& rows,
                                        QList<StagedRowTakenOut>* takenOut) {

@@ -2,12 +2,14 @@
 
 #include "ImportCaptions.h"
 #include "ImportCleanUp.h"
+#include "ImportFieldFit.h"
 #include "ImportFrame.h"
 #include "ImportRecipients.h"
 #include "ImportReset.h"
 #include "ImportRun.h"
 #include "ImportStatements.h"
 
+#include "BoxTable.h"
 #include "DBObj.h"
 #include "DbError.h"
 #include "SqlStatement.h"
@@ -28,15 +30,17 @@ namespace {
 const QString kSheet = QStringLiteral("RecipientList");
 const QString kFileType = QStringLiteral("Recipients List");
 
-// The sheet's columns A to P: the staging column and the characters kept.
+// The sheet's columns A to P: the staging column and the recipient's column the save
+// writes it to.
 struct SheetColumn {
     const char* field;
-    int width;
+    const char* person;
 };
 const SheetColumn kColumns[] = {
-    {"EE_SSN", 20},   {"FIRSTNAME", 40}, {"MIDDLENAME", 1},  {"LASTNAME", 40}, {"SUFFIX", 3},       {"NAME2", 40},
-    {"ADDRESS1", 40}, {"ADDRESS2", 40},  {"CITY", 40},       {"STATE", 2},     {"ZIP", 10},         {"PROVINCE", 23},
-    {"POSTALCODE", 10}, {"COUNTRYCODE", 2}, {"PHONE", 15},   {"IDNUMBER", 20},
+    {"EE_SSN", "SSN"},           {"FIRSTNAME", "FNAME"},   {"MIDDLENAME", "MNAME"}, {"LASTNAME", "LNAME"},
+    {"SUFFIX", "SUFFIX"},        {"NAME2", "NAME2"},       {"ADDRESS1", "ADDRESS1"}, {"ADDRESS2", "ADDRESS2"},
+    {"CITY", "CITY"},            {"STATE", "STATE"},       {"ZIP", "ZIP"},           {"PROVINCE", "PROVINCE"},
+    {"POSTALCODE", "POSTALCODE"}, {"COUNTRYCODE", "COUNTRYCODE"}, {"PHONE", "PHONE"}, {"IDNUMBER", "ControlID"},
 };
 constexpr int kColumnCount = int(std::size(kColumns));
 enum Column { Tin, First, Middle, Last, Suffix, Name2, Address1, Address2, City, State, Zip, Province, PostalCode,
@@ -110,23 +114,32 @@ void cleanRow(QStringList& values)
         values[Phone] = FormatPhone(QString(values[Phone]).remove(QLatin1Char('-')));
 }
 
-bool einKind(const QString& tin)
-{
-    return tin.size() == 10 || tin == QLatin1String("APPLIED FOR");
-}
 
-// A sheet row's cells trimmed and cut to their columns' widths. Empty for a row of
-// blanks, which is no row of the list.
+// A sheet row's cells trimmed. Empty for a row of blanks, which is no row of the list.
 QStringList sheetTexts(const QStringList& row)
 {
     QStringList texts;
     bool blank = true;
     for (int c = 0; c < kColumnCount; ++c) {
-        const QString text = c < row.size() ? row[c].trimmed().left(kColumns[c].width) : QString();
+        const QString text = c < row.size() ? row[c].trimmed() : QString();
         texts.append(text.isNull() ? QString(QLatin1String("")) : text);
         blank = blank && text.isEmpty();
     }
     return blank ? QStringList() : texts;
+}
+
+// How a row of the list fits its fields: each value no longer than its staging column
+// and the recipient's column it is saved in, the state a state code and the ZIP a ZIP.
+ImportFieldFits sheetFits(DBObj& db)
+{
+    QStringList fields;
+    QList<int> widths;
+    for (const ImportColumn& column : RecipientSheetColumns()) {
+        fields.append(column.field);
+        widths.append(column.width);
+    }
+    return ImportFieldFits(db, fields, widths, {QString::fromLatin1(kColumns[State].field)},
+                           {QString::fromLatin1(kColumns[Zip].field)});
 }
 
 // Why a row of the list (its trimmed texts) is no recipient, before any check of its
@@ -150,18 +163,25 @@ void listRowsTakenOut(DBObj& db, qint64 payer, const QList<QStringList>& rows, c
                                    "Address1, Address2, City, State, Zip, Phone, FILETYPE, NOTES) "
                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                     QStringLiteral("Create TempPayeeErr table"));
+    const QList<ImportColumn>& columns = RecipientSheetColumns();
     for (const StagedRowTakenOut& row : leaving) {
         const qsizetype i = row.index;
-        // No row of blanks is taken out: the stage passes them by.
+        // No row of blanks is taken out: the stage passes them by. Each value is listed as
+        // far as its field holds it; the message names a value that does not fit whole.
         QStringList v = sheetTexts(ImportRowWithoutControlCharacters(rows[i]));
+        for (int c = 0; c < kColumnCount; ++c)
+            v[c] = ImportCutToWidth(v[c], columns[c].width);
         const bool noTin = v[Tin].isEmpty();
         cleanRow(v);
         if (noTin)
             v[Tin] = QString(QLatin1String(""));
         // Without the rows' own places, the list's first row stands on sheet row 2.
         const qint64 sheetRow = i < sheetRows.size() ? sheetRows[i] : i + 2;
+        const QString message = row.misfit.isEmpty()
+                                    ? ImportTakenOutRowMessage(QStringLiteral("Row"), sheetRow, row.reason)
+                                    : ImportMisfitMessage(QStringLiteral("Row"), sheetRow, row.misfit);
         list.run({payer, v[Tin], v[First], v[Middle], v[Last], v[Name2], v[Address1], v[Address2], v[City], v[State],
-                  v[Zip], v[Phone], kFileType, ImportTakenOutRowMessage(QStringLiteral("Row"), sheetRow, row.reason)});
+                  v[Zip], v[Phone], kFileType, message});
     }
 }
 
@@ -174,10 +194,15 @@ QString RecipientSheetName()
 
 const QList<ImportColumn>& RecipientSheetColumns()
 {
+    // Each holds as many characters as the narrower of its two columns.
     static const QList<ImportColumn> columns = [] {
         QList<ImportColumn> list;
-        for (const SheetColumn& column : kColumns)
-            list.append(ImportColumn{QString::fromLatin1(column.field), column.width});
+        for (const SheetColumn& column : kColumns) {
+            const QString field = QString::fromLatin1(column.field);
+            const int staged = ColumnSize(QStringLiteral("ImportPayees"), field);
+            const int saved = ColumnSize(QStringLiteral("PERSON"), QString::fromLatin1(column.person));
+            list.append(ImportColumn{field, saved > 0 && saved < staged ? saved : staged});
+        }
         return list;
     }();
     return columns;
@@ -214,6 +239,8 @@ QList<StagedRowTakenOut> ImportRecipientRows(DBObj& db, qint64 payerKey, const Q
     ImportRows staged(db, insert, QStringLiteral("Import recipient rows"));
     QList<StagedRowTakenOut> leaving;
     const ImportTextColumns textColumns = ImportTextColumns::all(kColumnCount);
+    // A value is never cut to fit its field: a row holding one that does not is left out.
+    const ImportFieldFits fits = sheetFits(db);
     QVariantList values;
     values.reserve(kColumnCount + 1);
     for (qsizetype i = 0; i < rows.size(); ++i) {
@@ -221,6 +248,11 @@ QList<StagedRowTakenOut> ImportRecipientRows(DBObj& db, qint64 payerKey, const Q
         QStringList texts = sheetTexts(controlCharacter.isEmpty() ? rows[i] : ImportRowWithoutControlCharacters(rows[i]));
         if (texts.isEmpty())
             continue;
+        const ImportMisfit misfit = controlCharacter.isEmpty() ? fits.firstMisfitOf(texts) : ImportMisfit();
+        if (!misfit.isEmpty()) {
+            leaving.append({i, 0, QString(), QString(), misfit});
+            continue;
+        }
         const QString reason = controlCharacter.isEmpty() ? recipientRowFault(texts) : controlCharacter;
         if (!reason.isEmpty()) {
             leaving.append({i, 0, reason});
@@ -380,10 +412,7 @@ void SaveRecipientList(DBObj& db, ImportRun& run, EinPrefixLookup& prefixes)
                    QStringLiteral("DELETE WRONG SSN OF PERSON"));
     {
         // Those on file take the TIN kind and the name list new ones have.
-        ImportExec(db,
-                   QStringLiteral("UPDATE PERSON SET CHKSSN = 0 WHERE COMPANYID = ? AND CHKSSN <> 0 "
-                                  "AND (length(SSN) = 10 OR SSN = 'APPLIED FOR')"),
-                   {payer}, QStringLiteral("UPDATE CHKSSN OF PERSON"));
+        SetImportTinKindsOnFile(db, payer);
         QList<QVariantList> lists;
         readRows(db, QStringLiteral("SELECT rowid, SSN, FNAME, MNAME, LNAME, NAME2, NAMELIST, PersID FROM PERSON WHERE COMPANYID = ?"),
                  {payer}, QStringLiteral("UPDATE NameList OF PERSON"), [&](SqlStatement& read) {
@@ -477,7 +506,7 @@ void SaveRecipientList(DBObj& db, ImportRun& run, EinPrefixLookup& prefixes)
             FillUnitedStatesCountry(countryCode, countryName);
             insert.run({payer, run.payer.tin, v[Tin], v[Last], v[Middle], v[First], v[Suffix], v[Name2], v[Address1],
                         v[Address2], v[City], v[State], v[Zip], v[Province], v[PostalCode], countryCode, v[Phone],
-                        v[IdNumber], einKind(v[Tin]) ? 0 : -1, recipient.list, recipient.persId, countryName});
+                        v[IdNumber], ImportEinKind(v[Tin]) ? 0 : -1, recipient.list, recipient.persId, countryName});
         }
     }
 

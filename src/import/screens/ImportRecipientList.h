@@ -20,7 +20,9 @@ struct ImportRun;
 // middle and last name, suffix, second name line, address lines 1 and 2, city, state,
 // ZIP, province, postal code, country code, telephone and the ID number.
 QString RecipientSheetName();                          // "RecipientList"
-const QList<ImportColumn>& RecipientSheetColumns();   // A to P: the staging field and the characters kept
+// A to P: the staging field and the most characters it holds, the narrower of its
+// staging column and the recipient's column it is saved in.
+const QList<ImportColumn>& RecipientSheetColumns();
 struct RecipientSheet {
     SheetRead read;
     QList<QStringList> rows;
@@ -28,15 +30,16 @@ struct RecipientSheet {
 };
 RecipientSheet ReadRecipientSheet(const QString& path, qint64 count);
 
-// One ImportPayees row of the payer per sheet row, each cell trimmed and cut to its
-// column's width, the names and address lines with apostrophes as double quotes; a row
-// of blanks is left out. A row that holds a control character (every column of the list
-// is a name, an address or an ID), one that holds a value but no TIN, first name or
-// second name line ("holds no TIN"; a row without a TIN that has either is a recipient
-// whose TIN is applied for) and one with a TIN but no first name, last name or second
-// name line ("holds no recipient name", which the recipient screen refuses) are not
-// staged: the answer is the places of such rows among `rows` and why (no staged row:
-// `rowId` 0). Failures are ImportFailure.
+// One ImportPayees row of the payer per sheet row, each cell trimmed, the names and
+// address lines with apostrophes as double quotes; a row of blanks is left out. A row
+// that holds a control character (every column of the list is a name, an address or an
+// ID), one holding a value that does not fit its field (longer than its column holds,
+// a state that is no state code, a ZIP that is no ZIP: ImportFieldFits, never cut to
+// fit), one that holds a value but no TIN, first name or second name line ("holds no
+// TIN"; a row without a TIN that has either is a recipient whose TIN is applied for) and
+// one with a TIN but no first name, last name or second name line ("holds no recipient
+// name", which the recipient screen refuses) are not staged: the answer is the places of
+// such rows among `rows` and why (no staged row: `rowId` 0). Failures are ImportFailure.
 QList<StagedRowTakenOut> ImportRecipientRows(DBObj& db, qint64 payerKey, const QList<QStringList>& rows);
 
 // The checks and the save of the payer's staged rows: TINs, ZIP codes and telephones
@@ -65,7 +68,8 @@ struct RecipientListOutcome {
 // One recipient-list import of the sheet rows for the run's payer, all or nothing. A row
 // ImportRecipientRows does not stage is left out, with a row in the import error list,
 // "Row N holds a control character (NUL) and was not imported", "Row N holds no TIN and
-// was not imported", N its place in `sheetRows` (without them, the first row stands on
+// was not imported", "Row N: 'DENVER' does not fit STATE (2 characters)", N its place in
+// `sheetRows` (without them, the first row stands on
 // sheet row 2); the other rows are imported. A list of such rows alone saves nothing:
 // the payer's recipients stay as they are.
 RecipientListOutcome ImportRecipientList(DBObj& db, ImportRun& run, const QList<QStringList>& rows,

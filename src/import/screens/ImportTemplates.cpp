@@ -1,6 +1,7 @@
 #include "ImportTemplates.h"
 
 #include "DataFilePlacement.h"
+#include "ImportFieldFit.h"
 #include "ImportForm.h"
 #include "ImportForms.h"
 #include "ImportFormTypes.h"
@@ -32,7 +33,8 @@ const char* const kNotes[] = {
     "Type TINs with their dashes (123-45-6789 or 12-3456789) and ZIP codes as text, so that leading zeros stay.",
     "Amounts may carry commas; leave a box empty when it holds no amount.",
     "A check-box column takes T when the box applies.",
-    "A text longer than its column keeps is cut; the sheet \"How to fill in\" says what each column takes.",
+    "A value longer than its column holds is never cut: its row is not imported and the error list names it; "
+    "the sheet \"How to fill in\" says what each column takes and how many characters it holds.",
     "Keep the sheet's name and the order of its columns: the import finds each value by its column.",
 };
 
@@ -43,6 +45,15 @@ QString fileNameOf(const ImportFormType& type)
     if (type.formCode == QLatin1String("1099SA") || type.formCode == QLatin1String("5498SA"))
         return type.formCode.toLower() + QStringLiteral(".xlt");
     return type.formCode + QStringLiteral(".xlt");
+}
+
+// The most characters a column holds: the narrower of its staging column and the return
+// column it is saved in (a mark that any text ticks, any text).
+int heldWidth(const ImportForm& form, const ImportColumn& column)
+{
+    if (form.flagsTakeAnyText && form.flagFields.contains(column.field))
+        return 0;
+    return ImportHeldWidth(form, column.field);
 }
 
 // A column whose return column keeps the value as a date, whatever the clean-up did.
@@ -115,7 +126,7 @@ ImportTemplate ImportTemplateFor(const ImportFormType& type)
     layout.worksheet = form->worksheet;
     layout.firstDataRow = form->firstDataRow;
     for (const ImportColumn& column : form->columns)
-        layout.columns.append({column.field, entryOf(*form, column), column.width});
+        layout.columns.append({column.field, entryOf(*form, column), heldWidth(*form, column)});
     return layout;
 }
 
@@ -173,7 +184,7 @@ bool WriteImportTemplate(const ImportTemplate& layout, const QString& path)
         worksheet_activate(sheet);
         written = writeRow(notes, 0,
                            {QStringLiteral("Column"), QStringLiteral("Heading"), QStringLiteral("What to enter"),
-                            QStringLiteral("Characters kept")},
+                            QStringLiteral("Most characters")},
                            heading);
         worksheet_set_column(notes, 0, 0, 10, nullptr);
         worksheet_set_column(notes, 1, 1, 20, nullptr);

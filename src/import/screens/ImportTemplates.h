@@ -14,7 +14,7 @@ struct ImportFormType;
 struct ImportTemplateColumn {
     QString heading;   // "FIRSTNAME"
     QString entry;     // what to type in it: "text", "amount, such as 1,234.50", ...
-    int width = 0;     // characters the import keeps (0: all)
+    int width = 0;     // the most characters the import takes in it (0: any)
 };
 
 // The layout of one template. Row 1 holds the headings; a template whose returns start
