@@ -229,8 +229,11 @@ void StageImportRows(DBObj& db, ImportRun& run, const ImportForm& form, const QL
     QStringList kept(form.columns.size());
     ImportStoredAmounts amounts(form.columns.size());
     QStringList columnFields;
-    for (const ImportColumn& column : form.columns)
+    QList<bool> quotedAtStage;
+    for (const ImportColumn& column : form.columns) {
         columnFields.append(column.field);
+        quotedAtStage.append(ImportStagesQuoted(form, column));
+    }
     ImportRowsToStage toStage(db, takenOut, ImportTextColumns(form, columnFields));
     // A state code, a ZIP and a date are judged as the sheet gives them, before a column's
     // width cuts them ("DENVER" is no state code, whatever its first two letters are).
@@ -260,7 +263,7 @@ void StageImportRows(DBObj& db, ImportRun& run, const ImportForm& form, const QL
                 text = std::move(text).trimmed();
             if (column.width > 0 && text.size() > column.width)
                 text.truncate(column.width);
-            if (ImportStagesQuoted(form, column))
+            if (quotedAtStage[i])
                 text = QuoteForSql(text);
             // The sheet's values go in already in their stored forms: the clean-up, which
             // rows from a text file pass through as well, then has nothing to rewrite.
