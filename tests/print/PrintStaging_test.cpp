@@ -14,6 +14,7 @@
 #include "ReturnRecord.h"
 #include "PrintQueries.h"
 #include "FormTypes.h"
+#include "FacePrintedColumns.h"
 #include "FaceRegistry.h"
 #include "PayerDataFile.h"
 #include "PrintContext.h"
@@ -24,7 +25,9 @@
 #include "PropagationLayout.h"
 #include "ReturnForm.h"
 #include "ReturnForms.h"
+#include "ReturnStatements.h"
 #include "SchemaRegistry.h"
+#include "ScreenReturns.h"
 #include "SqlScan.h"
 #include "TinMask.h"
 #include "modW2C.h"
@@ -589,20 +592,9 @@ TEST(PrintStagingQuotes, EveryPrintedNameAndAddressColumnIsTurnedBack)
     int checked = 0;
     for (const PrintForm& form : PrintForms::all()) {
         SCOPED_TRACE(form.key.toStdString());
-        QSet<QString> printed;
-        for (const FaceLayout& layout : FaceRegistry::standard().layouts()) {
-            if (layout.formKey != form.key)
-                continue;
-            for (const QString& name : layout.faceNames()) {
-                QString why;
-                const std::optional<Face> face = Face::load(name, &why);
-                ASSERT_TRUE(face.has_value()) << why.toStdString();
-                for (const FaceBox& box : face->boxes) {
-                    for (const QString& source : box.sources)
-                        printed.insert(source.toUpper());
-                }
-            }
-        }
+        QString why;
+        const QSet<QString> printed = FacePrintedColumns(form.key, why);
+        ASSERT_TRUE(why.isEmpty()) << why.toStdString();
         ASSERT_FALSE(printed.isEmpty());
         const SchemaTable* printTable = SchemaRegistry::instance().table(form.printTable);
         ASSERT_NE(printTable, nullptr);
@@ -639,20 +631,9 @@ TEST_F(PrintStagingTest, EveryPrintedFreeTextSavedThroughItsScreenPrintsAsTyped)
         SCOPED_TRACE(screen->FormKey.toStdString());
         const PrintForm* form = PrintForms::byKey(screen->FormKey);
         ASSERT_NE(form, nullptr);
-        QSet<QString> printed;
-        for (const FaceLayout& layout : FaceRegistry::standard().layouts()) {
-            if (layout.formKey != form->key)
-                continue;
-            for (const QString& name : layout.faceNames()) {
-                QString why;
-                const std::optional<Face> face = Face::load(name, &why);
-                ASSERT_TRUE(face.has_value()) << why.toStdString();
-                for (const FaceBox& box : face->boxes) {
-                    for (const QString& source : box.sources)
-                        printed.insert(source.toUpper());
-                }
-            }
-        }
+        QString why;
+        const QSet<QString> printed = FacePrintedColumns(form->key, why);
+        ASSERT_TRUE(why.isEmpty()) << why.toStdString();
         const SchemaTable* printTable = SchemaRegistry::instance().table(form->printTable);
         ASSERT_NE(printTable, nullptr);
         // The free texts a user types into the screen and a face prints.
@@ -669,14 +650,7 @@ TEST_F(PrintStagingTest, EveryPrintedFreeTextSavedThroughItsScreenPrintsAsTyped)
         EXPECT_LE(901 + 2 * form->allQuotedColumns().size(), 999);
         for (const QChar quote : {QChar(u'\''), QChar(u'"')}) {
             SCOPED_TRACE(std::string("typed ") + char(quote.unicode()));
-            ReturnValues values(*screen->Boxes);
-            values.CompanyId = QStringLiteral("7");
-            values.TinIsSsn = true;
-            values.setText(screen->TinBox, QStringLiteral("212-34-5678"));
-            if (!screen->PayerTinBox.isEmpty())
-                values.setText(screen->PayerTinBox, QStringLiteral("12-3456789"));
-            if (!screen->RemovedWhenEmptyBox.isEmpty())
-                values.setText(screen->RemovedWhenEmptyBox, QStringLiteral("12/31/2015"));
+            ReturnValues values = NewScreenReturn(*screen, QStringLiteral("7"));
             // A state line prints beside its state tax only.
             for (const StateLineRule& line : form->clearedStateLines()) {
                 if (const Box* tax = screen->Boxes->boxForColumn(line.taxColumn))
@@ -715,12 +689,9 @@ TEST_F(PrintStagingTest, EveryPrintedFreeTextSavedThroughItsScreenPrintsAsTyped)
             } else {
                 ASSERT_TRUE(SaveNewReturn(db, *screen, values, ReturnContext(*screen, 7), true));
             }
-            const FormType* type = FormTypes::byKey(screen->FormKey);
-            ASSERT_NE(type, nullptr);
-            if (type->Finished == FinishedTest::YearMark)
-                exec(QStringLiteral("UPDATE ") + QuoteIdentifier(screen->Table) + QStringLiteral(" SET YEAR = 'X'"));
-            else if (type->Finished == FinishedTest::FinishedFlag)
-                exec(QStringLiteral("UPDATE ") + QuoteIdentifier(screen->Table) + QStringLiteral(" SET FINISHED = -1"));
+            ASSERT_NE(FormTypes::byKey(screen->FormKey), nullptr);
+            if (const QString finish = FinishEveryReturnSql(*screen); !finish.isEmpty())
+                exec(finish);
 
             PrintContext job;
             job.formKey = form->key;
