@@ -875,49 +875,83 @@ TEST_F(PrintStagingTest, ReadW3TotalsPrintsTheMoneyColumns)
               (QList<QVariantList>{{QString(), QStringLiteral("1234.50"), QString(), QString(), QStringLiteral("0")}}));
 }
 
-// Each form's named quote passes work on its own print table: the unquote pass turns a
-// stored double quote into an apostrophe, the quote pass turns it back.
-TEST_F(PrintStagingTest, EachFormsNamedQuotePassesTurnItsOwnNames)
+// Each form's named quote passes are the passes the print of the form runs: on its own
+// print table they turn a stored double quote into an apostrophe in every column the
+// form's row of the print table names, and in no column its screen keeps as typed; the
+// quote pass turns them back.
+TEST_F(PrintStagingTest, EachFormsNamedQuotePassesTurnTheColumnsOfItsPrintRow)
 {
     const struct {
-        const char* table;
+        const char* formKey;
         bool (*unquote)(DBObj&);
         bool (*quote)(DBObj&);
-        const char* payerName = "P_NAME";
-        const char* recipientName = "R_LNAME";
     } passes[] = {
-        {"Print99MISC", &UnquotePrint1099MISC, &QuotePrint1099MISC},
-        {"Print99DIV", &UnquotePrint1099DIV, &QuotePrint1099DIV},
-        {"Print99INT", &UnquotePrint1099INT, &QuotePrint1099INT},
-        {"Print99OID", &UnquotePrint1099OID, &QuotePrint1099OID},
-        {"Print99PATR", &UnquotePrint1099PATR, &QuotePrint1099PATR},
-        {"Print98", &UnquotePrint1098, &QuotePrint1098},
-        {"Print99CAP", &UnquotePrint1099CAP, &QuotePrint1099CAP},
-        {"Print99MSA", &UnquotePrint1099MSA, &QuotePrint1099MSA},
-        {"Print99Q", &UnquotePrint1099Q, &QuotePrint1099Q},
-        {"Print98E", &UnquotePrint1098E, &QuotePrint1098E},
-        {"Print98T", &UnquotePrint1098T, &QuotePrint1098T},
-        {"PrintW2G", &UnquotePrintW2G, &QuotePrintW2G, "E_NAME", "EE_LNAME"},
-        {"PrintW2C", &UnquotePrintW2C, &QuotePrintW2C, "E_NAME", "EE_LNAME"},
-        {"Print99R", &UnquotePrint1099R, &QuotePrint1099R},
-        {"Print99C", &UnquotePrint1099C, &QuotePrint1099C, "C_NAME", "D_LNAME"},
-        {"Print5498MSA", &UnquotePrint5498MSA, &QuotePrint5498MSA},
-        {"Print3922", &UnquotePrint3922, &QuotePrint3922},
-        {"PrintW2", &UnquotePrintW2, &QuotePrintW2, "E_NAME", "EE_LNAME"},
+        {"1099MISC", &UnquotePrint1099MISC, &QuotePrint1099MISC},
+        {"1099DIV", &UnquotePrint1099DIV, &QuotePrint1099DIV},
+        {"1099INT", &UnquotePrint1099INT, &QuotePrint1099INT},
+        {"1099OID", &UnquotePrint1099OID, &QuotePrint1099OID},
+        {"1099PATR", &UnquotePrint1099PATR, &QuotePrint1099PATR},
+        {"1098", &UnquotePrint1098, &QuotePrint1098},
+        {"1099CAP", &UnquotePrint1099CAP, &QuotePrint1099CAP},
+        {"1099MSA", &UnquotePrint1099MSA, &QuotePrint1099MSA},
+        {"1099Q", &UnquotePrint1099Q, &QuotePrint1099Q},
+        {"1098E", &UnquotePrint1098E, &QuotePrint1098E},
+        {"1098T", &UnquotePrint1098T, &QuotePrint1098T},
+        {"1099B", &UnquotePrint1099B, &QuotePrint1099B},
+        {"1099A", &UnquotePrint1099A, &QuotePrint1099A},
+        {"1099G", &UnquotePrint1099G, &QuotePrint1099G},
+        {"1099LTC", &UnquotePrint1099LTC, &QuotePrint1099LTC},
+        {"1099S", &UnquotePrint1099S, &QuotePrint1099S},
+        {"5498", &UnquotePrint5498, &QuotePrint5498},
+        {"5498ESA", &UnquotePrint5498ESA, &QuotePrint5498ESA},
+        {"3921", &UnquotePrint3921, &QuotePrint3921},
+        {"W2G", &UnquotePrintW2G, &QuotePrintW2G},
+        {"W2C", &UnquotePrintW2C, &QuotePrintW2C},
+        {"1099R", &UnquotePrint1099R, &QuotePrint1099R},
+        {"1099C", &UnquotePrint1099C, &QuotePrint1099C},
+        {"5498MSA", &UnquotePrint5498MSA, &QuotePrint5498MSA},
+        {"3922", &UnquotePrint3922, &QuotePrint3922},
+        {"W2", &UnquotePrintW2, &QuotePrintW2},
     };
     for (const auto& pass : passes) {
-        SCOPED_TRACE(pass.table);
-        const QString table = QString::fromLatin1(pass.table);
-        const QString payer = QString::fromLatin1(pass.payerName);
-        const QString recipient = QString::fromLatin1(pass.recipientName);
-        exec(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + payer + QStringLiteral(", ") + recipient
-             + QStringLiteral(") VALUES ('Kay\"s', 'O\"Neil')"));
-        const QString names = QStringLiteral("SELECT ") + payer + QStringLiteral(" || '|' || ") + recipient
-            + QStringLiteral(" FROM ") + table;
+        SCOPED_TRACE(pass.formKey);
+        const PrintForm* form = PrintForms::byKey(QString::fromLatin1(pass.formKey));
+        ASSERT_NE(form, nullptr);
+        const ReturnForm* screen = ReturnForms::byKey(form->key);
+        ASSERT_NE(screen, nullptr);
+        const SchemaTable* printTable = SchemaRegistry::instance().table(form->printTable);
+        ASSERT_NE(printTable, nullptr);
+        // The columns the print turns, and the print table's columns of boxes the screen
+        // keeps as typed.
+        const QStringList turned = form->allQuotedColumns();
+        ASSERT_FALSE(turned.isEmpty());
+        QStringList kept;
+        for (const Box& box : screen->Boxes->boxes()) {
+            if (box.bound() && printTable->Def.Field(box.Column) && !StoresQuotedText(*screen, box)
+                && !kept.contains(box.Column, Qt::CaseInsensitive) && !turned.contains(box.Column, Qt::CaseInsensitive))
+                kept.append(box.Column);
+        }
+        QStringList columns;
+        for (const QString& column : turned + kept)
+            columns.append(QuoteIdentifier(column));
+        exec(QStringLiteral("DELETE FROM ") + QuoteIdentifier(form->printTable));
+        QVariantList stored;
+        for (qsizetype i = 0; i < columns.size(); ++i)
+            stored.append(QStringLiteral("O\"N"));
+        exec(QStringLiteral("INSERT INTO ") + QuoteIdentifier(form->printTable) + QStringLiteral(" (")
+                 + columns.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (")
+                 + QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + u')',
+             stored);
+        const QString read = QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
+                             + QuoteIdentifier(form->printTable);
         ASSERT_TRUE(pass.unquote(db));
-        EXPECT_EQ(scalar(names).toString(), QStringLiteral("Kay's|O'Neil"));
+        const QVariantList unquoted = rows(read).value(0);
+        ASSERT_EQ(unquoted.size(), columns.size());
+        for (qsizetype i = 0; i < columns.size(); ++i)
+            EXPECT_EQ(unquoted[i].toString(), i < turned.size() ? QStringLiteral("O'N") : QStringLiteral("O\"N"))
+                << columns[i].toStdString();
         ASSERT_TRUE(pass.quote(db));
-        EXPECT_EQ(scalar(names).toString(), QStringLiteral("Kay\"s|O\"Neil"));
+        EXPECT_EQ(rows(read).value(0), stored);
     }
 }
 
