@@ -14,6 +14,7 @@
 #include "AppInfo.h"
 #include "AppPath.h"
 #include "DBObj.h"
+#include "EmployeePropagation.h"
 #include "IniSettings.h"
 #include "MessageBoxPrompter.h"
 #include "NavigatorScreens.h"
@@ -37,6 +38,8 @@ int main(int argc, char* argv[])
     } catch (const std::logic_error& fault) {
         qFatal("%s", fault.what());
     }
+    // A recipient's edit copies its texts into each return as the return's screen stores them.
+    SetCopiedColumnRule(&ReturnForms::storesQuotedColumn);
     const bool quitAfterStart = QCoreApplication::arguments().contains(QStringLiteral("--quit-after-start"));
 
     SystemProcesses processes;

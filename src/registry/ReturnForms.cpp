@@ -1,5 +1,7 @@
 #include "ReturnForms.h"
 
+#include <QHash>
+
 #include "Boxes1099B.h"
 #include "Boxes1099DIV.h"
 #include "Boxes1099INT.h"
@@ -27,6 +29,7 @@
 #include "Boxes5498.h"
 #include "BoxesW2G.h"
 #include "ReturnForm.h"
+#include "ReturnStatements.h"
 
 namespace {
 
@@ -81,4 +84,36 @@ const ReturnForm* ReturnForms::byKey(const QString& formKey)
             return form;
     }
     return nullptr;
+}
+
+namespace {
+
+// Of each screen's table, by column, whether its save stores the column's text quoted;
+// worked out once.
+const QHash<QString, QHash<QString, bool>>& savedColumns()
+{
+    static const QHash<QString, QHash<QString, bool>> saved = [] {
+        QHash<QString, QHash<QString, bool>> tables;
+        for (const ReturnForm* form : ReturnForms::all()) {
+            QHash<QString, bool>& columns = tables[form->Table.toUpper()];
+            for (const Box& box : form->Boxes->boxes()) {
+                if (!box.Column.isEmpty() && !columns.contains(box.Column.toUpper()))
+                    columns.insert(box.Column.toUpper(), StoresQuotedColumn(*form, box.Column));
+            }
+        }
+        return tables;
+    }();
+    return saved;
+}
+
+} // namespace
+
+bool ReturnForms::storesQuotedColumn(const QString& table, const QString& column)
+{
+    return savedColumns().value(table.toUpper()).value(column.toUpper(), true);
+}
+
+bool ReturnForms::savesColumn(const QString& table, const QString& column)
+{
+    return savedColumns().value(table.toUpper()).contains(column.toUpper());
 }

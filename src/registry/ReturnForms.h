@@ -14,4 +14,11 @@ public:
     static const QList<const ReturnForm*>& all();
     // The form of that key; null when the form type has no entry screen yet.
     static const ReturnForm* byKey(const QString& formKey);
+    // Whether the entry screen whose return table is `table` stores the column's text in
+    // the stored form of text, an apostrophe as a double quote, as its save does; true
+    // for a column of a table no screen saves, or that no box of its screen is bound to.
+    // Every route that writes a return's text columns writes them so.
+    static bool storesQuotedColumn(const QString& table, const QString& column);
+    // Whether a box of that screen is bound to the column.
+    static bool savesColumn(const QString& table, const QString& column);
 };

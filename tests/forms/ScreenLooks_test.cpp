@@ -219,8 +219,9 @@ TEST_F(ScreenLooks, FixedTextsTakeTheSizesTheirFormsPrintThem)
         const QLabel* label = worded.at(each.nth);
         EXPECT_EQ(label->font().pointSizeF(), each.points);
         EXPECT_EQ(label->font().bold(), each.bold);
-        if (each.right)
+        if (each.right) {
             EXPECT_TRUE(label->alignment() & Qt::AlignRight);
+        }
     }
 }
 

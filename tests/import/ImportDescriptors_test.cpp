@@ -6,6 +6,7 @@
 #include "ImportFrame.h"
 #include "ImportRecipientList.h"
 #include "ImportStatements.h"
+#include "ReturnForms.h"
 #include "modAppend1099G.h"
 #include "WorkbookFiles.h"
 #include "XlsFiles.h"
@@ -119,6 +120,15 @@ QString returnColumnOf(const ImportForm& form, const QString& field,
             return column.column;
     }
     return QString();
+}
+
+// Whether the return column copies its staged field as it stands into a column a box of
+// the form's screen saves: it holds the text as that save stores it.
+bool savedAsStaged(const ImportForm& form, const ReturnColumn& column)
+{
+    using S = ReturnColumn::Source;
+    return (column.source == S::Staged || column.source == S::StagedTrimmed || column.source == S::StagedUpper)
+           && ReturnForms::savesColumn(form.tableName, column.column);
 }
 
 // Every form whose stage and append are the frame's (not the health-coverage returns,
@@ -578,7 +588,8 @@ TEST_F(ImportDescriptorsTest, EachFormKeepsOneCheckBoxOfItsExclusivePairs)
 
 // An apostrophe in every text cell that is no TIN, amount, date or check box: each return
 // column made from a staged text holds it as the double quote of the stored form where
-// the form stores it so, and as it was typed elsewhere; an account number loses it.
+// the form stores it so, and as it was typed elsewhere; a column a box of the form's
+// screen saves holds it as the screen's save stores it; an account number loses it.
 TEST_F(ImportDescriptorsTest, EachFormStoresApostrophesAsItsTextsAreStored)
 {
     using S = ReturnColumn::Source;
@@ -612,6 +623,9 @@ TEST_F(ImportDescriptorsTest, EachFormStoresApostrophesAsItsTextsAreStored)
             QString expected = QStringLiteral("'");
             if (column.source == S::StagedNoApostrophes)
                 expected = QString();
+            else if (savedAsStaged(*form, column))
+                expected = ReturnForms::storesQuotedColumn(form->tableName, column.column) ? QStringLiteral("\"")
+                                                                                          : QStringLiteral("'");
             else if (facts->quotes != Quotes::NamesAndAddress || names.contains(column.field)
                      || facts->quotedBoxes.contains(column.field))
                 expected = QStringLiteral("\"");

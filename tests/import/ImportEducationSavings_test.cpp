@@ -239,7 +239,7 @@ TEST_F(ImportEducationSavingsTest, OidAndPatronageReturnsCarryTheirBoxes)
 }
 
 // From a text file, as from a sheet, the recipient's middle name and suffix keep their
-// apostrophes as double quotes on the 1099-PATR and the 1099-Q.
+// apostrophes as typed on the 1099-PATR and the 1099-Q, as their screens' saves keep them.
 TEST_F(ImportEducationSavingsTest, ATextFileStoresApostrophesAsASheetDoes)
 {
     for (const ImportForm* form : {&Import1099PATRForm(), &Import1099QForm()}) {
@@ -256,7 +256,7 @@ TEST_F(ImportEducationSavingsTest, ATextFileStoresApostrophesAsASheetDoes)
         const ImportOutcome outcome = RunTextImport(db, run, *form, LineRecords({values}), prefixes);
         ASSERT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
         EXPECT_EQ(rows("SELECT R_MNAME, R_SUFFIX FROM " + form->returnTable()),
-                  (QList<QVariantList>{{"\"", "O\"K"}}));
+                  (QList<QVariantList>{{"'", "O'K"}}));
     }
 }
 

@@ -14,6 +14,7 @@
 #include "ReturnRecord.h"
 #include "PrintQueries.h"
 #include "FormTypes.h"
+#include "FacePrintedColumns.h"
 #include "FaceRegistry.h"
 #include "PayerDataFile.h"
 #include "PrintContext.h"
@@ -24,7 +25,9 @@
 #include "PropagationLayout.h"
 #include "ReturnForm.h"
 #include "ReturnForms.h"
+#include "ReturnStatements.h"
 #include "SchemaRegistry.h"
+#include "ScreenReturns.h"
 #include "SqlScan.h"
 #include "TinMask.h"
 #include "modW2C.h"
@@ -589,20 +592,9 @@ TEST(PrintStagingQuotes, EveryPrintedNameAndAddressColumnIsTurnedBack)
     int checked = 0;
     for (const PrintForm& form : PrintForms::all()) {
         SCOPED_TRACE(form.key.toStdString());
-        QSet<QString> printed;
-        for (const FaceLayout& layout : FaceRegistry::standard().layouts()) {
-            if (layout.formKey != form.key)
-                continue;
-            for (const QString& name : layout.faceNames()) {
-                QString why;
-                const std::optional<Face> face = Face::load(name, &why);
-                ASSERT_TRUE(face.has_value()) << why.toStdString();
-                for (const FaceBox& box : face->boxes) {
-                    for (const QString& source : box.sources)
-                        printed.insert(source.toUpper());
-                }
-            }
-        }
+        QString why;
+        const QSet<QString> printed = FacePrintedColumns(form.key, why);
+        ASSERT_TRUE(why.isEmpty()) << why.toStdString();
         ASSERT_FALSE(printed.isEmpty());
         const SchemaTable* printTable = SchemaRegistry::instance().table(form.printTable);
         ASSERT_NE(printTable, nullptr);
@@ -639,20 +631,9 @@ TEST_F(PrintStagingTest, EveryPrintedFreeTextSavedThroughItsScreenPrintsAsTyped)
         SCOPED_TRACE(screen->FormKey.toStdString());
         const PrintForm* form = PrintForms::byKey(screen->FormKey);
         ASSERT_NE(form, nullptr);
-        QSet<QString> printed;
-        for (const FaceLayout& layout : FaceRegistry::standard().layouts()) {
-            if (layout.formKey != form->key)
-                continue;
-            for (const QString& name : layout.faceNames()) {
-                QString why;
-                const std::optional<Face> face = Face::load(name, &why);
-                ASSERT_TRUE(face.has_value()) << why.toStdString();
-                for (const FaceBox& box : face->boxes) {
-                    for (const QString& source : box.sources)
-                        printed.insert(source.toUpper());
-                }
-            }
-        }
+        QString why;
+        const QSet<QString> printed = FacePrintedColumns(form->key, why);
+        ASSERT_TRUE(why.isEmpty()) << why.toStdString();
         const SchemaTable* printTable = SchemaRegistry::instance().table(form->printTable);
         ASSERT_NE(printTable, nullptr);
         // The free texts a user types into the screen and a face prints.
@@ -669,14 +650,7 @@ TEST_F(PrintStagingTest, EveryPrintedFreeTextSavedThroughItsScreenPrintsAsTyped)
         EXPECT_LE(901 + 2 * form->allQuotedColumns().size(), 999);
         for (const QChar quote : {QChar(u'\''), QChar(u'"')}) {
             SCOPED_TRACE(std::string("typed ") + char(quote.unicode()));
-            ReturnValues values(*screen->Boxes);
-            values.CompanyId = QStringLiteral("7");
-            values.TinIsSsn = true;
-            values.setText(screen->TinBox, QStringLiteral("212-34-5678"));
-            if (!screen->PayerTinBox.isEmpty())
-                values.setText(screen->PayerTinBox, QStringLiteral("12-3456789"));
-            if (!screen->RemovedWhenEmptyBox.isEmpty())
-                values.setText(screen->RemovedWhenEmptyBox, QStringLiteral("12/31/2015"));
+            ReturnValues values = NewScreenReturn(*screen, QStringLiteral("7"));
             // A state line prints beside its state tax only.
             for (const StateLineRule& line : form->clearedStateLines()) {
                 if (const Box* tax = screen->Boxes->boxForColumn(line.taxColumn))
@@ -715,12 +689,9 @@ TEST_F(PrintStagingTest, EveryPrintedFreeTextSavedThroughItsScreenPrintsAsTyped)
             } else {
                 ASSERT_TRUE(SaveNewReturn(db, *screen, values, ReturnContext(*screen, 7), true));
             }
-            const FormType* type = FormTypes::byKey(screen->FormKey);
-            ASSERT_NE(type, nullptr);
-            if (type->Finished == FinishedTest::YearMark)
-                exec(QStringLiteral("UPDATE ") + QuoteIdentifier(screen->Table) + QStringLiteral(" SET YEAR = 'X'"));
-            else if (type->Finished == FinishedTest::FinishedFlag)
-                exec(QStringLiteral("UPDATE ") + QuoteIdentifier(screen->Table) + QStringLiteral(" SET FINISHED = -1"));
+            ASSERT_NE(FormTypes::byKey(screen->FormKey), nullptr);
+            if (const QString finish = FinishEveryReturnSql(*screen); !finish.isEmpty())
+                exec(finish);
 
             PrintContext job;
             job.formKey = form->key;
@@ -904,49 +875,83 @@ TEST_F(PrintStagingTest, ReadW3TotalsPrintsTheMoneyColumns)
               (QList<QVariantList>{{QString(), QStringLiteral("1234.50"), QString(), QString(), QStringLiteral("0")}}));
 }
 
-// Each form's named quote passes work on its own print table: the unquote pass turns a
-// stored double quote into an apostrophe, the quote pass turns it back.
-TEST_F(PrintStagingTest, EachFormsNamedQuotePassesTurnItsOwnNames)
+// Each form's named quote passes are the passes the print of the form runs: on its own
+// print table they turn a stored double quote into an apostrophe in every column the
+// form's row of the print table names, and in no column its screen keeps as typed; the
+// quote pass turns them back.
+TEST_F(PrintStagingTest, EachFormsNamedQuotePassesTurnTheColumnsOfItsPrintRow)
 {
     const struct {
-        const char* table;
+        const char* formKey;
         bool (*unquote)(DBObj&);
         bool (*quote)(DBObj&);
-        const char* payerName = "P_NAME";
-        const char* recipientName = "R_LNAME";
     } passes[] = {
-        {"Print99MISC", &UnquotePrint1099MISC, &QuotePrint1099MISC},
-        {"Print99DIV", &UnquotePrint1099DIV, &QuotePrint1099DIV},
-        {"Print99INT", &UnquotePrint1099INT, &QuotePrint1099INT},
-        {"Print99OID", &UnquotePrint1099OID, &QuotePrint1099OID},
-        {"Print99PATR", &UnquotePrint1099PATR, &QuotePrint1099PATR},
-        {"Print98", &UnquotePrint1098, &QuotePrint1098},
-        {"Print99CAP", &UnquotePrint1099CAP, &QuotePrint1099CAP},
-        {"Print99MSA", &UnquotePrint1099MSA, &QuotePrint1099MSA},
-        {"Print99Q", &UnquotePrint1099Q, &QuotePrint1099Q},
-        {"Print98E", &UnquotePrint1098E, &QuotePrint1098E},
-        {"Print98T", &UnquotePrint1098T, &QuotePrint1098T},
-        {"PrintW2G", &UnquotePrintW2G, &QuotePrintW2G, "E_NAME", "EE_LNAME"},
-        {"PrintW2C", &UnquotePrintW2C, &QuotePrintW2C, "E_NAME", "EE_LNAME"},
-        {"Print99R", &UnquotePrint1099R, &QuotePrint1099R},
-        {"Print99C", &UnquotePrint1099C, &QuotePrint1099C, "C_NAME", "D_LNAME"},
-        {"Print5498MSA", &UnquotePrint5498MSA, &QuotePrint5498MSA},
-        {"Print3922", &UnquotePrint3922, &QuotePrint3922},
-        {"PrintW2", &UnquotePrintW2, &QuotePrintW2, "E_NAME", "EE_LNAME"},
+        {"1099MISC", &UnquotePrint1099MISC, &QuotePrint1099MISC},
+        {"1099DIV", &UnquotePrint1099DIV, &QuotePrint1099DIV},
+        {"1099INT", &UnquotePrint1099INT, &QuotePrint1099INT},
+        {"1099OID", &UnquotePrint1099OID, &QuotePrint1099OID},
+        {"1099PATR", &UnquotePrint1099PATR, &QuotePrint1099PATR},
+        {"1098", &UnquotePrint1098, &QuotePrint1098},
+        {"1099CAP", &UnquotePrint1099CAP, &QuotePrint1099CAP},
+        {"1099MSA", &UnquotePrint1099MSA, &QuotePrint1099MSA},
+        {"1099Q", &UnquotePrint1099Q, &QuotePrint1099Q},
+        {"1098E", &UnquotePrint1098E, &QuotePrint1098E},
+        {"1098T", &UnquotePrint1098T, &QuotePrint1098T},
+        {"1099B", &UnquotePrint1099B, &QuotePrint1099B},
+        {"1099A", &UnquotePrint1099A, &QuotePrint1099A},
+        {"1099G", &UnquotePrint1099G, &QuotePrint1099G},
+        {"1099LTC", &UnquotePrint1099LTC, &QuotePrint1099LTC},
+        {"1099S", &UnquotePrint1099S, &QuotePrint1099S},
+        {"5498", &UnquotePrint5498, &QuotePrint5498},
+        {"5498ESA", &UnquotePrint5498ESA, &QuotePrint5498ESA},
+        {"3921", &UnquotePrint3921, &QuotePrint3921},
+        {"W2G", &UnquotePrintW2G, &QuotePrintW2G},
+        {"W2C", &UnquotePrintW2C, &QuotePrintW2C},
+        {"1099R", &UnquotePrint1099R, &QuotePrint1099R},
+        {"1099C", &UnquotePrint1099C, &QuotePrint1099C},
+        {"5498MSA", &UnquotePrint5498MSA, &QuotePrint5498MSA},
+        {"3922", &UnquotePrint3922, &QuotePrint3922},
+        {"W2", &UnquotePrintW2, &QuotePrintW2},
     };
     for (const auto& pass : passes) {
-        SCOPED_TRACE(pass.table);
-        const QString table = QString::fromLatin1(pass.table);
-        const QString payer = QString::fromLatin1(pass.payerName);
-        const QString recipient = QString::fromLatin1(pass.recipientName);
-        exec(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + payer + QStringLiteral(", ") + recipient
-             + QStringLiteral(") VALUES ('Kay\"s', 'O\"Neil')"));
-        const QString names = QStringLiteral("SELECT ") + payer + QStringLiteral(" || '|' || ") + recipient
-            + QStringLiteral(" FROM ") + table;
+        SCOPED_TRACE(pass.formKey);
+        const PrintForm* form = PrintForms::byKey(QString::fromLatin1(pass.formKey));
+        ASSERT_NE(form, nullptr);
+        const ReturnForm* screen = ReturnForms::byKey(form->key);
+        ASSERT_NE(screen, nullptr);
+        const SchemaTable* printTable = SchemaRegistry::instance().table(form->printTable);
+        ASSERT_NE(printTable, nullptr);
+        // The columns the print turns, and the print table's columns of boxes the screen
+        // keeps as typed.
+        const QStringList turned = form->allQuotedColumns();
+        ASSERT_FALSE(turned.isEmpty());
+        QStringList kept;
+        for (const Box& box : screen->Boxes->boxes()) {
+            if (box.bound() && printTable->Def.Field(box.Column) && !StoresQuotedText(*screen, box)
+                && !kept.contains(box.Column, Qt::CaseInsensitive) && !turned.contains(box.Column, Qt::CaseInsensitive))
+                kept.append(box.Column);
+        }
+        QStringList columns;
+        for (const QString& column : turned + kept)
+            columns.append(QuoteIdentifier(column));
+        exec(QStringLiteral("DELETE FROM ") + QuoteIdentifier(form->printTable));
+        QVariantList stored;
+        for (qsizetype i = 0; i < columns.size(); ++i)
+            stored.append(QStringLiteral("O\"N"));
+        exec(QStringLiteral("INSERT INTO ") + QuoteIdentifier(form->printTable) + QStringLiteral(" (")
+                 + columns.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (")
+                 + QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + u')',
+             stored);
+        const QString read = QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
+                             + QuoteIdentifier(form->printTable);
         ASSERT_TRUE(pass.unquote(db));
-        EXPECT_EQ(scalar(names).toString(), QStringLiteral("Kay's|O'Neil"));
+        const QVariantList unquoted = rows(read).value(0);
+        ASSERT_EQ(unquoted.size(), columns.size());
+        for (qsizetype i = 0; i < columns.size(); ++i)
+            EXPECT_EQ(unquoted[i].toString(), i < turned.size() ? QStringLiteral("O'N") : QStringLiteral("O\"N"))
+                << columns[i].toStdString();
         ASSERT_TRUE(pass.quote(db));
-        EXPECT_EQ(scalar(names).toString(), QStringLiteral("Kay\"s|O\"Neil"));
+        EXPECT_EQ(rows(read).value(0), stored);
     }
 }
 

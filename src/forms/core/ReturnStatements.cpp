@@ -33,6 +33,21 @@ QString StoredValue(const Box& box, const ReturnValues& values, BoxWrite stateme
     return StoredBoxText(box.Kind, values.text(box.Name));
 }
 
+bool StoresQuotedText(const ReturnForm& form, const Box& box)
+{
+    if (box.Column.isEmpty() || !form.Boxes)
+        return false;
+    ReturnValues values(*form.Boxes);
+    values.setText(box.Name, QStringLiteral("'"));
+    return StoredValue(box, values, BoxWrite::Update).contains(u'"');
+}
+
+bool StoresQuotedColumn(const ReturnForm& form, const QString& column)
+{
+    const Box* box = form.Boxes ? form.Boxes->boxForColumn(column) : nullptr;
+    return !box || StoresQuotedText(form, *box);
+}
+
 QString StoredRoleText(const ReturnForm& form, const ReturnValues& values, const QString& roleBox)
 {
     const QString text = values.roleText(roleBox);

@@ -27,6 +27,13 @@ bool RunStatement(DBObj& db, const BoundStatement& statement);
 // as amounts) without separators, text through QuoteForSql, a box stored as held in that
 // statement as it stands.
 QString StoredValue(const Box& box, const ReturnValues& values, BoxWrite statement = BoxWrite::Update);
+// Whether the return's full write (the update) stores the box's text in the stored form
+// of text, an apostrophe as a double quote; false for a box the save keeps as typed, and
+// for one bound to no column.
+bool StoresQuotedText(const ReturnForm& form, const Box& box);
+// The same of the form's column: true for a column no box of the form is bound to, which
+// every other route writes in the stored form of text.
+bool StoresQuotedColumn(const ReturnForm& form, const QString& column);
 // The stored text of the box of a role (empty for a role the form lacks): through
 // QuoteForSql, or as it stands for a box stored as held. What the recipient's row and
 // the copies into other returns take of the form's boxes.

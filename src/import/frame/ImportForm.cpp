@@ -1,5 +1,7 @@
 #include "ImportForm.h"
 
+#include "ReturnForms.h"
+
 ImportColumn ImportTextColumn(const char* field, int width)
 {
     return ImportColumn{QString::fromLatin1(field), width, true, false, false};
@@ -91,7 +93,52 @@ void ImportQuoteOnly(QList<ImportColumn>& columns, const QStringList& quoted)
         column.quote = quoted.contains(column.field);
 }
 
-bool ImportStagesQuoted(const ImportForm& form, const ImportColumn& column)
+namespace {
+
+bool copiedAsStaged(ReturnColumn::Source source)
+{
+    using S = ReturnColumn::Source;
+    return source == S::Staged || source == S::StagedTrimmed || source == S::StagedUpper;
+}
+
+// Whether the field goes as it is staged into a return column that the form's screen
+// keeps as typed.
+bool feedsColumnKeptAsTyped(const ImportForm& form, const QString& field)
+{
+    for (const ReturnColumn& column : form.returnColumns) {
+        if (column.field == field && copiedAsStaged(column.source)
+            && !ReturnForms::storesQuotedColumn(form.tableName, column.column))
+            return true;
+    }
+    return false;
+}
+
+// Whether the sheet's column is one whose apostrophes the form keeps as double quotes.
+bool quotedColumn(const ImportForm& form, const ImportColumn& column)
 {
     return column.quote || (form.quoteEveryCell && column.field != form.staged.accountNo);
+}
+
+} // namespace
+
+bool ImportStagesQuoted(const ImportForm& form, const ImportColumn& column)
+{
+    return quotedColumn(form, column) && !feedsColumnKeptAsTyped(form, column.field);
+}
+
+bool ImportQuotesForRecipient(const ImportForm& form, const QString& field)
+{
+    for (const ImportColumn& column : form.columns) {
+        if (column.field == field)
+            return quotedColumn(form, column) && !ImportStagesQuoted(form, column);
+    }
+    return false;
+}
+
+bool ImportQuotesAtAppend(const ImportForm& form, const ReturnColumn& column)
+{
+    if (!copiedAsStaged(column.source) || !ReturnForms::storesQuotedColumn(form.tableName, column.column))
+        return false;
+    return form.quoteAppendedTexts || ReturnForms::savesColumn(form.tableName, column.column)
+           || ImportQuotesForRecipient(form, column.field);
 }

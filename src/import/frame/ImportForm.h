@@ -411,6 +411,16 @@ QString ImportFieldSql(const QString& field, const QString& alias = QString());
 // only the columns named keep their apostrophes-as-double-quotes.
 void ImportQuoteOnly(QList<ImportColumn>& columns, const QStringList& quoted);
 // Whether a column's values are staged with their apostrophes as double quotes, from a
-// sheet or a text file alike (the account number never is: the append stores it without
-// its apostrophes).
+// sheet or a text file alike: never the account number (the append stores it without
+// its apostrophes), nor a field the append copies into a return column that the form's
+// screen keeps as typed, which the import then stores as the screen's save does.
 bool ImportStagesQuoted(const ImportForm& form, const ImportColumn& column);
+// Whether the field is staged as typed for a return column its screen keeps so, where the
+// form stores its other copies with apostrophes as double quotes: the recipient's row
+// and the form's other return columns take it in that form still.
+bool ImportQuotesForRecipient(const ImportForm& form, const QString& field);
+// Whether the append writes the return column, which copies its staged field, with
+// apostrophes as double quotes: a column the form's screen stores so, as its save does,
+// and a column of no box of the screen where the form writes every text so or its field
+// is staged as typed for another column.
+bool ImportQuotesAtAppend(const ImportForm& form, const ReturnColumn& column);

@@ -230,9 +230,11 @@ void StageImportRows(DBObj& db, ImportRun& run, const ImportForm& form, const QL
     ImportStoredAmounts amounts(form.columns.size());
     QStringList columnFields;
     QList<bool> markColumns;
+    QList<bool> quotedAtStage;
     for (const ImportColumn& column : form.columns) {
         columnFields.append(column.field);
         markColumns.append(form.flagFields.contains(column.field));
+        quotedAtStage.append(ImportStagesQuoted(form, column));
     }
     ImportRowsToStage toStage(db, takenOut, ImportTextColumns(form, columnFields));
     // A value longer than its field is never cut to fit, and a state code, a ZIP, a mark
@@ -271,7 +273,7 @@ void StageImportRows(DBObj& db, ImportRun& run, const ImportForm& form, const QL
             // whole ("TRUE", "FALSE"): its stored form is one character or none.
             if (widths[i] > 0 && text.size() > widths[i] && !markColumns[i])
                 text = ImportCutToWidth(text, widths[i]);
-            if (ImportStagesQuoted(form, column))
+            if (quotedAtStage[i])
                 text = QuoteForSql(text);
             // The sheet's values go in already in their stored forms: the clean-up, which
             // rows from a text file pass through as well, then has nothing to rewrite.

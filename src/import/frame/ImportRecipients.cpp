@@ -351,11 +351,13 @@ ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const Impor
         ImportScalar(db, QStringLiteral("SELECT ifnull(MAX(rowid), 0) FROM PERSON"), {}, QStringLiteral("Save to PERSON table"))
             .toLongLong();
     QStringList copied;
+    QList<bool> quotedForRecipient;
     for (const QString& field : {f.firstName, f.middleName, f.lastName, f.suffix, f.name2, f.tin, f.city, f.state, f.zip,
-                                 f.province, f.postalCode})
+                                 f.province, f.postalCode, f.countryCode, f.phone}) {
         copied.append(ImportFieldSql(field));
-    const int countryCodeAt = int(copied.size());
-    copied << ImportFieldSql(f.countryCode) << ImportFieldSql(f.phone);
+        quotedForRecipient.append(!field.isEmpty() && ImportQuotesForRecipient(form, field));
+    }
+    const int countryCodeAt = int(copied.size()) - 2;
     run.show(QStringLiteral(" Create ID..."));
     ImportIndexesAfterRows people(db, QStringLiteral("PERSON"), QStringLiteral("Save to PERSON table"));
     // A recipient that is its TIN alone is written by one statement; the others row by row.
@@ -486,8 +488,9 @@ ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const Impor
             };
             bool bound = added.parameters() == 1 + fields + more.size() && added.bindValue(0, persId);
             for (int i = 0; bound && i < fields; ++i) {
-                if (form.quoteAppendedTexts || (unitedStates && i == countryCodeAt))
-                    bound = added.bindText(1 + i, form.quoteAppendedTexts ? QuoteForSql(text(i)) : text(i));
+                const bool quoted = form.quoteAppendedTexts || quotedForRecipient.at(i);
+                if (quoted || (unitedStates && i == countryCodeAt))
+                    bound = added.bindText(1 + i, quoted ? QuoteForSql(text(i)) : text(i));
                 else
                     bound = added.bindColumn(1 + i, row, i) || added.bindText(1 + i, text(i));
             }

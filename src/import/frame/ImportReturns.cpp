@@ -302,7 +302,7 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
             paired = paired || fieldAt[c] == firstBox || fieldAt[c] == secondBox;
         const S source = form.returnColumns[c].source;
         const bool asStaged = standIns[c].isEmpty() && !paired;
-        const bool quoted = form.quoteAppendedTexts && (source == S::Staged || source == S::StagedTrimmed || source == S::StagedUpper);
+        const bool quoted = ImportQuotesAtAppend(form, form.returnColumns[c]);
         quotedAtAppend.append(quoted);
         copied.append(source == S::Staged && asStaged && !quoted);
         byBytes.append(asStaged

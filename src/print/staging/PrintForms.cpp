@@ -3,7 +3,6 @@
 #include "ReturnForm.h"
 #include "ReturnForms.h"
 #include "ReturnStatements.h"
-#include "ReturnValues.h"
 #include "SchemaRegistry.h"
 
 namespace {
@@ -384,19 +383,6 @@ QList<PrintForms::ResetStep> buildResetSteps()
 
 namespace {
 
-// A box the screen's save stores in the stored form of text, an apostrophe as a double
-// quote, in the return's full write (the update): a text the form does not keep as
-// typed, as the save itself stores it. Its copies print it as typed by turning each
-// double quote back.
-bool storesQuotedText(const ReturnForm& screen, const Box& box)
-{
-    if (box.Column.isEmpty())
-        return false;
-    ReturnValues values(*screen.Boxes);
-    values.setText(box.Name, QStringLiteral("'"));
-    return StoredValue(box, values, BoxWrite::Update).contains(u'"');
-}
-
 bool isFreeText(const Box& box)
 {
     return box.Kind == BoxKind::Text || box.Kind == BoxKind::UpperText || box.Kind == BoxKind::StateNumber;
@@ -421,7 +407,7 @@ QList<PrintForm> withScreenLines(QList<PrintForm> forms)
             const bool unquoted = screen->UnquotedBoxes.contains(box.Name);
             if (box.Column.isEmpty())
                 continue;
-            if (!storesQuotedText(*screen, box)) {
+            if (!StoresQuotedText(*screen, box)) {
                 form.quotedColumns.removeIf(
                     [&box](const QString& column) { return column.compare(box.Column, Qt::CaseInsensitive) == 0; });
                 continue;
