@@ -107,6 +107,13 @@ protected:
         }
         return found;
     }
+    // Enters the box and closes what its entry opens: whether the focus stays in it.
+    bool keepsTheFocus(QWidget* box, const QLineEdit* line)
+    {
+        enter(box);
+        closePopups();
+        return QApplication::focusWidget() == box || QApplication::focusWidget() == line;
+    }
     static QLineEdit* textOf(QWidget* box)
     {
         if (auto* list = qobject_cast<QComboBox*>(box))
@@ -166,9 +173,7 @@ TEST_F(BoxKeys, CtrlASelectsTheWholeTextOfEveryBoxAndTheNextKeyReplacesIt)
             // takes it and the focus goes on.
             const QString held = line->text();
             const auto putBack = qScopeGuard([line, held] { line->setText(held); });
-            enter(box);
-            closePopups();
-            if (QApplication::focusWidget() != box && QApplication::focusWidget() != line)
+            if (!keepsTheFocus(box, line))
                 continue;   // a box its screen sends the focus on from
             std::optional<Taken> taken;
             if (!line->isReadOnly()) {
@@ -226,9 +231,7 @@ TEST_F(BoxKeys, CtrlXCVAndZCutCopyPasteAndUndoInEveryBox)
             const SwitchedOn usable(box, shown->window());
             const QString held = line->text();
             const auto putBack = qScopeGuard([line, held] { line->setText(held); });
-            enter(box);
-            closePopups();
-            if (QApplication::focusWidget() != box && QApplication::focusWidget() != line)
+            if (!keepsTheFocus(box, line))
                 continue;   // a box its screen sends the focus on from
             const std::optional<Taken> taken = firstTaken(box, line);
             if (!taken)
@@ -327,6 +330,11 @@ TEST_F(BoxKeys, TabAndShiftTabLeaveEveryOpenListAsTheyLeaveTheClosedList)
                 closePopups();
                 // From the open list.
                 enter(list);
+                // A list its window switches off as the focus comes and goes (the
+                // navigator's sort list beside a transmittal, whose activation turns it
+                // off) is out of the user's reach.
+                if (!list->isEnabled())
+                    break;
                 if (!list->view()->isVisible())
                     X11Keys::press(list, Qt::Key_F4, Qt::NoModifier, QString());
                 settle();

@@ -99,6 +99,11 @@ protected:
             ++m_windowNumber;
             eachPage(screen, item.FormKey.toStdString(), visit);
             ++windows;
+            // The navigator beside the screen, as the screen's form has it.
+            if (screen && panel() && panel()->isVisible()) {
+                ++m_windowNumber;
+                visit(panel(), item.FormKey.toStdString() + " navigator");
+            }
             if (screen)
                 closeLettingEditsGo(frameOf(screen) ? static_cast<QWidget*>(frameOf(screen)) : screen.data());
         }
@@ -245,14 +250,7 @@ private:
                      import->close();
              }},
             {"roll-over screen",
-             [this]() -> QWidget* {
-                 auto* screen = new frmImport(db, prompter, files, dataFileKey(), window.get());
-                 screen->setAttribute(Qt::WA_DeleteOnClose);
-                 screen->Form_Load();
-                 screen->show();
-                 settle();
-                 return screen;
-             },
+             [this] { return opened(new frmImport(db, prompter, files, dataFileKey(), window.get())); },
              closeWindow},
             {"testing-data import",
              [this]() -> QWidget* {
