@@ -8,6 +8,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QTimer>
+#include <QVariant>
 #include <QWidget>
 
 #include <optional>
@@ -213,26 +214,54 @@ bool EnteredByUser(const QFocusEvent& event)
     return !MovedByWindowOrPopup(event);
 }
 
+namespace {
+
+// The selection a box's last entry step made, kept on the box for its click step.
+constexpr char kEntrySelection[] = "entrySelection";
+
+void applySelection(QLineEdit& box, EntrySelection selection)
+{
+    const int length = int(box.text().size());
+    switch (selection) {
+    case EntrySelection::Whole:
+        box.selectAll();
+        break;
+    case EntrySelection::WholeCaretAtStart:
+        box.setSelection(length, -length);
+        break;
+    case EntrySelection::None:
+        box.deselect();
+        break;
+    }
+}
+
+} // namespace
+
 void SelectWhenEntered(QLineEdit& box, EntrySelection selection)
 {
     SelectWhenEntered(box, [selection](QLineEdit& entered) {
-        const int length = int(entered.text().size());
-        switch (selection) {
-        case EntrySelection::Whole:
-            entered.selectAll();
-            break;
-        case EntrySelection::WholeCaretAtStart:
-            entered.setSelection(length, -length);
-            break;
-        case EntrySelection::None:
-            entered.deselect();
-            break;
-        }
+        applySelection(entered, selection);
+        entered.setProperty(kEntrySelection, int(selection));
     });
 }
 
 void SelectWhenEntered(QLineEdit& box, std::function<void(QLineEdit&)> select)
 {
     QLineEdit* entered = &box;
+    entered->setProperty(kEntrySelection, QVariant());
     QTimer::singleShot(0, entered, [entered, select = std::move(select)] { select(*entered); });
+}
+
+void KeepEntrySelection(QWidget* clicked, const std::function<void()>& clickStep)
+{
+    const QPointer<QLineEdit> box = qobject_cast<QLineEdit*>(clicked);
+    const QVariant selection = box ? box->property(kEntrySelection) : QVariant();
+    // The click entered the box if its entry step's selection of the whole text still
+    // stands (the press of a click into a box that has the focus puts the caret down).
+    const bool entering = selection.isValid() && selection.toInt() != int(EntrySelection::None) && box->hasFocus()
+                          && box->selectedText().size() == box->text().size();
+    const QString before = box ? box->text() : QString();
+    clickStep();
+    if (entering && box && box->hasFocus() && box->text() != before)
+        applySelection(*box, EntrySelection(selection.toInt()));
 }

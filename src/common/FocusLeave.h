@@ -44,3 +44,8 @@ enum class EntrySelection {
 void SelectWhenEntered(QLineEdit& box, EntrySelection selection = EntrySelection::Whole);
 // The same for an entry step that selects a part of the text (`select` runs on the box).
 void SelectWhenEntered(QLineEdit& box, std::function<void(QLineEdit&)> select);
+
+// Runs the step a click on a box runs (a mark ticked or emptied). A click that entered a
+// box whose entry step selects its text leaves the text the step sets selected the same
+// way: setting a box's text drops its selection.
+void KeepEntrySelection(QWidget* box, const std::function<void()>& clickStep);

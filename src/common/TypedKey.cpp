@@ -18,10 +18,16 @@ QChar TypedKey::unit() const
 
 TypedKey KeyTyped(const QKeyEvent& key)
 {
-    // Ctrl+A selects the box's whole text, whatever the box's key rule: X11 gives it the
-    // code 1, which a rule that takes digits or a mask would drop.
-    if (key.matches(QKeySequence::SelectAll))
-        return {};
+    // Ctrl+A selects the box's whole text, and the editing keys cut, copy, paste, undo
+    // and redo, whatever the box's key rule: X11 gives them their control codes (Ctrl+A
+    // is 1, Ctrl+V 22), which a rule that takes digits or a mask would drop. What a paste
+    // brings is judged by the box's typing rule (EntryGuard).
+    for (const QKeySequence::StandardKey editing :
+         {QKeySequence::SelectAll, QKeySequence::Cut, QKeySequence::Copy, QKeySequence::Paste, QKeySequence::Undo,
+          QKeySequence::Redo}) {
+        if (key.matches(editing))
+            return {};
+    }
     switch (key.key()) {
     case Qt::Key_Tab:
     case Qt::Key_Backtab:

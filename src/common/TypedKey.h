@@ -10,11 +10,13 @@ class QKeyEvent;
 // The character a key press types, as the key rules of every box see it. Keys that type
 // no character reach the box unfiltered: Delete (whose text on X11 is DEL), the arrows,
 // Home, End, the function keys, Tab and Shift+Tab (they move the focus), Ctrl+A (it
-// selects the whole text, in every box) and Ctrl with a printable key. Backspace types
-// code 8; Enter, Escape and Ctrl with another letter type their control codes (Ctrl+V
-// is 22), which a rule may drop or leave to the box: a box
-// never inserts a control character, and a paste that Ctrl+V starts is judged as every
-// paste is (EntryGuard). A character outside the basic plane comes whole, both units.
+// selects the whole text, in every box), the editing keys Ctrl+X, Ctrl+C, Ctrl+V, Ctrl+Z
+// and their kin (they cut, copy, paste, undo and redo in every box, though X11 gives them
+// control codes: Ctrl+V is 22) and Ctrl with a printable key. Backspace types code 8;
+// Enter, Escape and Ctrl with another letter type their control codes, which a rule may
+// drop or leave to the box: a box never inserts a control character, and a paste is
+// judged as every paste is (EntryGuard). A character outside the basic plane comes
+// whole, both units.
 
 struct TypedKey {
     QString text;   // empty: the key types no character

@@ -345,14 +345,15 @@ void frmEmployees::cboState_Click()
 }
 
 // A country typed and left is the entry it begins, as if picked, so that the code and
-// the name saved are those of the country shown; a list left empty shows the screen's
-// country again.
+// the name saved are those of the country shown. A list left empty, or holding a text no
+// entry begins (a Delete, a Backspace or a cut in the middle of a name), shows the
+// screen's country again: the one it keeps and saves.
 void frmEmployees::cboCountry_LostFocus()
 {
     const QString typed = cboCountry->currentText();
     if (cboCountry->currentIndex() >= 0 && cboCountry->itemText(cboCountry->currentIndex()) == typed)
         return;
-    if (typed.trimmed().isEmpty())
+    if (typed.trimmed().isEmpty() || FirstEntryStartingWith(ComboEntries(*cboCountry), typed) < 0)
         cboCountry->setEditText(txtCountryName->text());
     cboCountry_Click();
     markEdited();

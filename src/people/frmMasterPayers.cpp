@@ -629,8 +629,14 @@ void frmMasterPayers::cboSort_Click()
 void frmMasterPayers::lstEmployee_Click()
 {
     const QList<QListWidgetItem*> chosen = lstEmployee->selectedItems();
-    if (chosen.isEmpty())
+    if (chosen.isEmpty()) {
+        // No line chosen (a search that found none, a Ctrl+click): no recipient is held,
+        // so View/Edit has none to open.
+        lblRecipientID->clear();
+        lblRecipientTIN->clear();
+        cmdRecipientEdit->setEnabled(false);
         return;
+    }
     const QListWidgetItem* item = chosen.constFirst();
     lblRecipientID->setText(QString::number(item->data(Qt::UserRole).toLongLong()));
     lblRecipientTIN->setText(item->data(kRecipientTinRole).toString());

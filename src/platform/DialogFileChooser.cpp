@@ -1,8 +1,9 @@
 #include "DialogFileChooser.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+
+#include "DialogOwner.h"
 
 namespace {
 
@@ -32,25 +33,25 @@ QString run(QWidget* parent, const FileChooser::Request& request, QFileDialog::A
 
 } // namespace
 
-DialogFileChooser::DialogFileChooser(QWidget* parent)
-    : m_parent(parent)
+DialogFileChooser::DialogFileChooser(QWidget* mainWindow)
+    : m_mainWindow(mainWindow)
 {
 }
 
 QString DialogFileChooser::openFile(const Request& request)
 {
-    return run(m_parent ? m_parent.data() : QApplication::activeWindow(), request,
+    return run(DialogOwner(m_mainWindow), request,
                QFileDialog::AcceptOpen, QFileDialog::ExistingFile);
 }
 
 QString DialogFileChooser::saveFile(const Request& request)
 {
-    return run(m_parent ? m_parent.data() : QApplication::activeWindow(), request,
+    return run(DialogOwner(m_mainWindow), request,
                QFileDialog::AcceptSave, QFileDialog::AnyFile);
 }
 
 QString DialogFileChooser::chooseFolder(const Request& request)
 {
-    return run(m_parent ? m_parent.data() : QApplication::activeWindow(), request,
+    return run(DialogOwner(m_mainWindow), request,
                QFileDialog::AcceptOpen, QFileDialog::Directory);
 }

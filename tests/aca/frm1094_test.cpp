@@ -618,17 +618,16 @@ TEST_F(Frm1094, APasteGivesWhatTypingItsCharactersGives)
         const char* partner;   // a box the keys also change; empty: none
         QString partnerBefore;
         QString partnerAfter;
-        bool ctrlVPastes;   // the box's rule leaves Ctrl+V to the box, which pastes
     } cases[] = {
-        {"txtEIN", "12ab3", "12-3", "", "", "", false},
-        {"txt37EIN", "12ab3", "12-3", "", "", "", false},
-        {"txt20", "1a2", "12", "", "", "", false},
-        {"txt1095Ctotal", "1a", "1", "", "", "", false},
-        {"txt24B", "12a", "12", "", "", "", false},
-        {"txt24E", "ab", "A", "", "", "", true},
-        {"txt21No", "x", "x", "txt21Yes", "X", "", false},
-        {"txt21No", "q", "", "txt21Yes", "X", "", false},
-        {"txt21Yes", "\tx", "x", "txt21No", "X", "", false},
+        {"txtEIN", "12ab3", "12-3", "", "", ""},
+        {"txt37EIN", "12ab3", "12-3", "", "", ""},
+        {"txt20", "1a2", "12", "", "", ""},
+        {"txt1095Ctotal", "1a", "1", "", "", ""},
+        {"txt24B", "12a", "12", "", "", ""},
+        {"txt24E", "ab", "A", "", "", ""},
+        {"txt21No", "x", "x", "txt21Yes", "X", ""},
+        {"txt21No", "q", "", "txt21Yes", "X", ""},
+        {"txt21Yes", "\tx", "x", "txt21No", "X", ""},
     };
     enum class Way { Typed, ShiftInsert, CtrlV };
     for (const auto& c : cases) {
@@ -652,10 +651,8 @@ TEST_F(Frm1094, APasteGivesWhatTypingItsCharactersGives)
                 way == Way::ShiftInsert ? X11Keys::shiftInsert(target) : X11Keys::ctrlV(target);
                 QTest::qWait(0);
             }
-            // Ctrl+V is a key most of these boxes' rules drop, as every key but their own
-            // (the line 21 boxes empty their partner at any key); a monthly code box leaves
-            // it to the box, and the paste goes through its typing step.
-            EXPECT_EQ(target->text(), way == Way::CtrlV && !c.ctrlVPastes ? QString() : c.shown);
+            // Ctrl+V pastes as Shift+Insert does, through the box's typing step.
+            EXPECT_EQ(target->text(), c.shown);
             if (*c.partner) {
                 EXPECT_EQ(box(c.partner)->text(), c.partnerAfter);
             }

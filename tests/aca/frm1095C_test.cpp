@@ -549,11 +549,12 @@ TEST_F(Frm1095C, TheCoveredLinesTakeTabAndTheEditKeys)
     QTest::keyClick(cell(19, 0), Qt::Key_Insert, Qt::ShiftModifier);
     EXPECT_EQ(cell(19, 0)->text(), QString(28, QLatin1Char('A')));
 
-    // An SSN cell drops the control keys, Ctrl+V among them, as the desktop sends it.
+    // An SSN cell takes Ctrl+V, as the desktop sends it, as a paste, through its typing
+    // rule.
     clipboard->setText(QStringLiteral("234567890"));
     cell(17, 1)->setFocus(Qt::TabFocusReason);
     X11Keys::ctrlV(cell(17, 1));
-    EXPECT_EQ(cell(17, 1)->text(), QString());
+    EXPECT_EQ(cell(17, 1)->text(), QStringLiteral("234-56-7890"));
 }
 
 } // namespace

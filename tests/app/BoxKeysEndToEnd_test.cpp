@@ -1,12 +1,15 @@
-// Two keys that work alike in every box and list of the program, keys sent as a desktop's
+// Keys that work alike in every box and list of the program, keys sent as a desktop's
 // X11 keyboard sends them, over every box and list the windows' own widget trees hold
 // (every page of a tab widget shown in turn): Ctrl+A selects the whole text of a box,
-// whatever its key rule or mask, and the next key typed replaces it; Tab and Shift+Tab in
-// an open list leave it as they leave the closed list.
+// whatever its key rule or mask, and the next key typed replaces it; Ctrl+X, Ctrl+C,
+// Ctrl+V and Ctrl+Z cut, copy, paste and undo there; Tab and Shift+Tab in an open list
+// leave it as they leave the closed list.
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPointer>
 #include <QScopeGuard>
@@ -15,6 +18,7 @@
 
 #include <optional>
 
+#include "EntryScreenWidget.h"
 #include "ProgramWindows.h"
 #include "SwitchedOn.h"
 #include "X11Keys.h"
@@ -56,6 +60,13 @@ protected:
         }
         return found;
     }
+    // Enters the box and closes what its entry opens: whether the focus stays in it.
+    bool keepsTheFocus(QWidget* box, const QLineEdit* line)
+    {
+        enterWithTab(box);
+        closePopups();
+        return QApplication::focusWidget() == box || QApplication::focusWidget() == line;
+    }
     static QLineEdit* textOf(QWidget* box)
     {
         if (auto* list = qobject_cast<QComboBox*>(box))
@@ -81,6 +92,19 @@ protected:
         return std::nullopt;
     }
 
+    // Whether the box's row in its return screen's box table takes a pasted text as it
+    // stands, past its key rule.
+    static bool takesPastedText(const QWidget* box)
+    {
+        for (const QWidget* up = box->parentWidget(); up; up = up->parentWidget()) {
+            if (const auto* screen = qobject_cast<const EntryScreenWidget*>(up)) {
+                const Box* row = screen->form().Boxes->box(box->objectName());
+                return row && row->TakesPastedText;
+            }
+        }
+        return false;
+    }
+
 private:
     int m_seenOn = 0;
 };
@@ -102,9 +126,7 @@ TEST_F(BoxKeys, CtrlASelectsTheWholeTextOfEveryBoxAndTheNextKeyReplacesIt)
             // takes it and the focus goes on.
             const QString held = line->text();
             const auto putBack = qScopeGuard([line, held] { line->setText(held); });
-            enterWithTab(box);
-            closePopups();
-            if (QApplication::focusWidget() != box && QApplication::focusWidget() != line)
+            if (!keepsTheFocus(box, line))
                 continue;   // a box its screen sends the focus on from
             std::optional<Taken> taken;
             if (!line->isReadOnly()) {
@@ -141,6 +163,87 @@ TEST_F(BoxKeys, CtrlASelectsTheWholeTextOfEveryBoxAndTheNextKeyReplacesIt)
     });
     EXPECT_GT(selected, 1800);
     EXPECT_GT(retyped, 1100);
+}
+
+// The editing keys as X11 sends them, with their control codes, in every box the user
+// types into, whatever its key rule or mask: Ctrl+C copies the selected text, Ctrl+X cuts
+// it, Ctrl+Z brings it back and Ctrl+V pastes it. A paste goes through the box's typing
+// rule: a text typing would not give goes in only as typing takes it, or not at all.
+TEST_F(BoxKeys, CtrlXCVAndZCutCopyPasteAndUndoInEveryBox)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    int edited = 0;
+    int judged = 0;
+    QSet<QWidget*> seen;
+    forEachWindow([&](QWidget* shown, const std::string& where) {
+        for (QWidget* box : textBoxes(shown, seen)) {
+            QLineEdit* line = textOf(box);
+            if (line->isReadOnly() || line->echoMode() != QLineEdit::Normal)
+                continue;
+            SCOPED_TRACE(where + " " + nameOf(box));
+            const SwitchedOn usable(box, shown->window());
+            const QString held = line->text();
+            const auto putBack = qScopeGuard([line, held] { line->setText(held); });
+            if (!keepsTheFocus(box, line))
+                continue;   // a box its screen sends the focus on from
+            const std::optional<Taken> taken = firstTaken(box, line);
+            if (!taken)
+                continue;
+            const auto typed = [&](const QString& keys) {
+                line->clear();
+                for (const QChar key : keys)
+                    X11Keys::type(keysGoTo(box), QString(key));
+                settle();
+                return line->text();
+            };
+            const QString empty = typed(QString());
+            const QString full = typed(taken->key + taken->key);
+            line->selectAll();
+            const QString selected = line->selectedText();
+            clipboard->clear();
+            X11Keys::ctrlC(keysGoTo(box));
+            settle();
+            EXPECT_EQ(clipboard->text(), selected) << "Ctrl+C";
+            EXPECT_EQ(line->text(), full) << "Ctrl+C";
+            X11Keys::ctrlX(keysGoTo(box));
+            settle();
+            EXPECT_EQ(line->text(), empty) << "Ctrl+X over " << full.toStdString();
+            EXPECT_EQ(clipboard->text(), selected) << "Ctrl+X";
+            X11Keys::ctrlZ(keysGoTo(box));
+            settle();
+            EXPECT_EQ(line->text(), full) << "Ctrl+Z";
+            line->selectAll();
+            X11Keys::ctrlX(keysGoTo(box));
+            settle();
+            X11Keys::ctrlV(keysGoTo(box));
+            settle();
+            EXPECT_EQ(line->text(), full) << "Ctrl+V";
+            ++edited;
+            // A character typing drops, between two it takes, pasted into a text box
+            // (a list's typing completes its entries) other than one whose box row takes
+            // a pasted text as it stands.
+            if (qobject_cast<QComboBox*>(box) || takesPastedText(box))
+                continue;
+            for (const char* other : {"X", "1", "-", "A"}) {
+                const QString dropped = QString::fromLatin1(other);
+                if (typed(dropped) != empty)
+                    continue;
+                const QString entry = taken->key + dropped + taken->key;
+                const QString asTyped = typed(entry);
+                line->clear();
+                clipboard->setText(entry);
+                X11Keys::ctrlV(keysGoTo(box));
+                settle();
+                EXPECT_TRUE(line->text() == asTyped || line->text() == empty)
+                    << "Ctrl+V of " << entry.toStdString() << " left " << line->text().toStdString();
+                ++judged;
+                break;
+            }
+            closePopups();
+        }
+    });
+    EXPECT_GT(edited, 1100);
+    EXPECT_GT(judged, 500);
 }
 
 // Every list, opened with F4 as a user opens it: Tab closes it, keeps the entry it shows,
@@ -180,6 +283,11 @@ TEST_F(BoxKeys, TabAndShiftTabLeaveEveryOpenListAsTheyLeaveTheClosedList)
                 closePopups();
                 // From the open list.
                 enterWithTab(list);
+                // A list its window switches off as the focus comes and goes (the
+                // navigator's sort list beside a transmittal, whose activation turns it
+                // off) is out of the user's reach.
+                if (!list->isEnabled())
+                    break;
                 if (!list->view()->isVisible())
                     X11Keys::press(list, Qt::Key_F4, Qt::NoModifier, QString());
                 settle();

@@ -4,7 +4,8 @@
 // file (payer 1 with recipient 1, a finished 1095-B and 1095-C and their transmittals):
 // every screen of the Tax Forms menu, from its item, with payer 1 chosen and, on a return
 // screen, recipient 1 picked; then the windows outside that menu that hold boxes and
-// lists. Each window is handed over once for every page of its tab widgets, each page
+// lists, the import screens and their text import wizard, the reports and the help
+// window among them. Each window is handed over once for every page of its tab widgets, each page
 // shown in turn, so a table built from what a window shows reaches its hidden pages too.
 // A window shown modally meanwhile would wait for a user: it is closed and named as a
 // failure.
@@ -12,6 +13,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QFile>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
@@ -26,7 +29,12 @@
 #include "ShownWindow.h"
 #include "TaxFormItems.h"
 #include "frmCompany.h"
+#include "FrmImportTextFile.h"
+#include "HelpWindow.h"
 #include "frmDataImportPrep.h"
+#include "frmImport.h"
+#include "frmImportDemo.h"
+#include "frmPrintCriteria.h"
 #include "frmEfileAccount.h"
 #include "frmEfileLogIn.h"
 #include "frmEmployees.h"
@@ -116,6 +124,11 @@ protected:
             ++m_windowNumber;
             eachPage(screen, item.FormKey.toStdString(), visit);
             ++windows;
+            // The navigator beside the screen, as the screen's form has it.
+            if (screen && panel() && panel()->isVisible()) {
+                ++m_windowNumber;
+                visit(panel(), item.FormKey.toStdString() + " navigator");
+            }
             if (screen)
                 closeLettingEditsGo(frameOf(screen) ? static_cast<QWidget*>(frameOf(screen)) : screen.data());
         }
@@ -137,7 +150,8 @@ protected:
             }
             prompter.answers.enqueue(MsgResult::No);
             m_opening = true;
-            other.close(shown);
+            if (shown)
+                other.close(shown);
             settle();
             m_opening = false;
             prompter.answers.clear();
@@ -236,6 +250,62 @@ private:
                  import->cboCompany_Click();
                  settle();
                  return import;
+             },
+             closeWindow},
+            {"text import wizard",
+             [this]() -> QWidget* {
+                 const QString textFile = programFolder() + QStringLiteral("/payees.txt");
+                 QFile text(textFile);
+                 if (!text.open(QIODevice::WriteOnly) || text.write("\"212-34-5678\"\t\"Lee\"\r\n") < 0)
+                     return nullptr;
+                 text.close();
+                 auto* import = new frmDataImportPrep(db, prompter, files, window.get());
+                 import->setAttribute(Qt::WA_DeleteOnClose);
+                 import->Form_Load();
+                 auto* wizard =
+                     new FrmImportTextFile(db, prompter, *import, textFile, QStringLiteral("y151099MISC"), import);
+                 wizard->show();
+                 settle();
+                 return wizard;
+             },
+             [](QWidget* wizard) {
+                 QWidget* import = wizard->parentWidget();
+                 wizard->close();
+                 if (import)
+                     import->close();
+             }},
+            {"roll-over screen",
+             [this] { return opened(new frmImport(db, prompter, files, dataFileKey(), window.get())); },
+             closeWindow},
+            {"testing-data import",
+             [this]() -> QWidget* {
+                 auto* screen = new frmImportDemo(db, prompter, files, dataFileKey(), programFolder(), window.get());
+                 screen->setAttribute(Qt::WA_DeleteOnClose);
+                 screen->Form_Load(window.get());
+                 screen->show();
+                 settle();
+                 return screen;
+             },
+             closeWindow},
+            {"reports",
+             [this]() -> QWidget* {
+                 window->menuItem(QStringLiteral("mnuPayerInfo"))->trigger();
+                 settle();
+                 return window->findChild<frmPrintCriteria*>();
+             },
+             [](QWidget* criteria) {
+                 if (QMdiSubWindow* frame = frameOf(criteria))
+                     frame->close();
+                 else
+                     criteria->close();
+             }},
+            {"help window",
+             [this]() -> QWidget* {
+                 auto* help = new HelpWindow(window.get(), shell);
+                 help->setAttribute(Qt::WA_DeleteOnClose);
+                 help->show();
+                 settle();
+                 return help;
              },
              closeWindow},
             {"print screen",

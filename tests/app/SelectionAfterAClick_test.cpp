@@ -27,7 +27,9 @@
 #include "EfileScreens.h"
 #include "Eventually.h"
 #include "HealthEntryFixture.h"
+#include "ProgramWindows.h"
 #include "QueuedInput.h"
+#include "X11Keys.h"
 #include "ShownWindow.h"
 #include "TaxFormItems.h"
 #include "frm1095C.h"
@@ -340,6 +342,88 @@ TEST_F(SelectionAfterAClick, OnEveryOtherScreen)
             each.close(screen);
         prompter.answers.clear();
     }
+}
+
+// A mark of any window the user clicks into as a user clicks, the button held a moment:
+// the press gives the focus and the entry step runs, the release marks the box. Where the
+// entry step selects, the mark the click leaves is selected, so that the next key typed
+// replaces it. The marks are the boxes that take "x" typed and neither a letter nor a
+// digit, found on every window and page the walk shows.
+class MarkClicks : public ProgramWindows {
+protected:
+    static bool typedTakes(QLineEdit& box, const char* key)
+    {
+        box.clear();
+        X11Keys::type(&box, QString::fromLatin1(key));
+        settle();
+        return !box.text().isEmpty();
+    }
+    static bool isMark(QLineEdit& box)
+    {
+        return !box.isReadOnly() && typedTakes(box, "x") && !typedTakes(box, "a") && !typedTakes(box, "1");
+    }
+    static void slowClick(QLineEdit& box)
+    {
+        QWidget* top = box.window();
+        const QPoint at = box.mapTo(top, box.rect().center());
+        QTest::mousePress(top->windowHandle(), Qt::LeftButton, {}, at);
+        settle();
+        settle();
+        QTest::mouseRelease(top->windowHandle(), Qt::LeftButton, {}, at);
+        settle();
+        settle();
+    }
+};
+
+TEST_F(MarkClicks, AClickIntoAMarkLeavesItSelectedWhereItsEntryStepSelects)
+{
+    int marks = 0;
+    QSet<const QLineEdit*> seen;
+    int seenOn = 0;
+    forEachWindow([&](QWidget* shown, const std::string& where) {
+        if (seenOn != windowNumber())
+            seen.clear();
+        seenOn = windowNumber();
+        for (QLineEdit* box : shown->findChildren<QLineEdit*>()) {
+            const QWidget* parent = box->parentWidget();
+            if (seen.contains(box) || !box->isVisible() || !box->isEnabled() || !(box->focusPolicy() & Qt::ClickFocus)
+                || qobject_cast<const QComboBox*>(parent) || qobject_cast<const QAbstractSpinBox*>(parent))
+                continue;
+            seen.insert(box);
+            SCOPED_TRACE(where + " " + box->objectName().toStdString());
+            // The return's VOID and CORRECTED boxes run their own steps when clicked.
+            if (box->objectName() == u"txtVoid" || box->objectName() == u"txtCorrected")
+                continue;
+            QApplication::setActiveWindow(box->window());
+            box->setFocus(Qt::OtherFocusReason);
+            settle();
+            if (QApplication::focusWidget() != box || !isMark(*box))
+                continue;
+            // Whether its entry step selects: a marked box entered selects its mark.
+            box->setText(QStringLiteral("X"));
+            box->clearFocus();
+            box->setFocus(Qt::OtherFocusReason);
+            settle();
+            const bool selects = box->selectedText() == box->text();
+            box->clear();
+            box->clearFocus();
+            settle();
+            if (!selects)
+                continue;
+            slowClick(*box);
+            EXPECT_EQ(QApplication::focusWidget(), box);
+            // A mark a click leaves empty (one that waits for another box first) has
+            // nothing to select.
+            if (!box->text().isEmpty()) {
+                EXPECT_EQ(box->selectedText().toStdString(), box->text().toStdString());
+                ++marks;
+            }
+            box->clear();
+            box->clearFocus();
+            settle();
+        }
+    });
+    EXPECT_GT(marks, 40);
 }
 
 } // namespace

@@ -211,6 +211,33 @@ TEST_P(UndeleteOfAForm, TheUndeleteBringsBackEveryRowOfTheDataFileAsItWasStored)
     EXPECT_EQ(count(formKey), 0);
 }
 
+// A click on the VOID box of the screen the void emptied is an edit of that screen: it
+// ends the offer before the Delete it presses runs, so the return stays voided, nothing
+// is asked, and both buttons read "&Delete".
+TEST_P(UndeleteOfAForm, AClickOnTheVoidBoxOfTheEmptiedScreenEndsTheOfferAndBringsNothingBack)
+{
+    const QString formKey = QString::fromStdString(GetParam());
+    QWidget* screen = savedReturnChosen(formKey);
+    ASSERT_NE(screen, nullptr);
+    voidTheReturn(screen);
+    ASSERT_EQ(count(formKey), 0);
+    ASSERT_EQ(button(screen, "cmdDelete")->text(), QStringLiteral("Undelete"));
+    const std::map<QString, QStringList> voided = everyTable();
+
+    QLineEdit* voidBox = boxOf(screen, QStringLiteral("txtVoid"));
+    ASSERT_NE(voidBox, nullptr);
+    prompter.shown.clear();
+    activate(voidBox);
+    QTest::mouseClick(voidBox, Qt::LeftButton);
+    settle();
+
+    EXPECT_EQ(count(formKey), 0) << "the click took the void back";
+    EXPECT_EQ(tablesThatDiffer(voided, everyTable()), QStringList{});
+    EXPECT_TRUE(prompter.shown.isEmpty()) << shownTexts().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(deleteReadsDelete()) << panel()->cmdDelete->text().toStdString();
+    EXPECT_EQ(button(screen, "cmdDelete")->text(), QStringLiteral("&Delete"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Forms, UndeleteOfAForm, ::testing::ValuesIn(formsWithAnUndelete()),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 

@@ -44,7 +44,11 @@ TEST(TypedKey, AKeyTypesItsCharacterWholeAndTheEditingKeysTypeNone)
         {"Home", Qt::Key_Home, Qt::NoModifier, "", ""},
         {"Enter", Qt::Key_Return, Qt::NoModifier, "\r", "\r"},
         {"Escape", Qt::Key_Escape, Qt::NoModifier, "\x1b", "\x1b"},
-        {"Ctrl+V", Qt::Key_V, Qt::ControlModifier, "\x16", "\x16"},
+        {"Ctrl+V, which pastes", Qt::Key_V, Qt::ControlModifier, "\x16", ""},
+        {"Ctrl+X, which cuts", Qt::Key_X, Qt::ControlModifier, "\x18", ""},
+        {"Ctrl+C, which copies", Qt::Key_C, Qt::ControlModifier, "\x03", ""},
+        {"Ctrl+Z, which undoes", Qt::Key_Z, Qt::ControlModifier, "\x1a", ""},
+        {"Ctrl+B, which types its code", Qt::Key_B, Qt::ControlModifier, "\x02", "\x02"},
         {"Ctrl+A, which selects", Qt::Key_A, Qt::ControlModifier, "\x01", ""},
         {"Ctrl with a printable key", Qt::Key_1, Qt::ControlModifier, "1", ""},
         {"AltGr reported as Ctrl+Alt", Qt::Key_At, Qt::ControlModifier | Qt::AltModifier, "@", "@"},
@@ -61,8 +65,8 @@ TEST(TypedKey, AKeyTypesItsCharacterWholeAndTheEditingKeysTypeNone)
     }
     const QKeyEvent smile = x11Key(0, Qt::NoModifier, emoji);
     EXPECT_EQ(KeyTyped(smile).unit(), QChar(QChar::ReplacementCharacter));
-    const QKeyEvent paste = x11Key(Qt::Key_V, Qt::ControlModifier, "\x16");
-    EXPECT_TRUE(KeyTyped(paste).control());
+    const QKeyEvent other = x11Key(Qt::Key_B, Qt::ControlModifier, "\x02");
+    EXPECT_TRUE(KeyTyped(other).control());
 }
 
 // The guard judges what the user puts in other than key by key, by whatever way, and

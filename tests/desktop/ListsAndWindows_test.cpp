@@ -202,6 +202,39 @@ TEST_F(ListsAndWindowsOnADesktop, AMessageBoxShownWhileAnotherProgramIsActiveSta
     EXPECT_EQ(recipientColumn(QStringLiteral("LNAME"), kBakerTin), "Baker");
 }
 
+// Get Template on the import screen: its save dialog stands over the import screen, the
+// window it was asked from, not over the main window behind it.
+TEST_F(ListsAndWindowsOnADesktop, TheImportScreensFileDialogStandsOverTheImportScreen)
+{
+    // Utilities > Import Current Year Tax Forms.
+    ASSERT_TRUE(program.activateMain());
+    press({QStringLiteral("alt+u"), QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});
+    const std::optional<DesktopSession::Window> import = session.waitForWindow(QStringLiteral("Import Data"), kWindowMs);
+    ASSERT_TRUE(import) << "no import screen opened";
+    ASSERT_TRUE(session.activate(*import));
+    QThread::msleep(kStepMs);
+    // The first payer, then from the record count back to the template: 1099-MISC; then
+    // Get Template.
+    press({QStringLiteral("ctrl+a")});
+    ASSERT_TRUE(session.type(QStringLiteral("Demo")));
+    QStringList toTemplate{QStringLiteral("Return"), QStringLiteral("shift+Tab"), QStringLiteral("shift+Tab"),
+                           QStringLiteral("shift+Tab")};
+    for (int down = 0; down < 14; ++down)
+        toTemplate.append(QStringLiteral("Down"));
+    press(toTemplate);
+    press({QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
+           QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("space")});
+
+    const std::optional<DesktopSession::Window> offered
+        = session.waitForWindow(QStringLiteral("Create 1099-MISC Spreadsheet"), kWindowMs);
+    ASSERT_TRUE(offered) << "no save dialog came";
+    EXPECT_EQ(transientFor(*offered), import->id.toLongLong());
+    EXPECT_NE(transientFor(*offered), mainWindowId());
+    ASSERT_TRUE(session.activate(*offered));
+    press({QStringLiteral("Escape")});
+    EXPECT_TRUE(gone(*offered));
+}
+
 // Utilities > Import Prior Year Payer & Recipient Data: its notice, then the roll-over
 // screen, a window of the main window.
 TEST_F(ListsAndWindowsOnADesktop, TheRollOverScreenIsAWindowOfTheMainWindow)

@@ -680,8 +680,8 @@ TEST_F(Screen1096, APasteIntoTheFinalReturnBoxTakesWhatTypingTakes)
             QApplication::clipboard()->setText(c.entered);
             controlV ? X11Keys::ctrlV(final) : X11Keys::shiftInsert(final);
             QTest::qWait(0);
-            // Ctrl+V is a key the box drops, as every key but X.
-            EXPECT_EQ(final->text(), controlV ? QString() : c.shown);
+            // Ctrl+V pastes as Shift+Insert does, through the box's typing step.
+            EXPECT_EQ(final->text(), c.shown);
         }
     }
     EXPECT_EQ(shown(), QStringList());

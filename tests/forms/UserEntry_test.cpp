@@ -154,24 +154,22 @@ TEST_F(LaidOutBoxes, APasteHoldsWhatTypingItsCharactersAtTheSamePlaceShows)
             EXPECT_EQ(line->text(), row.typed);
             EXPECT_EQ(shownTexts(), QStringList());
 
+            // Shift+Insert and Ctrl+V, which X11 sends with its control code, paste alike.
             QApplication::clipboard()->setText(row.text);
-            line = ready(name, row.held, row.start, row.selected);
-            X11Keys::shiftInsert(line);
-            QTest::qWait(0);
-            if (row.refusal.isEmpty()) {
-                EXPECT_EQ(line->text(), row.typed);
-                EXPECT_EQ(shownTexts(), QStringList());
-            } else {
-                EXPECT_EQ(line->text(), row.held);
-                EXPECT_EQ(shownTexts(), QStringList{row.refusal});
+            for (const bool controlV : {false, true}) {
+                SCOPED_TRACE(controlV ? "Ctrl+V" : "Shift+Insert");
+                line = ready(name, row.held, row.start, row.selected);
+                controlV ? X11Keys::ctrlV(line) : X11Keys::shiftInsert(line);
+                QTest::qWait(0);
+                if (row.refusal.isEmpty()) {
+                    EXPECT_EQ(line->text(), row.typed);
+                    EXPECT_EQ(shownTexts(), QStringList());
+                } else {
+                    EXPECT_EQ(line->text(), row.held);
+                    EXPECT_EQ(shownTexts(), QStringList{row.refusal});
+                }
+                EXPECT_FALSE(HoldsControlCharacter(line->text()));
             }
-
-            line = ready(name, row.held, row.start, row.selected);
-            X11Keys::ctrlV(line);
-            QTest::qWait(0);
-            EXPECT_EQ(line->text(), row.held);
-            EXPECT_FALSE(HoldsControlCharacter(line->text()));
-            EXPECT_EQ(shownTexts(), QStringList());
             // Emptied before the focus moves on, so that leaving it tells nothing.
             line->setText(QString());
         }

@@ -38,6 +38,8 @@
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
+#include <string>
 #include <cmath>
 
 namespace {
@@ -696,6 +698,44 @@ TEST_F(ImportScreenTest, CancellingTheQuestionOrTheDialogChangesNothing)
     EXPECT_EQ(screen->cboTaxForm->currentText(), "");
     EXPECT_FALSE(screen->cmdImport->isEnabled());
     EXPECT_EQ(stored(), before);
+}
+
+// Keys that type no character move or select in the count box as in every box, with a
+// payer chosen or not: Tab and Shift+Tab leave it, Ctrl+A selects its text; none of them
+// asks for a payer.
+TEST_F(ImportScreenTest, TabShiftTabAndCtrlAMoveAndSelectInTheCountBoxWithoutAPayer)
+{
+    screen->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+    struct Key {
+        const char* name;
+        std::function<void(QWidget*)> press;
+        bool leaves;
+    };
+    const Key keys[] = {
+        {"Tab", X11Keys::tab, true},
+        {"Shift+Tab", X11Keys::backtab, true},
+        {"Ctrl+A", X11Keys::ctrlA, false},
+    };
+    for (const bool withPayer : {false, true}) {
+        if (withPayer)
+            choose("Other", "", "");
+        for (const Key& key : keys) {
+            SCOPED_TRACE(std::string(key.name) + (withPayer ? ", a payer chosen" : ", no payer"));
+            panelPrompter.shown.clear();
+            screen->txtExcelRecord->setText("12");
+            screen->txtExcelRecord->setFocus(Qt::TabFocusReason);
+            screen->txtExcelRecord->deselect();
+            key.press(screen->txtExcelRecord);
+            QTest::qWait(0);
+            EXPECT_TRUE(panelPrompter.shown.isEmpty()) << panelPrompter.shown.constFirst().text.toStdString();
+            EXPECT_EQ(screen->txtExcelRecord->hasFocus(), !key.leaves);
+            if (!key.leaves) {
+                EXPECT_EQ(screen->txtExcelRecord->selectedText(), "12");
+            }
+            EXPECT_EQ(screen->txtExcelRecord->text(), "12");
+        }
+    }
 }
 
 TEST_F(ImportScreenTest, TheChecksComeInOrderAndTheCountBoxTakesDigitsOnly)

@@ -43,6 +43,7 @@ protected:
         insertRow("EfileLog", {{"CompanyID", 1}});
         insertRow("CompanyNotes", {{"CompanyID", 1}, {"Notes", "Keep"}});
         kept = keptRows();
+        keptOfThePayers = count("EfileLog") + count("CompanyNotes");
         screen = std::make_unique<frmImportDemo>(db, prompter, files, key(), programFolder());
     }
     void TearDown() override
@@ -83,6 +84,7 @@ protected:
     FakeFileChooser files;
     std::unique_ptr<frmImportDemo> screen;
     qint64 kept = 0;
+    qint64 keptOfThePayers = 0;   // the payers' own: their e-file log and notes
 };
 
 TEST_F(DemoImport, TheMadeTestingFileReplacesPayersRecipientsAndReturns)
@@ -117,10 +119,12 @@ TEST_F(DemoImport, TheMadeTestingFileReplacesPayersRecipientsAndReturns)
     EXPECT_EQ(count("PERSON"), 6);
     EXPECT_EQ(count("1099MISC", "FINISHED <> 0"), 6);
     EXPECT_EQ(count("StateID"), 1);
-    // The e-file account, logs and notes stay; the health returns and their second pages
-    // of the old payers go.
-    EXPECT_EQ(keptRows(), kept);
+    // The e-file account and the notice flags stay; the old payers' health returns and
+    // their second pages, their e-file log and their notes go with them, so that none of
+    // them shows under the testing payer of the same key.
+    EXPECT_EQ(count("EfileAccount") + count("LogFile"), kept - keptOfThePayers);
     EXPECT_EQ(count("1095C") + count("1095C2"), 0);
+    EXPECT_EQ(count("EfileLog") + count("CompanyNotes"), 0);
     EXPECT_EQ(screen->lblMessage->text(), " Testing data has been imported.");
     EXPECT_FALSE(screen->cmdProcess->isEnabled());
     EXPECT_EQ(screen->cmdClose->text(), "&Close");
@@ -337,11 +341,18 @@ TEST(DemoTables, EveryListedTableIsInTheRegistryAndTheKeptOnesAreNot)
     // A misspelt name in the lists would drop a table without a word.
     const SchemaRegistry& registry = SchemaRegistry::instance();
     EXPECT_EQ(registry.tablesFor(TableUse::DemoCopy).size(), 39);
-    EXPECT_EQ(registry.tablesFor(TableUse::DemoClear).size(), 42);
-    for (const char* kept : {"EfileAccount", "EfileLog", "LogFile", "CompanyNotes", "SQLErrors"}) {
+    EXPECT_EQ(registry.tablesFor(TableUse::DemoClear).size(), 44);
+    for (const char* kept : {"EfileAccount", "LogFile", "SQLErrors"}) {
         const SchemaTable* table = registry.table(QString::fromLatin1(kept));
         ASSERT_NE(table, nullptr) << kept;
         EXPECT_FALSE(table->Uses.testFlag(TableUse::DemoClear)) << kept;
+    }
+    // The payers' own rows go with them and are not copied.
+    for (const char* cleared : {"EfileLog", "CompanyNotes", "TempPayeeErr"}) {
+        const SchemaTable* table = registry.table(QString::fromLatin1(cleared));
+        ASSERT_NE(table, nullptr) << cleared;
+        EXPECT_TRUE(table->Uses.testFlag(TableUse::DemoClear)) << cleared;
+        EXPECT_FALSE(table->Uses.testFlag(TableUse::DemoCopy)) << cleared;
     }
 }
 

@@ -543,6 +543,62 @@ TEST_F(PayerScreens, TheOverviewListsTheChosenPayersRecipients)
     dispose(overview);
 }
 
+// A line clicked and then no longer chosen, by a search that matches no line or by a
+// Ctrl+click on it: the overview holds no recipient, and View/Edit is off until a line is
+// chosen again.
+TEST_F(PayerScreens, WithNoLineChosenTheOverviewHoldsNoRecipient)
+{
+    addPayer(1, "Acme", "12-3456789");
+    for (int i = 1; i <= 9; ++i) {
+        const QString ssn = QStringLiteral("00%1-11-1111").arg(i);
+        insertRow("PERSON", {{"PersID", i}, {"COMPANYID", 1}, {"SSN", ssn}, {"NameList", QString(ssn + " Person")}});
+    }
+    gPayerEditFromForm = false;
+    QPointer<frmMasterPayers> overview = new frmMasterPayers(db, prompter, nullptr);
+    overview->Form_Load();
+    overview->show();
+    overview->cboCompany->setEditText("acme");
+    overview->cboCompany_Click();
+    ASSERT_EQ(overview->lstEmployee->count(), 9);
+    ASSERT_TRUE(activate(overview));
+    QListWidget* list = overview->lstEmployee;
+    const auto clickLine = [list](int row, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, list->visualItemRect(list->item(row)).center());
+        QTest::qWait(0);
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> unchoose;
+    };
+    const Case cases[] = {
+        {"a search that matches no line",
+         [&] {
+             overview->txtSearch->setFocus(Qt::TabFocusReason);
+             QTest::qWait(0);
+             QTest::keyClicks(overview->txtSearch, "qqq");
+         }},
+        {"a Ctrl+click on the chosen line", [&] { clickLine(0, Qt::ControlModifier); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clickLine(0);
+        ASSERT_EQ(overview->lblRecipientID->text(), "1");
+        ASSERT_TRUE(overview->cmdRecipientEdit->isEnabled());
+
+        c.unchoose();
+        EXPECT_TRUE(list->selectedItems().isEmpty());
+        EXPECT_EQ(overview->lblRecipientID->text(), "");
+        EXPECT_EQ(overview->lblRecipientTIN->text(), "");
+        EXPECT_FALSE(overview->cmdRecipientEdit->isEnabled());
+
+        clickLine(1);
+        EXPECT_EQ(overview->lblRecipientID->text(), "2");
+        EXPECT_TRUE(overview->cmdRecipientEdit->isEnabled());
+    }
+    overview->close();
+    dispose(overview);
+}
+
 TEST_F(PayerScreens, StateIdNumbersAreAddedAndDeletedOnTheirScreen)
 {
     QPointer<frmCompany> payer = openedFromOverview();

@@ -13,12 +13,16 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "PayerDataFile.h"
 #include "Eventually.h"
 #include "PayerScreenSteps.h"
 #include "PayerScreenGlobals.h"
 #include "RecipientScreenHost.h"
 #include "ReferenceFills.h"
+#include "X11Keys.h"
 #include "frmMasterPayers.h"
 
 namespace {
@@ -674,4 +678,61 @@ TEST_F(RecipientScreen, TheCountryListTakesOnlyItsEntries)
     EXPECT_EQ(screen->txtCountryCode->text(), "CA");
     EXPECT_TRUE(prompter.shown.isEmpty()) << shown().join("\n").toStdString();
     dispose(screen);
+}
+
+// Keys that type no character can still leave a text no country begins (Delete or
+// Backspace in the middle, a cut). Left so, the list shows the country the screen keeps
+// and saves: its entry, or the stored name of a country the list does not hold.
+TEST_F(RecipientScreen, ACountryTextNoEntryBeginsShowsTheKeptCountryWhenLeft)
+{
+    addRecipient(3, 7, "123-45-6788");
+    addRecipient(3, 8, "123-45-6787", {{"COUNTRYCODE", "ZZ"}, {"COUNTRYNAME", "ATLANTIS"}});
+    struct Edit {
+        const char* name;
+        std::function<void(QComboBox*)> keys;
+    };
+    const Edit edits[] = {
+        {"Home and Delete",
+         [](QComboBox* list) {
+             QTest::keyClick(list, Qt::Key_Home);
+             X11Keys::deleteKey(list);
+         }},
+        {"Backspace in the middle",
+         [](QComboBox* list) {
+             list->lineEdit()->setCursorPosition(3);
+             X11Keys::backspace(list);
+         }},
+        {"a cut in the middle",
+         [](QComboBox* list) {
+             list->lineEdit()->setSelection(1, 2);
+             X11Keys::ctrlX(list);
+         }},
+    };
+    struct Recipient {
+        const char* pers;
+        const char* code;
+        const char* name;
+    };
+    for (const Recipient& recipient : {Recipient{"7", "US", "UNITED STATES"}, Recipient{"8", "ZZ", "ATLANTIS"}}) {
+        for (const Edit& edit : edits) {
+            SCOPED_TRACE(std::string(recipient.name) + ", " + edit.name);
+            QPointer<frmEmployees> screen = fromOverview("3", recipient.pers);
+            ASSERT_TRUE(activate(screen));
+            ASSERT_TRUE(screen->cboCountry->isEnabled());
+            const QString shownAtFirst = screen->cboCountry->currentText();
+            ASSERT_TRUE(shownAtFirst.startsWith(QString::fromLatin1(recipient.name))) << shownAtFirst.toStdString();
+
+            screen->cboCountry->setFocus(Qt::TabFocusReason);
+            edit.keys(screen->cboCountry);
+            ASSERT_NE(screen->cboCountry->currentText(), shownAtFirst) << "the keys changed nothing";
+            screen->txtPhone->setFocus(Qt::TabFocusReason);
+
+            EXPECT_EQ(screen->cboCountry->currentText(), shownAtFirst);
+            EXPECT_EQ(screen->txtCountryCode->text(), QString::fromLatin1(recipient.code));
+            EXPECT_EQ(screen->txtCountryName->text(), QString::fromLatin1(recipient.name));
+            EXPECT_TRUE(prompter.shown.isEmpty()) << shown().join("\n").toStdString();
+            dispose(screen);
+            dispose(overview);
+        }
+    }
 }

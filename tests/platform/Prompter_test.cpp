@@ -1,3 +1,4 @@
+#include "DialogFileChooser.h"
 #include "DialogPrinterChooser.h"
 #include "FixedPrinters.h"
 #include "MessageBoxPrompter.h"
@@ -5,6 +6,7 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QTemporaryDir>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -280,11 +282,19 @@ TEST(MessageBoxPrompter, EveryBoxStandsOverTheActiveWindowOrElseTheMainWindow)
     tool.show();
     MessageBoxPrompter prompter(&main);
     DialogPrinterChooser chooser(&main);
+    DialogFileChooser files(&main);
+    const QTemporaryDir folder;
+    FileChooser::Request request;
+    request.title = QStringLiteral("Choose");
+    request.startFolder = folder.path();
     const std::pair<const char*, std::function<void()>> dialogs[] = {
         {"message box", [&] { prompter.msgBox(QStringLiteral("Saved.")); }},
         {"text-input box", [&] { prompter.inputBox(QStringLiteral("Name?"), QStringLiteral("Input"), QString()); }},
         {"print dialog",
          [&] { chooser.choose(FixedPrinters({QStringLiteral("Laser")}, QStringLiteral("Laser")), QString(), 1); }},
+        {"open dialog", [&] { files.openFile(request); }},
+        {"save dialog", [&] { files.saveFile(request); }},
+        {"folder dialog", [&] { files.chooseFolder(request); }},
     };
     for (const auto& [name, show] : dialogs) {
         for (QWidget* active : {static_cast<QWidget*>(nullptr), &tool}) {

@@ -22,6 +22,9 @@ inline void deleteKey(QWidget* target) { press(target, Qt::Key_Delete, Qt::NoMod
 inline void backspace(QWidget* target) { press(target, Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b")); }
 inline void ctrlV(QWidget* target) { press(target, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16")); }
 inline void ctrlA(QWidget* target) { press(target, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01")); }
+inline void ctrlC(QWidget* target) { press(target, Qt::Key_C, Qt::ControlModifier, QStringLiteral("\x03")); }
+inline void ctrlX(QWidget* target) { press(target, Qt::Key_X, Qt::ControlModifier, QStringLiteral("\x18")); }
+inline void ctrlZ(QWidget* target) { press(target, Qt::Key_Z, Qt::ControlModifier, QStringLiteral("\x1a")); }
 inline void enter(QWidget* target) { press(target, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")); }
 inline void tab(QWidget* target) { press(target, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t")); }
 // Shift+Tab: X11 sends it as Backtab, with the Tab's text.

@@ -81,7 +81,7 @@ bool BoxSteps1095C::filter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseButtonRelease:
         if (m_clicks.clicked(line, *event))
-            clicked(line);
+            KeepEntrySelection(line, [this, line] { clicked(line); });
         return false;
     default:
         return false;

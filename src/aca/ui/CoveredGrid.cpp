@@ -126,7 +126,9 @@ bool CoveredGrid::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseButtonRelease:
         if (m_clicks.clicked(target, *event) && target->isEnabled())
-            setRowTexts(row, CoveredClicked(payerChosen && payerChosen(), rowTexts(row), index));
+            KeepEntrySelection(target, [&] {
+                setRowTexts(row, CoveredClicked(payerChosen && payerChosen(), rowTexts(row), index));
+            });
         return false;
     default:
         return QObject::eventFilter(watched, event);

@@ -67,8 +67,8 @@ const char* const kDemoCopied[] = {
     "1094B", "1094C", "1096", "W2", "W2C", "W3", "W3C"};
 // Emptied with the rows they hang on, but not copied: kept, they would attach to the
 // testing file's returns and payers that reuse the same keys (the 1095 second pages to
-// its returns, the import error list to its payers).
-const char* const kDemoClearedOnly[] = {"1095B2", "1095C2", "TempPayeeErr"};
+// its returns; the import error list, the e-file log and the notes to its payers).
+const char* const kDemoClearedOnly[] = {"1095B2", "1095C2", "TempPayeeErr", "EfileLog", "CompanyNotes"};
 
 void mark(QList<SchemaTable>& tables, const char* name, TableUses uses)
 {

@@ -437,6 +437,9 @@ void BoxBehaviour::markClicked(QLineEdit* line, const Box& row)
 
 void BoxBehaviour::voidClicked()
 {
+    // The click is an edit of what the screen shows: an Undelete still offered for the
+    // return a void emptied ends first, so the Delete pressed below voids, never restores.
+    m_screen.editedByUser();
     const QString& voidBox = m_screen.form().VoidBox;
     m_screen.setBoxText(voidBox, VoidToggled(m_screen.boxText(voidBox)));
     if (m_screen.navigator())

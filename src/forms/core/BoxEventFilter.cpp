@@ -64,7 +64,7 @@ bool BoxEventFilter::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseButtonRelease:
         if (m_clicks.clicked(box, *event))
-            m_sink.boxClicked(box);
+            KeepEntrySelection(box, [this, box] { m_sink.boxClicked(box); });
         break;
     default:
         break;

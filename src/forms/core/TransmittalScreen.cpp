@@ -449,9 +449,8 @@ void TransmittalScreen::closeEvent(QCloseEvent* event)
 
 bool TransmittalScreen::boxKeyTyped(QWidget* widget, QChar typed)
 {
-    // Ctrl+V, as a desktop sends it, is a key like any other here: a box whose rule
-    // keeps only its own characters drops it, as it drops every other key; Shift+Insert,
-    // the menu, a drop and the middle button paste through the box's typing step.
+    // Ctrl+V and the other editing keys never come here (KeyTyped): a paste, by a key,
+    // the menu, a drop or the middle button, goes through the box's typing step.
     if (keyTyped(widget, typed))
         return true;
     // The box's rule has run: a character it leaves to the box stops at the box's typing

@@ -821,6 +821,9 @@ bool frmDataImportPrep::eventFilter(QObject* watched, QEvent* event)
         if (typed.none() && !tab)
             return false;   // Delete, the arrows, Home, End edit and move as usual
         if (!payerChosen()) {
+            // Tab types nothing: it leaves the box as in every box, and asks for nothing.
+            if (tab)
+                return false;
             sayPayerFirst();
             return true;
         }
