@@ -40,17 +40,8 @@ constexpr int kHeadingX = 800, kHeadingY = 75;
 // The 1099-B's workspace window: a point of its title bar, and its close box.
 constexpr std::pair<int, int> kTitleBar{700, 49}, kCloseBox{1345, 49};
 
-class BoxEntryOnADesktop : public DesktopTest {
+class BoxEntryOnADesktop : public ProgramOnTestingData {
 protected:
-    void SetUp() override
-    {
-        DesktopTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        ASSERT_TRUE(program.start());
-    }
-    // The data file holds the sample payers and recipients.
-    bool onTestingData() const override { return true; }
     QStringList clientsNeeded() const override { return {QStringLiteral("xdotool")}; }
 
     // Runs xdotool on the session's display; its output, or none when it failed.
@@ -213,7 +204,6 @@ protected:
         EXPECT_TRUE(program.running());
     }
 
-    ProgramUnderTest program{session};
 };
 
 // The 1099-B's two lists, entered with Tab from the account number.

@@ -35,6 +35,14 @@ void DesktopTest::SetUp()
     }
 }
 
+void ProgramOnTestingData::SetUp()
+{
+    DesktopTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    ASSERT_TRUE(program.start());
+}
+
 ::testing::AssertionResult DesktopTest::runDataFileTool(const QStringList& arguments)
 {
     QProcess maker;

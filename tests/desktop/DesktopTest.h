@@ -12,6 +12,7 @@
 
 #include "DesktopSession.h"
 #include "FreshProgramFolder.h"
+#include "ProgramUnderTest.h"
 
 class DBObj;
 
@@ -50,4 +51,14 @@ protected:
 
 private:
     bool openDataFile(DBObj& db) const;
+};
+
+// The program started on the testing data file (sample payers, recipients and returns)
+// before each test.
+class ProgramOnTestingData : public DesktopTest {
+protected:
+    void SetUp() override;
+    bool onTestingData() const override { return true; }
+
+    ProgramUnderTest program{session};
 };

@@ -36,23 +36,14 @@ constexpr QPoint kStatusLine{575, 570};
 const QString kAndersTin = QStringLiteral("412-36-5801");
 const QString kBakerTin = QStringLiteral("412-36-5802");
 
-class ListsAndWindowsOnADesktop : public DesktopTest {
+class ListsAndWindowsOnADesktop : public ProgramOnTestingData {
 protected:
-    void SetUp() override
-    {
-        DesktopTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        ASSERT_TRUE(program.start());
-    }
     void TearDown() override
     {
         if (other.state() != QProcess::NotRunning)
             EndProcess(other);
         DesktopTest::TearDown();
     }
-    // The data file holds the sample payers and recipients.
-    bool onTestingData() const override { return true; }
 
     void click(const QPoint& at) const
     {
@@ -119,7 +110,6 @@ protected:
                                                                 : std::string("<no one row>");
     }
 
-    ProgramUnderTest program{session};
     QProcess other;
 };
 

@@ -100,6 +100,25 @@ protected:
         screen->Form_Load();
         return screen;
     }
+
+    // The overview over Acme (key 1) and its nine recipients, the i-th of TIN
+    // "00i-11-1111" under the key persId(i), shown with Acme chosen.
+    QPointer<frmMasterPayers> overviewOfNineRecipients(int (*persId)(int))
+    {
+        addPayer(1, "Acme", "12-3456789");
+        for (int i = 1; i <= 9; ++i) {
+            const QString ssn = QStringLiteral("00%1-11-1111").arg(i);
+            insertRow("PERSON",
+                      {{"PersID", persId(i)}, {"COMPANYID", 1}, {"SSN", ssn}, {"NameList", QString(ssn + " Person")}});
+        }
+        gPayerEditFromForm = false;
+        QPointer<frmMasterPayers> overview = new frmMasterPayers(db, prompter, nullptr);
+        overview->Form_Load();
+        overview->show();
+        overview->cboCompany->setEditText("acme");
+        overview->cboCompany_Click();
+        return overview;
+    }
 };
 
 TEST_F(PayerScreens, LeavingTheTinBoxLaysOutTheEinOrMarksItAppliedFor)
@@ -495,17 +514,7 @@ TEST_F(PayerScreens, APayerAddedFromTheOverviewAppearsSelectedThere)
 
 TEST_F(PayerScreens, TheOverviewListsTheChosenPayersRecipients)
 {
-    addPayer(1, "Acme", "12-3456789");
-    for (int i = 1; i <= 9; ++i) {
-        const QString ssn = QStringLiteral("00%1-11-1111").arg(i);
-        insertRow("PERSON", {{"PersID", 10 - i}, {"COMPANYID", 1}, {"SSN", ssn}, {"NameList", QString(ssn + " Person")}});
-    }
-    gPayerEditFromForm = false;
-    QPointer<frmMasterPayers> overview = new frmMasterPayers(db, prompter, nullptr);
-    overview->Form_Load();
-    overview->show();
-    overview->cboCompany->setEditText("acme");
-    overview->cboCompany_Click();
+    QPointer<frmMasterPayers> overview = overviewOfNineRecipients([](int i) { return 10 - i; });
     EXPECT_EQ(overview->cboSort->currentText(), "TIN");
     ASSERT_EQ(overview->lstEmployee->count(), 9);
     EXPECT_EQ(overview->lstEmployee->font().family(), "Garamond");
@@ -548,17 +557,7 @@ TEST_F(PayerScreens, TheOverviewListsTheChosenPayersRecipients)
 // chosen again.
 TEST_F(PayerScreens, WithNoLineChosenTheOverviewHoldsNoRecipient)
 {
-    addPayer(1, "Acme", "12-3456789");
-    for (int i = 1; i <= 9; ++i) {
-        const QString ssn = QStringLiteral("00%1-11-1111").arg(i);
-        insertRow("PERSON", {{"PersID", i}, {"COMPANYID", 1}, {"SSN", ssn}, {"NameList", QString(ssn + " Person")}});
-    }
-    gPayerEditFromForm = false;
-    QPointer<frmMasterPayers> overview = new frmMasterPayers(db, prompter, nullptr);
-    overview->Form_Load();
-    overview->show();
-    overview->cboCompany->setEditText("acme");
-    overview->cboCompany_Click();
+    QPointer<frmMasterPayers> overview = overviewOfNineRecipients([](int i) { return i; });
     ASSERT_EQ(overview->lstEmployee->count(), 9);
     ASSERT_TRUE(activate(overview));
     QListWidget* list = overview->lstEmployee;
