@@ -5,6 +5,7 @@
 #include "ImportForm.h"
 #include "ImportForms.h"
 #include "ImportFrame.h"
+#include "Import1099MISC.h"
 #include "ReturnForm.h"
 #include "ReturnForms.h"
 #include "TextImport.h"
@@ -266,6 +267,43 @@ TEST_F(ImportFieldFitTest, EveryDateOfEveryFormIsStoredAsTheScreensHoldOne)
         }
     }
     EXPECT_GT(withDates, 8);
+}
+
+// Both routes lay out a telephone number of ten digits as the screens show one and keep
+// any other value as the file writes it, never a number made of part of it: "555-1234"
+// is no "(555) 123-4", a lone "X" no "(".
+TEST_F(ImportFieldFitTest, OnlyATelephoneNumberIsLaidOutAsOne)
+{
+    const struct {
+        const char* written;
+        const char* stored;
+    } cases[] = {
+        {"303-555-1234", "(303) 555-1234"}, {"(303) 555-1234", "(303) 555-1234"}, {"303.555.1234", "(303) 555-1234"},
+        {"3035551234", "(303) 555-1234"},   {"555-1234", "555-1234"},             {"X", "X"},
+        {"1-303-555-1234", "1-303-555-1234"}, {"303-555-1234 X2", "303-555-1234 X2"},
+    };
+    const ImportForm& form = Import1099MISCForm();
+    QList<QMap<QString, QString>> records;
+    for (const auto& c : cases) {
+        QMap<QString, QString> cells = soundCells(
+            form, QStringLiteral("400-12-%1").arg(records.size() + 1, 4, 10, QLatin1Char('0')), QStringLiteral("DOE"));
+        cells.insert(QStringLiteral("BOX1"), QStringLiteral("10"));
+        cells.insert(QStringLiteral("PHONE"), QString::fromLatin1(c.written));
+        records.append(cells);
+    }
+    for (const bool sheet : {true, false}) {
+        SCOPED_TRACE(sheet ? "workbook" : "text file");
+        clearPayer(form);
+        const ImportRun run = sheet ? importSheet(form, records) : importText(form, records);
+        EXPECT_EQ(notes(), QStringList());
+        EXPECT_EQ(run.total, records.size());
+        for (qsizetype i = 0; i < records.size(); ++i) {
+            const QList<QVariantList> stored =
+                rows("SELECT PHONE FROM PERSON WHERE COMPANYID = 1 AND SSN = ?", {records[i].value("TIN")});
+            ASSERT_EQ(stored.size(), 1) << cases[i].written;
+            EXPECT_EQ(stored[0].value(0).toString().toStdString(), cases[i].stored) << cases[i].written;
+        }
+    }
 }
 
 // A note that names a value that does not fit always fits the error list's notes: on
