@@ -6,6 +6,7 @@
 #include "ImportForms.h"
 #include "ImportFrame.h"
 #include "Import1099MISC.h"
+#include "modAppend1099B.h"
 #include "ReturnForm.h"
 #include "ReturnForms.h"
 #include "TextImport.h"
@@ -303,6 +304,63 @@ TEST_F(ImportFieldFitTest, OnlyATelephoneNumberIsLaidOutAsOne)
             ASSERT_EQ(stored.size(), 1) << cases[i].written;
             EXPECT_EQ(stored[0].value(0).toString().toStdString(), cases[i].stored) << cases[i].written;
         }
+    }
+}
+
+// On both routes a 1099-B's dates take a date or a word ("VARIOUS"), and a value that
+// is neither, written as a date is ("13/01/2015"), names its row or line and the box and
+// refuses the return, whether or not box 1d asks for the date.
+TEST_F(ImportFieldFitTest, ABrokerDateTakesADateOrAWordAndNamesAnyOtherValue)
+{
+    const struct {
+        const char* field;
+        const char* written;
+        const char* proceeds;   // box 1d
+        const char* stored;     // nullptr: refused
+    } cases[] = {
+        {"BOX1B", "13/01/2015", "", nullptr},          {"BOX1B", "13/01/2015", "1000", nullptr},
+        {"BOX1C", "02/30/2015", "", nullptr},          {"BOX1B", "2015", "", nullptr},
+        {"BOX1B", "VARIOUS", "", "VARIOUS"},           {"BOX1C", "1/5/2015", "1000", "01/05/2015"},
+        {"BOX1B", "1/5/2015", "", "01/05/2015"},
+    };
+    const ImportForm& form = Import1099BForm();
+    QList<QMap<QString, QString>> records;
+    for (const auto& c : cases) {
+        QMap<QString, QString> cells = soundCells(
+            form, QStringLiteral("400-12-%1").arg(records.size() + 1, 4, 10, QLatin1Char('0')), QStringLiteral("DOE"));
+        cells.insert(QStringLiteral("BOX1A"), QStringLiteral("XYZ"));
+        cells.insert(QStringLiteral("BOX4"), QStringLiteral("10"));
+        if (*c.proceeds) {
+            cells.insert(QStringLiteral("BOX1D"), QString::fromLatin1(c.proceeds));
+            cells.insert(QStringLiteral("BOX1B"), QStringLiteral("01/02/2015"));
+            cells.insert(QStringLiteral("BOX1C"), QStringLiteral("02/02/2015"));
+        }
+        cells.insert(QString::fromLatin1(c.field), QString::fromLatin1(c.written));
+        records.append(cells);
+    }
+    for (const bool sheet : {true, false}) {
+        SCOPED_TRACE(sheet ? "workbook" : "text file");
+        clearPayer(form);
+        const ImportRun run = sheet ? importSheet(form, records) : importText(form, records);
+        QStringList refusals;
+        for (qsizetype i = 0; i < records.size(); ++i) {
+            const auto& c = cases[i];
+            const QList<QVariantList> stored =
+                rows(QStringLiteral("SELECT %1 FROM [1099B] WHERE COMPFEDID = 1 AND R_SSN = ?").arg(c.field),
+                     {records[i].value("TIN")});
+            if (!c.stored) {
+                refusals.append(QStringLiteral("%1 %2: '%3' does not fit %4 (a date)")
+                                    .arg(sheet ? "Row" : "Line")
+                                    .arg(sheet ? form.firstDataRow + i : i + 1)
+                                    .arg(c.written, c.field));
+                EXPECT_TRUE(stored.isEmpty()) << c.written;
+                continue;
+            }
+            ASSERT_EQ(stored.size(), 1) << c.written;
+            EXPECT_EQ(stored[0].value(0).toString().toStdString(), c.stored) << c.written;
+        }
+        EXPECT_EQ(notes(), refusals);
+        EXPECT_EQ(run.errors, refusals.size());
     }
 }
 

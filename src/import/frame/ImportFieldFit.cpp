@@ -233,8 +233,10 @@ ImportFieldFits::ImportFieldFits(DBObj& db, const ImportForm& form, const QStrin
             field.kind = ImportFieldKind::State;
         else if (name == form.staged.zip)
             field.kind = ImportFieldKind::Zip;
-        else if (dates.contains(name) && !checked(name))
+        else if (dates.contains(name) && (!checked(name) || form.dateWordFields.contains(name))) {
             field.kind = ImportFieldKind::Date;
+            field.takesWords = form.dateWordFields.contains(name);
+        }
         else if (textFile && name == form.staged.tin)
             field.kind = ImportFieldKind::Tin;
         else if (textFile && (form.amountFields.contains(name) || form.wholeNumberFields.contains(name)))
@@ -308,6 +310,8 @@ bool ImportFieldFits::fits(qsizetype k, QStringView value) const
     if (tooWide(field, value))
         return false;
     const QStringView text = value.trimmed();
+    if (field.takesWords && std::none_of(text.begin(), text.end(), isDigit))
+        return true;
     return text.isEmpty() || fitsKind(field.kind, text);
 }
 

@@ -188,6 +188,9 @@ struct ImportForm {
     // The dates the returns keep as text, as the screens' date boxes hold them: a value
     // that reads as a date is staged mm/dd/yyyy (FormatImportDate).
     QStringList dateFields;
+    // Of those, the dates the form's own checks judge that may hold a word in place of a
+    // date ("VARIOUS"): a value without a digit stays as it stands.
+    QStringList dateWordFields;
     // A TIN that is no number once dots, slashes and dashes are out becomes "APPLIED
     // FOR" and is imported as such; off, such a TIN meets the TIN rules and fails them.
     bool appliedForTest = true;
