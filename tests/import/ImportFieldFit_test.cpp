@@ -6,6 +6,7 @@
 #include "ImportForms.h"
 #include "ImportFrame.h"
 #include "Import1099MISC.h"
+#include "modAppend1095B.h"
 #include "modAppend1099B.h"
 #include "ReturnForm.h"
 #include "ReturnForms.h"
@@ -362,6 +363,87 @@ TEST_F(ImportFieldFitTest, ABrokerDateTakesADateOrAWordAndNamesAnyOtherValue)
         EXPECT_EQ(notes(), refusals);
         EXPECT_EQ(run.errors, refusals.size());
     }
+}
+
+// The values of a health return's record, each case's cells over a sound record's, and
+// what each stores (nullptr: the record is refused, its row or line and the field named
+// as holding `holds`): both routes.
+struct HealthFitCase {
+    QMap<QString, QString> cells;
+    const char* field;    // the field stored, or the one named
+    const char* stored;   // nullptr: refused
+    const char* holds;
+};
+
+class HealthFieldFitTest : public ImportFieldFitTest {
+protected:
+    void expectFits(const ImportForm& form, const QList<HealthFitCase>& cases)
+    {
+        QList<QMap<QString, QString>> records;
+        for (const HealthFitCase& c : cases) {
+            QMap<QString, QString> cells = soundCells(
+                form, QStringLiteral("400-12-%1").arg(records.size() + 1, 4, 10, QLatin1Char('0')), QStringLiteral("DOE"));
+            for (auto it = c.cells.cbegin(); it != c.cells.cend(); ++it)
+                cells.insert(it.key(), it.value());
+            records.append(cells);
+        }
+        for (const bool sheet : {true, false}) {
+            SCOPED_TRACE(sheet ? "workbook" : "text file");
+            clearPayer(form);
+            const ImportRun run = sheet ? importSheet(form, records) : importText(form, records);
+            QStringList refusals;
+            for (qsizetype i = 0; i < records.size(); ++i) {
+                const HealthFitCase& c = cases[i];
+                const QString field = QString::fromLatin1(c.field);
+                const QList<QVariantList> stored =
+                    rows(QStringLiteral("SELECT %1 FROM %2 WHERE COMPFEDID = 1 AND R_SSN = ?").arg(field, form.returnTable()),
+                         {records[i].value("R_SSN")});
+                if (!c.stored) {
+                    refusals.append(QStringLiteral("%1 %2: '%3' does not fit %4 (%5)")
+                                        .arg(sheet ? "Row" : "Line")
+                                        .arg(sheet ? form.firstDataRow + i : i + 1)
+                                        .arg(records[i].value(field), field, QString::fromLatin1(c.holds)));
+                    EXPECT_TRUE(stored.isEmpty()) << field.toStdString() << " = " << records[i].value(field).toStdString();
+                    continue;
+                }
+                ASSERT_EQ(stored.size(), 1) << field.toStdString() << " = " << records[i].value(field).toStdString();
+                EXPECT_EQ(stored[0].value(0).toString().toStdString(), c.stored) << field.toStdString();
+            }
+            EXPECT_EQ(notes(), refusals);
+            EXPECT_EQ(run.errors, refusals.size());
+        }
+    }
+};
+
+// A 1095-B's employer EIN is a TIN: one is stored as an EIN, a masked one as written, and
+// any other text names the record. The employer's state is a state code and its postal
+// code a ZIP unless the postal code says the address is a foreign one.
+TEST_F(HealthFieldFitTest, A1095BEmployerHoldsATinAndAStateCodeWhereItsAddressIsAUsOne)
+{
+    const QMap<QString, QString> employer{{"EMPLOYERNAME", "ACME"}, {"EMPLOYER_ADDR", "1 MAIN ST"},
+                                          {"EMPLOYER_CITY", "DENVER"}, {"EMPLOYER_STATE", "CO"},
+                                          {"EMPLOYER_POSTAL", "80202"}};
+    const auto with = [&](const QMap<QString, QString>& cells) {
+        QMap<QString, QString> all = employer;
+        for (auto it = cells.cbegin(); it != cells.cend(); ++it)
+            all.insert(it.key(), it.value());
+        return all;
+    };
+    expectFits(Import1095BForm(),
+               {
+                   {with({{"EMPLOYER_EIN", "INC"}}), "EMPLOYER_EIN", nullptr, "a TIN"},
+                   {with({{"EMPLOYER_EIN", "12-3456789"}}), "EMPLOYER_EIN", "12-3456789", ""},
+                   {with({{"EMPLOYER_EIN", "123456789"}}), "EMPLOYER_EIN", "12-3456789", ""},
+                   {with({{"EMPLOYER_EIN", "XX-XXX6789"}}), "EMPLOYER_EIN", "XX-XXX6789", ""},
+                   {with({{"EMPLOYER_STATE", "DENVER"}, {"EMPLOYER_POSTAL", ""}}), "EMPLOYER_STATE", nullptr, "a state code"},
+                   {with({{"EMPLOYER_STATE", "DENVER"}}), "EMPLOYER_STATE", nullptr, "a state code"},
+                   {with({{"EMPLOYER_STATE", "ZZ"}, {"EMPLOYER_POSTAL", "CANADA M5V 2T6"}}), "EMPLOYER_STATE", nullptr,
+                    "a state code"},
+                   {with({{"EMPLOYER_POSTAL", "ABC"}}), "EMPLOYER_POSTAL", nullptr, "a ZIP code"},
+                   {with({{"EMPLOYER_STATE", "co"}}), "EMPLOYER_STATE", "co", ""},
+                   {with({{"EMPLOYER_STATE", "ONTARIO"}, {"EMPLOYER_POSTAL", "CANADA M5V 2T6"}}), "EMPLOYER_STATE",
+                    "ONTARIO", ""},
+               });
 }
 
 // A note that names a value that does not fit always fits the error list's notes: on

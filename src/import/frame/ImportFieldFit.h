@@ -102,7 +102,11 @@ private:
         bool storedAmount = false;
         // A date field that takes a word (a value without a digit) in place of a date.
         bool takesWords = false;
+        // The other field of an address without a country (the postal code beside its
+        // state, the state beside its postal code), which says whether it is a US one.
+        qsizetype beside = -1;
     };
+    bool fitsBeside(const Field& field, QStringView value, const QStringList& values) const;
     bool fitsKind(ImportFieldKind kind, QStringView value) const;
     bool tooWide(const Field& field, QStringView value) const;
     void readStates(DBObj& db);

@@ -181,6 +181,14 @@ struct ImportForm {
     bool flagsTakeAnyText = false; // any text that is not blank -> "X"
     QString flagsLabel;            // the flag statement's label; empty: "Update Import Data"
     QString tinStandIn;            // a field that may stand in for a missing TIN (a date of birth)
+    // TINs beside the recipient's that no TIN rule of the clean-up judges: on both routes
+    // a value is one in a shape a file gives a TIN, or the row is named.
+    QStringList tinShapedFields;
+    // The state and postal code fields of each address the layout gives no country for,
+    // which holds a foreign one's province and its country and postal code as well. Such
+    // an address is a US one unless its postal code field holds a text that is no ZIP;
+    // a US one holds a state code and a ZIP, and a two-character state is a code in any.
+    QList<QPair<QString, QString>> addressesWithoutCountry;
     // Groups of check boxes of which a row keeps only the first ticked, the others
     // emptied once the flags are marked.
     QList<QStringList> exclusiveMarks;
