@@ -7,6 +7,7 @@
 #include "ImportFrame.h"
 #include "Import1099MISC.h"
 #include "modAppend1095B.h"
+#include "modAppend1095C.h"
 #include "modAppend1099B.h"
 #include "ReturnForm.h"
 #include "ReturnForms.h"
@@ -444,6 +445,26 @@ TEST_F(HealthFieldFitTest, A1095BEmployerHoldsATinAndAStateCodeWhereItsAddressIs
                    {with({{"EMPLOYER_STATE", "ONTARIO"}, {"EMPLOYER_POSTAL", "CANADA M5V 2T6"}}), "EMPLOYER_STATE",
                     "ONTARIO", ""},
                });
+}
+
+// A 1095-B's and a 1095-C's recipient may live abroad, its province and its country and
+// postal code in the state and postal code: a two-character state is a state code, and
+// beside a state code stands a ZIP. Any text stays where the postal code says the
+// address is a foreign one.
+TEST_F(HealthFieldFitTest, A1095RecipientHoldsAStateCodeAndAZipWhereItsAddressIsAUsOne)
+{
+    for (const ImportForm* form : {&Import1095BForm(), &Import1095CForm()}) {
+        SCOPED_TRACE(form->formCode.toStdString());
+        expectFits(*form, {
+                              {{{"R_STATE", "ZZ"}}, "R_STATE", nullptr, "a state code"},
+                              {{{"R_STATE", "ZZ"}, {"R_POSTALCODE", "CANADA M5V 2T6"}}, "R_STATE", nullptr, "a state code"},
+                              {{{"R_POSTALCODE", "ABC"}}, "R_POSTALCODE", nullptr, "a ZIP code"},
+                              {{{"R_STATE", "DENVER"}}, "R_STATE", nullptr, "a state code"},
+                              {{{"R_STATE", "ONTARIO"}, {"R_POSTALCODE", "CANADA M5V 2T6"}}, "R_POSTALCODE",
+                               "CANADA M5V 2T6", ""},
+                              {{{"R_STATE", "CO"}, {"R_POSTALCODE", "80202-1234"}}, "R_POSTALCODE", "80202-1234", ""},
+                          });
+    }
 }
 
 // A note that names a value that does not fit always fits the error list's notes: on
