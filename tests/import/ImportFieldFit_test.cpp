@@ -80,6 +80,13 @@ TypedCell plainCell(const ImportForm& form, const QString& field, const QString&
     return TypedCell::Text(value);
 }
 
+struct FitCase {
+    QMap<QString, QString> cells;
+    const char* field;    // the field stored, or the one named
+    const char* stored;   // nullptr: refused
+    const char* holds;
+};
+
 } // namespace
 
 class ImportFieldFitTest : public ImportFixture {
@@ -141,6 +148,48 @@ protected:
         return QString();
     }
     static QString tinColumnOf(const ImportForm& form) { return form.ownSave ? form.staged.tin : form.recipient.tin; }
+
+    // Each case's cells over a sound record's, imported on both routes: the field each
+    // stores, or, where `stored` is null, the record refused and named by its row or
+    // line and the field as holding `holds`.
+    void expectFits(const ImportForm& form, const QList<FitCase>& cases)
+    {
+        const QString tinField = (form.errorListFields ? *form.errorListFields : form.staged).tin;
+        QList<QMap<QString, QString>> records;
+        for (const FitCase& c : cases) {
+            QMap<QString, QString> cells = soundCells(
+                form, QStringLiteral("400-12-%1").arg(records.size() + 1, 4, 10, QLatin1Char('0')), QStringLiteral("DOE"));
+            for (auto it = c.cells.cbegin(); it != c.cells.cend(); ++it)
+                cells.insert(it.key(), it.value());
+            records.append(cells);
+        }
+        for (const bool sheet : {true, false}) {
+            SCOPED_TRACE(sheet ? "workbook" : "text file");
+            clearPayer(form);
+            const ImportRun run = sheet ? importSheet(form, records) : importText(form, records);
+            QStringList refusals;
+            for (qsizetype i = 0; i < records.size(); ++i) {
+                const FitCase& c = cases[i];
+                const QString field = QString::fromLatin1(c.field);
+                const QList<QVariantList> stored =
+                    rows(QStringLiteral("SELECT %1 FROM %2 WHERE COMPFEDID = 1 AND %3 = ?")
+                             .arg(returnColumnOf(form, field), form.returnTable(), tinColumnOf(form)),
+                         {records[i].value(tinField)});
+                if (!c.stored) {
+                    refusals.append(QStringLiteral("%1 %2: '%3' does not fit %4 (%5)")
+                                        .arg(sheet ? "Row" : "Line")
+                                        .arg(sheet ? form.firstDataRow + i : i + 1)
+                                        .arg(records[i].value(field), field, QString::fromLatin1(c.holds)));
+                    EXPECT_TRUE(stored.isEmpty()) << field.toStdString() << " = " << records[i].value(field).toStdString();
+                    continue;
+                }
+                ASSERT_EQ(stored.size(), 1) << field.toStdString() << " = " << records[i].value(field).toStdString();
+                EXPECT_EQ(stored[0].value(0).toString().toStdString(), c.stored) << field.toStdString();
+            }
+            EXPECT_EQ(notes(), refusals);
+            EXPECT_EQ(run.errors, refusals.size());
+        }
+    }
 
     QTemporaryDir m_dir;
 };
@@ -314,112 +363,30 @@ TEST_F(ImportFieldFitTest, OnlyATelephoneNumberIsLaidOutAsOne)
 // refuses the return, whether or not box 1d asks for the date.
 TEST_F(ImportFieldFitTest, ABrokerDateTakesADateOrAWordAndNamesAnyOtherValue)
 {
-    const struct {
-        const char* field;
-        const char* written;
-        const char* proceeds;   // box 1d
-        const char* stored;     // nullptr: refused
-    } cases[] = {
-        {"BOX1B", "13/01/2015", "", nullptr},          {"BOX1B", "13/01/2015", "1000", nullptr},
-        {"BOX1C", "02/30/2015", "", nullptr},          {"BOX1B", "2015", "", nullptr},
-        {"BOX1B", "VARIOUS", "", "VARIOUS"},           {"BOX1C", "1/5/2015", "1000", "01/05/2015"},
-        {"BOX1B", "1/5/2015", "", "01/05/2015"},
+    // Box 1d given asks for both dates.
+    const QMap<QString, QString> proceeds{{"BOX1D", "1000"}, {"BOX1B", "01/02/2015"}, {"BOX1C", "02/02/2015"}};
+    const auto sale = [&](const char* field, const char* written, bool withProceeds) {
+        QMap<QString, QString> cells{{"BOX1A", "XYZ"}, {"BOX4", "10"}};
+        if (withProceeds)
+            cells.insert(proceeds);
+        cells.insert(QString::fromLatin1(field), QString::fromLatin1(written));
+        return cells;
     };
-    const ImportForm& form = Import1099BForm();
-    QList<QMap<QString, QString>> records;
-    for (const auto& c : cases) {
-        QMap<QString, QString> cells = soundCells(
-            form, QStringLiteral("400-12-%1").arg(records.size() + 1, 4, 10, QLatin1Char('0')), QStringLiteral("DOE"));
-        cells.insert(QStringLiteral("BOX1A"), QStringLiteral("XYZ"));
-        cells.insert(QStringLiteral("BOX4"), QStringLiteral("10"));
-        if (*c.proceeds) {
-            cells.insert(QStringLiteral("BOX1D"), QString::fromLatin1(c.proceeds));
-            cells.insert(QStringLiteral("BOX1B"), QStringLiteral("01/02/2015"));
-            cells.insert(QStringLiteral("BOX1C"), QStringLiteral("02/02/2015"));
-        }
-        cells.insert(QString::fromLatin1(c.field), QString::fromLatin1(c.written));
-        records.append(cells);
-    }
-    for (const bool sheet : {true, false}) {
-        SCOPED_TRACE(sheet ? "workbook" : "text file");
-        clearPayer(form);
-        const ImportRun run = sheet ? importSheet(form, records) : importText(form, records);
-        QStringList refusals;
-        for (qsizetype i = 0; i < records.size(); ++i) {
-            const auto& c = cases[i];
-            const QList<QVariantList> stored =
-                rows(QStringLiteral("SELECT %1 FROM [1099B] WHERE COMPFEDID = 1 AND R_SSN = ?").arg(c.field),
-                     {records[i].value("TIN")});
-            if (!c.stored) {
-                refusals.append(QStringLiteral("%1 %2: '%3' does not fit %4 (a date)")
-                                    .arg(sheet ? "Row" : "Line")
-                                    .arg(sheet ? form.firstDataRow + i : i + 1)
-                                    .arg(c.written, c.field));
-                EXPECT_TRUE(stored.isEmpty()) << c.written;
-                continue;
-            }
-            ASSERT_EQ(stored.size(), 1) << c.written;
-            EXPECT_EQ(stored[0].value(0).toString().toStdString(), c.stored) << c.written;
-        }
-        EXPECT_EQ(notes(), refusals);
-        EXPECT_EQ(run.errors, refusals.size());
-    }
+    expectFits(Import1099BForm(), {
+                                      {sale("BOX1B", "13/01/2015", false), "BOX1B", nullptr, "a date"},
+                                      {sale("BOX1B", "13/01/2015", true), "BOX1B", nullptr, "a date"},
+                                      {sale("BOX1C", "02/30/2015", false), "BOX1C", nullptr, "a date"},
+                                      {sale("BOX1B", "2015", false), "BOX1B", nullptr, "a date"},
+                                      {sale("BOX1B", "VARIOUS", false), "BOX1B", "VARIOUS", ""},
+                                      {sale("BOX1C", "1/5/2015", true), "BOX1C", "01/05/2015", ""},
+                                      {sale("BOX1B", "1/5/2015", false), "BOX1B", "01/05/2015", ""},
+                                  });
 }
-
-// The values of a health return's record, each case's cells over a sound record's, and
-// what each stores (nullptr: the record is refused, its row or line and the field named
-// as holding `holds`): both routes.
-struct HealthFitCase {
-    QMap<QString, QString> cells;
-    const char* field;    // the field stored, or the one named
-    const char* stored;   // nullptr: refused
-    const char* holds;
-};
-
-class HealthFieldFitTest : public ImportFieldFitTest {
-protected:
-    void expectFits(const ImportForm& form, const QList<HealthFitCase>& cases)
-    {
-        QList<QMap<QString, QString>> records;
-        for (const HealthFitCase& c : cases) {
-            QMap<QString, QString> cells = soundCells(
-                form, QStringLiteral("400-12-%1").arg(records.size() + 1, 4, 10, QLatin1Char('0')), QStringLiteral("DOE"));
-            for (auto it = c.cells.cbegin(); it != c.cells.cend(); ++it)
-                cells.insert(it.key(), it.value());
-            records.append(cells);
-        }
-        for (const bool sheet : {true, false}) {
-            SCOPED_TRACE(sheet ? "workbook" : "text file");
-            clearPayer(form);
-            const ImportRun run = sheet ? importSheet(form, records) : importText(form, records);
-            QStringList refusals;
-            for (qsizetype i = 0; i < records.size(); ++i) {
-                const HealthFitCase& c = cases[i];
-                const QString field = QString::fromLatin1(c.field);
-                const QList<QVariantList> stored =
-                    rows(QStringLiteral("SELECT %1 FROM %2 WHERE COMPFEDID = 1 AND R_SSN = ?").arg(field, form.returnTable()),
-                         {records[i].value("R_SSN")});
-                if (!c.stored) {
-                    refusals.append(QStringLiteral("%1 %2: '%3' does not fit %4 (%5)")
-                                        .arg(sheet ? "Row" : "Line")
-                                        .arg(sheet ? form.firstDataRow + i : i + 1)
-                                        .arg(records[i].value(field), field, QString::fromLatin1(c.holds)));
-                    EXPECT_TRUE(stored.isEmpty()) << field.toStdString() << " = " << records[i].value(field).toStdString();
-                    continue;
-                }
-                ASSERT_EQ(stored.size(), 1) << field.toStdString() << " = " << records[i].value(field).toStdString();
-                EXPECT_EQ(stored[0].value(0).toString().toStdString(), c.stored) << field.toStdString();
-            }
-            EXPECT_EQ(notes(), refusals);
-            EXPECT_EQ(run.errors, refusals.size());
-        }
-    }
-};
 
 // A 1095-B's employer EIN is a TIN: one is stored as an EIN, a masked one as written, and
 // any other text names the record. The employer's state is a state code and its postal
 // code a ZIP unless the postal code says the address is a foreign one.
-TEST_F(HealthFieldFitTest, A1095BEmployerHoldsATinAndAStateCodeWhereItsAddressIsAUsOne)
+TEST_F(ImportFieldFitTest, A1095BEmployerHoldsATinAndAStateCodeWhereItsAddressIsAUsOne)
 {
     const QMap<QString, QString> employer{{"EMPLOYERNAME", "ACME"}, {"EMPLOYER_ADDR", "1 MAIN ST"},
                                           {"EMPLOYER_CITY", "DENVER"}, {"EMPLOYER_STATE", "CO"},
@@ -451,7 +418,7 @@ TEST_F(HealthFieldFitTest, A1095BEmployerHoldsATinAndAStateCodeWhereItsAddressIs
 // postal code in the state and postal code: a two-character state is a state code, and
 // beside a state code stands a ZIP. Any text stays where the postal code says the
 // address is a foreign one.
-TEST_F(HealthFieldFitTest, A1095RecipientHoldsAStateCodeAndAZipWhereItsAddressIsAUsOne)
+TEST_F(ImportFieldFitTest, A1095RecipientHoldsAStateCodeAndAZipWhereItsAddressIsAUsOne)
 {
     for (const ImportForm* form : {&Import1095BForm(), &Import1095CForm()}) {
         SCOPED_TRACE(form->formCode.toStdString());
