@@ -222,7 +222,7 @@ TEST_F(ImportDescriptorsTest, EachFormNamesASheetRowWhoseStateZipOrDateDoesNotFi
         for (const ImportColumn& column : form->columns)
             fields.append(column.field);
         // The 1095-B's and 1095-C's recipient state and postal code hold a foreign
-        // address's too: no state code and ZIP of theirs is judged.
+        // address's too: they are judged beside each other, not as the others are.
         const bool health = form->formCode.startsWith(QLatin1String("1095"));
         ASSERT_EQ(fields.contains(form->staged.state) && fields.contains(form->staged.zip), !health);
         const ImportFieldFits fits(db, *form, fields, {}, ImportFitRoute::Sheet);

@@ -5,6 +5,10 @@
 #include "ImportForm.h"
 #include "ImportForms.h"
 #include "ImportFrame.h"
+#include "Import1099MISC.h"
+#include "modAppend1095B.h"
+#include "modAppend1095C.h"
+#include "modAppend1099B.h"
 #include "ReturnForm.h"
 #include "ReturnForms.h"
 #include "TextImport.h"
@@ -76,6 +80,13 @@ TypedCell plainCell(const ImportForm& form, const QString& field, const QString&
     return TypedCell::Text(value);
 }
 
+struct FitCase {
+    QMap<QString, QString> cells;
+    const char* field;    // the field stored, or the one named
+    const char* stored;   // nullptr: refused
+    const char* holds;
+};
+
 } // namespace
 
 class ImportFieldFitTest : public ImportFixture {
@@ -137,6 +148,48 @@ protected:
         return QString();
     }
     static QString tinColumnOf(const ImportForm& form) { return form.ownSave ? form.staged.tin : form.recipient.tin; }
+
+    // Each case's cells over a sound record's, imported on both routes: the field each
+    // stores, or, where `stored` is null, the record refused and named by its row or
+    // line and the field as holding `holds`.
+    void expectFits(const ImportForm& form, const QList<FitCase>& cases)
+    {
+        const QString tinField = (form.errorListFields ? *form.errorListFields : form.staged).tin;
+        QList<QMap<QString, QString>> records;
+        for (const FitCase& c : cases) {
+            QMap<QString, QString> cells = soundCells(
+                form, QStringLiteral("400-12-%1").arg(records.size() + 1, 4, 10, QLatin1Char('0')), QStringLiteral("DOE"));
+            for (auto it = c.cells.cbegin(); it != c.cells.cend(); ++it)
+                cells.insert(it.key(), it.value());
+            records.append(cells);
+        }
+        for (const bool sheet : {true, false}) {
+            SCOPED_TRACE(sheet ? "workbook" : "text file");
+            clearPayer(form);
+            const ImportRun run = sheet ? importSheet(form, records) : importText(form, records);
+            QStringList refusals;
+            for (qsizetype i = 0; i < records.size(); ++i) {
+                const FitCase& c = cases[i];
+                const QString field = QString::fromLatin1(c.field);
+                const QList<QVariantList> stored =
+                    rows(QStringLiteral("SELECT %1 FROM %2 WHERE COMPFEDID = 1 AND %3 = ?")
+                             .arg(returnColumnOf(form, field), form.returnTable(), tinColumnOf(form)),
+                         {records[i].value(tinField)});
+                if (!c.stored) {
+                    refusals.append(QStringLiteral("%1 %2: '%3' does not fit %4 (%5)")
+                                        .arg(sheet ? "Row" : "Line")
+                                        .arg(sheet ? form.firstDataRow + i : i + 1)
+                                        .arg(records[i].value(field), field, QString::fromLatin1(c.holds)));
+                    EXPECT_TRUE(stored.isEmpty()) << field.toStdString() << " = " << records[i].value(field).toStdString();
+                    continue;
+                }
+                ASSERT_EQ(stored.size(), 1) << field.toStdString() << " = " << records[i].value(field).toStdString();
+                EXPECT_EQ(stored[0].value(0).toString().toStdString(), c.stored) << field.toStdString();
+            }
+            EXPECT_EQ(notes(), refusals);
+            EXPECT_EQ(run.errors, refusals.size());
+        }
+    }
 
     QTemporaryDir m_dir;
 };
@@ -266,6 +319,119 @@ TEST_F(ImportFieldFitTest, EveryDateOfEveryFormIsStoredAsTheScreensHoldOne)
         }
     }
     EXPECT_GT(withDates, 8);
+}
+
+// Both routes lay out a telephone number of ten digits as the screens show one and keep
+// any other value as the file writes it, never a number made of part of it: "555-1234"
+// is no "(555) 123-4", a lone "X" no "(".
+TEST_F(ImportFieldFitTest, OnlyATelephoneNumberIsLaidOutAsOne)
+{
+    const struct {
+        const char* written;
+        const char* stored;
+    } cases[] = {
+        {"303-555-1234", "(303) 555-1234"}, {"(303) 555-1234", "(303) 555-1234"}, {"303.555.1234", "(303) 555-1234"},
+        {"3035551234", "(303) 555-1234"},   {"555-1234", "555-1234"},             {"X", "X"},
+        {"1-303-555-1234", "1-303-555-1234"}, {"303-555-1234 X2", "303-555-1234 X2"},
+    };
+    const ImportForm& form = Import1099MISCForm();
+    QList<QMap<QString, QString>> records;
+    for (const auto& c : cases) {
+        QMap<QString, QString> cells = soundCells(
+            form, QStringLiteral("400-12-%1").arg(records.size() + 1, 4, 10, QLatin1Char('0')), QStringLiteral("DOE"));
+        cells.insert(QStringLiteral("BOX1"), QStringLiteral("10"));
+        cells.insert(QStringLiteral("PHONE"), QString::fromLatin1(c.written));
+        records.append(cells);
+    }
+    for (const bool sheet : {true, false}) {
+        SCOPED_TRACE(sheet ? "workbook" : "text file");
+        clearPayer(form);
+        const ImportRun run = sheet ? importSheet(form, records) : importText(form, records);
+        EXPECT_EQ(notes(), QStringList());
+        EXPECT_EQ(run.total, records.size());
+        for (qsizetype i = 0; i < records.size(); ++i) {
+            const QList<QVariantList> stored =
+                rows("SELECT PHONE FROM PERSON WHERE COMPANYID = 1 AND SSN = ?", {records[i].value("TIN")});
+            ASSERT_EQ(stored.size(), 1) << cases[i].written;
+            EXPECT_EQ(stored[0].value(0).toString().toStdString(), cases[i].stored) << cases[i].written;
+        }
+    }
+}
+
+// On both routes a 1099-B's dates take a date or a word ("VARIOUS"), and a value that
+// is neither, written as a date is ("13/01/2015"), names its row or line and the box and
+// refuses the return, whether or not box 1d asks for the date.
+TEST_F(ImportFieldFitTest, ABrokerDateTakesADateOrAWordAndNamesAnyOtherValue)
+{
+    // Box 1d given asks for both dates.
+    const QMap<QString, QString> proceeds{{"BOX1D", "1000"}, {"BOX1B", "01/02/2015"}, {"BOX1C", "02/02/2015"}};
+    const auto sale = [&](const char* field, const char* written, bool withProceeds) {
+        QMap<QString, QString> cells{{"BOX1A", "XYZ"}, {"BOX4", "10"}};
+        if (withProceeds)
+            cells.insert(proceeds);
+        cells.insert(QString::fromLatin1(field), QString::fromLatin1(written));
+        return cells;
+    };
+    expectFits(Import1099BForm(), {
+                                      {sale("BOX1B", "13/01/2015", false), "BOX1B", nullptr, "a date"},
+                                      {sale("BOX1B", "13/01/2015", true), "BOX1B", nullptr, "a date"},
+                                      {sale("BOX1C", "02/30/2015", false), "BOX1C", nullptr, "a date"},
+                                      {sale("BOX1B", "2015", false), "BOX1B", nullptr, "a date"},
+                                      {sale("BOX1B", "VARIOUS", false), "BOX1B", "VARIOUS", ""},
+                                      {sale("BOX1C", "1/5/2015", true), "BOX1C", "01/05/2015", ""},
+                                      {sale("BOX1B", "1/5/2015", false), "BOX1B", "01/05/2015", ""},
+                                  });
+}
+
+// A 1095-B's employer EIN is a TIN: one is stored as an EIN, a masked one as written, and
+// any other text names the record. The employer's state is a state code and its postal
+// code a ZIP unless the postal code says the address is a foreign one.
+TEST_F(ImportFieldFitTest, A1095BEmployerHoldsATinAndAStateCodeWhereItsAddressIsAUsOne)
+{
+    const QMap<QString, QString> employer{{"EMPLOYERNAME", "ACME"}, {"EMPLOYER_ADDR", "1 MAIN ST"},
+                                          {"EMPLOYER_CITY", "DENVER"}, {"EMPLOYER_STATE", "CO"},
+                                          {"EMPLOYER_POSTAL", "80202"}};
+    const auto with = [&](const QMap<QString, QString>& cells) {
+        QMap<QString, QString> all = employer;
+        for (auto it = cells.cbegin(); it != cells.cend(); ++it)
+            all.insert(it.key(), it.value());
+        return all;
+    };
+    expectFits(Import1095BForm(),
+               {
+                   {with({{"EMPLOYER_EIN", "INC"}}), "EMPLOYER_EIN", nullptr, "a TIN"},
+                   {with({{"EMPLOYER_EIN", "12-3456789"}}), "EMPLOYER_EIN", "12-3456789", ""},
+                   {with({{"EMPLOYER_EIN", "123456789"}}), "EMPLOYER_EIN", "12-3456789", ""},
+                   {with({{"EMPLOYER_EIN", "XX-XXX6789"}}), "EMPLOYER_EIN", "XX-XXX6789", ""},
+                   {with({{"EMPLOYER_STATE", "DENVER"}, {"EMPLOYER_POSTAL", ""}}), "EMPLOYER_STATE", nullptr, "a state code"},
+                   {with({{"EMPLOYER_STATE", "DENVER"}}), "EMPLOYER_STATE", nullptr, "a state code"},
+                   {with({{"EMPLOYER_STATE", "ZZ"}, {"EMPLOYER_POSTAL", "CANADA M5V 2T6"}}), "EMPLOYER_STATE", nullptr,
+                    "a state code"},
+                   {with({{"EMPLOYER_POSTAL", "ABC"}}), "EMPLOYER_POSTAL", nullptr, "a ZIP code"},
+                   {with({{"EMPLOYER_STATE", "co"}}), "EMPLOYER_STATE", "co", ""},
+                   {with({{"EMPLOYER_STATE", "ONTARIO"}, {"EMPLOYER_POSTAL", "CANADA M5V 2T6"}}), "EMPLOYER_STATE",
+                    "ONTARIO", ""},
+               });
+}
+
+// A 1095-B's and a 1095-C's recipient may live abroad, its province and its country and
+// postal code in the state and postal code: a two-character state is a state code, and
+// beside a state code stands a ZIP. Any text stays where the postal code says the
+// address is a foreign one.
+TEST_F(ImportFieldFitTest, A1095RecipientHoldsAStateCodeAndAZipWhereItsAddressIsAUsOne)
+{
+    for (const ImportForm* form : {&Import1095BForm(), &Import1095CForm()}) {
+        SCOPED_TRACE(form->formCode.toStdString());
+        expectFits(*form, {
+                              {{{"R_STATE", "ZZ"}}, "R_STATE", nullptr, "a state code"},
+                              {{{"R_STATE", "ZZ"}, {"R_POSTALCODE", "CANADA M5V 2T6"}}, "R_STATE", nullptr, "a state code"},
+                              {{{"R_POSTALCODE", "ABC"}}, "R_POSTALCODE", nullptr, "a ZIP code"},
+                              {{{"R_STATE", "DENVER"}}, "R_STATE", nullptr, "a state code"},
+                              {{{"R_STATE", "ONTARIO"}, {"R_POSTALCODE", "CANADA M5V 2T6"}}, "R_POSTALCODE",
+                               "CANADA M5V 2T6", ""},
+                              {{{"R_STATE", "CO"}, {"R_POSTALCODE", "80202-1234"}}, "R_POSTALCODE", "80202-1234", ""},
+                          });
+    }
 }
 
 // A note that names a value that does not fit always fits the error list's notes: on

@@ -9,6 +9,8 @@
 
 #include "TinFormats.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString kStaging = QStringLiteral("y151095B");
@@ -96,6 +98,9 @@ const ImportForm& Import1095BForm()
         made.tinStandIn = QStringLiteral("R_DOB");
         // Only a T ticks a covered line's marks.
         made.flagFields = HealthCoveredLineMarks(QStringLiteral("PART4_"), 23, 28);
+        // The employer of Part II: its EIN is a TIN, its address one without a country.
+        made.tinShapedFields = QStringList{QStringLiteral("EMPLOYER_EIN")};
+        made.addressesWithoutCountry.append({QStringLiteral("EMPLOYER_STATE"), QStringLiteral("EMPLOYER_POSTAL")});
         return made;
     }();
     return form;
@@ -123,10 +128,13 @@ void Format1095BRow(QStringList& values)
     // The date of birth as the stage read it: never a date laid out of other digits.
     if (!dob.isEmpty())
         dob = HealthBirthDate(dob);
-    for (int ein : {2, 3}) {
-        if (!values[ein].isEmpty())
-            values[ein] = FormatEIN(values[ein]);
-    }
+    // The employer's EIN is laid out only where it is nine digits; another value the
+    // import let through ("APPLIED FOR", a masked EIN) stays as the file writes it.
+    QString& employer = values[2];
+    if (std::count_if(employer.begin(), employer.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }) == 9)
+        employer = FormatEIN(employer);
+    if (!values[3].isEmpty())
+        values[3] = FormatEIN(values[3]);
     if (!tin.isEmpty() && !dob.isEmpty())
         dob = QString(QLatin1String(""));
     for (int line = 0; line < 6; ++line) {

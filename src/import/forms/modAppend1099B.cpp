@@ -54,6 +54,8 @@ ImportForm make()
     }
     form.amountFields << QStringLiteral("BOX16_1") << QStringLiteral("BOX16_2");
     form.dateFields = QStringList{"BOX1B", "BOX1C"};
+    // A word stands in for either date ("VARIOUS" for shares bought at several times).
+    form.dateWordFields = form.dateFields;
     form.flagFields = QStringList{"TIN_2", "BOX2_1", "BOX2_2", "BOX3", "BOX5", "BOX6_1", "BOX6_2", "BOX7"};
     form.ownChecks = Check1099BRow;
     form.ownCheckFields = QStringList{"BOX1B", "BOX1C", "BOX1D", "BOX1E", "BOX1F", "BOX1G", "BOX3", "BOX5",

@@ -518,7 +518,17 @@ QString StoredImportTin(const QString& tin, bool appliedForTest)
 
 QString StoredImportPhone(const QString& phone)
 {
-    return phone.isEmpty() ? phone : FormatPhone(StripDashes(phone));
+    // Only a telephone number is laid out as one: its ten digits among the characters a
+    // number is written with. Any other value ("555-1234", "X") is no number the layout
+    // could give back, and is kept as the file writes it rather than made into another.
+    int digits = 0;
+    for (const QChar c : phone) {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            ++digits;
+        else if (!QStringView(u"()-. ").contains(c))
+            return phone;
+    }
+    return digits == 10 ? FormatPhone(StripDashes(phone)) : phone;
 }
 
 ImportRowForms::ImportRowForms(const ImportForm& form)

@@ -52,7 +52,7 @@ qint64 ImportLeadingNumber(const QString& text);
 
 // The stored forms the clean-up gives a staged TIN (dots and slashes as dashes, or
 // "APPLIED FOR" when no number, an exponent allowed, is left without them) and
-// telephone ((ddd) ddd-dddd).
+// telephone ((ddd) ddd-dddd where the value is a number of ten digits, else as it stands).
 QString StoredImportTin(const QString& tin, bool appliedForTest = true);
 QString StoredImportPhone(const QString& phone);
 // Gives the connection the stored forms as SQL functions of one text (a null stays

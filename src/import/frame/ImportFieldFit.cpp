@@ -229,12 +229,24 @@ ImportFieldFits::ImportFieldFits(DBObj& db, const ImportForm& form, const QStrin
             }
             field.storedAmount = form.amountFields.contains(name) || form.wholeNumberFields.contains(name);
         }
-        if (states.contains(name))
+        for (const auto& [state, postal] : form.addressesWithoutCountry) {
+            if (name == state || name == postal) {
+                field.kind = name == state ? ImportFieldKind::State : ImportFieldKind::Zip;
+                field.beside = fields.indexOf(name == state ? postal : state);
+            }
+        }
+        if (field.beside >= 0)
+            ;   // judged with the other field of its address
+        else if (states.contains(name))
             field.kind = ImportFieldKind::State;
         else if (name == form.staged.zip)
             field.kind = ImportFieldKind::Zip;
-        else if (dates.contains(name) && !checked(name))
+        else if (form.tinShapedFields.contains(name))
+            field.kind = ImportFieldKind::Tin;
+        else if (dates.contains(name) && (!checked(name) || form.dateWordFields.contains(name))) {
             field.kind = ImportFieldKind::Date;
+            field.takesWords = form.dateWordFields.contains(name);
+        }
         else if (textFile && name == form.staged.tin)
             field.kind = ImportFieldKind::Tin;
         else if (textFile && (form.amountFields.contains(name) || form.wholeNumberFields.contains(name)))
@@ -248,7 +260,7 @@ ImportFieldFits::ImportFieldFits(DBObj& db, const ImportForm& form, const QStrin
             m_judged.append(k);
         m_fields.append(field);
     }
-    if (!states.isEmpty())
+    if (!states.isEmpty() || !form.addressesWithoutCountry.isEmpty())
         readStates(db);
 }
 
@@ -308,7 +320,28 @@ bool ImportFieldFits::fits(qsizetype k, QStringView value) const
     if (tooWide(field, value))
         return false;
     const QStringView text = value.trimmed();
+    if (field.takesWords && std::none_of(text.begin(), text.end(), isDigit))
+        return true;
+    // A field of an address without a country is judged beside the other (fitsBeside);
+    // on its own only a two-character state is a code.
+    if (field.beside >= 0)
+        return field.kind != ImportFieldKind::State || text.size() != 2 || fitsKind(field.kind, text);
     return text.isEmpty() || fitsKind(field.kind, text);
+}
+
+bool ImportFieldFits::fitsBeside(const Field& field, QStringView value, const QStringList& values) const
+{
+    const QStringView text = value.trimmed();
+    if (field.beside < 0 || text.isEmpty())
+        return true;
+    const QStringView other = field.beside < values.size() ? QStringView(values[field.beside]).trimmed() : QStringView();
+    // A file without the States table judges no state code.
+    if (m_states.isEmpty())
+        return true;
+    const auto isCode = [this](QStringView code) { return code.size() == 2 && m_states.contains(stateKey(code[0], code[1])); };
+    if (field.kind == ImportFieldKind::State)   // a US address: no postal code, or a ZIP
+        return isCode(text) || (!other.isEmpty() && !ImportZipShaped(other));
+    return !isCode(other) || ImportZipShaped(text);
 }
 
 qsizetype ImportFieldFits::firstMisfit(const QStringList& values) const
@@ -316,7 +349,7 @@ qsizetype ImportFieldFits::firstMisfit(const QStringList& values) const
     for (const qsizetype k : m_judged) {
         if (k >= values.size())
             break;
-        if (!fits(k, values[k]))
+        if (!fits(k, values[k]) || !fitsBeside(m_fields[k], values[k], values))
             return k;
     }
     return -1;

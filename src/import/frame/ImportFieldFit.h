@@ -20,7 +20,7 @@ struct ImportForm;
 enum class ImportFieldKind : quint8 {
     Text,     // any text
     Amount,   // an amount or a whole number, as the clean-up reads one, or nothing
-    Date,     // a date (ImportFieldDate), or nothing
+    Date,     // a date (ImportFieldDate), or nothing; a word too where the form lets one stand in
     Mark,     // a mark value (ImportMarkOf), however wide its field, or nothing
     Tin,      // a TIN in a shape a file gives one (ImportTinShaped), or nothing
     State,    // a state code of the States table, in any letter case, or nothing
@@ -100,7 +100,13 @@ private:
         bool trimmed = false;
         bool commasOut = false;
         bool storedAmount = false;
+        // A date field that takes a word (a value without a digit) in place of a date.
+        bool takesWords = false;
+        // The other field of an address without a country (the postal code beside its
+        // state, the state beside its postal code), which says whether it is a US one.
+        qsizetype beside = -1;
     };
+    bool fitsBeside(const Field& field, QStringView value, const QStringList& values) const;
     bool fitsKind(ImportFieldKind kind, QStringView value) const;
     bool tooWide(const Field& field, QStringView value) const;
     void readStates(DBObj& db);

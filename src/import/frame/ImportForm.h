@@ -181,6 +181,14 @@ struct ImportForm {
     bool flagsTakeAnyText = false; // any text that is not blank -> "X"
     QString flagsLabel;            // the flag statement's label; empty: "Update Import Data"
     QString tinStandIn;            // a field that may stand in for a missing TIN (a date of birth)
+    // TINs beside the recipient's that no TIN rule of the clean-up judges: on both routes
+    // a value is one in a shape a file gives a TIN, or the row is named.
+    QStringList tinShapedFields;
+    // The state and postal code fields of each address the layout gives no country for,
+    // which holds a foreign one's province and its country and postal code as well. Such
+    // an address is a US one unless its postal code field holds a text that is no ZIP;
+    // a US one holds a state code and a ZIP, and a two-character state is a code in any.
+    QList<QPair<QString, QString>> addressesWithoutCountry;
     // Groups of check boxes of which a row keeps only the first ticked, the others
     // emptied once the flags are marked.
     QList<QStringList> exclusiveMarks;
@@ -188,6 +196,9 @@ struct ImportForm {
     // The dates the returns keep as text, as the screens' date boxes hold them: a value
     // that reads as a date is staged mm/dd/yyyy (FormatImportDate).
     QStringList dateFields;
+    // Of those, the dates the form's own checks judge that may hold a word in place of a
+    // date ("VARIOUS"): a value without a digit stays as it stands.
+    QStringList dateWordFields;
     // A TIN that is no number once dots, slashes and dashes are out becomes "APPLIED
     // FOR" and is imported as such; off, such a TIN meets the TIN rules and fails them.
     bool appliedForTest = true;

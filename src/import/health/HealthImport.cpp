@@ -262,11 +262,12 @@ ImportForm HealthImportForm(const QString& caption, const QString& formCode, con
     form.errorListFields = listed;
     // The recipient's fields are the responsible individual's or the employee's. Their
     // state and postal code hold a foreign address's province and its country and postal
-    // code as well, as the return's screen holds them, and the row says not where the
-    // address lies: they are text of their width, not a state code and a ZIP.
+    // code as well, as the return's screen holds them, and the row has no country: they
+    // are a state code and a ZIP only where the address is a US one.
     form.staged = listed;
     form.staged.state.clear();
     form.staged.zip.clear();
+    form.addressesWithoutCountry.append({listed.state, listed.zip});
     const QString staging = form.stagingTable();
     form.ownStage = [staging, &layout](DBObj& db, ImportRun& run, const ImportForm& form, const QList<QStringList>& rows,
                                        QList<StagedRowTakenOut>* takenOut) {
