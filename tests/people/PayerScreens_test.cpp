@@ -111,11 +111,16 @@ protected:
             insertRow("PERSON",
                       {{"PersID", persId(i)}, {"COMPANYID", 1}, {"SSN", ssn}, {"NameList", QString(ssn + " Person")}});
         }
+        return overviewOn("acme");
+    }
+    // The overview opened by the menu and shown, the payer `typed` chosen in its list.
+    QPointer<frmMasterPayers> overviewOn(const char* typed)
+    {
         gPayerEditFromForm = false;
         QPointer<frmMasterPayers> overview = new frmMasterPayers(db, prompter, nullptr);
         overview->Form_Load();
         overview->show();
-        overview->cboCompany->setEditText("acme");
+        overview->cboCompany->setEditText(QString::fromLatin1(typed));
         overview->cboCompany_Click();
         return overview;
     }
@@ -1170,12 +1175,7 @@ TEST_F(PayerScreens, TypedStateCodesFollowTheKeyRuleOnBothScreens)
 TEST_F(PayerScreens, DeletingAPayerFromTheOverviewClearsItThere)
 {
     addPayer(5, "Acme", "12-3456789");
-    gPayerEditFromForm = false;
-    QPointer<frmMasterPayers> overview = new frmMasterPayers(db, prompter, nullptr);
-    overview->Form_Load();
-    overview->show();
-    overview->cboCompany->setEditText("Acme");
-    overview->cboCompany_Click();
+    QPointer<frmMasterPayers> overview = overviewOn("Acme");
     ASSERT_EQ(overview->lblPayerID->text(), "5");
     QTest::mouseClick(overview->cmdPayerEdit, Qt::LeftButton);
     QPointer<frmCompany> screen = overview->openPayerScreen();
