@@ -134,6 +134,19 @@ TEST_F(RecipientListTest, RowsAreStoredInTheirFormsWithKeysNameListsAndCountries
               }));
 }
 
+// Only a telephone number of ten digits is laid out as one; any other value is stored as
+// the sheet writes it, never made into part of a number ("555-1234" is no "(555) 123-4").
+TEST_F(RecipientListTest, OnlyATelephoneNumberIsLaidOutAsOne)
+{
+    ASSERT_EQ(importList({listRow("401-12-3456", "ANN", "DOE", {{"PHONE", "303.555.1234"}}),
+                          listRow("401-12-3457", "BO", "DOE", {{"PHONE", "555-1234"}}),
+                          listRow("401-12-3458", "CY", "DOE", {{"PHONE", "X"}})})
+                  .result,
+              RecipientListResult::Imported);
+    EXPECT_EQ(rows("SELECT SSN, PHONE FROM PERSON WHERE COMPANYID = 1 ORDER BY SSN"),
+              (QList<QVariantList>{{"401-12-3456", "(303) 555-1234"}, {"401-12-3457", "555-1234"}, {"401-12-3458", "X"}}));
+}
+
 // A row whose country code the country table does not hold, in any letter case, leaves
 // with the error row "Country code not known", as from every other import; a blank code
 // and "US" are the United States, a code of the table in any case is the table's.

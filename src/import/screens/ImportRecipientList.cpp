@@ -98,8 +98,8 @@ QList<Staged> stagedRows(DBObj& db, qint64 payer, const QString& step)
 
 // The stored forms of a staged row: the TIN with dashes for slashes, or "APPLIED FOR"
 // when no number is left without its dashes; names and address lines with double
-// quotes for apostrophes; a four-digit ZIP with its leading zero; the telephone as
-// (ddd) ddd-dddd.
+// quotes for apostrophes; a four-digit ZIP with its leading zero; a telephone number of
+// ten digits as (ddd) ddd-dddd, any other value as the sheet writes it.
 void cleanRow(QStringList& values)
 {
     QString tin = SlashToDash(values[Tin]);
@@ -111,7 +111,7 @@ void cleanRow(QStringList& values)
     if (values[Zip].trimmed().size() == 4)
         values[Zip].prepend(QLatin1Char('0'));
     if (!values[Phone].isEmpty())
-        values[Phone] = FormatPhone(QString(values[Phone]).remove(QLatin1Char('-')));
+        values[Phone] = StoredImportPhone(values[Phone]);
 }
 
 
