@@ -405,8 +405,9 @@ TEST_F(ImportFieldFitTest, A1095BEmployerHoldsATinAndAStateCodeWhereItsAddressIs
                    {with({{"EMPLOYER_EIN", "XX-XXX6789"}}), "EMPLOYER_EIN", "XX-XXX6789", ""},
                    {with({{"EMPLOYER_STATE", "DENVER"}, {"EMPLOYER_POSTAL", ""}}), "EMPLOYER_STATE", nullptr, "a state code"},
                    {with({{"EMPLOYER_STATE", "DENVER"}}), "EMPLOYER_STATE", nullptr, "a state code"},
-                   {with({{"EMPLOYER_STATE", "ZZ"}, {"EMPLOYER_POSTAL", "CANADA M5V 2T6"}}), "EMPLOYER_STATE", nullptr,
+                   {with({{"EMPLOYER_STATE", "ZZ"}, {"EMPLOYER_POSTAL", "97701"}}), "EMPLOYER_STATE", nullptr,
                     "a state code"},
+                   {with({{"EMPLOYER_STATE", "ON"}, {"EMPLOYER_POSTAL", "K1A 0B1"}}), "EMPLOYER_STATE", "ON", ""},
                    {with({{"EMPLOYER_POSTAL", "ABC"}}), "EMPLOYER_POSTAL", nullptr, "a ZIP code"},
                    {with({{"EMPLOYER_STATE", "co"}}), "EMPLOYER_STATE", "co", ""},
                    {with({{"EMPLOYER_STATE", "ONTARIO"}, {"EMPLOYER_POSTAL", "CANADA M5V 2T6"}}), "EMPLOYER_STATE",
@@ -415,16 +416,18 @@ TEST_F(ImportFieldFitTest, A1095BEmployerHoldsATinAndAStateCodeWhereItsAddressIs
 }
 
 // A 1095-B's and a 1095-C's recipient may live abroad, its province and its country and
-// postal code in the state and postal code: a two-character state is a state code, and
-// beside a state code stands a ZIP. Any text stays where the postal code says the
-// address is a foreign one.
+// postal code in the state and postal code. An address whose postal code is a ZIP, or
+// which has none, is a US one and holds a state code, and beside a state code stands a
+// ZIP; where the postal code says the address is a foreign one the province stays as
+// written, two letters ("ON") as well.
 TEST_F(ImportFieldFitTest, A1095RecipientHoldsAStateCodeAndAZipWhereItsAddressIsAUsOne)
 {
     for (const ImportForm* form : {&Import1095BForm(), &Import1095CForm()}) {
         SCOPED_TRACE(form->formCode.toStdString());
         expectFits(*form, {
                               {{{"R_STATE", "ZZ"}}, "R_STATE", nullptr, "a state code"},
-                              {{{"R_STATE", "ZZ"}, {"R_POSTALCODE", "CANADA M5V 2T6"}}, "R_STATE", nullptr, "a state code"},
+                              {{{"R_STATE", "ZZ"}, {"R_POSTALCODE", "97701"}}, "R_STATE", nullptr, "a state code"},
+                              {{{"R_STATE", "ON"}, {"R_POSTALCODE", "K1A 0B1"}}, "R_STATE", "ON", ""},
                               {{{"R_POSTALCODE", "ABC"}}, "R_POSTALCODE", nullptr, "a ZIP code"},
                               {{{"R_STATE", "DENVER"}}, "R_STATE", nullptr, "a state code"},
                               {{{"R_STATE", "ONTARIO"}, {"R_POSTALCODE", "CANADA M5V 2T6"}}, "R_POSTALCODE",

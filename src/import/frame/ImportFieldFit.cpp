@@ -322,10 +322,10 @@ bool ImportFieldFits::fits(qsizetype k, QStringView value) const
     const QStringView text = value.trimmed();
     if (field.takesWords && std::none_of(text.begin(), text.end(), isDigit))
         return true;
-    // A field of an address without a country is judged beside the other (fitsBeside);
-    // on its own only a two-character state is a code.
+    // A field of an address without a country is judged beside the other (fitsBeside):
+    // a foreign address's province may be two letters too ("ON" beside "K1A 0B1").
     if (field.beside >= 0)
-        return field.kind != ImportFieldKind::State || text.size() != 2 || fitsKind(field.kind, text);
+        return true;
     return text.isEmpty() || fitsKind(field.kind, text);
 }
 
