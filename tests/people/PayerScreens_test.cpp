@@ -113,13 +113,19 @@ protected:
         }
         return overviewOn("acme");
     }
-    // The overview opened by the menu and shown, the payer `typed` chosen in its list.
-    QPointer<frmMasterPayers> overviewOn(const char* typed)
+    // The overview as the menu opens it, loaded and shown.
+    QPointer<frmMasterPayers> shownOverview()
     {
         gPayerEditFromForm = false;
         QPointer<frmMasterPayers> overview = new frmMasterPayers(db, prompter, nullptr);
         overview->Form_Load();
         overview->show();
+        return overview;
+    }
+    // The overview opened by the menu and shown, the payer `typed` chosen in its list.
+    QPointer<frmMasterPayers> overviewOn(const char* typed)
+    {
+        QPointer<frmMasterPayers> overview = shownOverview();
         overview->cboCompany->setEditText(QString::fromLatin1(typed));
         overview->cboCompany_Click();
         return overview;
@@ -474,10 +480,7 @@ TEST_F(PayerScreens, TheBoxTheScreenOpensInIsEntered)
 TEST_F(PayerScreens, APayerAddedFromTheOverviewAppearsSelectedThere)
 {
     addPayer(3, "Beta", "98-7654321");
-    gPayerEditFromForm = false;
-    QPointer<frmMasterPayers> overview = new frmMasterPayers(db, prompter, nullptr);
-    overview->Form_Load();
-    overview->show();
+    QPointer<frmMasterPayers> overview = shownOverview();
     EXPECT_EQ(overview->cboCompany->currentText(), "Select Payer");
     // Texts the screen sets show from their start, however narrow the box.
     ASSERT_NE(overview->cboSort->lineEdit(), nullptr);
@@ -719,10 +722,7 @@ TEST_F(PayerScreens, AnotherScreenDeactivatesThePayerScreenAndComingBackReloadsI
 TEST_F(PayerScreens, TheOverviewReloadsEachTimeItIsActiveAgainAfterAnotherWindowOfTheProgram)
 {
     addPayer(3, "Beta", "98-7654321");
-    gPayerEditFromForm = false;
-    QPointer<frmMasterPayers> overview = new frmMasterPayers(db, prompter, nullptr);
-    overview->Form_Load();
-    overview->show();
+    QPointer<frmMasterPayers> overview = shownOverview();
     ASSERT_TRUE(activate(overview));
     overview->cboCompany->setEditText("Beta");
     overview->cboCompany_Click();
@@ -820,10 +820,7 @@ TEST_F(PayerScreens, TheScreenOpensInTheTinBoxAndACountryChoiceMovesOnFromThere)
     exec("UPDATE COMPANY SET STATE = '', ZIP = '', PROVINCE = 'ONTARIO', POSTALCODE = 'K1A 0B1', "
          "COUNTRYCODE = 'CA', COUNTRYNAME = 'CANADA' WHERE COMPANYID = 1");
     addPayer(2, "Plains", "23-4567890");
-    gPayerEditFromForm = false;
-    QPointer<frmMasterPayers> overview = new frmMasterPayers(db, prompter, nullptr);
-    overview->Form_Load();
-    overview->show();
+    QPointer<frmMasterPayers> overview = shownOverview();
 
     struct Case {
         const char* what;
@@ -1255,10 +1252,7 @@ TEST_F(PayerScreens, OnlyPayerCompanyTakesWhatPayerDetailsCarries)
 // resize changes it, and the window system gives its frame no edge or handle to drag.
 TEST_F(PayerScreens, TheOverviewKeepsTheSizeItOpensAt)
 {
-    gPayerEditFromForm = false;
-    QPointer<frmMasterPayers> overview = new frmMasterPayers(db, prompter, nullptr);
-    overview->Form_Load();
-    overview->show();
+    QPointer<frmMasterPayers> overview = shownOverview();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(overview));
     const QSize size = overview->size();
     EXPECT_GE(size.width(), TwipsToPixelsX(*overview, 12240));
@@ -1281,10 +1275,7 @@ TEST_F(PayerScreens, ThePayersStreetAndCityLinesKeepTheirWidthAndWrap)
                         "WHERE COMPANYID = 1"),
          {QStringLiteral("1200 NORTH INDUSTRIAL PARKWAY BUILDING 7"), QStringLiteral("SUITE 4400 ATTN ACCOUNTS PAYABLE"),
           QStringLiteral("SOUTH SAN FRANCISCO HEIGHTS TOWNSHIP")});
-    gPayerEditFromForm = false;
-    QPointer<frmMasterPayers> overview = new frmMasterPayers(db, prompter, nullptr);
-    overview->Form_Load();
-    overview->show();
+    QPointer<frmMasterPayers> overview = shownOverview();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(overview));
     const QSize size = overview->size();
     overview->cboCompany->setEditText(QStringLiteral("Acme"));
@@ -1316,10 +1307,7 @@ TEST_F(PayerScreens, ALongPayerNameLeavesThePayerColumnItsWidth)
     ASSERT_EQ(longName.size(), 40);
     addPayer(1, longName, "12-3456789");
     addPayer(2, "Acme", "12-3456780");
-    gPayerEditFromForm = false;
-    QPointer<frmMasterPayers> overview = new frmMasterPayers(db, prompter, nullptr);
-    overview->Form_Load();
-    overview->show();
+    QPointer<frmMasterPayers> overview = shownOverview();
     QCoreApplication::processEvents();
     const QSize size = overview->size();
     const int detailsLeft = overview->Label1->x();
