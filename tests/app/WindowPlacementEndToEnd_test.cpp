@@ -3,19 +3,25 @@
 // menu), every item of the main window's menus, and whatever those open beside them. Each
 // stands with its frame, title bar included, inside the work area of the screen it opens
 // on once it is framed, and is a window of the main window, which the window manager keeps
-// it in front of.
+// it in front of. The help window, asked for from every place that opens it, stands over
+// the screen that asked and is a window of it.
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QPointer>
 #include <QScreen>
 #include <QSet>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QWindow>
 
 #include <string>
 
 #include "Eventually.h"
+#include "HelpWindow.h"
 #include "MainMenuLayout.h"
 #include "ProgramWindows.h"
 
@@ -64,6 +70,34 @@ bool inFrontOf(const QWidget& shown, const QWidget& main)
             return true;
     }
     return false;
+}
+
+// Whether the window manager is told which window this one belongs to: the program's
+// platform tells it for dialogs, tool windows and their kind, never for a window of
+// the plain type, which it then places and stacks as a window of none.
+bool toldItsOwner(const QWidget& shown)
+{
+    switch (shown.windowType()) {
+    case Qt::Dialog:
+    case Qt::Sheet:
+    case Qt::Drawer:
+    case Qt::Tool:
+    case Qt::Popup:
+    case Qt::ToolTip:
+    case Qt::SplashScreen:
+        return true;
+    default:
+        return false;
+    }
+}
+
+HelpWindow* shownHelpWindow()
+{
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (auto* help = qobject_cast<HelpWindow*>(top); help && help->isVisible())
+            return help;
+    }
+    return nullptr;
 }
 
 // The items of the menus, depth first, as the menu bar holds them: each item a user can
@@ -130,8 +164,57 @@ protected:
         checkedNow.clear();
     }
 
+    // The program's help pages in the program folder, as the program installs them.
+    void installHelpPages()
+    {
+        const QDir shipped(QStringLiteral(HELP_PAGES));
+        const QString folder = programFolder() + QStringLiteral("Tallyform2015.help");
+        ASSERT_TRUE(QDir().mkpath(folder));
+        for (const QString& page : shipped.entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(shipped.filePath(page), folder + QLatin1Char('/') + page));
+    }
+
+    // Each button of the screen that reads "Help", clicked as the user clicks it: the help
+    // window shows a page, in front of the window of the screen that asked, over the
+    // middle of that screen and inside the work area.
+    void askForHelpFrom(QWidget* screen, const std::string& where)
+    {
+        const QPointer<QWidget> asking = screen;
+        for (QAbstractButton* help : screen->findChildren<QAbstractButton*>()) {
+            if (!asking || !help->isVisible() || !help->isEnabled() || help->text().remove(QLatin1Char('&')) != u"Help")
+                continue;
+            const std::string name = where + " " + help->objectName().toStdString();
+            // A help window still open from before is not taken for the one this asks for.
+            if (HelpWindow* before = shownHelpWindow())
+                before->close();
+            QApplication::setActiveWindow(screen->window());
+            settle();
+            prompter.shown.clear();
+            QTest::mouseClick(help, Qt::LeftButton);
+            settle();
+            ++helpAsked;
+            EXPECT_TRUE(prompter.shown.isEmpty()) << name << ": " << prompter.shown.constFirst().text.toStdString();
+            const QPointer<HelpWindow> shown = shownHelpWindow();
+            EXPECT_NE(shown, nullptr) << name << ": no help window";
+            if (!shown || !asking)
+                continue;
+            EXPECT_FALSE(shown->txtPage->toPlainText().isEmpty()) << name;
+            EXPECT_TRUE(toldItsOwner(*shown)) << name << ": the help window is a window of none";
+            EXPECT_TRUE(shown->windowHandle() && shown->windowHandle()->transientParent() == asking->window()->windowHandle())
+                << name << ": the help window is no window of the screen that asked, but of "
+                << (shown->parentWidget() ? shown->parentWidget()->metaObject()->className() : "none") << " asking "
+                << asking->window()->metaObject()->className();
+            const QRect over(asking->mapToGlobal(QPoint(0, 0)), asking->size());
+            EXPECT_TRUE(eventually([&] { return !shown || (standsInside(*shown) && shown->frameGeometry().contains(over.center())); },
+                                   kPlacedMs))
+                << name << ": " << (shown ? placeOf(*shown) : std::string("closed")) << ", the screen at "
+                << over.x() << "," << over.y() << " " << over.width() << "x" << over.height();
+        }
+    }
+
     QList<QPointer<QWidget>> checkedNow;
     int windowsChecked = 0;
+    int helpAsked = 0;
 };
 
 TEST_F(WindowPlacement, EveryWindowOfTheWalkStandsInsideTheScreenInFrontOfTheMainWindow)
@@ -141,6 +224,40 @@ TEST_F(WindowPlacement, EveryWindowOfTheWalkStandsInsideTheScreenInFrontOfTheMai
     EXPECT_GT(walked, 35);
     // The windows outside the workspace among them.
     EXPECT_GE(windowsChecked, 10);
+}
+
+// The help window asked for from every screen of the walk that has a Help button, from
+// the backup and restore window and from the Help menu: each time in front of the window
+// that asked, over the middle of the screen.
+TEST_F(WindowPlacement, TheHelpWindowStandsOverEachScreenThatAsksForIt)
+{
+    installHelpPages();
+    forEachWindow([&](QWidget* screen, const std::string& where) { askForHelpFrom(screen, where); });
+    // The print, payer, recipient, import, reports and e-file screens.
+    EXPECT_GE(helpAsked, 6);
+
+    // The backup and restore window, which the Utilities menu opens over the main window.
+    window->menuItem(QStringLiteral("mnuBakRes"))->trigger();
+    settle();
+    QWidget* archive = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->isVisible() && top->inherits("frmArchive"))
+            archive = top;
+    }
+    ASSERT_NE(archive, nullptr);
+    const int before = helpAsked;
+    askForHelpFrom(archive, "backup and restore");
+    EXPECT_EQ(helpAsked, before + 1);
+    archive->close();
+    settle();
+
+    // The Help menu's user guide, over the main window.
+    window->menuItem(QStringLiteral("mnuCont"))->trigger();
+    settle();
+    const QPointer<HelpWindow> shown = shownHelpWindow();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(toldItsOwner(*shown));
+    EXPECT_EQ(shown->windowHandle()->transientParent(), window->windowHandle());
 }
 
 // Each item of the menus chosen in turn, what it opens checked and closed; a window shown

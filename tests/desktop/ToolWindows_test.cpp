@@ -1,10 +1,13 @@
 // Windows of the program on a desktop: placed where they belong once the window manager
-// has framed them, tool windows kept above the main window, and a click on the main
-// window behind a modal screen taken as no visit elsewhere.
+// has framed them, tool windows and the help window kept above the window they belong
+// to, and a click on the main window behind a modal screen taken as no visit elsewhere.
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
+#include <QProcessEnvironment>
 #include <QRect>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -14,6 +17,7 @@
 #include "DesktopSession.h"
 #include "DesktopTest.h"
 #include "ProgramUnderTest.h"
+#include "ScreenReader.h"
 
 namespace {
 
@@ -418,6 +422,117 @@ TEST_F(ToolWindowsTest, PreviewWindowsStandInsideTheScreenOnceFramed)
         EXPECT_TRUE(area.contains(*frame)) << frame->x() << ',' << frame->y() << ' ' << frame->width() << 'x'
                                            << frame->height();
     }
+}
+
+// The program read as a screen reader reads it, so that its buttons are found where they
+// show.
+class HelpWindowOnADesktop : public ToolWindowsTest {
+protected:
+    void SetUp() override
+    {
+        ToolWindowsTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_TRUE(runtime.isValid());
+        if (!reader.start(runtime.path())) {
+            if (qEnvironmentVariable("TALLYFORM_DESKTOP_TESTS") == QLatin1String("required"))
+                FAIL() << reader.error().toStdString();
+            GTEST_SKIP() << reader.error().toStdString();
+        }
+        QProcessEnvironment readable;
+        reader.addTo(readable);
+        program.addEnvironment(readable);
+        // The help pages beside the program, as the program installs them.
+        const QDir shipped(QStringLiteral(HELP_PAGES));
+        const QString pages = inProgramFolder(QStringLiteral("Tallyform2015.help"));
+        ASSERT_TRUE(QDir().mkpath(pages));
+        for (const QString& page : shipped.entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(shipped.filePath(page), pages + QLatin1Char('/') + page));
+        ASSERT_TRUE(program.start());
+    }
+    QStringList clientsNeeded() const override
+    {
+        return {QStringLiteral("xwininfo"), QStringLiteral("xdotool"), QStringLiteral("dbus-daemon")};
+    }
+
+    // The one showing push button read as `name`, clicked.
+    ::testing::AssertionResult press(const QString& name)
+    {
+        const QList<ScreenReader::Object> found = reader.waitFor(
+            QStringLiteral("Tallyform for 2015"), ScreenReader::Role::PushButton,
+            [&](const QString& read) { return read == name; }, kWindowMs);
+        if (found.size() != 1)
+            return ::testing::AssertionFailure() << found.size() << " buttons read \"" << name.toStdString() << "\"";
+        clickAt(found.constFirst().centre());
+        return ::testing::AssertionSuccess();
+    }
+    // The window the window manager keeps `window` above (WM_TRANSIENT_FOR); empty for none.
+    QString ownerOf(const DesktopSession::Window& window) const
+    {
+        const QList<qint64> owner
+            = numbers(ask(QStringLiteral("xprop"), {QStringLiteral("-id"), window.id, QStringLiteral("WM_TRANSIENT_FOR")}));
+        return owner.isEmpty() ? QString() : QString::number(owner.constFirst());
+    }
+    // The help window, once the page asked for shows: in front of `owner`, inside the work
+    // area and over the middle of `over`; a click on it, then on `owner` beside it, leave
+    // it in front.
+    void checkHelpWindow(const QString& page, const DesktopSession::Window& owner, const QRect& over)
+    {
+        const std::optional<DesktopSession::Window> help
+            = session.waitForWindow(QStringLiteral("Tallyform User Guide - ") + page, kWindowMs);
+        ASSERT_TRUE(help) << "no help window came";
+        EXPECT_EQ(ownerOf(*help), owner.id);
+        const std::optional<QRect> frame = waitUntilPlaced(*help);
+        ASSERT_TRUE(frame);
+        const QRect area = workArea();
+        EXPECT_TRUE(area.contains(*frame)) << frame->x() << ',' << frame->y() << ' ' << frame->width() << 'x'
+                                           << frame->height();
+        EXPECT_TRUE(frame->contains(over.center())) << frame->x() << ',' << frame->y() << ' ' << frame->width() << 'x'
+                                                    << frame->height();
+
+        click(*help, QPoint(inner(*help).width() / 2, inner(*help).height() / 2));
+        QThread::msleep(700);
+        EXPECT_EQ(activeWindow(), help->id);
+        const QRect behind = inner(owner);
+        const QPoint beside = frame->right() + 20 < behind.right() ? QPoint(frame->right() + 20, behind.center().y())
+                                                                   : QPoint(behind.left() + 10, behind.bottom() - 10);
+        clickAt(beside);
+        QStringList stack = stacking();
+        EXPECT_GT(stack.indexOf(help->id), stack.indexOf(owner.id)) << stack.join(' ').toStdString();
+        ASSERT_TRUE(session.activate(*help));
+        ASSERT_TRUE(session.keys({QStringLiteral("alt+F4")}));
+        const QDeadlineTimer gone(kWindowMs);
+        while (shownWindow(help->id) && !gone.hasExpired())
+            QThread::msleep(100);
+        EXPECT_FALSE(shownWindow(help->id));
+    }
+
+    QTemporaryDir runtime;
+    ScreenReader reader;
+    ProgramUnderTest program{session};
+};
+
+// Help on the print screen, inside the main window, and on the import screen, a window of
+// its own: each time the help window stands over the screen and belongs to its window.
+TEST_F(HelpWindowOnADesktop, TheHelpWindowStandsOverTheScreenThatAskedAndStaysInFrontOfIt)
+{
+    // Print Forms > Print Tax Forms.
+    ASSERT_TRUE(program.activateMain());
+    ASSERT_TRUE(session.keys({QStringLiteral("alt+u"), QStringLiteral("Left"), QStringLiteral("Left"),
+                              QStringLiteral("Left"), QStringLiteral("Return")}));
+    ASSERT_TRUE(press(QStringLiteral("Help")));
+    checkHelpWindow(QStringLiteral("Printing tax forms"), program.mainWindow(), inner(program.mainWindow()));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(program.activateMain());
+    ASSERT_TRUE(press(QStringLiteral("Close")));
+
+    // Utilities > Import Current Year Tax Forms.
+    ASSERT_TRUE(program.activateMain());
+    ASSERT_TRUE(session.keys({QStringLiteral("alt+u"), QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")}));
+    const std::optional<DesktopSession::Window> import = comeTo(QStringLiteral("Import Data"));
+    ASSERT_TRUE(import);
+    ASSERT_TRUE(press(QStringLiteral("Help")));
+    checkHelpWindow(QStringLiteral("Importing data"), *import, inner(*import));
 }
 
 } // namespace
