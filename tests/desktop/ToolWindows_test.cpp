@@ -5,6 +5,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QProcessEnvironment>
 #include <QRect>
 #include <QTemporaryDir>
@@ -426,7 +427,7 @@ TEST_F(ToolWindowsTest, PreviewWindowsStandInsideTheScreenOnceFramed)
 
 // The program read as a screen reader reads it, so that its buttons are found where they
 // show.
-class HelpWindowOnADesktop : public ToolWindowsTest {
+class ProgramReadOnADesktop : public ToolWindowsTest {
 protected:
     void SetUp() override
     {
@@ -514,7 +515,7 @@ protected:
 
 // Help on the print screen, inside the main window, and on the import screen, a window of
 // its own: each time the help window stands over the screen and belongs to its window.
-TEST_F(HelpWindowOnADesktop, TheHelpWindowStandsOverTheScreenThatAskedAndStaysInFrontOfIt)
+TEST_F(ProgramReadOnADesktop, TheHelpWindowStandsOverTheScreenThatAskedAndStaysInFrontOfIt)
 {
     // Print Forms > Print Tax Forms.
     ASSERT_TRUE(program.activateMain());
@@ -533,6 +534,38 @@ TEST_F(HelpWindowOnADesktop, TheHelpWindowStandsOverTheScreenThatAskedAndStaysIn
     ASSERT_TRUE(import);
     ASSERT_TRUE(press(QStringLiteral("Help")));
     checkHelpWindow(QStringLiteral("Importing data"), *import, inner(*import));
+}
+
+// The Tax Forms menu on the 1366 x 768 screen: every item in one column, inside the
+// screen, the transmittals under their heading.
+TEST_F(ProgramReadOnADesktop, TheTaxFormsMenuStandsInOneColumnInsideTheScreen)
+{
+    ASSERT_TRUE(program.activateMain());
+    ASSERT_TRUE(session.keys({QStringLiteral("alt+u"), QStringLiteral("Left"), QStringLiteral("Left"),
+                              QStringLiteral("Left"), QStringLiteral("Left")}));
+    const QString application = QStringLiteral("Tallyform for 2015");
+    const auto any = [](const QString&) { return true; };
+    reader.waitFor(application, ScreenReader::Role::MenuItem,
+                   [](const QString& read) { return read == QLatin1String("W-3C"); }, kWindowMs);
+    QHash<QString, QRect> places;
+    for (const ScreenReader::Object& item : reader.find(application, ScreenReader::Role::MenuItem, any))
+        places.insert(item.name, item.place);
+    for (const char* name : {"Tax Forms", "Nonemployee Forms:", "1098", "1099-MISC", "W-2", "1095-C", "Transmittal Forms:", "1094-B",
+                             "1096", "W-3", "W-3C"})
+        ASSERT_TRUE(places.contains(QString::fromLatin1(name))) << name << " is not read among " << places.size();
+    const int column = places.value(QStringLiteral("1098")).x();
+    const QRect area = workArea();
+    // The menu bar's titles are read as menu items too: the menu's own stand below them.
+    const int menuBar = places.value(QStringLiteral("Tax Forms")).bottom();
+    for (auto it = places.cbegin(); it != places.cend(); ++it) {
+        if (it.value().top() <= menuBar)
+            continue;
+        EXPECT_EQ(it.value().x(), column) << it.key().toStdString() << " at " << it.value().x() << "," << it.value().y() << " " << it.value().width() << "x" << it.value().height();
+        EXPECT_TRUE(area.contains(it.value())) << it.key().toStdString();
+    }
+    EXPECT_LT(places.value(QStringLiteral("Transmittal Forms:")).y(), places.value(QStringLiteral("1094-B")).y());
+    EXPECT_LT(places.value(QStringLiteral("1094-B")).y(), places.value(QStringLiteral("W-3C")).y());
+    ASSERT_TRUE(session.keys({QStringLiteral("Escape"), QStringLiteral("Escape")}));
 }
 
 } // namespace
