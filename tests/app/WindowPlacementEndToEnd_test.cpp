@@ -11,6 +11,9 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QStyleOptionTitleBar>
 #include <QPointer>
 #include <QScreen>
 #include <QSet>
@@ -18,6 +21,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <functional>
 #include <string>
 
 #include "Eventually.h"
@@ -89,6 +93,27 @@ bool toldItsOwner(const QWidget& shown)
     default:
         return false;
     }
+}
+
+// Whether a window's title shows whole on its title bar: the title in the bold face a
+// title bar shows it in, against the room the platform's style leaves it beside the
+// window's icon and buttons on a bar as wide as the window's frame.
+bool titleFits(const QWidget& framed, int frameWidth, std::string& room)
+{
+    QStyleOptionTitleBar bar;
+    bar.initFrom(&framed);
+    bar.rect = QRect(0, 0, frameWidth, 24);
+    bar.text = framed.windowTitle();
+    bar.icon = framed.windowIcon();
+    bar.titleBarFlags = framed.windowFlags();
+    bar.titleBarState = 0;
+    bar.subControls = QStyle::SC_All;
+    const QRect label = framed.style()->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarLabel, &framed);
+    QFont bold = QApplication::font("QMdiSubWindowTitleBar");
+    bold.setBold(true);
+    const int needs = QFontMetrics(bold).horizontalAdvance(bar.text);
+    room = std::to_string(needs) + " pixels of title for " + std::to_string(label.width());
+    return needs <= label.width();
 }
 
 HelpWindow* shownHelpWindow()
@@ -212,6 +237,50 @@ protected:
         }
     }
 
+    // Each item of the menus chosen in turn, without an e-file account and again with one
+    // (which enables the items that need it), `check` run on what it opened before that is
+    // closed; a window shown modally is checked while it waits, then cancelled. Exit is
+    // not chosen. `chosen` gets the items chosen.
+    void chooseEveryMenuItem(const std::function<void(const std::string& where)>& check, QSet<QString>& chosen)
+    {
+        QList<const MenuEntry*> items;
+        collectItems(MainMenuBar(), items);
+        std::string where;
+        QTimer modalWatch;
+        QObject::connect(&modalWatch, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal)
+                return;
+            check(where + " (shown modally)");
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->reject();
+            else
+                modal->close();
+        });
+        modalWatch.start(100);
+        const auto chooseEachItem = [&] {
+            loadWithNavigator();
+            sizeMainWindow(*window);
+            for (const MenuEntry* item : items) {
+                QAction* action = window->menuItem(item->Control);
+                ASSERT_NE(action, nullptr) << item->Control.toStdString();
+                if (item->Control == QLatin1String("mnuExit") || !action->isEnabled())
+                    continue;
+                where = item->Control.toStdString();
+                prompter.answers.clear();
+                action->trigger();
+                settle();
+                check(where);
+                closeOtherWindows();
+                chosen.insert(item->Control);
+            }
+        };
+        chooseEachItem();
+        exec(QStringLiteral("UPDATE EfileAccount SET AccountCreated = '-1', UserID = '12345678-0001', "
+                            "PartnerWebAddress = 'https://partner.example.com/Secure/PrintForms.aspx'"));
+        chooseEachItem();
+    }
+
     QList<QPointer<QWidget>> checkedNow;
     int windowsChecked = 0;
     int helpAsked = 0;
@@ -267,45 +336,50 @@ TEST_F(WindowPlacement, TheHelpWindowStandsOverEachScreenThatAsksForIt)
 // prompter's).
 TEST_F(WindowPlacement, EveryWindowAMenuItemOpensStandsInsideTheScreenInFrontOfTheMainWindow)
 {
-    QList<const MenuEntry*> items;
-    collectItems(MainMenuBar(), items);
-    std::string where;
-    QTimer modalWatch;
-    QObject::connect(&modalWatch, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal)
-            return;
-        checkShownWindows(where + " (shown modally)");
-        if (auto* dialog = qobject_cast<QDialog*>(modal))
-            dialog->reject();
-        else
-            modal->close();
-    });
-    modalWatch.start(100);
     QSet<QString> chosen;
-    const auto chooseEachItem = [&] {
-        loadWithNavigator();
-        sizeMainWindow(*window);
-        for (const MenuEntry* item : items) {
-            QAction* action = window->menuItem(item->Control);
-            ASSERT_NE(action, nullptr) << item->Control.toStdString();
-            if (item->Control == QLatin1String("mnuExit") || !action->isEnabled())
-                continue;
-            where = item->Control.toStdString();
-            prompter.answers.clear();
-            action->trigger();
-            settle();
-            checkShownWindows(where);
-            closeOtherWindows();
-            chosen.insert(item->Control);
-        }
-    };
-    chooseEachItem();
-    exec(QStringLiteral("UPDATE EfileAccount SET AccountCreated = '-1', UserID = '12345678-0001', "
-                        "PartnerWebAddress = 'https://partner.example.com/Secure/PrintForms.aspx'"));
-    chooseEachItem();
+    chooseEveryMenuItem([&](const std::string& where) { checkShownWindows(where); }, chosen);
     EXPECT_GT(chosen.size(), 45);
     EXPECT_GE(windowsChecked, 10);
+}
+
+// The main window as a 1366 x 768 screen holds it, less its task bar and title bar.
+class WindowTitles : public WindowPlacement {
+protected:
+    void sizeMainWindow(frmMain& main) override
+    {
+        main.showNormal();
+        main.resize(1366, 708);
+        settle();
+    }
+
+    // Each screen of the workspace shown now, its title whole on its title bar.
+    void checkWorkspaceTitles(const std::string& where)
+    {
+        for (QMdiSubWindow* frame : window->MDIClient->subWindowList()) {
+            if (!frame->isVisible())
+                continue;
+            ++titlesChecked;
+            std::string room;
+            EXPECT_TRUE(titleFits(*frame, frame->width(), room))
+                << where << ": \"" << frame->windowTitle().toStdString() << "\": " << room;
+        }
+    }
+    int titlesChecked = 0;
+};
+
+// In a main window on a 1366 x 768 screen, every screen of the workspace shows its title
+// whole: the screens of the walk with the navigator beside them, and what the menus open.
+TEST_F(WindowTitles, EveryWorkspaceWindowOfTheWalkShowsItsTitleWhole)
+{
+    forEachWindow([&](QWidget*, const std::string& where) { checkWorkspaceTitles(where); });
+    EXPECT_GT(titlesChecked, 40);
+}
+
+TEST_F(WindowTitles, EveryWorkspaceWindowAMenuItemOpensShowsItsTitleWhole)
+{
+    QSet<QString> chosen;
+    chooseEveryMenuItem([&](const std::string& where) { checkWorkspaceTitles(where); }, chosen);
+    EXPECT_GT(titlesChecked, 20);
 }
 
 } // namespace
