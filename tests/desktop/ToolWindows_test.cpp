@@ -18,6 +18,7 @@
 #include "DesktopSession.h"
 #include "DesktopTest.h"
 #include "ProgramUnderTest.h"
+#include "ReadProgram.h"
 #include "ScreenReader.h"
 
 namespace {
@@ -427,29 +428,16 @@ TEST_F(ToolWindowsTest, PreviewWindowsStandInsideTheScreenOnceFramed)
 
 // The program read as a screen reader reads it, so that its buttons are found where they
 // show.
-class ProgramReadOnADesktop : public ToolWindowsTest {
+class ProgramReadOnADesktop : public ReadProgram<ToolWindowsTest> {
 protected:
-    void SetUp() override
+    // The help pages beside the program, as the program installs them.
+    void beforeStart() override
     {
-        ToolWindowsTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        ASSERT_TRUE(runtime.isValid());
-        if (!reader.start(runtime.path())) {
-            if (qEnvironmentVariable("TALLYFORM_DESKTOP_TESTS") == QLatin1String("required"))
-                FAIL() << reader.error().toStdString();
-            GTEST_SKIP() << reader.error().toStdString();
-        }
-        QProcessEnvironment readable;
-        reader.addTo(readable);
-        program.addEnvironment(readable);
-        // The help pages beside the program, as the program installs them.
         const QDir shipped(QStringLiteral(HELP_PAGES));
         const QString pages = inProgramFolder(QStringLiteral("Tallyform2015.help"));
         ASSERT_TRUE(QDir().mkpath(pages));
         for (const QString& page : shipped.entryList(QDir::Files))
             ASSERT_TRUE(QFile::copy(shipped.filePath(page), pages + QLatin1Char('/') + page));
-        ASSERT_TRUE(program.start());
     }
     QStringList clientsNeeded() const override
     {
@@ -508,9 +496,6 @@ protected:
         EXPECT_FALSE(shownWindow(help->id));
     }
 
-    QTemporaryDir runtime;
-    ScreenReader reader;
-    ProgramUnderTest program{session};
 };
 
 // Help on the print screen, inside the main window, and on the import screen, a window of

@@ -18,6 +18,7 @@
 #include "FakePrompter.h"
 #include "IniSettings.h"
 #include "ProgramUnderTest.h"
+#include "ReadProgram.h"
 #include "RecordSet.h"
 #include "ScreenReader.h"
 
@@ -37,25 +38,8 @@ constexpr int kFirstPayerX = 128, kFirstPayerY = 94;
 const QString kProgram = QStringLiteral("Tallyform for 2015");
 using Role = ScreenReader::Role;
 
-class UndeleteOnADesktop : public DesktopTest {
+class UndeleteOnADesktop : public ReadProgram<DesktopTest> {
 protected:
-    void SetUp() override
-    {
-        DesktopTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        ASSERT_TRUE(runtime.isValid());
-        if (!reader.start(runtime.path())) {
-            // No accessibility bus to read the program with (at-spi2-core missing).
-            if (qEnvironmentVariable("TALLYFORM_DESKTOP_TESTS") == QLatin1String("required"))
-                FAIL() << reader.error().toStdString();
-            GTEST_SKIP() << reader.error().toStdString();
-        }
-        QProcessEnvironment readable;
-        reader.addTo(readable);
-        program.addEnvironment(readable);
-        ASSERT_TRUE(program.start());
-    }
     // The testing data file: its first payer has three finished 1099-MISC returns.
     bool onTestingData() const override { return true; }
     QStringList clientsNeeded() const override { return {QStringLiteral("xdotool"), QStringLiteral("dbus-daemon")}; }
@@ -146,6 +130,19 @@ protected:
         return deleteButton->place;
     }
 
+    // The voided return back without a question: the button at the Delete button's place
+    // reads "Delete" again, and the payer has its three returns.
+    void expectTheReturnBack(const QRect& deletePlace)
+    {
+        EXPECT_FALSE(session.waitForWindow(QStringLiteral("1099-MISC"), kQuietMs)) << "a message came";
+        const std::optional<ScreenReader::Object> deleteAgain = theButton(QStringLiteral("Delete"));
+        ASSERT_TRUE(deleteAgain);
+        EXPECT_EQ(deleteAgain->place, deletePlace);
+        EXPECT_FALSE(buttonShows(QStringLiteral("Undelete")));
+        EXPECT_EQ(storedReturns(), 3);
+        EXPECT_TRUE(program.running());
+    }
+
     // The screen's VOID box: the text box just left of the caption "VOID", on its line.
     std::optional<ScreenReader::Object> theVoidBox()
     {
@@ -171,9 +168,6 @@ protected:
         return nearest;
     }
 
-    QTemporaryDir runtime;
-    ScreenReader reader;
-    ProgramUnderTest program{session};
 };
 
 TEST_F(UndeleteOnADesktop, TheScreensButtonReadsUndeleteAfterAVoidAndAClickOnItBringsTheReturnBack)
@@ -194,13 +188,7 @@ TEST_F(UndeleteOnADesktop, TheScreensButtonReadsUndeleteAfterAVoidAndAClickOnItB
     EXPECT_EQ(storedReturns(), 2);
 
     click(undelete->centre());
-    EXPECT_FALSE(session.waitForWindow(QStringLiteral("1099-MISC"), kQuietMs)) << "a message came";
-    const std::optional<ScreenReader::Object> deleteAgain = theButton(QStringLiteral("Delete"));
-    ASSERT_TRUE(deleteAgain);
-    EXPECT_EQ(deleteAgain->place, *deletePlace);
-    EXPECT_FALSE(buttonShows(QStringLiteral("Undelete")));
-    EXPECT_EQ(storedReturns(), 3);
-    EXPECT_TRUE(program.running());
+    expectTheReturnBack(*deletePlace);
 }
 
 // After the void, a real click on the emptied screen's VOID box presses the button that
@@ -217,13 +205,7 @@ TEST_F(UndeleteOnADesktop, AClickOnTheVoidBoxAfterAVoidBringsTheReturnBack)
     const std::optional<ScreenReader::Object> voidBox = theVoidBox();
     ASSERT_TRUE(voidBox);
     click(voidBox->centre());
-    EXPECT_FALSE(session.waitForWindow(QStringLiteral("1099-MISC"), kQuietMs)) << "a message came";
-    const std::optional<ScreenReader::Object> deleteAgain = theButton(QStringLiteral("Delete"));
-    ASSERT_TRUE(deleteAgain);
-    EXPECT_EQ(deleteAgain->place, *deletePlace);
-    EXPECT_FALSE(buttonShows(QStringLiteral("Undelete")));
-    EXPECT_EQ(storedReturns(), 3);
-    EXPECT_TRUE(program.running());
+    expectTheReturnBack(*deletePlace);
 }
 
 } // namespace
