@@ -79,15 +79,14 @@ QStringList ImportErrorHeadings()
     return {QStringLiteral("SSN"),       QStringLiteral("First Name"), QStringLiteral("Middle Name"),
             QStringLiteral("Last Name"), QStringLiteral("Name 2"),     QStringLiteral("Address 1"),
             QStringLiteral("Address 2"), QString(),                    QStringLiteral("City"),
-            QStringLiteral("State"),     QStringLiteral("Zip Code"),   QStringLiteral("Telephone"),
-            QStringLiteral("Explanation")};
+            QStringLiteral("State"),     QStringLiteral("Zip Code"),   QStringLiteral("Telephone")};
 }
 
 std::vector<QStringList> ImportErrorRows(DBObj& db, const ImportErrorList& list)
 {
     return readRows(db,
                     QStringLiteral("SELECT SSN, FirstName, MidName, LastName, EmpName2, Address1, Address2, '', "
-                                   "City, State, Zip, Phone, Notes FROM TempPayeeErr")
+                                   "City, State, Zip, Phone FROM TempPayeeErr")
                         + kListCondition + QStringLiteral(" ORDER BY SSN"),
                     listParams(list));
 }

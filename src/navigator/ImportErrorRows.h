@@ -34,8 +34,7 @@ std::vector<ErrorPayer> LoadErrorPayers(DBObj& db);
 // empty text).
 QStringList LoadErrorFileTypes(DBObj& db, qint64 companyId);
 
-// The grid's column headings, in order; one column has no heading and shows nothing. The
-// last is the explanation of why the row was not imported, which the report prints too.
+// The grid's column headings, in order; one column has no heading and shows nothing.
 QStringList ImportErrorHeadings();
 // The rows of the list, ordered by TIN, each as the grid's cells in heading order.
 std::vector<QStringList> ImportErrorRows(DBObj& db, const ImportErrorList& list);

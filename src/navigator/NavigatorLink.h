@@ -51,9 +51,8 @@ public:
     virtual void DisableNewAndDelete() {}
 };
 
-// A count panel's caption, its noun agreeing with the count as the navigator's other
-// counters do: "0 records", "1 record", "2 records".
+// A count panel's caption: "0 record", "1 record", "2 records".
 inline QString RecordCountText(qsizetype count)
 {
-    return QString::number(count) + (count == 1 ? QStringLiteral(" record") : QStringLiteral(" records"));
+    return QString::number(count) + (count < 2 ? QStringLiteral(" record") : QStringLiteral(" records"));
 }

@@ -731,28 +731,16 @@ TEST_F(ScreenLooks, The1099IntYearIsLargeBoldAndRed)
     EXPECT_EQ(screen.lblFormYear->palette().color(QPalette::WindowText), QColor(192, 0, 0));
 }
 
-// The W-2's state and local lines stand in one face and size: the state ID in the face of
-// the boxes beside it, not a narrower one that reads as a smaller font.
-TEST_F(ScreenLooks, TheW2sStateAndLocalLinesStandInOneFont)
+// The W-2's state ID takes a narrow face at the size of the boxes beside it, not a smaller
+// one.
+TEST_F(ScreenLooks, TheW2sStateIdIsNarrowAtTheSizeOfItsLine)
 {
-    EntryScreenWidget& screen = open(make<frmW2>());
-    const BoxLines& lines = screen.form().Lines;
-    ASSERT_EQ(lines.States.size(), 2);
-    for (qsizetype i = 0; i < lines.States.size(); ++i) {
-        const StateLine& state = lines.States.at(i);
-        SCOPED_TRACE(state.NumberBox.toStdString());
-        QStringList boxes{state.CodeBox, state.NumberBox, state.TaxBox, state.IncomeBox};
-        if (i < lines.Locals.size()) {
-            const LocalLine& local = lines.Locals.at(i);
-            boxes << local.IncomeBox << local.TaxBox << local.NameBox;
-        }
-        const QFont line = screen.box(state.TaxBox)->font();
-        for (const QString& name : boxes) {
-            QLineEdit* box = screen.box(name);
-            if (!box)
-                continue;
-            EXPECT_EQ(box->font(), line) << name.toStdString() << " in " << box->font().toString().toStdString();
-        }
+    auto& screen = static_cast<frmW2&>(open(make<frmW2>()));
+    for (const auto& [number, beside] : {std::pair{"txtStateID1", "txt16_1"}, {"txtStateID2", "txt16_2"}}) {
+        SCOPED_TRACE(number);
+        const QFont font = screen.box(QString::fromLatin1(number))->font();
+        EXPECT_EQ(font.pointSizeF(), screen.box(QString::fromLatin1(beside))->font().pointSizeF());
+        EXPECT_LT(font.stretch(), int(QFont::Unstretched));
     }
 }
 

@@ -354,7 +354,7 @@ TEST_F(W3Screen, MethodChoiceLoadsTheW3AndTheSaveWritesIt)
     EXPECT_EQ(box("txtC")->text(), QStringLiteral("1"));
     EXPECT_EQ(box("txt16")->text(), QStringLiteral("1,000.00"));
     EXPECT_EQ(navigator.lower.size(), 1u);
-    EXPECT_EQ(navigator.counts, (QStringList{"0 records", "1 record"}));
+    EXPECT_EQ(navigator.counts, (QStringList{"0 record", "1 record"}));
     EXPECT_EQ(screen->cboState->count(), 2);
     EXPECT_FALSE(screen->bChange());
 

@@ -226,7 +226,7 @@ TEST_F(W3Totals, TheStateChoiceListsEachStateOnce)
     EXPECT_EQ(StateDupeRemove(StateListW3(db, QStringLiteral("12-3456789"), QStringLiteral("P"))),
               (QStringList{"", "AK", "ca", "NY", "TX", "WA"}));
     EXPECT_EQ(StateDupeRemove({"", "ca", "NY", "CA", "ny", "TX"}), (QStringList{"", "ca", "NY", "TX"}));
-    for (const auto& [n, text] : std::vector<std::pair<int, const char*>>{{0, "0 records"}, {1, "1 record"}, {2, "2 records"}})
+    for (const auto& [n, text] : std::vector<std::pair<int, const char*>>{{0, "0 record"}, {1, "1 record"}, {2, "2 records"}})
         EXPECT_EQ(RecordCountText(n), QLatin1String(text));
 }
 

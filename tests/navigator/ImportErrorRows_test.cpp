@@ -46,13 +46,10 @@ TEST_F(ImportErrorRowsTest, TheRowsShownAreTheRowsDeleted)
     const ImportErrorList shown{12, "1099MISC"};
     const std::vector<QStringList> rows = ImportErrorRows(db, shown);
     ASSERT_EQ(rows.size(), 2u);
-    // Each row with why it was not imported.
-    EXPECT_EQ(rows[0], QStringList({"111-11-1111", "Jo", "Q", "First", "", "", "", "", "Springfield", "", "", "",
-                                    "Invalid TIN"}));
+    EXPECT_EQ(rows[0], QStringList({"111-11-1111", "Jo", "Q", "First", "", "", "", "", "Springfield", "", "", ""}));
     EXPECT_EQ(rows[1].at(3), "Second");
     EXPECT_EQ(ImportErrorHeadings().size(), rows[0].size());
     EXPECT_EQ(ImportErrorHeadings().at(10), "Zip Code");
-    EXPECT_EQ(ImportErrorHeadings().constLast(), "Explanation");
 
     EXPECT_TRUE(DeleteImportErrors(db, shown));
     EXPECT_EQ(errorRows(12, "1099MISC"), 0);

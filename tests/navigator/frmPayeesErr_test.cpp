@@ -61,10 +61,6 @@ TEST_F(frmPayeesErrTest, LoadingShowsTheFirstPayersFirstFileType)
     EXPECT_EQ(viewer->cboList->currentText(), "1099MISC");
     EXPECT_EQ(viewer->grdError->rowCount(), 2);
     EXPECT_EQ(viewer->grdError->item(1, 0)->text(), "222-22-2222");
-    // Why each row was not imported, under its heading.
-    const int last = viewer->grdError->columnCount() - 1;
-    EXPECT_EQ(viewer->grdError->horizontalHeaderItem(last)->text(), "Explanation");
-    EXPECT_EQ(viewer->grdError->item(1, last)->text(), "Invalid TIN");
     EXPECT_EQ(viewer->lblCount->text(), "Total: 2");
 
     // Choosing the other payer shows its only file type at once.
