@@ -58,9 +58,8 @@ protected:
         addPayer(kPayer, QStringLiteral("Acme Supply"), kPayerTin);
     }
 
-    // A new recipient and its return saved from the form's screen values, the account box
-    // left as the user leaves it; the recipient's key.
-    qint64 saveFromScreen(const ReturnForm& form, const QString& tin, const QString& account, const QString& suffix)
+    // The boxes a return screen holds for a return of payer 7 to a recipient "Lee".
+    static ReturnValues screenValues(const ReturnForm& form, const QString& tin, const QString& suffix)
     {
         ReturnValues values(*form.Boxes);
         values.CompanyId = QString::number(kPayer);
@@ -70,6 +69,14 @@ protected:
         values.setText(form.TinBox, tin);
         values.setText(form.LastNameBox, QStringLiteral("Lee"));
         values.setText(form.SuffixBox, suffix);
+        return values;
+    }
+
+    // A new recipient and its return saved from the form's screen values, the account box
+    // left as the user leaves it; the recipient's key.
+    qint64 saveFromScreen(const ReturnForm& form, const QString& tin, const QString& account, const QString& suffix)
+    {
+        ReturnValues values = screenValues(form, tin, suffix);
         values.setText(form.AccountBox, form.AccountLeaveDropsApostrophes ? AccountLeft(account) : account);
         if (!form.RemovedWhenEmptyBox.isEmpty())
             values.setText(form.RemovedWhenEmptyBox, QStringLiteral("12/31/2015"));
@@ -81,16 +88,8 @@ protected:
     // boxes into the recipient's other returns.
     void saveOtherForm(const ReturnForm& form, qint64 persId, const QString& tin, const QString& suffix)
     {
-        insertRow(QStringLiteral("Person"), {{"COMPANYID", kPayer}, {"PersID", persId}, {"SSN", tin}});
-        ReturnValues values(*form.Boxes);
-        values.CompanyId = QString::number(kPayer);
+        ReturnValues values = screenValues(form, tin, suffix);
         values.PersId = QString::number(persId);
-        values.TinIsSsn = true;
-        values.setText(form.PayerNameBox, QStringLiteral("Acme Supply"));
-        values.setText(form.PayerTinBox, kPayerTin);
-        values.setText(form.TinBox, tin);
-        values.setText(form.LastNameBox, QStringLiteral("Lee"));
-        values.setText(form.SuffixBox, suffix);
         EXPECT_TRUE(SaveNewReturn(db, form, values, ReturnContext(form, kPayer), false));
     }
 
