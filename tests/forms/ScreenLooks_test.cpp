@@ -43,6 +43,7 @@
 #include "frm5498MSA.h"
 #include "frm1099MISC.h"
 #include "frm1099R.h"
+#include "frm1099S.h"
 #include "frm3921.h"
 #include "frm3922.h"
 #include "frmW2.h"
@@ -868,6 +869,8 @@ TEST_F(ScreenLooks, EnteringABoxSelectsItsTextOnlyWhereItsFormSaysSo)
         {"3921", make<frm3921>(), "txtVoid", false},           {"W-2", make<frmW2>(), "txtVoid", false},
         {"1099-Q", make<frm1099Q>(), "txtTrustee", false},     {"1099-Q", make<frm1099Q>(), "txtESA", false},
         {"1099-Q", make<frm1099Q>(), "txtPrivate", false},     {"W-2", make<frmW2>(), "txtRetire", false},
+        {"1099-S", make<frm1099S>(), "txtVoid", false},        {"1099-S", make<frm1099S>(), "txtCorrected", true},
+        {"1098", make<frm1098>(), "txtVoid", false},           {"1098", make<frm1098>(), "txtCorrected", true},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(std::string(each.form) + " " + each.box);
