@@ -1381,3 +1381,49 @@ TEST_F(PayerScreens, ThePayerLineLiesOverItsListAndTheRecipientButtonBesideTheRe
     overview->close();
     dispose(overview);
 }
+
+// ToggleBlinkFlag returns the phase it is given and sets the flag it is handed to the
+// opposite.
+TEST(ToggleBlinkFlag, ReturnsTheOldPhaseAndFlipsIt)
+{
+    bool state = true;
+    EXPECT_TRUE(ToggleBlinkFlag(state, state));
+    EXPECT_FALSE(ToggleBlinkFlag(state, state));
+    EXPECT_TRUE(ToggleBlinkFlag(state, state));
+    EXPECT_FALSE(state);
+    // A separate flag is left alone; the shared state becomes its opposite.
+    const bool separate = false;
+    gBlinkState = false;
+    EXPECT_FALSE(ToggleBlinkFlag(separate, gBlinkState));
+    EXPECT_TRUE(gBlinkState);
+}
+
+// The payer and recipient screens blink in the one phase every blinking screen shares: a
+// screen's blink goes on from the phase the last blink, on any screen, left.
+TEST_F(PayerScreens, ThePayerAndRecipientScreensBlinkInOneSharedPhase)
+{
+    // Whether the empty box is red after each of the three blink steps.
+    const auto blink = [](QLineEdit* empty, const std::function<void()>& tick) {
+        QList<bool> red;
+        for (int step = 0; step < 3; ++step) {
+            tick();
+            red << (empty->palette().color(QPalette::Base) == QColor(255, 0, 0));
+        }
+        return red;
+    };
+    gBlinkState = true;
+    frmCompany payer(db, prompter, nullptr);
+    ASSERT_TRUE(payer.txtTIN->text().isEmpty());
+    EXPECT_EQ(blink(payer.txtTIN, [&] { payer.Timer1_Timer(); }), (QList<bool>{true, false, true}));
+    EXPECT_FALSE(gBlinkState);
+
+    frmEmployees recipient(db, prompter, nullptr);
+    ASSERT_TRUE(recipient.txtFName->text().isEmpty());
+    EXPECT_EQ(blink(recipient.txtFName, [&] { recipient.Timer1_Timer(); }),
+              (QList<bool>{false, true, false}));
+    EXPECT_TRUE(gBlinkState);
+
+    frmCompany again(db, prompter, nullptr);
+    EXPECT_EQ(blink(again.txtTIN, [&] { again.Timer1_Timer(); }), (QList<bool>{true, false, true}));
+    EXPECT_FALSE(gBlinkState);
+}
