@@ -11,6 +11,7 @@
 
 #include "EfileAccountStore.h"
 #include "EfileCredentialMask.h"
+#include "EfileLogSecrets.h"
 #include "EfileRequestLog.h"
 #include "EfileRequests.h"
 #include "OpenDataFile.h"
@@ -399,6 +400,33 @@ TEST(EfileRequestTextTest, TheLoggedFormsHideThePasswordTokensAndResetLinks)
     EXPECT_FALSE(masked.contains(QLatin1String("SECRETTOKEN")));
     EXPECT_FALSE(masked.contains(QLatin1String("x.example")));
     EXPECT_TRUE(masked.contains(QLatin1String("\"UserId\":\"u\"")));
+}
+
+// The installation's product key is no credential of the service: a log-in request and
+// a reply keep it readable in the log, while the password and a key of the service
+// beside it are masked.
+TEST(EfileRequestTextTest, TheLogKeepsTheProductKeyAndMasksThePasswordAndTheServicesKeys)
+{
+    const QString productKey = QStringLiteral("TF-2015-PK-7731");
+    const QString request = BuildRequestText(LoginRequestMembers(productKey, QStringLiteral("TFXL"), QStringLiteral("G-1"),
+                                                                 QStringLiteral("a@b.com"), QStringLiteral("Secret#99")));
+    const QString reply = QStringLiteral(R"({"R":{"productKey":"TF-2015-PK-7731","apiKey":"S3CR3T"}})");
+    EfileLogSecrets secrets;
+    secrets.addSecret(QStringLiteral("Secret#99"));
+    const QTemporaryDir folder;
+    const QString programFolder = folder.path() + QLatin1Char('/');
+    ASSERT_TRUE(AppendEfileLogBlock(programFolder,
+                                    AccountLogBlock(QStringLiteral("[RETRIEVE ACCOUNT]"), QString(),
+                                                    QStringLiteral("https://s.example/api"), request, reply),
+                                    secrets));
+    QFile log(EfileLogPath(programFolder));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray written = log.readAll();
+    EXPECT_TRUE(written.contains("REQUEST = {\t\"productKey\": \"TF-2015-PK-7731\",\t\"productName\": \"TFXL\",")) << written.constData();
+    EXPECT_TRUE(written.contains("\"password\": \"********\"}")) << written.constData();
+    EXPECT_TRUE(written.contains(R"(RESPONSE = {"R":{"productKey":"TF-2015-PK-7731","apiKey":"********"}})")) << written.constData();
+    EXPECT_FALSE(written.contains("Secret#99"));
+    EXPECT_FALSE(written.contains("S3CR3T"));
 }
 
 // Every name the mask promises in every shape a secret can stand in: the secret alone

@@ -66,8 +66,11 @@ struct SecretName {
 // password reset link; the keys of reset and sign-in links ("k", "key": alone, "Key"
 // names a pair's name, not a secret); and any password, pass phrase, token, secret,
 // credential, authorization, cookie, key or PIN, in any case and spelling. "pass"
-// counts only as a whole name, never inside "passed" or "compass".
+// counts only as a whole name, never inside "passed" or "compass". The installation's
+// product key names none: it is no credential of the service but the name the
+// installation gives itself in every request, which the account screen shows.
 constexpr SecretName kSecretNames[] = {
+    {"productkey", NameFit::Whole, SecretKind::None},
     {"tokenpair", NameFit::Whole, SecretKind::Service},
     {"passwordresetlink", NameFit::Whole, SecretKind::Service},
     {"tn", NameFit::Whole, SecretKind::Service},
