@@ -1250,22 +1250,10 @@ TEST_F(WorkbookTest, AnXlsSheetIsReadAsItsRecordsHoldItOrRefusedNamingTheDamaged
 // import sheet, nor a sheet whose records the place falls in, nor no sheet.
 TEST_F(WorkbookTest, AnXlsWhoseOtherSheetIsPlacedAwayFromItsRecordsReadsTheImportSheetWhole)
 {
-    QList<XlsCell> cells;
-    QList<XlsCell> notes;
-    QList<XlsCell> more;
-    for (quint16 r = 0; r < 20; ++r) {
-        cells.append({r, 0, XlsCell::Label, QStringLiteral("NAME%1").arg(r)});
-        cells.append({r, 1, XlsCell::Text, QStringLiteral("400-12-%1").arg(3400 + r)});
-        cells.append({r, 2, XlsCell::Number, {}, 12.5 + r});
-        notes.append({r, 0, XlsCell::Label, QStringLiteral("NOTE%1").arg(r)});
-        notes.append({r, 1, XlsCell::Text, QStringLiteral("T%1").arg(r)});
-        notes.append({r, 2, XlsCell::Number, {}, double(r)});
-        more.append({r, 0, XlsCell::Text, QStringLiteral("M%1").arg(r)});
-    }
-    const XlsSheet returns{QStringLiteral("Returns"), cells};
-    const XlsSheet notesSheet{QStringLiteral("Notes"), notes};
+    const XlsSheet returns = XlsImportSheet(QStringLiteral("Returns"));
+    const XlsSheet notesSheet = XlsNotesSheet(QStringLiteral("Notes"));
     const XlsSheet sheet3{QStringLiteral("Sheet3"), {{0, 0, XlsCell::Label, QStringLiteral("S")}}};
-    const XlsSheet moreSheet{QStringLiteral("More"), more};
+    const XlsSheet moreSheet = XlsNotesSheet(QStringLiteral("More"));
     const QList<QList<XlsSheet>> books = {
         {notesSheet, sheet3, returns}, {returns, sheet3, notesSheet}, {sheet3, returns, notesSheet},
         {returns, notesSheet},         {notesSheet, returns},         {notesSheet, sheet3, moreSheet, returns},
@@ -1280,14 +1268,7 @@ TEST_F(WorkbookTest, AnXlsWhoseOtherSheetIsPlacedAwayFromItsRecordsReadsTheImpor
         const SheetRead soundRead = ReadWorkbookSheet(path, returns.name);
         ASSERT_TRUE(soundRead.ok()) << soundRead.detail.toStdString();
         ASSERT_EQ(soundRead.rows.size(), 20);
-        // Where the globals keep each sheet's place: the offset in its BOUNDSHEET.
-        QList<qsizetype> placeAt;
-        qsizetype at = 0;
-        for (const BiffRecord& record : book.globals) {
-            if (record.type == XlsRecord::BoundSheet)
-                placeAt.append(at + 4);
-            at += 4 + record.data.size();
-        }
+        const QList<qsizetype> placeAt = XlsSheetPlaceFields(book);
         // The places inside each sheet's records: every record of the import sheet past
         // its BOF and a byte in every eleven, the first records of the others and a byte in
         // every thirty-seven.
