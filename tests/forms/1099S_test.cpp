@@ -13,6 +13,7 @@
 #include "EntryScreenFixture.h"
 #include "PrintForms.h"
 #include "PrintStaging.h"
+#include "frm1098.h"
 #include "frm1099S.h"
 #include "mod1096.h"
 #include "mod1099S.h"
@@ -389,6 +390,36 @@ TEST_F(Frm1099SScreen, NewSaveReloadVoidAndUndelete)
     screen->SetVoidMark(QString());
     screen->Update1099S();
     EXPECT_EQ(count(QStringLiteral("1099S")), 0);
+}
+
+// The VOID box of the 1099-S and of the 1098 has no entry step: the click that enters it
+// marks it and leaves the mark unselected. Tab from it goes on to CORRECTED, whose entry
+// selects its mark.
+template <typename Screen>
+class VoidMarkEntry : public EntryScreenFixture<Screen> {};
+using VoidMarkScreens = ::testing::Types<frm1099S, frm1098>;
+TYPED_TEST_SUITE(VoidMarkEntry, VoidMarkScreens);
+
+TYPED_TEST(VoidMarkEntry, AClickEntersTheVoidBoxUnselectedAndTabGoesOnToCorrected)
+{
+    this->showActive();
+    QLineEdit* voidMark = this->screen->txtVoid;
+    QLineEdit* corrected = this->screen->txtCorrected;
+    corrected->setText(QStringLiteral("X"));
+    this->screen->box(QStringLiteral("txtAcct"))->setFocus(Qt::TabFocusReason);
+    QTest::qWait(0);
+
+    QTest::mouseClick(voidMark, Qt::LeftButton);
+    QTest::qWait(0);
+    ASSERT_TRUE(voidMark->hasFocus());
+    EXPECT_EQ(voidMark->text(), QStringLiteral("X"));
+    EXPECT_EQ(this->navigator.deletePresses, 1);
+    EXPECT_EQ(voidMark->selectedText(), QString());
+
+    QTest::keyClick(voidMark, Qt::Key_Tab);
+    QTest::qWait(0);
+    ASSERT_TRUE(corrected->hasFocus());
+    EXPECT_EQ(corrected->selectedText(), QStringLiteral("X"));
 }
 
 } // namespace

@@ -33,6 +33,13 @@ Box bold(Box box)
     return box;
 }
 
+Box drawnIn(Box box, ScreenFace face, qreal points)
+{
+    box.Face = face;
+    box.Points = points;
+    return box;
+}
+
 Box mark(const QString& name, const QString& column, const QString& number, const QString& caption, bool marksChange)
 {
     Box b = row(name, column, BoxKind::Mark, BoxGroup::Return, BoxWrite::Update, 1);

@@ -54,6 +54,8 @@ std::function<QString(const QString&)> EmptiedWhenReading(const QString& words);
 Box work(const QString& name, BoxGroup group, int maxLength = 0);
 // The same row with its text shown bold.
 Box bold(Box box);
+// The same row with its text in `face` at `points` (the form's size when 0).
+Box drawnIn(Box box, ScreenFace face, qreal points = 0);
 
 // The rows with the boxes of the middle name, the suffix and the payer's telephone
 // stored exactly as they hold them (Box::StoresAsHeld), for a form

@@ -312,6 +312,10 @@ struct ReturnForm {
     // form where the form gives it (a box may give its own: Box::CaptionPoints); 0: the
     // screens' usual size.
     qreal CaptionPoints = 0;
+    // The face and point size of the boxes' text, where the form gives them (a box may
+    // give its own: Box::Face, Box::Points); none (0): the screens' usual face and size.
+    std::optional<ScreenFace> BoxFace;
+    qreal BoxPoints = 0;
     // A click on the CORRECTED box shows the correction notice first; only a few forms'
     // clicks do.
     bool CorrectionNotice = false;
