@@ -218,8 +218,11 @@ TEST_F(RenewedRows, OnlyRowsThatDifferAreWrittenAfresh)
             insertRow(QStringLiteral("ControlID"), {{"CompanyID", 5}, {"PersID", 3}, {"ClientID", "1"},
                                                     {"TaxForm", "1098"}, {"AccountNumber", account.stored}});
         const qint64 before = changes();
-        ASSERT_TRUE(RecordControlID(db, QStringLiteral("1098"), 5, 3, QStringLiteral("1"),
-                                    QString::fromLatin1(account.account)));
+        ReturnValues saved = valuesOf(Form1098(), {{Form1098().AccountBox, QString::fromLatin1(account.account)}});
+        saved.CompanyId = QStringLiteral("5");
+        saved.PersId = QStringLiteral("3");
+        saved.IdClient = QStringLiteral("1");
+        ASSERT_TRUE(RecordControlID(db, Form1098(), saved));
         const QString expected = QString::fromLatin1(account.account).trimmed();
         EXPECT_EQ(scalar(QStringLiteral("SELECT group_concat(AccountNumber) FROM ControlID")).toString(), expected);
         EXPECT_EQ(changes() == before, account.kept);

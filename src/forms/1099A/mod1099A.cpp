@@ -47,12 +47,7 @@ bool SaveNew1099A(DBObj& db, ReturnValues& values, const UpdateContext& context,
 
 bool RecordControlID1099A(DBObj& db, const ReturnValues& values)
 {
-    const std::optional<qint64> companyId = values.companyKey();
-    const std::optional<qint64> persId = values.persKey();
-    if (!companyId || !persId)
-        return false;
-    const ReturnForm& form = Form1099A();
-    return RecordControlID(db, form.FormKey, *companyId, *persId, values.IdClient, values.text(form.AccountBox));
+    return RecordControlID(db, Form1099A(), values);
 }
 
 bool UpdateAllForms1099A(DBObj& db, const ReturnValues& values)

@@ -73,12 +73,7 @@ bool SaveNewEmp1099B(DBObj& db, ReturnValues& values, const UpdateContext& conte
 
 bool RecordControlID1099B(DBObj& db, const ReturnValues& values)
 {
-    const std::optional<qint64> companyId = values.companyKey();
-    const std::optional<qint64> persId = values.persKey();
-    if (!companyId || !persId)
-        return false;
-    const ReturnForm& form = Form1099B();
-    return RecordControlID(db, form.FormKey, *companyId, *persId, values.IdClient, values.text(form.AccountBox));
+    return RecordControlID(db, Form1099B(), values);
 }
 
 bool UpdateAllForms1099B(DBObj& db, const ReturnValues& values)

@@ -70,12 +70,7 @@ bool SaveNew1099C(DBObj& db, ReturnValues& values, const UpdateContext& context,
 
 bool SaveAccountNumber1099C(DBObj& db, const ReturnValues& values)
 {
-    const std::optional<qint64> companyId = values.companyKey();
-    const std::optional<qint64> persId = values.persKey();
-    if (!companyId || !persId)
-        return false;
-    const ReturnForm& form = Form1099C();
-    return RecordControlID(db, form.FormKey, *companyId, *persId, values.IdClient, values.text(form.AccountBox));
+    return RecordControlID(db, Form1099C(), values);
 }
 
 bool UpdateAllForms1099C(DBObj& db, const ReturnValues& values)

@@ -49,12 +49,7 @@ bool SaveNew1099CAP(DBObj& db, ReturnValues& values, const UpdateContext& contex
 
 bool SaveAccountNumber1099CAP(DBObj& db, const ReturnValues& values)
 {
-    const std::optional<qint64> companyId = values.companyKey();
-    const std::optional<qint64> persId = values.persKey();
-    if (!companyId || !persId)
-        return false;
-    const ReturnForm& form = Form1099CAP();
-    return RecordControlID(db, form.FormKey, *companyId, *persId, values.IdClient, values.text(form.AccountBox));
+    return RecordControlID(db, Form1099CAP(), values);
 }
 
 bool UpdateAllForms1099CAP(DBObj& db, const ReturnValues& values)

@@ -60,12 +60,7 @@ std::optional<QString> NextRecipientPersID1099DIV(DBObj& db, qint64 companyId)
 
 bool RecordFormControlID1099DIV(DBObj& db, const ReturnValues& values)
 {
-    const std::optional<qint64> companyId = values.companyKey();
-    const std::optional<qint64> persId = values.persKey();
-    if (!companyId || !persId)
-        return false;
-    const ReturnForm& form = Form1099DIV();
-    return RecordControlID(db, form.FormKey, *companyId, *persId, values.IdClient, values.text(form.AccountBox));
+    return RecordControlID(db, Form1099DIV(), values);
 }
 
 bool UpdateAllForms1099DIV(DBObj& db, const ReturnValues& values)

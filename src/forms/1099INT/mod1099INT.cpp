@@ -52,12 +52,7 @@ std::optional<QString> NewEmpPersID1099INT(DBObj& db, qint64 companyId)
 
 bool UpdateControlID1099INT(DBObj& db, const ReturnValues& values)
 {
-    const std::optional<qint64> companyId = values.companyKey();
-    const std::optional<qint64> persId = values.persKey();
-    if (!companyId || !persId)
-        return false;
-    const ReturnForm& form = Form1099INT();
-    return RecordControlID(db, form.FormKey, *companyId, *persId, values.IdClient, values.text(form.AccountBox));
+    return RecordControlID(db, Form1099INT(), values);
 }
 
 bool UpdateAllForms1099INT(DBObj& db, const ReturnValues& values)

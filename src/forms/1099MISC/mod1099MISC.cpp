@@ -42,12 +42,7 @@ std::optional<QString> NextPersID1099MISC(DBObj& db, qint64 companyId)
 
 bool RecordControlID1099MISC(DBObj& db, const ReturnValues& values)
 {
-    const std::optional<qint64> companyId = values.companyKey();
-    const std::optional<qint64> persId = values.persKey();
-    if (!companyId || !persId)
-        return false;
-    const ReturnForm& form = Form1099MISC();
-    return RecordControlID(db, form.FormKey, *companyId, *persId, values.IdClient, values.text(form.AccountBox));
+    return RecordControlID(db, Form1099MISC(), values);
 }
 
 bool UpdateAllForms1099MISC(DBObj& db, const ReturnValues& values)

@@ -35,12 +35,7 @@ bool SaveNew1099MSA(DBObj& db, ReturnValues& values, const UpdateContext& contex
 
 bool RecordControlID1099MSA(DBObj& db, const ReturnValues& values)
 {
-    const std::optional<qint64> companyId = values.companyKey();
-    const std::optional<qint64> persId = values.persKey();
-    if (!companyId || !persId)
-        return false;
-    const ReturnForm& form = Form1099MSA();
-    return RecordControlID(db, form.FormKey, *companyId, *persId, values.IdClient, values.text(form.AccountBox));
+    return RecordControlID(db, Form1099MSA(), values);
 }
 
 bool UpdateAllForms1099MSA(DBObj& db, const ReturnValues& values)

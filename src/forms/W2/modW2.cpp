@@ -144,12 +144,7 @@ std::optional<QString> NextPersIDW2(DBObj& db, qint64 companyId)
 
 bool RecordControlIDW2(DBObj& db, const ReturnValues& values)
 {
-    const std::optional<qint64> companyId = values.companyKey();
-    const std::optional<qint64> persId = values.persKey();
-    if (!companyId || !persId)
-        return false;
-    const ReturnForm& form = FormW2();
-    return RecordControlID(db, form.FormKey, *companyId, *persId, values.IdClient, values.text(form.AccountBox));
+    return RecordControlID(db, FormW2(), values);
 }
 
 bool UpdateAllFormsW2(DBObj& db, const ReturnValues& values)

@@ -450,12 +450,6 @@ bool recordAccountRow(DBObj& db, const QString& formKey, qint64 companyId, qint6
 
 } // namespace
 
-bool RecordControlID(DBObj& db, const QString& formKey, qint64 companyId, qint64 persId, const QString& idClient,
-                     const QString& account)
-{
-    return recordAccountRow(db, formKey, companyId, persId, idClient, QuoteForSql(account));
-}
-
 bool RecordControlID(DBObj& db, const ReturnForm& form, const ReturnValues& values)
 {
     const std::optional<qint64> companyId = values.companyKey();

@@ -87,12 +87,9 @@ bool SaveNewReturn(DBObj& db, const ReturnForm& form, ReturnValues& values, cons
 // Deletes every row of the table whose VOID is 'X', of every payer.
 bool PurgeVoidReturns(DBObj& db, const ReturnForm& form);
 
-// The account-number row of ControlID for one return: deleted, then written again when
-// the account number is not blank (in the stored form of text).
-bool RecordControlID(DBObj& db, const QString& formKey, qint64 companyId, qint64 persId,
-                     const QString& idClient, const QString& account);
-// The same for the return on a screen: its keys and its account box's text in the form
-// the box is stored in (StoredRoleText). False without the keys.
+// The account-number row of ControlID for the return on a screen: deleted, then written
+// again, with the account box's text in the form the return's save stores it, when that
+// is not blank. False without the return's keys.
 bool RecordControlID(DBObj& db, const ReturnForm& form, const ReturnValues& values);
 
 // The payer's EFileLog row of the form type, deleted and written afresh ('OO' and the
