@@ -39,7 +39,7 @@ int main(int argc, char* argv[])
         qFatal("%s", fault.what());
     }
     // A recipient's edit copies its texts into each return as the return's screen stores them.
-    SetCopiedColumnRule(&ReturnForms::storesQuotedColumn);
+    SetCopiedColumnRule(&ReturnForms::storedColumnText);
     const bool quitAfterStart = QCoreApplication::arguments().contains(QStringLiteral("--quit-after-start"));
 
     SystemProcesses processes;

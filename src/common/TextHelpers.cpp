@@ -74,6 +74,12 @@ QString UnquoteFromSql(const QString& text)
     return result.replace(kDoubleQuote, kApostrophe);
 }
 
+QString StoredAccountNumber(const QString& text)
+{
+    QString result = text;
+    return result.remove(kApostrophe);
+}
+
 QString RemoveCommas(const QString& text)
 {
     QString result = text;

@@ -18,6 +18,9 @@ inline constexpr char16_t kSelectAllCode = 1;
 QString QuoteForSql(const QString& text);
 // The text with each double-quote character replaced by an apostrophe.
 QString UnquoteFromSql(const QString& text);
+// An account number as every route stores it: without its apostrophes, which the
+// account boxes take out as they are left; a double quote stays as typed.
+QString StoredAccountNumber(const QString& text);
 // The text without any ",": an amount as the user edits it.
 QString RemoveCommas(const QString& text);
 // The text without any "-".

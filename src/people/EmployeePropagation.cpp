@@ -74,7 +74,8 @@ public:
         return QString();
     }
 
-    QString accountNumber() const { return m_recipient.cboControlID.trimmed(); }
+    // The general account number as the recipient's row keeps it.
+    QString accountNumber() const { return StoredAccountNumber(m_recipient.cboControlID.trimmed()); }
 
 private:
     const RecipientRecord& m_recipient;

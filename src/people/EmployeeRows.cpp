@@ -63,6 +63,13 @@ bool generalAccountNumber(const RecipientRecord& r)
     return r.cboTaxForm.isEmpty();
 }
 
+// The general account number as the rows keep it: the form every account box of the
+// returns stores, which the new returns' hand-over and the copies into the returns take.
+QString storedGeneralNumber(const RecipientRecord& r)
+{
+    return StoredAccountNumber(r.cboControlID);
+}
+
 // Empties what does not belong to the country `countryName` (a recipient without one
 // has been given the United States by then); `province` and `postal` are the values
 // the row receives. A state wins over a province and postal code; a postal code over
@@ -106,7 +113,7 @@ bool insertPerson(DBObj& db, const RecipientRecord& r, qint64 persId, qint64 com
         persId,
         companyId,
         QuoteForSql(r.txtComp_ID),
-        QuoteForSql(generalAccountNumber(r) ? r.cboControlID : QString()),
+        generalAccountNumber(r) ? storedGeneralNumber(r) : QString(),
         QuoteForSql(r.txtSSN),
         QuoteForSql(r.txtLName.trimmed()),
         QuoteForSql(r.txtMI.trimmed()),
@@ -149,7 +156,7 @@ bool updateRows(DBObj& db, RecipientRecord& r, qint64 persId, qint64 companyId, 
 {
     const QString from = QStringLiteral("SavePayeeData");
     const bool general = generalAccountNumber(r);
-    const QString account = QuoteForSql(r.cboControlID);
+    const QString account = storedGeneralNumber(r);
     const QString oldTin = QuoteForSql(r.txtOldSSN);
 
     QString pool = QStringLiteral("UPDATE Recipient SET SSN = ?, LastName = ?, Initial = ?, FirstName = ?, "

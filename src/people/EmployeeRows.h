@@ -17,8 +17,9 @@ class Prompter;
 // recipient without a country code and name is stored as one in the United States
 // ("US", "UNITED STATES"), as the start-up would store it.
 // Stored text keeps the program's convention (an apostrophe is stored as a double
-// quote); every value reaches SQL as a bound parameter. Messages have the title
-// "Recipient Data".
+// quote), except the general account number, which is kept as every return's account
+// box stores one (StoredAccountNumber); every value reaches SQL as a bound parameter.
+// Messages have the title "Recipient Data".
 
 // Inserts the new recipient txtNewPersID of the payer txtCompanyID. First rebuilds the
 // list name, then checks telephone (empty or 14 characters), street, city, and for the

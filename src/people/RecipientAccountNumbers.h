@@ -14,9 +14,10 @@ class DBObj;
 // The recipient screen's tax-form and account-number combos work through these.
 //
 // Stored text keeps the program's convention (apostrophes stored as double quotes),
-// except a form's account number, which its ControlID rows and its return keep in the
-// form the return's column stores it (StoredCopyText); every value reaches SQL as a
-// bound parameter.
+// except the account numbers: the general number is kept as every return's account box
+// stores one (StoredAccountNumber: no apostrophes), and a form's number, in its
+// ControlID rows and its return, in the form the return's column stores it
+// (StoredCopyText); every value reaches SQL as a bound parameter.
 
 // The rows of the tax-form combo: an empty row, then the 24 form keys the selector
 // offers ("W2", "1098", ..., "1099SA", ..., "5498SA").

@@ -30,6 +30,8 @@
 #include "BoxesW2G.h"
 #include "ReturnForm.h"
 #include "ReturnStatements.h"
+#include "ReturnValues.h"
+#include "TextHelpers.h"
 
 namespace {
 
@@ -88,17 +90,22 @@ const ReturnForm* ReturnForms::byKey(const QString& formKey)
 
 namespace {
 
-// Of each screen's table, by column, whether its save stores the column's text quoted;
-// worked out once.
-const QHash<QString, QHash<QString, bool>>& savedColumns()
+// A box a screen binds to a column of its table, and the screen's form.
+struct SavedColumn {
+    const ReturnForm* form = nullptr;
+    const Box* box = nullptr;
+};
+
+// Of each screen's table, by column, the first box bound to it; worked out once.
+const QHash<QString, QHash<QString, SavedColumn>>& savedColumns()
 {
-    static const QHash<QString, QHash<QString, bool>> saved = [] {
-        QHash<QString, QHash<QString, bool>> tables;
+    static const QHash<QString, QHash<QString, SavedColumn>> saved = [] {
+        QHash<QString, QHash<QString, SavedColumn>> tables;
         for (const ReturnForm* form : ReturnForms::all()) {
-            QHash<QString, bool>& columns = tables[form->Table.toUpper()];
+            QHash<QString, SavedColumn>& columns = tables[form->Table.toUpper()];
             for (const Box& box : form->Boxes->boxes()) {
                 if (!box.Column.isEmpty() && !columns.contains(box.Column.toUpper()))
-                    columns.insert(box.Column.toUpper(), StoresQuotedColumn(*form, box.Column));
+                    columns.insert(box.Column.toUpper(), {form, &box});
             }
         }
         return tables;
@@ -110,7 +117,18 @@ const QHash<QString, QHash<QString, bool>>& savedColumns()
 
 bool ReturnForms::storesQuotedColumn(const QString& table, const QString& column)
 {
-    return savedColumns().value(table.toUpper()).value(column.toUpper(), true);
+    const SavedColumn saved = savedColumns().value(table.toUpper()).value(column.toUpper());
+    return !saved.box || StoresQuotedText(*saved.form, *saved.box);
+}
+
+QString ReturnForms::storedColumnText(const QString& table, const QString& column, const QString& text)
+{
+    const SavedColumn saved = savedColumns().value(table.toUpper()).value(column.toUpper());
+    if (!saved.box)
+        return QuoteForSql(text);
+    ReturnValues values(*saved.form->Boxes);
+    values.setText(saved.box->Name, text);
+    return StoredValue(*saved.box, values, BoxWrite::Update);
 }
 
 bool ReturnForms::savesColumn(const QString& table, const QString& column)

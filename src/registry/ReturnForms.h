@@ -19,6 +19,11 @@ public:
     // for a column of a table no screen saves, or that no box of its screen is bound to.
     // Every route that writes a return's text columns writes them so.
     static bool storesQuotedColumn(const QString& table, const QString& column);
+    // A text as that column of the screen's return table stores it, as the screen's save
+    // writes it through the box bound to the column (the stored form of text, the text
+    // as typed, an account number without apostrophes); the stored form of text for a
+    // column no box is bound to. What every copy of a text into a return table writes.
+    static QString storedColumnText(const QString& table, const QString& column, const QString& text);
     // Whether a box of that screen is bound to the column.
     static bool savesColumn(const QString& table, const QString& column);
 };

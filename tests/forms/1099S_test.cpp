@@ -168,25 +168,26 @@ TEST_F(Record1099S, ANewReturnIsStoredFinishedWithOneEfileLogRowPerPayer)
               (QList<QVariantList>{{5, "1099S", "2015", "OO", "IRS"}}));
 }
 
-// The middle name, the suffix and the account number are stored as typed, an apostrophe
-// kept, in the return, in the new recipient's row and in the account-number row; names
-// keep the stored form of text. The recipient's other returns take them in the form
-// their own columns keep (the 1099-MISC's stored form of text).
-TEST_F(Record1099S, AnApostropheInTheMiddleNameSuffixOrAccountIsStoredAsTyped)
+// The middle name and the suffix are stored as typed, an apostrophe kept, in the return
+// and in the new recipient's row; the account number without apostrophes and with a
+// double quote as typed, there and in the account-number row; names keep the stored
+// form of text. The recipient's other returns take them in the form their own columns
+// keep (the 1099-MISC's stored form of text).
+TEST_F(Record1099S, TheMiddleNameAndSuffixKeepAnApostropheAndTheAccountNumberLosesIt)
 {
     ReturnValues values = sample();
     values.IdClient.clear();
     values.PersId.clear();
     values.setText("txtMI", "D'");
     values.setText("txtSuffix", "O'K");
-    values.setText("txtAcct", "A'1");
+    values.setText("txtAcct", "A'1\"");
     ASSERT_TRUE(SaveNewEmp1099S(db, values, Context1099S(5), true));
     const qint64 persId = values.PersId.toLongLong();
     EXPECT_EQ(rows(QStringLiteral("SELECT R_MNAME, R_SUFFIX, ACCT_NO, R_LNAME FROM [1099S]")),
-              (QList<QVariantList>{{"D'", "O'K", "A'1", "O\"Brien"}}));
+              (QList<QVariantList>{{"D'", "O'K", "A1\"", "O\"Brien"}}));
     EXPECT_EQ(rows(QStringLiteral("SELECT MName, Suffix, ControlID, LName FROM PERSON WHERE PersID = ?"), {persId}),
-              (QList<QVariantList>{{"D'", "O'K", "A'1", "O\"Brien"}}));
-    EXPECT_EQ(count(QStringLiteral("ControlID"), QStringLiteral("TaxForm = '1099S' AND AccountNumber = ?"), {"A'1"}), 1);
+              (QList<QVariantList>{{"D'", "O'K", "A1\"", "O\"Brien"}}));
+    EXPECT_EQ(count(QStringLiteral("ControlID"), QStringLiteral("TaxForm = '1099S' AND AccountNumber = ?"), {"A1\""}), 1);
 
     addReturn(5, persId, QStringLiteral("1"), kTin);
     ASSERT_TRUE(Update1099S(db, values, Context1099S(5)));

@@ -518,9 +518,10 @@ TEST_F(FormRules, FailedStatementsAreLoggedUnderTheirFormsDescriptions)
 // them as typed: the recipient's row and the new return's insert keep the apostrophe; the
 // return's own save keeps it too, except on the 1099-LTC and the 1098, whose save stores
 // the middle name, suffix and telephone in the stored form of text. The account number,
-// whose box takes apostrophes out as it is left, every save and its account-number row
-// store as the box holds it. The copies into the recipient's other returns (a 1099-MISC)
-// take the form those columns keep there: the stored form of text.
+// whose box takes apostrophes out as it is left, every save, the recipient's row and the
+// account-number row store without apostrophes, a double quote as typed. The copies into
+// the recipient's other returns (a 1099-MISC) take the form those columns keep there:
+// the stored form of text.
 TEST_F(FormRules, TheBoxesKeptAsTypedAndWhereTheSaveQuotesThem)
 {
     const struct {
@@ -530,7 +531,9 @@ TEST_F(FormRules, TheBoxesKeptAsTypedAndWhereTheSaveQuotesThem)
                  {"1099S", false}, {"1099LTC", true},   {"1098", true}};
     const QString middle = QStringLiteral("D'");
     const QString suffix = QStringLiteral("O'K");
-    const QString account = QStringLiteral("A'1");
+    // An apostrophe the program put into the account box is taken out too.
+    const QString account = QStringLiteral("A'1\"");
+    const QString accountStored = QStringLiteral("A1\"");
     const QString phone = QStringLiteral("555'0100");
     const auto stored = [](const QString& typed) { return QString(typed).replace(u'\'', u'"'); };
     for (const auto& c : cases) {
@@ -560,17 +563,17 @@ TEST_F(FormRules, TheBoxesKeptAsTypedAndWhereTheSaveQuotesThem)
         const QString select =
             QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + form->quotedTable();
         const auto saved = [&](const QString& typed) { return c.saveQuotes ? stored(typed) : typed; };
-        EXPECT_EQ(rows(select), (QList<QVariantList>{{saved(middle), saved(suffix), account, saved(phone)}}));
+        EXPECT_EQ(rows(select), (QList<QVariantList>{{saved(middle), saved(suffix), accountStored, saved(phone)}}));
         EXPECT_EQ(rows(QStringLiteral("SELECT MName, Suffix, ControlID FROM PERSON")),
-                  (QList<QVariantList>{{middle, suffix, account}}));
-        EXPECT_EQ(rows(QStringLiteral("SELECT AccountNumber FROM ControlID")), (QList<QVariantList>{{account}}));
+                  (QList<QVariantList>{{middle, suffix, accountStored}}));
+        EXPECT_EQ(rows(QStringLiteral("SELECT AccountNumber FROM ControlID")), (QList<QVariantList>{{accountStored}}));
 
         // The copies into the recipient's other returns.
         addReturn(5, values.PersId.toLongLong(), QStringLiteral("1"), kTin);
         ASSERT_TRUE(UpdateReturn(db, *form, values, ReturnContext(*form, 5)));
         EXPECT_EQ(rows(QStringLiteral("SELECT R_MNAME, R_SUFFIX FROM [1099MISC]")),
                   (QList<QVariantList>{{stored(middle), stored(suffix)}}));
-        EXPECT_EQ(rows(select), (QList<QVariantList>{{saved(middle), saved(suffix), account, saved(phone)}}));
+        EXPECT_EQ(rows(select), (QList<QVariantList>{{saved(middle), saved(suffix), accountStored, saved(phone)}}));
     }
 }
 

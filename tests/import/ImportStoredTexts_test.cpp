@@ -20,6 +20,7 @@
 #include "SchemaRegistry.h"
 #include "ScreenReturns.h"
 #include "SqlScan.h"
+#include "TextHelpers.h"
 #include "TextImport.h"
 
 #include <gtest/gtest.h>
@@ -118,7 +119,7 @@ protected:
 // the apostrophe of the stored form of text where the screen stores it so.
 TEST_F(ImportStoredTextsTest, EveryRouteStoresAFreeTextAsTheScreensSaveAndItPrintsAsTyped)
 {
-    SetCopiedColumnRule(&ReturnForms::storesQuotedColumn);
+    SetCopiedColumnRule(&ReturnForms::storedColumnText);
     int forms = 0;
     for (const ImportForm* form : ImportForms()) {
         const ReturnForm* screen = nullptr;
@@ -187,6 +188,10 @@ TEST_F(ImportStoredTextsTest, EveryRouteStoresAFreeTextAsTheScreensSaveAndItPrin
         const TableCopyLayout* layout = PropagationLayout::instance().table(screen->Table);
         ASSERT_NE(layout, nullptr);
         QHash<QString, QString> copied;
+        // The general account number the edit copies is the recipient's own, kept without
+        // apostrophes: the W-2's control number, which its screen keeps with them, takes
+        // it so.
+        QString generalAccount;
         RecipientRecord recipient;
         recipient.txtCompanyID = QStringLiteral("1");
         recipient.txtPersID = values.PersId;
@@ -196,6 +201,7 @@ TEST_F(ImportStoredTextsTest, EveryRouteStoresAFreeTextAsTheScreensSaveAndItPrin
             if (column.compare(layout->AccountColumn, Qt::CaseInsensitive) == 0) {
                 recipient.cboControlID = text.typed;
                 copied.insert(column, text.typed);
+                generalAccount = StoredCopyText(screen->Table, column, StoredAccountNumber(text.typed));
                 exec(QStringLiteral("UPDATE ") + QuoteIdentifier(screen->Table) + QStringLiteral(" SET ")
                          + QuoteIdentifier(column) + QStringLiteral(" = '' WHERE ") + recipientKey + QStringLiteral(" = ?"),
                      {values.PersId});
@@ -219,9 +225,10 @@ TEST_F(ImportStoredTextsTest, EveryRouteStoresAFreeTextAsTheScreensSaveAndItPrin
         ASSERT_TRUE(UpdateEmployeeAllForms(db, prompter, recipient));
         const QStringList edited = stored(*screen, texts, recipientKey, values.PersId);
         for (qsizetype i = 0; i < texts.size(); ++i) {
-            if (copied.contains(texts[i].box->Column)) {
-                EXPECT_EQ(edited[i], saved[i]) << "recipient edit " << texts[i].box->Column.toStdString();
-            }
+            if (!copied.contains(texts[i].box->Column))
+                continue;
+            const bool account = texts[i].box->Column.compare(layout->AccountColumn, Qt::CaseInsensitive) == 0;
+            EXPECT_EQ(edited[i], account ? generalAccount : saved[i]) << "recipient edit " << texts[i].box->Column.toStdString();
         }
 
         // The print of the imported return.

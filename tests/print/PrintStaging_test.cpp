@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "AmountMessages.h"
+#include "BoxKind.h"
 #include "Face.h"
 #include "ReturnValues.h"
 #include "ReturnRecord.h"
@@ -670,6 +671,9 @@ TEST_F(PrintStagingTest, EveryPrintedFreeTextSavedThroughItsScreenPrintsAsTyped)
                 const int limit = box->MaxLength > 0 ? box->MaxLength : box->ColumnSize;
                 if (limit > 0)
                     text.truncate(limit);
+                // The account box takes its apostrophes out as it is left.
+                if (box->Name == screen->AccountBox && screen->AccountLeaveDropsApostrophes)
+                    text = AccountLeft(text);
                 if (!text.contains(quote))
                     continue;
                 typed.insert(box->Column, text);
@@ -713,10 +717,8 @@ TEST_F(PrintStagingTest, EveryPrintedFreeTextSavedThroughItsScreenPrintsAsTyped)
             const QStringList columns = typed.keys();
             for (qsizetype i = 0; i < columns.size(); ++i) {
                 const Box* box = screen->Boxes->boxForColumn(columns[i]);
-                const bool keptAsTyped =
-                    (box->StoresAsHeld && box->HeldIn.testFlag(BoxWrite::Update)) || box->StoresAsAmount;
                 QString expected = typed.value(columns[i]);
-                if (!keptAsTyped)
+                if (StoresQuotedText(*screen, *box))
                     expected.replace(u'"', u'\'');
                 EXPECT_EQ(printedRow[i].toString().trimmed(), expected) << columns[i].toStdString();
             }

@@ -1,8 +1,11 @@
-// The account number and the name suffix print as they were typed on every form that
-// has them, whichever route stored them: the form's own screen, the recipient screen's
-// account number for that form, and the copy a saved return of another form makes into
-// the recipient's other returns. Each text is typed with the quote character a route may
-// turn (a double quote where the box takes no apostrophe, an apostrophe elsewhere).
+// The account number and the name suffix of every form that has them are stored in one
+// form whichever route stored them, and print as they are stored: the form's own screen,
+// the recipient screen's account number for that form, its general account number
+// copied into the recipient's returns, and the copy a saved return of another form makes
+// into the recipient's other returns. An account number is stored without apostrophes
+// on every route (the account box takes them out as it is left), a double quote as
+// typed; the W-2's control number, whose box keeps its apostrophes, is stored as the
+// W-2's screen stores it and prints as typed. A suffix prints as typed.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +13,8 @@
 
 #include "BoxKind.h"
 #include "BoxTable.h"
+#include "EmployeePropagation.h"
+#include "EmployeeRows.h"
 #include "PayerDataFile.h"
 #include "PdfReportOutput.h"
 #include "PdfWords.h"
@@ -25,6 +30,7 @@
 #include "ReturnRecord.h"
 #include "ReturnValues.h"
 #include "SchemaRegistry.h"
+#include "TextHelpers.h"
 
 namespace {
 
@@ -35,7 +41,7 @@ const QString kPayerTin = QStringLiteral("12-3456789");
 // test's life.
 class ScreensStoredForms {
 public:
-    ScreensStoredForms() { SetCopiedColumnRule(&ReturnForms::storesQuotedColumn); }
+    ScreensStoredForms() { SetCopiedColumnRule(&ReturnForms::storedColumnText); }
     ~ScreensStoredForms() { SetCopiedColumnRule(nullptr); }
 };
 
@@ -140,44 +146,88 @@ TEST_F(TypedTextsPrintAsTyped, TheAccountNumberAndSuffixOfEveryFormOnEveryRoute)
         ASSERT_NE(other, nullptr);
         for (const QString& table : {form->Table, other->Table, QStringLiteral("Person"), QStringLiteral("ControlID")})
             exec(QStringLiteral("DELETE FROM [") + table + u']');
+        // An account box that takes the apostrophes out stores every number without them,
+        // a double quote as typed. The W-2's control number box keeps its apostrophes, in
+        // the stored form of text, and a double quote typed there would print as one.
+        const bool dropsApostrophes = form->AccountLeaveDropsApostrophes;
+        const QString quotes = dropsApostrophes ? QStringLiteral("'\"") : QStringLiteral("'");
+        struct Route {
+            const char* name;
+            qint64 persId;
+            QString stored;
+            QString printed;
+        };
+        QList<Route> routes;
+        const auto typedOnce = [&](const char* name, qint64 persId, const QString& typed) {
+            routes.append({name, persId, dropsApostrophes ? QString(typed).remove(u'\'') : QuoteForSql(typed),
+                           dropsApostrophes ? QString(typed).remove(u'\'') : typed});
+        };
 
-        // Its own screen: an account box that takes no apostrophe keeps a typed double
-        // quote, the W-2's control number an apostrophe; the suffix an apostrophe.
-        const QString ownAccount = form->AccountLeaveDropsApostrophes ? QStringLiteral("A\"1") : QStringLiteral("A'1");
+        // Its own screen; the suffix typed with an apostrophe.
+        const QString ownAccount = QStringLiteral("A1") + quotes;
         const qint64 own = saveFromScreen(*form, QStringLiteral("212-34-5671"), ownAccount, QStringLiteral("D'A"));
-        // The recipient screen's account number for this form, typed with an apostrophe.
+        typedOnce("own screen", own, ownAccount);
+        // The recipient screen's account number for this form.
         const qint64 chosen = saveFromScreen(*form, QStringLiteral("212-34-5672"), QStringLiteral("Q1"), QString());
-        ControlIdChoice choice{kPayer, chosen, selectorKey(form->FormKey), QStringLiteral("1"), QStringLiteral("B'2")};
+        ControlIdChoice choice{kPayer, chosen, selectorKey(form->FormKey), QStringLiteral("1"), QStringLiteral("B2") + quotes};
         ASSERT_FALSE(choice.selectorKey.isEmpty());
         ASSERT_TRUE(RecordControlID(db, choice));
-        QList<qint64> printed{own, chosen};
-        QStringList typed{ownAccount, QStringLiteral("D'A"), QStringLiteral("B'2")};
+        typedOnce("recipient screen, for the form", chosen, choice.accountNumber);
+        // The recipient screen's general account number, saved and copied into the
+        // recipient's return, which had none: the recipient's own number, without
+        // apostrophes on every form.
+        const qint64 general = saveFromScreen(*form, QStringLiteral("212-34-5674"), QString(), QString());
+        RecipientRecord recipient;
+        recipient.txtCompanyID = QString::number(kPayer);
+        recipient.txtComp_ID = kPayerTin;
+        recipient.txtPersID = QString::number(general);
+        recipient.txtSSN = recipient.txtOldSSN = QStringLiteral("212-34-5674");
+        recipient.optSSN = true;
+        recipient.txtLName = QStringLiteral("Lee");
+        recipient.txtAddress1 = QStringLiteral("1 Main St");
+        recipient.txtCity = QStringLiteral("Dover");
+        recipient.cboState = QStringLiteral("DE");
+        recipient.txtZip = QStringLiteral("19901");
+        recipient.cboCountry = recipient.txtCountryName = QStringLiteral("UNITED STATES");
+        recipient.txtCountryCode = QStringLiteral("US");
+        recipient.cboControlID = QStringLiteral("G'7") + quotes;
+        ASSERT_EQ(UpdateLine(db, prompter, recipient), UpdateLineResult::Updated) << shownTexts(prompter).join(u'|').toStdString();
+        ASSERT_TRUE(UpdateEmployeeAllForms(db, prompter, recipient));
+        const QString generalStored = QString(recipient.cboControlID).remove(u'\'');
+        EXPECT_EQ(scalar(QStringLiteral("SELECT ControlID FROM PERSON WHERE PersID = ?"), {general}).toString(),
+                  generalStored);
+        routes.append({"recipient screen, general", general, generalStored, generalStored});
+
+        QList<qint64> printed{own, chosen, general};
+        QStringList shown{QStringLiteral("D'A")};
         // The copy a saved return of another form makes, where that form's saves reach.
         const TableCopyLayout* reached = PropagationLayout::instance().table(form->Table);
         if (reached && reached->Reached.testFlag(CopyKind::ReturnSave) && !reached->SavedWhenNamed) {
             const qint64 copied = saveFromScreen(*form, QStringLiteral("212-34-5673"), QStringLiteral("Q3"), QString());
             saveOtherForm(*other, copied, QStringLiteral("212-34-5673"), QStringLiteral("E'F"));
             printed.append(copied);
-            typed.append(QStringLiteral("E'F"));
+            shown.append(QStringLiteral("E'F"));
         }
 
+        for (const Route& route : routes) {
+            SCOPED_TRACE(route.name);
+            EXPECT_EQ(scalar(QStringLiteral("SELECT ") + account->Column + QStringLiteral(" FROM ")
+                                 + form->quotedTable() + QStringLiteral(" WHERE PERSID = ?"),
+                             {route.persId})
+                          .toString(),
+                      route.stored);
+            // The return's own account-number row holds the same.
+            if (route.persId != general) {
+                EXPECT_EQ(scalar(QStringLiteral("SELECT AccountNumber FROM ControlID WHERE PersID = ? AND TaxForm = ?"),
+                                 {route.persId, form->FormKey})
+                              .toString(),
+                          route.stored);
+            }
+            shown.append(route.printed);
+        }
         const PdfText pdf = printCopyB(*form, printed);
-        for (const QString& text : typed)
+        for (const QString& text : shown)
             EXPECT_TRUE(pdf.contains(text)) << "the PDF does not show " << text.toStdString();
-        // Where the account box takes no apostrophe the number is stored as typed, on
-        // either screen.
-        if (!form->AccountLeaveDropsApostrophes)
-            continue;
-        EXPECT_EQ(scalar(QStringLiteral("SELECT ") + account->Column + QStringLiteral(" FROM ") + form->quotedTable()
-                             + QStringLiteral(" WHERE PERSID = ?"),
-                         {own})
-                      .toString(),
-                  ownAccount);
-        EXPECT_EQ(scalar(QStringLiteral("SELECT ") + account->Column + QStringLiteral(" FROM ") + form->quotedTable()
-                             + QStringLiteral(" WHERE PERSID = ?"),
-                         {chosen})
-                      .toString(),
-                  QStringLiteral("B'2"));
     }
     EXPECT_GE(forms, 19);
 }

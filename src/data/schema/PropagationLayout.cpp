@@ -408,16 +408,16 @@ QList<const TableCopyLayout*> PropagationLayout::tablesFor(CopyKind kind) const
 
 namespace {
 
-CopiedColumnQuoted copiedColumnQuoted = nullptr;
+CopiedColumnText copiedColumnText = nullptr;
 
 } // namespace
 
-void SetCopiedColumnRule(CopiedColumnQuoted rule)
+void SetCopiedColumnRule(CopiedColumnText rule)
 {
-    copiedColumnQuoted = rule;
+    copiedColumnText = rule;
 }
 
 QString StoredCopyText(const QString& table, const QString& column, const QString& text)
 {
-    return !copiedColumnQuoted || copiedColumnQuoted(table, column) ? QuoteForSql(text) : text;
+    return copiedColumnText ? copiedColumnText(table, column, text) : QuoteForSql(text);
 }

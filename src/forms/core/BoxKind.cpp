@@ -143,9 +143,7 @@ QStringList ExclusiveMarkClicked(const QStringList& marks, qsizetype clicked)
 
 QString AccountLeft(const QString& text)
 {
-    QString result = text;
-    result.remove(u'\'');
-    return result;
+    return StoredAccountNumber(text);
 }
 
 namespace {

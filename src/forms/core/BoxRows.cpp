@@ -191,9 +191,9 @@ Box account(const QString& column, int maxLength, BoxWrites writes)
     b.Caption = QStringLiteral("Account no. (see instructions)");
     b.MarksChange = true;
     // Leaving the box takes its apostrophes out, so a double quote in it is one the user
-    // typed: every statement stores the text as the box holds it.
-    b.StoresAsHeld = true;
-    b.HeldIn = kAllWrites;
+    // typed: every statement stores the number in the one form every route stores it,
+    // without apostrophes (one the program put there included), a double quote as typed.
+    b.StoreRule = &StoredAccountNumber;
     return b;
 }
 

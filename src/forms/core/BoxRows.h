@@ -82,7 +82,8 @@ QList<Box> payerFamily(const QString& prefix = QStringLiteral("P_"));
 QList<Box> recipientFamily(const QString& prefix = QStringLiteral("R_"), bool withName2 = true,
                            const QString& streetColumn = QStringLiteral("ADDR"));
 // The account number: typed, apostrophes dropped on leaving, kept by the return clear;
-// stored as the box holds it by every statement (a double quote in it was typed).
+// every statement stores it without apostrophes (StoredAccountNumber), one the program
+// put into the box included, so a double quote in it was typed.
 Box account(const QString& column = QStringLiteral("ACCT_NO"), int maxLength = 20,
             BoxWrites writes = BoxWrite::Insert | BoxWrite::Update);
 // The hidden keys and address pieces every screen of the family holds; the payer's city

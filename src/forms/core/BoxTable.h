@@ -165,7 +165,8 @@ struct Box {
     // The statements store its text without trailing blanks and with one blank appended.
     bool StoresOneTrailingBlank = false;
     // What the statements store of its text, in place of its kind's stored form (the
-    // code that begins a list entry). Empty: the kind's.
+    // code that begins a list entry, an account number without apostrophes); so do the
+    // recipient's row and the copies into the other returns. Empty: the kind's.
     std::function<QString(const QString&)> StoreRule;
     // A text pasted or dropped into the box is taken as it stands, within the typing
     // limit: only typed keys pass the key filter (the leave rule deals with the rest).

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "BindingCodes.h"
+#include "BoxKind.h"
 #include "CForm.h"
 #include "DbError.h"
 #include "EntryScreenWidget.h"
@@ -220,7 +221,13 @@ void PartyBlockLoader::loadPayerAndRecipient(const QString& currentTin)
 
     if (form.AccountBox.isEmpty())
         return;
+    // The number handed over stands in the box as the box keeps it once left, so that
+    // leaving the box changes nothing the program put there.
+    const auto handedOver = [&form](const QString& number) {
+        return form.AccountLeaveDropsApostrophes ? AccountLeft(number) : number;
+    };
     if (!m_screen.boxText(form.AccountBox).isEmpty()) {
+        m_screen.setBoxText(form.AccountBox, handedOver(m_screen.boxText(form.AccountBox)));
         m_screen.SetBChange(false);
         return;
     }
@@ -236,7 +243,7 @@ void PartyBlockLoader::loadPayerAndRecipient(const QString& currentTin)
     // No recipient row: the box stays empty and the unsaved mark as it was.
     if (!*account)
         return;
-    m_screen.setBoxText(form.AccountBox, **account);
+    m_screen.setBoxText(form.AccountBox, handedOver(**account));
     m_screen.SetBChange(false);
 }
 

@@ -287,6 +287,10 @@ bool InsertRecipient(DBObj& db, const ReturnForm& form, const ReturnValues& valu
     const bool secondLine = !form.Address2Box.isEmpty() && form.Boxes && form.Boxes->boundBox(form.Address2Box);
     const QString address2 = secondLine ? QuoteForSql(values.text(form.Address2Box)) : QString(QLatin1String(""));
     const QString nameList = RecipientNameList(tin, lastName, firstName, middle, name2, form.NameList);
+    // The return's account number becomes the recipient's own, in the one form every
+    // route stores an account number in; the W-2's control number, whose box keeps its
+    // apostrophes, too.
+    const QString account = StoredAccountNumber(values.roleText(form.AccountBox));
     // The screen takes a domestic address: the row names the United States as the
     // start-up's defaults would, so that every screen shows its state and ZIP. A foreign
     // address of the recipient pool puts its own country in afterwards.
@@ -296,7 +300,7 @@ bool InsertRecipient(DBObj& db, const ReturnForm& form, const ReturnValues& valu
                               "Address2, Address1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '', '', ?, ?, ?, ?)"),
                {values.TinIsSsn ? -1 : 0, *companyId, QuoteForSql(values.roleText(form.PayerTinBox)), *persId, tin,
                 nameList,
-                StoredRoleText(form, values, form.AccountBox), lastName, firstName, middle,
+                account, lastName, firstName, middle,
                 StoredRoleText(form, values, form.SuffixBox), name2, UnitedStatesCode(), UnitedStatesName(), address2,
                 QuoteForSql(values.roleText(form.AddressBox))},
                form.InsertRecipientLabel.isEmpty() ? QStringLiteral("Person.InsertEmp") + form.FormKey
@@ -458,10 +462,8 @@ bool RecordControlID(DBObj& db, const ReturnForm& form, const ReturnValues& valu
         return false;
     // The account number's row follows the return's full write.
     const Box* box = form.AccountBox.isEmpty() || !form.Boxes ? nullptr : form.Boxes->box(form.AccountBox);
-    const QString account = values.roleText(form.AccountBox);
-    const bool held = box && box->StoresAsHeld && box->HeldIn.testFlag(BoxWrite::Update);
-    return recordAccountRow(db, form.FormKey, *companyId, *persId, values.IdClient,
-                            held ? account : QuoteForSql(account));
+    const QString stored = box ? StoredValue(*box, values, BoxWrite::Update) : QuoteForSql(values.roleText(form.AccountBox));
+    return recordAccountRow(db, form.FormKey, *companyId, *persId, values.IdClient, stored);
 }
 
 bool RenewEFileLog(DBObj& db, const QString& formKey, EfileAgency agency, qint64 companyId,

@@ -52,6 +52,8 @@ QString StoredRoleText(const ReturnForm& form, const ReturnValues& values, const
 {
     const QString text = values.roleText(roleBox);
     const Box* box = roleBox.isEmpty() || !form.Boxes ? nullptr : form.Boxes->box(roleBox);
+    if (box && box->StoreRule)
+        return box->StoreRule(text);
     return box && box->StoresAsHeld ? text : QuoteForSql(text);
 }
 

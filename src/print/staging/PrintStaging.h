@@ -87,7 +87,8 @@ bool UnquotePrint(DBObj& db, const PrintForm& form);
 bool QuotePrint(DBObj& db, const PrintForm& form);
 // The 1099-MISC's passes: its ten name and address columns and every other free-text
 // column of its print copy that its screen stores in the stored form of text (not the
-// account number, which the screen keeps as typed).
+// account number, which every route stores without apostrophes and with a double quote
+// as typed).
 bool UnquotePrint1099MISC(DBObj& db);
 bool QuotePrint1099MISC(DBObj& db);
 // The same passes of the 1099-DIV, 1099-INT, 1099-OID, 1099-PATR and 1098, each over the
