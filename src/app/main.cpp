@@ -14,7 +14,6 @@
 #include "AppInfo.h"
 #include "AppPath.h"
 #include "DBObj.h"
-#include "EmployeePropagation.h"
 #include "IniSettings.h"
 #include "MessageBoxPrompter.h"
 #include "NavigatorScreens.h"
@@ -39,7 +38,7 @@ int main(int argc, char* argv[])
         qFatal("%s", fault.what());
     }
     // A recipient's edit copies its texts into each return as the return's screen stores them.
-    SetCopiedColumnRule(&ReturnForms::storedColumnText);
+    ReturnForms::installProgramRules();
     const bool quitAfterStart = QCoreApplication::arguments().contains(QStringLiteral("--quit-after-start"));
 
     SystemProcesses processes;

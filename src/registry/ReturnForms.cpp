@@ -28,6 +28,7 @@
 #include "Boxes1098T.h"
 #include "Boxes5498.h"
 #include "BoxesW2G.h"
+#include "PropagationLayout.h"
 #include "ReturnForm.h"
 #include "ReturnStatements.h"
 #include "ReturnValues.h"
@@ -134,4 +135,9 @@ QString ReturnForms::storedColumnText(const QString& table, const QString& colum
 bool ReturnForms::savesColumn(const QString& table, const QString& column)
 {
     return savedColumns().value(table.toUpper()).contains(column.toUpper());
+}
+
+void ReturnForms::installProgramRules()
+{
+    SetCopiedColumnRule(&ReturnForms::storedColumnText);
 }

@@ -26,4 +26,10 @@ public:
     static QString storedColumnText(const QString& table, const QString& column, const QString& text);
     // Whether a box of that screen is bound to the column.
     static bool savesColumn(const QString& table, const QString& column);
+
+    // Gives the layers below the registry the screens' rules they cannot reach
+    // themselves: the stored form of a text copied into a return table
+    // (SetCopiedColumnRule). The program does it at start, the test programs that link
+    // the registry before their tests.
+    static void installProgramRules();
 };

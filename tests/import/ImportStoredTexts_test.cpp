@@ -119,7 +119,6 @@ protected:
 // the apostrophe of the stored form of text where the screen stores it so.
 TEST_F(ImportStoredTextsTest, EveryRouteStoresAFreeTextAsTheScreensSaveAndItPrintsAsTyped)
 {
-    SetCopiedColumnRule(&ReturnForms::storedColumnText);
     int forms = 0;
     for (const ImportForm* form : ImportForms()) {
         const ReturnForm* screen = nullptr;
@@ -275,6 +274,5 @@ TEST_F(ImportStoredTextsTest, EveryRouteStoresAFreeTextAsTheScreensSaveAndItPrin
         exec(QStringLiteral("DELETE FROM PERSON"));
         exec(QStringLiteral("DELETE FROM ") + QuoteIdentifier(screen->Table));
     }
-    SetCopiedColumnRule(nullptr);
     EXPECT_GT(forms, 20);
 }

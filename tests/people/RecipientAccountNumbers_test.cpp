@@ -88,6 +88,8 @@ TEST_F(RecipientAccountNumbersOnFile, ListsAFormsNumbersInTheTextOrderOfTheirCli
     EXPECT_TRUE(listed(QStringLiteral("1098")).isEmpty());
 }
 
+// The number is stored as the return's account box stores one: without apostrophes, in
+// its row and in the return alike.
 TEST_F(RecipientAccountNumbersOnFile, RecordingANumberReplacesTheRowAndFillsTheReturn)
 {
     addAccount(3, 7, QStringLiteral("2"), QStringLiteral("1099MSA"), QStringLiteral("OLD"));
@@ -95,10 +97,10 @@ TEST_F(RecipientAccountNumbersOnFile, RecordingANumberReplacesTheRowAndFillsTheR
     addReturn(QStringLiteral("1099MSA"), 3, 7, QStringLiteral("1"), QStringLiteral("ACCT_NO"), QStringLiteral("FIRST"));
     addReturn(QStringLiteral("1099MSA"), 4, 7, QStringLiteral("2"), QStringLiteral("ACCT_NO"), QStringLiteral("OTHER"));
 
-    ControlIdChoice choice{3, 7, QStringLiteral("1099SA"), QStringLiteral("2"), QStringLiteral("NEW'S")};
+    ControlIdChoice choice{3, 7, QStringLiteral("1099SA"), QStringLiteral("2"), QStringLiteral("NEW'S\"")};
     ASSERT_TRUE(RecordControlID(db, choice));
-    EXPECT_EQ(accountsOf(3, 7, QStringLiteral("1099MSA")), QStringList{"2=NEW\"S"});
-    EXPECT_EQ(accountOfReturn("1099MSA", "ACCT_NO", 3, 7, "2").toString(), QStringLiteral("NEW\"S"));
+    EXPECT_EQ(accountsOf(3, 7, QStringLiteral("1099MSA")), QStringList{"2=NEWS\""});
+    EXPECT_EQ(accountOfReturn("1099MSA", "ACCT_NO", 3, 7, "2").toString(), QStringLiteral("NEWS\""));
     EXPECT_EQ(accountOfReturn("1099MSA", "ACCT_NO", 3, 7, "1").toString(), QStringLiteral("FIRST"));
     EXPECT_EQ(accountOfReturn("1099MSA", "ACCT_NO", 4, 7, "2").toString(), QStringLiteral("OTHER"));
 

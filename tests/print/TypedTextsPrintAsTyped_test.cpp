@@ -37,14 +37,6 @@ namespace {
 constexpr qint64 kPayer = 7;
 const QString kPayerTin = QStringLiteral("12-3456789");
 
-// The entry screens' rule of stored forms, as the program gives it at start, for the
-// test's life.
-class ScreensStoredForms {
-public:
-    ScreensStoredForms() { SetCopiedColumnRule(&ReturnForms::storedColumnText); }
-    ~ScreensStoredForms() { SetCopiedColumnRule(nullptr); }
-};
-
 // The tax-form combo's key of the recipient screen for a form ("1099SA" for 1099MSA).
 QString selectorKey(const QString& formKey)
 {
@@ -132,7 +124,6 @@ protected:
 
 TEST_F(TypedTextsPrintAsTyped, TheAccountNumberAndSuffixOfEveryFormOnEveryRoute)
 {
-    const ScreensStoredForms rule;
     int forms = 0;
     for (const ReturnForm* form : ReturnForms::all()) {
         const Box* account = form->AccountBox.isEmpty() ? nullptr : form->Boxes->boundBox(form->AccountBox);
