@@ -580,6 +580,54 @@ TEST_F(PrintJobsTest, ADataFileThatFailsTheCommandIsReportedAndChangesNothing)
     }
 }
 
+// A staging step whose statement the data file refuses logs it and answers false: the
+// whole command fails with it, the jobs staged before it included. The user is told,
+// no page goes out, nothing is marked and the stored tables are as they were.
+TEST_F(PrintJobsTest, AStagingStepThatFailsFailsTheWholeCommand)
+{
+    fiveMisc();
+    const QStringList before = dumpReturns(QStringLiteral("1099MISC"));
+    for (const bool print : {true, false}) {
+        SCOPED_TRACE(print ? "print" : "preview");
+        prompter.shown.clear();
+        exec(QStringLiteral("DELETE FROM SQLErrors"));
+        // The totals form, staged last, carries the payer line, here too long for the
+        // print table: its insert is refused after the returns were staged and sent.
+        PrintRequest request = requestFor("1099MISC", 5);
+        request.context.copyB = true;
+        request.context.voidForms = CheckValue::Ticked;
+        request.context.totalForm = CheckValue::Ticked;
+        request.context.payerText = QString(300, QLatin1Char('A'));
+        RecordingOutput output(!print);
+        const PrintJobsResult result = print ? jobs.Print(request, output) : jobs.Preview(request, output);
+
+        EXPECT_EQ(result.outcome, PrintOutcome::Failed);
+        EXPECT_TRUE(result.marked.isEmpty());
+        EXPECT_TRUE(output.aborted);
+        EXPECT_FALSE(output.finished);
+        EXPECT_GT(scalar(QStringLiteral("SELECT count(*) FROM SQLErrors WHERE CalledFrom = 'Create Print99MISC'")).toInt(), 0);
+        ASSERT_EQ(prompter.shown.size(), 1) << shownTexts(prompter).join(u'|').toStdString();
+        const Message& told = prompter.shown.first();
+        EXPECT_EQ(told.title, QStringLiteral("Print Tax Form"));
+        EXPECT_EQ(told.icon, MsgIcon::Critical);
+        EXPECT_TRUE(told.text.startsWith(print ? QStringLiteral("The forms could not be printed: the data file reported an error (")
+                                               : QStringLiteral("The forms could not be previewed: the data file reported an error (")))
+            << told.text.toStdString();
+        EXPECT_TRUE(told.text.endsWith(QStringLiteral("No return was marked as printed."))) << told.text.toStdString();
+        EXPECT_EQ(printed(), 0);
+        EXPECT_EQ(dumpReturns(QStringLiteral("1099MISC")), before);
+        EXPECT_EQ(count(QStringLiteral("Print99MISC")), 0);
+    }
+    // The same command with a payer line that fits prints every form and marks them.
+    PrintRequest request = requestFor("1099MISC", 5);
+    request.context.copyB = true;
+    request.context.voidForms = CheckValue::Ticked;
+    request.context.totalForm = CheckValue::Ticked;
+    RecordingOutput output;
+    EXPECT_EQ(jobs.Print(request, output).outcome, PrintOutcome::Done);
+    EXPECT_EQ(printed(), 5);
+}
+
 TEST_F(PrintJobsTest, AStoppedOrRefusedDocumentMarksNothing)
 {
     fiveMisc();
@@ -891,8 +939,11 @@ TEST_F(PrintJobsTest, TheW3sPrintRowIsEmptiedAgainUnderTheLabelOfTheAnswer)
         asking.answers.enqueue(c.answer);
         RecordingOutput output(!c.forPrint);
         const PrintJobsResult result = c.forPrint ? w3Jobs.Print(request, output) : w3Jobs.Preview(request, output);
-        EXPECT_EQ(result.outcome, PrintOutcome::Stopped);
+        // The transmittal could not be staged: the command fails and says so.
+        EXPECT_EQ(result.outcome, PrintOutcome::Failed);
         EXPECT_EQ(output.pages, 0);
+        ASSERT_FALSE(asking.shown.isEmpty());
+        EXPECT_TRUE(asking.shown.last().text.contains(QStringLiteral("(locked)"))) << asking.shown.last().text.toStdString();
         EXPECT_EQ(scalar(QStringLiteral("SELECT CalledFrom FROM SQLErrors ORDER BY Entry DESC LIMIT 1")).toString(),
                   QLatin1String(c.label));
         exec(QStringLiteral("DROP TRIGGER locked"));

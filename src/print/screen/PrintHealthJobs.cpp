@@ -3,6 +3,8 @@
 // over the chosen 1095 returns.
 #include "PrintJobs.h"
 
+#include <optional>
+
 #include "DBObj.h"
 #include "DbError.h"
 #include "HealthPrintMarks.h"
@@ -136,22 +138,27 @@ PrintJobsResult PrintJobs::runHealthReturns(const PrintRequest& request, const Q
     const QList<PrintJob> jobs = PlanHealthJobs(request, keys, forPrint);
     PrintJobsResult result;
     bool stopped = false;
+    // A return that cannot be staged, shown in display form or masked fails the command:
+    // no page of it or of any other return goes out, and nothing is marked.
+    std::optional<StagingFailure> failure;
     dropHealthQueries(m_db, form, false, forPrint);
     for (const PrintJob& job : jobs) {
         const PrintReturnKey& key = job.keys.first();
         if (!form.stage(m_db, request.context, key)) {
+            failure = stagingFailure();
             dropHealthQueries(m_db, form, true, forPrint);
-            continue;
+            break;
         }
         bool produced = false;
-        bool ready = form.unquote(m_db) && RebuildPrintQuery(m_db, form.returnKey(), QString());
+        if (!form.unquote(m_db) || !RebuildPrintQuery(m_db, form.returnKey(), QString()))
+            failure = stagingFailure();
         // A print says so before each return's copies, on either paper: the blank-paper
         // runner writes no progress line of its own.
-        if (ready && forPrint && showProgress)
+        if (!failure && forPrint && showProgress)
             showProgress(QStringLiteral("Printing ..."));
-        for (int i = 0; ready && i < job.runs.size(); ++i) {
+        for (int i = 0; !failure && i < job.runs.size(); ++i) {
             if (i == job.maskBefore && !form.mask(m_db, request.context)) {
-                ready = false;
+                failure = stagingFailure();
                 break;
             }
             int pages = 0;
@@ -164,13 +171,15 @@ PrintJobsResult PrintJobs::runHealthReturns(const PrintRequest& request, const Q
         }
         form.quote(m_db);
         dropHealthQueries(m_db, form, true, forPrint);
-        if (stopped)
+        if (stopped || failure)
             break;
         if (produced)
             result.marked.append(key);
     }
     if (forPrint && showProgress)
         showProgress(QString());
+    if (failure)
+        return failed(output, forPrint, *failure);
     if (stopped) {
         output.abort();
         return {PrintOutcome::Stopped, result.pages, {}};
@@ -222,11 +231,8 @@ PrintJobsResult PrintJobs::runHealthTransmittal(const PrintRequest& request, Rep
         if (m_prompter.show(question) != MsgResult::Yes)
             return {PrintOutcome::Answered, 0, {}};
     }
-    if (!stageHealthTransmittal(request, forPrint)) {
-        m_prompter.msgBox(QStringLiteral("The transmittal could not be prepared for printing."), int(MsgIcon::Critical),
-                          kTitle);
-        return {PrintOutcome::Stopped, 0, {}};
-    }
+    if (!stageHealthTransmittal(request, forPrint))
+        return failed(output, forPrint, stagingFailure());
     if (context.corrected) {
         m_prompter.msgBox(forPrint ? QStringLiteral("You are about to print ") + form.form1094()
                                   + QStringLiteral(" tax correction.")
@@ -237,7 +243,12 @@ PrintJobsResult PrintJobs::runHealthTransmittal(const PrintRequest& request, Rep
     const QString layout = form.b ? QStringLiteral("rpt94b_pre.rpt") : Report1094CPage(request.page1094C);
     PrintJobsResult result;
     bool stopped = false;
-    if (!layout.isEmpty() && form.unquoteTransmittal(m_db)) {
+    if (!layout.isEmpty() && !form.unquoteTransmittal(m_db)) {
+        const StagingFailure failure = stagingFailure();
+        form.quoteTransmittal(m_db);
+        return failed(output, forPrint, failure);
+    }
+    if (!layout.isEmpty()) {
         int pages = 0;
         stopped = !runReport(request, {layout, ReportRunner::Preprinted}, output, forPrint, pages);
         result.pages = pages;

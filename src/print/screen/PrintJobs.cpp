@@ -126,8 +126,11 @@ private:
 
 QString PrintFailedText(bool forPrint, const QString& description)
 {
-    return (forPrint ? QStringLiteral("The forms could not be printed") : QStringLiteral("The forms could not be previewed"))
-        + QStringLiteral(": the data file reported an error (") + description
+    const QString failed =
+        forPrint ? QStringLiteral("The forms could not be printed") : QStringLiteral("The forms could not be previewed");
+    if (description.isEmpty())
+        return failed + QStringLiteral(". No return was marked as printed.");
+    return failed + QStringLiteral(": the data file reported an error (") + description
         + QStringLiteral("). No return was marked as printed.");
 }
 
@@ -224,10 +227,22 @@ PrintJobsResult PrintJobs::run(const PrintRequest& request, ReportOutput& output
     } catch (const DbError& error) {
         // Each unit of work of the command rolled back as the failure passed it, and the
         // job's own tables went with it; the pages already made are abandoned.
-        output.abort();
-        m_prompter.msgBox(PrintFailedText(forPrint, error.description()), int(MsgIcon::Critical), kTitle);
-        return {PrintOutcome::Failed, 0, {}};
+        return failed(output, forPrint, {error.number(), error.description()});
     }
+}
+
+PrintJobsResult PrintJobs::failed(ReportOutput& output, bool forPrint, const StagingFailure& failure)
+{
+    output.abort();
+    m_prompter.msgBox(PrintFailedText(forPrint, failure.description), int(MsgIcon::Critical), kTitle);
+    return {PrintOutcome::Failed, 0, {}};
+}
+
+PrintJobs::StagingFailure PrintJobs::stagingFailure() const
+{
+    if (m_db.LastErrorNumber() == 0)
+        return {};
+    return {m_db.LastErrorNumber(), m_db.LastErrorDescription()};
 }
 
 PrintJobsResult PrintJobs::runCommand(const PrintRequest& request, ReportOutput& output, bool forPrint)
@@ -263,11 +278,17 @@ PrintJobsResult PrintJobs::runCommand(const PrintRequest& request, ReportOutput&
         return {PrintOutcome::EfileRoute, 0, {}};
     const QList<PrintJob> jobs = forPrint ? PlanPrintJobs(*form, request, keys) : PlanPreviewJobs(*form, request, keys);
     PrintJobsResult result;
-    if (!runJobs(request, jobs, output, forPrint, result)) {
+    StagingFailure failure;
+    switch (runJobs(request, jobs, output, forPrint, result, failure)) {
+    case JobsEnd::Done:
+        return finish(output, request, forPrint, result);
+    case JobsEnd::Stopped:
         output.abort();
         return {PrintOutcome::Stopped, result.pages, {}};
+    case JobsEnd::Failed:
+        break;
     }
-    return finish(output, request, forPrint, result);
+    return failed(output, forPrint, failure);
 }
 
 PrintJobsResult PrintJobs::finish(ReportOutput& output, const PrintRequest& request, bool forPrint,
@@ -294,23 +315,31 @@ PrintJobsResult PrintJobs::finish(ReportOutput& output, const PrintRequest& requ
     return result;
 }
 
-bool PrintJobs::runJobs(const PrintRequest& request, const QList<PrintJob>& jobs, ReportOutput& output, bool forPrint,
-                        PrintJobsResult& result)
+PrintJobs::JobsEnd PrintJobs::runJobs(const PrintRequest& request, const QList<PrintJob>& jobs, ReportOutput& output,
+                                      bool forPrint, PrintJobsResult& result, StagingFailure& failure)
 {
     const QString& formKey = request.context.formKey;
     const PrintForm* form = PrintForms::byKey(formKey);
     if (!form)
-        return true;
+        return JobsEnd::Done;
     const PrintTableClearing start = forPrint ? PrintTableClearing::PrintStart : PrintTableClearing::PreviewStart;
     cleanUp(formKey, start);
     bool stopped = false;
+    bool unstaged = false;
     bool stagedBefore = false;
     {
         JobScratch scratch(m_db, *form);
         PrintStaging staging(m_db);
         for (const PrintJob& job : jobs) {
-            if (job.runs.isEmpty() || !scratch.make())
+            if (job.runs.isEmpty())
                 continue;
+            // A job that cannot be staged fails the command: no page of it or of any
+            // other job goes out, and nothing is marked.
+            if (!scratch.make()) {
+                failure = stagingFailure();
+                unstaged = true;
+                break;
+            }
             // A print empties the table after each job it sent: from the second job on,
             // the emptying before a job is that one.
             const PrintTableClearing point = stagedBefore && forPrint ? PrintTableClearing::PrintEnd : start;
@@ -318,7 +347,12 @@ bool PrintJobs::runJobs(const PrintRequest& request, const QList<PrintJob>& jobs
             // Keys that name no finished return stage nothing: a print leaves the job
             // out, a preview still shows its copies, blank.
             const Staged staged = stageJob(request, job, staging, point);
-            if (staged == Staged::Failed || (staged == Staged::Empty && forPrint))
+            if (staged == Staged::Failed) {
+                failure = stagingFailure();
+                unstaged = true;
+                break;
+            }
+            if (staged == Staged::Empty && forPrint)
                 continue;
             bool produced = false;
             for (const ReportRun& reportRun : job.runs) {
@@ -340,7 +374,7 @@ bool PrintJobs::runJobs(const PrintRequest& request, const QList<PrintJob>& jobs
         }
     }
     cleanUp(formKey, forPrint ? PrintTableClearing::PrintEnd : PrintTableClearing::PreviewEnd);
-    return !stopped;
+    return unstaged ? JobsEnd::Failed : stopped ? JobsEnd::Stopped : JobsEnd::Done;
 }
 
 bool PrintJobs::runReport(const PrintRequest& request, const ReportRun& run, ReportOutput& output, bool forPrint,

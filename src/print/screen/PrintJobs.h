@@ -40,11 +40,13 @@ enum class PrintOutcome {
     Stopped,       // cancelled or refused by the printer: nothing marked
     NotBuilt,      // a form type this command does not print
     MarkFailed,    // the pages went out but the marks could not be written
-    Failed,        // the data file failed the command: its message was shown, nothing marked
+    Failed,        // the data file failed the command, or a job could not be staged: the
+                   // user was told, nothing printed or marked
 };
 
-// What the user is told when the data file fails a Preview or Print command: the data
-// file's own description of the failure, and that no return was marked printed.
+// What the user is told when the data file fails a Preview or Print command, or a job of
+// it could not be staged: the data file's own description of the failure where it gave
+// one, and that no return was marked printed.
 QString PrintFailedText(bool forPrint, const QString& description);
 
 struct PrintJobsResult {
@@ -60,7 +62,9 @@ struct PrintJobsResult {
 // changed otherwise; every conversion happens on the staged copies. A failure of the
 // data file in the middle of a command (a locked file, a table that cannot be read)
 // stops it: the document is abandoned, its units of work are rolled back, the user is
-// told the print failed, and nothing is marked.
+// told the print failed, and nothing is marked. So does a staging step that fails and
+// says so by its result (its statement logged under its label): the whole command
+// fails, not only the job that met it.
 class PrintJobs {
 public:
     PrintJobs(DBObj& db, Prompter& prompter, ReportEngine& engine, PrintEfileChecks* efile = nullptr);
@@ -93,9 +97,24 @@ private:
     bool checkKeys(const PrintRequest& request, const QList<PrintReturnKey>& keys, bool forPrint);
     bool checkPaper(const PrintRequest& request, bool forPrint);
     bool efileRoute(const PrintJobForm& form, const PrintRequest& request);
-    // Runs the jobs; false when the document was stopped.
-    bool runJobs(const PrintRequest& request, const QList<PrintJob>& jobs, ReportOutput& output, bool forPrint,
-                 PrintJobsResult& result);
+    // How the jobs of a command ended.
+    enum class JobsEnd {
+        Done,
+        Stopped,   // the document was stopped or refused
+        Failed,    // a job could not be staged; `failure` says why
+    };
+    // The data file's error that failed a step: none (0) where the step failed without a
+    // refused statement.
+    struct StagingFailure {
+        int number = 0;
+        QString description;
+    };
+    JobsEnd runJobs(const PrintRequest& request, const QList<PrintJob>& jobs, ReportOutput& output, bool forPrint,
+                    PrintJobsResult& result, StagingFailure& failure);
+    // The command ends failed: the document abandoned, the user told (PrintFailedText).
+    PrintJobsResult failed(ReportOutput& output, bool forPrint, const StagingFailure& failure);
+    // The error of the statement that failed the last step.
+    StagingFailure stagingFailure() const;
     // Runs one report; `produced`, when given, tells whether its layout ran.
     bool runReport(const PrintRequest& request, const ReportRun& run, ReportOutput& output, bool forPrint,
                    int& pages, bool* produced = nullptr);

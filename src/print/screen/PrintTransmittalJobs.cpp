@@ -123,11 +123,9 @@ PrintJobsResult PrintJobs::runTransmittal(const PrintRequest& request, ReportOut
     }
     if (staged && unquote)
         staged = unquote(m_db);
-    if (!staged) {
-        m_prompter.msgBox(QStringLiteral("The transmittal could not be prepared for printing."), int(MsgIcon::Critical),
-                          kTitle);
-        return {PrintOutcome::Stopped, 0, {}};
-    }
+    // A transmittal that cannot be staged or shown in display form fails the command.
+    if (!staged)
+        return failed(output, forPrint, stagingFailure());
     PrintJobsResult result;
     int pages = 0;
     const bool ran = runReport(request, {layout, ReportRunner::Preprinted}, output, forPrint, pages);
