@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QWidget>
 
@@ -532,8 +533,9 @@ TEST_F(PrintJobsTest, AFailedEmptyingOfThePrintTableIsLoggedUnderItsStep)
 }
 
 // Another program holds the data file while a command runs: the command stops where
-// the file fails it, the user is told the forms could not be printed (or previewed),
-// nothing is marked, and every table is as it was but the error log.
+// the file fails it, the user is told the error's number and description as a command
+// that meets an error ends, nothing is marked, and every table is as it was but the
+// error log.
 TEST_F(PrintJobsTest, ADataFileThatFailsTheCommandIsReportedAndChangesNothing)
 {
     fiveMisc();
@@ -568,10 +570,8 @@ TEST_F(PrintJobsTest, ADataFileThatFailsTheCommandIsReportedAndChangesNothing)
         const Message& told = prompter.shown.last();
         EXPECT_EQ(told.title, QStringLiteral("Print Tax Form"));
         EXPECT_EQ(told.icon, MsgIcon::Critical);
-        EXPECT_TRUE(told.text.startsWith(print ? QStringLiteral("The forms could not be printed: ")
-                                               : QStringLiteral("The forms could not be previewed: ")))
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^[1-9][0-9]*  -  \\S")).match(told.text).hasMatch())
             << told.text.toStdString();
-        EXPECT_TRUE(told.text.endsWith(QStringLiteral("No return was marked as printed."))) << told.text.toStdString();
         EXPECT_EQ(dumpAll(), before);
         EXPECT_EQ(printed(), 0);
         // The file is whole again for the next command.
@@ -610,10 +610,9 @@ TEST_F(PrintJobsTest, AStagingStepThatFailsFailsTheWholeCommand)
         const Message& told = prompter.shown.first();
         EXPECT_EQ(told.title, QStringLiteral("Print Tax Form"));
         EXPECT_EQ(told.icon, MsgIcon::Critical);
-        EXPECT_TRUE(told.text.startsWith(print ? QStringLiteral("The forms could not be printed: the data file reported an error (")
-                                               : QStringLiteral("The forms could not be previewed: the data file reported an error (")))
+        // The statement's error, as a command that meets one ends.
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^[1-9][0-9]*  -  \\S")).match(told.text).hasMatch())
             << told.text.toStdString();
-        EXPECT_TRUE(told.text.endsWith(QStringLiteral("No return was marked as printed."))) << told.text.toStdString();
         EXPECT_EQ(printed(), 0);
         EXPECT_EQ(dumpReturns(QStringLiteral("1099MISC")), before);
         EXPECT_EQ(count(QStringLiteral("Print99MISC")), 0);
@@ -943,7 +942,7 @@ TEST_F(PrintJobsTest, TheW3sPrintRowIsEmptiedAgainUnderTheLabelOfTheAnswer)
         EXPECT_EQ(result.outcome, PrintOutcome::Failed);
         EXPECT_EQ(output.pages, 0);
         ASSERT_FALSE(asking.shown.isEmpty());
-        EXPECT_TRUE(asking.shown.last().text.contains(QStringLiteral("(locked)"))) << asking.shown.last().text.toStdString();
+        EXPECT_TRUE(asking.shown.last().text.endsWith(QStringLiteral("  -  locked"))) << asking.shown.last().text.toStdString();
         EXPECT_EQ(scalar(QStringLiteral("SELECT CalledFrom FROM SQLErrors ORDER BY Entry DESC LIMIT 1")).toString(),
                   QLatin1String(c.label));
         exec(QStringLiteral("DROP TRIGGER locked"));

@@ -488,7 +488,7 @@ TEST_F(TaxPrintCommands, APrintTheDataFileFailsSaysSoMarksNothingAndTheNextOnePr
     QTest::mouseClick(screen.cmdPrint, Qt::LeftButton);
     ASSERT_NE(failing, nullptr);
     EXPECT_TRUE(failing->aborted);
-    EXPECT_EQ(shown(), QStringList({QStringLiteral("Print Tax Form|") + PrintFailedText(true, QStringLiteral("Disk or network error."))}));
+    EXPECT_EQ(shown(), QStringList({QStringLiteral("Print Tax Form|") + PrintFailedText(true, JetError::DiskError, QStringLiteral("Disk or network error."))}));
     EXPECT_EQ(prompter.shown.value(0).icon, MsgIcon::Critical);
     EXPECT_EQ(count(QStringLiteral("1099MISC"), QStringLiteral("Printed <> 0")), 0);
     EXPECT_EQ(screen.lstPayees->count(), 4);

@@ -124,14 +124,12 @@ private:
 
 } // namespace
 
-QString PrintFailedText(bool forPrint, const QString& description)
+QString PrintFailedText(bool forPrint, int number, const QString& description)
 {
-    const QString failed =
-        forPrint ? QStringLiteral("The forms could not be printed") : QStringLiteral("The forms could not be previewed");
-    if (description.isEmpty())
-        return failed + QStringLiteral(". No return was marked as printed.");
-    return failed + QStringLiteral(": the data file reported an error (") + description
-        + QStringLiteral("). No return was marked as printed.");
+    if (number != 0)
+        return QString::number(number) + QStringLiteral("  -  ") + description;
+    return (forPrint ? QStringLiteral("The forms could not be printed.") : QStringLiteral("The forms could not be previewed."))
+        + QStringLiteral(" No return was marked as printed.");
 }
 
 PrintJobs::PrintJobs(DBObj& db, Prompter& prompter, ReportEngine& engine, PrintEfileChecks* efile)
@@ -234,7 +232,7 @@ PrintJobsResult PrintJobs::run(const PrintRequest& request, ReportOutput& output
 PrintJobsResult PrintJobs::failed(ReportOutput& output, bool forPrint, const StagingFailure& failure)
 {
     output.abort();
-    m_prompter.msgBox(PrintFailedText(forPrint, failure.description), int(MsgIcon::Critical), kTitle);
+    m_prompter.msgBox(PrintFailedText(forPrint, failure.number, failure.description), int(MsgIcon::Critical), kTitle);
     return {PrintOutcome::Failed, 0, {}};
 }
 

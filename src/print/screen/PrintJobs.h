@@ -45,9 +45,10 @@ enum class PrintOutcome {
 };
 
 // What the user is told when the data file fails a Preview or Print command, or a job of
-// it could not be staged: the data file's own description of the failure where it gave
-// one, and that no return was marked printed.
-QString PrintFailedText(bool forPrint, const QString& description);
+// it could not be staged: the error's number, "  -  " and its description, as a command
+// ends on any error; where a step failed without a refused statement (number 0), that
+// the forms could not be printed (previewed) and no return was marked.
+QString PrintFailedText(bool forPrint, int number, const QString& description);
 
 struct PrintJobsResult {
     PrintOutcome outcome = PrintOutcome::Done;
