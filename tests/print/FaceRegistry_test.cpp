@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <QPageSize>
+#include <QSet>
 
 #include <algorithm>
 
+#include "BoxTable.h"
+#include "Boxes1095B.h"
+#include "Boxes1095C.h"
 #include "Face.h"
 #include "FacePainter.h"
 #include "FaceRegistry.h"
+#include "ReturnForm.h"
+#include "ReturnForms.h"
 #include "SchemaRegistry.h"
 
 namespace {
@@ -183,6 +189,52 @@ TEST(Face, DataPrintsInTheFaceSizeUnlessABoxSaysItsOwn)
     const FacePainter painter(*face);
     // 900 twips less the insets hold 8 characters at 7.5 points (6 at 10).
     EXPECT_EQ(painter.lineCharacters(int(face->boxes.size() - 1)), 8);
+}
+
+// The X of a check box prints at the size of its face's data, as the other boxes of
+// the form do, on every face of every form with a screen: no mark stands larger or
+// smaller than the form's figures beside it.
+TEST(Face, EveryMarkPrintsAtTheSizeOfItsFace)
+{
+    // The mark columns of a form: the check boxes of its screen's box tables.
+    const auto marksOf = [](const QString& formKey) {
+        QSet<QString> marks;
+        const auto note = [&marks](const BoxTable& table) {
+            for (const Box& box : table.boxes()) {
+                if (box.bound() && (box.Kind == BoxKind::Mark || box.Kind == BoxKind::ExclusiveMark))
+                    marks.insert(box.Column.toUpper());
+            }
+        };
+        if (const ReturnForm* form = ReturnForms::byKey(formKey); form && form->Boxes)
+            note(*form->Boxes);
+        if (formKey == QLatin1String("1095B")) {
+            note(Boxes1095B());
+            note(Boxes1095B2());
+        } else if (formKey == QLatin1String("1095C")) {
+            note(Boxes1095C());
+            note(Boxes1095C2());
+        }
+        return marks;
+    };
+    int checked = 0;
+    QSet<QString> seen;
+    for (const FaceLayout& layout : FaceRegistry::standard().layouts()) {
+        const QSet<QString> marks = marksOf(layout.formKey);
+        for (const QString& name : layout.faceNames()) {
+            if (marks.isEmpty() || seen.contains(name))
+                continue;
+            seen.insert(name);
+            const std::optional<Face> face = Face::load(name);
+            ASSERT_TRUE(face.has_value()) << name.toStdString();
+            for (const FaceBox& box : face->boxes) {
+                if (box.sources.size() != 1 || !marks.contains(box.sources.first().toUpper()))
+                    continue;
+                ++checked;
+                EXPECT_EQ(box.size, face->dataSize) << name.toStdString() << ": " << box.sources.first().toStdString();
+            }
+        }
+    }
+    EXPECT_GT(checked, 300);
 }
 
 // The left column serves forms that name the parties differently: an include renames

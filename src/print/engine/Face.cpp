@@ -48,6 +48,7 @@ public:
         m_dataSize = object.value(QStringLiteral("dataSize")).toDouble(10);
         if (m_dataSize < 4 || m_dataSize > 14)
             return fail(QStringLiteral("\"dataSize\" is not between 4 and 14 points"));
+        m_face.dataSize = m_dataSize;
         m_face.gh1 = object.value(QStringLiteral("gh1")).toDouble(500);
         m_face.gf1 = object.value(QStringLiteral("gf1")).toDouble(460);
         return parseBlock(object, QPointF(), 0, {});

@@ -60,6 +60,7 @@ struct Face {
     QPageLayout::Orientation orientation = QPageLayout::Portrait;   // on Letter paper
     QSizeF size;                          // the body
     QPointF margins;                      // left and top margin when a run sets none
+    qreal dataSize = 10;                  // points of the data font of a box without a size of its own
     qreal gh1 = 500;                      // section heights around each body of a band
     qreal gf1 = 460;
     QList<FaceBox> boxes;
