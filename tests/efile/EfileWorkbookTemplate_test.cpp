@@ -4,16 +4,24 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QMap>
 #include <QTemporaryDir>
 
 #include <xlsxwriter.h>
 #include <zip.h>
 
+#include "BoxTable.h"
+#include "EfileCollection.h"
 #include "EfileForms.h"
 #include "EfileScreenData.h"
 #include "EfileWorkbookExport.h"
 #include "OpenDataFile.h"
+#include "PropagationLayout.h"
+#include "ReturnForm.h"
+#include "ReturnForms.h"
+#include "SchemaRegistry.h"
+#include "TextHelpers.h"
 #include "Workbook.h"
 
 namespace {
@@ -189,4 +197,112 @@ TEST_F(EfileExportTemplateTest, WithoutItsTemplateAFormTypeGetsNoWorkbook)
     EXPECT_FALSE(QFile::exists(EfileWorkbookPath(programFolder(), "1099-MISC")));
     EXPECT_EQ(statuses.last(), "");
     EXPECT_TRUE(QDir(programFolder() + "E-file").entryList(QDir::Files).isEmpty());
+}
+
+namespace {
+
+// A text typed into a column, with the quote character its stored form keeps apart from
+// the other: an apostrophe where the screen stores the stored form of text (a double
+// quote typed there would come back as an apostrophe), a double quote where the screen
+// keeps the text as typed (an account box takes its apostrophes out); and, where the
+// column holds more, two letters of its name.
+QString typedText(const QString& table, const QString& column)
+{
+    const QString quote = StoredCopyText(table, column, QStringLiteral("'")).contains(u'"') ? QStringLiteral("'")
+                                                                                            : QStringLiteral("\"");
+    const SchemaTable* schema = SchemaRegistry::instance().table(table);
+    const FieldDef* field = schema ? schema->Def.Field(column) : nullptr;
+    if (field && field->Size > 0 && field->Size < 6)
+        return quote;
+    return QStringLiteral("O") + quote + QStringLiteral("B") + column.left(2);
+}
+
+// The boxes of a return's screen whose column a collection copies as typed text: the
+// free texts and the account number (not amounts, marks, dates or TINs).
+bool typedColumn(const ReturnForm& form, const QString& column)
+{
+    const Box* box = form.Boxes->boxForColumn(column);
+    if (!box)
+        return false;
+    return box->Name == form.AccountBox || box->Kind == BoxKind::Text || box->Kind == BoxKind::UpperText;
+}
+
+} // namespace
+
+// Every e-file form's workbook shows each text as the user typed it: a column whose
+// return keeps the stored form of text (an apostrophe as a double quote) is turned back,
+// one its screen keeps as typed (the account number, a middle initial or suffix kept as
+// typed) is not, and a column that joins both shows each part as typed. The recipient's
+// and payer's address lines, kept in the stored form, are turned back too.
+TEST_F(EfileExportTemplateTest, EachFormsWorkbookShowsEveryTextAsTyped)
+{
+    ASSERT_TRUE(WriteEfileTemplates(programFolder() + "Export_Template"));
+    insertRow("COMPANY", {{"COMPANYID", 5}, {"NAME", "Acme"}, {"ADDRESS1", QuoteForSql("1 O'Hara St")},
+                          {"CITY", "Springfield"}, {"STATE", "IL"}, {"ZIP", "62701"}});
+    insertRow("PERSON", {{"COMPANYID", 5}, {"PersID", 3}, {"Name2", ""}, {"Address1", QuoteForSql("2 D'Arcy Rd")},
+                         {"City", "Austin"}, {"State", "TX"}, {"Zip", "73301"}, {"PostalCode", ""}, {"CountryCode", "US"}});
+    EfileCollection collection(db);
+    int typedCells = 0;
+    for (const EfileForm& form : EfileForms()) {
+        SCOPED_TRACE(form.Key.toStdString());
+        const ReturnForm* screen = ReturnForms::byKey(form.Key);
+        ASSERT_NE(screen, nullptr);
+        // Each text column of the return holds its typed text as the form's screen stores it.
+        QVariantMap row{{"COMPFEDID", 5}, {"PERSID", 3}, {"ID_CLIENT", "1"}, {"CORRECTED", ""}, {"EFILE", "N"},
+                        {"FINISHED", -1}, {"VOID", ""}};
+        if (form.W2)
+            row.insert("YEAR", "X");
+        // The cell each work column shows: its parts as typed, joined as its expression joins them.
+        QHash<QString, QString> expected;
+        for (const auto& [work, expression] : form.Columns) {
+            QStringList shown;
+            bool typed = true;
+            bool anyTyped = false;
+            for (const QString& piece : expression.split(QStringLiteral("||"))) {
+                const QString part = piece.trimmed();
+                if (part.startsWith(u'\'')) {
+                    shown.append(part.mid(1, part.size() - 2));
+                } else if (typedColumn(*screen, part)) {
+                    const QString text = typedText(screen->Table, part);
+                    shown.append(text);
+                    row.insert(part, StoredCopyText(screen->Table, part, text));
+                    anyTyped = true;
+                } else {
+                    typed = false;
+                }
+            }
+            if (typed && anyTyped)
+                expected.insert(work, shown.join(QString()));
+        }
+        // The address lines come from the recipient's and payer's rows.
+        for (const char* column : {"raddress2", "rcity", "rstate", "rcountry", "rzip", "rphone", "paddress2", "pcity",
+                                   "pstate", "pzip", "pphone"})
+            expected.remove(QString::fromLatin1(column));
+        expected.insert("raddress1", "2 D'Arcy Rd");
+        expected.insert("paddress1", "1 O'Hara St");
+        exec(QStringLiteral("DELETE FROM ") + form.WorkTable);
+        const SchemaTable* returns = SchemaRegistry::instance().table(form.Key);
+        ASSERT_NE(returns, nullptr);
+        for (const QString& column : row.keys()) {
+            if (!returns->Def.Field(column))
+                row.remove(column);
+        }
+        insertRow(form.Key, row);
+        ASSERT_TRUE(collection.CollectEfileData(form, EfileScope{5, false, 0, {}}));
+        ASSERT_TRUE(collection.UpdateEfilePayerInfo(form, EfileScope{5, false, 0, {}}));
+        ASSERT_EQ(ExportEfileWorkbook(db, form, programFolder()), EfileExportResult::Written);
+
+        const SheetRead sheet = ReadWorkbookSheet(EfileWorkbookPath(programFolder(), form.Name), form.Name);
+        ASSERT_TRUE(sheet.ok()) << sheet.detail.toStdString();
+        ASSERT_GE(sheet.rows.size(), 12);
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+            const qsizetype at = sheet.rows[10].indexOf(it.key(), 0);
+            ASSERT_GE(at, 0) << it.key().toStdString();
+            EXPECT_EQ(sheet.cell(12, int(at) + 1), it.value()) << it.key().toStdString();
+            ++typedCells;
+        }
+        // The account number is among them, on every form.
+        EXPECT_TRUE(expected.contains("raccountno"));
+    }
+    EXPECT_GT(typedCells, 60);
 }

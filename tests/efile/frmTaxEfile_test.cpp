@@ -179,11 +179,11 @@ TEST_F(TaxEfileTest, SinglePayerEfileUploadsTheWorkbookOpensThePartnerPageAndMar
     EXPECT_FALSE(sheet.rows[10].contains("PersID"));
     EXPECT_FALSE(sheet.rows[10].contains("COMPFEDID"));
     const QString data = sheet.rows[11].join('|') + '|' + sheet.rows[12].join('|');
-    // Stored double quotes go out as apostrophes, "&&" as "&"; leading zeros stay.
-    EXPECT_TRUE(data.contains("|O'B&&7|")) << data.toStdString();
+    // The account number, stored as typed but for its apostrophes, keeps its double
+    // quote; "&&" goes out as "&"; leading zeros stay.
+    EXPECT_TRUE(data.contains("|O\"B&&7|")) << data.toStdString();
     EXPECT_TRUE(data.contains("|007|"));
     EXPECT_TRUE(data.contains("023-45-6789"));
-    EXPECT_FALSE(data.contains('"'));
 
     // The payer is Filed, both returns moved over, the partner page opened with the token,
     // the address stored up to "&fn=" with PrintForms.

@@ -105,7 +105,7 @@ bool EfileCollection::collectRows(const EfileForm& form, const EfileScope& scope
     QStringList sources;
     for (const auto& column : form.Columns) {
         columns.append(bracket(column.first));
-        sources.append(cut(column.second, form.WorkTable, column.first));
+        sources.append(cut(EfileColumnSource(form, column.first), form.WorkTable, column.first));
     }
     QString sql = QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 WHERE COMPFEDID = ?")
                       .arg(form.WorkTable, columns.join(QStringLiteral(", ")), sources.join(QStringLiteral(", ")),
@@ -149,9 +149,13 @@ bool EfileCollection::updateRecipients(const EfileForm& form, const EfileScope& 
              params, label))
         return false;
     if (form.SecondNameLine && !form.W2) {
-        if (!run(QStringLiteral("UPDATE %1 SET rname1 = (SELECT p.NAME2%2) WHERE %3 "
+        // The recipient's second name line, in the form the column holds its first name in.
+        const QString name2 = EfileColumnInStoredForm(form, QStringLiteral("rname1"))
+                                  ? QStringLiteral("p.NAME2")
+                                  : QStringLiteral("replace(p.NAME2, '\"', '''')");
+        if (!run(QStringLiteral("UPDATE %1 SET rname1 = (SELECT %4%2) WHERE %3 "
                                 "AND EXISTS (SELECT 1%2 AND p.NAME2 <> '')")
-                     .arg(w, match, where),
+                     .arg(w, match, where, name2),
                  params, label))
             return false;
     }

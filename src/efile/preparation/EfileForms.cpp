@@ -1,6 +1,7 @@
 #include "EfileForms.h"
 
 #include "FormTypes.h"
+#include "PropagationLayout.h"
 
 #include <utility>
 
@@ -199,6 +200,104 @@ QList<EfileForm> buildForms()
 }
 
 } // namespace
+
+namespace {
+
+// One part of a Columns expression: a return column it reads, or the text between.
+struct SourcePart {
+    QString text;
+    bool column = false;
+};
+
+// The expression cut into the return columns it reads and the rest (literals between
+// apostrophes, operators, blanks, function names).
+QList<SourcePart> sourceParts(const QString& expression)
+{
+    QList<SourcePart> parts;
+    const auto add = [&parts](const QString& text, bool column) {
+        if (!column && !parts.isEmpty() && !parts.last().column)
+            parts.last().text += text;
+        else
+            parts.append({text, column});
+    };
+    qsizetype i = 0;
+    while (i < expression.size()) {
+        const QChar c = expression.at(i);
+        if (c == u'\'') {
+            // A literal runs to the apostrophe that is not doubled.
+            qsizetype end = i + 1;
+            while (end < expression.size()) {
+                if (expression.at(end) != u'\'') {
+                    ++end;
+                    continue;
+                }
+                if (end + 1 < expression.size() && expression.at(end + 1) == u'\'') {
+                    end += 2;
+                    continue;
+                }
+                break;
+            }
+            add(expression.mid(i, end + 1 - i), false);
+            i = end + 1;
+        } else if (c.isLetter() || c == u'_') {
+            qsizetype end = i;
+            while (end < expression.size() && (expression.at(end).isLetterOrNumber() || expression.at(end) == u'_'))
+                ++end;
+            const bool function = end < expression.size() && expression.at(end) == u'(';
+            add(expression.mid(i, end - i), !function);
+            i = end;
+        } else {
+            add(QString(c), false);
+            ++i;
+        }
+    }
+    return parts;
+}
+
+// Whether the form's return table keeps the column's text in the stored form of text.
+bool storedQuoted(const EfileForm& form, const QString& column)
+{
+    return StoredCopyText(form.Key, column, QStringLiteral("'")).contains(u'"');
+}
+
+const QPair<QString, QString>* columnOf(const EfileForm& form, const QString& workColumn)
+{
+    for (const QPair<QString, QString>& column : form.Columns) {
+        if (column.first.compare(workColumn, Qt::CaseInsensitive) == 0)
+            return &column;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+bool EfileColumnInStoredForm(const EfileForm& form, const QString& workColumn)
+{
+    const QPair<QString, QString>* column = columnOf(form, workColumn);
+    if (!column)
+        return true;
+    for (const SourcePart& part : sourceParts(column->second)) {
+        if (part.column && !storedQuoted(form, part.text))
+            return false;
+    }
+    return true;
+}
+
+QString EfileColumnSource(const EfileForm& form, const QString& workColumn)
+{
+    const QPair<QString, QString>* column = columnOf(form, workColumn);
+    if (!column)
+        return QString();
+    if (EfileColumnInStoredForm(form, workColumn))
+        return column->second;
+    QString source;
+    for (const SourcePart& part : sourceParts(column->second)) {
+        source += part.column && storedQuoted(form, part.text)
+                      ? QStringLiteral("replace(%1, '\"', '''')").arg(part.text)
+                      : part.text;
+    }
+    return source;
+}
 
 QString EfileForm::eligibleCondition() const
 {

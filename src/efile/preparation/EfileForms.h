@@ -28,6 +28,19 @@ struct EfileForm {
     QString eligibleCondition() const;
 };
 
+// Whether a work column of the form holds its text in the stored form of text (an
+// apostrophe kept as a double quote), which the workbook turns back. False where a part
+// of it comes from a return column that the form's screen keeps as typed (the account
+// number; the middle initial and suffix of a form that keeps them as typed): the
+// collection writes such a column as it reads, its other parts turned back, and the
+// workbook takes it as it stands. The entry screens' rule of stored forms decides
+// (StoredCopyText); a column the form does not fill from its return table (the address
+// lines from the recipient's and payer's rows) holds the stored form.
+bool EfileColumnInStoredForm(const EfileForm& form, const QString& workColumn);
+// The expression that fills the work column, as the collection runs it: that of Columns,
+// where the column is not in the stored form with each of its stored parts turned back.
+QString EfileColumnSource(const EfileForm& form, const QString& workColumn);
+
 // The ten form types of the e-file screen, in the order of its form choice.
 const QList<EfileForm>& EfileForms();
 // By form key ("1099MISC") or form name ("1099-MISC"); null when none.

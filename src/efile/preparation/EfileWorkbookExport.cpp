@@ -13,11 +13,11 @@
 #include "RecordSet.h"
 #include "TextHelpers.h"
 
-QString EfileCellText(const QString& stored)
+QString EfileCellText(const QString& stored, bool storedForm)
 {
     if (stored.isEmpty())
         return stored;
-    QString text = UnquoteFromSql(stored);
+    QString text = storedForm ? UnquoteFromSql(stored) : stored;
     text.replace(QStringLiteral("&&"), QStringLiteral("&"));
     return text;
 }
@@ -66,11 +66,13 @@ EfileExportResult ExportEfileWorkbook(DBObj& db, const EfileForm& form, const QS
         return EfileExportResult::NoRows;
     }
     std::vector<int> columns;
+    std::vector<bool> storedForm;
     QStringList names;
     for (int i = 0; i < table.FieldCount(); ++i) {
         if (EfileColumnExported(table.FieldType(i))) {
             columns.push_back(i);
             names.append(table.FieldNames().at(i));
+            storedForm.push_back(EfileColumnInStoredForm(form, names.last()));
         }
     }
     show(QStringLiteral("Adding field names"));
@@ -80,8 +82,8 @@ EfileExportResult ExportEfileWorkbook(DBObj& db, const EfileForm& form, const QS
         for (; !table.IsEOF(); table.MoveNext()) {
             QStringList cells;
             cells.reserve(qsizetype(columns.size()));
-            for (const int column : columns)
-                cells.append(EfileCellText(table.Value(column).toString()));
+            for (std::size_t c = 0; c < columns.size(); ++c)
+                cells.append(EfileCellText(table.Value(columns[c]).toString(), storedForm[c]));
             rows.append(std::move(cells));
         }
     } catch (const DbError&) {

@@ -21,9 +21,10 @@ enum class EfileExportResult {
     Failed,     // the table could not be read, the template not filled or the file not written: no workbook
 };
 
-// A stored value as its cell shows it: stored double quotes back to apostrophes, then
-// every "&&" to "&" (left to right, so "&&&" gives "&&"). Nothing is trimmed.
-QString EfileCellText(const QString& stored);
+// A work value as its cell shows it: where its column holds the stored form of text
+// (EfileColumnInStoredForm), stored double quotes back to apostrophes; then every "&&"
+// to "&" (left to right, so "&&&" gives "&&"). Nothing is trimmed.
+QString EfileCellText(const QString& stored, bool storedForm = true);
 
 // Writes the form type's workbook under the program folder (ending in "/"). A failure
 // leaves no workbook behind. `status` takes the phases of the export (the main
