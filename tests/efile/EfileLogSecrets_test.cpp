@@ -7,6 +7,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <random>
 
 #include <gtest/gtest.h>
 
@@ -277,23 +278,52 @@ TEST(EfileLogSecretsTest, TheLongerSecretIsMaskedWholeAndATokensValueAlone)
     EXPECT_EQ(shortToken.masked(QStringLiteral("tn=ab, ab")), CredentialMask() + QStringLiteral(", ab"));
 }
 
-// The credentials a reply hands out, under a secret's name or as a secret pair's Value,
-// in a reply carried as a JSON string too: masked wherever else the reply or another
-// line holds them; what they stand beside is not.
-TEST(EfileLogSecretsTest, AReplyHandsOutTheCredentialsItsSecretNamesGive)
+// The credentials a reply hands out, under a credential's name or as a credential
+// pair's Value, in a reply carried as a JSON string too: masked wherever else the reply
+// or another line holds them; what they stand beside is not. What a member only says of a
+// credential (that a password expired, how long a token lives, which scheme it has), a
+// flag or a count under a credential's name, and a PIN, which no reply hands out, are no
+// credentials: the same words and numbers stay readable wherever else they stand.
+TEST(EfileLogSecretsTest, AReplyHandsOutTheCredentialsItsCredentialNamesGiveAndNothingElse)
 {
     const QString reply = QStringLiteral(
-        R"({"CreateOrRetrieveAccountResult":{"Details":"ok","UserId":"u-1234","TokenPair":"tn=Tok3nValue",)"
-        R"("PasswordResetLink":"https:\/\/r.example\/reset?k=AbC_123","passwordLength":8,)"
-        R"("Pairs":[{"Key":"tn","Value":"P4irValue"},{"Key":"Form","Value":"W-2C"}],"pin":90210}})");
+        R"({"CreateOrRetrieveAccountResult":{"Details":[{"Key":"PasswordExpired","Value":"False"},)"
+        R"({"Key":"TokenLifetime","Value":"3600"}],"UserId":"5f3600aa","TokenPair":"tn=Tok3nValue",)"
+        R"("PasswordResetLink":"https:\/\/r.example\/reset?k=AbC_123","passwordLength":8,"TokenType":"Bearer",)"
+        R"("Pairs":[{"Key":"tn","Value":"P4irValue"},{"Key":"Form","Value":"W-2C"}],"pin":90210,)"
+        R"("access_token":"True","apiKey":12345678,"AccountAlreadyExists":true,"Successful":"False"}})");
     EfileLogSecrets secrets;
     secrets.addReplyCredentials(reply);
     secrets.addReplyCredentials(QStringLiteral(R"("{\"d\":{\"access_token\":\"Wr4pped\"}}")"));
     secrets.addReplyCredentials(QStringLiteral("TokenPair: N0tJson"));
     const QString mask = CredentialMask();
-    EXPECT_EQ(secrets.masked(QStringLiteral("Tok3nValue https://r.example/reset?k=AbC_123 P4irValue 90210 Wr4pped")),
-              QStringList(5, mask).join(QLatin1Char(' ')));
-    EXPECT_EQ(secrets.masked(QStringLiteral("u-1234 8 W-2C ok Form N0tJson")), QStringLiteral("u-1234 8 W-2C ok Form N0tJson"));
+    EXPECT_EQ(secrets.masked(QStringLiteral("Tok3nValue https://r.example/reset?k=AbC_123 P4irValue Wr4pped")),
+              QStringList(4, mask).join(QLatin1Char(' ')));
+    for (const char* kept : {"u-1234 8 W-2C ok Form N0tJson 90210 12345678", R"({"Successful":"False","Ok":"True"})",
+                             "https://h.example/x?timeout=3600&id=5f3600aa", "Authorization scheme Bearer accepted"})
+        EXPECT_EQ(secrets.masked(QString::fromUtf8(kept)), QString::fromUtf8(kept));
+}
+
+// A credential of any length is masked wherever a reply or another line holds it again,
+// a long signed token too; the rest of the line stays.
+TEST(EfileLogSecretsTest, ALongCredentialIsMaskedWhereverItStandsAgain)
+{
+    for (const qsizetype length : {qsizetype(1100), qsizetype(200000)}) {
+        QString token;
+        for (qsizetype i = 0; i < length; ++i)
+            token += QChar(u'A' + char16_t((i * 7) % 26));
+        const QString reply = QStringLiteral(R"({"TokenPair":"tn=%1","Details":["Session %1 opened"]})").arg(token);
+        EfileLogSecrets secrets;
+        secrets.addReplyCredentials(reply);
+        const QString mask = CredentialMask();
+        EXPECT_EQ(MaskCredentials(secrets.masked(reply)),
+                  QStringLiteral(R"({"TokenPair":"%1","Details":["Session %1 opened"]})").arg(mask))
+            << length;
+        EXPECT_EQ(secrets.masked(QStringLiteral("Partner address = https://p.example/x?a=1&t=") + token
+                                 + QStringLiteral("&fn=1")),
+                  QStringLiteral("Partner address = https://p.example/x?a=1&t=") + mask + QStringLiteral("&fn=1"))
+            << length;
+    }
 }
 
 // The one-time key a reset link carries is masked wherever it stands once the link is
@@ -309,4 +339,71 @@ TEST(EfileLogSecretsTest, AResetLinksKeyIsMaskedWhereverItStandsWithoutTheLink)
               QStringLiteral("key: ") + mask + QStringLiteral(", https://p.example/x?k=") + mask
                   + QStringLiteral("&fn=1, ") + mask + QStringLiteral(" KeepMe42"));
     EXPECT_EQ(secrets.masked(QStringLiteral("id 77 Form1")), QStringLiteral("id 77 Form1"));
+}
+
+// Many secrets that begin and end alike, one inside another, met one after another and
+// overlapping in a line, are each masked wherever the line holds them, found in one
+// reading (overlapping and adjacent ones masked as the reference masks them), and a
+// secret whose parts stand in pieces read in different ways ("a%62" and "c&#100;" of
+// "ab cd") is masked from its first piece to its last.
+TEST(EfileLogSecretsTest, ManySecretsAlikeAreEachMaskedWhereverTheLineHoldsThem)
+{
+    std::mt19937 random(2015);
+    const QString letters = QStringLiteral("ab c<");
+    const auto word = [&](int shortest, int longest) {
+        QString text;
+        const int length = shortest + int(random() % unsigned(longest - shortest + 1));
+        for (int i = 0; i < length; ++i)
+            text += letters.at(int(random() % unsigned(letters.size())));
+        return text;
+    };
+    for (int round = 0; round < 40; ++round) {
+        EfileLogSecrets secrets;
+        QStringList held;
+        for (int i = 0; i < 60; ++i) {
+            held << word(1, 7);
+            secrets.addSecret(held.last());
+        }
+        const QString line = word(200, 400);
+        // Every place a secret stands, overlapping ones as one part.
+        QList<std::pair<qsizetype, qsizetype>> parts;
+        for (const QString& text : std::as_const(held)) {
+            for (qsizetype at = line.indexOf(text); at >= 0; at = line.indexOf(text, at + 1))
+                parts.append({at, at + text.size()});
+        }
+        std::sort(parts.begin(), parts.end());
+        QString expected;
+        qsizetype done = 0;
+        for (qsizetype i = 0; i < parts.size();) {
+            auto [from, to] = parts.at(i++);
+            while (i < parts.size() && parts.at(i).first < to)
+                to = std::max(to, parts.at(i++).second);
+            expected += line.mid(done, from - done) + CredentialMask();
+            done = to;
+        }
+        expected += line.mid(done);
+        EXPECT_EQ(secrets.masked(line).toStdString(), expected.toStdString()) << round;
+    }
+
+    EfileLogSecrets split;
+    split.addSecret(QStringLiteral("ab cd"));
+    EXPECT_EQ(split.masked(QStringLiteral("x a%62 c&#100; y")), QStringLiteral("x ") + CredentialMask() + QStringLiteral(" y"));
+}
+
+// A line whose escapes nest deeper than the rule decodes, or one piece of which reads in
+// so many ways that reading them all would cost far more than the line's length, is
+// masked whole rather than written as it stands; a line with no secret in it is written
+// as it stands even so.
+TEST(EfileLogSecretsTest, ALineTooCostlyToReadIsMaskedWhole)
+{
+    EfileLogSecrets secrets;
+    secrets.addSecret(QStringLiteral("Pa55w0rd!"));
+    const QString deep = QStringLiteral("RESPONSE = %") + QStringLiteral("25").repeated(40) + QStringLiteral("41");
+    EXPECT_EQ(secrets.masked(deep), CredentialMask());
+    EXPECT_EQ(secrets.masked(QStringLiteral("RESPONSE = %") + QStringLiteral("25").repeated(20) + QStringLiteral("41")),
+              QStringLiteral("RESPONSE = %") + QStringLiteral("25").repeated(20) + QStringLiteral("41"));
+    const QString tangled = QStringLiteral("RESPONSE = ") + QStringLiteral("%2525&amp;amp;\\\\\\\\++").repeated(1 << 16);
+    EXPECT_EQ(secrets.masked(tangled), CredentialMask());
+    EfileLogSecrets none;
+    EXPECT_EQ(none.masked(tangled), tangled);
 }

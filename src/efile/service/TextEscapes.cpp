@@ -126,35 +126,48 @@ int HexByteAt(QStringView text, qsizetype at)
 namespace {
 
 // The text with every escape decoded that `escapeAt` finds: it gives the length of the
-// escape at a position (0 where none stands) and sets the character it stands for.
+// escape at a position (0 where none stands) and sets the character it stands for. It is
+// asked only where a character stands that can start one (`start`, or `otherStart`).
 // None when the text holds no escape.
 template <typename EscapeAt>
-std::optional<DecodedText> decodedWith(const QString& text, EscapeAt escapeAt)
+std::optional<DecodedText> decodedWith(const QString& text, char16_t start, char16_t otherStart, EscapeAt escapeAt)
 {
+    // A decoded text is no longer than the text, so it is written in place of one as
+    // long, and cut to its length after.
     DecodedText decoded;
-    decoded.rawAt.reserve(text.size() + 1);
+    decoded.text.resize(text.size());
+    decoded.rawAt.resize(text.size() + 1);
+    char16_t* out = reinterpret_cast<char16_t*>(decoded.text.data());
+    qsizetype* outAt = decoded.rawAt.data();
+    const char16_t* in = reinterpret_cast<const char16_t*>(text.constData());
+    qsizetype written = 0;
     bool any = false;
     qsizetype at = 0;
     while (at < text.size()) {
         char32_t c = 0;
-        const qsizetype taken = escapeAt(at, c);
+        const qsizetype taken = in[at] == start || in[at] == otherStart ? escapeAt(at, c) : 0;
         if (taken) {
             // A character past U+FFFF is two units, both read from the escape.
-            const QString units = QString::fromUcs4(&c, 1);
-            for (const QChar unit : units) {
-                decoded.rawAt.append(at);
-                decoded.text.append(unit);
+            if (c > 0xFFFF) {
+                out[written] = QChar::highSurrogate(c);
+                outAt[written++] = at;
+                out[written] = QChar::lowSurrogate(c);
+            } else {
+                out[written] = char16_t(c);
             }
+            outAt[written++] = at;
             at += taken;
             any = true;
         } else {
-            decoded.rawAt.append(at);
-            decoded.text.append(text.at(at++));
+            out[written] = in[at];
+            outAt[written++] = at++;
         }
     }
-    decoded.rawAt.append(at);
     if (!any)
         return std::nullopt;
+    outAt[written] = at;
+    decoded.text.truncate(written);
+    decoded.rawAt.resize(written + 1);
     return decoded;
 }
 
@@ -180,9 +193,7 @@ std::optional<DecodedText> EntityDecoded(const QString& text)
 {
     if (!text.contains(QLatin1Char('&')))
         return std::nullopt;
-    return decodedWith(text, [&text](qsizetype at, char32_t& c) -> qsizetype {
-        if (text.at(at) != QLatin1Char('&'))
-            return 0;
+    return decodedWith(text, u'&', u'&', [&text](qsizetype at, char32_t& c) -> qsizetype {
         const HtmlEntity entity = HtmlEntityAt(QStringView(text).mid(at, 40));
         c = entity.character;
         return entity.length;
@@ -193,7 +204,8 @@ std::optional<DecodedText> PercentDecoded(const QString& text, bool plusIsBlank)
 {
     if (!text.contains(QLatin1Char('%')) && !(plusIsBlank && text.contains(QLatin1Char('+'))))
         return std::nullopt;
-    return decodedWith(text, [&text, plusIsBlank](qsizetype at, char32_t& c) -> qsizetype {
+    return decodedWith(text, u'%', plusIsBlank ? u'+' : u'%',
+                       [&text, plusIsBlank](qsizetype at, char32_t& c) -> qsizetype {
         if (plusIsBlank && text.at(at) == QLatin1Char('+')) {
             c = U' ';
             return 1;
@@ -225,8 +237,8 @@ std::optional<DecodedText> JsonEscapesDecoded(const QString& text)
 {
     if (!text.contains(QLatin1Char('\\')))
         return std::nullopt;
-    return decodedWith(text, [&text](qsizetype at, char32_t& c) -> qsizetype {
-        if (text.at(at) != QLatin1Char('\\') || at + 1 >= text.size())
+    return decodedWith(text, u'\\', u'\\', [&text](qsizetype at, char32_t& c) -> qsizetype {
+        if (at + 1 >= text.size())
             return 0;
         static const QString plain = QStringLiteral("\"\\/'");
         static const QString letters = QStringLiteral("bfnrt");
