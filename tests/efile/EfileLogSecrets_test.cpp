@@ -123,8 +123,29 @@ const QString kPin = QStringLiteral("4821");
 const QString kToken = QStringLiteral("TokenPair:tn=4XqZ-9_kL2");
 const QString kTokenValue = QStringLiteral("4XqZ-9_kL2");
 
+// The HTML names of the signs the secrets below hold, as a page may write them.
+QString signName(char32_t c)
+{
+    switch (c) {
+    case U'%': return QStringLiteral("percnt");
+    case U'+': return QStringLiteral("plus");
+    case U'&': return QStringLiteral("amp");
+    case U';': return QStringLiteral("semi");
+    case U'#': return QStringLiteral("num");
+    case U'<': return QStringLiteral("lt");
+    case U'>': return QStringLiteral("gt");
+    case U'\'': return QStringLiteral("apos");
+    case U' ': return {};
+    default: return entityName(c);
+    }
+}
+
 // The ways a request, a reply, a link or a page writes a text, each as its writer
-// escapes it: a link's and a form's percent escapes, HTML's entities, JSON's escapes.
+// escapes it: a link's and a form's percent escapes, HTML's entities, JSON's escapes;
+// and the spellings a reader decodes though few writers write them: the signs by their
+// HTML names, the older names and the numbers without their semicolons, escapes in
+// capitals and with zeros before their digits, a script's escapes of Latin-1 bytes, a
+// text with only some of its characters escaped.
 struct Encoding {
     const char* name;
     std::function<QString(const QString&)> encode;
@@ -176,6 +197,65 @@ const Encoding kEncodings[] = {
                  units += QStringLiteral("\\u%1").arg(unit.unicode(), 4, 16, QLatin1Char('0'));
              return units;
          });
+     }},
+    {"JSON's \\u escapes in capitals, of every character",
+     [](const QString& text) {
+         QString units;
+         for (const QChar unit : text)
+             units += QStringLiteral("\\u") + QStringLiteral("%1").arg(unit.unicode(), 4, 16, QLatin1Char('0')).toUpper();
+         return units;
+     }},
+    {"named entities",
+     [](const QString& text) {
+         return escapedSigns(text, [](char32_t code) {
+             const QString name = signName(code);
+             return name.isEmpty() ? QString::fromUcs4(&code, 1) : QLatin1Char('&') + name + QLatin1Char(';');
+         });
+     }},
+    {"a page's text without the semicolons a page's reader needs none of",
+     [](const QString& text) {
+         QString escaped;
+         for (const QChar c : text) {
+             const QString name = c == u'&' ? QStringLiteral("amp") : c == u'<' ? QStringLiteral("lt") : c == u'>' ? QStringLiteral("gt")
+                                  : c == u'"' ? QStringLiteral("quot") : c == u'\u00e9' ? QStringLiteral("eacute") : QString();
+             escaped += name.isEmpty() ? QString(c) : QLatin1Char('&') + name;
+         }
+         return escaped;
+     }},
+    {"hex entities in capitals, zeros before their digits",
+     [](const QString& text) {
+         QString escaped;
+         for (const char32_t code : text.toUcs4())
+             escaped += QStringLiteral("&#X%1;").arg(uint(code), 6, 16, QLatin1Char('0')).toUpper();
+         return escaped;
+     }},
+    {"decimal entities without their semicolons",
+     [](const QString& text) {
+         // Every character is one, so none is followed by a digit it could take for its own.
+         QString escaped;
+         for (const char32_t code : text.toUcs4())
+             escaped += QStringLiteral("&#%1").arg(uint(code));
+         return escaped;
+     }},
+    {"every other character escaped",
+     [](const QString& text) {
+         QString escaped;
+         qsizetype turn = 0;
+         for (const char32_t code : text.toUcs4()) {
+             const QString character = QString::fromUcs4(&code, 1);
+             escaped += turn++ % 2 ? percentEscaped(character, false) : character;
+         }
+         return escaped;
+     }},
+    {"a script's escape(), in Latin-1",
+     [](const QString& text) {
+         QString escaped;
+         for (const char32_t code : text.toUcs4()) {
+             const QChar character{char16_t(code)};
+             const bool kept = code < 0x80 && (character.isLetterOrNumber() || QStringLiteral("@*_+-./").contains(character));
+             escaped += kept ? QString(character) : QLatin1Char('%') + QStringLiteral("%1").arg(uint(code), 2, 16, QLatin1Char('0')).toUpper();
+         }
+         return escaped;
      }},
 };
 

@@ -2,6 +2,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 namespace {
 
 struct NamedEntity {
@@ -57,12 +59,39 @@ constexpr NamedEntity kNamedEntities[] = {
 // No name of the table is longer than this.
 constexpr qsizetype kLongestEntityName = 24;
 
+// The names of the table a page's reader also reads without their ";" (the older
+// names: "&amp", "&lt", the Latin-1 letters and signs), the longest that the letters
+// after the "&" begin with: "x&ampy" reads "x&y". None is longer than six letters.
+constexpr const char* kNamesWithoutSemicolon[] = {
+    "AElig", "AMP", "Aacute", "Acirc", "Agrave", "Aring", "Atilde", "Auml", "COPY", "Ccedil", "ETH", "Eacute",
+    "Ecirc", "Egrave", "Euml", "GT", "Iacute", "Icirc", "Igrave", "Iuml", "LT", "Ntilde", "Oacute", "Ocirc",
+    "Ograve", "Oslash", "Otilde", "Ouml", "QUOT", "REG", "THORN", "Uacute", "Ucirc", "Ugrave", "Uuml", "Yacute",
+    "aacute", "acirc", "acute", "aelig", "agrave", "amp", "aring", "atilde", "auml", "brvbar", "ccedil", "cedil",
+    "cent", "copy", "curren", "deg", "divide", "eacute", "ecirc", "egrave", "eth", "euml", "frac12", "frac14",
+    "frac34", "gt", "iacute", "icirc", "iexcl", "igrave", "iquest", "iuml", "laquo", "lt", "macr", "micro",
+    "middot", "nbsp", "not", "ntilde", "oacute", "ocirc", "ograve", "ordf", "ordm", "oslash", "otilde", "ouml",
+    "para", "plusmn", "pound", "quot", "raquo", "reg", "sect", "shy", "sup1", "sup2", "sup3", "szlig", "thorn",
+    "times", "uacute", "ucirc", "ugrave", "uml", "uuml", "yacute", "yen", "yuml",
+};
+constexpr qsizetype kLongestNameWithoutSemicolon = 6;
+
 const QHash<QString, char32_t>& entityCharacters()
 {
     static const QHash<QString, char32_t> characters = [] {
         QHash<QString, char32_t> byName;
         for (const NamedEntity& entity : kNamedEntities)
             byName.insert(QString::fromLatin1(entity.name), entity.character);
+        return byName;
+    }();
+    return characters;
+}
+
+const QHash<QString, char32_t>& charactersWithoutSemicolon()
+{
+    static const QHash<QString, char32_t> characters = [] {
+        QHash<QString, char32_t> byName;
+        for (const char* name : kNamesWithoutSemicolon)
+            byName.insert(QString::fromLatin1(name), entityCharacters().value(QString::fromLatin1(name)));
         return byName;
     }();
     return characters;
@@ -83,7 +112,7 @@ char32_t digitValue(QChar c)
 
 } // namespace
 
-HtmlEntity HtmlEntityAt(QStringView text)
+HtmlEntity HtmlEntityAt(QStringView text, bool olderNamesBare)
 {
     if (text.size() < 3 || text.at(0) != QLatin1Char('&'))
         return {};
@@ -108,12 +137,19 @@ HtmlEntity HtmlEntityAt(QStringView text)
     while (end < text.size() && end <= kLongestEntityName && text.at(end).unicode() < 0x80
            && text.at(end).isLetterOrNumber())
         ++end;
-    if (end == 1 || end >= text.size() || text.at(end) != QLatin1Char(';'))
+    if (end == 1)
         return {};
-    const auto found = entityCharacters().constFind(text.mid(1, end - 1).toString());
-    if (found == entityCharacters().constEnd())
-        return {};
-    return {end + 1, *found};
+    if (end < text.size() && text.at(end) == QLatin1Char(';')) {
+        const auto found = entityCharacters().constFind(text.mid(1, end - 1).toString());
+        if (found != entityCharacters().constEnd())
+            return {end + 1, *found};
+    }
+    for (qsizetype letters = olderNamesBare ? std::min(end - 1, kLongestNameWithoutSemicolon) : 0; letters >= 2; --letters) {
+        const auto found = charactersWithoutSemicolon().constFind(text.mid(1, letters).toString());
+        if (found != charactersWithoutSemicolon().constEnd())
+            return {1 + letters, *found};
+    }
+    return {};
 }
 
 int HexByteAt(QStringView text, qsizetype at)
@@ -194,7 +230,7 @@ std::optional<DecodedText> EntityDecoded(const QString& text)
     if (!text.contains(QLatin1Char('&')))
         return std::nullopt;
     return decodedWith(text, u'&', u'&', [&text](qsizetype at, char32_t& c) -> qsizetype {
-        const HtmlEntity entity = HtmlEntityAt(QStringView(text).mid(at, 40));
+        const HtmlEntity entity = HtmlEntityAt(QStringView(text).mid(at, 40), true);
         c = entity.character;
         return entity.length;
     });
