@@ -220,7 +220,9 @@ private:
     void stopBlink();
     void setBackground(QWidget* box, bool red);
     void setStatusRed(bool red);
-    void refocus(QWidget* box);
+    // The focus into a box, without its own leave and entry steps; a box that refused what
+    // it holds comes back with its whole text selected.
+    void refocus(QWidget* box, bool refused = true);
     void say(const QString& text, int icon);
     void unloadScreen();
 
@@ -239,4 +241,6 @@ private:
     bool m_activated = false;
     bool m_closingByCode = false;
     bool m_refocusing = false;
+    // The box a refusal put the focus back into while it was losing it.
+    QWidget* m_refused = nullptr;
 };

@@ -71,8 +71,16 @@ bool frmEmployees::eventFilter(QObject* watched, QEvent* event)
     case QEvent::FocusOut: {
         // Focus lost to another window (a message box, another program) or to a popup
         // is not leaving the box.
-        if (!MovedByWindowOrPopup(*static_cast<QFocusEvent*>(event)) && !m_refocusing)
+        if (!MovedByWindowOrPopup(*static_cast<QFocusEvent*>(event)) && !m_refocusing) {
+            m_refused = nullptr;
             lostFocus(watched);
+            // The box refused what it holds and took the focus back with its text selected:
+            // its own focus-out, which drops the selection, does not run.
+            if (m_refused == watched) {
+                m_refused = nullptr;
+                return true;
+            }
+        }
         break;
     }
     default:
@@ -523,9 +531,13 @@ void frmEmployees::setStatusRed(bool red)
     ScreenWidgets::paintTextRed(pnlCount, red, this);
 }
 
-void frmEmployees::refocus(QWidget* box)
+void frmEmployees::refocus(QWidget* box, bool refused)
 {
     m_refocusing = true;
     box->setFocus(Qt::OtherFocusReason);
     m_refocusing = false;
+    if (refused) {
+        SelectRefusedText(*box);
+        m_refused = box;
+    }
 }

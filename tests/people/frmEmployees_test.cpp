@@ -447,6 +447,15 @@ TEST_F(RecipientScreen, KeyRulesOfTheNameStateAndMaskedBoxes)
     ASSERT_EQ(prompter.shown.size(), 1);
     EXPECT_EQ(shown().first(), "Recipient Data|Please select a proper state.");
     EXPECT_EQ(QApplication::focusWidget(), screen->cboState);
+    // What was refused comes back selected: the next letter replaces it (no "ZI").
+    screen->cboState->setEditText("Z");
+    prompter.shown.clear();
+    QTest::keyClick(screen->cboState, Qt::Key_Tab);
+    EXPECT_EQ(shown(), QStringList{"Recipient Data|Please select a proper state."});
+    EXPECT_EQ(QApplication::focusWidget(), screen->cboState);
+    EXPECT_EQ(screen->cboState->lineEdit()->selectedText(), "Z");
+    QTest::keyClicks(screen->cboState, "i");
+    EXPECT_EQ(screen->cboState->currentText(), "I");
     screen->cboState->setEditText("NY");
 
     screen->txtPhone->setFocus(Qt::TabFocusReason);
