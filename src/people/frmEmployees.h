@@ -212,6 +212,8 @@ private:
     void markEdited();
     void address2Edited();
     void tinEdited();
+    // The TIN as the user's choice of its kind lays it out: an edit when it changes.
+    void applyChosenTin(const QString& tin);
     TinKind tinKind() const;
     void chooseTinKind(TinKind kind);
     void sortChosen();

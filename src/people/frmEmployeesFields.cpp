@@ -383,17 +383,24 @@ void frmEmployees::cboState_LostFocus()
 void frmEmployees::optEIN_Click()
 {
     const TinOutcome outcome = EinChosen(txtSSN->text(), m_prompter);
-    if (txtSSN->text() != outcome.tin)
-        txtSSN->setText(outcome.tin);
+    applyChosenTin(outcome.tin);
 }
 
 void frmEmployees::optSSN_Click()
 {
     const TinOutcome outcome = SsnChosen(txtSSN->text(), m_prompter);
-    if (txtSSN->text() != outcome.tin)
-        txtSSN->setText(outcome.tin);
+    applyChosenTin(outcome.tin);
     if (outcome.choose)
         chooseTinKind(*outcome.choose);
+}
+
+void frmEmployees::applyChosenTin(const QString& tin)
+{
+    if (txtSSN->text() == tin)
+        return;
+    txtSSN->setText(tin);
+    // The user's choice of the kind laid the TIN out anew.
+    tinEdited();
 }
 
 void frmEmployees::optLastName_Click()

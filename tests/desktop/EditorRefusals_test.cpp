@@ -3,6 +3,8 @@
 // and on the payer editor a location code another location of the payer holds, are
 // refused on leaving; the box comes back with what was refused selected, whether the
 // message is answered with Return or with a click on its OK, so the next key replaces it.
+// The recipient editor closed through its window's close box asks about unsaved data only
+// after the user changed something.
 
 #include <QApplication>
 #include <QComboBox>
@@ -140,6 +142,39 @@ TEST_F(EditorRefusals, ARefusedCodeComesBackSelectedAndTheNextKeyReplacesIt)
         EXPECT_TRUE(eventually([&] { return !ShownWindow<frmCompany>() && !ShownWindow<frmEmployees>(); }));
         EXPECT_EQ(answers.answered, QStringList());
     }
+}
+
+// Opened and closed at once the recipient editor asks nothing, though the focus it opens
+// in shows the TIN without its dashes; after a letter typed into the last name it asks,
+// and Yes keeps it open for the user to save.
+TEST_F(EditorRefusals, TheRecipientEditorAsksOnClosingOnlyAfterTheUsersChange)
+{
+    if (!onTheDesktop())
+        return;
+    MessageBoxAnswers answers;
+    auto* editor = qobject_cast<frmEmployees*>(openEditor(QStringLiteral("frmEmployees")));
+    ASSERT_NE(editor, nullptr) << "the editor did not open";
+    ASSERT_TRUE(eventually([&] { return editor->txtSSN->hasFocus(); }));
+    ASSERT_TRUE(UserHands::press(QStringLiteral("alt+F4")));
+    EXPECT_TRUE(eventually([&] { return !ShownWindow<frmEmployees>(); })) << "the editor stayed";
+    EXPECT_EQ(answers.answered, QStringList());
+
+    editor = qobject_cast<frmEmployees*>(openEditor(QStringLiteral("frmEmployees")));
+    ASSERT_NE(editor, nullptr) << "the editor did not open again";
+    ASSERT_TRUE(UserHands::click(*editor->txtLName));
+    ASSERT_TRUE(eventually([&] { return editor->txtLName->hasFocus(); }));
+    const QString lastName = editor->txtLName->text();
+    ASSERT_TRUE(UserHands::press(QStringLiteral("End")));
+    ASSERT_TRUE(UserHands::type(QStringLiteral("X")));
+    ASSERT_TRUE(eventuallyEquals([&] { return editor->txtLName->text(); }, lastName + QLatin1Char('X')));
+    ASSERT_TRUE(UserHands::press(QStringLiteral("alt+F4")));
+    EXPECT_TRUE(eventually([&] { return !answers.answered.isEmpty(); }));
+    EXPECT_EQ(answers.answered,
+              QStringList{QStringLiteral("you have unsaved data.  Click Save on the form screen to save your data and "
+                                         "continue.")});
+    ASSERT_TRUE(eventually([&] { return editor->isActiveWindow(); })) << "Yes did not keep the editor open";
+    editor->cmdClose->click();
+    EXPECT_TRUE(eventually([&] { return !ShownWindow<frmEmployees>(); }));
 }
 
 } // namespace
