@@ -14,16 +14,9 @@
 
 #include "AppInfo.h"
 #include "DBObj.h"
-#include "EmployeePropagation.h"
 #include "Eventually.h"
-#include "IniSettings.h"
-#include "MessageBoxPrompter.h"
-#include "NavigatorScreens.h"
 #include "ReturnForms.h"
-#include "SummaryProcedureTable.h"
-#include "SystemDriveFacts.h"
-#include "SystemPrinters.h"
-#include "SystemShell.h"
+#include "RunningProgram.h"
 #include "frmMain.h"
 
 namespace {
@@ -56,18 +49,6 @@ bool inTheSecondProcess()
 
 } // namespace
 
-// The program as its start builds it, over the program folder and settings of the test.
-struct ScreensOnADesktop::Program {
-    MessageBoxPrompter prompter;
-    IniSettings settings;
-    SystemDriveFacts drives;
-    SystemPrinters printers;
-    SystemShell shell;
-    SummaryProcedureTable summaries;
-    NavigatorScreens screens{gDBObj(), prompter, summaries};
-    std::unique_ptr<frmMain> window;
-};
-
 ScreensOnADesktop::ScreensOnADesktop() = default;
 ScreensOnADesktop::~ScreensOnADesktop() = default;
 
@@ -80,21 +61,14 @@ void ScreensOnADesktop::SetUp()
     // The program folder, the settings and the data file are the first process's.
     QApplication::setApplicationName(AppInfo::title());
     ReturnForms::all();
-    SetCopiedColumnRule(&ReturnForms::storesQuotedColumn);
-    m_program = std::make_unique<Program>();
-    DBObj& db = gDBObj();
-    db.SetPrompter(m_program->prompter);
-    Program& program = *m_program;
-    program.window = std::make_unique<frmMain>(MainWindowServices{db, program.prompter, program.settings,
-                                                                  program.drives, program.printers, program.shell,
-                                                                  program.screens});
-    program.prompter.setMainWindow(program.window.get());
-    QSignalSpy activated(program.window.get(), &frmMain::firstActivationFinished);
-    ASSERT_EQ(program.window->Form_Load(), frmMain::LoadOutcome::Loaded);
-    if (!program.window->firstActivationDone()) {
+    m_program = std::make_unique<RunningProgram>();
+    frmMain& window = m_program->window();
+    QSignalSpy activated(&window, &frmMain::firstActivationFinished);
+    ASSERT_EQ(window.Form_Load(), frmMain::LoadOutcome::Loaded);
+    if (!window.firstActivationDone()) {
         ASSERT_TRUE(activated.wait(kEventuallyMs));
     }
-    ASSERT_TRUE(eventually([&] { return program.window->isActiveWindow(); }))
+    ASSERT_TRUE(eventually([&] { return window.isActiveWindow(); }))
         << "the window manager did not activate the main window";
 }
 
@@ -105,10 +79,9 @@ void ScreensOnADesktop::TearDown()
         return;
     }
     if (m_program) {
-        m_program->window.reset();
-        QApplication::processEvents();
         gDBObj().CloseDB();
         m_program.reset();
+        QApplication::processEvents();
     }
 }
 
@@ -145,12 +118,12 @@ bool ScreensOnADesktop::onTheDesktop(const std::function<void()>& prepare)
 
 frmMain& ScreensOnADesktop::mainWindow() const
 {
-    return *m_program->window;
+    return m_program->window();
 }
 
 NavigatorScreens& ScreensOnADesktop::screens() const
 {
-    return m_program->screens;
+    return m_program->screens();
 }
 
 namespace {

@@ -14,6 +14,7 @@
 #include "DesktopTest.h"
 
 class NavigatorScreens;
+class RunningProgram;
 class QMessageBox;
 class QWidget;
 class frmMain;
@@ -44,8 +45,7 @@ protected:
     NavigatorScreens& screens() const;
 
 private:
-    struct Program;
-    std::unique_ptr<Program> m_program;
+    std::unique_ptr<RunningProgram> m_program;
 };
 
 // What a user does on the desktop the process runs on, through its X server (xdotool). A
