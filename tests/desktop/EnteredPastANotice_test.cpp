@@ -34,6 +34,7 @@
 #include "ReturnForms.h"
 #include "ScreensOnADesktop.h"
 #include "StateBoxes.h"
+#include "TinFormats.h"
 #include "TaxFormItems.h"
 #include "frmDataList.h"
 #include "frmMain.h"
@@ -41,36 +42,51 @@
 namespace {
 
 // One leave notice that lets the focus go on: the box whose leave shows it, what the box
-// holds then, and the box of its line left empty.
+// holds then, the box of its line left empty (none for a box alone), and the windows that
+// tell, in order (a message box by its text, another window by its kind).
 struct LeaveNotice {
     QString box;
     QString holds;
     QString emptyBox;
-    QString text;
+    QStringList tells;
 };
 
-// The state-line notices of a form, from its lines: each line whose number box checks the
-// pair on leaving, where the number with no state tells of the half-filled line.
-QList<LeaveNotice> StateLineNotices(const ReturnForm& form)
+// An SSN of the right shape that no one is given.
+const QString kUnissuedSsn = QStringLiteral("000-12-3456");
+
+// The leave notices of a return form that let the focus go on, from its box table, its
+// lines and its facts, each checked against the rule the leave step runs: a state line's
+// number with no state (the half-filled line), a state of the first line outside the
+// combined filing program (its notice window), an SSN no one is given in a box that only
+// tells of it, and the same in the recipient's TIN box where the form tests it on leaving.
+QList<LeaveNotice> LeaveNotices(const ReturnForm& form)
 {
     QList<LeaveNotice> notices;
     for (const StateLine& line : form.Lines.States) {
-        if (!line.PairCheckOnLeave)
-            continue;
-        const QString& pairText = line.LeavePairText.isEmpty() ? line.PairText : line.LeavePairText;
-        const StateNumberLeave leave = StateNumberLeft(QStringLiteral("A payer"), QString(), QStringLiteral("1"), pairText,
-                                                       form.Caption, line.PairTrimmed);
-        if (leave.message)
-            notices.append({line.NumberBox, QStringLiteral("1"), line.CodeBox, leave.message->text});
+        if (line.PairCheckOnLeave) {
+            const QString& pairText = line.LeavePairText.isEmpty() ? line.PairText : line.LeavePairText;
+            const StateNumberLeave leave = StateNumberLeft(QStringLiteral("A payer"), QString(), QStringLiteral("1"),
+                                                           pairText, form.Caption, line.PairTrimmed);
+            if (leave.message)
+                notices.append({line.NumberBox, QStringLiteral("1"), line.CodeBox, {leave.message->text}});
+        }
+        if (line.CodeChecked && line.Placeholder && !IsListedState(QStringLiteral("FL")))
+            notices.append({line.CodeBox, QStringLiteral("FL"), QString(), {QStringLiteral("frmACAmsg")}});
+    }
+    if (!IsValidSSN(kUnissuedSsn)) {
+        for (const Box* box : form.Boxes->ofKind(BoxKind::MaskedSsn))
+            notices.append({box->Name, kUnissuedSsn, QString(), {InvalidSSNMessage().text}});
+        if (form.LeaveTestsTin)
+            notices.append({form.TinBox, kUnissuedSsn, QString(), {InvalidSSNMessage(form.EmployeeTin).text}});
     }
     return notices;
 }
 
-QList<QString> FormsWithStateLineNotices()
+QList<QString> FormsWithLeaveNotices()
 {
     QList<QString> keys;
     for (const ReturnForm* form : ReturnForms::all()) {
-        if (!StateLineNotices(*form).isEmpty())
+        if (!LeaveNotices(*form).isEmpty())
             keys.append(form->FormKey);
     }
     return keys;
@@ -152,18 +168,23 @@ protected:
     }
 };
 
-// What is written into the box moved into, and what typing one key makes of it.
+// What is written into the box moved into (none: what it shows stays), what typing one key
+// makes of it (no keys: nothing is typed), and whether its entry step selects its text.
 struct Typing {
     QString holds;
     QString keys;
     QString then;
+    bool selects = true;
 };
 
 Typing TypingFor(const Box& row)
 {
+    // A payer's or recipient's box shows the party; a key opens its editor.
+    if (row.bound() && !row.TypedInPlace && (row.Group == BoxGroup::Payer || row.Group == BoxGroup::Recipient))
+        return {QString(), QString(), QString(), row.SelectOnEntry};
     if (IsAmountKind(row.Kind))
-        return {QStringLiteral("1,234.00"), QStringLiteral("5"), QStringLiteral("5")};
-    return {QStringLiteral("OLD"), QStringLiteral("Q"), QStringLiteral("Q")};
+        return {QStringLiteral("1,234.00"), QStringLiteral("5"), QStringLiteral("5"), row.SelectOnEntry};
+    return {QStringLiteral("OLD"), QStringLiteral("Q"), QStringLiteral("Q"), row.SelectOnEntry};
 }
 
 // The same for a cell of a covered-individuals row: a name, an SSN, a date of birth, a mark.
@@ -255,12 +276,13 @@ protected:
     // One move of the user's out of `left`, whose leave tells: the focus goes into `left`
     // (which tells `leftTells` when entered), `prepare` puts in what makes its leave tell,
     // and the user moves into `target` with a click or with Tab (where Tab from `left`
-    // goes), answering each message box by `way`. The message boxes are `shown`, in
-    // order; the target is entered once, what it holds selected whole, and the keys typed
-    // then take the place of what it held.
+    // goes), answering each window that tells by `way`. The windows that tell are `shown`,
+    // in order; the target is entered once, what it holds selected whole where its entry
+    // step selects, and the keys typed then take the place of what it held. `quiet` then
+    // leaves nothing that a later move of the focus would tell of.
     static void movePast(QLineEdit& left, const std::function<void()>& prepare, const QStringList& leftTells,
                          QLineEdit& target, const Typing& typing, const QStringList& shown, bool byClick,
-                         MessageBoxAnswers::Way way, MessageBoxAnswers& answers)
+                         MessageBoxAnswers::Way way, MessageBoxAnswers& answers, const std::function<void()>& quiet)
     {
         SCOPED_TRACE((byClick ? "a click into " : "Tab into ") + target.objectName().toStdString()
                      + (way == MessageBoxAnswers::Way::Click ? ", OK clicked" : ", Return"));
@@ -269,7 +291,8 @@ protected:
         answers.answered.clear();
         prepare();
         // Set while the box holds no focus, which would run its leave step.
-        target.setText(typing.holds);
+        if (!typing.holds.isNull())
+            target.setText(typing.holds);
         EnteringCount count;
         target.installEventFilter(&count);
         answers.answerBy(way);
@@ -278,26 +301,30 @@ protected:
         const bool entered = eventually([&] {
             return answers.answered.size() >= shown.size() && target.window()->isActiveWindow()
                    && QApplication::focusWidget() == &target && count.entered > 0
-                   && target.selectedText() == target.text();
+                   && (!typing.selects || target.selectedText() == target.text());
         });
         EXPECT_TRUE(entered) << "holds \"" << target.text().toStdString() << "\", selected \""
                              << target.selectedText().toStdString() << "\"";
         EXPECT_EQ(answers.answered, shown);
         answers.answered.clear();
-        ASSERT_TRUE(UserHands::type(typing.keys));
-        EXPECT_TRUE(eventuallyEquals([&] { return target.text(); }, typing.then));
+        if (!typing.keys.isEmpty()) {
+            ASSERT_TRUE(UserHands::type(typing.keys));
+            EXPECT_TRUE(eventuallyEquals([&] { return target.text(); }, typing.then));
+        }
         EXPECT_EQ(count.entered, 1);
         target.removeEventFilter(&count);
         // Emptied, a box has nothing to check when the focus leaves it.
-        target.clear();
+        if (!typing.holds.isNull())
+            target.clear();
+        quiet();
     }
 };
 
 class EnteredPastANotice : public MovesPastNotices, public ::testing::WithParamInterface<QString> {};
 
-// Every state line's notice of the form: the number box left with a number and no state,
-// by Tab and by a click into the box Tab goes to, the notice answered with Return and with
-// a click on its OK.
+// Every leave notice of the form that lets the focus go on, the box left by Tab and by a
+// click into the box Tab goes to, the notice answered with Return and with a click on its
+// button.
 TEST_P(EnteredPastANotice, TheBoxMovedIntoIsEnteredOnceAndTypingReplacesItsValue)
 {
     if (!onTheDesktop())
@@ -305,33 +332,41 @@ TEST_P(EnteredPastANotice, TheBoxMovedIntoIsEnteredOnceAndTypingReplacesItsValue
     auto* screen = dynamic_cast<EntryScreenWidget*>(openWithARecipient(GetParam()));
     ASSERT_NE(screen, nullptr) << "the screen did not show a return with its payer and recipient";
     const ReturnForm& form = screen->form();
-    // Every message box that comes is answered; none but the notices should come.
+    // Every window that tells is answered; none but the notices should come.
     MessageBoxAnswers answers;
-    for (const LeaveNotice& notice : StateLineNotices(form)) {
+    for (const LeaveNotice& notice : LeaveNotices(form)) {
         SCOPED_TRACE(notice.box.toStdString());
         auto* left = screen->findChild<QLineEdit*>(notice.box);
-        auto* emptied = screen->findChild<QLineEdit*>(notice.emptyBox);
-        ASSERT_TRUE(left && emptied);
-        emptied->clear();
-        left->clear();
+        ASSERT_NE(left, nullptr);
+        QLineEdit* emptied = notice.emptyBox.isEmpty() ? nullptr : screen->findChild<QLineEdit*>(notice.emptyBox);
+        // What leaves the box with nothing to tell: the recipient's own TIN in the TIN
+        // box, nothing in the others.
+        const QString quietText = notice.box == form.TinBox ? left->text() : QString();
+        const auto quiet = [&] {
+            left->setText(quietText);
+            if (emptied)
+                emptied->clear();
+        };
+        quiet();
         QLineEdit* next = tabbedTo(*left, answers);
         ASSERT_NE(next, nullptr);
         const Box* nextRow = form.Boxes->box(next->objectName());
         ASSERT_NE(nextRow, nullptr) << next->objectName().toStdString();
-        next->clear();
+        const Typing typing = TypingFor(*nextRow);
+        if (!typing.holds.isNull())
+            next->clear();
         const auto prepare = [&] {
-            emptied->clear();
+            if (emptied)
+                emptied->clear();
             left->setText(notice.holds);
         };
         for (const bool byClick : {false, true}) {
             for (const MessageBoxAnswers::Way way : {MessageBoxAnswers::Way::Return, MessageBoxAnswers::Way::Click}) {
                 // The notice once; then what entering the box moved into tells, once.
-                movePast(*left, prepare, EntryNotices(*screen, left->objectName()), *next, TypingFor(*nextRow),
-                         QStringList{notice.text} + EntryNotices(*screen, next->objectName()), byClick, way, answers);
+                movePast(*left, prepare, EntryNotices(*screen, left->objectName()), *next, typing,
+                         notice.tells + EntryNotices(*screen, next->objectName()), byClick, way, answers, quiet);
             }
         }
-        // Nothing of the test's is left for the save check.
-        left->clear();
     }
 }
 
@@ -378,7 +413,8 @@ TEST_P(EnteredPastAGridNotice, TheCellMovedIntoIsEnteredOnceAndTypingReplacesIts
             if (!byClick)
                 typing.holds = notice.row.value(tabbedIndex);
             for (const MessageBoxAnswers::Way way : {MessageBoxAnswers::Way::Return, MessageBoxAnswers::Way::Click})
-                movePast(*left, prepare, {}, *target, typing, notice.texts, byClick, way, answers);
+                movePast(*left, prepare, {}, *target, typing, notice.texts, byClick, way, answers,
+                         [&] { grid.setRowTexts(0, QStringList(kCoveredCells, QString())); });
         }
         grid.setRowTexts(0, QStringList(kCoveredCells, QString()));
     }
@@ -396,11 +432,21 @@ TEST_F(AClickWhileANoticeIsUp, EntersNothingAndTheBoxChosenFirstIsEnteredOnce)
 {
     if (!onTheDesktop())
         return;
-    const QList<QString> forms = FormsWithStateLineNotices();
-    ASSERT_FALSE(forms.isEmpty());
-    auto* screen = dynamic_cast<EntryScreenWidget*>(openWithARecipient(forms.constFirst()));
+    // The first notice of a box with a line beside it: the box of its line it leaves empty
+    // is the third box clicked into.
+    QString formKey;
+    LeaveNotice notice;
+    for (const QString& key : FormsWithLeaveNotices()) {
+        for (const LeaveNotice& each : LeaveNotices(*ReturnForms::byKey(key))) {
+            if (formKey.isEmpty() && !each.emptyBox.isEmpty()) {
+                formKey = key;
+                notice = each;
+            }
+        }
+    }
+    ASSERT_FALSE(formKey.isEmpty());
+    auto* screen = dynamic_cast<EntryScreenWidget*>(openWithARecipient(formKey));
     ASSERT_NE(screen, nullptr) << "the screen did not show a return with its payer and recipient";
-    const LeaveNotice notice = StateLineNotices(screen->form()).constFirst();
     auto* left = screen->findChild<QLineEdit*>(notice.box);
     auto* third = screen->findChild<QLineEdit*>(notice.emptyBox);
     ASSERT_TRUE(left && third);
@@ -427,8 +473,8 @@ TEST_F(AClickWhileANoticeIsUp, EntersNothingAndTheBoxChosenFirstIsEnteredOnce)
     });
     for (const MessageBoxAnswers::Way way : {MessageBoxAnswers::Way::Return, MessageBoxAnswers::Way::Click}) {
         clickedBehind = false;
-        movePast(*left, [&] { left->setText(notice.holds); }, {}, *next, TypingFor(*nextRow), {notice.text}, true, way,
-                 answers);
+        movePast(*left, [&] { left->setText(notice.holds); }, {}, *next, TypingFor(*nextRow), notice.tells, true, way,
+                 answers, [&] { left->clear(); });
         EXPECT_TRUE(clickedBehind);
         EXPECT_EQ(thirdEntered.entered, 0);
         EXPECT_TRUE(third->text().isEmpty());
@@ -437,7 +483,7 @@ TEST_F(AClickWhileANoticeIsUp, EntersNothingAndTheBoxChosenFirstIsEnteredOnce)
     left->clear();
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, EnteredPastANotice, ::testing::ValuesIn(FormsWithStateLineNotices()),
+INSTANTIATE_TEST_SUITE_P(Forms, EnteredPastANotice, ::testing::ValuesIn(FormsWithLeaveNotices()),
                          [](const ::testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });
 
 } // namespace

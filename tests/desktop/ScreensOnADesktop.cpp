@@ -2,10 +2,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QWidget>
@@ -181,18 +181,17 @@ MessageBoxAnswers::MessageBoxAnswers()
 
 void MessageBoxAnswers::poll()
 {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box || box == m_last || !box->isActiveWindow())
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!dialog || dialog == m_last || !dialog->isActiveWindow())
         return;
-    QAbstractButton* button = box->defaultButton();
-    if (!button && !box->buttons().isEmpty())
-        button = box->buttons().constFirst();
-    // The box has the keyboard once its button holds the focus.
-    if (!button || !button->hasFocus())
+    // The window has the keyboard once one of its buttons holds the focus.
+    auto* button = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+    if (!button || !dialog->isAncestorOf(button))
         return;
-    m_last = box;
-    answered.append(box->text());
-    if (m_before)
+    m_last = dialog;
+    auto* box = qobject_cast<QMessageBox*>(dialog);
+    answered.append(box ? box->text() : QString::fromLatin1(dialog->metaObject()->className()));
+    if (box && m_before)
         m_before(*box);
     const ::testing::AssertionResult done
         = m_way == Way::Click ? UserHands::click(*button) : UserHands::press(QStringLiteral("Return"));

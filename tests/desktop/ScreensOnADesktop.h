@@ -15,6 +15,7 @@
 
 class NavigatorScreens;
 class RunningProgram;
+class QDialog;
 class QMessageBox;
 class QWidget;
 class frmMain;
@@ -60,9 +61,10 @@ public:
     static ::testing::AssertionResult type(const QString& text, int delayMs = 30);
 };
 
-// Answers each message box that comes up as the user answers it: once the box is the
-// active window with its button holding the focus, Return, or a click on the button. It
-// notes the text of every box it answered.
+// Answers each message box, and each other modal window that tells the user something,
+// that comes up, as the user answers it: once the window is the active one with one of its
+// buttons holding the focus, Return, or a click on that button. It notes what each window
+// it answered said: a message box's text, another window's kind (its class name).
 class MessageBoxAnswers : public QObject {
 public:
     enum class Way { Return, Click };
@@ -79,6 +81,6 @@ private:
 
     Way m_way = Way::Return;
     std::function<void(QMessageBox&)> m_before;
-    QPointer<QMessageBox> m_last;
+    QPointer<QDialog> m_last;
     QTimer m_poll;
 };
