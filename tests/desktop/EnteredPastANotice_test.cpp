@@ -19,6 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "BoxLines.h"
 #include "BoxTable.h"
 #include "CoveredGrid.h"
@@ -82,12 +85,12 @@ QList<LeaveNotice> LeaveNotices(const ReturnForm& form)
     return notices;
 }
 
-QList<QString> FormsWithLeaveNotices()
+std::vector<std::string> FormsWithLeaveNotices()
 {
-    QList<QString> keys;
+    std::vector<std::string> keys;
     for (const ReturnForm* form : ReturnForms::all()) {
         if (!LeaveNotices(*form).isEmpty())
-            keys.append(form->FormKey);
+            keys.push_back(form->FormKey.toStdString());
     }
     return keys;
 }
@@ -121,13 +124,13 @@ QList<CellNotice> CoveredCellNotices(const CoveredGridParams& grid)
 }
 
 // The grids there are, each named by the form whose screen holds it.
-QList<QString> FormsWithGrids()
+std::vector<std::string> FormsWithGrids()
 {
-    QList<QString> keys;
+    std::vector<std::string> keys;
     for (const CoveredGridParams* grid : {&CoveredGrid1095B(), &CoveredGrid1095C()}) {
         for (const TaxFormItem& item : TaxFormItems()) {
             if (item.Procedure == TaxFormProcedure::Entry && item.Caption == grid->Title)
-                keys.append(item.FormKey);
+                keys.push_back(item.FormKey.toStdString());
         }
     }
     return keys;
@@ -320,7 +323,7 @@ protected:
     }
 };
 
-class EnteredPastANotice : public MovesPastNotices, public ::testing::WithParamInterface<QString> {};
+class EnteredPastANotice : public MovesPastNotices, public ::testing::WithParamInterface<std::string> {};
 
 // Every leave notice of the form that lets the focus go on, the box left by Tab and by a
 // click into the box Tab goes to, the notice answered with Return and with a click on its
@@ -329,7 +332,7 @@ TEST_P(EnteredPastANotice, TheBoxMovedIntoIsEnteredOnceAndTypingReplacesItsValue
 {
     if (!onTheDesktop())
         return;
-    auto* screen = dynamic_cast<EntryScreenWidget*>(openWithARecipient(GetParam()));
+    auto* screen = dynamic_cast<EntryScreenWidget*>(openWithARecipient(QString::fromStdString(GetParam())));
     ASSERT_NE(screen, nullptr) << "the screen did not show a return with its payer and recipient";
     const ReturnForm& form = screen->form();
     // Every window that tells is answered; none but the notices should come.
@@ -380,7 +383,7 @@ TEST_P(EnteredPastAGridNotice, TheCellMovedIntoIsEnteredOnceAndTypingReplacesIts
 {
     if (!onTheDesktop())
         return;
-    auto* screen = dynamic_cast<HealthScreen*>(openWithARecipient(GetParam()));
+    auto* screen = dynamic_cast<HealthScreen*>(openWithARecipient(QString::fromStdString(GetParam())));
     ASSERT_NE(screen, nullptr) << "the screen did not show a return with its payer and recipient";
     CoveredGrid& grid = *screen->grid();
     ShowPageOf(*grid.cell(0, 0));
@@ -421,7 +424,7 @@ TEST_P(EnteredPastAGridNotice, TheCellMovedIntoIsEnteredOnceAndTypingReplacesIts
 }
 
 INSTANTIATE_TEST_SUITE_P(HealthScreens, EnteredPastAGridNotice, ::testing::ValuesIn(FormsWithGrids()),
-                         [](const ::testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 // While the notice of the box left is up, the user clicks into a third box of the screen
 // behind it: the message box holds the screen, so the click enters nothing and moves no
@@ -436,10 +439,10 @@ TEST_F(AClickWhileANoticeIsUp, EntersNothingAndTheBoxChosenFirstIsEnteredOnce)
     // is the third box clicked into.
     QString formKey;
     LeaveNotice notice;
-    for (const QString& key : FormsWithLeaveNotices()) {
-        for (const LeaveNotice& each : LeaveNotices(*ReturnForms::byKey(key))) {
+    for (const std::string& key : FormsWithLeaveNotices()) {
+        for (const LeaveNotice& each : LeaveNotices(*ReturnForms::byKey(QString::fromStdString(key)))) {
             if (formKey.isEmpty() && !each.emptyBox.isEmpty()) {
-                formKey = key;
+                formKey = QString::fromStdString(key);
                 notice = each;
             }
         }
@@ -484,6 +487,6 @@ TEST_F(AClickWhileANoticeIsUp, EntersNothingAndTheBoxChosenFirstIsEnteredOnce)
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, EnteredPastANotice, ::testing::ValuesIn(FormsWithLeaveNotices()),
-                         [](const ::testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 } // namespace

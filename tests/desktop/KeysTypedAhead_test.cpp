@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "BoxTable.h"
 #include "EntryScreenWidget.h"
 #include "Eventually.h"
@@ -31,18 +34,18 @@
 namespace {
 
 // The forms whose TIN box opens the recipient editor when a key is typed into it.
-QList<QString> FormsWhoseTinBoxOpensTheEditor()
+std::vector<std::string> FormsWhoseTinBoxOpensTheEditor()
 {
-    QList<QString> keys;
+    std::vector<std::string> keys;
     for (const ReturnForm* form : ReturnForms::all()) {
         const Box* tin = form->Boxes->box(form->TinBox);
         if (tin && tin->bound() && !tin->TypedInPlace && tin->Group == BoxGroup::Recipient)
-            keys.append(form->FormKey);
+            keys.push_back(form->FormKey.toStdString());
     }
     return keys;
 }
 
-class KeysTypedAhead : public ScreensOnADesktop, public ::testing::WithParamInterface<QString> {};
+class KeysTypedAhead : public ScreensOnADesktop, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(KeysTypedAhead, ATinTypedIntoANewReturnReachesAddRecipientWhole)
 {
@@ -50,7 +53,7 @@ TEST_P(KeysTypedAhead, ATinTypedIntoANewReturnReachesAddRecipientWhole)
         return;
     const TaxFormItem* item = nullptr;
     for (const TaxFormItem& each : TaxFormItems()) {
-        if (each.Procedure == TaxFormProcedure::Entry && each.FormKey == GetParam())
+        if (each.Procedure == TaxFormProcedure::Entry && each.FormKey == QString::fromStdString(GetParam()))
             item = &each;
     }
     ASSERT_NE(item, nullptr);
@@ -100,6 +103,6 @@ TEST_P(KeysTypedAhead, ATinTypedIntoANewReturnReachesAddRecipientWhole)
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, KeysTypedAhead, ::testing::ValuesIn(FormsWhoseTinBoxOpensTheEditor()),
-                         [](const ::testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 } // namespace
