@@ -87,7 +87,10 @@ void TypeAhead::deliver()
         QCoreApplication::sendEvent(box, &press);
     }
     for (const std::unique_ptr<QKeyEvent>& held : std::exchange(m_heldEvents, {})) {
-        // The box the new window holds the focus in now: a key may move it.
+        // The box the new window holds the focus in now (a key may move it); none once a
+        // key has closed the window.
+        if (!m_to || QGuiApplication::focusWindow() != m_to)
+            break;
         if (QObject* now = QGuiApplication::focusObject())
             QCoreApplication::sendEvent(now, held.get());
     }
@@ -100,7 +103,7 @@ void TypeAhead::deliver()
 void TypeAhead::resend(QByteArray key)
 {
     xcb_connection_t* connection = X11Connection();
-    if (!connection || !m_to)
+    if (!connection || !m_to || QGuiApplication::focusWindow() != m_to)
         return;
     auto* event = reinterpret_cast<xcb_key_press_event_t*>(key.data());
     const auto window = xcb_window_t(m_to->winId());
@@ -151,9 +154,13 @@ bool TypeAhead::nativeEventFilter(const QByteArray& eventType, void* message, qi
     }
     QByteArray key(sizeof(xcb_key_press_event_t), Qt::Uninitialized);
     std::memcpy(key.data(), event, sizeof(xcb_key_press_event_t));
-    if (m_stage == Stage::Holding)
+    if (m_stage == Stage::Holding) {
         m_heldKeys.push_back(std::move(key));
-    else
-        resend(std::move(key));   // typed after the held keys: it follows them
+        return true;
+    }
+    // Typed after the held keys: it follows them, while the new window holds the keyboard.
+    if (!m_to || QGuiApplication::focusWindow() != m_to)
+        return false;
+    resend(std::move(key));
     return true;
 }
