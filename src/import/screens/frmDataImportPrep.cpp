@@ -78,6 +78,7 @@ frmDataImportPrep::frmDataImportPrep(DBObj& db, Prompter& prompter, FileChooser&
     setObjectName(QStringLiteral("frmDataImportPrep"));
     setWindowTitle(kTitle);
     setModal(true);
+    m_dialogs.standOver(*this);
 
     cboCompany = named(new QComboBox(this), "cboCompany");
     cboCompany->setEditable(true);
