@@ -1214,3 +1214,62 @@ TEST_F(ImportScreenTest, TheRecordCountBoundsWhatIsImported)
     EXPECT_EQ(screen->SSPanel->text(), " Nothing was imported.   Original: 1   //   Errors: 1   //   Imported: 0");
     EXPECT_EQ(count("1099G", "COMPFEDID = 1"), 3);
 }
+
+// The forms whose checks list the rows of a recipient found twice and import his returns
+// all the same ("Duplicate TIN"): on both routes, two returns of one recipient are both
+// imported, no return is counted among the errors, the summary says how many rows were
+// listed, and the "Errors Found" notice sends the user to the error list.
+TEST_F(ImportScreenTest, ARunThatListsRowsForReturnsItImportsSaysSoOnBothRoutes)
+{
+    const QString folder = path + QStringLiteral(".dir");
+    QStringList forms;
+    for (const ImportForm* form : ImportForms()) {
+        if (!form->tinWarnings)
+            continue;
+        forms.append(form->formCode);
+        const QMap<QString, QString> twice = soundCells(*form, QStringLiteral("400-12-3456"), QStringLiteral("DOE"));
+        for (const bool sheet : {true, false}) {
+            SCOPED_TRACE(form->formCode.toStdString() + (sheet ? ", workbook" : ", text file"));
+            exec("DELETE FROM TempPayeeErr");
+            exec("DELETE FROM PERSON WHERE COMPANYID = 1");
+            exec(QStringLiteral("DELETE FROM ") + form->returnTable());
+            panelPrompter.shown.clear();
+            screen->cboTaxForm->setCurrentIndex(-1);
+            screen->txtExcelRecord->clear();
+            choose("Acme", form->caption, "2");
+            ASSERT_EQ(screen->formList(), form->formCode);
+            screen->txtYear->setText(QStringLiteral("2014"));
+            QString file = folder + (sheet ? QStringLiteral("/twice.xlsx") : QStringLiteral("/twice.csv"));
+            if (sheet) {
+                WriteTextWorkbook(file, form->worksheet, {sheetRow(*form, twice), sheetRow(*form, twice)}, form->firstDataRow);
+            } else {
+                QFile out(file);
+                ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                out.write(spreadsheetText(textFileColumns(*form), {twice, twice}, ",", true, false).toUtf8());
+            }
+            (sheet ? screen->optSpreadsheet : screen->optASCII)->setChecked(true);
+            panelPrompter.answers.enqueue(MsgResult::Yes);
+            files.answers.enqueue(file);
+            screen->cmdImport->click();
+            if (!sheet) {
+                FrmImportTextFile* wizard = screen->textWizard();
+                ASSERT_NE(wizard, nullptr);
+                wizard->optDelimiter[2]->click();
+                wizard->cmdFinish->click();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            }
+            ASSERT_FALSE(panelPrompter.shown.isEmpty());
+            EXPECT_EQ(panelPrompter.shown.last().title, "Errors Found");
+            EXPECT_EQ(panelPrompter.shown.last().text, QString::fromUtf8(
+                "There were errors found during the import process.  To view the specific errors, go to Payers & "
+                "Recipients in the navigation bar, select View Import Error List then select the Error List from the drop "
+                "down menu."));
+            EXPECT_EQ(screen->SSPanel->text(), QLatin1Char(' ') + form->caption
+                                                   + " tax file is imported.   Original: 2   //   Errors: 0   //   "
+                                                     "Imported: 2   //   Listed: 2");
+            EXPECT_EQ(count(form->tableName, "COMPFEDID = 1"), 2);
+            EXPECT_EQ(count("TempPayeeErr", "CompanyID = 1"), 2);
+        }
+    }
+    EXPECT_EQ(forms, (QStringList{"1099CAP", "1098E", "3921", "W2C", "W2G", "3922"}));
+}

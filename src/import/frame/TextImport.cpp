@@ -2,6 +2,7 @@
 
 #include "ImportCleanUp.h"
 #include "ImportFieldFit.h"
+#include "ImportListedRows.h"
 #include "ImportForm.h"
 #include "ImportRowsTakenOut.h"
 #include "ImportRun.h"
@@ -546,13 +547,14 @@ ImportOutcome RunTextImport(DBObj& db, ImportRun& run, const ImportForm& form, c
                             EinPrefixLookup& prefixes)
 {
     ImportOutcome outcome;
-    run.original = run.errors = run.total = 0;
+    run.original = run.errors = run.total = run.listed = 0;
     run.stagedForPayerOnly = false;
     const QString staging = form.stagingTable();
     const QString empty = QStringLiteral("DELETE FROM ") + staging;
     const ImportPageCache cache(db);
     try {
         Transaction tx(db);
+        const ImportListedRows listed(db);
         ImportExec(db, empty, {}, QStringLiteral("Delete Payer's tax info"));
         ImportStagingCopy copy(db, staging, true);
         // A line that holds a control character or opens a value that does not close,
@@ -576,6 +578,7 @@ ImportOutcome RunTextImport(DBObj& db, ImportRun& run, const ImportForm& form, c
             form.ownCleanUp(db, run);
         else
             CleanUpImport(db, run, form, prefixes);
+        run.listed = listed.forStagedReturns(run, form);
         takenOut.list(run);
         // The errors are the records refused, however many error rows each has: the
         // file's records are those refused and those imported.
@@ -587,10 +590,10 @@ ImportOutcome RunTextImport(DBObj& db, ImportRun& run, const ImportForm& form, c
         outcome.result = ImportResult::Imported;
     } catch (const ImportFailure& failure) {
         outcome.failedStep = failure.step();
-        run.original = run.errors = run.total = 0;
+        run.original = run.errors = run.total = run.listed = 0;
     } catch (const DbError& error) {
         outcome.failedStep = error.description();
-        run.original = run.errors = run.total = 0;
+        run.original = run.errors = run.total = run.listed = 0;
     }
     // The staging table holds no row of the run's any more.
     run.stagedForPayerOnly = false;

@@ -24,6 +24,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
@@ -362,7 +363,10 @@ void FrmImportTextFile::cmdFinish_Click()
     lblPercent->setText(QStringLiteral("100% Complete"));
     showOnPanel(lblPercent->text());
     hide();
-    m_importScreen.SSPanel->setText(ImportSummaryText(ImportDoneText(form->caption), run));
-    m_importScreen.SSPanel->repaint();
-    close();
+    // The end reads as a workbook's does, the error notice with it. The notice's event
+    // loop may close the import screen and the wizard with it.
+    const QPointer<FrmImportTextFile> self(this);
+    m_importScreen.showImported(run, form->caption);
+    if (self)
+        close();
 }

@@ -640,11 +640,18 @@ void frmDataImportPrep::importSpreadsheet(const QString& caption)
                           int(MsgIcon::Critical), kTitle);
         return;
     }
+    showImported(run, caption);
+}
+
+void frmDataImportPrep::showImported(const ImportRun& run, const QString& caption)
+{
     txtOriginal->setText(ImportCountText(run.original));
     txtErrors->setText(ImportCountText(run.errors));
     txtTotal->setText(ImportCountText(run.total));
     showStatus(ImportCountsText(run));
-    if (run.errors > 0)
+    // Rows in the error list are told of, those for returns refused and those listed for
+    // returns imported all the same.
+    if (run.wroteErrorRows())
         m_prompter.msgBox(kErrorsFound, int(MsgIcon::Exclamation), QStringLiteral("Errors Found"));
     showStatus(ImportSummaryText(ImportDoneText(caption), run));
 }

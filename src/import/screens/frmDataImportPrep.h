@@ -57,6 +57,10 @@ public:
     // than the tax year ("2016x" is 2016), or the box's prompt; otherwise none, the
     // refusal shown. Every import of returns is checked, whatever its source.
     std::optional<QString> importYear();
+    // Shows what an import saved for the form of that caption left: the counts on the
+    // status panel, the "Errors Found" notice where the run wrote rows into the error
+    // list, then the summary.
+    void showImported(const ImportRun& run, const QString& caption);
     // Whether "All SSN" is chosen: every TIN is an SSN (the forms that ask).
     bool allSsnChosen() const;
     // The text import wizard the last text import opened, while it is open.
