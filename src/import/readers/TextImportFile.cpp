@@ -435,6 +435,8 @@ TextImportRecords ReadTextImportFileRecords(const QString& text, const TextImpor
         for (qsizetype k = first; k < n; ++k) {
             QStringList values = splitLine(lines[k].text, options.delimiter, expected);
             expected = values.size();
+            if (lines[k].text.contains(kTextImportQuote))
+                read.quoted.append(read.records.size());
             read.records.append(std::move(values));
             read.lines.append(k + 1);
             told(lines[k].text.size());

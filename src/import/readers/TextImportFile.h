@@ -88,6 +88,10 @@ struct TextImportRecords {
     QList<qsizetype> unclosed;
     // The records on a line the file's encoding could not read, by their place, in order.
     QList<qsizetype> undecoded;
+    // Without a qualifier, the records holding a value with a quote in it, by their place,
+    // in order: a value a spreadsheet wrote in quotes (it holds the delimiter, a line end or
+    // a quote), read as it stands, which a delimiter inside it may have split.
+    QList<qsizetype> quoted;
 };
 // `charactersRead` is told after each record how many characters have been read: the
 // lengths of the lines taken so far once the qualifier is out, line ends not counted
@@ -96,6 +100,9 @@ TextImportRecords ReadTextImportFileRecords(const QString& text, const TextImpor
                                             const std::function<void(qint64)>& charactersRead = {});
 // Their values alone.
 QList<QStringList> ReadTextImportRecords(const QString& text, const TextImportOptions& options);
+
+// The quote a spreadsheet writes around a value that holds the delimiter.
+inline constexpr QChar kTextImportQuote = QLatin1Char('"');
 
 // What the text import wizard shows of a file: one column per value of the first line
 // (at most 27), the columns' names (the first line's values when it names them, else
