@@ -199,7 +199,8 @@ TEST(TextImportWizard, ProcessRepairsBadAndRepeatedNames)
 TEST(TextImportWizard, ThePreviewShowsTheFirstLinesAsTheFileHasThem)
 {
     // 30 values on the first line give 27 columns; 100 lines give 24 rows, 23 below
-    // the names; a line short of values repeats its last one; quotes stay.
+    // the names; a line short of values leaves the cells after its last one empty, as
+    // the import leaves those fields; without a qualifier quotes stay.
     QString text = QStringList(30, QStringLiteral("N")).join(',') + "\r\n";
     text += "\"a\", b ,c\r\n";
     for (int i = 0; i < 98; ++i)
@@ -209,7 +210,7 @@ TEST(TextImportWizard, ThePreviewShowsTheFirstLinesAsTheFileHasThem)
     EXPECT_EQ(plain.names.first(), "Field1");
     EXPECT_EQ(plain.names.last(), "Field27");
     EXPECT_EQ(plain.rows.size(), 24);
-    EXPECT_EQ(plain.rows[1].mid(0, 4), (QStringList{"\"a\"", "b", "c", "c"}));
+    EXPECT_EQ(plain.rows[1].mid(0, 4), (QStringList{"\"a\"", "b", "c", ""}));
     const TextPreview named = BuildTextPreview(text, ",", true);
     EXPECT_EQ(named.names.first(), "N");
     EXPECT_EQ(named.rows.size(), 23);
