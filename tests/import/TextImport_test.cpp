@@ -549,6 +549,17 @@ TEST_F(TextImportTest, AStageTakesOutARecordCutIntoLinesAndALineThatIsOnlyPartOf
          {"a|c|400-12-3456||80202", "b|d|401-12-3456||80203"}, {"2 holds 41 values for 40 fields"}},
         {"a delimiter after every line's last value", names + full.chopped(1) + ",\n" + full2.chopped(1) + ",\n", named,
          {"a|c|400-12-3456||80202", "b|d|401-12-3456||80203"}, {}},
+        // A spreadsheet whose used range runs past the layout's columns writes the same
+        // empty values past them on every line: they are dropped. Text there is not.
+        {"every line with two empty values past the layout", names + full.chopped(1) + ",,\n" + full2.chopped(1) + ",,\n",
+         named, {"a|c|400-12-3456||80202", "b|d|401-12-3456||80203"}, {}},
+        {"every line with three empty values past the layout, one with text there",
+         names + full.chopped(1) + ",,,\n" + full2.chopped(1) + ",,,\n" + full.chopped(1) + ",,X,\n", named,
+         {"a|c|400-12-3456||80202", "b|d|401-12-3456||80203", "a|c|400-12-3456||80202"}, {"4 holds 43 values for 40 fields"}},
+        // Joined, the short line and the record would hold more values than the layout
+        // and the TIN out of its place: the record stays, the line is named alone.
+        {"a line of three values without a TIN before a whole record", names + "x,y,z\n" + full2, named,
+         {"x|z|-|-|-", "b|d|401-12-3456||80203"}, {"2 " + part}},
         {"a delimiter after every line's last value, and one inside a value",
          names + "a,,c,,,400-12-3456,1 ELM ST, APT 2,,X,CO,80202" + pad + ",\n" + full2.chopped(1) + ",\n", named,
          {"a|c|400-12-3456|1 ELM ST|CO", "b|d|401-12-3456||80203"}, {"2 holds 42 values for 40 fields"}},
