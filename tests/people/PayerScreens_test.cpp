@@ -1272,9 +1272,6 @@ TEST_F(PayerScreens, DeletingAPayerFromTheOverviewClearsItThere)
     dispose(overview);
 }
 
-// What "Payer/Company Details:" carries is the program's own: a text box takes none of it
-// as typed text, and "Payer/Company:" takes only it, so a text dragged there starts no
-// testing-data import.
 // "Payer/Company Details:", the one control of the program that drags, carries a format
 // of the program's own: "Payer/Company:" takes it, from wherever it comes, and starts the
 // testing-data import; no text box takes it. A text or a file dragged from a text box or
