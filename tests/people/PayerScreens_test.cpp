@@ -861,6 +861,37 @@ TEST_F(PayerScreens, TheScreenOpensInTheTinBoxAndACountryChoiceMovesOnFromThere)
     dispose(overview);
 }
 
+// The country list shows a country as a pick from its list shows it, and the address
+// boxes stand as that country has them: taking from the list the country it shows changes
+// neither its text nor where any box stands, on a payer added or edited.
+TEST_F(PayerScreens, TheCountryShownIsTheCountryTheListGivesBack)
+{
+    addPayer(1, "Acme", "12-3456789");
+    addPayer(2, "Loire", "23-4567890");
+    exec("UPDATE COMPANY SET CountryCode = 'FR', CountryName = 'FRANCE', State = '', Zip = '' WHERE COMPANYID = 2");
+    QPointer<frmMasterPayers> overview;
+    const std::pair<const char*, std::function<frmCompany*()>> openings[] = {
+        {"added from the overview",
+         [&]() -> frmCompany* {
+             overview = shownOverview();
+             QTest::mouseClick(overview->cmdNewPayer, Qt::LeftButton);
+             return overview->openPayerScreen();
+         }},
+        {"edited, in the United States", [&] { return openedOnPayer("1", overview); }},
+        {"edited, in France", [&] { return openedOnPayer("2", overview); }},
+    };
+    for (const auto& [name, open] : openings) {
+        SCOPED_TRACE(name);
+        QPointer<frmCompany> screen = open();
+        ASSERT_TRUE(activate(screen));
+        const QStringList before = countryAndBoxesShown(screen, screen->cboCountry);
+        takeTheCountryShown(screen->cboCountry);
+        EXPECT_EQ(countryAndBoxesShown(screen, screen->cboCountry), before);
+        dispose(screen);
+        dispose(overview);
+    }
+}
+
 TEST_F(PayerScreens, KeysTypedIntoTheBoxesFollowTheirRules)
 {
     QPointer<frmCompany> screen = openedFromOverview();
@@ -898,6 +929,49 @@ TEST_F(PayerScreens, KeysTypedIntoTheBoxesFollowTheirRules)
     EXPECT_EQ(shown().last(), "Payer Data|Please select a proper state.");
     EXPECT_TRUE(screen->cboState->hasFocus());
     dispose(screen);
+}
+
+// A state code the States table lacks, and a location code another location of the payer
+// holds, are refused on leaving: the box takes the focus back with what was refused
+// selected, so the next key replaces it ("Z", then "I", reads "I", not "ZI").
+TEST_F(PayerScreens, ARefusedCodeComesBackSelectedForTheNextKeyToReplace)
+{
+    addPayer(7, "Acme", "12-3456789", {}, "0001");
+    addPayer(8, "Acme", "12-3456789", {}, "0002");
+    exec("UPDATE COMPANY SET ADDRESS1 = '9 Dock Rd' WHERE COMPANYID = 8");
+    QPointer<frmMasterPayers> overview;
+    QPointer<frmCompany> screen = openedOnPayer("7", overview);
+    ASSERT_TRUE(activate(screen));
+    const struct {
+        QWidget* box;
+        QLineEdit* text;
+        const char* refused;
+        const char* message;
+        const char* next;
+    } refusals[] = {
+        {screen->cboState, screen->cboState->lineEdit(), "z", "Payer Data|Please select a proper state.", "i"},
+        {screen->txtOfficeCode, screen->txtOfficeCode, "0002",
+         "Payer Data|This location code is associated with another payer.  Please choose a different location code.",
+         "9"},
+    };
+    for (const auto& refusal : refusals) {
+        SCOPED_TRACE(refusal.box->objectName().toStdString());
+        const QString held = refusal.text->text();
+        refusal.box->setFocus(Qt::TabFocusReason);
+        QTest::qWait(0);
+        refusal.text->clear();
+        QTest::keyClicks(refusal.box, refusal.refused);
+        prompter.shown.clear();
+        QTest::keyClick(refusal.box, Qt::Key_Tab);
+        EXPECT_EQ(shown(), QStringList{refusal.message});
+        EXPECT_TRUE(refusal.box->hasFocus());
+        EXPECT_EQ(refusal.text->selectedText(), QString::fromLatin1(refusal.refused).toUpper());
+        QTest::keyClicks(refusal.box, refusal.next);
+        EXPECT_EQ(refusal.text->text(), QString::fromLatin1(refusal.next).toUpper());
+        refusal.text->setText(held);
+    }
+    dispose(screen);
+    dispose(overview);
 }
 
 // Two payers of the same name and second name (their TINs differ): each line of the
@@ -1198,9 +1272,6 @@ TEST_F(PayerScreens, DeletingAPayerFromTheOverviewClearsItThere)
     dispose(overview);
 }
 
-// What "Payer/Company Details:" carries is the program's own: a text box takes none of it
-// as typed text, and "Payer/Company:" takes only it, so a text dragged there starts no
-// testing-data import.
 // "Payer/Company Details:", the one control of the program that drags, carries a format
 // of the program's own: "Payer/Company:" takes it, from wherever it comes, and starts the
 // testing-data import; no text box takes it. A text or a file dragged from a text box or
