@@ -5,14 +5,10 @@
 
 #include <algorithm>
 
-#include "BoxTable.h"
-#include "Boxes1095B.h"
-#include "Boxes1095C.h"
 #include "Face.h"
 #include "FacePainter.h"
 #include "FaceRegistry.h"
-#include "ReturnForm.h"
-#include "ReturnForms.h"
+#include "FormBoxTables.h"
 #include "SchemaRegistry.h"
 
 namespace {
@@ -199,20 +195,11 @@ TEST(Face, EveryMarkPrintsAtTheSizeOfItsFace)
     // The mark columns of a form: the check boxes of its screen's box tables.
     const auto marksOf = [](const QString& formKey) {
         QSet<QString> marks;
-        const auto note = [&marks](const BoxTable& table) {
-            for (const Box& box : table.boxes()) {
+        for (const BoxTable* table : FormBoxTables(formKey)) {
+            for (const Box& box : table->boxes()) {
                 if (box.bound() && (box.Kind == BoxKind::Mark || box.Kind == BoxKind::ExclusiveMark))
                     marks.insert(box.Column.toUpper());
             }
-        };
-        if (const ReturnForm* form = ReturnForms::byKey(formKey); form && form->Boxes)
-            note(*form->Boxes);
-        if (formKey == QLatin1String("1095B")) {
-            note(Boxes1095B());
-            note(Boxes1095B2());
-        } else if (formKey == QLatin1String("1095C")) {
-            note(Boxes1095C());
-            note(Boxes1095C2());
         }
         return marks;
     };

@@ -16,16 +16,12 @@
 
 #include <cmath>
 
-#include "BoxTable.h"
-#include "Boxes1095B.h"
-#include "Boxes1095C.h"
 #include "Face.h"
 #include "FacePainter.h"
 #include "FaceRegistry.h"
+#include "FormBoxTables.h"
 #include "PdfReportOutput.h"
 #include "PdfWords.h"
-#include "ReturnForm.h"
-#include "ReturnForms.h"
 
 namespace {
 
@@ -123,15 +119,8 @@ ColumnWidths columnWidths(const QString& formKey)
                 widths.shortTexts.insert(box.Column, std::max(widths.shortTexts.value(box.Column), box.TypedLimit));
         }
     };
-    if (const ReturnForm* form = ReturnForms::byKey(formKey); form && form->Boxes)
-        note(*form->Boxes);
-    if (formKey == QLatin1String("1095B")) {
-        note(Boxes1095B());
-        note(Boxes1095B2());
-    } else if (formKey == QLatin1String("1095C")) {
-        note(Boxes1095C());
-        note(Boxes1095C2());
-    }
+    for (const BoxTable* table : FormBoxTables(formKey))
+        note(*table);
     return widths;
 }
 
