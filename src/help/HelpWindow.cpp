@@ -10,12 +10,13 @@
 
 #include "AppInfo.h"
 #include "EntryGuard.h"
+#include "OwnedWindowFlags.h"
 #include "Shell.h"
 
 HelpWindow::HelpWindow(QWidget* parent, Shell& shell)
     // A window of the window it is opened over, which the window manager keeps it in
     // front of; sized and closed as a window of its own.
-    : QWidget(parent, Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)
+    : QWidget(parent, OwnedWindowFlags())
     , m_shell(shell)
 {
     setObjectName(QStringLiteral("HelpWindow"));

@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include <stdexcept>
@@ -31,12 +32,14 @@
 #include "EfileWorkTables.h"
 #include "EfileWorkbookExport.h"
 #include "EntryGuard.h"
+#include "OwnedWindowFlags.h"
 #include "ServiceClient.h"
 #include "NavigatorGlobals.h"
 #include "PayerScreenGlobals.h"
 #include "Prompter.h"
 #include "Shell.h"
 #include "SystemProcesses.h"
+#include "TwipsGeometry.h"
 #include "FormSweep.h"
 #include "frmEfileNotice.h"
 
@@ -68,7 +71,8 @@ T* named(T* widget, const char* name)
 } // namespace
 
 frmTaxEfile::frmTaxEfile(const EfileScreenServices& services, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_services(services)
+    // A window of the main window, which the window manager keeps it in front of.
+    : QWidget(parent, OwnedWindowFlags()), m_services(services)
 {
     setObjectName(QStringLiteral("frmTaxEfile"));
     setWindowTitle(kTitle);
@@ -268,8 +272,20 @@ MsgResult frmTaxEfile::ask(const QString& text, const QString& title, MsgButtons
     return m_services.prompter.show(message);
 }
 
+QPoint frmTaxEfile::ownerCorner() const
+{
+    if (const QWidget* owner = parentWidget())
+        return owner->window()->frameGeometry().topLeft();
+    const QScreen* shownOn = screen();
+    return shownOn ? shownOn->availableGeometry().topLeft() : QPoint();
+}
+
 void frmTaxEfile::Form_Load()
 {
+    // 50 twips from the left and 10 from the top of the main window it belongs to, its
+    // frame included: over the main window wherever that stands.
+    const QPoint corner = ownerCorner();
+    move(corner + QPoint(TwipsToPixelsX(*this, 50), TwipsToPixelsY(*this, 10)));
     // Every other window of the program closes, but for the guide and the main window's own.
     CloseOtherForms({objectName(), QStringLiteral("frmEfileGuide"), QStringLiteral("frmBackground"),
                      QStringLiteral("frmQuickHelp"), QStringLiteral("frmMain")});
@@ -308,7 +324,7 @@ void frmTaxEfile::Form_Load()
         m_notice->setWindowFlag(Qt::Window);
         m_notice->Form_Load();
     }
-    m_notice->move(frameGeometry().right() + 10, 0);
+    m_notice->move(frameGeometry().right() + 10, corner.y());
     m_notice->show();
     SelectEfileGuideTab(m_services.mainWindow, 0);
 }

@@ -121,6 +121,9 @@ protected:
 
 private:
     void buildLayout();
+    // The corner its place is measured from: the top left of the frame of the main window
+    // it belongs to, or of the work area where it belongs to none.
+    QPoint ownerCorner() const;
     void selectForm(const EfileForm& form);
     void ResetEfileScreen();
     void EnableSinglePayerControls(bool enable);
