@@ -248,7 +248,7 @@ protected:
             EXPECT_TRUE(toldItsOwner(*shown)) << name << ": the help window is a window of none";
             EXPECT_TRUE(shown->windowHandle() && shown->windowHandle()->transientParent() == asking->window()->windowHandle())
                 << name << ": the help window is no window of the screen that asked, but of "
-                << (shown->parentWidget() ? shown->parentWidget()->metaObject()->className() : "none") << " asking "
+                << (shown->owner() ? shown->owner()->metaObject()->className() : "none") << " asking "
                 << asking->window()->metaObject()->className();
             const QRect over(asking->mapToGlobal(QPoint(0, 0)), asking->size());
             EXPECT_TRUE(eventually([&] { return !shown || (standsInside(*shown) && shown->frameGeometry().contains(over.center())); },
@@ -473,34 +473,50 @@ protected:
         settle();
     }
 
-    // Each screen of the workspace shown now, its title whole on its title bar.
-    void checkWorkspaceTitles(const std::string& where)
+    // Each window shown now, its title whole on its title bar: the screens of the
+    // workspace on the bars their frames draw, and every window of its own on the bar the
+    // window manager draws across its frame.
+    void checkTitles(const std::string& where)
     {
         for (QMdiSubWindow* frame : window->MDIClient->subWindowList()) {
             if (!frame->isVisible())
                 continue;
-            ++titlesChecked;
+            ++workspaceTitles;
             std::string room;
             EXPECT_TRUE(titleFits(*frame, frame->width(), room))
                 << where << ": \"" << frame->windowTitle().toStdString() << "\": " << room;
         }
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (!top->isVisible() || top->windowType() == Qt::Popup || top->windowType() == Qt::ToolTip
+                || (top->windowFlags() & Qt::FramelessWindowHint))
+                continue;
+            ++windowTitles;
+            std::string room;
+            EXPECT_TRUE(titleFits(*top, top->frameGeometry().width(), room))
+                << where << ": " << top->metaObject()->className() << " \"" << top->windowTitle().toStdString()
+                << "\": " << room;
+        }
     }
-    int titlesChecked = 0;
+    int workspaceTitles = 0;
+    int windowTitles = 0;
 };
 
-// In a main window on a 1366 x 768 screen, every screen of the workspace shows its title
-// whole: the screens of the walk with the navigator beside them, and what the menus open.
-TEST_F(WindowTitles, EveryWorkspaceWindowOfTheWalkShowsItsTitleWhole)
+// In a main window on a 1366 x 768 screen, every window shows its title whole: the
+// screens of the walk with the navigator beside them and the windows of their own the
+// walk opens, and what the menus open, in the workspace or beside it.
+TEST_F(WindowTitles, EveryWindowOfTheWalkShowsItsTitleWhole)
 {
-    forEachWindow([&](QWidget*, const std::string& where) { checkWorkspaceTitles(where); });
-    EXPECT_GT(titlesChecked, 40);
+    forEachWindow([&](QWidget*, const std::string& where) { checkTitles(where); });
+    EXPECT_GT(workspaceTitles, 40);
+    EXPECT_GE(windowTitles, 10);
 }
 
-TEST_F(WindowTitles, EveryWorkspaceWindowAMenuItemOpensShowsItsTitleWhole)
+TEST_F(WindowTitles, EveryWindowAMenuItemOpensShowsItsTitleWhole)
 {
     QSet<QString> chosen;
-    chooseEveryMenuItem([&](const std::string& where) { checkWorkspaceTitles(where); }, chosen);
-    EXPECT_GT(titlesChecked, 20);
+    chooseEveryMenuItem([&](const std::string& where) { checkTitles(where); }, chosen);
+    EXPECT_GT(workspaceTitles, 20);
+    EXPECT_GE(windowTitles, 10);
 }
 
 } // namespace

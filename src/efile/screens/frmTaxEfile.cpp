@@ -15,9 +15,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShowEvent>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <stdexcept>
+#include <utility>
 
 #include "AppInfo.h"
 #include "BusyPointer.h"
@@ -41,6 +44,7 @@
 #include "SystemProcesses.h"
 #include "TwipsGeometry.h"
 #include "FormSweep.h"
+#include "FramedPlacement.h"
 #include "frmEfileNotice.h"
 
 namespace {
@@ -284,8 +288,7 @@ void frmTaxEfile::Form_Load()
 {
     // 50 twips from the left and 10 from the top of the main window it belongs to, its
     // frame included: over the main window wherever that stands.
-    const QPoint corner = ownerCorner();
-    move(corner + QPoint(TwipsToPixelsX(*this, 50), TwipsToPixelsY(*this, 10)));
+    move(ownerCorner() + QPoint(TwipsToPixelsX(*this, 50), TwipsToPixelsY(*this, 10)));
     // Every other window of the program closes, but for the guide and the main window's own.
     CloseOtherForms({objectName(), QStringLiteral("frmEfileGuide"), QStringLiteral("frmBackground"),
                      QStringLiteral("frmQuickHelp"), QStringLiteral("frmMain")});
@@ -321,12 +324,47 @@ void frmTaxEfile::Form_Load()
     }
     if (!m_notice) {
         m_notice = new frmEfileNotice(m_services, this);
-        m_notice->setWindowFlag(Qt::Window);
         m_notice->Form_Load();
     }
-    m_notice->move(frameGeometry().right() + 10, corner.y());
-    m_notice->show();
+    // The notes show beside this screen once it shows: the window manager keeps a window
+    // in front of its owner only where the owner was on the screen first.
+    m_noticeWaits = !isVisible();
+    if (!m_noticeWaits)
+        showNotice();
     SelectEfileGuideTab(m_services.mainWindow, 0);
+}
+
+void frmTaxEfile::showNotice()
+{
+    if (!m_notice)
+        return;
+    placeNotice();
+    m_notice->show();
+    // Placed again once framed, beside this screen's frame.
+    PlaceOnceFramed(*m_notice, [this](const QMargins&) { placeNotice(); });
+}
+
+void frmTaxEfile::placeNotice()
+{
+    // Until the window manager has framed it, a title bar's worth of frame above it: the
+    // window manager puts the frame around the place it is given.
+    QMargins frame = FrameMargins(*m_notice);
+    const bool framed = !frame.isNull();
+    if (!framed)
+        frame.setTop(style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, m_notice));
+    // Its frame at the top of the main window, 10 twips right of this screen's frame,
+    // inside the work area.
+    const QPoint corner(frameGeometry().right() + 1 + TwipsToPixelsX(*this, 10), ownerCorner().y());
+    m_notice->move(framed ? corner : corner + QPoint(frame.left(), frame.top()));
+    if (const QScreen* shownOn = screen())
+        KeepFrameInside(*m_notice, shownOn->availableGeometry(), frame);
+}
+
+void frmTaxEfile::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous() && std::exchange(m_noticeWaits, false))
+        showNotice();
 }
 
 bool frmTaxEfile::event(QEvent* event)
