@@ -1,4 +1,5 @@
 #include "ImportCleanUp.h"
+#include "ImportStoredForms.h"
 #include "ImportForm.h"
 #include "ImportFixture.h"
 #include "ImportFrame.h"
@@ -160,43 +161,6 @@ TEST_F(ImportCleanUpTest, ARowWithoutATinYetLeavesAloneWhenItsAmountIsTooLarge)
     EXPECT_EQ(rows("SELECT LASTNAME FROM y151099DIV"), (QList<QVariantList>{{"SMALL"}}));
     EXPECT_EQ(rows("SELECT SSN, LastName, NOTES FROM TempPayeeErr"),
               (QList<QVariantList>{{"APPLIED FOR", "BIG", "The maximum amount allowed in this field is 9,999,999,999.99."}}));
-}
-
-TEST(ImportAmounts, ReadAndFormatAsTheChecksDo)
-{
-    EXPECT_EQ(FormatImportAmount("1234.5"), "1234.50");
-    EXPECT_EQ(FormatImportAmount("-0.005"), "-0.01");
-    EXPECT_EQ(FormatImportAmount("0"), "0.00");
-    EXPECT_EQ(FormatImportAmount("+.07"), "0.07");
-    EXPECT_EQ(FormatImportAmount("-3"), "-3.00");
-    EXPECT_EQ(FormatImportAmount("-1000000"), "-1000000.00");
-    EXPECT_EQ(FormatImportAmount("1234567890123456.705"), "1234567890123456.71");
-    EXPECT_EQ(FormatImportAmount("1234567890123456"), "1234567890123456.00");
-    EXPECT_EQ(FormatImportAmount("12a"), "12a");
-    EXPECT_EQ(FormatImportAmount("."), ".");
-    // Thousands separators before groups of three digits are read, others and an
-    // exponent are not; a number of 10^16 or more stays as typed, for the checks to
-    // refuse. The TIN test takes commas between any digits.
-    EXPECT_EQ(FormatImportAmount("1,234,567"), "1234567.00");
-    EXPECT_EQ(FormatImportAmount("1,234,5"), "1,234,5");
-    EXPECT_TRUE(ImportReadsAsNumber("1,234,5"));
-    EXPECT_EQ(FormatImportAmount(",5"), ",5");
-    EXPECT_EQ(FormatImportAmount("2.5e-1"), "2.5e-1");
-    EXPECT_EQ(FormatImportAmount("10000000000000000"), "10000000000000000");
-    EXPECT_EQ(ImportAmountFaultOf("9999999999.99"), ImportAmountFault::None);
-    EXPECT_EQ(ImportAmountFaultOf("10000000000"), ImportAmountFault::TooLarge);
-    EXPECT_EQ(ImportAmountFaultOf("1e10"), ImportAmountFault::NotNumber);
-    EXPECT_EQ(ImportAmountFaultOf("1e400"), ImportAmountFault::NotNumber);
-    EXPECT_EQ(ImportAmountFaultOf(" "), ImportAmountFault::None);
-    EXPECT_EQ(ImportAmountFaultOf("$5"), ImportAmountFault::NotNumber);
-    // Blanks or a tab around an amount are no part of it; a separator alone is no amount.
-    EXPECT_EQ(FormatImportAmount(" 12"), "12.00");
-    EXPECT_EQ(FormatImportAmount("12\t"), "12.00");
-    EXPECT_EQ(FormatImportAmount("\t1,234.50 "), "1234.50");
-    for (const char* separator : {",", " , ", ",,", "-0-"})
-        EXPECT_EQ(ImportAmountFaultOf(separator), ImportAmountFault::NotNumber) << separator;
-    EXPECT_FALSE(ImportReadsAsNumber(""));
-    EXPECT_TRUE(ImportReadsAsNumber(" 123456789 "));
 }
 
 TEST(ImportAmounts, LaidOutFromTheCellAsTheTextPathGivesThem)

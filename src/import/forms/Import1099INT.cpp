@@ -1,5 +1,6 @@
 #include "Import1099INT.h"
 
+#include "ImportCheckRules.h"
 #include "ImportCleanUp.h"
 #include "ImportFrame.h"
 #include "ImportRecipients.h"

@@ -1,5 +1,7 @@
 #include "modAppend1095C.h"
+#include "AmountKind.h"
 
+#include "ImportCheckRules.h"
 #include "ImportCleanUp.h"
 #include "ImportErrorCodes1095.h"
 #include "ImportErrorPass.h"
@@ -73,8 +75,8 @@ QString MonthStart1095C(const QString& value)
     if (value.isEmpty())
         return value;
     qint64 whole = 0;
-    if (ImportReadsAsPlainNumber(value)) {
-        whole = FormatImportWhole(value).toLongLong();
+    if (AmountKind::readsAsPlainNumber(value)) {
+        whole = WholeNumberKind().stored(value).toLongLong();
     } else {
         // A number with an exponent ("1E1") reads as the number it is, as the month-start
         // check reads it; the stored form is then its whole number, never the exponent.
@@ -94,10 +96,10 @@ QString MonthStart1095C(const QString& value)
 
 QString Amount1095C(const QString& value)
 {
-    if (value.isEmpty() || !ImportReadsAsNumber(value))
+    if (value.isEmpty() || !AmountKind::readsAsNumber(value))
         return value;
     // "####.00": no digit before the point when the whole part is zero.
-    QString amount = FormatImportAmount(value);
+    QString amount = AmountKind().stored(value);
     if (amount.startsWith(QLatin1String("0.")))
         amount.remove(0, 1);
     else if (amount.startsWith(QLatin1String("-0.")))

@@ -1,5 +1,7 @@
 #include "modAppend1099B.h"
 
+#include "DateKind.h"
+#include "ImportCheckRules.h"
 #include "ImportCleanUp.h"
 #include "ImportFrame.h"
 #include "ImportRecipients.h"
@@ -119,9 +121,9 @@ ImportForm make()
 // year after 2015.
 void dateCodes(const QString& date, bool required, const QString& box, QStringList& codes)
 {
-    if (required && !ImportDate(date).isValid())
+    if (required && !DateKind::separatedDate(date).isValid())
         codes << QStringLiteral("NoDate") + box;
-    if (!date.isEmpty() && ImportLeadingNumber(date.right(4)) > 2015)
+    if (!date.isEmpty() && DateKind::endsAfterYear(date, 2015))
         codes << QStringLiteral("WrongDate") + box;
 }
 
@@ -141,8 +143,8 @@ QStringList Check1099BRow(const StagedValues& row)
     const QString sold = row.value(QStringLiteral("BOX1C"));
     dateCodes(acquired, given("BOX1D") && !given("BOX5"), QStringLiteral("B"), codes);
     dateCodes(sold, given("BOX1D"), QStringLiteral("C"), codes);
-    const QDate from = ImportDate(acquired);
-    const QDate to = ImportDate(sold);
+    const QDate from = DateKind::separatedDate(acquired);
+    const QDate to = DateKind::separatedDate(sold);
     if (from.isValid() && to.isValid() && from > to)
         codes << QStringLiteral("DateSmallC");
 

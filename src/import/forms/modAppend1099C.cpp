@@ -1,5 +1,6 @@
 #include "modAppend1099C.h"
 
+#include "ImportCheckRules.h"
 #include "ImportCleanUp.h"
 #include "ImportFrame.h"
 #include "ImportRecipients.h"

@@ -1,5 +1,7 @@
 #include "modAppend1099G.h"
 
+#include "DateKind.h"
+#include "ImportCheckRules.h"
 #include "ImportCleanUp.h"
 #include "ImportFrame.h"
 #include "ImportRecipients.h"
@@ -60,7 +62,7 @@ const ImportForm& Import1099GForm()
 QString Check1099GRow(const StagedValues& row)
 {
     const QString year = row.value(QStringLiteral("BOX3"));
-    return !year.isEmpty() && ImportLeadingNumber(year) > 2015 ? QStringLiteral("Wrong Year") : QString();
+    return !year.isEmpty() && DateKind::leadingNumber(year) > 2015 ? QStringLiteral("Wrong Year") : QString();
 }
 
 ImportSheet ReadExcel1099G(const QString& path, qint64 count)

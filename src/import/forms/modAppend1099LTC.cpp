@@ -1,5 +1,6 @@
 #include "modAppend1099LTC.h"
 
+#include "ImportCheckRules.h"
 #include "ImportCleanUp.h"
 #include "ImportFrame.h"
 #include "ImportRecipients.h"

@@ -1,5 +1,7 @@
 #include "modAppend1099S.h"
 
+#include "DateKind.h"
+#include "ImportCheckRules.h"
 #include "ImportCleanUp.h"
 #include "ImportFrame.h"
 #include "ImportRecipients.h"
@@ -66,9 +68,9 @@ QStringList Check1099SRow(const StagedValues& row)
 {
     QStringList codes;
     const QString date = row.value(QStringLiteral("BOX1"));
-    if (date.isEmpty() || !ImportReadsAsDate(date))
+    if (date.isEmpty() || !DateKind::separatedDate(date).isValid())
         codes.append(QStringLiteral("NoDate"));
-    if (!date.isEmpty() && ImportLeadingNumber(date.right(4)) > 2015)
+    if (!date.isEmpty() && DateKind::endsAfterYear(date, 2015))
         codes.append(QStringLiteral("WrongDate"));
     if (row.value(QStringLiteral("BOX2")).isEmpty() && row.value(QStringLiteral("BOX5")).isEmpty())
         codes.append(QStringLiteral("AmtNeeded"));

@@ -1,5 +1,7 @@
 #include "modAppend5498.h"
 
+#include "DateKind.h"
+#include "ImportCheckRules.h"
 #include "ImportCleanUp.h"
 #include "ImportFrame.h"
 #include "ImportRecipients.h"
@@ -67,7 +69,7 @@ const ImportForm& Import5498Form()
 
 QString Check5498RmdDate(const StagedValues& row)
 {
-    return ImportReadsAsDate(row.value(QStringLiteral("BOX12A"))) ? QString() : QStringLiteral("RmdDate");
+    return DateKind::separatedDate(row.value(QStringLiteral("BOX12A"))).isValid() ? QString() : QStringLiteral("RmdDate");
 }
 
 ImportSheet ReadExcel5498(const QString& path, qint64 count)

@@ -4,7 +4,7 @@
 #include "ImportFrame.h"
 #include "ImportRecipients.h"
 #include "ImportReturns.h"
-#include "ImportTinChecks.h"
+#include "ImportCheckRules.h"
 
 namespace {
 

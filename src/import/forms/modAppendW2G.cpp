@@ -1,5 +1,6 @@
 #include "modAppendW2G.h"
 
+#include "ImportCheckRules.h"
 #include "ImportCleanUp.h"
 #include "ImportFrame.h"
 #include "ImportRecipients.h"

@@ -1,13 +1,14 @@
 #include "ImportCleanUp.h"
 
-#include "ImportFieldFit.h"
 #include "ImportForm.h"
 #include "ImportFrame.h"
 #include "ImportRun.h"
 #include "ImportStatements.h"
-#include "ImportTinChecks.h"
+#include "ImportCheckRules.h"
+#include "ImportPlaceholders.h"
+#include "ImportStoredForms.h"
 
-#include "AmountBox.h"
+#include "AmountKind.h"
 #include "AmountMessages.h"
 #include "DBObj.h"
 #include "DbError.h"
@@ -74,205 +75,15 @@ private:
 // sign and digits with thousands separators (a comma before each group of three digits)
 // and at most one decimal point, as an amount box takes them: an exponent ("1e3", "1.00E+02") makes
 // it no number. Its value in whole cents is rounded half away from zero. A number of
-// 10^16 or more has no cents here: it is beyond any amount a box or a total takes.
-struct AmountReading {
-    enum Kind { NotNumber, Number, TooLarge } kind = NotNumber;
-    qint64 cents = 0;
-};
-
-// `View` is QStringView or, for a text of ASCII characters alone, QLatin1StringView.
-template <typename View>
-AmountReading readAmountOf(View text, bool groupsOfThree = true)
-{
-    const View t = text.trimmed();
-    auto digitAt = [&](qsizetype at) {
-        return at >= 0 && at < t.size() && t[at].unicode() >= '0' && t[at].unicode() <= '9';
-    };
-    qsizetype i = 0;
-    bool negative = false;
-    if (i < t.size() && (t[i].unicode() == '-' || t[i].unicode() == '+')) {
-        negative = t[i].unicode() == '-';
-        ++i;
-    }
-    // The significant digits (leading zeros left out), as many as can matter, and where
-    // the point stands among them.
-    char significant[24];
-    int kept = 0;
-    qint64 point = 0;   // significant digits before the point
-    bool anyDigit = false;
-    auto take = [&](int d, bool beforePoint) {
-        anyDigit = true;
-        if (kept == 0 && d == 0) {
-            if (!beforePoint)
-                --point;   // a zero after the point before any significant digit
-            return;
-        }
-        if (beforePoint)
-            ++point;
-        if (kept < int(sizeof significant))
-            significant[kept++] = char(d);
-    };
-    // Thousands separators stand before groups of three digits, as an amount box takes
-    // them: "12,34" may mean 12.34 and is no amount. The TIN test takes a comma between
-    // any two digits.
-    int group = 0;   // digits since the last separator, or since the first digit
-    bool grouped = false;
-    for (; i < t.size(); ++i) {
-        if (digitAt(i)) {
-            take(t[i].unicode() - '0', true);
-            ++group;
-        } else if (t[i].unicode() == ',' && digitAt(i - 1) && digitAt(i + 1)) {
-            if (groupsOfThree && (grouped ? group != 3 : group > 3))
-                return {};
-            grouped = true;
-            group = 0;
-        } else {
-            break;
-        }
-    }
-    if (groupsOfThree && grouped && group != 3)
-        return {};
-    if (i < t.size() && t[i].unicode() == '.') {
-        for (++i; digitAt(i); ++i)
-            take(t[i].unicode() - '0', false);
-    }
-    if (!anyDigit)
-        return {};
-    if (i != t.size())
-        return {};
-    if (kept == 0)
-        return {AmountReading::Number, 0};
-    if (point > 16)
-        return {AmountReading::TooLarge, 0};
-    // The cents are the significant digits up to the second after the point; the next
-    // one rounds them.
-    quint64 cents = 0;
-    for (qint64 at = 0; at < point + 2; ++at)
-        cents = cents * 10 + (at < kept ? quint64(significant[at]) : 0);
-    const qint64 next = point + 2;
-    if (next >= 0 && next < kept && significant[next] >= 5)
-        ++cents;
-    return {AmountReading::Number, negative ? -qint64(cents) : qint64(cents)};
-}
-
-std::optional<qint64> plainCentsOf(QLatin1StringView text)
-{
-    const AmountReading read = readAmountOf(text);
-    return read.kind == AmountReading::Number ? std::optional<qint64>(read.cents) : std::nullopt;
-}
-
-std::optional<qint64> plainCents(const QString& text)
-{
-    const AmountReading read = readAmountOf(QStringView(text));
-    return read.kind == AmountReading::Number ? std::optional<qint64>(read.cents) : std::nullopt;
-}
-
-// "-1234.50": the sign, the whole units, a point and two digits of cents, laid out in
-// one buffer.
-int centsLayout(qint64 cents, char (&formatted)[48])
-{
-    const bool negative = cents < 0;
-    const quint64 magnitude = negative ? quint64(-(cents + 1)) + 1 : quint64(cents);
-    // Every amount of a large import passes here: the digits are laid out by hand.
-    char units[24];
-    int count = 0;
-    quint64 whole = magnitude / 100;
-    do {
-        units[count++] = char('0' + whole % 10);
-        whole /= 10;
-    } while (whole != 0);
-    int length = 0;
-    if (negative)
-        formatted[length++] = '-';
-    while (count > 0)
-        formatted[length++] = units[--count];
-    formatted[length++] = '.';
-    formatted[length++] = char('0' + magnitude % 100 / 10);
-    formatted[length++] = char('0' + magnitude % 10);
-    return length;
-}
-
-QString centsText(qint64 cents)
-{
-    char formatted[48];
-    const int length = centsLayout(cents, formatted);
-    return QString::fromLatin1(formatted, length);
-}
-
-// The text of a function's argument; a null stays null.
-std::optional<QString> argumentText(sqlite3_value* value)
-{
-    if (sqlite3_value_type(value) == SQLITE_NULL)
-        return std::nullopt;
-    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
-    return QString::fromUtf8(text, sqlite3_value_bytes(value));
-}
-
-void resultText(sqlite3_context* context, const QString& text)
-{
-    const QByteArray bytes = text.toUtf8();
-    sqlite3_result_text64(context, bytes.constData(), sqlite3_uint64(bytes.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
-}
-
-template <QString (*rule)(const QString&)>
-void storedForm(sqlite3_context* context, int, sqlite3_value** arguments)
-{
-    const std::optional<QString> text = argumentText(arguments[0]);
-    if (!text)
-        sqlite3_result_null(context);
-    else
-        resultText(context, rule(*text));
-}
-
-QString amountRule(const QString& text)
-{
-    return text.isEmpty() ? text : FormatImportAmount(text);
-}
-
-// The amount rule straight on the engine's text when it is ASCII alone (most amounts):
-// no conversion to and from UTF-16.
-void storedAmount(sqlite3_context* context, int count, sqlite3_value** arguments)
-{
-    if (sqlite3_value_type(arguments[0]) == SQLITE_NULL)
-        return sqlite3_result_null(context);
-    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(arguments[0]));
-    const int size = sqlite3_value_bytes(arguments[0]);
-    bool ascii = true;
-    for (int i = 0; ascii && i < size; ++i)
-        ascii = static_cast<unsigned char>(text[i]) < 0x80;
-    if (!ascii)
-        return storedForm<amountRule>(context, count, arguments);
-    const std::optional<qint64> cents = size == 0 ? std::nullopt : plainCentsOf(QLatin1StringView(text, size));
-    if (!cents)
-        return sqlite3_result_value(context, arguments[0]);
-    char formatted[48];
-    const int length = centsLayout(*cents, formatted);
-    sqlite3_result_text(context, formatted, length, SQLITE_TRANSIENT);
-}
-
-QString wholeRule(const QString& text)
-{
-    return text.isEmpty() ? text : FormatImportWhole(text);
-}
-
-// Every letter in its capital, one character for one as UCase gives it ("Montréal" reads
-// "MONTRÉAL"; a letter without a single capital, such as ß, stays as it is).
-QString upperRule(const QString& text)
-{
-    QList<uint> points = text.toUcs4();
-    for (uint& point : points)
-        point = QChar::toUpper(char32_t(point));
-    return QString::fromUcs4(reinterpret_cast<const char32_t*>(points.constData()), points.size());
-}
 
 // The fault of a staged amount, judged on the engine's bytes where it is in its stored
 // form (an optional minus sign, digits, a point and two digits) or empty: then by its
 // length alone, as AmountTooLong judges it; any other text is read as the checks read it.
-ImportAmountFault StagedAmountFault(sqlite3_stmt* statement, int column, int digits)
+AmountKind::Fault StagedAmountFault(sqlite3_stmt* statement, int column, int digits)
 {
     const int type = sqlite3_column_type(statement, column);
     if (type == SQLITE_NULL)
-        return ImportAmountFault::None;
+        return AmountKind::Fault::None;
     if (type == SQLITE_TEXT) {
         const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
         const int size = sqlite3_column_bytes(statement, column);
@@ -282,32 +93,13 @@ ImportAmountFault StagedAmountFault(sqlite3_stmt* statement, int column, int dig
         while (digit(point))
             ++point;
         if (size == 0)
-            return ImportAmountFault::None;
+            return AmountKind::Fault::None;
         if (point > first && point + 3 == size && bytes[point] == '.' && digit(point + 1) && digit(point + 2))
-            return point > digits ? ImportAmountFault::TooLarge : ImportAmountFault::None;
+            return point > digits ? AmountKind::Fault::TooLarge : AmountKind::Fault::None;
     }
-    return ImportAmountFaultOf(ImportColumnText(statement, column), digits);
+    return AmountKind::fault(ImportColumnText(statement, column), digits);
 }
 
-// The stored form of a mark (ImportStoredMark): the mark's value, then whether any text
-// ticks it. A null stays null.
-void storedMark(sqlite3_context* context, int, sqlite3_value** arguments)
-{
-    const std::optional<QString> text = argumentText(arguments[0]);
-    if (!text)
-        sqlite3_result_null(context);
-    else
-        resultText(context, ImportStoredMark(*text, sqlite3_value_int(arguments[1]) != 0));
-}
-
-void storedTin(sqlite3_context* context, int, sqlite3_value** arguments)
-{
-    const std::optional<QString> text = argumentText(arguments[0]);
-    if (!text)
-        resultText(context, StoredImportTin(QString(), sqlite3_value_int(arguments[1]) != 0));
-    else
-        resultText(context, StoredImportTin(*text, sqlite3_value_int(arguments[1]) != 0));
-}
 
 // The start of an INSERT … SELECT of error-list rows from staged rows `s`: the payer,
 // the recipient's TIN, names, address and telephone and the account number; NOTES,
@@ -347,32 +139,6 @@ QStringList ImportErrorListSources(const ImportForm& form, const QString& alias)
     return selected;
 }
 
-bool RegisterImportFormFunctions(DBObj& db)
-{
-    struct Function {
-        const char* name;
-        int arguments;
-        void (*call)(sqlite3_context*, int, sqlite3_value**);
-    };
-    static const Function functions[] = {
-        {"tallyform_import_amount", 1, storedAmount},
-        {"tallyform_import_whole", 1, storedForm<wholeRule>},
-        {"tallyform_import_mark", 2, storedMark},
-        {"tallyform_import_upper", 1, storedForm<upperRule>},
-        {"tallyform_import_phone", 1, storedForm<StoredImportPhone>},
-        {"tallyform_import_date", 1, storedForm<FormatImportDate>},
-        {"tallyform_import_tin", 2, storedTin},
-    };
-    bool all = true;
-    for (const Function& function : functions)
-        all = all
-              && sqlite3_create_function_v2(db.GetDBHandle(), function.name, function.arguments,
-                                            SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, function.call, nullptr, nullptr,
-                                            nullptr)
-                     == SQLITE_OK;
-    return all;
-}
-
 namespace {
 
 const QString kDifferentNames = QStringLiteral("Same TIN with different First and Last Name");
@@ -386,319 +152,6 @@ QString ImportRecordLabel(const ImportForm& form, const QString& code)
         return *own;
     return !form.sameNameCode.isEmpty() && code == form.sameNameCode ? QStringLiteral("Record Wrong TIN/Name")
                                                                       : QStringLiteral("Record Wrong TIN");
-}
-
-QStringList ImportTinNameWarnings(const QList<StagedValues>& rows, bool secondNames)
-{
-    QStringList messages;
-    if (rows.size() > 1)
-        messages.append(QStringLiteral("Duplicate TIN"));
-    auto names = [](const StagedValues& row) {
-        return QString(row.value(QStringLiteral("FIRSTNAME")) + QLatin1Char(' ') + row.value(QStringLiteral("LASTNAME")))
-            .toUpper();
-    };
-    auto secondName = [](const StagedValues& row) { return row.value(QStringLiteral("NAME2")).toUpper(); };
-    for (qsizetype i = 1; i < rows.size(); ++i) {
-        if (names(rows[i]) != names(rows.first()))
-            messages.append(kDifferentNames);
-        else if (secondNames && secondName(rows[i]) != secondName(rows.first()))
-            messages.append(kDifferentSecondName);
-    }
-    return messages;
-}
-
-QStringList ImportTinAndNameWarnings(const QList<StagedValues>& rows)
-{
-    return ImportTinNameWarnings(rows, false);
-}
-
-bool ImportIsNameWarning(const QString& message)
-{
-    return message == kDifferentNames || message == kDifferentSecondName;
-}
-
-std::function<QStringList(const QList<StagedValues>&)> ImportDuplicateWarning(const QString& message)
-{
-    return [message](const QList<StagedValues>& rows) { return rows.size() > 1 ? QStringList{message} : QStringList(); };
-}
-
-bool ImportReadsAsNumber(const QString& text)
-{
-    return readAmountOf(QStringView(text), false).kind != AmountReading::NotNumber;
-}
-
-bool ImportReadsAsPlainNumber(const QString& text)
-{
-    const QString t = text.trimmed();
-    qsizetype i = t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+')) ? 1 : 0;
-    bool digit = false;
-    bool point = false;
-    for (; i < t.size(); ++i) {
-        if (t[i] >= QLatin1Char('0') && t[i] <= QLatin1Char('9'))
-            digit = true;
-        else if (t[i] == QLatin1Char('.') && !point)
-            point = true;
-        else
-            return false;
-    }
-    return digit;
-}
-
-QString FormatImportAmount(const QString& text)
-{
-    const std::optional<qint64> cents = plainCents(text);
-    return cents ? centsText(*cents) : text;
-}
-
-ImportAmountFault ImportAmountFaultOf(const QString& text, int digits)
-{
-    if (text.trimmed().isEmpty())
-        return ImportAmountFault::None;
-    const AmountReading read = readAmountOf(QStringView(text));
-    switch (read.kind) {
-    case AmountReading::NotNumber: return ImportAmountFault::NotNumber;
-    case AmountReading::TooLarge: return ImportAmountFault::TooLarge;
-    case AmountReading::Number: break;
-    }
-    return AmountTooLong(centsText(read.cents), digits) ? ImportAmountFault::TooLarge : ImportAmountFault::None;
-}
-
-bool ImportReadsAsAmount(QStringView text)
-{
-    return readAmountOf(text).kind != AmountReading::NotNumber;
-}
-
-QString FormatImportWhole(const QString& text)
-{
-    const std::optional<qint64> cents = plainCents(text);
-    if (!cents)
-        return text;
-    const qint64 whole = (*cents >= 0 ? *cents + 50 : *cents - 50) / 100;
-    return QString::number(whole);
-}
-
-namespace {
-
-// A TIN's digits read as a number as the TIN test reads one: a number, optionally
-// followed by an exponent ("1E5", "12e-3"); the checks that follow refuse such a TIN.
-bool tinReadsAsNumber(const QString& digits)
-{
-    const QString t = digits.trimmed();
-    const qsizetype e = t.indexOf(QLatin1Char('E'), 0, Qt::CaseInsensitive);
-    if (e < 0)
-        return ImportReadsAsNumber(t);
-    const QString mantissa = t.left(e);
-    QStringView exponent = QStringView(t).mid(e + 1);
-    if (exponent.startsWith(QLatin1Char('+')) || exponent.startsWith(QLatin1Char('-')))
-        exponent = exponent.mid(1);
-    if (mantissa.isEmpty() || mantissa.back().isSpace() || exponent.isEmpty())
-        return false;
-    for (const QChar c : exponent) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    }
-    return ImportReadsAsNumber(mantissa);
-}
-
-} // namespace
-
-QString StoredImportTin(const QString& tin, bool appliedForTest)
-{
-    if (!appliedForTest) {
-        QString stored = tin;
-        return stored.replace(QLatin1Char('/'), QLatin1Char('-'));
-    }
-    QString digits = tin;
-    digits.replace(QLatin1Char('.'), QLatin1Char('-')).remove(QLatin1Char('/')).remove(QLatin1Char('-'));
-    if (!tinReadsAsNumber(digits))
-        return QStringLiteral("APPLIED FOR");
-    QString stored = tin;
-    return stored.replace(QLatin1Char('/'), QLatin1Char('-')).replace(QLatin1Char('.'), QLatin1Char('-'));
-}
-
-QString StoredImportPhone(const QString& phone)
-{
-    // Only a telephone number is laid out as one: its ten digits among the characters a
-    // number is written with. Any other value ("555-1234", "X") is no number the layout
-    // could give back, and is kept as the file writes it rather than made into another.
-    int digits = 0;
-    for (const QChar c : phone) {
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-            ++digits;
-        else if (!QStringView(u"()-. ").contains(c))
-            return phone;
-    }
-    return digits == 10 ? FormatPhone(StripDashes(phone)) : phone;
-}
-
-ImportRowForms::ImportRowForms(const ImportForm& form)
-    : m_flagsTakeAnyText(form.flagsTakeAnyText), m_appliedForTest(form.appliedForTest),
-      m_zeroAmountsStay(form.zeroAmountsStay)
-{
-    for (const ImportColumn& column : form.columns) {
-        if (form.amountFields.contains(column.field))
-            m_kinds.append(Kind::Amount);
-        else if (form.dateFields.contains(column.field))
-            m_kinds.append(Kind::Date);
-        else if (form.wholeNumberFields.contains(column.field))
-            m_kinds.append(Kind::Whole);
-        else if (form.flagFields.contains(column.field))
-            m_kinds.append(Kind::Flag);
-        else if (column.field == form.staged.tin)
-            m_kinds.append(Kind::Tin);
-        else if (!form.staged.phone.isEmpty() && column.field == form.staged.phone)
-            m_kinds.append(Kind::Phone);
-        else if (form.slashFields.contains(column.field))
-            m_kinds.append(Kind::Slash);
-        else
-            m_kinds.append(Kind::Other);
-        for (const ImportPlaceholder& placeholder : form.placeholders) {
-            if (placeholder.field == column.field)
-                m_placeholders.insert(int(m_kinds.size()) - 1, placeholder.text);
-        }
-    }
-}
-
-void ImportRowForms::apply(QStringList& row) const
-{
-    for (qsizetype i = 0; i < m_kinds.size() && i < row.size(); ++i)
-        applyTo(i, row[i]);
-}
-
-int ImportRowForms::storedAmountBytes(qsizetype column, QStringView cell, ImportCellCut cut, char (&out)[48]) const
-{
-    if (column >= m_kinds.size() || m_kinds[column] != Kind::Amount)
-        return -1;
-    // The cell's ASCII characters, without its commas where they go.
-    char plain[40];
-    int size = 0;
-    for (const QChar c : cell) {
-        const char16_t u = c.unicode();
-        if (u >= 0x80 || u == 0)
-            return -1;
-        if (cut.commasOut && u == u',')
-            continue;
-        if (size == int(sizeof plain))
-            return -1;
-        plain[size++] = char(u);
-    }
-    QLatin1StringView text(plain, size);
-    if (cut.trim)
-        text = text.trimmed();
-    if (cut.width > 0 && text.size() > cut.width)
-        text = text.first(cut.width);
-    if (text.isEmpty() || (text == QLatin1String("0") && !m_zeroAmountsStay))
-        return 0;
-    const std::optional<qint64> cents = plainCentsOf(text);
-    return cents ? centsLayout(*cents, out) : -1;
-}
-
-void ImportRowForms::applyTo(qsizetype i, QString& value) const
-{
-    if (i >= m_kinds.size())
-        return;
-    switch (m_kinds[i]) {
-    case Kind::Amount:
-        value = (value == QLatin1String("0") && !m_zeroAmountsStay) || value.isEmpty() ? QString(QLatin1String(""))
-                                                                                        : FormatImportAmount(value);
-        break;
-    case Kind::Whole:
-        value = value == QLatin1String("0") || value.isEmpty() ? QString(QLatin1String("")) : FormatImportWhole(value);
-        break;
-    case Kind::Flag:
-        value = ImportStoredMark(value, m_flagsTakeAnyText);
-        break;
-    case Kind::Tin:
-        if (!value.isEmpty())
-            value = StoredImportTin(value, m_appliedForTest);
-        break;
-    case Kind::Phone:
-        value = StoredImportPhone(value);
-        break;
-    case Kind::Date:
-        value = FormatImportDate(value);
-        break;
-    case Kind::Slash:
-        value.replace(QLatin1Char('/'), QLatin1Char('-'));
-        break;
-    case Kind::Other:
-        if (value.isEmpty() && m_placeholders.contains(int(i)))
-            value = m_placeholders.value(int(i));
-        break;
-    }
-}
-
-ImportStoredAmounts::ImportStoredAmounts(qsizetype columns) : m_laid(size_t(columns)), m_sizes(size_t(columns), -1) {}
-
-bool ImportStoredAmounts::take(const ImportRowForms& forms, qsizetype column, QStringView cell, ImportCellCut cut)
-{
-    if (size_t(column) >= m_sizes.size())
-        return false;
-    int& size = m_sizes[size_t(column)];
-    size = forms.storedAmountBytes(column, cell, cut, m_laid[size_t(column)].bytes);
-    return size >= 0;
-}
-
-bool ImportStoredAmounts::bind(ImportRows& rows, const QStringList& texts) const
-{
-    bool bound = true;
-    for (int i = 0; bound && i < texts.size(); ++i) {
-        if (taken(i))
-            bound = rows.bindUtf8(i, QByteArrayView(m_laid[size_t(i)].bytes, m_sizes[size_t(i)]));
-        else
-            bound = rows.bindText(i, texts.at(i));
-    }
-    return bound;
-}
-
-void ImportStoredAmounts::run(ImportRows& rows, const QStringList& texts, const QVariantList& more)
-{
-    bool bound = rows.parameters() == texts.size() + more.size() && bind(rows, texts);
-    for (qsizetype i = 0; bound && !m_moreBound && i < more.size(); ++i)
-        bound = rows.bindValue(int(texts.size() + i), more[i]);
-    m_moreBound = bound;
-    rows.step(bound, [&] {
-        QVariantList values;
-        for (const QString& text : this->texts(texts))
-            values.append(text);
-        return values + more;
-    });
-}
-
-QStringList ImportStoredAmounts::texts(QStringList texts) const
-{
-    for (qsizetype i = 0; i < texts.size(); ++i) {
-        if (taken(i))
-            texts[i] = QString::fromLatin1(m_laid[size_t(i)].bytes, m_sizes[size_t(i)]);
-    }
-    return texts;
-}
-
-QString ImportTinError(const QString& tin, EinPrefixLookup& prefixes)
-{
-    const qsizetype length = tin.size();
-    const bool dash3 = length >= 3 && tin[2] == QLatin1Char('-');
-    const bool dash4 = length >= 4 && tin[3] == QLatin1Char('-');
-    if ((length == 10 && !dash3) || (!dash3 && !dash4))
-        return QStringLiteral("TIN not in proper format");
-    if ((dash3 && length != 10) || (dash4 && length != 11))
-        return QStringLiteral("Incorrect TIN");
-    if (length == 11 && !IsValidSSN(tin))
-        return QStringLiteral("Invalid TIN");
-    if (length == 10 && !IsValidEIN(tin, prefixes))
-        return QStringLiteral("Invalid TIN");
-    return QString();
-}
-
-QString ImportSsnTinError(const QString& tin)
-{
-    if (tin.size() < 11)
-        return QStringLiteral("Incorrect TIN");
-    if (tin[3] != QLatin1Char('-'))
-        return QStringLiteral("TIN not in proper format");
-    if (tin.size() > 11)
-        return QStringLiteral("Incorrect TIN");
-    return IsValidSSN(tin) ? QString() : QStringLiteral("Invalid TIN");
 }
 
 void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixLookup& prefixes)
@@ -990,11 +443,11 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
             // refused here only when it is too large to be written out at all.
             bool overLimitListed = false;
             for (qsizetype i = 0; i < form.amountFields.size(); ++i) {
-                const ImportAmountFault fault = StagedAmountFault(read.handle(), amountsAt + int(i),
+                const AmountKind::Fault fault = StagedAmountFault(read.handle(), amountsAt + int(i),
                                                                   ownLimit[i] ? kNoLengthLimit : form.amountDigits);
-                if (fault == ImportAmountFault::None)
+                if (fault == AmountKind::Fault::None)
                     continue;
-                if (fault == ImportAmountFault::NotNumber) {
+                if (fault == AmountKind::Fault::NotNumber) {
                     amountFaults.append({row.rowId, NotAmountMessage(form.amountFields[i]), row.tin, false});
                     continue;
                 }

@@ -1,6 +1,5 @@
 #include "ImportFieldFit.h"
 
-#include "ImportCleanUp.h"
 #include "ImportForm.h"
 
 #include "BoxTable.h"
@@ -13,42 +12,23 @@
 #include "SqlStatement.h"
 #include "TextHelpers.h"
 
+#include "AmountKind.h"
+#include "DateKind.h"
+#include "MarkKind.h"
+#include "TinKind.h"
+#include "ZipKind.h"
+
 namespace {
-
-bool isDigit(QChar c)
-{
-    return c.unicode() >= u'0' && c.unicode() <= u'9';
-}
-
-// A state code as a number: its two characters in upper case, for a look-up without a
-// text of its own.
-quint32 stateKey(QChar first, QChar second)
-{
-    return (quint32(first.toUpper().unicode()) << 16) | second.toUpper().unicode();
-}
-
-// The characters of a text as the engine counts them: a surrogate pair is one.
-qsizetype characters(QStringView text)
-{
-    qsizetype count = text.size();
-    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-        if (text[i].isHighSurrogate() && text[i + 1].isLowSurrogate()) {
-            --count;
-            ++i;
-        }
-    }
-    return count;
-}
 
 QString holdsText(ImportFieldKind kind)
 {
     switch (kind) {
-    case ImportFieldKind::Amount: return QStringLiteral("an amount");
-    case ImportFieldKind::Date: return QStringLiteral("a date");
-    case ImportFieldKind::Mark: return QStringLiteral("T, F, TRUE or FALSE");
-    case ImportFieldKind::Tin: return QStringLiteral("a TIN");
-    case ImportFieldKind::State: return QStringLiteral("a state code");
-    case ImportFieldKind::Zip: return QStringLiteral("a ZIP code");
+    case ImportFieldKind::Amount: return AmountKind().holds();
+    case ImportFieldKind::Date: return DateKind().holds();
+    case ImportFieldKind::Mark: return MarkKind().holds();
+    case ImportFieldKind::Tin: return TinKind().holds();
+    case ImportFieldKind::State: return StateCodeKind().holds();
+    case ImportFieldKind::Zip: return ZipKind().holds();
     case ImportFieldKind::Text: break;
     }
     return QString();
@@ -93,16 +73,6 @@ int narrower(int a, int b)
 }
 
 } // namespace
-
-QString ImportCutToWidth(const QString& value, int width)
-{
-    if (width <= 0 || value.size() <= width)
-        return value;
-    qsizetype end = 0;
-    for (int kept = 0; kept < width && end < value.size(); ++kept)
-        end += end + 1 < value.size() && value[end].isHighSurrogate() && value[end + 1].isLowSurrogate() ? 2 : 1;
-    return value.left(end);
-}
 
 int ImportHeldWidth(const ImportForm& form, const QString& field)
 {
@@ -267,29 +237,27 @@ ImportFieldFits::ImportFieldFits(DBObj& db, const ImportForm& form, const QStrin
 void ImportFieldFits::readStates(DBObj& db)
 {
     // A file without the States table judges no state code.
+    QStringList codes;
     try {
         SqlStatement states = SqlStatement::Prepare(db.GetDBHandle(), QStringLiteral("SELECT State FROM States"));
-        while (states.Step()) {
-            const QString code = states.Column(0).toString().trimmed();
-            if (code.size() == 2)
-                m_states.insert(stateKey(code[0], code[1]));
-        }
+        while (states.Step())
+            codes.append(states.Column(0).toString());
     } catch (const DbError&) {
-        m_states.clear();
+        codes.clear();
     }
+    m_states = StateCodeKind(codes);
 }
 
 bool ImportFieldFits::fitsKind(ImportFieldKind kind, QStringView value) const
 {
     switch (kind) {
     case ImportFieldKind::Text: return true;
-    case ImportFieldKind::Amount: return ImportReadsAsAmount(value);
-    case ImportFieldKind::Date: return ImportFieldDate(value).isValid();
-    case ImportFieldKind::Mark: return ImportMarkOf(value, m_marksTakeAnyText) != ImportMark::NoMarkValue;
-    case ImportFieldKind::Tin: return ImportTinShaped(value);
-    case ImportFieldKind::State:
-        return m_states.isEmpty() || (value.size() == 2 && m_states.contains(stateKey(value[0], value[1])));
-    case ImportFieldKind::Zip: return ImportZipShaped(value);
+    case ImportFieldKind::Amount: return AmountKind().reads(value);
+    case ImportFieldKind::Date: return DateKind::date(value).isValid();
+    case ImportFieldKind::Mark: return MarkKind(m_marksTakeAnyText).reads(value);
+    case ImportFieldKind::Tin: return TinKind::shaped(value);
+    case ImportFieldKind::State: return m_states.reads(value);
+    case ImportFieldKind::Zip: return ZipKind().reads(value);
     }
     return true;
 }
@@ -299,7 +267,7 @@ bool ImportFieldFits::tooWide(const Field& field, QStringView value) const
     if (field.width <= 0 || value.size() <= field.width)
         return false;
     QStringView kept = field.trimmed ? value.trimmed() : value;
-    qsizetype size = characters(kept);
+    qsizetype size = StoredCharacters(kept);
     if (field.commasOut)
         size -= kept.count(QLatin1Char(','));
     if (size <= field.width)
@@ -309,7 +277,7 @@ bool ImportFieldFits::tooWide(const Field& field, QStringView value) const
     if (!field.storedAmount)
         return true;
     const QString amount = RemoveCommas(kept.toString()).trimmed();
-    return !ImportReadsAsAmount(amount) || FormatImportAmount(amount).size() > field.width;
+    return !AmountKind().reads(amount) || AmountKind().stored(amount).size() > field.width;
 }
 
 bool ImportFieldFits::fits(qsizetype k, QStringView value) const
@@ -320,7 +288,7 @@ bool ImportFieldFits::fits(qsizetype k, QStringView value) const
     if (tooWide(field, value))
         return false;
     const QStringView text = value.trimmed();
-    if (field.takesWords && std::none_of(text.begin(), text.end(), isDigit))
+    if (field.takesWords && !DateKind::holdsDigit(text))
         return true;
     // A field of an address without a country is judged beside the other (fitsBeside):
     // a foreign address's province may be two letters too ("ON" beside "K1A 0B1").
@@ -336,12 +304,12 @@ bool ImportFieldFits::fitsBeside(const Field& field, QStringView value, const QS
         return true;
     const QStringView other = field.beside < values.size() ? QStringView(values[field.beside]).trimmed() : QStringView();
     // A file without the States table judges no state code.
-    if (m_states.isEmpty())
+    if (!m_states.knowsCodes())
         return true;
-    const auto isCode = [this](QStringView code) { return code.size() == 2 && m_states.contains(stateKey(code[0], code[1])); };
+    const ZipKind zip;
     if (field.kind == ImportFieldKind::State)   // a US address: no postal code, or a ZIP
-        return isCode(text) || (!other.isEmpty() && !ImportZipShaped(other));
-    return !isCode(other) || ImportZipShaped(text);
+        return m_states.isCode(text) || (!other.isEmpty() && !zip.reads(other));
+    return !m_states.isCode(other) || zip.reads(text);
 }
 
 qsizetype ImportFieldFits::firstMisfit(const QStringList& values) const
@@ -363,92 +331,11 @@ ImportMisfit ImportFieldFits::misfit(const QStringList& values, qsizetype k) con
     if (field.commasOut)
         value = RemoveCommas(value);
     return {value, field.name,
-            tooWide(field, values[k])
-                ? QString::number(field.width) + (field.width == 1 ? QStringLiteral(" character") : QStringLiteral(" characters"))
-                : holdsText(field.kind)};
+            tooWide(field, values[k]) ? CharactersText(field.width) : holdsText(field.kind)};
 }
 
 ImportMisfit ImportFieldFits::firstMisfitOf(const QStringList& values) const
 {
     const qsizetype k = firstMisfit(values);
     return k < 0 ? ImportMisfit() : misfit(values, k);
-}
-
-ImportMark ImportMarkOf(QStringView value, bool anyTextTicks)
-{
-    const QStringView text = value.trimmed();
-    const auto is = [&](const char* word) { return text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0; };
-    if (text.isEmpty() || is("FALSE"))
-        return ImportMark::NotTicked;
-    if (anyTextTicks || is("T") || is("TRUE"))
-        return ImportMark::Ticked;
-    return is("F") ? ImportMark::NotTicked : ImportMark::NoMarkValue;
-}
-
-QString ImportStoredMark(QStringView value, bool anyTextTicks)
-{
-    const bool ticked = value == QLatin1String("X") || ImportMarkOf(value, anyTextTicks) == ImportMark::Ticked;
-    return ticked ? QStringLiteral("X") : QString(QLatin1String(""));
-}
-
-bool ImportTinShaped(QStringView value)
-{
-    const QStringView text = value.trimmed();
-    if (text.compare(QLatin1String("APPLIED FOR"), Qt::CaseInsensitive) == 0)
-        return true;
-    // The sizes of at most three groups between separators, the digits and the mask
-    // characters among them.
-    int groups[3] = {0, 0, 0};
-    int count = 1;
-    int digits = 0;
-    int masks = 0;
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (isDigit(c)) {
-            ++digits;
-        } else if (u == u'X' || u == u'x' || u == u'*' || u == u'#') {
-            ++masks;
-        } else if (u == u'-' || u == u'.' || u == u'/' || u == u' ') {
-            if (count == 3 || groups[count - 1] == 0)
-                return false;
-            ++count;
-            continue;
-        } else {
-            return false;
-        }
-        ++groups[count - 1];
-    }
-    if (count > 1 && groups[count - 1] == 0)
-        return false;
-    if (masks == 0)
-        return digits == 9 || (digits == 8 && count == 1);
-    return (count == 3 && groups[0] == 3 && groups[1] == 2 && groups[2] == 4) || (count == 2 && groups[0] == 2 && groups[1] == 7)
-           || (count == 1 && groups[0] == 9);
-}
-
-QDate ImportFieldDate(QStringView value)
-{
-    const QStringView text = value.trimmed();
-    if (text.size() == 8 && std::all_of(text.begin(), text.end(), isDigit)) {
-        const auto number = [&](qsizetype from, qsizetype size) { return text.sliced(from, size).toInt(); };
-        return QDate(number(4, 4), number(0, 2), number(2, 2));
-    }
-    return ImportDate(text.toString());
-}
-
-bool ImportZipShaped(QStringView value)
-{
-    const QStringView text = value.trimmed();
-    int digits = 0;
-    bool separated = false;
-    for (const QChar c : text) {
-        if (isDigit(c)) {
-            ++digits;
-        } else if ((c.unicode() == u'-' || c.unicode() == u' ') && digits == 5 && !separated) {
-            separated = true;
-        } else {
-            return false;
-        }
-    }
-    return separated ? digits == 9 : digits == 4 || digits == 5 || digits == 9;
 }

@@ -2,10 +2,11 @@
 
 #include <QDate>
 #include <QList>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+
+#include "StateCodeKind.h"
 
 class DBObj;
 struct ImportForm;
@@ -20,11 +21,11 @@ struct ImportForm;
 enum class ImportFieldKind : quint8 {
     Text,     // any text
     Amount,   // an amount or a whole number, as the clean-up reads one, or nothing
-    Date,     // a date (ImportFieldDate), or nothing; a word too where the form lets one stand in
-    Mark,     // a mark value (ImportMarkOf), however wide its field, or nothing
-    Tin,      // a TIN in a shape a file gives one (ImportTinShaped), or nothing
+    Date,     // a date (DateKind), or nothing; a word too where the form lets one stand in
+    Mark,     // a mark value (MarkKind), however wide its field, or nothing
+    Tin,      // a TIN in a shape a file gives one (TinKind), or nothing
     State,    // a state code of the States table, in any letter case, or nothing
-    Zip,      // a ZIP code (ImportZipShaped), or nothing
+    Zip,      // a ZIP code (ZipKind), or nothing
 };
 
 // What a route holds a value to. A text file's value goes in as the file gives it: it is
@@ -35,18 +36,6 @@ enum class ImportFieldKind : quint8 {
 // a date no check of the form's own judges. A mark is read whole on both routes, never
 // held to its field's width: its stored form is one character or none.
 enum class ImportFitRoute { TextFile, Sheet };
-
-// How a mark's value reads, as a file gives it (before any cut), blanks at either end and
-// letter case aside: a spreadsheet writes TRUE for a ticked box and FALSE for an unticked
-// one. Where only a T ticks a mark, T and TRUE tick it, F, FALSE and a blank do not, and
-// any other value ("X", "Y") is no mark value; where any text ticks it, every value but
-// FALSE and a blank does.
-enum class ImportMark : quint8 { Ticked, NotTicked, NoMarkValue };
-ImportMark ImportMarkOf(QStringView value, bool anyTextTicks);
-// The stored form of a mark: "X" where it ticks, the empty text where it does not (and
-// for a value that is no mark value, which the import names before it stores anything).
-// "X", the stored form of a ticked mark, stays ticked.
-QString ImportStoredMark(QStringView value, bool anyTextTicks);
 
 // A value that does not fit: the value as the row gives it, the field and what the
 // field holds ("2 characters", "a state code").
@@ -113,14 +102,9 @@ private:
 
     QList<Field> m_fields;
     QList<qsizetype> m_judged;   // the fields with a width or a kind, in order
-    QSet<quint32> m_states;   // the codes in upper case, two characters as one number; empty: no table
+    StateCodeKind m_states;   // knows no code where the file has no States table
     bool m_marksTakeAnyText = false;
 };
-
-// The value as a field that refuses a text too long takes it, to be read back for the
-// error row of a row taken out: its first `width` characters (a surrogate pair one; 0:
-// all of it).
-QString ImportCutToWidth(const QString& value, int width);
 
 // The most characters a staged field of the form holds: the narrowest of the field in the
 // form's staging table and of each return column the append writes it to as it stands
@@ -131,17 +115,3 @@ int ImportHeldWidth(const ImportForm& form, const QString& field);
 // in (its state code boxes and its state lines' codes, and the descriptor's own) traced
 // back to the fields the append writes them from.
 QStringList ImportStateCodeFields(const ImportForm& form);
-
-// Whether a text is a TIN in a shape a file gives one: nine digits among dashes, points,
-// slashes or blanks ("123-45-6789", "12.3456789", "123 45 6789"), eight digits alone (a
-// leading zero a spreadsheet dropped), "APPLIED FOR" in any letter case, or masked (X,
-// *, #) in a TIN's groups ("XXX-XX-1234", "XX-XXXXXXX") or in nine characters without
-// groups ("*****1234"). Blanks at either end aside; the empty text is none.
-bool ImportTinShaped(QStringView value);
-// The date a text gives as a date field holds one: month, day and year with separators
-// as ImportReadsAsDate reads them, or eight digits mmddyyyy; no date for any other text.
-QDate ImportFieldDate(QStringView value);
-// Whether a text is a ZIP code: five digits, or nine with or without a dash or a blank
-// after the fifth, or four (the leading zero a spreadsheet dropped, which the append
-// gives back). Blanks at either end aside; the empty text is none.
-bool ImportZipShaped(QStringView value);

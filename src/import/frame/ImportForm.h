@@ -194,7 +194,7 @@ struct ImportForm {
     QList<QStringList> exclusiveMarks;
     QMap<QString, QString> amountMessages;   // amount field -> its own over-limit message
     // The dates the returns keep as text, as the screens' date boxes hold them: a value
-    // that reads as a date is staged mm/dd/yyyy (FormatImportDate).
+    // that reads as a date is staged mm/dd/yyyy (DateKind).
     QStringList dateFields;
     // Of those, the dates the form's own checks judge that may hold a word in place of a
     // date ("VARIOUS"): a value without a digit stays as it stands.

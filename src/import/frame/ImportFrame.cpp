@@ -1,4 +1,5 @@
 #include "ImportFrame.h"
+#include "ImportStoredForms.h"
 
 #include "ImportCleanUp.h"
 #include "ImportFieldFit.h"
@@ -272,7 +273,7 @@ void StageImportRows(DBObj& db, ImportRun& run, const ImportForm& form, const QL
             // be read back for its error row, which names the whole value. A mark is read
             // whole ("TRUE", "FALSE"): its stored form is one character or none.
             if (widths[i] > 0 && text.size() > widths[i] && !markColumns[i])
-                text = ImportCutToWidth(text, widths[i]);
+                text = FirstCharacters(text, widths[i]);
             if (quotedAtStage[i])
                 text = QuoteForSql(text);
             // The sheet's values go in already in their stored forms: the clean-up, which

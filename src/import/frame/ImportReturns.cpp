@@ -6,13 +6,15 @@
 #include "ImportRecipients.h"
 #include "ImportRun.h"
 #include "ImportStatements.h"
-#include "ImportTinChecks.h"
+#include "ImportPlaceholders.h"
 
 #include "DBObj.h"
 #include "DbError.h"
 #include "SqlStatement.h"
 #include "TextHelpers.h"
 #include "TinFormats.h"
+
+#include "DateKind.h"
 
 #include <QHash>
 
@@ -397,7 +399,7 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
             case S::StagedDate:
                 // Rows repeat their dates: the column's last reading is used again.
                 if (!lastDates[c] || lastDates[c]->first != text(field))
-                    lastDates[c] = {text(field), ImportStoredDate(text(field))};
+                    lastDates[c] = {text(field), DateKind::columnDate(text(field))};
                 return lastDates[c]->second;
             case S::StagedLookup:
                 return form.returnLookups.value(form.returnColumns[c].column)

@@ -1,4 +1,5 @@
 #include "TextImport.h"
+#include "ImportStoredForms.h"
 
 #include "ImportCleanUp.h"
 #include "ImportFieldFit.h"
@@ -406,8 +407,8 @@ void stageRecords(DBObj& db, const QString& stagingTable, const QList<QStringLis
         // would make of them (a TIN "APPLIED FOR", a mark "X").
         const bool asHeld = toStage.takingOut();
         const auto valueAt = [&](qsizetype k) {
-            return markFields[k] && !asHeld ? ImportStoredMark(record.at(k), form->flagsTakeAnyText)
-                                            : ImportCutToWidth(record.at(k), staging.widths.at(k));
+            return markFields[k] && !asHeld ? MarkKind(form->flagsTakeAnyText).stored(record.at(k))
+                                            : FirstCharacters(record.at(k), staging.widths.at(k));
         };
         if (stored && !asHeld) {
             kept.resize(columns);

@@ -1,4 +1,6 @@
 #include "HealthImport.h"
+#include "DateKind.h"
+#include "ImportStoredForms.h"
 
 #include "ImportCaptions.h"
 #include "ImportCleanUp.h"
@@ -81,7 +83,7 @@ void StageHealthRows(DBObj& db, const ImportRun& run, const QString& staging, co
         qsizetype column = 0;
         for (const HealthStagingField& field : layout) {
             const bool fromSheet = field.rule != HealthCellRule::NotInSheet;
-            values.append(fromSheet && column < kept.size() ? QuoteForSql(ImportCutToWidth(kept[column], field.width))
+            values.append(fromSheet && column < kept.size() ? QuoteForSql(FirstCharacters(kept[column], field.width))
                                                             : QString(QLatin1String("")));
             if (fromSheet)
                 ++column;
@@ -224,7 +226,7 @@ QStringList HealthStoredMarks(DBObj& db, const QStringList& columns, const QStri
 
 QString HealthBirthDate(const QString& text)
 {
-    return ImportFieldDate(text).isValid() ? FormatImportDate(text) : FormatDate(text);
+    return DateKind::date(text).isValid() ? DateKind().stored(text) : FormatDate(text);
 }
 
 ImportForm HealthImportForm(const QString& caption, const QString& formCode, const QList<HealthStagingField>& layout,

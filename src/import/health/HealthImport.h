@@ -64,7 +64,7 @@ QStringList HealthCoveredLineMarks(const QString& prefix, int first, int last);
 // the import's SQL functions first; a failure is ImportFailure(description).
 QStringList HealthStoredMarks(DBObj& db, const QStringList& columns, const QString& description);
 // A date of birth as the health returns store it: a text the import reads as a date
-// (ImportFieldDate) written mm/dd/yyyy, as the screens hold one; any other text laid out
+// (DateKind) written mm/dd/yyyy, as the screens hold one; any other text laid out
 // as the screens lay out typed digits (FormatDate), for its check to name.
 QString HealthBirthDate(const QString& text);
 

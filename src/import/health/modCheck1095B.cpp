@@ -1,4 +1,5 @@
 #include "modCheck1095B.h"
+#include "AmountKind.h"
 
 #include "HealthImport.h"
 #include "ImportCleanUp.h"
@@ -20,7 +21,7 @@ QList<QPair<QString, QString>> CoveredLineCodes(const QString& name, const QStri
         codes.append({QStringLiteral("InvalidName"), byName});
     else if (!name.isEmpty() && ssn.isEmpty() && dob.isEmpty())
         codes.append({QStringLiteral("InvalidSSN"), byName});
-    if (!ssn.isEmpty() && (!ImportReadsAsPlainNumber(QString(ssn).remove(QLatin1Char('-'))) || ssn.size() != 11))
+    if (!ssn.isEmpty() && (!AmountKind::readsAsPlainNumber(QString(ssn).remove(QLatin1Char('-'))) || ssn.size() != 11))
         codes.append({QStringLiteral("InvalidSSN"), QStringLiteral("Record Invalid SSN")});
     if (!dob.isEmpty()) {
         const std::optional<QDate> date = ReadDate(dob);

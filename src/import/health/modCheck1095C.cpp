@@ -1,4 +1,5 @@
 #include "modCheck1095C.h"
+#include "AmountKind.h"
 
 #include "HealthImport.h"
 #include "ImportCleanUp.h"
@@ -128,10 +129,10 @@ namespace {
 // an amount): `period` is "All" or a month's word of the amount checks.
 QString line15Fault(const QString& amount, const QString& period)
 {
-    switch (ImportAmountFaultOf(amount, 4)) {
-    case ImportAmountFault::None: return QString();
-    case ImportAmountFault::NotNumber: return QStringLiteral("Amt") + period + QStringLiteral("NotAmount");
-    case ImportAmountFault::TooLarge: break;
+    switch (AmountKind::fault(amount, 4)) {
+    case AmountKind::Fault::None: return QString();
+    case AmountKind::Fault::NotNumber: return QStringLiteral("Amt") + period + QStringLiteral("NotAmount");
+    case AmountKind::Fault::TooLarge: break;
     }
     return QStringLiteral("Amt") + period + QStringLiteral("TooLarge");
 }

@@ -1,4 +1,7 @@
 #include "ImportRecipientList.h"
+#include "PhoneKind.h"
+#include "AmountKind.h"
+#include "ImportCheckRules.h"
 
 #include "ImportCaptions.h"
 #include "ImportCleanUp.h"
@@ -103,7 +106,7 @@ QList<Staged> stagedRows(DBObj& db, qint64 payer, const QString& step)
 void cleanRow(QStringList& values)
 {
     QString tin = SlashToDash(values[Tin]);
-    if (!ImportReadsAsNumber(StripDashes(tin)))
+    if (!AmountKind::readsAsNumber(StripDashes(tin)))
         tin = QStringLiteral("APPLIED FOR");
     values[Tin] = tin;
     for (int c : {First, Last, Name2, Address1, Address2, City, Province})
@@ -111,7 +114,7 @@ void cleanRow(QStringList& values)
     if (values[Zip].trimmed().size() == 4)
         values[Zip].prepend(QLatin1Char('0'));
     if (!values[Phone].isEmpty())
-        values[Phone] = StoredImportPhone(values[Phone]);
+        values[Phone] = PhoneKind().stored(values[Phone]);
 }
 
 
@@ -170,7 +173,7 @@ void listRowsTakenOut(DBObj& db, qint64 payer, const QList<QStringList>& rows, c
         // far as its field holds it; the message names a value that does not fit whole.
         QStringList v = sheetTexts(ImportRowWithoutControlCharacters(rows[i]));
         for (int c = 0; c < kColumnCount; ++c)
-            v[c] = ImportCutToWidth(v[c], columns[c].width);
+            v[c] = FirstCharacters(v[c], columns[c].width);
         const bool noTin = v[Tin].isEmpty();
         cleanRow(v);
         if (noTin)
