@@ -17,12 +17,6 @@ struct ImportRun;
 // staged rows and the error-list rows this run writes. Failures are ImportFailure.
 void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixLookup& prefixes);
 
-// The columns of an error-list row that a staged row fills, in order, and what of the
-// staged rows `alias` fills them: the payer, the recipient's TIN, names, address and
-// telephone and the account number (the empty text for a field the form has not).
-QString ImportErrorListColumns();
-QStringList ImportErrorListSources(const ImportForm& form, const QString& alias);
-
 // What the record of a finding is logged under: the form's own label for it; else
 // "Record Wrong TIN/Name" for its name check's and "Record Wrong TIN" for any other.
 QString ImportRecordLabel(const ImportForm& form, const QString& code);

@@ -11,7 +11,7 @@
 #include <functional>
 #include <optional>
 
-#include "ImportCaptions.h"
+#include "ImportCaptionList.h"
 
 class DBObj;
 struct ImportRun;

@@ -2,7 +2,8 @@
 
 #include "ImportCaptions.h"
 #include "ImportForm.h"
-#include "ImportFrame.h"
+#include "ImportCountries.h"
+#include "ImportRecipientFacts.h"
 #include "ImportRecipients.h"
 #include "ImportRun.h"
 #include "ImportStatements.h"

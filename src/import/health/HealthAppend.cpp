@@ -1,5 +1,6 @@
 #include "HealthImport.h"
 
+#include "ImportRecipientFacts.h"
 #include "ImportRecipients.h"
 #include "ImportReturns.h"
 #include "ImportRun.h"

@@ -6,6 +6,7 @@
 #include "ImportCleanUp.h"
 #include "ImportFieldFit.h"
 #include "ImportForm.h"
+#include "ImportCountries.h"
 #include "ImportFrame.h"
 #include "ImportRecipients.h"
 #include "ImportRowsTakenOut.h"
