@@ -64,7 +64,7 @@ ImportForm make()
     form.ownCheckFields = QStringList{"BOX1B", "BOX1C", "BOX1D", "BOX1E", "BOX1F", "BOX1G", "BOX3", "BOX5",
                                       "BOX6_1", "BOX6_2", "BOX7", "BOX8", "BOX9", "BOX10", "BOX11"};
     form.ownCodeAsAccount = false;
-    form.rowFaultsRejectRow = true;
+    form.cleanUp.instead(ImportCleanUpStep::RejectTins, ImportCleanUpStep::RejectRowsByTheirFaults);
     // A row's codes in the order of its tests: the dates, the amounts too large, then the
     // use of boxes 8 to 11.
     form.ownCodesAfterAmounts = QStringList{"Box8-11Used", "NotEqual"};

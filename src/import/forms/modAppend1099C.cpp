@@ -34,7 +34,7 @@ ImportForm make()
     form.amountLimitRejectsTin = true;
     form.everyAmountError = true;
     form.flagFields = QStringList{"YESCHK"};
-    form.allSsnReshaping = true;
+    form.cleanUp.take(ImportCleanUpStep::LayOutSsnsWithAllSsn);
     form.rowCheck = Check1099CRow;
     form.rowCheckFields = QStringList{"BOX1", "BOX2", "BOX3"};
     form.messages = {{QStringLiteral("Too Large"), QStringLiteral("Amount in Box 3 should be less than Box 2")}};

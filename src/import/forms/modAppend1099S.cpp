@@ -27,11 +27,11 @@ ImportForm make()
     form.amountFields = QStringList{"BOX2", "BOX5"};
     form.dateFields = QStringList{"BOX1"};
     form.flagFields = QStringList{"BOX4"};
-    form.allSsnReshaping = true;
+    form.cleanUp.take(ImportCleanUpStep::LayOutSsnsWithAllSsn);
     form.ownChecks = Check1099SRow;
     form.ownCheckFields = QStringList{"BOX1", "BOX2", "BOX5"};
     form.ownCodeAsAccount = false;
-    form.rejectRowOnly = true;
+    form.cleanUp.instead(ImportCleanUpStep::RejectTins, ImportCleanUpStep::RejectFailedRows);
     form.messages = {
         {QStringLiteral("TIN not in proper format"), QStringLiteral("The TIN not in proper format")},
         {QStringLiteral("Incorrect TIN"), QStringLiteral("The SSN is incorrect")},

@@ -150,7 +150,7 @@ ImportForm make()
         form.amountFields.append(QString::fromLatin1(amount));
     form.flagFields = QStringList{"STAT_EMPLOYEE", "RETIRE_PLAN", "SICKPAY"};
     form.appliedForTest = false;
-    form.ssnAlways = true;
+    form.cleanUp.take(ImportCleanUpStep::LayOutEverySsn);
     form.tinRules = TinW2Error;
     form.ownRunChecks = [](const StagedValues& row, const ImportRun& run) { return CheckW2Boxes(row, run.payer.type); };
     form.ownCodeAsAccount = false;
@@ -158,12 +158,12 @@ ImportForm make()
     // A row refused for its name is listed through the SSN's rows that stay, with the
     // name and address kept.
     form.sameNameListsKeptRows = true;
-    form.rowFaultsRejectRow = true;
+    form.cleanUp.instead(ImportCleanUpStep::RejectTins, ImportCleanUpStep::RejectRowsByTheirFaults);
     form.rowDeleteLabel = rowDeleteLabel;
     for (const char* code : {"HouseHold", "LessHHWages", "37LessHHWages", "5LessHHWages", "5LessThan37", "37MoreThan",
                              "Exceed7347", "NeedZero4", "NeedZero6"})
         form.recordLabels.insert(QString::fromLatin1(code), QStringLiteral("Record Wrong Box Used"));
-    form.prunesEarlierErrors = true;
+    form.cleanUp.take(ImportCleanUpStep::PruneEarlierErrors);
     // An overwrite takes out the payer's W-2s before the checks: the error rows of the
     // employees whose W-2s it replaces stay.
     form.prunesByReplacedReturns = false;

@@ -44,8 +44,8 @@ void ImportSsnOnlyRecipient(ImportForm& form)
     form.appliedForTest = false;
     form.tinRules = ImportSsnLayoutError;
     form.duplicateCode = QStringLiteral("Duplicate TIN");
-    form.duplicatesFirst = true;
-    form.clearsOwnErrors = true;
+    form.cleanUp.take(ImportCleanUpStep::FindRepeatsFirst);
+    form.cleanUp.take(ImportCleanUpStep::ClearEarlierErrors);
     form.recipientByTin = true;
 }
 

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "ImportCaptionList.h"
+#include "ImportCleanUpSteps.h"
 
 class DBObj;
 struct ImportRun;
@@ -172,7 +173,8 @@ struct ImportForm {
     bool quoteEveryCell = false;
     QStringList emptyFields;       // staging fields no sheet column feeds: always staged empty
 
-    // Clean-up.
+    // Clean-up: the steps it takes (ImportCleanUpSteps), then what they read.
+    ImportCleanUpSteps cleanUp;
     QStringList amountFields;      // "0" -> empty, then "#########0.00"
     bool zeroAmountsStay = false;  // "0" is shaped like any amount, not emptied
     int amountDigits = 10;         // digits before the point an amount may have
@@ -202,7 +204,6 @@ struct ImportForm {
     // A TIN that is no number once dots, slashes and dashes are out becomes "APPLIED
     // FOR" and is imported as such; off, such a TIN meets the TIN rules and fails them.
     bool appliedForTest = true;
-    bool allSsnReshaping = false;  // with "All SSN" chosen every TIN is regrouped ddd-dd-dddd
     bool ssnOnlyTin = false;       // the TIN rules accept an SSN only (ImportSsnTinError)
     // The form's own checks of a staged row whose TIN is not "APPLIED FOR": the codes
     // it fails, in order (each recorded in the error list).
@@ -220,23 +221,7 @@ struct ImportForm {
     // the repeats' before the names'; the rows are imported all the same.
     std::function<QStringList(const QList<StagedValues>&)> tinWarnings;
     QStringList tinWarningFields;
-    // The error rows of a TIN take their notes by TIN: every row the checks and the
-    // warnings list for it reads a message of the last check that finds it, the checks
-    // taken in the order repeats, TIN rules, names, the form's own checks, and none after
-    // one that takes out the TIN's rows. That check's own rows keep their findings; the
-    // others read its last. A TIN both repeated and under other names has its "Duplicate
-    // TIN" rows read "Same TIN with different First and Last Name"; one repeated whose
-    // date is refused has them read the date's message. A row an amount of its own takes
-    // out keeps its message.
-    bool tinWarningsNotedByTin = false;
     QMap<QString, QString> messages;   // error code -> the message the error list shows
-    // The faults of a row's own (its own checks, each amount too large) take out only
-    // that row, each listed for every staged row of its TIN; a TIN the TIN rules reject
-    // still takes out every row of it.
-    bool rowFaultsRejectRow = false;
-    // The payer's error-list rows of the form from earlier imports are cleared before
-    // the checks write this import's.
-    bool clearsEarlierErrors = false;
     // What the form's error-list rows name as their file type, when it is not the form
     // code, and the staged fields they show, when they are not `staged`'s (the forms
     // whose stage and clean-up are their own).
@@ -289,7 +274,6 @@ struct ImportForm {
 
     // Further clean-up and check options (each off when left as it is).
     QStringList upperFields;        // upper-cased in staging
-    bool ssnAlways = false;         // every TIN but "APPLIED FOR" regrouped ddd-dd-dddd, whatever the screen says
     // The form's own TIN rules in place of the frame's (ImportTinError): a code, or empty.
     std::function<QString(const QString&)> tinRules;
     bool everyAmountError = false;  // each over-limit amount of a row gives its own error, not only the first
@@ -300,14 +284,6 @@ struct ImportForm {
     // TIN alone, and its TIN's names are not judged (its repeats, found before the TIN
     // rules, are listed).
     bool tinFaultEndsChecks = false;
-    // The warnings are listed before any row leaves, so a row a later check takes out
-    // is listed with them too.
-    bool warnsBeforeRejections = false;
-    // A TIN the name check refuses meets none of the form's own checks.
-    bool nameFaultEndsOwnChecks = false;
-    // A staged row of a rejected TIN is listed once, with its TIN's first finding, however
-    // many findings its TIN has (off: once for each finding of its TIN).
-    bool oneErrorRowPerRow = false;
     QStringList rowLimitFields;     // amounts whose over-limit takes out only their row (listing its TIN)
     // Codes of the form's own checks a row records after its amounts too large, not
     // before them (among themselves in the order the checks give them).
@@ -320,19 +296,15 @@ struct ImportForm {
     QMap<QString, QString> deleteLabels;
     // The deletion of the staged rows of the TINs with an error.
     QString tinDeleteLabel = QStringLiteral("Delete Wrong TIN");
-    // With rowFaultsRejectRow: the deletion of a row its own faults take out, by its codes
-    // (off, or empty for the codes: "Delete Wrong Record").
+    // Where a row its own faults refuse leaves alone (RejectRowsByTheirFaults): the
+    // deletion of such a row, by its codes (off, or empty for the codes: "Delete Wrong
+    // Record").
     std::function<QString(const QStringList& codes)> rowDeleteLabel;
     bool ownChecksEveryTin = false; // ownChecks run on "APPLIED FOR" rows too (such a row leaves alone)
     QStringList ownAccountCodes;    // with ownCodeAsAccount: only these codes show as account number (empty: any)
-    bool rejectRowOnly = false;     // errors take out only the rows that fail; the listing covers their TINs
     // Non-empty: a TIN on two or more staged rows (one the TIN rules let through) rejects
     // all its rows, each listed with this code's message.
     QString duplicateCode;
-    bool clearsOwnErrors = false;   // the payer's earlier error rows of the form leave the list first
-    // With duplicateCode: a TIN on two or more of the payer's staged rows is refused as a
-    // duplicate before any other check runs on it, whatever its TIN rules would say.
-    bool duplicatesFirst = false;
     QList<ImportPlaceholder> placeholders;
     // Recipients on file take the address lines of a staged row with their TIN and
     // names (first, last, second), not of any row of their TIN; both lines trimmed.
@@ -360,11 +332,9 @@ struct ImportForm {
                                                  {QStringLiteral("VOID"), QString()},
                                                  {QStringLiteral("CORRECTED"), QString()},
                                                  {QStringLiteral("YEAR"), QString()}};
-    // The payer's error-list rows of the form from earlier imports whose TIN has a return
-    // of the payer leave the list at the end of the clean-up.
-    bool prunesEarlierErrors = false;
-    // In replace mode the pruning still reads the payer's returns the import replaces;
-    // false: it reads none, those returns being gone before the checks run.
+    // In replace mode the pruning of earlier error rows (PruneEarlierErrors) still reads
+    // the payer's returns the import replaces; false: it reads none, those returns being
+    // gone before the checks run.
     bool prunesByReplacedReturns = true;
     bool accountNumbers = true;     // the payer's account-number rows of the form are rebuilt
     QString efileAgency = QStringLiteral("IRS");   // the agency of the e-file log row
