@@ -1,5 +1,7 @@
 #include "DateKind.h"
 
+#include "TinFormats.h"
+
 #include <algorithm>
 
 namespace {
@@ -44,13 +46,22 @@ QDate readSeparated(QStringView text)
 bool DateKind::reads(QStringView raw) const
 {
     const QStringView text = raw.trimmed();
-    return text.isEmpty() || (m_takesWords && !holdsDigit(text)) || date(text).isValid();
+    return text.isEmpty() || (m_takesWords && !holdsDigit(text)) || read(text).isValid();
 }
 
 QString DateKind::stored(const QString& raw) const
 {
-    const QDate value = date(raw);
+    const QDate value = read(raw);
     return value.isValid() ? value.toString(QStringLiteral("MM/dd/yyyy")) : raw;
+}
+
+QDate DateKind::read(QStringView raw) const
+{
+    const QDate value = date(raw);
+    if (value.isValid() || !m_fromDigits)
+        return value;
+    const QString laidOut = FormatDate(raw.toString());
+    return laidOut.size() == 10 ? QDate::fromString(laidOut, QStringLiteral("MM/dd/yyyy")) : QDate();
 }
 
 QString DateKind::holds() const

@@ -16,14 +16,21 @@
 class DateKind : public ValueKind {
 public:
     // `takesWords`: a text without a digit ("VARIOUS") stands in for a date, as it stands.
-    explicit DateKind(bool takesWords = false) : m_takesWords(takesWords) {}
+    // `fromDigits`: a text whose digits, laid out as a date box lays out typed digits, give
+    // a date mm/dd/yyyy ("02.03.2001") is that date too.
+    explicit DateKind(bool takesWords = false, bool fromDigits = false) : m_takesWords(takesWords), m_fromDigits(fromDigits) {}
 
     bool reads(QStringView raw) const override;
     QString stored(const QString& raw) const override;
     int growth() const override { return 4; }
     QString holds() const override;
 
-    // The date a text gives, in any of the kind's shapes; invalid for any other text.
+    // The date a text gives as this kind reads it; invalid for any other text.
+    QDate read(QStringView raw) const;
+    bool fromDigits() const { return m_fromDigits; }
+
+    // The date a text gives, in any of the shapes a file writes one; invalid for any
+    // other text.
     static QDate date(QStringView raw);
     // The date of month, day and year (or year, month and day) between separators alone:
     // what a form's own date checks read.
@@ -41,4 +48,5 @@ public:
 
 private:
     bool m_takesWords;
+    bool m_fromDigits;
 };

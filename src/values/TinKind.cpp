@@ -1,7 +1,6 @@
 #include "TinKind.h"
 
 #include "AmountKind.h"
-#include "TextHelpers.h"
 #include "TinFormats.h"
 
 namespace {
@@ -155,10 +154,8 @@ bool SsnKind::reads(QStringView raw) const
 
 QString SsnKind::stored(const QString& raw) const
 {
-    if (TinKind::appliedForText(raw))
-        return raw;
-    const QString digits = KeepDigits(raw);
-    return digits.size() > 9 ? raw : FormatSSN(digits);
+    const int digits = digitsAmongSeparators(raw);
+    return digits > 0 && digits <= 9 ? FormatSSN(raw) : raw;
 }
 
 QString SsnKind::holds() const
@@ -175,7 +172,7 @@ bool EinKind::reads(QStringView raw) const
 
 QString EinKind::stored(const QString& raw) const
 {
-    const int digits = digitsAmongSeparators(raw.trimmed());
+    const int digits = digitsAmongSeparators(raw);
     return digits == 8 || digits == 9 ? FormatEIN(raw) : raw;
 }
 

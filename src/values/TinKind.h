@@ -56,10 +56,11 @@ private:
 };
 
 // A TIN that is an SSN: stored ddd-dd-dddd, its digits laid out again whatever
-// separators the file gave them, and from no more digits than an SSN has: a text of more
-// than nine digits stays as it stands for the TIN rules to refuse, never cut to nine.
-// "APPLIED FOR" stays. Fewer digits give a shorter layout ("123-45-678"), no digit the
-// empty text.
+// separators (dashes, points, slashes, blanks) the file gave them, and from no more digits
+// than an SSN has: a text of more than nine digits, or one holding any other character
+// ("N/A", a masked "XXX-XX-1234"), stays as it stands, for the TIN rules to refuse, never
+// cut to nine or made into another. "APPLIED FOR" stays. Fewer digits give a shorter
+// layout ("123-45-678").
 class SsnKind : public ValueKind {
 public:
     bool reads(QStringView raw) const override;
@@ -68,8 +69,8 @@ public:
     QString holds() const override;
 };
 
-// A TIN that is an EIN: stored dd-ddddddd as SsnKind lays out an SSN, from eight or
-// nine digits ("12345678" is "12-345678"); any other text stays as it stands.
+// A TIN that is an EIN: stored dd-ddddddd as SsnKind lays out an SSN, from eight or nine
+// digits among separators ("12345678" is "12-345678"); any other text stays as it stands.
 class EinKind : public ValueKind {
 public:
     bool reads(QStringView raw) const override;

@@ -29,6 +29,14 @@ TEST(DateKind, ReadsEveryShapeAFileWritesAndStoresItAsTheScreensHoldIt)
     EXPECT_TRUE(DateKind(true).reads(u"VARIOUS"));
     EXPECT_FALSE(DateKind(true).reads(u"VARIOUS 2"));
     EXPECT_TRUE(date.reads(u"  "));
+    // A date whose digits a date box lays out as one: the screens' way with typed digits.
+    const DateKind fromDigits(false, true);
+    EXPECT_FALSE(date.reads(u"02.03.2001"));
+    EXPECT_TRUE(fromDigits.reads(u"02.03.2001"));
+    EXPECT_EQ(fromDigits.stored("02.03.2001"), "02/03/2001");
+    EXPECT_EQ(fromDigits.stored("1/5/2015"), "01/05/2015");
+    EXPECT_FALSE(fromDigits.reads(u"13.01.2015"));
+    EXPECT_FALSE(fromDigits.reads(QString::fromUtf8("\xc3\x9f\xc3\x9f")));
     // The checks' own reading takes the separated shapes alone.
     EXPECT_FALSE(DateKind::separatedDate(u"01052015").isValid());
     EXPECT_EQ(DateKind::separatedDate(u"2015-1-5"), QDate(2015, 1, 5));

@@ -50,6 +50,11 @@ TEST(TinKind, AnSsnIsNeverLaidOutFromMoreDigitsThanAnSsnHas)
     EXPECT_EQ(ssn.stored("4101211251"), "4101211251");
     EXPECT_EQ(ssn.stored("12345678"), "123-45-678");
     EXPECT_EQ(ssn.stored("APPLIED FOR"), "APPLIED FOR");
+    // A text that is no number of digits is kept as the file writes it, never made into
+    // part of a number or into nothing.
+    EXPECT_EQ(ssn.stored("N/A"), "N/A");
+    EXPECT_EQ(ssn.stored("12345678A"), "12345678A");
+    EXPECT_EQ(ssn.stored("XXX-XX-1234"), "XXX-XX-1234");
     EXPECT_FALSE(ssn.reads(u"4101211251"));
     const EinKind ein;
     EXPECT_EQ(ein.stored("123456789"), "12-3456789");

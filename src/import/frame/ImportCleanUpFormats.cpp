@@ -9,7 +9,7 @@
 #include "DBObj.h"
 #include "DbError.h"
 #include "SqlStatement.h"
-#include "TinFormats.h"
+#include "TinKind.h"
 
 namespace {
 
@@ -26,9 +26,11 @@ void registerStoredForms(ImportCleanUpRun& c, const QString& label)
         throw ImportFailure(label);
 }
 
-// Every staged TIN but "APPLIED FOR" laid out as an SSN, each row it changes rewritten.
+// Every staged TIN but "APPLIED FOR" laid out as an SSN (SsnKind: never from more digits
+// than an SSN has), each row it changes rewritten.
 void layOutSsns(ImportCleanUpRun& c)
 {
+    const SsnKind ssn;
     QList<QVariantList> changes;
     try {
         SqlStatement read = SqlStatement::Prepare(c.db.GetDBHandle(), QStringLiteral("SELECT rowid, ") + c.fields.tin
@@ -37,7 +39,7 @@ void layOutSsns(ImportCleanUpRun& c)
         read.Bind({c.payer});
         while (read.Step()) {
             const QString tin = ImportColumnText(read.handle(), 1);
-            const QString laidOut = tin == QLatin1String("APPLIED FOR") ? tin : FormatSSN(tin);
+            const QString laidOut = ssn.stored(tin);
             if (laidOut != tin)
                 changes.append({laidOut, read.Column(0)});
         }

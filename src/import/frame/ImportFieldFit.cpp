@@ -1,6 +1,7 @@
 #include "ImportFieldFit.h"
 
 #include "ImportForm.h"
+#include "ImportStoredTexts.h"
 
 #include "BoxTable.h"
 #include "ControlCharacters.h"
@@ -15,24 +16,12 @@
 #include "AmountKind.h"
 #include "DateKind.h"
 #include "MarkKind.h"
+#include "PhoneKind.h"
+#include "TextKind.h"
 #include "TinKind.h"
 #include "ZipKind.h"
 
 namespace {
-
-QString holdsText(ImportFieldKind kind)
-{
-    switch (kind) {
-    case ImportFieldKind::Amount: return AmountKind().holds();
-    case ImportFieldKind::Date: return DateKind().holds();
-    case ImportFieldKind::Mark: return MarkKind().holds();
-    case ImportFieldKind::Tin: return TinKind().holds();
-    case ImportFieldKind::State: return StateCodeKind().holds();
-    case ImportFieldKind::Zip: return ZipKind().holds();
-    case ImportFieldKind::Text: break;
-    }
-    return QString();
-}
 
 // The room of the error list's notes, in characters.
 qsizetype notesRoom()
@@ -81,6 +70,20 @@ int ImportHeldWidth(const ImportForm& form, const QString& field)
     // its length themselves ("Incorrect TIN").
     if (field == form.staged.tin)
         return width;
+    for (const ReturnColumn& column : form.returnColumns) {
+        if (writesAsStaged(column.source) && column.field.compare(field, Qt::CaseInsensitive) == 0) {
+            const int held = ColumnSize(form.tableName, column.column);
+            width = narrower(width, held > 0 && ImportColumnKeepsOneTrailingBlank(form, column.column) ? held - 1 : held);
+        }
+    }
+    return width;
+}
+
+int ImportStoredWidth(const ImportForm& form, const QString& field)
+{
+    if (field == form.staged.tin)
+        return 0;
+    int width = 0;
     for (const ReturnColumn& column : form.returnColumns) {
         if (writesAsStaged(column.source) && column.field.compare(field, Qt::CaseInsensitive) == 0)
             width = narrower(width, ColumnSize(form.tableName, column.column));
@@ -141,53 +144,144 @@ ImportFieldFits::ImportFieldFits(const QStringList& fields, const QList<int>& wi
 {
     m_fields.reserve(fields.size());
     for (qsizetype k = 0; k < fields.size(); ++k) {
-        m_fields.append({fields[k], widths.value(k), ImportFieldKind::Text});
-        if (m_fields.last().width > 0)
+        Field field;
+        field.name = fields[k];
+        field.width = widths.value(k);
+        if (field.width > 0)
             m_judged.append(k);
+        m_fields.append(field);
     }
 }
 
 ImportFieldFits::ImportFieldFits(DBObj& db, const QStringList& fields, const QList<int>& widths, const QStringList& states,
                                  const QStringList& zips)
 {
+    if (!states.isEmpty())
+        readStates(db);
     m_fields.reserve(fields.size());
     for (qsizetype k = 0; k < fields.size(); ++k) {
-        Field field{fields[k], widths.value(k), ImportFieldKind::Text};
+        Field field;
+        field.name = fields[k];
+        field.width = widths.value(k);
         field.trimmed = true;
-        if (states.contains(field.name))
+        if (states.contains(field.name)) {
             field.kind = ImportFieldKind::State;
-        else if (zips.contains(field.name))
+            field.judged = m_states;
+        } else if (zips.contains(field.name)) {
             field.kind = ImportFieldKind::Zip;
+            field.judged = std::make_shared<ZipKind>();
+        }
         if (field.width > 0 || field.kind != ImportFieldKind::Text)
             m_judged.append(k);
         m_fields.append(field);
     }
-    if (!states.isEmpty())
-        readStates(db);
+}
+
+namespace {
+
+// The kind of a form's field, as a route holds the field to it.
+ImportFieldKind kindOf(const ImportForm& form, const QString& name, bool textFile, const QStringList& states)
+{
+    // The dates no check of the form's own judges: a check that does names a value that
+    // is no date with its own message.
+    const bool checked = form.ownCheckFields.contains(name) || form.rowCheckFields.contains(name);
+    bool date = form.dateFields.contains(name) || name == form.tinStandIn;
+    for (const ReturnColumn& column : form.returnColumns)
+        date = date || (column.source == ReturnColumn::Source::StagedDate && column.field == name);
+    if (states.contains(name))
+        return ImportFieldKind::State;
+    if (name == form.staged.zip)
+        return ImportFieldKind::Zip;
+    if (form.tinShapedFields.contains(name))
+        return ImportFieldKind::Tin;
+    if (date && (!checked || form.dateWordFields.contains(name)))
+        return ImportFieldKind::Date;
+    if (textFile && name == form.staged.tin)
+        return ImportFieldKind::Tin;
+    if (form.wholeNumberFields.contains(name))
+        return ImportFieldKind::WholeNumber;
+    if (textFile && form.amountFields.contains(name))
+        return ImportFieldKind::Amount;
+    if (form.flagFields.contains(name))
+        return ImportFieldKind::Mark;
+    return ImportFieldKind::Text;
+}
+
+// The kind that gives the form of a field the staging table holds: the stage and the
+// clean-up lay out amounts, dates, the TIN and the telephone; a text is staged as kept, its
+// capitals the same length.
+std::shared_ptr<const ValueKind> stagedKind(const ImportForm& form, const QString& name)
+{
+    if (form.amountFields.contains(name))
+        return std::make_shared<AmountKind>();
+    if (form.wholeNumberFields.contains(name))
+        return std::make_shared<WholeNumberKind>();
+    if (form.dateFields.contains(name))
+        return std::make_shared<DateKind>(form.dateWordFields.contains(name), form.dateKind.fromDigits());
+    if (name == form.staged.tin)
+        return form.cleanUp.has(ImportCleanUpStep::LayOutEverySsn) ? std::shared_ptr<const ValueKind>(std::make_shared<SsnKind>())
+                                                                  : std::make_shared<TinKind>(form.appliedForTest);
+    if (!form.staged.phone.isEmpty() && name == form.staged.phone)
+        return std::make_shared<PhoneKind>();
+    return nullptr;
+}
+
+// The kind that gives a field's stored form in its return columns; none for a field stored
+// as the stage keeps it.
+std::shared_ptr<const ValueKind> storedKind(const ImportForm& form, const QString& name)
+{
+    if (form.amountFields.contains(name))
+        return std::make_shared<AmountKind>();
+    if (form.wholeNumberFields.contains(name))
+        return std::make_shared<WholeNumberKind>();
+    if (form.dateFields.contains(name))
+        return std::make_shared<DateKind>(form.dateWordFields.contains(name), form.dateKind.fromDigits());
+    if (name == form.staged.tin)
+        return form.cleanUp.has(ImportCleanUpStep::LayOutEverySsn) ? std::shared_ptr<const ValueKind>(std::make_shared<SsnKind>())
+                                                                  : std::make_shared<TinKind>(form.appliedForTest);
+    if (!form.staged.phone.isEmpty() && name == form.staged.phone)
+        return std::make_shared<PhoneKind>();
+    if (name == form.staged.zip)
+        return std::make_shared<ZipKind>();
+    const TextKind::Rules rules = ImportStoredTextRules(form, name);
+    if (rules.upper || rules.oneTrailingBlank)
+        return std::make_shared<TextKind>(rules);
+    return nullptr;
+}
+
+} // namespace
+
+std::shared_ptr<const ValueKind> ImportFieldFits::judgedKind(const ImportForm& form, const QString& field,
+                                                             ImportFieldKind kind) const
+{
+    switch (kind) {
+    case ImportFieldKind::Text: break;
+    case ImportFieldKind::Amount: return std::make_shared<AmountKind>();
+    case ImportFieldKind::WholeNumber: return std::make_shared<WholeNumberKind>();
+    case ImportFieldKind::Date:
+        return std::make_shared<DateKind>(form.dateWordFields.contains(field), form.dateKind.fromDigits());
+    case ImportFieldKind::Mark: return std::make_shared<MarkKind>(form.flagsTakeAnyText);
+    case ImportFieldKind::Tin: return std::make_shared<TinKind>(form.appliedForTest && field == form.staged.tin);
+    case ImportFieldKind::State: return m_states;
+    case ImportFieldKind::Zip: return std::make_shared<ZipKind>();
+    }
+    return nullptr;
 }
 
 ImportFieldFits::ImportFieldFits(DBObj& db, const ImportForm& form, const QStringList& fields, const QList<int>& widths,
                                  ImportFitRoute route)
 {
     const bool textFile = route == ImportFitRoute::TextFile;
-    // The dates no check of the form's own judges: a check that does names a value that
-    // is no date with its own message.
-    QStringList dates = form.dateFields;
-    if (!form.tinStandIn.isEmpty())
-        dates.append(form.tinStandIn);
-    for (const ReturnColumn& column : form.returnColumns) {
-        if (column.source == ReturnColumn::Source::StagedDate)
-            dates.append(column.field);
-    }
-    const auto checked = [&form](const QString& field) {
-        return form.ownCheckFields.contains(field) || form.rowCheckFields.contains(field);
-    };
-    m_marksTakeAnyText = form.flagsTakeAnyText;
     const QStringList states = ImportStateCodeFields(form);
+    if (!states.isEmpty() || !form.addressesWithoutCountry.isEmpty())
+        readStates(db);
     m_fields.reserve(fields.size());
     for (qsizetype k = 0; k < fields.size(); ++k) {
         const QString& name = fields[k];
-        Field field{name, narrower(ImportHeldWidth(form, name), widths.value(k)), ImportFieldKind::Text};
+        Field field;
+        field.name = name;
+        field.width = narrower(ColumnSize(form.stagingTable(), name), widths.value(k));
+        field.storedWidth = ImportStoredWidth(form, name);
         if (!textFile) {
             // A sheet's cell is judged as its column keeps it.
             for (const ImportColumn& column : form.columns) {
@@ -197,41 +291,25 @@ ImportFieldFits::ImportFieldFits(DBObj& db, const ImportForm& form, const QStrin
                 field.trimmed = column.trim && !column.commasOut;
                 break;
             }
-            field.storedAmount = form.amountFields.contains(name) || form.wholeNumberFields.contains(name);
         }
+        field.kind = kindOf(form, name, textFile, states);
         for (const auto& [state, postal] : form.addressesWithoutCountry) {
             if (name == state || name == postal) {
+                // Judged with the other field of its address.
                 field.kind = name == state ? ImportFieldKind::State : ImportFieldKind::Zip;
                 field.beside = fields.indexOf(name == state ? postal : state);
             }
         }
-        if (field.beside >= 0)
-            ;   // judged with the other field of its address
-        else if (states.contains(name))
-            field.kind = ImportFieldKind::State;
-        else if (name == form.staged.zip)
-            field.kind = ImportFieldKind::Zip;
-        else if (form.tinShapedFields.contains(name))
-            field.kind = ImportFieldKind::Tin;
-        else if (dates.contains(name) && (!checked(name) || form.dateWordFields.contains(name))) {
-            field.kind = ImportFieldKind::Date;
-            field.takesWords = form.dateWordFields.contains(name);
-        }
-        else if (textFile && name == form.staged.tin)
-            field.kind = ImportFieldKind::Tin;
-        else if (textFile && (form.amountFields.contains(name) || form.wholeNumberFields.contains(name)))
-            field.kind = ImportFieldKind::Amount;
-        else if (form.flagFields.contains(name)) {
-            // A mark is read whole ("TRUE"), and staged in its stored form.
-            field.kind = ImportFieldKind::Mark;
-            field.width = 0;
-        }
-        if (field.width > 0 || field.kind != ImportFieldKind::Text)
+        field.judged = judgedKind(form, name, field.kind);
+        field.staged = stagedKind(form, name);
+        field.stored = storedKind(form, name);
+        // A mark is read whole ("TRUE"), and staged in its stored form.
+        if (field.kind == ImportFieldKind::Mark)
+            field.width = field.storedWidth = 0;
+        if (field.width > 0 || field.storedWidth > 0 || field.kind != ImportFieldKind::Text)
             m_judged.append(k);
         m_fields.append(field);
     }
-    if (!states.isEmpty() || !form.addressesWithoutCountry.isEmpty())
-        readStates(db);
 }
 
 void ImportFieldFits::readStates(DBObj& db)
@@ -245,39 +323,33 @@ void ImportFieldFits::readStates(DBObj& db)
     } catch (const DbError&) {
         codes.clear();
     }
-    m_states = StateCodeKind(codes);
+    *m_states = StateCodeKind(codes);
 }
 
-bool ImportFieldFits::fitsKind(ImportFieldKind kind, QStringView value) const
+int ImportFieldFits::tooWide(const Field& field, QStringView value) const
 {
-    switch (kind) {
-    case ImportFieldKind::Text: return true;
-    case ImportFieldKind::Amount: return AmountKind().reads(value);
-    case ImportFieldKind::Date: return DateKind::date(value).isValid();
-    case ImportFieldKind::Mark: return MarkKind(m_marksTakeAnyText).reads(value);
-    case ImportFieldKind::Tin: return TinKind::shaped(value);
-    case ImportFieldKind::State: return m_states.reads(value);
-    case ImportFieldKind::Zip: return ZipKind().reads(value);
-    }
-    return true;
-}
-
-bool ImportFieldFits::tooWide(const Field& field, QStringView value) const
-{
-    if (field.width <= 0 || value.size() <= field.width)
-        return false;
+    // A value as short as the narrower width less what its stored forms add fits both.
+    const int growth = std::max(field.staged ? field.staged->growth() : 0, field.stored ? field.stored->growth() : 0);
+    const int narrowest = narrower(field.width, field.storedWidth);
+    if (narrowest <= 0 || value.size() + growth <= narrowest)
+        return 0;
     QStringView kept = field.trimmed ? value.trimmed() : value;
-    qsizetype size = StoredCharacters(kept);
-    if (field.commasOut)
-        size -= kept.count(QLatin1Char(','));
-    if (size <= field.width)
-        return false;
-    // An amount goes in as the stored form the clean-up gives it, without its blanks and
-    // separators; one that is no amount as its column keeps it.
-    if (!field.storedAmount)
-        return true;
-    const QString amount = RemoveCommas(kept.toString()).trimmed();
-    return !AmountKind().reads(amount) || AmountKind().stored(amount).size() > field.width;
+    QString withoutCommas;
+    if (field.commasOut && kept.contains(u',')) {
+        withoutCommas = RemoveCommas(kept.toString());
+        kept = withoutCommas;
+    }
+    // The value goes in as the stored forms its kinds give it: an amount without its
+    // blanks and separators, a date laid out, a text in capitals, a line with its trailing
+    // blank.
+    const auto tooWideFor = [&](const std::shared_ptr<const ValueKind>& kind, int width) {
+        if (width <= 0 || kept.size() + (kind ? kind->growth() : 0) <= width)
+            return false;
+        return StoredCharacters(kind ? kind->stored(kept.toString()) : kept.toString()) > width;
+    };
+    if (tooWideFor(field.staged, field.width))
+        return field.width;
+    return tooWideFor(field.stored ? field.stored : field.staged, field.storedWidth) ? field.storedWidth : 0;
 }
 
 bool ImportFieldFits::fits(qsizetype k, QStringView value) const
@@ -285,16 +357,14 @@ bool ImportFieldFits::fits(qsizetype k, QStringView value) const
     if (k < 0 || k >= m_fields.size())
         return true;
     const Field& field = m_fields[k];
-    if (tooWide(field, value))
+    if (tooWide(field, value) > 0)
         return false;
-    const QStringView text = value.trimmed();
-    if (field.takesWords && !DateKind::holdsDigit(text))
-        return true;
     // A field of an address without a country is judged beside the other (fitsBeside):
     // a foreign address's province may be two letters too ("ON" beside "K1A 0B1").
-    if (field.beside >= 0)
+    if (field.beside >= 0 || !field.judged)
         return true;
-    return text.isEmpty() || fitsKind(field.kind, text);
+    const QStringView text = value.trimmed();
+    return text.isEmpty() || field.judged->reads(text);
 }
 
 bool ImportFieldFits::fitsBeside(const Field& field, QStringView value, const QStringList& values) const
@@ -304,12 +374,12 @@ bool ImportFieldFits::fitsBeside(const Field& field, QStringView value, const QS
         return true;
     const QStringView other = field.beside < values.size() ? QStringView(values[field.beside]).trimmed() : QStringView();
     // A file without the States table judges no state code.
-    if (!m_states.knowsCodes())
+    if (!m_states->knowsCodes())
         return true;
     const ZipKind zip;
     if (field.kind == ImportFieldKind::State)   // a US address: no postal code, or a ZIP
-        return m_states.isCode(text) || (!other.isEmpty() && !zip.reads(other));
-    return !m_states.isCode(other) || zip.reads(text);
+        return m_states->isCode(text) || (!other.isEmpty() && !zip.reads(other));
+    return !m_states->isCode(other) || zip.reads(text);
 }
 
 qsizetype ImportFieldFits::firstMisfit(const QStringList& values) const
@@ -331,7 +401,9 @@ ImportMisfit ImportFieldFits::misfit(const QStringList& values, qsizetype k) con
     if (field.commasOut)
         value = RemoveCommas(value);
     return {value, field.name,
-            tooWide(field, values[k]) ? CharactersText(field.width) : holdsText(field.kind)};
+            tooWide(field, values[k]) > 0 ? CharactersText(tooWide(field, values[k]))
+            : field.judged              ? field.judged->holds()
+                                        : QString()};
 }
 
 ImportMisfit ImportFieldFits::firstMisfitOf(const QStringList& values) const

@@ -7,6 +7,9 @@
 #include <QStringView>
 
 #include "StateCodeKind.h"
+#include "ValueKind.h"
+
+#include <memory>
 
 class DBObj;
 struct ImportForm;
@@ -20,21 +23,24 @@ struct ImportForm;
 // What a field holds, from the form's import descriptor.
 enum class ImportFieldKind : quint8 {
     Text,     // any text
-    Amount,   // an amount or a whole number, as the clean-up reads one, or nothing
+    Amount,   // an amount, as the clean-up reads one, or nothing
+    WholeNumber,   // a whole number (a count of shares), or nothing
     Date,     // a date (DateKind), or nothing; a word too where the form lets one stand in
     Mark,     // a mark value (MarkKind), however wide its field, or nothing
-    Tin,      // a TIN in a shape a file gives one (TinKind), or nothing
+    Tin,      // a TIN in a shape a file gives one, or one the form lets a recipient apply for (TinKind), or nothing
     State,    // a state code of the States table, in any letter case, or nothing
     Zip,      // a ZIP code (ZipKind), or nothing
 };
 
-// What a route holds a value to. A text file's value goes in as the file gives it: it is
-// held to its field's width and to every kind. A sheet's cell is kept by its column's
-// own rule (trimmed, commas out) and judged by the clean-up's TIN and amount rules: it is
-// held to its field's width as its column keeps it (an amount in the stored form the
-// clean-up gives it) and to the kinds of the state codes, the recipient's ZIP, a mark and
-// a date no check of the form's own judges. A mark is read whole on both routes, never
-// held to its field's width: its stored form is one character or none.
+// What a route holds a value to. On both routes a value is held to its field's width in
+// the stored form it will be stored in (upper-cased, laid out, with its trailing blank, as
+// the form's screen's save stores it: ImportStoredTextRules, the value kinds). A text
+// file's value goes in as the file gives it: it is held to every kind. A sheet's cell is
+// kept by its column's own rule (trimmed, commas out) and judged by the clean-up's TIN and
+// amount rules: it is held to the kinds of the state codes, the recipient's ZIP, a whole
+// number, a mark and a date no check of the form's own judges, and a TIN the clean-up does
+// not judge. A mark is read whole on both routes, never held to its field's width: its
+// stored form is one character or none.
 enum class ImportFitRoute { TextFile, Sheet };
 
 // A value that does not fit: the value as the row gives it, the field and what the
@@ -82,34 +88,46 @@ public:
 private:
     struct Field {
         QString name;
+        // The most characters the staging field holds (0: any), and the most the narrowest
+        // return column the append writes it to as it stands holds (0: none says).
         int width = 0;
+        int storedWidth = 0;
         ImportFieldKind kind = ImportFieldKind::Text;
-        // How the stage keeps the value, which its width is judged on: blanks cut at both
-        // ends, commas left out; an amount as the stored form the clean-up gives it.
+        // How the stage keeps the value before its stored form: blanks cut at both ends,
+        // commas left out.
         bool trimmed = false;
         bool commasOut = false;
-        bool storedAmount = false;
-        // A date field that takes a word (a value without a digit) in place of a date.
-        bool takesWords = false;
+        // The kind its value is judged by (none: any text), the one that gives the form the
+        // staging field holds, and the one that gives the stored form the return column
+        // holds (none: as the stage keeps it), whose widths are judged on them.
+        std::shared_ptr<const ValueKind> judged;
+        std::shared_ptr<const ValueKind> staged;
+        std::shared_ptr<const ValueKind> stored;
         // The other field of an address without a country (the postal code beside its
         // state, the state beside its postal code), which says whether it is a US one.
         qsizetype beside = -1;
     };
     bool fitsBeside(const Field& field, QStringView value, const QStringList& values) const;
-    bool fitsKind(ImportFieldKind kind, QStringView value) const;
-    bool tooWide(const Field& field, QStringView value) const;
+    // The width a value is too wide for (the staging field's, then the return column's),
+    // or 0 when it fits both.
+    int tooWide(const Field& field, QStringView value) const;
     void readStates(DBObj& db);
+    // The kind a field of `kind` is judged by.
+    std::shared_ptr<const ValueKind> judgedKind(const ImportForm& form, const QString& field, ImportFieldKind kind) const;
 
     QList<Field> m_fields;
     QList<qsizetype> m_judged;   // the fields with a width or a kind, in order
-    StateCodeKind m_states;   // knows no code where the file has no States table
-    bool m_marksTakeAnyText = false;
+    std::shared_ptr<StateCodeKind> m_states = std::make_shared<StateCodeKind>();   // knows no code where the file has no States table
 };
 
 // The most characters a staged field of the form holds: the narrowest of the field in the
 // form's staging table and of each return column the append writes it to as it stands
-// (a date or a looked-up text goes in a form of its own); 0 where none of them says.
+// (a date or a looked-up text goes in a form of its own), less the blank the form's screen
+// appends to a line it keeps with one; 0 where none of them says.
 int ImportHeldWidth(const ImportForm& form, const QString& field);
+// The narrowest return column the append writes the staged field to as it stands, as
+// wide as the column is (its stored form with a trailing blank too); 0 where none says.
+int ImportStoredWidth(const ImportForm& form, const QString& field);
 // The staging fields of the form that hold a state code: the recipient's state and the
 // code of each state line, the return columns the form's entry screen keeps a state code
 // in (its state code boxes and its state lines' codes, and the descriptor's own) traced

@@ -14,6 +14,8 @@
 #include "ImportCaptionList.h"
 #include "ImportCleanUpSteps.h"
 
+#include "DateKind.h"
+
 class DBObj;
 struct ImportRun;
 struct StagedRowTakenOut;
@@ -201,6 +203,9 @@ struct ImportForm {
     // Of those, the dates the form's own checks judge that may hold a word in place of a
     // date ("VARIOUS"): a value without a digit stays as it stands.
     QStringList dateWordFields;
+    // How the form reads its dates: in the shapes a file writes one, and where it says so
+    // also from digits a date box would lay out ("02.03.2001").
+    DateKind dateKind;
     // A TIN that is no number once dots, slashes and dashes are out becomes "APPLIED
     // FOR" and is imported as such; off, such a TIN meets the TIN rules and fails them.
     bool appliedForTest = true;
@@ -350,6 +355,9 @@ struct ImportForm {
     // The stage lists there each row that holds a control character it cannot take,
     // staged without its control characters, or a value that does not fit its field.
     std::function<void(DBObj&, ImportRun&, const ImportForm&, const QList<QStringList>&, QList<StagedRowTakenOut>*)> ownStage;
+    // A row the stage takes out takes every staged row of its TIN with it, each listed with
+    // its message: the form's checks reject a recipient by TIN, all its rows at once.
+    bool takenOutRowTakesItsTin = false;
     std::function<void(DBObj&, ImportRun&)> ownCleanUp;
     std::function<bool(DBObj&, ImportRun&)> ownSave;
 

@@ -1,4 +1,5 @@
 #include "ImportRecipients.h"
+#include "TextKind.h"
 
 #include "ImportForm.h"
 #include "ImportRecipientFacts.h"
@@ -249,7 +250,7 @@ ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const Impor
                 }
                 const QString suffix = ImportColumnText(read.handle(), 7);
                 keep(7, form.stripsSpecialChars ? StripSpecialChars(suffix).trimmed() : suffix);
-                keep(8, ImportColumnText(read.handle(), 8).toUpper());
+                keep(8, TextKind::upper(ImportColumnText(read.handle(), 8)));
                 QString zip = ImportColumnText(read.handle(), 9).trimmed();
                 if (zip.size() == 4)
                     zip.prepend(QLatin1Char('0'));

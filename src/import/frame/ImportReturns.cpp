@@ -1,4 +1,5 @@
 #include "ImportReturns.h"
+#include "TextKind.h"
 
 #include "ImportCaptions.h"
 #include "ImportForm.h"
@@ -7,6 +8,7 @@
 #include "ImportRecipients.h"
 #include "ImportRun.h"
 #include "ImportStatements.h"
+#include "ImportStoredTexts.h"
 #include "ImportPlaceholders.h"
 
 #include "DBObj.h"
@@ -299,12 +301,16 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
     // The staged texts a form writes with their apostrophes as double quotes, besides
     // the names and address lines.
     QList<bool> quotedAtAppend;
+    // The texts the form's screen stores as lines that end in one blank.
+    QList<bool> trailingBlank;
     for (qsizetype c = 0; c < form.returnColumns.size(); ++c) {
         bool paired = false;
         for (const auto& [firstBox, secondBox] : pairsAt)
             paired = paired || fieldAt[c] == firstBox || fieldAt[c] == secondBox;
         const S source = form.returnColumns[c].source;
-        const bool asStaged = standIns[c].isEmpty() && !paired;
+        trailingBlank.append(!form.returnColumns[c].field.isEmpty() && source != S::Fixed
+                             && ImportColumnKeepsOneTrailingBlank(form, form.returnColumns[c].column));
+        const bool asStaged = standIns[c].isEmpty() && !paired && !trailingBlank.last();
         const bool quoted = ImportQuotesAtAppend(form, form.returnColumns[c]);
         quotedAtAppend.append(quoted);
         copied.append(source == S::Staged && asStaged && !quoted);
@@ -375,7 +381,7 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
                                          && (text(cityAt).isEmpty() || text(stateAt).isEmpty());
             cityLine = withoutProvince && !form.cityLineWithoutProvince
                            ? QString(QLatin1String(""))
-                           : ImportRecipientCityLine(quoted(cityAt), text(stateAt).toUpper(), text(zipAt), text(provinceAt),
+                           : ImportRecipientCityLine(quoted(cityAt), TextKind::upper(text(stateAt)), text(zipAt), text(provinceAt),
                                                      text(postalAt), code.isEmpty() ? QString() : countries.value(code.toUpper()).name);
             // A form that writes every text with its apostrophes as double quotes writes
             // its state, ZIP and postal code so too.
@@ -383,7 +389,7 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
                 cityLine = QuoteForSql(*cityLine);
             return *cityLine;
         };
-        auto valueOf = [&](int c) -> QVariant {
+        auto storedValue = [&](int c) -> QVariant {
             const int field = fieldAt.at(c);
             if (!standIns.at(c).isEmpty() && text(field) == standIns.at(c))
                 return QVariant();
@@ -392,7 +398,7 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
             case S::StagedQuoted: return quoted(field);
             case S::StagedQuotedAsIs: return QuoteForSql(text(field));
             case S::StagedTrimmed: return quotedAtAppend.at(c) ? quoted(field) : text(field).trimmed();
-            case S::StagedUpper: return quotedAtAppend.at(c) ? QuoteForSql(text(field).toUpper()) : text(field).toUpper();
+            case S::StagedUpper: return quotedAtAppend.at(c) ? QuoteForSql(TextKind::upper(text(field))) : TextKind::upper(text(field));
             case S::StagedNoApostrophes: return QString(text(field)).remove(QLatin1Char('\''));
             case S::RecipientAddress: return addressText();
             case S::RecipientCityLine: return cityLineText();
@@ -407,6 +413,10 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
                     .value(text(field).trimmed().toUpper(), QString(QLatin1String("")));
             default: return payerValues[c];
             }
+        };
+        auto valueOf = [&](int c) -> QVariant {
+            const QVariant value = storedValue(c);
+            return trailingBlank.at(c) && !value.isNull() ? QVariant(TextKind::withOneTrailingBlank(value.toString())) : value;
         };
 
         // The same values from the read's bytes, into `composed`: false when a field
