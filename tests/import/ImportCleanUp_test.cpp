@@ -1,4 +1,5 @@
 #include "ImportCleanUp.h"
+#include "modAppend1099B.h"
 #include "ImportStoredForms.h"
 #include "ImportForm.h"
 #include "ImportFixture.h"
@@ -322,6 +323,8 @@ TEST_F(ImportCleanUpTest, EachStatementOfTheChecksFailsUnderItsOwnLabel)
                     {"BOX6", "725"}};
     const Fields w2c{{"CORR_SSN", "234-56-7890"}, {"FIRSTNAME", "ANN"}, {"LASTNAME", "LEE"}};
     const Fields form3922{{"TIN", "234-56-7890"}, {"FIRSTNAME", "ANN"}, {"LASTNAME", "LEE"}, {"BOX1", "01/15/2014"}};
+    const Fields sale{{"TIN", "234-56-7890"}, {"FIRSTNAME", "ANN"},        {"LASTNAME", "LEE"},
+                      {"BOX1A", "XYZ"},       {"BOX1B", "01/02/2015"}, {"BOX1C", "02/02/2015"}, {"BOX1D", "1000"}};
     auto with = [](Fields fields, const Fields& changes) {
         for (auto it = changes.cbegin(); it != changes.cend(); ++it)
             fields.insert(it.key(), it.value());
@@ -376,6 +379,16 @@ TEST_F(ImportCleanUpTest, EachStatementOfTheChecksFailsUnderItsOwnLabel)
          recorded.arg("Same SSN with different First and Last Name"), "Record Wrong TIN/Name"},
         {"3922 no grant date", Import3922Form(), {with(form3922, {{"BOX1", ""}})}, recorded.arg("No Date"),
          "Record No Date"},
+        // A 1099-B row leaves by the column its fault marks: a date's and the use of boxes 8
+        // to 11's as a wrong date, an amount too large's as a wrong amount, which writes over
+        // the dates' mark in box 1d.
+        {"1099-B no box 1b", Import1099BForm(), {with(sale, {{"BOX1B", ""}})}, deleted.arg("y151099B"), "Delete Wrong Date"},
+        {"1099-B box 1d too large", Import1099BForm(), {with(sale, {{"BOX1D", "12345678901"}})}, deleted.arg("y151099B"),
+         "Delete Wrong Amount"},
+        {"1099-B box 1d too large and box 1b after box 1c", Import1099BForm(),
+         {with(sale, {{"BOX1B", "03/02/2015"}, {"BOX1D", "12345678901"}})}, deleted.arg("y151099B"), "Delete Wrong Amount"},
+        {"1099-B boxes 8 to 11 beside box 1b", Import1099BForm(), {with(sale, {{"BOX8", "5"}})}, deleted.arg("y151099B"),
+         "Delete Wrong Date"},
         {"3922 a TIN repeated", Import3922Form(), {form3922, form3922}, listed.arg("Duplicate TIN"),
          "Record Dupes TempPayeeErr table"},
     };

@@ -91,6 +91,7 @@ struct FitCase {
     const char* field;    // the field stored, or the one named
     const char* stored;   // nullptr: refused
     const char* holds;
+    const char* named = nullptr;   // how the note names the field, where not by its name
 };
 
 } // namespace
@@ -227,7 +228,8 @@ protected:
                          {records[i].value(tinField)});
                 if (!c.stored) {
                     refusals.append(QStringLiteral("%1: '%2' does not fit %3 (%4)")
-                                        .arg(placeOf(route, form, i), records[i].value(field), field, QString::fromLatin1(c.holds)));
+                                        .arg(placeOf(route, form, i), records[i].value(field),
+                                             c.named ? QString::fromLatin1(c.named) : field, QString::fromLatin1(c.holds)));
                     EXPECT_TRUE(stored.isEmpty()) << field.toStdString() << " = " << records[i].value(field).toStdString();
                     continue;
                 }
@@ -528,6 +530,12 @@ TEST_F(ImportFieldFitTest, ABrokerDateTakesADateOrAWordAndNamesAnyOtherValue)
                                       {sale("BOX1C", "02/30/2015", false), "BOX1C", nullptr, "a date"},
                                       {sale("BOX1B", "2015", false), "BOX1B", nullptr, "a date"},
                                       {sale("BOX1B", "VARIOUS", false), "BOX1B", "VARIOUS", ""},
+                                      // Box 1d asks for both dates, box 1b's unless box 5 says the
+                                      // security is noncovered: a word there is named by the box.
+                                      {sale("BOX1B", "VARIOUS", true), "BOX1B", nullptr, "a date, which box 1d asks for",
+                                       "box 1b"},
+                                      {sale("BOX1C", "VARIOUS", true), "BOX1C", nullptr, "a date, which box 1d asks for",
+                                       "box 1c"},
                                       {sale("BOX1C", "1/5/2015", true), "BOX1C", "01/05/2015", ""},
                                       {sale("BOX1B", "1/5/2015", false), "BOX1B", "01/05/2015", ""},
                                   });

@@ -5,10 +5,31 @@
 #include "ImportRun.h"
 #include "ImportStatements.h"
 
+#include <QHash>
+
 namespace {
 
 using Found = ImportCleanUpRun::Found;
 using Marked = ImportCleanUpRun::Marked;
+
+// The label a row its own faults `codes` refuse is deleted under: the first of the form's
+// marks in deletion order that the row holds, where each fault marks a column and a later
+// fault's mark writes over an earlier one's in the same column.
+QString rowDeleteLabel(const QList<ImportRowMark>& marks, const QStringList& codes)
+{
+    QHash<QString, QString> marked;   // column -> the code whose mark it holds
+    for (const QString& code : codes) {
+        for (const ImportRowMark& mark : marks) {
+            if (mark.code == code)
+                marked.insert(mark.column, code);
+        }
+    }
+    for (const ImportRowMark& mark : marks) {
+        if (marked.value(mark.column) == mark.code)
+            return mark.label;
+    }
+    return QStringLiteral("Delete Wrong Record");
+}
 
 } // namespace
 
@@ -54,10 +75,8 @@ void ImportRejectRowsByTheirFaults(ImportCleanUpRun& c)
     for (const Found& row : std::as_const(c.found)) {
         if (row.tinRejected)
             byTin.run({c.payer, row.tin});
-        else if (const QString label = c.form.rowDeleteLabel ? c.form.rowDeleteLabel(row.errors) : QString(); !label.isEmpty())
-            byRow[label].run({row.rowId});
         else
-            byRow[QStringLiteral("Delete Wrong Record")].run({row.rowId});
+            byRow[rowDeleteLabel(c.form.rowMarks, row.errors)].run({row.rowId});
     }
 }
 

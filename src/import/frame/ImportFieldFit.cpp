@@ -272,6 +272,8 @@ ImportFieldFits::ImportFieldFits(DBObj& db, const ImportForm& form, const QStrin
                                  ImportFitRoute route)
 {
     const bool textFile = route == ImportFitRoute::TextFile;
+    m_marksTakeAnyText = form.flagsTakeAnyText;
+    m_appliedFor = form.appliedForTest;
     const QStringList states = ImportStateCodeFields(form);
     if (!states.isEmpty() || !form.addressesWithoutCountry.isEmpty())
         readStates(db);
@@ -299,6 +301,15 @@ ImportFieldFits::ImportFieldFits(DBObj& db, const ImportForm& form, const QStrin
                 field.kind = name == state ? ImportFieldKind::State : ImportFieldKind::Zip;
                 field.beside = fields.indexOf(name == state ? postal : state);
             }
+        }
+        for (const ImportForm::DateAskedFor& asked : form.datesAskedFor) {
+            if (asked.field != name)
+                continue;
+            field.askedBy = fields.indexOf(asked.askedBy);
+            field.tin = fields.indexOf(form.staged.tin);
+            field.unlessTicked = asked.unlessTicked.isEmpty() ? -1 : fields.indexOf(asked.unlessTicked);
+            field.askedName = ImportBoxName(form, name);
+            field.askedHolds = QStringLiteral("a date, which ") + ImportBoxName(form, asked.askedBy) + QStringLiteral(" asks for");
         }
         field.judged = judgedKind(form, name, field.kind);
         field.staged = stagedKind(form, name);
@@ -382,12 +393,29 @@ bool ImportFieldFits::fitsBeside(const Field& field, QStringView value, const QS
     return !m_states->isCode(other) || zip.reads(text);
 }
 
+bool ImportFieldFits::wordFitsBeside(const Field& field, QStringView value, const QStringList& values) const
+{
+    if (field.askedBy < 0 || field.askedBy >= values.size() || values[field.askedBy].trimmed().isEmpty())
+        return true;
+    const QStringView text = value.trimmed();
+    if (text.isEmpty() || DateKind::holdsDigit(text))
+        return true;
+    // A row whose recipient applied for a TIN meets none of the checks that ask for a date.
+    if (field.tin >= 0 && field.tin < values.size()
+        && TinKind::appliedForText(TinKind(m_appliedFor).stored(values[field.tin].trimmed())))
+        return true;
+    const bool ticked = field.unlessTicked >= 0 && field.unlessTicked < values.size()
+                        && MarkKind(m_marksTakeAnyText).stored(values[field.unlessTicked]) == QLatin1String("X");
+    return ticked;
+}
+
 qsizetype ImportFieldFits::firstMisfit(const QStringList& values) const
 {
     for (const qsizetype k : m_judged) {
         if (k >= values.size())
             break;
-        if (!fits(k, values[k]) || !fitsBeside(m_fields[k], values[k], values))
+        if (!fits(k, values[k]) || !fitsBeside(m_fields[k], values[k], values)
+            || !wordFitsBeside(m_fields[k], values[k], values))
             return k;
     }
     return -1;
@@ -396,6 +424,9 @@ qsizetype ImportFieldFits::firstMisfit(const QStringList& values) const
 ImportMisfit ImportFieldFits::misfit(const QStringList& values, qsizetype k) const
 {
     const Field& field = m_fields[k];
+    // A word where another box asks for the date is named by the boxes as a user reads them.
+    if (tooWide(field, values[k]) == 0 && fits(k, values[k]) && !wordFitsBeside(field, values[k], values))
+        return {values[k].trimmed(), field.askedName, field.askedHolds};
     // The value as the stage keeps it: blanks cut where they are, commas out of an amount.
     QString value = field.trimmed ? values[k].trimmed() : values[k];
     if (field.commasOut)

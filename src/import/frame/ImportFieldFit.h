@@ -106,7 +106,16 @@ private:
         // The other field of an address without a country (the postal code beside its
         // state, the state beside its postal code), which says whether it is a US one.
         qsizetype beside = -1;
+        // A date another box asks for: the field of that box, and of the mark that lets a
+        // word stand in for the date all the same; what a misfit of a word says of it.
+        qsizetype askedBy = -1;
+        qsizetype unlessTicked = -1;
+        qsizetype tin = -1;   // the row's TIN: one applied for meets no check that asks
+        QString askedName;
+        QString askedHolds;
     };
+    // Whether a word in place of a date another box asks for fits beside the row's values.
+    bool wordFitsBeside(const Field& field, QStringView value, const QStringList& values) const;
     bool fitsBeside(const Field& field, QStringView value, const QStringList& values) const;
     // The width a value is too wide for (the staging field's, then the return column's),
     // or 0 when it fits both.
@@ -118,6 +127,8 @@ private:
     QList<Field> m_fields;
     QList<qsizetype> m_judged;   // the fields with a width or a kind, in order
     std::shared_ptr<StateCodeKind> m_states = std::make_shared<StateCodeKind>();   // knows no code where the file has no States table
+    bool m_marksTakeAnyText = false;
+    bool m_appliedFor = false;
 };
 
 // The most characters a staged field of the form holds: the narrowest of the field in the

@@ -150,6 +150,14 @@ inline constexpr ImportSheetLayout kImportSheetFromRow2ToTheSpareRow{2, 0, {true
 // The same, rows 1 to n + 2 passed, counted 0 to n + 1.
 inline constexpr ImportSheetLayout kImportSheetFromRow2CountedFromHeadings{2, 0, {true, 1, 1, 3, 1}};
 
+// The mark a fault of a row's own leaves in one of its columns, and the label of the
+// deletion of the rows that hold it.
+struct ImportRowMark {
+    QString code;
+    QString column;
+    QString label;
+};
+
 // What a staged row holds, for a form's own checks: field name -> text.
 using StagedValues = QHash<QString, QString>;
 
@@ -203,6 +211,14 @@ struct ImportForm {
     // Of those, the dates the form's own checks judge that may hold a word in place of a
     // date ("VARIOUS"): a value without a digit stays as it stands.
     QStringList dateWordFields;
+    // Of those, the dates another box asks for: a word stands in for one only where that
+    // box is empty, or where the mark that lets a word stand is ticked.
+    struct DateAskedFor {
+        QString field;
+        QString askedBy;
+        QString unlessTicked;   // empty: no mark lets a word stand
+    };
+    QList<DateAskedFor> datesAskedFor;
     // How the form reads its dates: in the shapes a file writes one, and where it says so
     // also from digits a date box would lay out ("02.03.2001").
     DateKind dateKind;
@@ -301,10 +317,11 @@ struct ImportForm {
     QMap<QString, QString> deleteLabels;
     // The deletion of the staged rows of the TINs with an error.
     QString tinDeleteLabel = QStringLiteral("Delete Wrong TIN");
-    // Where a row its own faults refuse leaves alone (RejectRowsByTheirFaults): the
-    // deletion of such a row, by its codes (off, or empty for the codes: "Delete Wrong
-    // Record").
-    std::function<QString(const QStringList& codes)> rowDeleteLabel;
+    // Where a row its own faults refuse leaves alone (RejectRowsByTheirFaults): the marks
+    // its faults leave in its columns, in the order the rows that hold them are deleted. A
+    // row leaves under the label of the first mark it holds, a later fault's mark in a
+    // column writing over an earlier one's; a row that holds none, "Delete Wrong Record".
+    QList<ImportRowMark> rowMarks;
     bool ownChecksEveryTin = false; // ownChecks run on "APPLIED FOR" rows too (such a row leaves alone)
     QStringList ownAccountCodes;    // with ownCodeAsAccount: only these codes show as account number (empty: any)
     // Non-empty: a TIN on two or more staged rows (one the TIN rules let through) rejects

@@ -17,3 +17,6 @@ TextKind::Rules ImportStoredTextRules(const ImportForm& form, const QString& fie
 // Whether the form's screen stores its return column `column` as a line with one trailing
 // blank.
 bool ImportColumnKeepsOneTrailingBlank(const ImportForm& form, const QString& column);
+// A staged field as a user reads it on the form's screen: "box 1b", by the box the append
+// writes it to; the field's own name where no box shows it.
+QString ImportBoxName(const ImportForm& form, const QString& field);
