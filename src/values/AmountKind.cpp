@@ -190,6 +190,12 @@ QString AmountKind::centsText(qint64 cents)
     return QString::fromLatin1(formatted, length);
 }
 
+QString AmountKind::storedFromBox(const QString& shown)
+{
+    QString stored = shown;
+    return stored.remove(u',').trimmed();
+}
+
 bool WholeNumberKind::reads(QStringView raw) const
 {
     return raw.trimmed().isEmpty() || readOf(raw, true).kind != Reading::NotNumber;

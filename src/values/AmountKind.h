@@ -49,6 +49,9 @@ public:
     static bool readsAsPlainNumber(QStringView text);
     // Whole cents as a stored amount: "-1234.50".
     static QString centsText(qint64 cents);
+    // The stored form of an amount as an amount box shows it ("1,234.50", laid out when
+    // the box was left): without its separators and the blanks around it.
+    static QString storedFromBox(const QString& shown);
 
 private:
     bool m_zeroIsEmpty;

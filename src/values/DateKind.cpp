@@ -1,5 +1,6 @@
 #include "DateKind.h"
 
+#include "DateText.h"
 #include "TinFormats.h"
 
 #include <algorithm>
@@ -88,6 +89,11 @@ QVariant DateKind::columnDate(QStringView raw)
 {
     const QDate value = date(raw);
     return value.isValid() ? QVariant(value.toString(QStringLiteral("yyyy-MM-dd"))) : QVariant();
+}
+
+std::optional<QDate> DateKind::boxDate(const QString& typed)
+{
+    return ReadDate(typed);
 }
 
 bool DateKind::holdsDigit(QStringView raw)

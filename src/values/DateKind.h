@@ -5,6 +5,8 @@
 #include <QStringView>
 #include <QVariant>
 
+#include <optional>
+
 #include "ValueKind.h"
 
 // A date, in any of the shapes a file writes one: month, day and year between two like
@@ -37,6 +39,9 @@ public:
     static QDate separatedDate(QStringView raw);
     // The date as a date column stores it ("2015-01-05"); null for a text that is no date.
     static QVariant columnDate(QStringView raw);
+    // The date a date box holds, typed month/day/year with slashes (ReadDate); none for
+    // any other text.
+    static std::optional<QDate> boxDate(const QString& typed);
     // Whether a text holds a digit: one without stands in for a date where words do.
     static bool holdsDigit(QStringView raw);
     // The number a text begins with (its leading digits after an optional sign, blanks
