@@ -1,5 +1,8 @@
 #include "ImportRecipientList.h"
 #include "PhoneKind.h"
+#include "TextKind.h"
+#include "TinKind.h"
+#include "ZipKind.h"
 #include "AmountKind.h"
 #include "ImportCheckRules.h"
 
@@ -107,14 +110,17 @@ QList<Staged> stagedRows(DBObj& db, qint64 payer, const QString& step)
 // ten digits as (ddd) ddd-dddd, any other value as the sheet writes it.
 void cleanRow(QStringList& values)
 {
-    QString tin = SlashToDash(values[Tin]);
+    // The list's TIN keeps its points; one in which no number is left once its dashes are
+    // out is applied for.
+    QString tin = TinKind().stored(values[Tin]);
     if (!AmountKind::readsAsNumber(StripDashes(tin)))
         tin = QStringLiteral("APPLIED FOR");
     values[Tin] = tin;
+    const TextKind quoted(TextKind::Rules{TextKind::Form::Quoted, false, false, false});
     for (int c : {First, Last, Name2, Address1, Address2, City, Province})
-        values[c] = QuoteForSql(values[c]);
+        values[c] = quoted.stored(values[c]);
     if (values[Zip].trimmed().size() == 4)
-        values[Zip].prepend(QLatin1Char('0'));
+        values[Zip] = ZipKind().stored(values[Zip]);
     if (!values[Phone].isEmpty())
         values[Phone] = PhoneKind().stored(values[Phone]);
 }
