@@ -113,3 +113,11 @@ void ImportDateFindingLabels(ImportForm& form, const QString& noDate, const QStr
     form.recordLabels.insert(noDate, QStringLiteral("Record No Date"));
     form.recordLabels.insert(wrongDate, QStringLiteral("Record Wrong Date"));
 }
+
+QString ImportRecordLabel(const ImportForm& form, const QString& code)
+{
+    if (const auto own = form.recordLabels.constFind(code); own != form.recordLabels.cend())
+        return *own;
+    return !form.sameNameCode.isEmpty() && code == form.sameNameCode ? QStringLiteral("Record Wrong TIN/Name")
+                                                                      : QStringLiteral("Record Wrong TIN");
+}

@@ -59,3 +59,7 @@ QStringList ImportDateCodes(const QString& text, const QString& noDate, const QS
 // Where a form's own check is a date's (ImportDateCodes with these codes), its two
 // findings are recorded under "Record No Date" and "Record Wrong Date".
 void ImportDateFindingLabels(ImportForm& form, const QString& noDate, const QString& wrongDate);
+
+// What the record of a finding is logged under: the form's own label for it; else
+// "Record Wrong TIN/Name" for its name check's and "Record Wrong TIN" for any other.
+QString ImportRecordLabel(const ImportForm& form, const QString& code);

@@ -62,11 +62,3 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
     for (const ImportCleanUpStep step : form.cleanUp.steps())
         stepFunction(step)(cleanUp);
 }
-
-QString ImportRecordLabel(const ImportForm& form, const QString& code)
-{
-    if (const auto own = form.recordLabels.constFind(code); own != form.recordLabels.cend())
-        return *own;
-    return !form.sameNameCode.isEmpty() && code == form.sameNameCode ? QStringLiteral("Record Wrong TIN/Name")
-                                                                      : QStringLiteral("Record Wrong TIN");
-}

@@ -16,7 +16,3 @@ struct ImportRun;
 // list, the rejected rows dropped and the three counts. It touches only the payer's
 // staged rows and the error-list rows this run writes. Failures are ImportFailure.
 void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixLookup& prefixes);
-
-// What the record of a finding is logged under: the form's own label for it; else
-// "Record Wrong TIN/Name" for its name check's and "Record Wrong TIN" for any other.
-QString ImportRecordLabel(const ImportForm& form, const QString& code);

@@ -1,7 +1,6 @@
 #include "ImportCleanUpListing.h"
 
 #include "ImportCheckRules.h"
-#include "ImportCleanUp.h"
 #include "ImportRun.h"
 #include "ImportStatements.h"
 
