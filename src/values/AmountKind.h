@@ -24,7 +24,7 @@ public:
 
     bool reads(QStringView raw) const override;
     QString stored(const QString& raw) const override;
-    int growth() const override { return 3; }
+    qsizetype longest(qsizetype size) const override { return size + 3; }
     QString holds() const override;
 
     // The stored form laid out in `out` straight from an ASCII text: its length, 0 for no

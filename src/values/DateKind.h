@@ -9,6 +9,8 @@
 
 #include "ValueKind.h"
 
+#include <algorithm>
+
 // A date, in any of the shapes a file writes one: month, day and year between two like
 // separators ("1/5/2015", "01-05-15"; a year of two digits 00-29 read as 20xx, 30-99 as
 // 19xx), year, month and day ("2015-01-05"), or eight digits mmddyyyy; blanks at either
@@ -24,7 +26,7 @@ public:
 
     bool reads(QStringView raw) const override;
     QString stored(const QString& raw) const override;
-    int growth() const override { return 4; }
+    qsizetype longest(qsizetype size) const override { return std::max<qsizetype>(size, 10); }
     QString holds() const override;
 
     // The date a text gives as this kind reads it; invalid for any other text.

@@ -22,7 +22,7 @@ public:
     // "X" or the empty text; the empty text for a value that is no mark value too, which
     // a route names before it stores anything.
     QString stored(const QString& raw) const override;
-    int growth() const override { return 1; }
+    qsizetype longest(qsizetype) const override { return 1; }
     QString holds() const override;
 
 private:

@@ -5,6 +5,8 @@
 
 #include "ValueKind.h"
 
+#include <algorithm>
+
 // A telephone number. A number of ten digits among the characters a number is written
 // with (blanks, dashes, points, brackets) is stored (ddd) ddd-dddd; any other value
 // ("555-1234", "X") is no number the layout could give back, and is stored as it stands
@@ -13,6 +15,6 @@ class PhoneKind : public ValueKind {
 public:
     bool reads(QStringView) const override { return true; }
     QString stored(const QString& raw) const override;
-    int growth() const override { return 4; }
+    qsizetype longest(qsizetype size) const override { return std::max<qsizetype>(size, 14); }
     QString holds() const override { return QString(); }
 };

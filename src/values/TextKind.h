@@ -25,7 +25,7 @@ public:
 
     bool reads(QStringView) const override { return true; }
     QString stored(const QString& raw) const override;
-    int growth() const override { return m_rules.oneTrailingBlank ? 1 : 0; }
+    qsizetype longest(qsizetype size) const override { return size + (m_rules.oneTrailingBlank ? 1 : 0); }
     QString holds() const override { return QString(); }
 
     const Rules& rules() const { return m_rules; }

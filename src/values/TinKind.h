@@ -5,6 +5,8 @@
 
 #include "ValueKind.h"
 
+#include <algorithm>
+
 class EinPrefixLookup;
 
 // A TIN as a file gives one. It is in a shape a file gives a TIN in when it is nine digits
@@ -23,7 +25,7 @@ public:
 
     bool reads(QStringView raw) const override;
     QString stored(const QString& raw) const override;
-    int growth() const override { return 10; }
+    qsizetype longest(qsizetype size) const override { return std::max<qsizetype>(size, 11); }
     QString holds() const override;
 
     // Whether a text is in a shape a file gives a TIN in.
@@ -65,7 +67,7 @@ class SsnKind : public ValueKind {
 public:
     bool reads(QStringView raw) const override;
     QString stored(const QString& raw) const override;
-    int growth() const override { return 2; }
+    qsizetype longest(qsizetype size) const override { return std::max<qsizetype>(size, 11); }
     QString holds() const override;
 };
 
@@ -75,6 +77,6 @@ class EinKind : public ValueKind {
 public:
     bool reads(QStringView raw) const override;
     QString stored(const QString& raw) const override;
-    int growth() const override { return 1; }
+    qsizetype longest(qsizetype size) const override { return std::max<qsizetype>(size, 10); }
     QString holds() const override;
 };

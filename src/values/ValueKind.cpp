@@ -4,7 +4,7 @@ ValueFit ValueKind::judge(const QString& raw, int width) const
 {
     if (!reads(raw))
         return ValueFit::NotOfKind;
-    if (width <= 0 || raw.size() + growth() <= width)
+    if (width <= 0 || longest(raw.size()) <= width)
         return ValueFit::Fits;
     return StoredCharacters(stored(raw)) > width ? ValueFit::TooWide : ValueFit::Fits;
 }

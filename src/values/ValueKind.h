@@ -28,9 +28,10 @@ public:
     // The stored form of a raw value; a value that is none of the kind comes back as it
     // stands.
     virtual QString stored(const QString& raw) const = 0;
-    // At most how many characters the stored form has more than the raw value ("5" is
-    // stored "5.00"): a raw value that short fits its column without its stored form made.
-    virtual int growth() const { return 0; }
+    // The most characters the stored form of a raw value of `size` characters has ("5" is
+    // stored "5.00"): a raw value whose longest stored form fits its column fits it without
+    // its stored form made.
+    virtual qsizetype longest(qsizetype size) const { return size; }
     // What a column of the kind holds, as a note that names a value names it ("an
     // amount"); empty for free text.
     virtual QString holds() const = 0;

@@ -339,10 +339,13 @@ void ImportFieldFits::readStates(DBObj& db)
 
 int ImportFieldFits::tooWide(const Field& field, QStringView value) const
 {
-    // A value as short as the narrower width less what its stored forms add fits both.
-    const int growth = std::max(field.staged ? field.staged->growth() : 0, field.stored ? field.stored->growth() : 0);
+    // A value whose longest stored forms fit the narrower width fits both.
+    const auto longest = [](const std::shared_ptr<const ValueKind>& kind, qsizetype size) {
+        return kind ? kind->longest(size) : size;
+    };
     const int narrowest = narrower(field.width, field.storedWidth);
-    if (narrowest <= 0 || value.size() + growth <= narrowest)
+    if (narrowest <= 0
+        || std::max(longest(field.staged, value.size()), longest(field.stored, value.size())) <= narrowest)
         return 0;
     QStringView kept = field.trimmed ? value.trimmed() : value;
     QString withoutCommas;
@@ -354,7 +357,7 @@ int ImportFieldFits::tooWide(const Field& field, QStringView value) const
     // blanks and separators, a date laid out, a text in capitals, a line with its trailing
     // blank.
     const auto tooWideFor = [&](const std::shared_ptr<const ValueKind>& kind, int width) {
-        if (width <= 0 || kept.size() + (kind ? kind->growth() : 0) <= width)
+        if (width <= 0 || longest(kind, kept.size()) <= width)
             return false;
         return StoredCharacters(kind ? kind->stored(kept.toString()) : kept.toString()) > width;
     };
