@@ -5,11 +5,10 @@
 #include <QStringView>
 #include <QVariant>
 
+#include <algorithm>
 #include <optional>
 
 #include "ValueKind.h"
-
-#include <algorithm>
 
 // A date, in any of the shapes a file writes one: month, day and year between two like
 // separators ("1/5/2015", "01-05-15"; a year of two digits 00-29 read as 20xx, 30-99 as

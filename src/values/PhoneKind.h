@@ -3,9 +3,9 @@
 #include <QString>
 #include <QStringView>
 
-#include "ValueKind.h"
-
 #include <algorithm>
+
+#include "ValueKind.h"
 
 // A telephone number. A number of ten digits among the characters a number is written
 // with (blanks, dashes, points, brackets) is stored (ddd) ddd-dddd; any other value

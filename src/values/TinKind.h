@@ -3,9 +3,9 @@
 #include <QString>
 #include <QStringView>
 
-#include "ValueKind.h"
-
 #include <algorithm>
+
+#include "ValueKind.h"
 
 class EinPrefixLookup;
 

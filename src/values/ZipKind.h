@@ -3,9 +3,9 @@
 #include <QString>
 #include <QStringView>
 
-#include "ValueKind.h"
-
 #include <algorithm>
+
+#include "ValueKind.h"
 
 // A ZIP code: five digits, or nine with or without a dash or a blank after the fifth, or
 // four (the leading zero a spreadsheet dropped); blanks at either end aside. It is stored

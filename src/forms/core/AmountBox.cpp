@@ -1,7 +1,6 @@
 #include "AmountBox.h"
 
 #include "AmountKind.h"
-
 #include "AppInfo.h"
 #include "Cents.h"
 #include "TextHelpers.h"

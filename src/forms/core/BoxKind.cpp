@@ -1,10 +1,9 @@
 #include "BoxKind.h"
 
-#include "TextKind.h"
-
 #include "AmountBox.h"
 #include "DateText.h"
 #include "TextHelpers.h"
+#include "TextKind.h"
 #include "TinFormats.h"
 
 namespace {

@@ -1,12 +1,12 @@
 #include "ReturnStatements.h"
 
 #include "AmountBox.h"
-#include "DBObj.h"
 #include "DateKind.h"
-#include "TextKind.h"
+#include "DBObj.h"
 #include "ReturnForm.h"
 #include "ReturnValues.h"
 #include "TextHelpers.h"
+#include "TextKind.h"
 
 bool RunStatement(DBObj& db, const BoundStatement& statement)
 {

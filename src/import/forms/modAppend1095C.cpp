@@ -1,7 +1,5 @@
 #include "modAppend1095C.h"
-#include "AmountKind.h"
 
-#include "ImportCheckRules.h"
 #include "ImportCleanUp.h"
 #include "ImportErrorCodes1095.h"
 #include "ImportErrorPass.h"
@@ -10,6 +8,7 @@
 #include "ImportStatements.h"
 #include "modCheck1095C.h"
 
+#include "AmountKind.h"
 #include "TinFormats.h"
 #include "TinKind.h"
 

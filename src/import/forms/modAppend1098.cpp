@@ -1,6 +1,5 @@
 #include "modAppend1098.h"
 
-#include "ImportCheckRules.h"
 #include "ImportCleanUp.h"
 #include "ImportFrame.h"
 #include "ImportRecipientFacts.h"

@@ -1,7 +1,5 @@
 #include "modAppend1099B.h"
 
-#include "DateKind.h"
-#include "ImportCheckRules.h"
 #include "ImportCleanUp.h"
 #include "ImportFrame.h"
 #include "ImportRecipientFacts.h"
@@ -9,6 +7,8 @@
 #include "ImportReturns.h"
 #include "ImportRun.h"
 #include "ImportStatements.h"
+
+#include "DateKind.h"
 #include "ReturnChecks.h"
 
 namespace {

@@ -1,12 +1,12 @@
 #include "modAppend1099G.h"
 
-#include "DateKind.h"
-#include "ImportCheckRules.h"
 #include "ImportCleanUp.h"
 #include "ImportFrame.h"
 #include "ImportRecipientFacts.h"
 #include "ImportRecipients.h"
 #include "ImportReturns.h"
+
+#include "DateKind.h"
 #include "ReturnChecks.h"
 
 namespace {

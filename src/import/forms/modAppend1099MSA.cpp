@@ -1,6 +1,5 @@
 #include "modAppend1099MSA.h"
 
-#include "ImportCheckRules.h"
 #include "ImportCleanUp.h"
 #include "ImportFrame.h"
 #include "ImportRecipientFacts.h"

@@ -1,11 +1,11 @@
 #include "modAppend3922.h"
 
+#include "ImportCheckRules.h"
 #include "ImportCleanUp.h"
 #include "ImportFrame.h"
 #include "ImportRecipientFacts.h"
 #include "ImportRecipients.h"
 #include "ImportReturns.h"
-#include "ImportCheckRules.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include "modAppendW2.h"
 
-#include "ImportCheckRules.h"
 #include "ImportCleanUp.h"
 #include "ImportFrame.h"
 #include "ImportRecipientFacts.h"
@@ -9,13 +8,13 @@
 #include "ImportRun.h"
 #include "ImportStatements.h"
 
-#include "DBObj.h"
 #include "DbError.h"
+#include "DBObj.h"
+#include "mod1096.h"
 #include "SqlStatement.h"
 #include "TextHelpers.h"
 #include "TinFormats.h"
 #include "W2Facts.h"
-#include "mod1096.h"
 
 #include <QHash>
 

@@ -8,14 +8,14 @@
 
 #include "AmountKind.h"
 #include "AmountMessages.h"
-#include "DBObj.h"
 #include "DbError.h"
+#include "DBObj.h"
 #include "SchemaRegistry.h"
 #include "SqlStatement.h"
 
-#include <sqlite3.h>
-
 #include <algorithm>
+
+#include <sqlite3.h>
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "ImportStatements.h"
 #include "ImportStoredForms.h"
 
-#include "DBObj.h"
 #include "DbError.h"
+#include "DBObj.h"
 #include "SqlStatement.h"
 #include "TinKind.h"
 

@@ -5,8 +5,8 @@
 #include "ImportStatements.h"
 
 #include "AmountMessages.h"
-#include "DBObj.h"
 #include "DbError.h"
+#include "DBObj.h"
 #include "SqlStatement.h"
 
 #include <optional>

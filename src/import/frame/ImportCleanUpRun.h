@@ -8,6 +8,7 @@
 #include <QVariantList>
 
 #include "ImportForm.h"
+
 #include "TinFormats.h"
 
 class DBObj;

@@ -2,8 +2,8 @@
 
 #include "ImportStatements.h"
 
-#include "DBObj.h"
 #include "DbError.h"
+#include "DBObj.h"
 #include "SqlStatement.h"
 
 #include <QStringList>

@@ -3,20 +3,19 @@
 #include "ImportForm.h"
 #include "ImportStoredTexts.h"
 
+#include "AmountKind.h"
 #include "BoxTable.h"
 #include "ControlCharacters.h"
-#include "DBObj.h"
+#include "DateKind.h"
 #include "DbError.h"
+#include "DBObj.h"
+#include "MarkKind.h"
+#include "PhoneKind.h"
 #include "ReturnForm.h"
 #include "ReturnForms.h"
 #include "SchemaRegistry.h"
 #include "SqlStatement.h"
 #include "TextHelpers.h"
-
-#include "AmountKind.h"
-#include "DateKind.h"
-#include "MarkKind.h"
-#include "PhoneKind.h"
 #include "TextKind.h"
 #include "TinKind.h"
 #include "ZipKind.h"
@@ -207,6 +206,12 @@ ImportFieldKind kindOf(const ImportForm& form, const QString& name, bool textFil
     return ImportFieldKind::Text;
 }
 
+// How the form reads the date of `field`.
+std::shared_ptr<const ValueKind> dateKindOf(const ImportForm& form, const QString& field)
+{
+    return std::make_shared<DateKind>(form.dateWordFields.contains(field), form.dateKind.fromDigits());
+}
+
 // The kind that gives the form of a field the staging table holds: the stage and the
 // clean-up lay out amounts, dates, the TIN and the telephone; a text is staged as kept, its
 // capitals the same length.
@@ -217,7 +222,7 @@ std::shared_ptr<const ValueKind> stagedKind(const ImportForm& form, const QStrin
     if (form.wholeNumberFields.contains(name))
         return std::make_shared<WholeNumberKind>();
     if (form.dateFields.contains(name))
-        return std::make_shared<DateKind>(form.dateWordFields.contains(name), form.dateKind.fromDigits());
+        return dateKindOf(form, name);
     if (name == form.staged.tin)
         return form.cleanUp.has(ImportCleanUpStep::LayOutEverySsn) ? std::shared_ptr<const ValueKind>(std::make_shared<SsnKind>())
                                                                   : std::make_shared<TinKind>(form.appliedForTest);
@@ -226,21 +231,13 @@ std::shared_ptr<const ValueKind> stagedKind(const ImportForm& form, const QStrin
     return nullptr;
 }
 
-// The kind that gives a field's stored form in its return columns; none for a field stored
-// as the stage keeps it.
+// The kind that gives a field's stored form in its return columns: its staged form's, the
+// ZIP with its leading zero, a text in capitals or with its trailing blank; none for a
+// field stored as the stage keeps it.
 std::shared_ptr<const ValueKind> storedKind(const ImportForm& form, const QString& name)
 {
-    if (form.amountFields.contains(name))
-        return std::make_shared<AmountKind>();
-    if (form.wholeNumberFields.contains(name))
-        return std::make_shared<WholeNumberKind>();
-    if (form.dateFields.contains(name))
-        return std::make_shared<DateKind>(form.dateWordFields.contains(name), form.dateKind.fromDigits());
-    if (name == form.staged.tin)
-        return form.cleanUp.has(ImportCleanUpStep::LayOutEverySsn) ? std::shared_ptr<const ValueKind>(std::make_shared<SsnKind>())
-                                                                  : std::make_shared<TinKind>(form.appliedForTest);
-    if (!form.staged.phone.isEmpty() && name == form.staged.phone)
-        return std::make_shared<PhoneKind>();
+    if (std::shared_ptr<const ValueKind> staged = stagedKind(form, name))
+        return staged;
     if (name == form.staged.zip)
         return std::make_shared<ZipKind>();
     const TextKind::Rules rules = ImportStoredTextRules(form, name);
@@ -258,8 +255,7 @@ std::shared_ptr<const ValueKind> ImportFieldFits::judgedKind(const ImportForm& f
     case ImportFieldKind::Text: break;
     case ImportFieldKind::Amount: return std::make_shared<AmountKind>();
     case ImportFieldKind::WholeNumber: return std::make_shared<WholeNumberKind>();
-    case ImportFieldKind::Date:
-        return std::make_shared<DateKind>(form.dateWordFields.contains(field), form.dateKind.fromDigits());
+    case ImportFieldKind::Date: return dateKindOf(form, field);
     case ImportFieldKind::Mark: return std::make_shared<MarkKind>(form.flagsTakeAnyText);
     case ImportFieldKind::Tin: return std::make_shared<TinKind>(form.appliedForTest && field == form.staged.tin);
     case ImportFieldKind::State: return m_states;

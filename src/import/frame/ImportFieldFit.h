@@ -6,10 +6,10 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <memory>
+
 #include "StateCodeKind.h"
 #include "ValueKind.h"
-
-#include <memory>
 
 class DBObj;
 struct ImportForm;

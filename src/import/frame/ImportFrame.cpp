@@ -1,7 +1,6 @@
 #include "ImportFrame.h"
-#include "ImportCaptions.h"
-#include "ImportStoredForms.h"
 
+#include "ImportCaptions.h"
 #include "ImportCleanUp.h"
 #include "ImportCountries.h"
 #include "ImportFieldFit.h"
@@ -10,10 +9,11 @@
 #include "ImportReturns.h"
 #include "ImportRun.h"
 #include "ImportStatements.h"
+#include "ImportStoredForms.h"
 #include "ImportTotals.h"
 
-#include "DBObj.h"
 #include "DbError.h"
+#include "DBObj.h"
 #include "SqlStatement.h"
 #include "TextHelpers.h"
 #include "Transaction.h"
@@ -23,7 +23,6 @@
 #include <QSet>
 
 #include <algorithm>
-
 #include <optional>
 
 namespace {

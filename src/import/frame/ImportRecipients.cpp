@@ -1,5 +1,4 @@
 #include "ImportRecipients.h"
-#include "TextKind.h"
 
 #include "ImportForm.h"
 #include "ImportRecipientFacts.h"
@@ -7,10 +6,11 @@
 #include "ImportRun.h"
 #include "ImportStatements.h"
 
-#include "DBObj.h"
 #include "DbError.h"
+#include "DBObj.h"
 #include "SqlStatement.h"
 #include "TextHelpers.h"
+#include "TextKind.h"
 #include "UnitedStates.h"
 
 #include <QByteArrayView>

@@ -1,29 +1,27 @@
 #include "ImportReturns.h"
-#include "TextKind.h"
 
 #include "ImportCaptions.h"
-#include "ImportForm.h"
 #include "ImportCountries.h"
+#include "ImportForm.h"
+#include "ImportPlaceholders.h"
 #include "ImportRecipientFacts.h"
 #include "ImportRecipients.h"
 #include "ImportRun.h"
 #include "ImportStatements.h"
 #include "ImportStoredTexts.h"
-#include "ImportPlaceholders.h"
-
-#include "DBObj.h"
-#include "DbError.h"
-#include "SqlStatement.h"
-#include "TextHelpers.h"
-#include "TinFormats.h"
 
 #include "DateKind.h"
+#include "DbError.h"
+#include "DBObj.h"
+#include "SqlStatement.h"
+#include "TextHelpers.h"
+#include "TextKind.h"
+#include "TinFormats.h"
 
 #include <QHash>
 
 #include <algorithm>
 #include <iterator>
-
 #include <optional>
 
 #include <sqlite3.h>

@@ -6,8 +6,8 @@
 #include "ImportStatements.h"
 
 #include "ControlCharacters.h"
-#include "DBObj.h"
 #include "DbError.h"
+#include "DBObj.h"
 #include "RecipientSaveChecks.h"
 #include "SqlStatement.h"
 

@@ -6,9 +6,9 @@
 #include "DBObj.h"
 #include "TextKind.h"
 
-#include <sqlite3.h>
-
 #include <optional>
+
+#include <sqlite3.h>
 
 namespace {
 

@@ -1,5 +1,4 @@
 #include "TextImport.h"
-#include "ImportStoredForms.h"
 
 #include "ImportCleanUp.h"
 #include "ImportFieldFit.h"
@@ -7,12 +6,12 @@
 #include "ImportRowsTakenOut.h"
 #include "ImportRun.h"
 #include "ImportStatements.h"
+#include "ImportStoredForms.h"
 
 #include "DbError.h"
-#include "Transaction.h"
-
 #include "SchemaRegistry.h"
 #include "TextHelpers.h"
+#include "Transaction.h"
 
 #include <QHash>
 #include <QSet>

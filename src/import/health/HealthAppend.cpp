@@ -1,16 +1,15 @@
 #include "HealthImport.h"
-#include "TextKind.h"
-
 #include "ImportRecipientFacts.h"
 #include "ImportRecipients.h"
 #include "ImportReturns.h"
 #include "ImportRun.h"
 #include "ImportStatements.h"
 
-#include "DBObj.h"
 #include "DbError.h"
+#include "DBObj.h"
 #include "SqlStatement.h"
 #include "TextHelpers.h"
+#include "TextKind.h"
 #include "UnitedStates.h"
 
 #include <QHash>

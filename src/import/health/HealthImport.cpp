@@ -1,25 +1,25 @@
 #include "HealthImport.h"
-#include "TextKind.h"
-#include "DateKind.h"
-#include "TinKind.h"
-#include "ImportStoredForms.h"
 
 #include "ImportCaptions.h"
 #include "ImportCleanUp.h"
+#include "ImportCountries.h"
 #include "ImportFieldFit.h"
 #include "ImportForm.h"
-#include "ImportCountries.h"
 #include "ImportFrame.h"
 #include "ImportRecipients.h"
 #include "ImportRowsTakenOut.h"
 #include "ImportRun.h"
 #include "ImportStatements.h"
+#include "ImportStoredForms.h"
 
-#include "DBObj.h"
+#include "DateKind.h"
 #include "DbError.h"
+#include "DBObj.h"
 #include "SqlStatement.h"
 #include "TextHelpers.h"
+#include "TextKind.h"
 #include "TinFormats.h"
+#include "TinKind.h"
 
 #include <sqlite3.h>
 

@@ -1,5 +1,4 @@
 #include "modCheck1095B.h"
-#include "AmountKind.h"
 
 #include "HealthImport.h"
 #include "ImportCleanUp.h"
@@ -8,9 +7,10 @@
 #include "ImportRun.h"
 #include "ImportStatements.h"
 
-#include "DBObj.h"
+#include "AmountKind.h"
 #include "DateText.h"
 #include "DbError.h"
+#include "DBObj.h"
 #include "SqlStatement.h"
 
 QList<QPair<QString, QString>> CoveredLineCodes(const QString& name, const QString& ssn, const QString& dob)

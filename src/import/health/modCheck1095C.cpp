@@ -1,5 +1,4 @@
 #include "modCheck1095C.h"
-#include "AmountKind.h"
 
 #include "HealthImport.h"
 #include "ImportCleanUp.h"
@@ -8,8 +7,9 @@
 #include "ImportRun.h"
 #include "ImportStatements.h"
 #include "modCheck1095B.h"
-#include "SqlFunctions.h"
 
+#include "AmountKind.h"
+#include "SqlFunctions.h"
 #include "TinFormats.h"
 
 #include <QList>

@@ -1,15 +1,10 @@
 #include "ImportRecipientList.h"
-#include "PhoneKind.h"
-#include "TextKind.h"
-#include "TinKind.h"
-#include "ZipKind.h"
-#include "AmountKind.h"
-#include "ImportCheckRules.h"
 
 #include "ImportCaptions.h"
+#include "ImportCheckRules.h"
 #include "ImportCleanUp.h"
-#include "ImportFieldFit.h"
 #include "ImportCountries.h"
+#include "ImportFieldFit.h"
 #include "ImportFrame.h"
 #include "ImportRecipientFacts.h"
 #include "ImportRecipients.h"
@@ -17,21 +12,26 @@
 #include "ImportRun.h"
 #include "ImportStatements.h"
 
+#include "AmountKind.h"
 #include "BoxTable.h"
-#include "DBObj.h"
 #include "DbError.h"
+#include "DBObj.h"
+#include "PhoneKind.h"
 #include "SqlStatement.h"
 #include "TextHelpers.h"
+#include "TextKind.h"
 #include "TinFormats.h"
+#include "TinKind.h"
 #include "Transaction.h"
 #include "UnitedStates.h"
+#include "ZipKind.h"
 
 #include <QHash>
 #include <QSet>
 
-#include <sqlite3.h>
-
 #include <algorithm>
+
+#include <sqlite3.h>
 
 namespace {
 
