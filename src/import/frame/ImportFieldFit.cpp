@@ -146,6 +146,7 @@ ImportFieldFits::ImportFieldFits(const QStringList& fields, const QList<int>& wi
         Field field;
         field.name = fields[k];
         field.width = widths.value(k);
+        field.alwaysFits = alwaysFitting(field);
         if (field.width > 0)
             m_judged.append(k);
         m_fields.append(field);
@@ -162,6 +163,7 @@ ImportFieldFits::ImportFieldFits(DBObj& db, const QStringList& fields, const QLi
         Field field;
         field.name = fields[k];
         field.width = widths.value(k);
+        field.alwaysFits = alwaysFitting(field);
         field.trimmed = true;
         if (states.contains(field.name)) {
             field.kind = ImportFieldKind::State;
@@ -313,6 +315,7 @@ ImportFieldFits::ImportFieldFits(DBObj& db, const ImportForm& form, const QStrin
         // A mark is read whole ("TRUE"), and staged in its stored form.
         if (field.kind == ImportFieldKind::Mark)
             field.width = field.storedWidth = 0;
+        field.alwaysFits = alwaysFitting(field);
         if (field.width > 0 || field.storedWidth > 0 || field.kind != ImportFieldKind::Text)
             m_judged.append(k);
         m_fields.append(field);
@@ -333,16 +336,29 @@ void ImportFieldFits::readStates(DBObj& db)
     *m_states = StateCodeKind(codes);
 }
 
-int ImportFieldFits::tooWide(const Field& field, QStringView value) const
+qsizetype ImportFieldFits::alwaysFitting(const Field& field)
 {
-    // A value whose longest stored forms fit the narrower width fits both.
+    const int narrowest = narrower(field.width, field.storedWidth);
+    if (narrowest <= 0)
+        return -1;
+    // The longest stored forms grow with the value: the longest value that fits is found
+    // from the narrower width down.
     const auto longest = [](const std::shared_ptr<const ValueKind>& kind, qsizetype size) {
         return kind ? kind->longest(size) : size;
     };
-    const int narrowest = narrower(field.width, field.storedWidth);
-    if (narrowest <= 0
-        || std::max(longest(field.staged, value.size()), longest(field.stored, value.size())) <= narrowest)
+    qsizetype size = narrowest;
+    while (size > 0 && std::max(longest(field.staged, size), longest(field.stored, size)) > narrowest)
+        --size;
+    return size;
+}
+
+int ImportFieldFits::tooWide(const Field& field, QStringView value) const
+{
+    if (field.alwaysFits < 0 || value.size() <= field.alwaysFits)
         return 0;
+    const auto longest = [](const std::shared_ptr<const ValueKind>& kind, qsizetype size) {
+        return kind ? kind->longest(size) : size;
+    };
     QStringView kept = field.trimmed ? value.trimmed() : value;
     QString withoutCommas;
     if (field.commasOut && kept.contains(u',')) {
@@ -364,10 +380,13 @@ int ImportFieldFits::tooWide(const Field& field, QStringView value) const
 
 bool ImportFieldFits::fits(qsizetype k, QStringView value) const
 {
-    if (k < 0 || k >= m_fields.size())
-        return true;
-    const Field& field = m_fields[k];
-    if (tooWide(field, value) > 0)
+    return k < 0 || k >= m_fields.size() || fitsField(m_fields[k], value);
+}
+
+bool ImportFieldFits::fitsField(const Field& field, QStringView value) const
+{
+    // Most values of a large import are short enough for their field whatever they hold.
+    if (field.alwaysFits >= 0 && value.size() > field.alwaysFits && tooWide(field, value) > 0)
         return false;
     // A field of an address without a country is judged beside the other (fitsBeside):
     // a foreign address's province may be two letters too ("ON" beside "K1A 0B1").
@@ -413,8 +432,9 @@ qsizetype ImportFieldFits::firstMisfit(const QStringList& values) const
     for (const qsizetype k : m_judged) {
         if (k >= values.size())
             break;
-        if (!fits(k, values[k]) || !fitsBeside(m_fields[k], values[k], values)
-            || !wordFitsBeside(m_fields[k], values[k], values))
+        const Field& field = m_fields[k];
+        if (!fitsField(field, values[k]) || (field.beside >= 0 && !fitsBeside(field, values[k], values))
+            || (field.askedBy >= 0 && !wordFitsBeside(field, values[k], values)))
             return k;
     }
     return -1;

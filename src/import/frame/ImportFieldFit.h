@@ -103,6 +103,9 @@ private:
         std::shared_ptr<const ValueKind> judged;
         std::shared_ptr<const ValueKind> staged;
         std::shared_ptr<const ValueKind> stored;
+        // The longest value whose stored forms fit both widths whatever it holds (-1: any
+        // length), judged without a stored form made.
+        qsizetype alwaysFits = -1;
         // The other field of an address without a country (the postal code beside its
         // state, the state beside its postal code), which says whether it is a US one.
         qsizetype beside = -1;
@@ -114,8 +117,11 @@ private:
         QString askedName;
         QString askedHolds;
     };
+    // The longest value of a field that fits it whatever it holds (-1: any length).
+    static qsizetype alwaysFitting(const Field& field);
     // Whether a word in place of a date another box asks for fits beside the row's values.
     bool wordFitsBeside(const Field& field, QStringView value, const QStringList& values) const;
+    bool fitsField(const Field& field, QStringView value) const;
     bool fitsBeside(const Field& field, QStringView value, const QStringList& values) const;
     // The width a value is too wide for (the staging field's, then the return column's),
     // or 0 when it fits both.
