@@ -346,8 +346,8 @@ TEST_F(ImportFieldFitTest, EveryFreeTextOfEveryFormIsStoredWholeOrNamedOnEveryRo
     EXPECT_GT(tried, 500);
 }
 
-// On every form, both routes, each mark of the form takes each value as its rule reads
-// it, judged whole before anything cuts it: where only a T ticks the mark, T and TRUE
+// On every form, on the three routes, each mark of the form takes each value as its rule
+// reads it, judged whole before anything cuts it: where only a T ticks the mark, T and TRUE
 // tick it, F, FALSE and a blank leave it empty, and any other value ("X", "Y") names its
 // row or line and the mark and refuses the return; where any text ticks the mark, FALSE
 // and a blank leave it empty and every other value ticks it. A ticked mark is stored "X".
@@ -379,10 +379,10 @@ TEST_F(ImportFieldFitTest, EveryMarkOfEveryFormTakesEachValueAsItsRuleReadsIt)
             }
         }
         const QString tinField = (form->errorListFields ? *form->errorListFields : form->staged).tin;
-        for (const bool sheet : {true, false}) {
-            SCOPED_TRACE(form->formCode.toStdString() + (sheet ? ", workbook" : ", text file"));
+        for (const Route route : kRoutes) {
+            SCOPED_TRACE(form->formCode.toStdString() + ", " + routeName(route));
             clearPayer(*form);
-            const ImportRun run = sheet ? importSheet(*form, records) : importText(*form, records);
+            const ImportRun run = importBy(route, *form, records);
             QStringList refusals;
             qint64 kept = 0;
             for (qsizetype i = 0; i < records.size(); ++i) {
@@ -394,10 +394,8 @@ TEST_F(ImportFieldFitTest, EveryMarkOfEveryFormTakesEachValueAsItsRuleReadsIt)
                              .arg(returnColumnOf(*form, mark), form->returnTable(), tinColumnOf(*form)),
                          {tin});
                 if (reads == Reads::Refused) {
-                    refusals.append(QStringLiteral("%1 %2: '%3' does not fit %4 (T, F, TRUE or FALSE)")
-                                        .arg(sheet ? "Row" : "Line")
-                                        .arg(sheet ? form->firstDataRow + i : i + 1)
-                                        .arg(value, mark));
+                    refusals.append(QStringLiteral("%1: '%2' does not fit %3 (T, F, TRUE or FALSE)")
+                                        .arg(placeOf(route, *form, i), value, mark));
                     EXPECT_TRUE(stored.isEmpty()) << mark.toStdString() << " = " << value.toStdString();
                     continue;
                 }
@@ -414,7 +412,7 @@ TEST_F(ImportFieldFitTest, EveryMarkOfEveryFormTakesEachValueAsItsRuleReadsIt)
     EXPECT_EQ(withMarks, 22);
 }
 
-// On every form, both routes, each date the returns keep as text is stored as the
+// On every form, on the three routes, each date the returns keep as text is stored as the
 // screens' date boxes hold one, mm/dd/yyyy, however the file writes it: a sheet's date
 // cell as it shows it, or a text in any of the ways a spreadsheet saves a date.
 TEST_F(ImportFieldFitTest, EveryDateOfEveryFormIsStoredAsTheScreensHoldOne)
@@ -445,11 +443,12 @@ TEST_F(ImportFieldFitTest, EveryDateOfEveryFormIsStoredAsTheScreensHoldOne)
             return plainCell(*form, field, value);
         };
         const QString tinField = (form->errorListFields ? *form->errorListFields : form->staged).tin;
-        for (const bool sheet : {true, false}) {
-            SCOPED_TRACE(form->formCode.toStdString() + (sheet ? ", workbook" : ", text file"));
+        for (const Route route : kRoutes) {
+            SCOPED_TRACE(form->formCode.toStdString() + ", " + routeName(route));
+            const bool sheet = route == Route::Workbook;
             clearPayer(*form);
             QList<QMap<QString, QString>> given = records;
-            if (!sheet) {   // a text file holds no date cell: the CSV a spreadsheet saves writes it m/d/yyyy
+            if (!sheet) {   // a text file holds no date cell: the text a spreadsheet saves writes it m/d/yyyy
                 for (QMap<QString, QString>& record : given) {
                     for (auto it = record.begin(); it != record.end(); ++it) {
                         if (it.value() == QLatin1String("cell"))
@@ -457,7 +456,7 @@ TEST_F(ImportFieldFitTest, EveryDateOfEveryFormIsStoredAsTheScreensHoldOne)
                     }
                 }
             }
-            const ImportRun run = sheet ? importSheet(*form, given, typed) : importText(*form, given);
+            const ImportRun run = sheet ? importSheet(*form, given, typed) : importBy(route, *form, given);
             EXPECT_EQ(notes(), QStringList());
             EXPECT_EQ(run.total, records.size());
             for (qsizetype i = 0; i < records.size(); ++i) {

@@ -12,6 +12,7 @@
 #include "TextHelpers.h"
 #include "TextKind.h"
 #include "UnitedStates.h"
+#include "ZipKind.h"
 
 #include <QByteArrayView>
 #include <QHash>
@@ -251,10 +252,7 @@ ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const Impor
                 const QString suffix = ImportColumnText(read.handle(), 7);
                 keep(7, form.stripsSpecialChars ? StripSpecialChars(suffix).trimmed() : suffix);
                 keep(8, TextKind::upper(ImportColumnText(read.handle(), 8)));
-                QString zip = ImportColumnText(read.handle(), 9).trimmed();
-                if (zip.size() == 4)
-                    zip.prepend(QLatin1Char('0'));
-                keep(9, zip);
+                keep(9, ZipKind().stored(ImportColumnText(read.handle(), 9)));
                 if (changed) {
                     values.append(read.Column(0));
                     changes.append({values});

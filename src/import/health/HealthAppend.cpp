@@ -10,6 +10,7 @@
 #include "SqlStatement.h"
 #include "TextHelpers.h"
 #include "TextKind.h"
+#include "ZipKind.h"
 #include "UnitedStates.h"
 
 #include <QHash>
@@ -41,9 +42,7 @@ void normalise(QStringList& row)
         row[field] = cleanName(row[field]);
     row[Suffix] = StripSpecialChars(row[Suffix]).trimmed();
     row[State] = TextKind::upper(row[State]);
-    row[Zip] = row[Zip].trimmed();
-    if (row[Zip].size() == 4)
-        row[Zip].prepend(QLatin1Char('0'));
+    row[Zip] = ZipKind().stored(row[Zip]);
 }
 
 QString key(std::initializer_list<QString> parts)
