@@ -82,24 +82,16 @@ QString dateRule(const QString& text)
     return DateKind().stored(text);
 }
 
-// The stored form of a mark, then whether any text ticks it. A null stays null.
-void storedMark(sqlite3_context* context, int, sqlite3_value** arguments)
+// The stored form by a kind the second argument switches: whether any text ticks a mark,
+// whether a TIN may be applied for. A null stays null.
+template <typename Kind>
+void storedBySwitch(sqlite3_context* context, int, sqlite3_value** arguments)
 {
     const std::optional<QString> text = argumentText(arguments[0]);
     if (!text)
         sqlite3_result_null(context);
     else
-        resultText(context, MarkKind(sqlite3_value_int(arguments[1]) != 0).stored(*text));
-}
-
-// The stored form of a TIN, then whether it may be applied for. A null stays null.
-void storedTin(sqlite3_context* context, int, sqlite3_value** arguments)
-{
-    const std::optional<QString> text = argumentText(arguments[0]);
-    if (!text)
-        sqlite3_result_null(context);
-    else
-        resultText(context, TinKind(sqlite3_value_int(arguments[1]) != 0).stored(*text));
+        resultText(context, Kind(sqlite3_value_int(arguments[1]) != 0).stored(*text));
 }
 
 } // namespace
@@ -114,11 +106,11 @@ bool RegisterImportFormFunctions(DBObj& db)
     static const Function functions[] = {
         {"tallyform_import_amount", 1, storedAmount},
         {"tallyform_import_whole", 1, storedForm<wholeRule>},
-        {"tallyform_import_mark", 2, storedMark},
+        {"tallyform_import_mark", 2, storedBySwitch<MarkKind>},
         {"tallyform_import_upper", 1, storedForm<upperRule>},
         {"tallyform_import_phone", 1, storedForm<phoneRule>},
         {"tallyform_import_date", 1, storedForm<dateRule>},
-        {"tallyform_import_tin", 2, storedTin},
+        {"tallyform_import_tin", 2, storedBySwitch<TinKind>},
     };
     bool all = true;
     for (const Function& function : functions)
