@@ -203,7 +203,6 @@ private:
     bool bPayerChanged = false;
     QString sOrigOfficeCode;
     int m_blinkTicks = 0;
-    bool m_blinkState = false;
     bool m_activated = false;
     bool m_deactivated = false;
     bool m_closingByCode = false;

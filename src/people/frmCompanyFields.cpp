@@ -412,7 +412,7 @@ void frmCompany::stopBlink()
 
 void frmCompany::Timer1_Timer()
 {
-    switch (ScreenWidgets::NextBlinkStep(m_blinkTicks, m_blinkState)) {
+    switch (ScreenWidgets::NextBlinkStep(m_blinkTicks)) {
     case ScreenWidgets::BlinkStep::On: {
         QWidget* empty = nullptr;
         for (QLineEdit* box : {txtTIN, txtCoName, txtAddress1, txtCity}) {

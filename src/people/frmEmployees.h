@@ -235,7 +235,6 @@ private:
     bool bPersonOpen = false;
     bool bRecipientChanged = false;
     int m_blinkTicks = 0;
-    bool m_blinkState = false;
     bool m_activated = false;
     bool m_closingByCode = false;
     bool m_refocusing = false;

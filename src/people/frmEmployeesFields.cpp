@@ -488,7 +488,7 @@ void frmEmployees::stopBlink()
 
 void frmEmployees::Timer1_Timer()
 {
-    switch (ScreenWidgets::NextBlinkStep(m_blinkTicks, m_blinkState)) {
+    switch (ScreenWidgets::NextBlinkStep(m_blinkTicks)) {
     case ScreenWidgets::BlinkStep::On:
         for (QLineEdit* box : {txtFName, txtLName, txtSSN}) {
             if (box->text().isEmpty()) {
