@@ -6,7 +6,7 @@
 #include "ImportForms.h"
 #include "ImportFormTypes.h"
 #include "ImportTemplates.h"
-#include "Workbook.h"
+#include "WorkbookRead.h"
 #include "frmDataImportPrep.h"
 
 #include "AppPath.h"

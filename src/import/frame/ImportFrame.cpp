@@ -18,6 +18,7 @@
 #include "SqlStatement.h"
 #include "TextHelpers.h"
 #include "Transaction.h"
+#include "WorkbookRead.h"
 
 #include <QHash>
 #include <QLocale>

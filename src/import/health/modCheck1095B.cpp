@@ -108,9 +108,13 @@ void Check1095BLine28(ImportErrorPass& errors)
     CheckCoveredLine(errors, QStringLiteral("PART4_"), 28);
 }
 
-void FillOrigin1095B(DBObj& db, const ImportRun& run)
+namespace {
+
+// The payer's facts the origin fills a return's employer or issuer with: its name, EIN,
+// address, city, state (and province), postal code and telephone; empty where the payer's
+// row cannot be read.
+QStringList originPayer(DBObj& db, const ImportRun& run)
 {
-    // name, EIN, address, city, state, postal code, phone
     QStringList payer(7, QString(QLatin1String("")));
     try {
         SqlStatement read = SqlStatement::Prepare(db.GetDBHandle(),
@@ -131,6 +135,15 @@ void FillOrigin1095B(DBObj& db, const ImportRun& run)
     } catch (const DbError&) {
         // A payer row that cannot be read leaves the payer's values empty.
     }
+    return payer;
+}
+
+} // namespace
+
+void FillOrigin1095B(DBObj& db, const ImportRun& run)
+{
+    // name, EIN, address, city, state, postal code, phone
+    const QStringList payer = originPayer(db, run);
     const QStringList fields{QStringLiteral("POLICY_ORIGIN"), QStringLiteral("EMPLOYERNAME"), QStringLiteral("EMPLOYER_EIN"),
                              QStringLiteral("EMPLOYER_ADDR"), QStringLiteral("EMPLOYER_CITY"), QStringLiteral("EMPLOYER_STATE"),
                              QStringLiteral("EMPLOYER_POSTAL"), QStringLiteral("P_NAME"), QStringLiteral("FEDERALID"),

@@ -24,6 +24,7 @@
 #include "TinKind.h"
 #include "Transaction.h"
 #include "UnitedStates.h"
+#include "WorkbookRead.h"
 #include "ZipKind.h"
 
 #include <QHash>
