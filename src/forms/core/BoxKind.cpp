@@ -5,6 +5,7 @@
 #include "TextHelpers.h"
 #include "TextKind.h"
 #include "TinFormats.h"
+#include "TypedCaret.h"
 
 namespace {
 
