@@ -22,7 +22,7 @@
 #include "ReturnForms.h"
 #include "SchemaRegistry.h"
 #include "TextHelpers.h"
-#include "Workbook.h"
+#include "WorkbookRead.h"
 
 namespace {
 

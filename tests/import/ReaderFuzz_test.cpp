@@ -2,7 +2,7 @@
 #include "ReaderFuzz.h"
 #include "ReaderTestSupport.h"
 #include "TextImportFile.h"
-#include "Workbook.h"
+#include "WorkbookRead.h"
 #include "WorkbookFiles.h"
 #include "XlsFiles.h"
 #include "XlsSheetDamage.h"

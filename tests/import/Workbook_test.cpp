@@ -1,6 +1,6 @@
 #include "NumberFormat.h"
 #include "ReaderTestSupport.h"
-#include "Workbook.h"
+#include "WorkbookRead.h"
 #include "WorkbookFiles.h"
 #include "XlsFiles.h"
 
