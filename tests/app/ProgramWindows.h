@@ -7,8 +7,10 @@
 // lists, the import screens and their text import wizard, the reports and the help
 // window among them. Each window is handed over once for every page of its tab widgets, each page
 // shown in turn, so a table built from what a window shows reaches its hidden pages too.
-// A window shown modally meanwhile would wait for a user: it is closed and named as a
-// failure.
+// The walk waits for each window it opens to be up and active. A window shown modally
+// meanwhile, other than those the walk opened, would wait for a user: it is closed as it
+// shows and named as a failure; a window that went is never handed over again, and a
+// visit ends when the window it was handed goes.
 
 #include <QApplication>
 #include <QComboBox>
@@ -18,16 +20,17 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTimer>
 
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "EfileScreens.h"
+#include "Eventually.h"
 #include "HealthEntryFixture.h"
 #include "ShownWindow.h"
 #include "TaxFormItems.h"
+#include "WindowShowWatch.h"
 #include "frmCompany.h"
 #include "FrmImportTextFile.h"
 #include "HelpWindow.h"
@@ -108,16 +111,18 @@ protected:
         int windows = 0;
         for (const TaxFormItem& item : TaxFormItems()) {
             window->menuItem(item.Control)->trigger();
-            settle();
-            if (item.Procedure == TaxFormProcedure::Entry) {
+            QPointer<QWidget> screen;
+            EXPECT_TRUE(eventually([&] { return (screen = window->findChild<QWidget*>(item.Screen)) != nullptr; }))
+                << item.Control.toStdString();
+            if (!screen)
+                continue;
+            if (item.Procedure == TaxFormProcedure::Entry && panel()) {
                 Q_EMIT panel()->cboCompany->activated(0);
                 settle();
-                if (panel()->lstEmployee->count() > 0)
+                if (panel() && panel()->lstEmployee->count() > 0)
                     pick(panel()->lstEmployee, 0);
             }
             prompter.shown.clear();
-            QPointer<QWidget> screen = window->findChild<QWidget*>(item.Screen);
-            EXPECT_NE(screen, nullptr) << item.Control.toStdString();
             if (!screen)
                 continue;
             activate(screen);
@@ -135,15 +140,18 @@ protected:
         for (const OtherWindow& other : otherWindows()) {
             prompter.shown.clear();
             // A window that shows itself modally without waiting (a modal dialog shown,
-            // not run) is walked as it stands; the windows it would wait for are not.
+            // not run) is walked as it stands, and so are the windows on the way to it;
+            // the windows it would wait for are not.
             m_opening = true;
             QPointer<QWidget> shown = other.open();
             m_opening = false;
-            m_walked = shown ? shown->window() : nullptr;
             EXPECT_NE(shown, nullptr) << other.name;
             if (shown) {
-                QApplication::setActiveWindow(shown->window());
-                settle();
+                QPointer<QWidget> top = shown->window();
+                QApplication::setActiveWindow(top);
+                EXPECT_TRUE(eventually([&] { return !top || top->isActiveWindow(); })) << other.name;
+            }
+            if (shown) {
                 ++m_windowNumber;
                 eachPage(shown, other.name, visit);
                 ++windows;
@@ -155,7 +163,7 @@ protected:
             settle();
             m_opening = false;
             prompter.answers.clear();
-            m_walked = nullptr;
+            m_onTheWay.clear();
         }
         if (counted)
             *counted = windows;
@@ -171,13 +179,13 @@ protected:
             visit(screen, name);
             return;
         }
-        for (QTabWidget* tab : tabs) {
-            for (int page = 0; held && page < tab->count(); ++page) {
+        for (const QPointer<QTabWidget>& tab : QList<QPointer<QTabWidget>>(tabs.begin(), tabs.end())) {
+            for (int page = 0; held && tab && page < tab->count(); ++page) {
                 tab->setCurrentIndex(page);
                 settle();
                 visit(screen, name + " " + tab->objectName().toStdString() + " page " + std::to_string(page));
             }
-            if (held)
+            if (held && tab)
                 tab->setCurrentIndex(0);
         }
     }
@@ -186,6 +194,15 @@ protected:
     static Window* shown()
     {
         return ShownWindow<Window>();
+    }
+    // The window of that type once it is shown; null when none comes.
+    template <typename Window>
+    static Window* comesUp()
+    {
+        Window* found = nullptr;
+        EXPECT_TRUE(eventually([&] { return (found = ShownWindow<Window>()) != nullptr; }))
+            << Window::staticMetaObject.className();
+        return found;
     }
 
 private:
@@ -202,8 +219,7 @@ private:
         if (!payers)
             return nullptr;
         payers->cmdPayerEdit->click();
-        settle();
-        return shown<frmCompany>();
+        return comesUp<frmCompany>();
     }
     EfileScreenServices& efile()
     {
@@ -231,8 +247,7 @@ private:
                  if (!payer)
                      return nullptr;
                  payer->cmdStateID->click();
-                 settle();
-                 return shown<frmStateID>();
+                 return comesUp<frmStateID>();
              },
              [closeWithOverview](QWidget* stateIds) {
                  if (stateIds)
@@ -290,8 +305,7 @@ private:
             {"reports",
              [this]() -> QWidget* {
                  window->menuItem(QStringLiteral("mnuPayerInfo"))->trigger();
-                 settle();
-                 return window->findChild<frmPrintCriteria*>();
+                 return comesUp<frmPrintCriteria>();
              },
              [](QWidget* criteria) {
                  if (QMdiSubWindow* frame = frameOf(criteria))
@@ -311,8 +325,7 @@ private:
             {"print screen",
              [this]() -> QWidget* {
                  window->menuItem(QStringLiteral("mnuTaxPrint"))->trigger();
-                 settle();
-                 return window->findChild<frmTaxPrint*>();
+                 return comesUp<frmTaxPrint>();
              },
              [this](QWidget*) { workspace.UnloadScreen(QStringLiteral("frmTaxPrint")); }},
             {"e-file account", [this] { return opened(new frmEfileAccount(efile(), window.get())); }, closeWindow},
@@ -320,8 +333,7 @@ private:
             {"e-file screen",
              [this] {
                  ShowTaxEfile(efile(), QStringLiteral("12345678-0001"));
-                 settle();
-                 return shown<frmTaxEfile>();
+                 return comesUp<frmTaxEfile>();
              },
              closeWindow},
             {"import error list", [this] { return opened(new frmPayeesErr(db, prompter, window.get())); }, closeWindow},
@@ -330,32 +342,42 @@ private:
                  auto* search = new frmSearch(window.get());
                  search->setAttribute(Qt::WA_DeleteOnClose);
                  search->show();
+                 settle();
                  return search;
              },
              closeWindow},
         };
     }
 
+    // Every modal window as it shows: one the walk opens or closes (and the windows on
+    // the way to it) is walked or left alone; any other would wait for a user, so it is
+    // named as a failure and closed.
     void watchForModalWindows()
     {
-        modalWatch = std::make_unique<QTimer>();
-        QObject::connect(modalWatch.get(), &QTimer::timeout, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (modal && !m_opening && modal != m_walked) {
+        m_onTheWay.clear();
+        modalWatch = std::make_unique<WindowShowWatch>(
+            WindowShowWatch::Kind::Modal,
+            [](QWidget* modal) {
                 ADD_FAILURE() << "a window shown modally: " << modal->objectName().toStdString() << " "
                               << modal->windowTitle().toStdString();
                 if (auto* dialog = qobject_cast<QDialog*>(modal))
                     dialog->reject();
                 else
                     modal->close();
-            }
-        });
-        modalWatch->start(200);
+            },
+            [this](QWidget* modal) {
+                if (m_opening) {
+                    m_onTheWay.append(modal);
+                    return false;
+                }
+                return !m_onTheWay.contains(modal);
+            });
     }
 
-    std::unique_ptr<QTimer> modalWatch;
+    std::unique_ptr<WindowShowWatch> modalWatch;
     std::unique_ptr<EfileScreenServices> efileServices;
     int m_windowNumber = 0;
-    bool m_opening = false;       // a window outside the menu is being opened or closed
-    QPointer<QWidget> m_walked;   // the window outside the menu being walked
+    bool m_opening = false;   // a window outside the menu is being opened or closed
+    // The modal windows shown while the window outside the menu being walked opened.
+    QList<QPointer<QWidget>> m_onTheWay;
 };

@@ -10,7 +10,6 @@
 #include <QPointer>
 #include <QScreen>
 #include <QSet>
-#include <QTimer>
 #include <QWindow>
 
 #include <string>
@@ -18,12 +17,9 @@
 #include "Eventually.h"
 #include "MainMenuLayout.h"
 #include "ProgramWindows.h"
+#include "WindowShowWatch.h"
 
 namespace {
-
-// The offscreen platform frames a window as it is shown; a placement waits a few event
-// passes at most.
-constexpr int kPlacedMs = 3000;
 
 // The frame stands inside the area along one side: wholly, or, for a window longer than
 // the area, from the area's start (its title bar and top left corner in view).
@@ -101,7 +97,7 @@ protected:
             const QPointer<QWidget> shown = top;
             const std::string name = where + ": " + top->metaObject()->className() + " \""
                 + top->windowTitle().toStdString() + "\"";
-            EXPECT_TRUE(eventually([&] { return !shown || standsInside(*shown); }, kPlacedMs))
+            EXPECT_TRUE(eventually([&] { return !shown || standsInside(*shown); }))
                 << name << ", " << (shown ? placeOf(*shown) : std::string("closed"));
             if (shown) {
                 EXPECT_TRUE(inFrontOf(*shown, *window)) << name << " is no window of the main window";
@@ -153,18 +149,13 @@ TEST_F(WindowPlacement, EveryWindowAMenuItemOpensStandsInsideTheScreenInFrontOfT
     QList<const MenuEntry*> items;
     collectItems(MainMenuBar(), items);
     std::string where;
-    QTimer modalWatch;
-    QObject::connect(&modalWatch, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal)
-            return;
+    const WindowShowWatch modalWatch(WindowShowWatch::Kind::Modal, [&](QWidget* modal) {
         checkShownWindows(where + " (shown modally)");
         if (auto* dialog = qobject_cast<QDialog*>(modal))
             dialog->reject();
         else
             modal->close();
     });
-    modalWatch.start(100);
     QSet<QString> chosen;
     const auto chooseEachItem = [&] {
         loadWithNavigator();
