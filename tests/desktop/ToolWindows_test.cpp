@@ -45,20 +45,16 @@ protected:
         // Left, right, top, bottom.
         return inner(window).adjusted(-int(extents[0]), -int(extents[2]), int(extents[1]), int(extents[3]));
     }
-    // Waits until the window manager has framed the window and leaves it where it is; the
-    // frame then, none when it never framed it.
+    // The frame of the window once the window manager has framed it and the program has
+    // placed it again as it does once framed: both have handled what came of its showing.
+    // None when it was never framed.
     std::optional<QRect> waitUntilPlaced(const DesktopSession::Window& window) const
     {
-        const QDeadlineTimer deadline(kPlacedMs);
-        std::optional<QRect> frame;
-        std::optional<QRect> before;
-        do {
-            QThread::msleep(300);
-            before = frame;
-            frame = framed(window);
-        } while ((!frame || frame != before) && !deadline.hasExpired());
-        return frame;
+        EXPECT_TRUE(session.handled({window})) << "the program did not handle its window's showing";
+        return framed(window);
     }
+    // Waits until the program and the window manager have handled what they were sent.
+    void handled() const { EXPECT_TRUE(program.handled()) << "the program did not handle what it was sent"; }
     // Waits until the framed window stands at `corner`; where it stands last.
     QRect waitForFrameAt(const DesktopSession::Window& window, const QPoint& corner) const
     {
@@ -86,9 +82,7 @@ protected:
     // A left click inside the window, `at` from its inner top-left corner.
     void click(const DesktopSession::Window& window, const QPoint& at) const
     {
-        ask(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--window"), window.id,
-                                        QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
-                                        QStringLiteral("1")});
+        session.clickIn(window, at);
     }
     // Waits for the window and makes it the active one.
     std::optional<DesktopSession::Window> comeTo(const QString& name, const QList<DesktopSession::Window>& besides = {}) const
@@ -99,7 +93,7 @@ protected:
         return window;
     }
     // Payers & Recipients > Manage Payers & Recipients.
-    std::optional<DesktopSession::Window> openOverview(const ProgramUnderTest& program) const
+    std::optional<DesktopSession::Window> openOverview() const
     {
         if (!program.activateMain()
             || !session.keys({QStringLiteral("alt+u"), QStringLiteral("Left"), QStringLiteral("Left"), QStringLiteral("Left"),
@@ -107,12 +101,11 @@ protected:
             return std::nullopt;
         return comeTo(QStringLiteral("Manage Payers and Recipients"));
     }
-    // A left click at a point of the screen.
+    // A left click at a point of the screen, handled.
     void clickAt(const QPoint& at) const
     {
-        ask(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
-                                        QStringLiteral("click"), QStringLiteral("1")});
-        QThread::msleep(600);
+        session.click(at);
+        handled();
     }
     // The window of this id on the screen now, whatever its name.
     std::optional<DesktopSession::Window> shownWindow(const QString& id) const
@@ -123,17 +116,18 @@ protected:
         }
         return std::nullopt;
     }
+
+    ProgramUnderTest program{session};
 };
 
 TEST_F(ToolWindowsTest, ManagePayersStaysAboveTheMainWindowAtTheCornerAtItsOwnSizeEachTimeItOpens)
 {
-    ProgramUnderTest program(session);
     ASSERT_TRUE(program.start());
     const QRect area = workArea();
     ASSERT_FALSE(area.isEmpty());
     for (int opening = 1; opening <= 2; ++opening) {
         SCOPED_TRACE(opening);
-        const std::optional<DesktopSession::Window> overview = openOverview(program);
+        const std::optional<DesktopSession::Window> overview = openOverview();
         ASSERT_TRUE(overview);
         // Its frame, title bar included, at the corner of the work area.
         const QRect frame = waitForFrameAt(*overview, area.topLeft());
@@ -147,7 +141,7 @@ TEST_F(ToolWindowsTest, ManagePayersStaysAboveTheMainWindowAtTheCornerAtItsOwnSi
         // active one, and the tool window still above it.
         const QRect main = inner(program.mainWindow());
         click(program.mainWindow(), QPoint(frame.right() + 40 - main.left(), main.height() - 60));
-        QThread::msleep(700);
+        handled();
         EXPECT_EQ(activeWindow(), program.mainWindow().id);
         const QStringList stack = stacking();
         EXPECT_GT(stack.indexOf(overview->id), stack.indexOf(program.mainWindow().id)) << stack.join(' ').toStdString();
@@ -182,7 +176,6 @@ TEST_F(ToolWindowsTest, The1095LayoutNotesStayAboveTheMainWindowForEitherCopyEac
                                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                              {1, 1, QStringLiteral("1"), QStringLiteral("412-36-5801"), QStringLiteral("Robin"),
                               QStringLiteral("Anders"), QString(), QString(), -1, 0}}}));
-    ProgramUnderTest program(session);
     ASSERT_TRUE(program.start());
     const QRect main = inner(program.mainWindow());
     for (int opening = 1; opening <= 2; ++opening) {
@@ -191,12 +184,12 @@ TEST_F(ToolWindowsTest, The1095LayoutNotesStayAboveTheMainWindowForEitherCopyEac
         ASSERT_TRUE(program.activateMain());
         ASSERT_TRUE(session.keys({QStringLiteral("alt+u"), QStringLiteral("Left"), QStringLiteral("Left"),
                                   QStringLiteral("Left"), QStringLiteral("Return")}));
-        QThread::msleep(1500);
+        handled();
         // The first payer, then 1095-C, the last form type but one.
         clickAt(kPayerList);
         ASSERT_TRUE(session.type(QStringLiteral("Demo")));
         ASSERT_TRUE(session.keys({QStringLiteral("Return")}));
-        QThread::msleep(600);
+        handled();
         clickAt(kFormList);
         ASSERT_TRUE(session.keys({QStringLiteral("End"), QStringLiteral("Up"), QStringLiteral("Return")}));
         // The form type brings the how-to notice of the test print: closed.
@@ -227,7 +220,7 @@ TEST_F(ToolWindowsTest, The1095LayoutNotesStayAboveTheMainWindowForEitherCopyEac
             // A click on the main window: it is the active one, the notes still shown
             // above it.
             click(program.mainWindow(), kBesideThePrintScreen - main.topLeft());
-            QThread::msleep(700);
+            handled();
             EXPECT_EQ(activeWindow(), program.mainWindow().id);
             const QStringList stack = stacking();
             EXPECT_GT(stack.indexOf(notes->id), stack.indexOf(program.mainWindow().id)) << stack.join(' ').toStdString();
@@ -248,11 +241,10 @@ TEST_F(ToolWindowsTest, The1095LayoutNotesStayAboveTheMainWindowForEitherCopyEac
 // there are.
 TEST_F(ToolWindowsTest, PayerDetailsDraggedOntoPayerCompanyStartsTheTestingDataImport)
 {
-    ProgramUnderTest program(session);
     ASSERT_TRUE(program.start());
-    const std::optional<DesktopSession::Window> overview = openOverview(program);
+    const std::optional<DesktopSession::Window> overview = openOverview();
     ASSERT_TRUE(overview);
-    QThread::msleep(500);
+    handled();
     // Both captions on the overview's first line, "Payer/Company:" at its left end and
     // "Payer/Company Details:" from 331 pixels on.
     const auto at = [](int x) { return QStringList{QStringLiteral("mousemove"), QStringLiteral("--window"), QString(),
@@ -282,7 +274,6 @@ TEST_F(ToolWindowsTest, PayerDetailsDraggedOntoPayerCompanyStartsTheTestingDataI
 
 TEST_F(ToolWindowsTest, TheImportScreenKeepsItsTemplateAfterAClickOnTheMainWindowBehindIt)
 {
-    ProgramUnderTest program(session);
     ASSERT_TRUE(program.start());
     // Utilities > Import Current Year Tax Forms.
     ASSERT_TRUE(program.activateMain());
@@ -297,14 +288,14 @@ TEST_F(ToolWindowsTest, TheImportScreenKeepsItsTemplateAfterAClickOnTheMainWindo
     for (int down = 0; down < 14; ++down)
         toTemplate.append(QStringLiteral("Down"));
     ASSERT_TRUE(session.keys(toTemplate));
-    QThread::msleep(300);
+    handled();
 
     // A click on the main window behind the screen, then back to the screen.
     const QRect main = inner(program.mainWindow());
     click(program.mainWindow(), QPoint(main.width() / 2, main.height() - 80));
-    QThread::msleep(700);
+    handled();
     ASSERT_TRUE(session.activate(*import));
-    QThread::msleep(500);
+    handled();
 
     // Get Template offers the template of the form type still chosen.
     ASSERT_TRUE(session.keys({QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
@@ -320,7 +311,6 @@ TEST_F(ToolWindowsTest, TheImportScreenKeepsItsTemplateAfterAClickOnTheMainWindo
 // about box, and the payers overview, whose frame has no resize handle either.
 TEST_F(ToolWindowsTest, FixedSizeWindowsKeepTheirSizeWhenTheirFrameCornerIsDragged)
 {
-    ProgramUnderTest program(session);
     ASSERT_TRUE(program.start());
     const auto dragCorner = [this](const DesktopSession::Window& window) {
         const std::optional<QRect> frame = framed(window);
@@ -336,7 +326,7 @@ TEST_F(ToolWindowsTest, FixedSizeWindowsKeepTheirSizeWhenTheirFrameCornerIsDragg
                                         QStringLiteral("mousemove"), QString::number(corner.x() + 120),
                                         QString::number(corner.y() + 90), QStringLiteral("sleep"), QStringLiteral("0.2"),
                                         QStringLiteral("mouseup"), QStringLiteral("1")});
-        QThread::msleep(700);
+        EXPECT_TRUE(session.handled({window})) << "the drag was not handled";
     };
 
     // Help > About This Program.
@@ -350,9 +340,9 @@ TEST_F(ToolWindowsTest, FixedSizeWindowsKeepTheirSizeWhenTheirFrameCornerIsDragg
     EXPECT_EQ(inner(*about).size(), aboutSize);
     ASSERT_TRUE(session.activate(*about));
     ASSERT_TRUE(session.keys({QStringLiteral("Escape")}));
-    QThread::msleep(500);
+    handled();
 
-    const std::optional<DesktopSession::Window> overview = openOverview(program);
+    const std::optional<DesktopSession::Window> overview = openOverview();
     ASSERT_TRUE(overview);
     const QRect area = workArea();
     ASSERT_TRUE(waitForFrameAt(*overview, area.topLeft()).isValid());
@@ -370,7 +360,6 @@ TEST_F(ToolWindowsTest, FixedSizeWindowsKeepTheirSizeWhenTheirFrameCornerIsDragg
 // the work area.
 TEST_F(ToolWindowsTest, TheEfileInstructionsStandInsideTheScreenOnceFramed)
 {
-    ProgramUnderTest program(session);
     ASSERT_TRUE(program.start());
     const QRect area = workArea();
     ASSERT_FALSE(area.isEmpty());
@@ -392,13 +381,12 @@ TEST_F(ToolWindowsTest, TheEfileInstructionsStandInsideTheScreenOnceFramed)
 // preview windows stand with their frames, title bars included, inside the work area.
 TEST_F(ToolWindowsTest, PreviewWindowsStandInsideTheScreenOnceFramed)
 {
-    ProgramUnderTest program(session);
     ASSERT_TRUE(program.start());
     const QRect area = workArea();
     ASSERT_FALSE(area.isEmpty());
     ASSERT_TRUE(program.activateMain());
     ASSERT_TRUE(session.keys({QStringLiteral("alt+u"), QStringLiteral("Left"), QStringLiteral("Return")}));
-    QThread::msleep(1500);
+    handled();
     // The first report of the list, then View / Print three tab stops on.
     ASSERT_TRUE(session.keys({QStringLiteral("alt+Down"), QStringLiteral("Return"), QStringLiteral("Tab"),
                               QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("space")}));

@@ -5,7 +5,6 @@
 
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -23,10 +22,6 @@
 namespace {
 
 constexpr int kShowMs = 20000;
-// How long a message that comes would take at most to show.
-constexpr int kQuietMs = 2000;
-// The time a click or a key needs to take effect on a loaded machine.
-constexpr int kActionMs = 600;
 
 // The navigator panel's payer list and its first payer: the panel keeps its size beside
 // every screen.
@@ -59,10 +54,11 @@ protected:
     bool onTestingData() const override { return true; }
     QStringList clientsNeeded() const override { return {QStringLiteral("xdotool"), QStringLiteral("dbus-daemon")}; }
 
+    // A click, waited for until the program has handled it.
     void click(const QPoint& at) const
     {
         session.click(at);
-        QThread::msleep(kActionMs);
+        EXPECT_TRUE(program.handled()) << "the program did not handle the click";
     }
 
     // The program's one showing push button read as `name`; none, saying what showed,
@@ -147,7 +143,7 @@ TEST_F(UndeleteOnADesktop, TheScreensButtonReadsUndeleteAfterAVoidAndAClickOnItB
     EXPECT_EQ(storedReturns(), 2);
 
     click(undelete->centre());
-    EXPECT_FALSE(session.waitForWindow(QStringLiteral("1099-MISC"), kQuietMs)) << "a message came";
+    EXPECT_FALSE(session.shows(QStringLiteral("1099-MISC"))) << "a message came";
     const std::optional<ScreenReader::Object> deleteAgain = theButton(QStringLiteral("Delete"));
     ASSERT_TRUE(deleteAgain);
     EXPECT_EQ(deleteAgain->place, deleteButton->place);
