@@ -1,7 +1,10 @@
 #pragma once
 
 // The program's windows as a user opens them, over the health-coverage fixture's data
-// file (payer 1 with recipient 1, a finished 1095-B and 1095-C and their transmittals):
+// file (payer 1 with recipient 1, a finished 1095-B and 1095-C and their transmittals),
+// with lines in every list a user chooses in (recipients 2 to 4 and a second payer with
+// two of its own, 1099-MISC returns printed and not, e-filed and not, the e-file log of
+// both payers, import errors, state IDs, data files in a folder to open):
 // every screen of the Tax Forms menu, from its item, with payer 1 chosen and, on a return
 // screen, recipient 1 picked; then the windows outside that menu that hold boxes and
 // lists, the import screens and their text import wizard, the reports and the help
@@ -14,16 +17,20 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QDialog>
 #include <QFile>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "EfileScreens.h"
 #include "Eventually.h"
@@ -37,6 +44,9 @@
 #include "frmDataImportPrep.h"
 #include "frmImport.h"
 #include "frmImportDemo.h"
+#include "frmDeadlines.h"
+#include "frmEfiledList.h"
+#include "frmOpen.h"
 #include "frmPrintCriteria.h"
 #include "frmEfileAccount.h"
 #include "frmEfileLogIn.h"
@@ -48,6 +58,7 @@
 #include "frmTaxEfile.h"
 #include "frmTaxPrint.h"
 #include "mod1094.h"
+#include "modCompany.h"
 
 class ProgramWindows : public HealthEntryEndToEnd {
 protected:
@@ -67,11 +78,78 @@ protected:
         ASSERT_TRUE(Build1094C(db, 1));
         exec(QStringLiteral("INSERT INTO EfileAccount (Efile_EMAIL, Efile_PASSWORD, Efile_FIRSTNAME) VALUES "
                             "('ann@example.com', 'Old#pass1', 'Ann')"));
+        fillLists();
     }
     void TearDown() override
     {
         modalWatch.reset();
         HealthEntryEndToEnd::TearDown();
+    }
+
+    // Lines for the lists of the walk's windows to choose in.
+    void fillLists()
+    {
+        PayerRecord payer;
+        payer.lblCo = QStringLiteral("2");
+        payer.txtCoName = QStringLiteral("Beta Works");
+        payer.optEIN = true;
+        payer.txtTIN = QStringLiteral("36-7654321");
+        payer.txtAddress1 = QStringLiteral("9 Oak St");
+        payer.txtCity = QStringLiteral("Peoria");
+        payer.cboState = QStringLiteral("IL");
+        payer.txtZip = QStringLiteral("61602");
+        payer.lblCountryCode = QStringLiteral("US");
+        payer.lblCountryName = QStringLiteral("UNITED STATES");
+        payer.txtPhone = QStringLiteral("(309) 555-0100");
+        payer.txtContactName = QStringLiteral("Lou");
+        ASSERT_TRUE(AddNewPayer(db, prompter, payer)) << shownTexts().join(QStringLiteral(" | ")).toStdString();
+        // Recipients 2 to 4 of payer 1, 5 and 6 of payer 2, each with a 1099-MISC return:
+        // the first two of each payer neither printed nor e-filed, the others both.
+        const struct {
+            int payer;
+            int persId;
+            const char* first;
+            bool done;
+        } recipients[] = {{1, 1, "Pat", false}, {1, 2, "Kim", false}, {1, 3, "Max", true},
+                          {1, 4, "Sam", true},  {2, 5, "Ada", false}, {2, 6, "Bo", true}};
+        for (const auto& each : recipients) {
+            const QString ssn = QStringLiteral("212-34-56%1").arg(77 + each.persId);
+            const QString first = QString::fromLatin1(each.first);
+            if (each.persId != 1)
+                exec(QStringLiteral("INSERT INTO PERSON (COMPANYID, PersID, SSN, FName, LName, NameList, CountryCode, "
+                                    "CHKSSN) VALUES (?, ?, ?, ?, 'Lee', ?, 'US', -1)"),
+                     {each.payer, each.persId, ssn, first, QString(ssn + QStringLiteral("   Lee, ") + first)});
+            exec(QStringLiteral("UPDATE PERSON SET [1099MISC] = -1 WHERE PersID = ?"), {each.persId});
+            exec(QStringLiteral("INSERT INTO [1099MISC] (COMPFEDID, PERSID, ID_CLIENT, P_NAME, P_NAME2, R_SSN, R_FNAME, "
+                                "R_LNAME, RENTS, FINISHED, CORRECTED, VOID, PRINTED, EFILE) VALUES (?, ?, '1', ?, '', ?, ?, "
+                                "'Lee', '100', -1, '', '', ?, ?)"),
+                 {each.payer, each.persId, each.payer == 1 ? QStringLiteral("Acme Supply") : QStringLiteral("Beta Works"),
+                  each.persId == 1 ? QStringLiteral("212-34-5678") : ssn, first, each.done ? -1 : 0,
+                  each.done ? QStringLiteral("Y") : QStringLiteral("N")});
+        }
+        // The e-file log of both payers' 1099-MISC: filed and not.
+        for (const auto& [payerKey, name, filed] :
+             {std::tuple{1, "Acme Supply", 0}, std::tuple{2, "Beta Works", 0}, std::tuple{1, "Acme Supply", -1},
+              std::tuple{2, "Beta Works", -1}})
+            exec(QStringLiteral("INSERT INTO EfileLog (CompanyID, PayerName, TaxForm, FileIndicator, Agency, Pay_Year, "
+                                "Filed) VALUES (?, ?, '1099MISC', 'OO', 'IRS', '2015', ?)"),
+                 {payerKey, QString::fromLatin1(name), filed});
+        // Import errors of payer 1's 1099-MISC, and payer 1's state IDs.
+        for (const char* last : {"Arno", "Bell", "Cole"})
+            exec(QStringLiteral("INSERT INTO TempPayeeErr (CompanyID, SSN, FirstName, LastName, FILETYPE, Notes) "
+                                "VALUES (1, ?, 'Jo', ?, '1099MISC', 'No TIN')"),
+                 {QString(QStringLiteral("212-34-99") + QString::number(int(last[0]))), QString::fromLatin1(last)});
+        for (const auto& [state, number] : {std::pair{"IL", "1234567"}, std::pair{"WI", "7654321"}, std::pair{"IN", "5555"}})
+            exec(QStringLiteral("INSERT INTO StateID (Comp_ID, CompName, State, StateID) VALUES "
+                                "('36-1234567', 'Acme Supply', ?, ?)"),
+                 {QString::fromLatin1(state), QString::fromLatin1(number)});
+        // Data files of other years in a folder with folders of its own, for the open dialog.
+        QDir older(inProgramFolder(QStringLiteral("older")));
+        ASSERT_TRUE(older.mkpath(QStringLiteral("2013")) && older.mkpath(QStringLiteral("2014")));
+        for (const char* name : {"a2015.mdb", "b2015.mdb", "c2015.mdb"}) {
+            QFile file(older.filePath(QString::fromLatin1(name)));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
     }
 
     // The main window's size for the walk: that of a 1600 x 1000 screen.
@@ -221,6 +299,48 @@ private:
         payers->cmdPayerEdit->click();
         return comesUp<frmCompany>();
     }
+    // The entry of a list a user picks: the first whose text holds `text`.
+    static void chooseEntry(QComboBox* list, const QString& text)
+    {
+        const int index = list->findText(text, Qt::MatchContains);
+        EXPECT_GE(index, 0) << list->objectName().toStdString() << " has no " << text.toStdString();
+        if (index < 0)
+            return;
+        list->setCurrentIndex(index);
+        Q_EMIT list->activated(index);
+        settle();
+    }
+    // The print screen from the 1099-MISC screen of payer 1, its payer and form chosen: it
+    // lists the payer's returns.
+    QWidget* printScreen()
+    {
+        window->menuItem(QStringLiteral("mnu1099MISC"))->trigger();
+        settle();
+        if (!choosePayer(1))
+            return nullptr;
+        window->menuItem(QStringLiteral("mnuTaxPrint"))->trigger();
+        frmTaxPrint* print = comesUp<frmTaxPrint>();
+        if (!print)
+            return nullptr;
+        if (print->cboPayer->currentIndex() < 0 || !print->cboPayer->currentText().contains(u"Acme"))
+            chooseEntry(print->cboPayer, QStringLiteral("Acme"));
+        if (!print->cboTaxForm->currentText().contains(u"1099-MISC"))
+            chooseEntry(print->cboTaxForm, QStringLiteral("1099-MISC"));
+        return print;
+    }
+    // The e-file screen for payer 1's 1099-MISC returns, one payer at a time.
+    frmTaxEfile* efileScreen()
+    {
+        ShowTaxEfile(efile(), QStringLiteral("12345678-0001"));
+        frmTaxEfile* screen = comesUp<frmTaxEfile>();
+        if (!screen)
+            return nullptr;
+        screen->optSingle->click();
+        settle();
+        chooseEntry(screen->cboTaxForms, QStringLiteral("1099-MISC"));
+        chooseEntry(screen->cboPayer, QStringLiteral("Acme"));
+        return screen;
+    }
     EfileScreenServices& efile()
     {
         if (!efileServices)
@@ -322,18 +442,54 @@ private:
                  return help;
              },
              closeWindow},
-            {"print screen",
-             [this]() -> QWidget* {
-                 window->menuItem(QStringLiteral("mnuTaxPrint"))->trigger();
-                 return comesUp<frmTaxPrint>();
-             },
-             [this](QWidget*) { workspace.UnloadScreen(QStringLiteral("frmTaxPrint")); }},
+            {"print screen", [this] { return printScreen(); },
+             [this](QWidget*) {
+                 for (const char* name : {"frmTaxPrint", "frm1099MISC", "frmDataList"})
+                     workspace.UnloadScreen(QString::fromLatin1(name));
+             }},
             {"e-file account", [this] { return opened(new frmEfileAccount(efile(), window.get())); }, closeWindow},
             {"e-file log-in", [this] { return opened(new frmEfileLogIn(efile(), window.get())); }, closeWindow},
-            {"e-file screen",
-             [this] {
-                 ShowTaxEfile(efile(), QStringLiteral("12345678-0001"));
-                 return comesUp<frmTaxEfile>();
+            {"e-file screen", [this] { return efileScreen(); }, closeWindow},
+            {"e-filed list",
+             [this]() -> QWidget* {
+                 frmTaxEfile* screen = efileScreen();
+                 if (!screen)
+                     return nullptr;
+                 // One e-filed payer chosen opens its list.
+                 screen->optMultiple->click();
+                 settle();
+                 if (screen->lstPayersEfiled->count() == 0)
+                     chooseEntry(screen->cboTaxForms, QStringLiteral("1099-MISC"));
+                 if (screen->lstPayersEfiled->count() == 0)
+                     return nullptr;
+                 // Chosen as a click chooses it, without the click: on the offscreen
+                 // platform a test's click hands the activation back to the e-file screen
+                 // after the list it opened took it.
+                 screen->lstPayersEfiled->setCurrentRow(0);
+                 return comesUp<frmEfiledList>();
+             },
+             [](QWidget* list) {
+                 QWidget* screen = list->parentWidget() ? list->parentWidget()->window() : nullptr;
+                 list->close();
+                 settle();
+                 if (screen)
+                     screen->close();
+             }},
+            {"deadlines",
+             [this]() -> QWidget* {
+                 window->menuItem(QStringLiteral("mnuDeadlines"))->trigger();
+                 return comesUp<frmDeadlines>();
+             },
+             closeWindow},
+            {"open dialog",
+             [this]() -> QWidget* {
+                 const OpenDialogContext context{db, prompter, settings, drives, dataFileKey(),
+                                                 QStringLiteral("1-800-555-0100"), [] {}};
+                 auto* dialog = new frmOpen(OpenDialogOpen, context, inProgramFolder(QStringLiteral("older")), window.get());
+                 dialog->setAttribute(Qt::WA_DeleteOnClose);
+                 dialog->show();
+                 settle();
+                 return dialog;
              },
              closeWindow},
             {"import error list", [this] { return opened(new frmPayeesErr(db, prompter, window.get())); }, closeWindow},
