@@ -3,8 +3,9 @@
 // The program's windows as a user opens them, over the health-coverage fixture's data
 // file (payer 1 with recipient 1, a finished 1095-B and 1095-C and their transmittals),
 // with lines in every list a user chooses in (recipients 2 to 4 and a second payer with
-// two of its own, 1099-MISC returns printed and not, e-filed and not, the e-file log of
-// both payers, import errors, state IDs, data files in a folder to open):
+// two of its own, 1099-MISC returns printed and not, e-filed and not, two recipients with
+// no return, the e-file log of both payers, import errors, state IDs, last year's data
+// file, data files in a folder to open):
 // every screen of the Tax Forms menu, from its item, with payer 1 chosen and, on a return
 // screen, recipient 1 picked; then the windows outside that menu that hold boxes and
 // lists, the import screens and their text import wizard, the reports and the help
@@ -59,6 +60,9 @@
 #include "frmTaxPrint.h"
 #include "mod1094.h"
 #include "modCompany.h"
+#include "DataFileMaker.h"
+#include "PriorYearData.h"
+#include "SchemaRegistry.h"
 
 class ProgramWindows : public HealthEntryEndToEnd {
 protected:
@@ -76,9 +80,13 @@ protected:
         }
         ASSERT_TRUE(Build1094B(db, 1));
         ASSERT_TRUE(Build1094C(db, 1));
+        addEfileAccount();
+        fillLists();
+    }
+    void addEfileAccount()
+    {
         exec(QStringLiteral("INSERT INTO EfileAccount (Efile_EMAIL, Efile_PASSWORD, Efile_FIRSTNAME) VALUES "
                             "('ann@example.com', 'Old#pass1', 'Ann')"));
-        fillLists();
     }
     void TearDown() override
     {
@@ -116,9 +124,7 @@ protected:
             const QString ssn = QStringLiteral("212-34-56%1").arg(77 + each.persId);
             const QString first = QString::fromLatin1(each.first);
             if (each.persId != 1)
-                exec(QStringLiteral("INSERT INTO PERSON (COMPANYID, PersID, SSN, FName, LName, NameList, CountryCode, "
-                                    "CHKSSN) VALUES (?, ?, ?, ?, 'Lee', ?, 'US', -1)"),
-                     {each.payer, each.persId, ssn, first, QString(ssn + QStringLiteral("   Lee, ") + first)});
+                addRecipient(each.payer, each.persId, ssn, first);
             exec(QStringLiteral("UPDATE PERSON SET [1099MISC] = -1 WHERE PersID = ?"), {each.persId});
             exec(QStringLiteral("INSERT INTO [1099MISC] (COMPFEDID, PERSID, ID_CLIENT, P_NAME, P_NAME2, R_SSN, R_FNAME, "
                                 "R_LNAME, RENTS, FINISHED, CORRECTED, VOID, PRINTED, EFILE) VALUES (?, ?, '1', ?, '', ?, ?, "
@@ -127,6 +133,11 @@ protected:
                   each.persId == 1 ? QStringLiteral("212-34-5678") : ssn, first, each.done ? -1 : 0,
                   each.done ? QStringLiteral("Y") : QStringLiteral("N")});
         }
+        // Recipients 7 to 11 of payer 1, with no return: every form's navigator offers
+        // them, and the overview of a payer with nine recipients shows its search.
+        for (const auto& [persId, first] : {std::pair{7, "Ann"}, std::pair{8, "Ben"}, std::pair{9, "Cy"},
+                                            std::pair{10, "Di"}, std::pair{11, "Ed"}})
+            addRecipient(1, persId, QStringLiteral("212-34-56%1").arg(84 + persId), QString::fromLatin1(first));
         // The e-file log of both payers' 1099-MISC: filed and not.
         for (const auto& [payerKey, name, filed] :
              {std::tuple{1, "Acme Supply", 0}, std::tuple{2, "Beta Works", 0}, std::tuple{1, "Acme Supply", -1},
@@ -134,15 +145,27 @@ protected:
             exec(QStringLiteral("INSERT INTO EfileLog (CompanyID, PayerName, TaxForm, FileIndicator, Agency, Pay_Year, "
                                 "Filed) VALUES (?, ?, '1099MISC', 'OO', 'IRS', '2015', ?)"),
                  {payerKey, QString::fromLatin1(name), filed});
-        // Import errors of payer 1's 1099-MISC, and payer 1's state IDs.
-        for (const char* last : {"Arno", "Bell", "Cole"})
-            exec(QStringLiteral("INSERT INTO TempPayeeErr (CompanyID, SSN, FirstName, LastName, FILETYPE, Notes) "
-                                "VALUES (1, ?, 'Jo', ?, '1099MISC', 'No TIN')"),
-                 {QString(QStringLiteral("212-34-99") + QString::number(int(last[0]))), QString::fromLatin1(last)});
+        // Payer 1's state IDs.
         for (const auto& [state, number] : {std::pair{"IL", "1234567"}, std::pair{"WI", "7654321"}, std::pair{"IN", "5555"}})
             exec(QStringLiteral("INSERT INTO StateID (Comp_ID, CompName, State, StateID) VALUES "
                                 "('36-1234567', 'Acme Supply', ?, ?)"),
                  {QString::fromLatin1(state), QString::fromLatin1(number)});
+        // Last year's data file with two payers, for the roll-over to offer.
+        const QString lastYear = inProgramFolder(QStringLiteral("W2014.mdb"));
+        ASSERT_TRUE(DataFile::Create(lastYear, dataFileKey(), SchemaRegistry::instance()));
+        {
+            DBObj last(prompter);
+            last.SetKey(dataFileKey());
+            last.DatabaseName(lastYear);
+            ASSERT_TRUE(last.OpenDB());
+            for (const auto& [key, tin, name] :
+                 {std::tuple{40, "12-3456789", "Cole Supply"}, std::tuple{41, "98-7654321", "Dale Co"}})
+                EXPECT_EQ(last.Execute(QStringLiteral("INSERT INTO COMPANY (COMPANYID, COMP_ID, E_SSN, NAME) VALUES "
+                                                      "(?, ?, '', ?)"),
+                                       {key, QString::fromLatin1(tin), QString::fromLatin1(name)}, QStringLiteral("last year")),
+                          0);
+            last.CloseDB();
+        }
         // Data files of other years in a folder with folders of its own, for the open dialog.
         QDir older(inProgramFolder(QStringLiteral("older")));
         ASSERT_TRUE(older.mkpath(QStringLiteral("2013")) && older.mkpath(QStringLiteral("2014")));
@@ -150,6 +173,13 @@ protected:
             QFile file(older.filePath(QString::fromLatin1(name)));
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         }
+    }
+
+    void addRecipient(int payer, int persId, const QString& ssn, const QString& first)
+    {
+        exec(QStringLiteral("INSERT INTO PERSON (COMPANYID, PersID, SSN, FName, LName, Name2, NameList, CountryCode, "
+                            "CHKSSN) VALUES (?, ?, ?, ?, 'Lee', '', ?, 'US', -1)"),
+             {payer, persId, ssn, first, QString(ssn + QStringLiteral("   Lee, ") + first)});
     }
 
     // The main window's size for the walk: that of a 1600 x 1000 screen.
@@ -180,14 +210,20 @@ protected:
         return focus ? focus : box;
     }
 
+    // Which windows a walk hands over.
+    enum class Walk {
+        Every,            // the Tax Forms menu's screens, then the others
+        OutsideTheMenu,   // the windows outside the Tax Forms menu alone
+    };
+
     // Every window, each page in turn. `counted` is told how many windows were walked.
-    void forEachWindow(const Visit& visit, int* counted = nullptr)
+    void forEachWindow(const Visit& visit, int* counted = nullptr, Walk walk = Walk::Every)
     {
         loadWithNavigator();
         sizeMainWindow(*window);
         watchForModalWindows();
         int windows = 0;
-        for (const TaxFormItem& item : TaxFormItems()) {
+        for (const TaxFormItem& item : walk == Walk::Every ? TaxFormItems() : QList<TaxFormItem>{}) {
             window->menuItem(item.Control)->trigger();
             QPointer<QWidget> screen;
             EXPECT_TRUE(eventually([&] { return (screen = window->findChild<QWidget*>(item.Screen)) != nullptr; }))
@@ -387,6 +423,14 @@ private:
                  return import;
              },
              closeWindow},
+            {"import screen for the W-2C",
+             [this] {
+                 // The year box shows for the W-2C alone.
+                 auto* import = opened(new frmDataImportPrep(db, prompter, files, window.get()));
+                 chooseEntry(import->cboTaxForm, QStringLiteral("W-2C"));
+                 return import;
+             },
+             closeWindow},
             {"text import wizard",
              [this]() -> QWidget* {
                  const QString textFile = programFolder() + QStringLiteral("/payees.txt");
@@ -410,8 +454,19 @@ private:
                      import->close();
              }},
             {"roll-over screen",
-             [this] { return opened(new frmImport(db, prompter, files, dataFileKey(), window.get())); },
-             closeWindow},
+             [this] {
+                 // Last year's file chosen with Browse: its payers offered.
+                 auto* screen = opened(new frmImport(db, prompter, files, dataFileKey(), window.get()));
+                 files.answers.enqueue(inProgramFolder(QStringLiteral("W2014.mdb")));
+                 screen->cmdBrowse->click();
+                 settle();
+                 return screen;
+             },
+             [this](QWidget* screen) {
+                 screen->window()->close();
+                 settle();
+                 DeleteW2014Data(db);
+             }},
             {"testing-data import",
              [this]() -> QWidget* {
                  auto* screen = new frmImportDemo(db, prompter, files, dataFileKey(), programFolder(), window.get());
@@ -448,6 +503,16 @@ private:
                      workspace.UnloadScreen(QString::fromLatin1(name));
              }},
             {"e-file account", [this] { return opened(new frmEfileAccount(efile(), window.get())); }, closeWindow},
+            {"e-file account before one is made",
+             [this] {
+                 exec(QStringLiteral("DELETE FROM EfileAccount"));
+                 return opened(new frmEfileAccount(efile(), window.get()));
+             },
+             [this, closeWindow](QWidget* shown) {
+                 closeWindow(shown);
+                 settle();
+                 addEfileAccount();
+             }},
             {"e-file log-in", [this] { return opened(new frmEfileLogIn(efile(), window.get())); }, closeWindow},
             {"e-file screen", [this] { return efileScreen(); }, closeWindow},
             {"e-filed list",
@@ -492,7 +557,17 @@ private:
                  return dialog;
              },
              closeWindow},
-            {"import error list", [this] { return opened(new frmPayeesErr(db, prompter, window.get())); }, closeWindow},
+            {"import error list",
+             [this] {
+                 // The errors an import of payer 1's 1099-MISC returns left (the overview and
+                 // the e-file screen empty the list as they open).
+                 for (const char* last : {"Arno", "Bell", "Cole"})
+                     exec(QStringLiteral("INSERT INTO TempPayeeErr (CompanyID, SSN, FirstName, LastName, FILETYPE, Notes) "
+                                         "VALUES (1, ?, 'Jo', ?, '1099MISC', 'No TIN')"),
+                          {QString(QStringLiteral("212-34-99") + QString::number(int(last[0]))), QString::fromLatin1(last)});
+                 return opened(new frmPayeesErr(db, prompter, window.get()));
+             },
+             closeWindow},
             {"search window",
              [this] {
                  auto* search = new frmSearch(window.get());
