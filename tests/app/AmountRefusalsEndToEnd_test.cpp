@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSet>
@@ -134,7 +135,12 @@ TEST_F(AmountRefusals, EveryAmountBoxMeetsItsFormsLimitAndEveryRefusalCarriesThe
     int amountBoxes = 0;
     forEachWindow([&](QWidget* shown, const std::string& where) {
         const std::string screen = WindowName(where);
-        for (QLineEdit* box : typedBoxes(shown)) {
+        const QList<QLineEdit*> boxes = typedBoxes(shown);
+        // Held: a window may replace a box as it goes.
+        for (const QPointer<QLineEdit>& kept : QList<QPointer<QLineEdit>>(boxes.begin(), boxes.end())) {
+            if (!kept)
+                continue;
+            QLineEdit* box = kept.data();
             SCOPED_TRACE(where + " " + box->objectName().toStdString());
             const SwitchedOn usable(box, shown->window());
             // What the box held is put back once it has been tried, so that its leave

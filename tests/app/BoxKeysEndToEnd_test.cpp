@@ -169,7 +169,12 @@ TEST_F(BoxKeys, CtrlASelectsTheWholeTextOfEveryBoxAndTheNextKeyReplacesIt)
     int retyped = 0;
     QSet<QWidget*> seen;
     forEachWindow([&](QWidget* shown, const std::string& where) {
-        for (QWidget* box : textBoxes(shown, seen)) {
+        const QList<QWidget*> boxes = textBoxes(shown, seen);
+        // Held: a window may replace a box as it goes.
+        for (const QPointer<QWidget>& kept : QList<QPointer<QWidget>>(boxes.begin(), boxes.end())) {
+            if (!kept)
+                continue;
+            QWidget* box = kept.data();
             SCOPED_TRACE(where + " " + nameOf(box));
             QLineEdit* line = textOf(box);
             const SwitchedOn usable(box, shown->window());
@@ -227,7 +232,12 @@ TEST_F(BoxKeys, CtrlXCVAndZCutCopyPasteAndUndoInEveryBox)
     int judged = 0;
     QSet<QWidget*> seen;
     forEachWindow([&](QWidget* shown, const std::string& where) {
-        for (QWidget* box : textBoxes(shown, seen)) {
+        const QList<QWidget*> boxes = textBoxes(shown, seen);
+        // Held: a window may replace a box as it goes.
+        for (const QPointer<QWidget>& kept : QList<QPointer<QWidget>>(boxes.begin(), boxes.end())) {
+            if (!kept)
+                continue;
+            QWidget* box = kept.data();
             QLineEdit* line = textOf(box);
             if (line->isReadOnly() || line->echoMode() != QLineEdit::Normal)
                 continue;
@@ -308,7 +318,11 @@ TEST_F(BoxKeys, TabAndShiftTabLeaveEveryOpenListAsTheyLeaveTheClosedList)
     QSet<QWidget*> seen;
     forEachWindow([&](QWidget* shown, const std::string& where) {
         sameWindow(seen);
-        for (QComboBox* list : shown->findChildren<QComboBox*>()) {
+        const QList<QComboBox*> found = shown->findChildren<QComboBox*>();
+        for (const QPointer<QComboBox>& kept : QList<QPointer<QComboBox>>(found.begin(), found.end())) {
+            if (!kept)
+                continue;
+            QComboBox* list = kept.data();
             if (!list->isVisible() || list->focusPolicy() == Qt::NoFocus || seen.contains(list))
                 continue;
             seen.insert(list);

@@ -88,7 +88,12 @@ TEST_F(EntryStepsOfEveryWindow, NoStepRunsOnTheFocusGivenBackAndAListOpensOnEntr
     int opened = 0;
     QSet<QWidget*> seen;
     forEachWindow([&](QWidget* shown, const std::string& where) {
-        for (QWidget* control : focusable(shown, seen)) {
+        const QList<QWidget*> controls = focusable(shown, seen);
+        // Held: a window may replace a box as it goes (a list that turns editable or not
+        // makes its text box anew).
+        for (const QPointer<QWidget>& control : QList<QPointer<QWidget>>(controls.begin(), controls.end())) {
+            if (!control)
+                continue;
             SCOPED_TRACE(where + " " + control->objectName().toStdString());
             auto* line = qobject_cast<QLineEdit*>(control);
             auto* list = qobject_cast<QComboBox*>(control);

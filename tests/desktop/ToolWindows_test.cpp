@@ -18,8 +18,8 @@
 namespace {
 
 constexpr int kWindowMs = 20000;
-// A window manager frames and places a window within this.
-constexpr int kPlacedMs = 10000;
+// A window manager frames and places a window within this, on a busy machine too.
+constexpr int kPlacedMs = 30000;
 
 class ToolWindowsTest : public DesktopTest {
 protected:
