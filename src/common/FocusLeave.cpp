@@ -1,6 +1,7 @@
 #include "FocusLeave.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QHash>
@@ -250,6 +251,16 @@ void SelectWhenEntered(QLineEdit& box, std::function<void(QLineEdit&)> select)
     QLineEdit* entered = &box;
     entered->setProperty(kEntrySelection, QVariant());
     QTimer::singleShot(0, entered, [entered, select = std::move(select)] { select(*entered); });
+}
+
+void GiveBackRefused(QWidget& box)
+{
+    box.setFocus(Qt::OtherFocusReason);
+    QLineEdit* line = qobject_cast<QLineEdit*>(&box);
+    if (auto* list = qobject_cast<QComboBox*>(&box))
+        line = list->lineEdit();
+    if (line)
+        line->selectAll();
 }
 
 void KeepEntrySelection(QWidget* clicked, const std::function<void()>& clickStep)

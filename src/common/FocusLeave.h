@@ -45,6 +45,12 @@ void SelectWhenEntered(QLineEdit& box, EntrySelection selection = EntrySelection
 // The same for an entry step that selects a part of the text (`select` runs on the box).
 void SelectWhenEntered(QLineEdit& box, std::function<void(QLineEdit&)> select);
 
+// Gives a refused box the focus back with all of its text selected (a list that takes
+// typed text, the text of its own box), so that the next key the user types replaces what
+// was refused. After a real message box the window manager hands the activation back
+// later; that gives the focus back and leaves the selection as it is.
+void GiveBackRefused(QWidget& box);
+
 // Runs the step a click on a box runs (a mark ticked or emptied). A click that entered a
 // box whose entry step selects its text leaves the text the step sets selected the same
 // way: setting a box's text drops its selection.

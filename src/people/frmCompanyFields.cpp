@@ -52,8 +52,16 @@ bool frmCompany::eventFilter(QObject* watched, QEvent* event)
     case QEvent::FocusOut: {
         // Focus lost to another window (a message box, another program) or to a
         // popup is not leaving the box.
-        if (!MovedByWindowOrPopup(*static_cast<QFocusEvent*>(event)) && !m_refocusing)
+        if (!MovedByWindowOrPopup(*static_cast<QFocusEvent*>(event)) && !m_refocusing) {
+            m_refocused = nullptr;
             lostFocus(watched);
+            // A leave that refused gave the box the focus back, its text selected: the
+            // box's own focus-out (a text box drops its selection) must not undo that.
+            if (m_refocused == watched) {
+                m_refocused = nullptr;
+                return true;
+            }
+        }
         break;
     }
     default:
@@ -371,8 +379,9 @@ void frmCompany::cboState_LostFocus()
 void frmCompany::refocus(QWidget* box)
 {
     m_refocusing = true;
-    box->setFocus(Qt::OtherFocusReason);
+    GiveBackRefused(*box);
     m_refocusing = false;
+    m_refocused = box;
 }
 
 void frmCompany::markEdited()

@@ -239,4 +239,6 @@ private:
     bool m_activated = false;
     bool m_closingByCode = false;
     bool m_refocusing = false;
+    // The box the last leave gave the focus back to, refused.
+    QPointer<QWidget> m_refocused;
 };

@@ -71,8 +71,16 @@ bool frmEmployees::eventFilter(QObject* watched, QEvent* event)
     case QEvent::FocusOut: {
         // Focus lost to another window (a message box, another program) or to a popup
         // is not leaving the box.
-        if (!MovedByWindowOrPopup(*static_cast<QFocusEvent*>(event)) && !m_refocusing)
+        if (!MovedByWindowOrPopup(*static_cast<QFocusEvent*>(event)) && !m_refocusing) {
+            m_refocused = nullptr;
             lostFocus(watched);
+            // A leave that refused gave the box the focus back, its text selected: the
+            // box's own focus-out (a text box drops its selection) must not undo that.
+            if (m_refocused == watched) {
+                m_refocused = nullptr;
+                return true;
+            }
+        }
         break;
     }
     default:
@@ -526,6 +534,7 @@ void frmEmployees::setStatusRed(bool red)
 void frmEmployees::refocus(QWidget* box)
 {
     m_refocusing = true;
-    box->setFocus(Qt::OtherFocusReason);
+    GiveBackRefused(*box);
     m_refocusing = false;
+    m_refocused = box;
 }
