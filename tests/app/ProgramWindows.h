@@ -110,6 +110,7 @@ protected:
         payer.lblCountryName = QStringLiteral("UNITED STATES");
         payer.txtPhone = QStringLiteral("(309) 555-0100");
         payer.txtContactName = QStringLiteral("Lou");
+        payer.txtOfficeCode = QStringLiteral("13");
         ASSERT_TRUE(AddNewPayer(db, prompter, payer)) << shownTexts().join(QStringLiteral(" | ")).toStdString();
         // Recipients 2 to 4 of payer 1, 5 and 6 of payer 2, each with a 1099-MISC return:
         // the first two of each payer neither printed nor e-filed, the others both.
@@ -413,6 +414,15 @@ private:
                      closeWithOverview(payer);
              }},
             {"recipient screen", [this] { return recipientScreen(); }, closeWithOverview},
+            {"new recipient screen",
+             [this]() -> QWidget* {
+                 frmMasterPayers* payers = overview();
+                 if (!payers)
+                     return nullptr;
+                 payers->cmdNewRecipient->click();
+                 return comesUp<frmEmployees>();
+             },
+             closeWithOverview},
             {"overview", [this] { return overview(); }, closeWindow},
             {"import screen",
              [this] {
@@ -601,9 +611,11 @@ private:
                     m_onTheWay.append(modal);
                     return false;
                 }
-                return !m_onTheWay.contains(modal);
+                return !m_onTheWay.contains(modal) && !answeredByTheTest(*modal);
             });
     }
+    // A modal window the test itself answers (a real message box on a desktop).
+    virtual bool answeredByTheTest(const QWidget&) const { return false; }
 
     std::unique_ptr<WindowShowWatch> modalWatch;
     std::unique_ptr<EfileScreenServices> efileServices;
