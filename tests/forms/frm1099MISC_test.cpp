@@ -16,6 +16,7 @@
 #include "NavigatorGlobals.h"
 #include "NavigatorLink.h"
 #include "ReturnFixture.h"
+#include "WindowShowWatch.h"
 #include "ProgressHost.h"
 #include "X11Mouse.h"
 #include "frm1099MISC.h"
@@ -464,24 +465,18 @@ TEST_F(Frm1099MiscScreen, AStateOutsideTheCombinedProgramShowsTheNotice)
     // Closes the modal notice as soon as it shows, noting what it showed.
     QString noticeTitle;
     bool statePanelShown = false;
-    QTimer closer;
-    closer.setInterval(10);
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        QWidget* notice = QApplication::activeModalWidget();
-        if (!notice)
-            return;
+    auto closer = std::make_unique<WindowShowWatch>(WindowShowWatch::Kind::Modal, [&](QWidget* notice) {
         noticeTitle = notice->windowTitle();
         QWidget* panel = notice->findChild<QWidget*>(QStringLiteral("picStateMsg"));
         statePanelShown = panel && panel->isVisible();
         notice->close();
     });
-    closer.start();
     typeInto(screen->txtState1, QStringLiteral("ny"), screen->txtStateID1);
     EXPECT_EQ(screen->txtState1->text(), QStringLiteral("NY"));
     EXPECT_EQ(noticeTitle, QStringLiteral("1099-MISC"));
     EXPECT_TRUE(statePanelShown);
     EXPECT_EQ(screen->txtStateID1->text(), QStringLiteral(" "));
-    closer.stop();
+    closer.reset();
     showActive();   // the closed notice may leave no window active
 
     // A participating state takes the payer's number and shows nothing.

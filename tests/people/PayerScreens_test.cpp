@@ -448,7 +448,9 @@ TEST_F(PayerScreens, OnlyEnteringABoxSelectsIt)
         ASSERT_TRUE(activate(screen));
         box->setText(QStringLiteral("1 Main St"));
         box->setFocus(Qt::TabFocusReason);
-        QTest::qWait(20);   // the entry step's timer
+        // The entry step, and what it queues, run from the event loop once the box has
+        // the focus.
+        ASSERT_TRUE(queuedWorkDone());
         EXPECT_EQ(box->selectedText(), QStringLiteral("1 Main St"));
         box->deselect();
         ASSERT_TRUE(GiveFocusBackByActivation(*screen));

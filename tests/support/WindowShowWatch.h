@@ -6,6 +6,9 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
+
+#include <gtest/gtest.h>
 
 // Tells a test of every window of a kind as it is shown: a modal window (a dialog run or
 // opened, a message box) or a popup (a list's drop-down, a menu). The window's own show
@@ -37,3 +40,27 @@ private:
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(WindowShowWatch::Kinds)
+
+// Runs `act` once, on the first modal window of type Window shown from now on (the dialog
+// a call about to be made runs), from the event loop then running, the window's own
+// included. A modal window of another type shown before it is named as a failure and
+// closed, so that a test never waits on a window nobody answers.
+template <typename Window>
+void WhenModalShown(std::function<void(Window&)> act)
+{
+    auto watch = std::make_shared<QPointer<WindowShowWatch>>();
+    *watch = new WindowShowWatch(WindowShowWatch::Kind::Modal, [watch, act = std::move(act)](QWidget* shown) {
+        if (!*watch)
+            return;   // done with
+        auto* window = qobject_cast<Window*>(shown);
+        if (!window) {
+            ADD_FAILURE() << "a window shown modally: " << shown->metaObject()->className() << " "
+                          << shown->windowTitle().toStdString();
+            shown->close();
+            return;
+        }
+        (*watch)->deleteLater();
+        *watch = nullptr;
+        act(*window);
+    });
+}
