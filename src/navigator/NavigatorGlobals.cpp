@@ -3,7 +3,6 @@
 bool gNewFormSaved = false;
 bool gFormUpdateDone = false;
 qint64 gBlinkTicks = 0;
-bool gBlinkState = false;
 bool gPayerChosen = false;
 bool gNavigatorPayerChosen = false;
 QString gW3FilingMethod;

@@ -11,9 +11,9 @@ extern bool gNewFormSaved;
 // Set True by a return's update member once its main statement has run; Save runs its
 // closing steps only then.
 extern bool gFormUpdateDone;
-// Ticks and state of the entry screens' blinking saved-notice.
+// Ticks of the entry screens' blinking saved-notice; its phase, gBlinkState, is the
+// payer screens' too.
 extern qint64 gBlinkTicks;
-extern bool gBlinkState;
 // gCurrentPayer (the payer entry handed to the print screen) and gSummaryPayerName (the
 // payer entry the summary screens show) are shared with the payer screens.
 #include "PayerScreenGlobals.h"

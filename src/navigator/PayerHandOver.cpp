@@ -77,9 +77,3 @@ std::optional<bool> CountPersonSSN(DBObj& db, const QString& tin, const QString&
         return std::nullopt;
     }
 }
-
-bool ToggleBlinkFlag(bool flag, bool& blinkState)
-{
-    blinkState = !flag;
-    return flag;
-}

@@ -25,7 +25,3 @@ bool CreateTempInfoPayerPhone(DBObj& db, std::optional<qint64> payerKey);
 // No value when the count could not be read, so the caller can stop its save.
 std::optional<bool> CountPersonSSN(DBObj& db, const QString& tin, const QString& formKey,
                                    std::optional<qint64> screenPayerKey);
-
-// ToggleBlinkFlag: returns `flag` and sets `blinkState` to its opposite. The blink
-// timers pass gBlinkState as both, so each call returns the old phase and flips it.
-bool ToggleBlinkFlag(bool flag, bool& blinkState);

@@ -7,9 +7,11 @@
 #include "EntryGuard.h"
 #include "FormTypes.h"
 #include "BusyPointer.h"
+#include "ComboCover.h"
 #include "NavigatorData.h"
 #include "NavigatorGlobals.h"
 #include "ReturnEntryScreen.h"
+#include "ScreenFonts.h"
 #include "SummaryProcedures.h"
 #include "TypedKey.h"
 #include "WaitMs.h"
@@ -27,7 +29,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -121,6 +122,8 @@ void frmDataList::buildLayout()
     cboCompany->setObjectName(QStringLiteral("cboCompany"));
     txtCompany = new QLineEdit(cboCompany);
     txtCompany->setObjectName(QStringLiteral("txtCompany"));
+    // It lies over the combo's text area, leaving its drop-down arrow free.
+    ComboCover::Cover(*cboCompany, *txtCompany);
     txtCompany->setReadOnly(true);
     txtCompany->setFrame(false);
     txtCompany->setStyleSheet(QStringLiteral("background: white;"));
@@ -199,6 +202,14 @@ void frmDataList::buildLayout()
     cmdNew->hide();
     cmdSave->hide();
     cmdDelete->hide();
+
+    // Arial throughout, the sort caption in the plain dialog face. Each control takes it
+    // itself: one with a style sheet of its own takes no face from its window.
+    const QFont arial = ScreenFonts::font(ScreenFace::Arial);
+    setFont(arial);
+    for (QWidget* control : findChildren<QWidget*>())
+        control->setFont(arial);
+    Label2->setFont(ScreenFonts::font(ScreenFace::SansSerif));
 }
 
 void frmDataList::connectControls()
@@ -216,13 +227,6 @@ void frmDataList::connectControls()
     connect(txtSearch, &QLineEdit::textEdited, this, [this](const QString& text) { m_picks->SetSearchText(text); });
 }
 
-void frmDataList::placePayerBox()
-{
-    // txtCompany lies over the combo's edit area, leaving its drop-down arrow free.
-    const int arrow = style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
-    txtCompany->setGeometry(2, 2, std::max(0, cboCompany->width() - arrow - 4), cboCompany->height() - 4);
-}
-
 // The drop-down shows 8 lines up to 8 payers, then every payer up to 16 lines.
 void frmDataList::SizeComboDropDown(QComboBox& combo)
 {
@@ -236,9 +240,7 @@ void frmDataList::SizeComboDropDown(QComboBox& combo)
 bool frmDataList::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == cboCompany) {
-        if (event->type() == QEvent::Resize || event->type() == QEvent::Show) {
-            placePayerBox();
-        } else if (event->type() == QEvent::KeyPress) {
+        if (event->type() == QEvent::KeyPress) {
             // Only a key that types a character hides the payer box over the combo;
             // Shift, the arrows, Tab and Delete leave it shown.
             if (idle() && !KeyTyped(*static_cast<QKeyEvent*>(event)).none())

@@ -102,7 +102,6 @@ private:
     void redrawOnceTheChoiceIsOver();
     void drawList(QListWidget& list, const std::vector<ListLine>& lines, std::optional<qsizetype> selection,
                   QStringList& drawn);
-    void placePayerBox();
     void SizeComboDropDown(QComboBox& combo);
     // A command may start: nothing else runs.
     bool idle() const;

@@ -18,3 +18,11 @@ extern QString gCurrentPayer;
 // The payer name handed to the summary screens; the recipient screen sets it and resets
 // it to "Select Payer" when it closes.
 extern QString gSummaryPayerName;
+
+// The phase of the blinks: the payer and recipient screens' blink at an empty required
+// box and the entry screens' blinking saved notice flip this one flag, so that they all
+// blink in one phase.
+extern bool gBlinkState;
+// ToggleBlinkFlag: returns `flag` and sets `blinkState` to its opposite. The blink
+// timers pass gBlinkState as both, so each call returns the old phase and flips it.
+bool ToggleBlinkFlag(bool flag, bool& blinkState);

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 
 #include "ControlCharacters.h"
+#include "PayerScreenGlobals.h"
 #include "TypedKey.h"
 
 namespace ScreenWidgets {
@@ -188,15 +189,12 @@ void paintTextRed(QWidget* label, bool red, const QWidget* screen)
     label->setPalette(colours);
 }
 
-BlinkStep NextBlinkStep(int& ticks, bool& state)
+BlinkStep NextBlinkStep(int& ticks)
 {
     if (ticks < 32767)
         ++ticks;
-    if (ticks >= 1 && ticks <= 3) {
-        const bool on = state;
-        state = !state;
-        return on ? BlinkStep::On : BlinkStep::Off;
-    }
+    if (ticks >= 1 && ticks <= 3)
+        return ToggleBlinkFlag(gBlinkState, gBlinkState) ? BlinkStep::On : BlinkStep::Off;
     return ticks == 4 ? BlinkStep::End : BlinkStep::None;
 }
 

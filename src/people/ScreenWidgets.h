@@ -60,10 +60,11 @@ void paintBackgroundRed(QWidget* box, bool red, const QWidget* screen);
 void paintTextRed(QWidget* label, bool red, const QWidget* screen);
 
 // The blink that points at a missing box after a refused save: three ticks that turn
-// the marking on and off in turn, then one that ends it.
+// the marking on and off in turn, in the blink phase every blinking screen shares
+// (gBlinkState), then one that ends it.
 enum class BlinkStep { None, On, Off, End };
 // Counts one tick (`ticks` stops at 32,767) and says what it does.
-BlinkStep NextBlinkStep(int& ticks, bool& state);
+BlinkStep NextBlinkStep(int& ticks);
 
 // The TIN kind the EIN and SSN options show, and choosing one from code (None clears
 // both; a chosen option runs its click rule, as a click does).

@@ -190,6 +190,7 @@ private:
     void stopBlink();
     void setBackground(QWidget* box, bool red);
     void setStatusRed(bool red);
+    // The focus back into a box that refused what it holds, its whole text selected.
     void refocus(QWidget* box);
     void say(const QString& text, int icon, const QString& title = QString());
     qint64 payerKey() const;
@@ -203,11 +204,10 @@ private:
     bool bPayerChanged = false;
     QString sOrigOfficeCode;
     int m_blinkTicks = 0;
-    bool m_blinkState = false;
     bool m_activated = false;
     bool m_deactivated = false;
     bool m_closingByCode = false;
     bool m_refocusing = false;
-    // The box the last leave gave the focus back to, refused.
-    QPointer<QWidget> m_refocused;
+    // The box a refusal put the focus back into while it was losing it.
+    QWidget* m_refused = nullptr;
 };

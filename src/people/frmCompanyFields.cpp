@@ -53,12 +53,12 @@ bool frmCompany::eventFilter(QObject* watched, QEvent* event)
         // Focus lost to another window (a message box, another program) or to a
         // popup is not leaving the box.
         if (!MovedByWindowOrPopup(*static_cast<QFocusEvent*>(event)) && !m_refocusing) {
-            m_refocused = nullptr;
+            m_refused = nullptr;
             lostFocus(watched);
-            // A leave that refused gave the box the focus back, its text selected: the
-            // box's own focus-out (a text box drops its selection) must not undo that.
-            if (m_refocused == watched) {
-                m_refocused = nullptr;
+            // The box refused what it holds and took the focus back with its text selected:
+            // its own focus-out, which drops the selection, does not run.
+            if (m_refused == watched) {
+                m_refused = nullptr;
                 return true;
             }
         }
@@ -379,9 +379,10 @@ void frmCompany::cboState_LostFocus()
 void frmCompany::refocus(QWidget* box)
 {
     m_refocusing = true;
-    GiveBackRefused(*box);
+    box->setFocus(Qt::OtherFocusReason);
     m_refocusing = false;
-    m_refocused = box;
+    SelectRefusedText(*box);
+    m_refused = box;
 }
 
 void frmCompany::markEdited()
@@ -421,7 +422,7 @@ void frmCompany::stopBlink()
 
 void frmCompany::Timer1_Timer()
 {
-    switch (ScreenWidgets::NextBlinkStep(m_blinkTicks, m_blinkState)) {
+    switch (ScreenWidgets::NextBlinkStep(m_blinkTicks)) {
     case ScreenWidgets::BlinkStep::On: {
         QWidget* empty = nullptr;
         for (QLineEdit* box : {txtTIN, txtCoName, txtAddress1, txtCity}) {

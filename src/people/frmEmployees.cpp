@@ -237,15 +237,16 @@ void frmEmployees::buildControls()
     connect(optControlID, &QRadioButton::clicked, this, &frmEmployees::optControlID_Click);
     connect(Timer1, &QTimer::timeout, this, &frmEmployees::Timer1_Timer);
 
-    // Every change of these boxes' texts, the user's or the screen's own (entering the
-    // TIN box strips its dashes), marks unsaved data while a TIN is entered; loading,
-    // clearing and saving clear the mark after they have written the boxes.
+    // The user's edits of these boxes (what a key, a paste, a cut or an undo changes, a
+    // pick from a list) mark unsaved data while a TIN is entered; what the screen writes
+    // itself (a load, a placeholder, the TIN shown without its dashes while it is edited)
+    // is no edit. The key rules that write a box themselves mark it where they do.
     for (QLineEdit* box : {txtAddress1, txtCity, txtFName, txtLName, txtMI, txtName2, txtPhone, txtSuffix, txtZip})
-        connect(box, &QLineEdit::textChanged, this, &frmEmployees::markEdited);
-    connect(txtAddress2, &QLineEdit::textChanged, this, &frmEmployees::address2Edited);
-    connect(txtSSN, &QLineEdit::textChanged, this, &frmEmployees::tinEdited);
+        connect(box, &QLineEdit::textEdited, this, &frmEmployees::markEdited);
+    connect(txtAddress2, &QLineEdit::textEdited, this, &frmEmployees::address2Edited);
+    connect(txtSSN, &QLineEdit::textEdited, this, &frmEmployees::tinEdited);
     for (QComboBox* combo : {cboCountry, cboProvince, cboState}) {
-        connect(combo->lineEdit(), &QLineEdit::textChanged, this, &frmEmployees::markEdited);
+        connect(combo->lineEdit(), &QLineEdit::textEdited, this, &frmEmployees::markEdited);
         connect(combo, &QComboBox::activated, this, &frmEmployees::markEdited);
     }
 }
@@ -317,7 +318,7 @@ void frmEmployees::Form_Activate()
         cmdNew->setEnabled(false);
         bRecipientChanged = false;
     }
-    if (cboCountry->currentText() == kUnitedStates) {
+    if (ShownCountryName(*cboCountry) == kUnitedStates) {
         cboProvince->setEnabled(false);
         txtCountryName->setText(kUnitedStates);
     }
@@ -418,7 +419,7 @@ void frmEmployees::PutRecipientTempLine()
     cboState->setEditText(row->state);
     txtZip->setText(row->zip);
     cboControlID->setEditText(row->controlId);
-    cboCountry->setEditText(kUnitedStates);
+    ShowCountryEntry(*cboCountry, kUnitedStates);
 }
 
 void frmEmployees::ClearLine()
@@ -430,7 +431,7 @@ void frmEmployees::ClearLine()
     cboState->setEditText(QStringLiteral("ST"));
     txtZip->setText(QStringLiteral("ZIP"));
     txtPhone->clear();
-    cboCountry->setEditText(kUnitedStates);
+    ShowCountryEntry(*cboCountry, kUnitedStates);
     cboProvince->setEditText(QString());
     txtLocale->clear();
     txtPostal->clear();
@@ -440,8 +441,9 @@ void frmEmployees::ClearLine()
     cboControlID->clear();
     txtClientID->clear();
     cboControlID->setEditText(QString());
-    txtZip->show();
-    txtPostal->hide();
+    // The address boxes of a recipient in the United States, as a loaded one has them.
+    arrangeAddress(AddressLayout::UnitedStates);
+    showZipCaption();
     EnableLine(false);
     bRecipientChanged = false;
 }
@@ -537,7 +539,7 @@ void frmEmployees::cboCountry_Click()
     // A country no entry begins with (a stored name missing from the list) keeps the
     // code and name the screen has.
     if (match >= 0) {
-        cboCountry->setCurrentIndex(int(match));
+        ShowEntry(*cboCountry, int(match));
         const QString code = cboCountry->itemData(int(match)).toString().trimmed();
         if (code.isEmpty()) {
             txtCountryCode->clear();
@@ -610,13 +612,13 @@ void frmEmployees::ShowLoadedRecipient()
     if (code == QLatin1String("US")) {
         cboProvince->setEditText(QString());
         cboProvince->setEnabled(false);
-        cboCountry->setEditText(kUnitedStates);
+        ShowCountryEntry(*cboCountry, kUnitedStates);
     } else if (code == QLatin1String("CA")) {
-        cboCountry->setEditText(kCanada);
+        ShowCountryEntry(*cboCountry, kCanada);
         cboProvince->setEnabled(true);
     } else {
         cboProvince->setEnabled(false);
-        cboCountry->setEditText(txtCountryName->text());
+        ShowCountryEntry(*cboCountry, txtCountryName->text());
     }
     cboCountry_Click();
     if (!txtForeignProvince->text().isEmpty())

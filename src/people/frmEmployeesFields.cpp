@@ -72,12 +72,12 @@ bool frmEmployees::eventFilter(QObject* watched, QEvent* event)
         // Focus lost to another window (a message box, another program) or to a popup
         // is not leaving the box.
         if (!MovedByWindowOrPopup(*static_cast<QFocusEvent*>(event)) && !m_refocusing) {
-            m_refocused = nullptr;
+            m_refused = nullptr;
             lostFocus(watched);
-            // A leave that refused gave the box the focus back, its text selected: the
-            // box's own focus-out (a text box drops its selection) must not undo that.
-            if (m_refocused == watched) {
-                m_refocused = nullptr;
+            // The box refused what it holds and took the focus back with its text selected:
+            // its own focus-out, which drops the selection, does not run.
+            if (m_refused == watched) {
+                m_refused = nullptr;
                 return true;
             }
         }
@@ -383,17 +383,24 @@ void frmEmployees::cboState_LostFocus()
 void frmEmployees::optEIN_Click()
 {
     const TinOutcome outcome = EinChosen(txtSSN->text(), m_prompter);
-    if (txtSSN->text() != outcome.tin)
-        txtSSN->setText(outcome.tin);
+    applyChosenTin(outcome.tin);
 }
 
 void frmEmployees::optSSN_Click()
 {
     const TinOutcome outcome = SsnChosen(txtSSN->text(), m_prompter);
-    if (txtSSN->text() != outcome.tin)
-        txtSSN->setText(outcome.tin);
+    applyChosenTin(outcome.tin);
     if (outcome.choose)
         chooseTinKind(*outcome.choose);
+}
+
+void frmEmployees::applyChosenTin(const QString& tin)
+{
+    if (txtSSN->text() == tin)
+        return;
+    txtSSN->setText(tin);
+    // The user's choice of the kind laid the TIN out anew.
+    tinEdited();
 }
 
 void frmEmployees::optLastName_Click()
@@ -496,7 +503,7 @@ void frmEmployees::stopBlink()
 
 void frmEmployees::Timer1_Timer()
 {
-    switch (ScreenWidgets::NextBlinkStep(m_blinkTicks, m_blinkState)) {
+    switch (ScreenWidgets::NextBlinkStep(m_blinkTicks)) {
     case ScreenWidgets::BlinkStep::On:
         for (QLineEdit* box : {txtFName, txtLName, txtSSN}) {
             if (box->text().isEmpty()) {
@@ -531,10 +538,13 @@ void frmEmployees::setStatusRed(bool red)
     ScreenWidgets::paintTextRed(pnlCount, red, this);
 }
 
-void frmEmployees::refocus(QWidget* box)
+void frmEmployees::refocus(QWidget* box, bool refused)
 {
     m_refocusing = true;
-    GiveBackRefused(*box);
+    box->setFocus(Qt::OtherFocusReason);
     m_refocusing = false;
-    m_refocused = box;
+    if (refused) {
+        SelectRefusedText(*box);
+        m_refused = box;
+    }
 }

@@ -37,6 +37,7 @@
 
 #include "DBObj.h"
 #include "EntryGuard.h"
+#include "ComboCover.h"
 #include "FixedWindowSize.h"
 #include "FramedPlacement.h"
 #include "TwipsGeometry.h"
@@ -226,7 +227,6 @@ void frmMasterPayers::buildControls()
     auto* payerColumn = new QVBoxLayout;
     payerColumn->addWidget(Label4);
     payerColumn->addWidget(cboCompany);
-    payerColumn->addWidget(txtPayerList);
     payerColumn->addWidget(cmdNewPayer);
     payerColumn->addStretch();
 
@@ -253,7 +253,10 @@ void frmMasterPayers::buildControls()
     sortRow->addWidget(cboSort);
     sortRow->addWidget(txtSearch);
     sortRow->addStretch();
-    sortRow->addWidget(cmdRecipientEdit);
+    // The recipient's View/Edit stands right of the list, at its top.
+    auto* listRow = new QHBoxLayout;
+    listRow->addWidget(lstEmployee, 1);
+    listRow->addWidget(cmdRecipientEdit, 0, Qt::AlignTop);
     auto* recipientButtons = new QHBoxLayout;
     recipientButtons->addWidget(cmdImport);
     recipientButtons->addWidget(cmdNewRecipient);
@@ -268,7 +271,7 @@ void frmMasterPayers::buildControls()
     rightColumn->addWidget(line);
     rightColumn->addWidget(Label3);
     rightColumn->addLayout(sortRow);
-    rightColumn->addWidget(lstEmployee, 1);
+    rightColumn->addLayout(listRow, 1);
     rightColumn->addLayout(recipientButtons);
     rightColumn->addStretch();
     rightColumn->addLayout(closeRow);
@@ -291,8 +294,16 @@ void frmMasterPayers::buildControls()
     // The payer column keeps its width whatever the chosen payer's name: a long name
     // wraps in the details instead of taking the column's room.
     cboCompany->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    cboCompany->setMinimumWidth(TwipsToPixelsX(*cboCompany, kPayerListWidthTwips));
-    txtPayerList->setMinimumWidth(TwipsToPixelsX(*txtPayerList, kPayerLineWidthTwips));
+    // The box with the chosen line lies over the list's text area, as wide as the form
+    // draws it; it is shown while it holds a line, and typing into the list shows what
+    // is typed.
+    ComboCover::Cover(*cboCompany, *txtPayerList);
+    const int coverSlack = cboCompany->width() - ComboCover::TextArea(*cboCompany).width();
+    cboCompany->setMinimumWidth(std::max(TwipsToPixelsX(*cboCompany, kPayerListWidthTwips),
+                                         TwipsToPixelsX(*txtPayerList, kPayerLineWidthTwips) + coverSlack));
+    connect(txtPayerList, &QLineEdit::textChanged, txtPayerList,
+            [this](const QString& line) { txtPayerList->setVisible(!line.isEmpty()); });
+    connect(cboCompany->lineEdit(), &QLineEdit::textEdited, txtPayerList, [this] { txtPayerList->hide(); });
     holdWidth(cmdNewPayer, kNewPayerWidthTwips, cmdNewPayer->text());
     for (QLabel* name : {lblPayerName, lblPayerName2}) {
         name->setWordWrap(true);

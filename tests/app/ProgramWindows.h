@@ -368,7 +368,8 @@ private:
     // The e-file screen for payer 1's 1099-MISC returns, one payer at a time.
     frmTaxEfile* efileScreen()
     {
-        ShowTaxEfile(efile(), QStringLiteral("12345678-0001"));
+        // As the log-in opens it, through the main window's services.
+        ShowTaxEfile(window->efileServices(), QStringLiteral("12345678-0001"));
         frmTaxEfile* screen = comesUp<frmTaxEfile>();
         if (!screen)
             return nullptr;
@@ -425,8 +426,12 @@ private:
              closeWithOverview},
             {"overview", [this] { return overview(); }, closeWindow},
             {"import screen",
-             [this] {
-                 auto* import = opened(new frmDataImportPrep(db, prompter, files, window.get()));
+             [this]() -> QWidget* {
+                 window->menuItem(QStringLiteral("mnuImportCurrentYear"))->trigger();
+                 settle();
+                 auto* import = shown<frmDataImportPrep>();
+                 if (!import)
+                     return nullptr;
                  import->cboCompany->setEditText(QStringLiteral("Acme"));
                  import->cboCompany_Click();
                  settle();

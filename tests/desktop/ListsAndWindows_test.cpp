@@ -24,8 +24,8 @@ constexpr int kWindowMs = 20000;
 
 // The overview at the corner of the screen, with the first sample payer chosen: its
 // recipients Anders, Baker and Oak Street Cleaning in TIN order, and the recipients'
-// View/Edit above them.
-constexpr QPoint kAndersLine{400, 211}, kBakerLine{400, 229}, kRecipientViewEdit{765, 184};
+// View/Edit right of them.
+constexpr QPoint kAndersLine{400, 211}, kBakerLine{400, 229}, kRecipientViewEdit{765, 212};
 // The recipient screen over the main window: its Apt. or Suite box, its ZIP box, its
 // Delete and Save buttons, and its empty status line below the boxes.
 constexpr QPoint kSuiteBox{838, 384}, kZipBox{840, 468}, kDeleteButton{575, 604}, kSaveButton{1027, 604};

@@ -21,7 +21,7 @@ constexpr int kWindowMs = 20000;
 
 // The places on the screen, the main window filling it (Xvfb at 1366 x 768, openbox).
 // The navigator panel: its payer list, the list's first payer, its first recipient.
-constexpr QPoint kPayerList{135, 93}, kFirstPayer{128, 94}, kFirstRecipient{135, 210};
+constexpr QPoint kPayerList{135, 93}, kFirstPayer{128, 94}, kFirstRecipient{135, 228};
 // The print screen: its payer list's button and first payer, its form list's button,
 // its recipient search and its Down command.
 constexpr QPoint kPrintPayerList{936, 82}, kPrintFirstPayer{637, 82}, kPrintFormList{626, 110};

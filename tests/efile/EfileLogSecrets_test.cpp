@@ -4,6 +4,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTemporaryDir>
+#include <QUrl>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -119,6 +122,69 @@ const QString kPin = QStringLiteral("4821");
 const QString kToken = QStringLiteral("TokenPair:tn=4XqZ-9_kL2");
 const QString kTokenValue = QStringLiteral("4XqZ-9_kL2");
 
+// The ways a request, a reply, a link or a page writes a text, each as its writer
+// escapes it: a link's and a form's percent escapes, HTML's entities, JSON's escapes.
+struct Encoding {
+    const char* name;
+    std::function<QString(const QString&)> encode;
+};
+
+// Every character but a letter or a digit, each in the form `spell` gives it.
+QString escapedSigns(const QString& text, const std::function<QString(char32_t)>& spell)
+{
+    QString escaped;
+    for (const char32_t code : text.toUcs4())
+        escaped += code < 0x80 && QChar(char16_t(code)).isLetterOrNumber() ? QString(QChar(char16_t(code))) : spell(code);
+    return escaped;
+}
+
+const Encoding kEncodings[] = {
+    {"as it is", [](const QString& text) { return text; }},
+    {"a link's escapes", [](const QString& text) { return QString::fromLatin1(QUrl::toPercentEncoding(text)); }},
+    {"every byte escaped in lower case",
+     [](const QString& text) {
+         QString escaped;
+         for (const char byte : text.toUtf8())
+             escaped += QStringLiteral("%%1").arg(static_cast<unsigned char>(byte), 2, 16, QLatin1Char('0'));
+         return escaped;
+     }},
+    {"a form's field",
+     [](const QString& text) {
+         return QString::fromLatin1(QUrl::toPercentEncoding(text, " ")).replace(QLatin1Char(' '), QLatin1Char('+'));
+     }},
+    {"a page's text", [](const QString& text) { return text.toHtmlEscaped().replace(QLatin1Char('\''), QLatin1String("&#39;")); }},
+    {"decimal entities", [](const QString& text) {
+         return escapedSigns(text, [](char32_t code) { return QStringLiteral("&#%1;").arg(uint(code)); });
+     }},
+    {"hex entities of every character",
+     [](const QString& text) {
+         QString escaped;
+         for (const char32_t code : text.toUcs4())
+             escaped += QStringLiteral("&#x%1;").arg(uint(code), 0, 16);
+         return escaped;
+     }},
+    {"a JSON string",
+     [](const QString& text) {
+         const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+         return QString::fromUtf8(array.mid(2, array.size() - 4)).replace(QLatin1Char('/'), QLatin1String("\\/"));
+     }},
+    {"JSON's \\u escapes", [](const QString& text) {
+         return escapedSigns(text, [](char32_t code) {
+             QString units;
+             for (const QChar unit : QString::fromUcs4(&code, 1))
+                 units += QStringLiteral("\\u%1").arg(unit.unicode(), 4, 16, QLatin1Char('0'));
+             return units;
+         });
+     }},
+};
+
+// Passwords that hold what the encodings escape: a percent sign and two hex digits, a
+// plus sign, an ampersand (before what could be an entity's name too), the signs of
+// markup, quotation marks, a blank, a character past ASCII.
+const char* const kEscapingSecrets[] = {
+    "a%41", "50%off%41", "p%2Bq", "a+b c", "x&y;z", "&amp;lit", "<b>pw</b>", "q\"u'o>", "%25%", "r\u00e9&#t\\/",
+};
+
 } // namespace
 
 // The account's password and PIN and the log-in token, each in every spelling, in a
@@ -157,6 +223,40 @@ TEST(EfileLogSecretsTest, EverySecretTheProgramHoldsIsMaskedInEverySpellingAndTh
     none.addCredential(QStringLiteral("tn="));
     EXPECT_TRUE(none.isEmpty());
     EXPECT_EQ(none.masked(kPassword), kPassword);
+}
+
+
+// A password that holds escapes of its own, written in a request or a reply in every
+// spelling a reader could decode back to it: as it is, through any one of the
+// encodings, or through one and then another (a link's escapes in a JSON string, a
+// form's field on a page, a text escaped twice). The log file holds none of them, and
+// every other character of the lines as it was.
+TEST(EfileLogSecretsTest, APasswordHoldingEscapesIsMaskedInEverySpellingAReaderCouldDecode)
+{
+    for (const char* secret : kEscapingSecrets) {
+        const QString password = QString::fromUtf8(secret);
+        EfileLogSecrets secrets;
+        secrets.addSecret(password);
+        QStringList lines;
+        QStringList expected;
+        std::vector<std::string> spellings;
+        for (const Encoding& inner : kEncodings) {
+            for (const Encoding& outer : kEncodings) {
+                const QString spelt = outer.encode(inner.encode(password));
+                for (const char* around : {"REQUEST = {\"userId\": \"u1\", \"note\": \"{S}\", \"n\": 3}",
+                                           "RESPONSE = <p>Seen {S}</p>KeepMe42 {S}"}) {
+                    lines << QString::fromUtf8(around).replace(QLatin1String("{S}"), spelt);
+                    expected << QString::fromUtf8(around).replace(QLatin1String("{S}"), CredentialMask());
+                    spellings.push_back(std::string(secret) + " through " + inner.name + ", then " + outer.name + ": "
+                                        + lines.last().toStdString());
+                }
+            }
+        }
+        const QStringList written = QString::fromUtf8(writtenToLog(lines, secrets)).split(QStringLiteral("\r\n"));
+        ASSERT_EQ(written.size(), lines.size() + 1) << secret;
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            EXPECT_EQ(written[i], expected[i]) << spellings[size_t(i)];
+    }
 }
 
 // A secret that holds another is masked whole; the token is masked whole where it

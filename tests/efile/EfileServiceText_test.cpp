@@ -11,6 +11,7 @@
 
 #include "EfileAccountStore.h"
 #include "EfileCredentialMask.h"
+#include "EfileLogSecrets.h"
 #include "EfileRequestLog.h"
 #include "EfileRequests.h"
 #include "OpenDataFile.h"
@@ -188,6 +189,48 @@ const MaskShape kShapes[] = {
     {"{N}: &amp;{S}\r\nkept", "{N}: &amp;{M}\r\nkept"},
     {"{N} = <b></b>&amp;{S}; kept", "{N} = <b></b>&amp;{M}; kept"},
     {"{N}: </c>{S}\r\nkept", "{N}: </c>{M}\r\nkept"},
+    // markup between the name and its value: the sign in an element of its own, the name
+    // and the sign in elements apart, empty elements, a comment, an instruction, a
+    // character data section, an entity, the asterisk a form sets beside a name it asks
+    // for; the value after it plain, quoted or in an element
+    {"{N}<b>:</b> {S} KeepMe42", "{N}<b>:</b> {M} KeepMe42"},
+    {"{N}<b>:</b>{S} KeepMe42", "{N}<b>:</b>{M} KeepMe42"},
+    {"{N}<i> = </i>{S} KeepMe42", "{N}<i> = </i>{M} KeepMe42"},
+    {"{N}<span class=\"sep\">:</span> {S} KeepMe42", "{N}<span class=\"sep\">:</span> {M} KeepMe42"},
+    {"{N}<font color=\"red\">:</font> {S} KeepMe42", "{N}<font color=\"red\">:</font> {M} KeepMe42"},
+    {"<b>{N}</b><b>:</b> {S} KeepMe42", "<b>{N}</b><b>:</b> {M} KeepMe42"},
+    {"<b>{N}</b> <i>=</i> {S} KeepMe42", "<b>{N}</b> <i>=</i> {M} KeepMe42"},
+    {"<td>{N}<b>:</b></td><td>{S}</td><td>KeepMe42</td>", "<td>{N}<b>:</b></td><td>{M}</td><td>KeepMe42</td>"},
+    {"<p>{N}<b>:</b> {S}</p><p>KeepMe42</p>", "<p>{N}<b>:</b> {M}</p><p>KeepMe42</p>"},
+    {"{N}<span>: {S}</span> KeepMe42", "{N}<span>: {M}</span> KeepMe42"},
+    {"{N}<b>:</b> <i>{S}</i> KeepMe42", "{N}<b>:</b> <i>{M}</i> KeepMe42"},
+    {"{N}<b>:</b><br>{S} KeepMe42", "{N}<b>:</b><br>{M} KeepMe42"},
+    {"{N}<b> :</b>\r\n{S}\r\nKeepMe42", "{N}<b> :</b>\r\n{M}\r\nKeepMe42"},
+    {"{N}<b/>: {S} KeepMe42", "{N}<b/>: {M} KeepMe42"},
+    {"{N}<br/>: {S} KeepMe42", "{N}<br/>: {M} KeepMe42"},
+    {"{N}<wbr>: {S} KeepMe42", "{N}<wbr>: {M} KeepMe42"},
+    {"{N}<!-- x -->: {S} KeepMe42", "{N}<!-- x -->: {M} KeepMe42"},
+    {"{N} <!-- c --> = {S} KeepMe42", "{N} <!-- c --> = {M} KeepMe42"},
+    {"{N}<?x?>: {S} KeepMe42", "{N}<?x?>: {M} KeepMe42"},
+    {"{N}<![CDATA[:]]> {S} KeepMe42", "{N}<![CDATA[:]]> {M} KeepMe42"},
+    {"<label>{N}<sup>*</sup></label>: {S} KeepMe42", "<label>{N}<sup>*</sup></label>: {M} KeepMe42"},
+    {"{N}&nbsp;<b>:</b>&nbsp;{S} KeepMe42", "{N}&nbsp;<b>:</b>&nbsp;{M} KeepMe42"},
+    {"{N} <b>=</b> \"{S}\" KeepMe42", "{N} <b>=</b> \"{M}\" KeepMe42"},
+    {"{N}<b>:</b> '{S}' KeepMe42", "{N}<b>:</b> '{M}' KeepMe42"},
+    {R"({"{N}"<b>:</b>"{S}","KeepMe42":1})", R"({"{N}"<b>:</b>"{M}","KeepMe42":1})"},
+    // the value in angle brackets, after any sign, markup or entities, in an element
+    {"{N}=<{S}> KeepMe42", "{N}=<{M}> KeepMe42"},
+    {"{N}=<{S}>", "{N}=<{M}>"},
+    {"{N}: <{S}> KeepMe42", "{N}: <{M}> KeepMe42"},
+    {"{N} = <{S}>; KeepMe42", "{N} = <{M}>; KeepMe42"},
+    {R"("{N}": <{S}>, "KeepMe42": 1)", R"("{N}": <{M}>, "KeepMe42": 1)"},
+    {"[{N}] <{S}> KeepMe42", "[{N}] <{M}> KeepMe42"},
+    {"{N}\r\n<{S}>\r\nKeepMe42", "{N}\r\n<{M}>\r\nKeepMe42"},
+    {"{N} -> <{S}> KeepMe42", "{N} -> <{M}> KeepMe42"},
+    {"{N}<b>=</b><{S}> KeepMe42", "{N}<b>=</b><{M}> KeepMe42"},
+    {"{N}=<b><{S}></b> KeepMe42", "{N}=<b><{M}></b> KeepMe42"},
+    {"{N}=&lt;{S}&gt; KeepMe42", "{N}=&lt;{M}&gt; KeepMe42"},
+    {"https://p.example/x?{N}=<{S}>&KeepMe42", "https://p.example/x?{N}=<{M}>&KeepMe42", true},
     // a link's parameter wherever the link stands; its other parameters stay
     {R"({"Details":["See https://p.example/Status.aspx?id=9&{N}={S}&fn=1"]})",
      R"({"Details":["See https://p.example/Status.aspx?id=9&{N}={M}&fn=1"]})", true},
@@ -272,6 +315,8 @@ const MaskShape kSyntaxOfTheirOwn[] = {
     {"https://p.example/x?pass={S}&compass=N", "https://p.example/x?pass={M}&compass=N"},
     {"https://r.example/ResetPassword.aspx?K={S}#top", "https://r.example/ResetPassword.aspx?K={M}#top"},
     {"https://p.example/x?a&TokenPair:tn={S}&fn=1", "https://p.example/x?a&TokenPair:{M}&fn=1"},
+    {"password=<$3cr3t!> KeepMe42", "password=<{M}> KeepMe42"},
+    {"PIN: <4821> KeepMe42", "PIN: <{M}> KeepMe42"},
     {"{\"credentials\":{\"user\":\"u\",\"key\":\"{S}\"},\"UserId\":\"u\"}", "{\"credentials\":\"{M}\",\"UserId\":\"u\"}"},
 };
 
@@ -293,6 +338,7 @@ const char* const kNothingToMask[] = {
     "Enter your password(s) twice", "Forgot your password\r\nCall us", "Your token<br>expired",
     R"(<input type="password" name="pw"><label>Note</label><input value="KeepMe42">)",
     "Content-Disposition: form-data; name=\"note\"\r\n\r\nKeepMe42",
+    "Your password<b>:</b> must have 8 characters", "password<b>s</b> must match", "<b>Note</b>: the <i>password</i> field",
 };
 
 // The lines appended to the request log of a new program folder, as the file holds them.
@@ -354,6 +400,33 @@ TEST(EfileRequestTextTest, TheLoggedFormsHideThePasswordTokensAndResetLinks)
     EXPECT_FALSE(masked.contains(QLatin1String("SECRETTOKEN")));
     EXPECT_FALSE(masked.contains(QLatin1String("x.example")));
     EXPECT_TRUE(masked.contains(QLatin1String("\"UserId\":\"u\"")));
+}
+
+// The installation's product key is no credential of the service: a log-in request and
+// a reply keep it readable in the log, while the password and a key of the service
+// beside it are masked.
+TEST(EfileRequestTextTest, TheLogKeepsTheProductKeyAndMasksThePasswordAndTheServicesKeys)
+{
+    const QString productKey = QStringLiteral("TF-2015-PK-7731");
+    const QString request = BuildRequestText(LoginRequestMembers(productKey, QStringLiteral("TFXL"), QStringLiteral("G-1"),
+                                                                 QStringLiteral("a@b.com"), QStringLiteral("Secret#99")));
+    const QString reply = QStringLiteral(R"({"R":{"productKey":"TF-2015-PK-7731","apiKey":"S3CR3T"}})");
+    EfileLogSecrets secrets;
+    secrets.addSecret(QStringLiteral("Secret#99"));
+    const QTemporaryDir folder;
+    const QString programFolder = folder.path() + QLatin1Char('/');
+    ASSERT_TRUE(AppendEfileLogBlock(programFolder,
+                                    AccountLogBlock(QStringLiteral("[RETRIEVE ACCOUNT]"), QString(),
+                                                    QStringLiteral("https://s.example/api"), request, reply),
+                                    secrets));
+    QFile log(EfileLogPath(programFolder));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray written = log.readAll();
+    EXPECT_TRUE(written.contains("REQUEST = {\t\"productKey\": \"TF-2015-PK-7731\",\t\"productName\": \"TFXL\",")) << written.constData();
+    EXPECT_TRUE(written.contains("\"password\": \"********\"}")) << written.constData();
+    EXPECT_TRUE(written.contains(R"(RESPONSE = {"R":{"productKey":"TF-2015-PK-7731","apiKey":"********"}})")) << written.constData();
+    EXPECT_FALSE(written.contains("Secret#99"));
+    EXPECT_FALSE(written.contains("S3CR3T"));
 }
 
 // Every name the mask promises in every shape a secret can stand in: the secret alone

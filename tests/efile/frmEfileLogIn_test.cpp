@@ -147,9 +147,10 @@ TEST_F(frmEfileLogInTest, AnAnswerWrappedInAStringLogsInAndItsSecretsStayOutOfTh
         const QByteArray log = logBytes();
         EXPECT_TRUE(log.contains("RESPONSE = {\"d\":\"{\\\""));
         EXPECT_TRUE(log.contains("AccountAlreadyExists"));
-        // The product key, the password, the reset link and the token.
-        EXPECT_EQ(log.count("********"), 4);
-        EXPECT_FALSE(log.contains("PK-2015"));
+        // The password, the reset link and the token; the installation's product key,
+        // which is no credential of the service, stays readable.
+        EXPECT_EQ(log.count("********"), 3);
+        EXPECT_TRUE(log.contains("REQUEST = {\t\"productKey\": \"PK-2015\","));
         EXPECT_FALSE(log.contains("SECRETTOKEN"));
         EXPECT_FALSE(log.contains("Reset.aspx"));
     }

@@ -13,6 +13,7 @@
 #include "EntryScreenFixture.h"
 #include "PrintForms.h"
 #include "PrintStaging.h"
+#include "frm1098.h"
 #include "frm1099S.h"
 #include "mod1096.h"
 #include "mod1099S.h"
@@ -168,8 +169,9 @@ TEST_F(Record1099S, ANewReturnIsStoredFinishedWithOneEfileLogRowPerPayer)
 }
 
 // The middle name, the suffix and the account number are stored as typed, an apostrophe
-// kept, in the return, in the new recipient's row, in the account-number row and in the
-// recipient's other returns; names keep the stored form of text.
+// kept, in the return, in the new recipient's row and in the account-number row; names
+// keep the stored form of text. The recipient's other returns take them in the form
+// their own columns keep (the 1099-MISC's stored form of text).
 TEST_F(Record1099S, AnApostropheInTheMiddleNameSuffixOrAccountIsStoredAsTyped)
 {
     ReturnValues values = sample();
@@ -189,7 +191,7 @@ TEST_F(Record1099S, AnApostropheInTheMiddleNameSuffixOrAccountIsStoredAsTyped)
     addReturn(5, persId, QStringLiteral("1"), kTin);
     ASSERT_TRUE(Update1099S(db, values, Context1099S(5)));
     EXPECT_EQ(rows(QStringLiteral("SELECT R_MNAME, R_SUFFIX, R_LNAME FROM [1099MISC]")),
-              (QList<QVariantList>{{"D'", "O'K", "O\"Brien"}}));
+              (QList<QVariantList>{{"D\"", "O\"K", "O\"Brien"}}));
 }
 
 // A date box holding no valid date keeps the stored date and leaves the return
@@ -388,6 +390,36 @@ TEST_F(Frm1099SScreen, NewSaveReloadVoidAndUndelete)
     screen->SetVoidMark(QString());
     screen->Update1099S();
     EXPECT_EQ(count(QStringLiteral("1099S")), 0);
+}
+
+// The VOID box of the 1099-S and of the 1098 has no entry step: the click that enters it
+// marks it and leaves the mark unselected. Tab from it goes on to CORRECTED, whose entry
+// selects its mark.
+template <typename Screen>
+class VoidMarkEntry : public EntryScreenFixture<Screen> {};
+using VoidMarkScreens = ::testing::Types<frm1099S, frm1098>;
+TYPED_TEST_SUITE(VoidMarkEntry, VoidMarkScreens);
+
+TYPED_TEST(VoidMarkEntry, AClickEntersTheVoidBoxUnselectedAndTabGoesOnToCorrected)
+{
+    this->showActive();
+    QLineEdit* voidMark = this->screen->txtVoid;
+    QLineEdit* corrected = this->screen->txtCorrected;
+    corrected->setText(QStringLiteral("X"));
+    this->screen->box(QStringLiteral("txtAcct"))->setFocus(Qt::TabFocusReason);
+    QTest::qWait(0);
+
+    QTest::mouseClick(voidMark, Qt::LeftButton);
+    QTest::qWait(0);
+    ASSERT_TRUE(voidMark->hasFocus());
+    EXPECT_EQ(voidMark->text(), QStringLiteral("X"));
+    EXPECT_EQ(this->navigator.deletePresses, 1);
+    EXPECT_EQ(voidMark->selectedText(), QString());
+
+    QTest::keyClick(voidMark, Qt::Key_Tab);
+    QTest::qWait(0);
+    ASSERT_TRUE(corrected->hasFocus());
+    EXPECT_EQ(corrected->selectedText(), QStringLiteral("X"));
 }
 
 } // namespace

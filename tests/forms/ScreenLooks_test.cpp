@@ -43,6 +43,7 @@
 #include "frm5498MSA.h"
 #include "frm1099MISC.h"
 #include "frm1099R.h"
+#include "frm1099S.h"
 #include "frm3921.h"
 #include "frm3922.h"
 #include "frmW2.h"
@@ -50,6 +51,10 @@
 #include "frmW2C.h"
 #include "frmW3.h"
 #include "NavigatorFormOptions.h"
+#include "ScreenFonts.h"
+
+#include <QFontInfo>
+#include <QFontMetricsF>
 
 namespace {
 
@@ -739,8 +744,10 @@ TEST_F(ScreenLooks, TheW2sStateIdIsNarrowAtTheSizeOfItsLine)
     for (const auto& [number, beside] : {std::pair{"txtStateID1", "txt16_1"}, {"txtStateID2", "txt16_2"}}) {
         SCOPED_TRACE(number);
         const QFont font = screen.box(QString::fromLatin1(number))->font();
-        EXPECT_EQ(font.pointSizeF(), screen.box(QString::fromLatin1(beside))->font().pointSizeF());
-        EXPECT_LT(font.stretch(), int(QFont::Unstretched));
+        const QFont besideFont = screen.box(QString::fromLatin1(beside))->font();
+        EXPECT_EQ(font.pointSizeF(), besideFont.pointSizeF());
+        const QString digits = QStringLiteral("1234567890");
+        EXPECT_LT(QFontMetricsF(font).horizontalAdvance(digits), QFontMetricsF(besideFont).horizontalAdvance(digits));
     }
 }
 
@@ -862,6 +869,8 @@ TEST_F(ScreenLooks, EnteringABoxSelectsItsTextOnlyWhereItsFormSaysSo)
         {"3921", make<frm3921>(), "txtVoid", false},           {"W-2", make<frmW2>(), "txtVoid", false},
         {"1099-Q", make<frm1099Q>(), "txtTrustee", false},     {"1099-Q", make<frm1099Q>(), "txtESA", false},
         {"1099-Q", make<frm1099Q>(), "txtPrivate", false},     {"W-2", make<frmW2>(), "txtRetire", false},
+        {"1099-S", make<frm1099S>(), "txtVoid", false},        {"1099-S", make<frm1099S>(), "txtCorrected", true},
+        {"1098", make<frm1098>(), "txtVoid", false},           {"1098", make<frm1098>(), "txtCorrected", true},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(std::string(each.form) + " " + each.box);
@@ -1005,6 +1014,119 @@ TEST_F(ScreenLooks, The1098TsBox8FollowsTheAccountNumber)
     ASSERT_LT(account + 2, stops.size());
     EXPECT_EQ(stops.at(account + 1), QStringLiteral("txtDesc1"));
     EXPECT_EQ(stops.at(account + 2), QStringLiteral("txtTuition"));
+}
+
+// The family a font is drawn in on this system.
+QString drawnFamily(const QFont& font)
+{
+    return QFontInfo(font).family();
+}
+
+// A box whose row or form gives its text a face or a size is drawn in them, whatever the
+// screen's layout does with it afterwards.
+TEST_F(ScreenLooks, EveryBoxIsDrawnInTheFaceAndSizeItsFormGivesIt)
+{
+    int boxes = 0;
+    forEveryReturnScreen([&](EntryScreenWidget& screen) {
+        const ReturnForm& form = screen.form();
+        for (const Box& row : form.Boxes->boxes()) {
+            const std::optional<ScreenFace> face = row.Face ? row.Face : form.BoxFace;
+            const qreal points = row.Points > 0 ? row.Points : form.BoxPoints;
+            if (!face && points <= 0)
+                continue;
+            SCOPED_TRACE(row.Name.toStdString());
+            QWidget* control = screen.control(row.Name);
+            ASSERT_NE(control, nullptr);
+            ++boxes;
+            if (face) {
+                EXPECT_EQ(drawnFamily(control->font()), drawnFamily(ScreenFonts::font(*face)));
+            }
+            if (points > 0) {
+                EXPECT_DOUBLE_EQ(control->font().pointSizeF(), points);
+            }
+        }
+    });
+    EXPECT_GT(boxes, 60);
+}
+
+// The 1099-R and the 1098-T draw every box they show in Arial 9 but for the boxes their
+// paper forms print apart: the marks bold at 8.25 points, the TINs bold; on the 1099-R the
+// state and local amounts at 8.25 points and box 8 and the payer's state numbers narrow at
+// 8.25; on the 1098-T the account number at 8.25. The 1099-R's SSN/FID box is bold 8.25,
+// and no line of the paper form's foot stands under its boxes; the 1098-T's buttons are
+// Arial 9.
+TEST_F(ScreenLooks, The1099RAndThe1098TDrawTheirBoxesInTheFacesOfTheirPaperForms)
+{
+    struct Look {
+        ScreenFace face;
+        qreal points;
+        bool bold;
+    };
+    const Look plain{ScreenFace::Arial, 9, false};
+    const Look tin{ScreenFace::Arial, 9, true};
+    const Look mark{ScreenFace::Arial, 8.25, true};
+    const Look small{ScreenFace::Arial, 8.25, false};
+    const Look narrow{ScreenFace::ArialNarrow, 8.25, false};
+    const struct {
+        const char* form;
+        Make screen;
+        std::map<QString, Look> apart;
+    } cases[] = {
+        {"1099-R", make<frm1099R>(),
+         {{"txtVoid", mark},       {"txtCorrected", mark}, {"txt2b_1", mark},  {"txt2b_2", mark},
+          {"txtFedID", tin},       {"txt_EE_SSN", tin},    {"txt8", narrow},   {"txtStateLn_1", narrow},
+          {"txtStateLn_2", narrow}, {"txt10_1", small},    {"txt10_2", small}, {"txt12_1", small},
+          {"txt12_2", small},      {"txt13_1", small},     {"txt13_2", small}, {"txt15_1", small},
+          {"txt15_2", small}}},
+        {"1098-T", make<frm1098T>(),
+         {{"txtVoid", mark},  {"txtCorrected", mark}, {"txtMethod", mark}, {"txtBox6", mark},
+          {"txtDesc1", mark}, {"txtDesc2", mark},     {"txtFedID", tin},   {"txt_EE_SSN", tin},
+          {"txtAcct", small}}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.form);
+        EntryScreenWidget& screen = open(each.screen);
+        int shown = 0;
+        for (QLineEdit* box : screen.findChildren<QLineEdit*>()) {
+            if (!screen.form().Boxes->box(box->objectName()) || !box->isVisibleTo(&screen))
+                continue;
+            SCOPED_TRACE(box->objectName().toStdString());
+            ++shown;
+            const auto apart = each.apart.find(box->objectName());
+            const Look& look = apart == each.apart.end() ? plain : apart->second;
+            EXPECT_EQ(drawnFamily(box->font()), drawnFamily(ScreenFonts::font(look.face)));
+            EXPECT_DOUBLE_EQ(box->font().pointSizeF(), look.points);
+            EXPECT_EQ(box->font().bold(), look.bold);
+        }
+        EXPECT_GT(shown, 25);
+    }
+
+    EntryScreenWidget& r = open(make<frm1099R>());
+    EXPECT_EQ(drawnFamily(r.chkSSN->font()), drawnFamily(ScreenFonts::font(ScreenFace::Arial)));
+    EXPECT_DOUBLE_EQ(r.chkSSN->font().pointSizeF(), 8.25);
+    EXPECT_TRUE(r.chkSSN->font().bold());
+    for (const QLabel* label : r.findChildren<QLabel*>())
+        EXPECT_FALSE(label->text().contains(QStringLiteral("Department of the Treasury"))) << label->text().toStdString();
+
+    EntryScreenWidget& t = open(make<frm1098T>());
+    for (QWidget* button : FormCells::commandButtons(t)) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        EXPECT_EQ(drawnFamily(button->font()), drawnFamily(ScreenFonts::font(ScreenFace::Arial)));
+        EXPECT_DOUBLE_EQ(button->font().pointSizeF(), 9);
+    }
+}
+
+// Every return screen's link to its instructions is drawn in Arial 9, bold and underlined.
+TEST_F(ScreenLooks, EveryInstructionLinkIsArialNineBoldAndUnderlined)
+{
+    const int screens = forEveryReturnScreen([&](EntryScreenWidget& screen) {
+        const QFont link = screen.lblInstruction->font();
+        EXPECT_EQ(drawnFamily(link), drawnFamily(ScreenFonts::font(ScreenFace::Arial)));
+        EXPECT_DOUBLE_EQ(link.pointSizeF(), 9);
+        EXPECT_TRUE(link.bold());
+        EXPECT_TRUE(link.underline());
+    });
+    EXPECT_GT(screens, 20);
 }
 
 } // namespace

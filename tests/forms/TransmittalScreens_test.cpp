@@ -26,6 +26,7 @@
 #include "FocusGivenBack.h"
 #include "ProgressHost.h"
 #include "TransmittalScreen.h"
+#include "WatchingPrompter.h"
 #include "frm1096.h"
 #include "frmW3.h"
 #include "X11Keys.h"
@@ -441,18 +442,6 @@ TEST_F(Screen1096, ABoxChoosesTheFormTypeOverAllFilings)
     click("txtDIV");
     EXPECT_TRUE(prompter.shown.isEmpty());
 }
-
-// A prompter that looks at the screen as each message comes up.
-class WatchingPrompter : public FakePrompter {
-public:
-    MsgResult show(const Message& message) override
-    {
-        if (onShow)
-            onShow();
-        return FakePrompter::show(message);
-    }
-    std::function<void()> onShow;
-};
 
 // Paper and e-file show the payer's stored row of the form type. Without one the screen
 // is emptied before the message says so, and the warning follows; the box stays ticked.
@@ -923,6 +912,40 @@ TEST_F(Screen1096, ASaveRefusesABoxThatHoldsNoAmountOrTooManyDigits)
     QTest::qWait(0);
     EXPECT_EQ(shownTexts(prompter), QStringList());
     EXPECT_EQ(money->text(), QStringLiteral("-1,250.50"));
+}
+
+// A save puts the saved notice up and takes the unsaved mark off before it says that the
+// form was saved.
+TEST_F(Screen1096, TheSavedNoticeIsUpBeforeTheMessageThatTheFormWasSaved)
+{
+    insertRow(QStringLiteral("1096"), {{"COMPFEDID", 5}, {"FILING", "P"}, {"P_NAME", "Acme Supply"}, {"totCount", 1},
+                                       {"TotalAmt", "100.00"}, {"FEDTAX", "0.00"}, {"1099MISC", "X"}});
+    exec(QStringLiteral("INSERT INTO Temp1096 (COMPFEDID, P_NAME, totCount, FEDTAX, TotalAmt, [1099MISC]) "
+                        "VALUES (5, 'Acme Supply', 1, '0.00', '100.00', 'X')"));
+    WatchingPrompter watching;
+    frm1096 own(db, watching);
+    own.AttachNavigator(&navigator);
+    navigator.state.summarisedFormKey = QStringLiteral("1099MISC");
+    g1096FilingMethod = QStringLiteral("P");
+    own.show();
+    own.SetLineObj1096();
+    ASSERT_EQ(own.box(QStringLiteral("txtPayer"))->text(), QStringLiteral("Acme Supply"));
+    own.box(QStringLiteral("txtContact"))->setText(QStringLiteral("KIM"));
+    own.box(QStringLiteral("txtPhone"))->setText(QStringLiteral("(555) 111-2222"));
+    own.SetBChange(true);
+
+    QStringList atMessage;
+    watching.onShow = [&] {
+        atMessage << (own.lblRecordUpdated->isVisibleTo(&own) ? own.lblRecordUpdated->text()
+                                                              : QStringLiteral("no notice"))
+                  << (own.bChange() ? QStringLiteral("unsaved") : QStringLiteral("saved"));
+    };
+    EXPECT_TRUE(own.Update1096());
+    ASSERT_EQ(watching.shown.size(), 1);
+    EXPECT_EQ(watching.shown.first().title, QStringLiteral("1096"));
+    EXPECT_EQ(watching.shown.first().text, QStringLiteral("Tax form has been saved."));
+    EXPECT_EQ(atMessage, (QStringList{"1096 form updated.", "saved"}));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT P_CONTACT FROM [1096] WHERE COMPFEDID = 5")), QStringLiteral("KIM"));
 }
 
 // A box's width is what the user may type: a longer stored line (a city line built from

@@ -159,19 +159,10 @@ bool readsSoundly(Watchdog& watchdog, QTemporaryDir& dir, const QString& path, c
 // Sheet3 of one cell: Notes, Sheet3, S, and S, Sheet3, Notes.
 QList<BiffBook> otherSheetSeeds()
 {
-    QList<XlsCell> cells;
-    QList<XlsCell> notes;
-    for (quint16 r = 0; r < 20; ++r) {
-        cells.append({r, 0, XlsCell::Label, QStringLiteral("NAME%1").arg(r)});
-        cells.append({r, 1, XlsCell::Text, QStringLiteral("400-12-%1").arg(3400 + r)});
-        cells.append({r, 2, XlsCell::Number, {}, 12.5 + r});
-        notes.append({r, 0, XlsCell::Label, QStringLiteral("NOTE%1").arg(r)});
-        notes.append({r, 1, XlsCell::Text, QStringLiteral("T%1").arg(r)});
-        notes.append({r, 2, XlsCell::Number, {}, double(r)});
-    }
     const XlsSheet other{QStringLiteral("Sheet3"), {{0, 0, XlsCell::Label, QStringLiteral("S")}}};
-    return {XlsBook({{QStringLiteral("Notes"), notes}, other, {QStringLiteral("S"), cells}}),
-            XlsBook({{QStringLiteral("S"), cells}, other, {QStringLiteral("Notes"), notes}})};
+    const XlsSheet import = XlsImportSheet(QStringLiteral("S"));
+    const XlsSheet notes = XlsNotesSheet(QStringLiteral("Notes"));
+    return {XlsBook({notes, other, import}), XlsBook({import, other, notes})};
 }
 
 } // namespace
@@ -548,14 +539,7 @@ TEST(ReaderFuzz, XlsWorkbooksWhoseOtherSheetIsDamagedReadTheImportSheetWholeOrNa
         ASSERT_EQ(soundRead.rows.size(), 20);
         const QStringList names = XlsSheetNames(seed);
         const QList<quint32> offsets = XlsSheetOffsets(seed);
-        // Where each sheet's offset stands in its BOUNDSHEET.
-        QList<qsizetype> placeAt;
-        qsizetype at = 0;
-        for (const BiffRecord& record : book.globals) {
-            if (record.type == XlsRecord::BoundSheet)
-                placeAt.append(at + 4);
-            at += 4 + record.data.size();
-        }
+        const QList<qsizetype> placeAt = XlsSheetPlaceFields(book);
         const qsizetype importAt = offsets[names.indexOf(QStringLiteral("S"))];
         for (qsizetype s = 0; s < names.size(); ++s) {
             if (names[s] == QStringLiteral("S"))

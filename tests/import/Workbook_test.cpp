@@ -1240,6 +1240,88 @@ TEST_F(WorkbookTest, AnXlsSheetIsReadAsItsRecordsHoldItOrRefusedNamingTheDamaged
     }
 }
 
+// A workbook whose globals place another sheet where its records do not stand: inside the
+// import sheet (at each of its records, and between them), at the start of the import
+// sheet or of any other sheet, or inside another sheet; the import sheet first, last or
+// between others, beside one to three sheets, its shared strings in one record or going
+// on in CONTINUE records. The import sheet's records are whole, and it is read whole;
+// where the workbook stream lies in the mini stream, of which the reader gives the .xls
+// library no copy, it may instead be refused, naming the misplaced sheet: never the
+// import sheet, nor a sheet whose records the place falls in, nor no sheet.
+TEST_F(WorkbookTest, AnXlsWhoseOtherSheetIsPlacedAwayFromItsRecordsReadsTheImportSheetWhole)
+{
+    const XlsSheet returns = XlsImportSheet(QStringLiteral("Returns"));
+    const XlsSheet notesSheet = XlsNotesSheet(QStringLiteral("Notes"));
+    const XlsSheet sheet3{QStringLiteral("Sheet3"), {{0, 0, XlsCell::Label, QStringLiteral("S")}}};
+    const XlsSheet moreSheet = XlsNotesSheet(QStringLiteral("More"));
+    const QList<QList<XlsSheet>> books = {
+        {notesSheet, sheet3, returns}, {returns, sheet3, notesSheet}, {sheet3, returns, notesSheet},
+        {returns, notesSheet},         {notesSheet, returns},         {notesSheet, sheet3, moreSheet, returns},
+        {returns, moreSheet, sheet3, notesSheet}};
+    const QString path = file("placed.xls");
+    for (qsizetype b = 0; b < books.size(); ++b) {
+        // Every other book's shared strings go on in CONTINUE records.
+        const BiffBook book = XlsBook(books[b], b % 2 ? 40 : 8224);
+        const QByteArray sound = XlsStream(book);
+        const QList<quint32> offsets = XlsSheetOffsets(sound);
+        WriteFileBytes(path, XlsCompoundFile(sound));
+        const SheetRead soundRead = ReadWorkbookSheet(path, returns.name);
+        ASSERT_TRUE(soundRead.ok()) << soundRead.detail.toStdString();
+        ASSERT_EQ(soundRead.rows.size(), 20);
+        const QList<qsizetype> placeAt = XlsSheetPlaceFields(book);
+        // The places inside each sheet's records: every record of the import sheet past
+        // its BOF and a byte in every eleven, the first records of the others and a byte in
+        // every thirty-seven.
+        const auto placesIn = [&](qsizetype sheet) {
+            const qsizetype from = offsets[sheet];
+            qsizetype to = sound.size();
+            for (const quint32 offset : offsets) {
+                if (qsizetype(offset) > from && qsizetype(offset) < to)
+                    to = offset;
+            }
+            const bool import = books[b][sheet].name == returns.name;
+            QList<qsizetype> places;
+            int records = 0;
+            for (qsizetype record = from + 4 + XlsU16(sound, from + 2); record + 4 <= to && (import || ++records <= 6);
+                 record += 4 + XlsU16(sound, record + 2))
+                places.append(record);
+            for (qsizetype byte = from + 1; byte < to; byte += import ? 11 : 37)
+                places.append(byte);
+            return places;
+        };
+        for (qsizetype placed = 0; placed < books[b].size(); ++placed) {
+            const QString name = books[b][placed].name;
+            if (name == returns.name)
+                continue;
+            for (qsizetype other = 0; other < books[b].size(); ++other) {
+                if (other == placed)
+                    continue;
+                const std::string inside = (books[b][other].name == returns.name ? "inside the import sheet" : "inside another sheet");
+                QList<QPair<std::string, qsizetype>> places{{"at the start of " + books[b][other].name.toStdString(), offsets[other]}};
+                for (const qsizetype place : placesIn(other))
+                    places.append({inside + " at +" + std::to_string(place - qsizetype(offsets[other])), place});
+                for (const auto& [where, place] : places) {
+                    QByteArray stream = sound;
+                    qToLittleEndian(quint32(place), stream.data() + placeAt[placed]);
+                    for (const bool small : {false, true}) {
+                        SCOPED_TRACE(name.toStdString() + " placed " + where + ", in the book of " + std::to_string(b)
+                                     + (small ? ", in the mini stream" : ""));
+                        WriteFileBytes(path, XlsCompoundFile(stream, small));
+                        const SheetRead read = ReadWorkbookSheet(path, returns.name);
+                        if (read.ok() || !small)
+                            EXPECT_EQ(read.rows, soundRead.rows) << read.detail.toStdString();
+                        else
+                            EXPECT_TRUE(read.detail.startsWith(QStringLiteral("The sheet ") + name + QLatin1Char(' ')))
+                                << read.detail.toStdString();
+                        if (HasFailure())
+                            return;
+                    }
+                }
+            }
+        }
+    }
+}
+
 // A formula's result, an error value and TRUE or FALSE, which the .xls library reads as
 // no value, as the number 1 and as 1 or 0, show as the sheet shows them: the number, the
 // text, TRUE or FALSE, the error, in an Excel 95 workbook too. A formula whose text

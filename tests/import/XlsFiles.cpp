@@ -451,3 +451,37 @@ void WriteTextXls(const QString& path, const QString& sheet, const QList<QString
     }
     WriteXls(path, {{sheet, cells}});
 }
+
+XlsSheet XlsImportSheet(const QString& name)
+{
+    XlsSheet sheet{name, {}};
+    for (quint16 r = 0; r < 20; ++r) {
+        sheet.cells.append({r, 0, XlsCell::Label, QStringLiteral("NAME%1").arg(r)});
+        sheet.cells.append({r, 1, XlsCell::Text, QStringLiteral("400-12-%1").arg(3400 + r)});
+        sheet.cells.append({r, 2, XlsCell::Number, {}, 12.5 + r});
+    }
+    return sheet;
+}
+
+XlsSheet XlsNotesSheet(const QString& name)
+{
+    XlsSheet sheet{name, {}};
+    for (quint16 r = 0; r < 20; ++r) {
+        sheet.cells.append({r, 0, XlsCell::Label, QStringLiteral("NOTE%1").arg(r)});
+        sheet.cells.append({r, 1, XlsCell::Text, QStringLiteral("T%1").arg(r)});
+        sheet.cells.append({r, 2, XlsCell::Number, {}, double(r)});
+    }
+    return sheet;
+}
+
+QList<qsizetype> XlsSheetPlaceFields(const BiffBook& book)
+{
+    QList<qsizetype> fields;
+    qsizetype at = 0;
+    for (const BiffRecord& record : book.globals) {
+        if (record.type == XlsRecord::BoundSheet)
+            fields.append(at + 4);
+        at += 4 + record.data.size();
+    }
+    return fields;
+}

@@ -40,6 +40,12 @@ struct XlsSheet {
     QList<XlsCell> cells;
 };
 
+// The sheets the damage tests set beside each other: an import sheet of 20 rows, each a
+// name in a LABEL, a TIN among the shared strings and an amount ("NAME0", "400-12-3400",
+// 12.5, ...), and a sheet of notes of 20 rows of its own ("NOTE0", "T0", 0, ...).
+XlsSheet XlsImportSheet(const QString& name);
+XlsSheet XlsNotesSheet(const QString& name);
+
 // The records of a sound workbook holding these sheets, each with a DIMENSION that
 // spans its cells. The shared strings' record holds at most `stringBytes` bytes; what
 // is left goes on in CONTINUE records, a string's characters split between records where
@@ -51,6 +57,9 @@ BiffBook XlsBook(const QList<XlsSheet>& sheets, qsizetype stringBytes = 8224, bo
 BiffBook XlsBiff5Book(const QString& sheetName, const QList<XlsCell>& texts);
 // The Workbook stream of the book: its records in order, each BOUNDSHEET's offset set.
 QByteArray XlsStream(const BiffBook& book);
+// Where the book's stream keeps the place of each sheet: the offset in its BOUNDSHEET,
+// in the sheets' order.
+QList<qsizetype> XlsSheetPlaceFields(const BiffBook& book);
 // An OLE compound file whose one stream, "Workbook", holds these bytes: in sectors of
 // its own (padded to the 4096 bytes from which a stream is kept so), or, when it is
 // shorter than that and `small` is set, in the 64-byte mini sectors of the mini stream.

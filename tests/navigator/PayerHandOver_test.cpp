@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "NavigatorDataFile.h"
-#include "NavigatorGlobals.h"
 #include "PayerHandOver.h"
 
 class PayerHandOverTest : public NavigatorDataFile {
@@ -79,18 +78,4 @@ TEST_F(PayerHandOverTest, CountPersonSsnCountsWithinTheScreensPayer)
         SCOPED_TRACE(std::string(c.tin) + " " + c.formKey);
         EXPECT_EQ(CountPersonSSN(db, QString::fromLatin1(c.tin), QString::fromLatin1(c.formKey), c.payer), c.expected);
     }
-}
-
-TEST(ToggleBlinkFlag, ReturnsTheOldPhaseAndFlipsIt)
-{
-    bool state = true;
-    EXPECT_TRUE(ToggleBlinkFlag(state, state));
-    EXPECT_FALSE(ToggleBlinkFlag(state, state));
-    EXPECT_TRUE(ToggleBlinkFlag(state, state));
-    EXPECT_FALSE(state);
-    // A separate flag is left alone; the shared state becomes its opposite.
-    const bool separate = false;
-    gBlinkState = false;
-    EXPECT_FALSE(ToggleBlinkFlag(separate, gBlinkState));
-    EXPECT_TRUE(gBlinkState);
 }

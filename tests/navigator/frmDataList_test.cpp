@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QFontInfo>
 #include <QTest>
 
 #include "EntryScreenRegistry.h"
@@ -19,6 +20,7 @@
 #include "QueuedInput.h"
 #include "PayerDataFile.h"
 #include "RecordingSummaries.h"
+#include "ScreenFonts.h"
 #include "frmDataList.h"
 
 namespace {
@@ -88,6 +90,35 @@ TEST_F(DataListPanel, ControlsCarryTheirNamesAndTheLoadState)
     EXPECT_TRUE(panel->cmdNew->isEnabled());
     EXPECT_FALSE(panel->cmdSave->isEnabled());
     EXPECT_TRUE(gNavigatorPayerChosen);
+}
+
+// The panel draws its controls in Arial, the sort caption in the plain dialog face; the
+// box with the chosen payer lies over the payer list's text area and leaves its arrow free.
+TEST_F(DataListPanel, ControlsAreDrawnInTheirFacesAndThePayerBoxCoversTheListsText)
+{
+    const QString arial = QFontInfo(ScreenFonts::font(ScreenFace::Arial)).family();
+    const QString dialog = QFontInfo(ScreenFonts::font(ScreenFace::SansSerif)).family();
+    ASSERT_NE(arial, dialog);
+    int controls = 0;
+    for (QWidget* control : panel->findChildren<QWidget*>()) {
+        // The panel's own controls, not the parts Qt builds inside them.
+        if (control->objectName().isEmpty() || control->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        SCOPED_TRACE(control->objectName().toStdString());
+        ++controls;
+        EXPECT_EQ(QFontInfo(control->font()).family(), control == panel->Label2 ? dialog : arial);
+    }
+    EXPECT_GE(controls, 18);
+
+    panel->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
+    const QRect list = panel->cboCompany->rect();
+    const QRect box = panel->txtCompany->geometry();
+    EXPECT_EQ(panel->txtCompany->parentWidget(), panel->cboCompany);
+    EXPECT_TRUE(list.contains(box));
+    EXPECT_GT(box.width(), list.width() * 3 / 4);
+    // The arrow at the right is not covered.
+    EXPECT_LT(box.right(), list.right() - 8);
 }
 
 TEST_F(DataListPanel, PayerNewSaveDeleteThroughThePanel)

@@ -863,6 +863,37 @@ TEST_F(PayerScreens, TheScreenOpensInTheTinBoxAndACountryChoiceMovesOnFromThere)
     dispose(overview);
 }
 
+// The country list shows a country as a pick from its list shows it, and the address
+// boxes stand as that country has them: taking from the list the country it shows changes
+// neither its text nor where any box stands, on a payer added or edited.
+TEST_F(PayerScreens, TheCountryShownIsTheCountryTheListGivesBack)
+{
+    addPayer(1, "Acme", "12-3456789");
+    addPayer(2, "Loire", "23-4567890");
+    exec("UPDATE COMPANY SET CountryCode = 'FR', CountryName = 'FRANCE', State = '', Zip = '' WHERE COMPANYID = 2");
+    QPointer<frmMasterPayers> overview;
+    const std::pair<const char*, std::function<frmCompany*()>> openings[] = {
+        {"added from the overview",
+         [&]() -> frmCompany* {
+             overview = shownOverview();
+             QTest::mouseClick(overview->cmdNewPayer, Qt::LeftButton);
+             return overview->openPayerScreen();
+         }},
+        {"edited, in the United States", [&] { return openedOnPayer("1", overview); }},
+        {"edited, in France", [&] { return openedOnPayer("2", overview); }},
+    };
+    for (const auto& [name, open] : openings) {
+        SCOPED_TRACE(name);
+        QPointer<frmCompany> screen = open();
+        ASSERT_TRUE(activate(screen));
+        const QStringList before = countryAndBoxesShown(screen, screen->cboCountry);
+        takeTheCountryShown(screen->cboCountry);
+        EXPECT_EQ(countryAndBoxesShown(screen, screen->cboCountry), before);
+        dispose(screen);
+        dispose(overview);
+    }
+}
+
 TEST_F(PayerScreens, KeysTypedIntoTheBoxesFollowTheirRules)
 {
     QPointer<frmCompany> screen = openedFromOverview();
@@ -900,6 +931,49 @@ TEST_F(PayerScreens, KeysTypedIntoTheBoxesFollowTheirRules)
     EXPECT_EQ(shown().last(), "Payer Data|Please select a proper state.");
     EXPECT_TRUE(screen->cboState->hasFocus());
     dispose(screen);
+}
+
+// A state code the States table lacks, and a location code another location of the payer
+// holds, are refused on leaving: the box takes the focus back with what was refused
+// selected, so the next key replaces it ("Z", then "I", reads "I", not "ZI").
+TEST_F(PayerScreens, ARefusedCodeComesBackSelectedForTheNextKeyToReplace)
+{
+    addPayer(7, "Acme", "12-3456789", {}, "0001");
+    addPayer(8, "Acme", "12-3456789", {}, "0002");
+    exec("UPDATE COMPANY SET ADDRESS1 = '9 Dock Rd' WHERE COMPANYID = 8");
+    QPointer<frmMasterPayers> overview;
+    QPointer<frmCompany> screen = openedOnPayer("7", overview);
+    ASSERT_TRUE(activate(screen));
+    const struct {
+        QWidget* box;
+        QLineEdit* text;
+        const char* refused;
+        const char* message;
+        const char* next;
+    } refusals[] = {
+        {screen->cboState, screen->cboState->lineEdit(), "z", "Payer Data|Please select a proper state.", "i"},
+        {screen->txtOfficeCode, screen->txtOfficeCode, "0002",
+         "Payer Data|This location code is associated with another payer.  Please choose a different location code.",
+         "9"},
+    };
+    for (const auto& refusal : refusals) {
+        SCOPED_TRACE(refusal.box->objectName().toStdString());
+        const QString held = refusal.text->text();
+        refusal.box->setFocus(Qt::TabFocusReason);
+        QTest::qWait(0);
+        refusal.text->clear();
+        QTest::keyClicks(refusal.box, refusal.refused);
+        prompter.shown.clear();
+        QTest::keyClick(refusal.box, Qt::Key_Tab);
+        EXPECT_EQ(shown(), QStringList{refusal.message});
+        EXPECT_TRUE(refusal.box->hasFocus());
+        EXPECT_EQ(refusal.text->selectedText(), QString::fromLatin1(refusal.refused).toUpper());
+        QTest::keyClicks(refusal.box, refusal.next);
+        EXPECT_EQ(refusal.text->text(), QString::fromLatin1(refusal.next).toUpper());
+        refusal.text->setText(held);
+    }
+    dispose(screen);
+    dispose(overview);
 }
 
 // Two payers of the same name and second name (their TINs differ): each line of the
@@ -1200,9 +1274,6 @@ TEST_F(PayerScreens, DeletingAPayerFromTheOverviewClearsItThere)
     dispose(overview);
 }
 
-// What "Payer/Company Details:" carries is the program's own: a text box takes none of it
-// as typed text, and "Payer/Company:" takes only it, so a text dragged there starts no
-// testing-data import.
 // "Payer/Company Details:", the one control of the program that drags, carries a format
 // of the program's own: "Payer/Company:" takes it, from wherever it comes, and starts the
 // testing-data import; no text box takes it. A text or a file dragged from a text box or
@@ -1336,3 +1407,96 @@ TEST_F(PayerScreens, ALongPayerNameLeavesThePayerColumnItsWidth)
 }
 
 } // namespace
+
+// The box with the chosen payer's line lies over the payer list's text area, so the line
+// shows once, and leaves the list's arrow free; it is shown while it holds a line, and
+// what the user types into the list shows. The recipient's View/Edit stands right of the
+// recipient list, at its top, under the sort row.
+TEST_F(PayerScreens, ThePayerLineLiesOverItsListAndTheRecipientButtonBesideTheRecipients)
+{
+    QPointer<frmMasterPayers> overview = overviewOfNineRecipients([](int i) { return i; });
+    QCoreApplication::processEvents();
+    const auto at = [&](const QWidget* widget) { return QRect(widget->mapTo(overview, QPoint()), widget->size()); };
+    QLineEdit* line = overview->txtPayerList;
+    ASSERT_TRUE(line->isVisible());
+    ASSERT_TRUE(line->text().startsWith(QStringLiteral("Acme")));
+    const QRect list = at(overview->cboCompany);
+    const QRect box = at(line);
+    EXPECT_TRUE(list.contains(box));
+    const QRect text = at(overview->cboCompany->lineEdit());
+    const QRect covered = box.intersected(text);
+    EXPECT_GE(covered.width() * covered.height(), text.width() * text.height() * 9 / 10);
+    EXPECT_LT(box.right(), list.right() - 8);
+    EXPECT_GE(line->width(), TwipsToPixelsX(*overview, 3130));
+
+    const QRect button = at(overview->cmdRecipientEdit);
+    const QRect recipients = at(overview->lstEmployee);
+    ASSERT_TRUE(overview->cmdRecipientEdit->isVisible());
+    EXPECT_GE(button.left(), recipients.right());
+    EXPECT_GT(button.center().y(), at(overview->cboSort).bottom());
+    EXPECT_LT(button.top(), recipients.top() + recipients.height() / 4);
+
+    // Typing into the list shows what is typed; choosing a line shows the box again.
+    ASSERT_TRUE(activate(overview));
+    overview->cboCompany->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(overview->cboCompany, Qt::Key_A);
+    EXPECT_FALSE(line->isVisible());
+    overview->cboCompany->setEditText(QStringLiteral("acme"));
+    overview->cboCompany_Click();
+    EXPECT_TRUE(line->isVisible());
+    // Emptied, it hides and leaves the list's own text to be seen: an activation with no
+    // payer key empties the panel and shows "Select Payer".
+    overview->lblPayerID->clear();
+    overview->lblNewCompany->clear();
+    overview->Form_Activate();
+    EXPECT_EQ(overview->cboCompany->currentText(), QStringLiteral("Select Payer"));
+    EXPECT_FALSE(line->isVisible());
+    overview->close();
+    dispose(overview);
+}
+
+// ToggleBlinkFlag returns the phase it is given and sets the flag it is handed to the
+// opposite.
+TEST(ToggleBlinkFlag, ReturnsTheOldPhaseAndFlipsIt)
+{
+    bool state = true;
+    EXPECT_TRUE(ToggleBlinkFlag(state, state));
+    EXPECT_FALSE(ToggleBlinkFlag(state, state));
+    EXPECT_TRUE(ToggleBlinkFlag(state, state));
+    EXPECT_FALSE(state);
+    // A separate flag is left alone; the shared state becomes its opposite.
+    const bool separate = false;
+    gBlinkState = false;
+    EXPECT_FALSE(ToggleBlinkFlag(separate, gBlinkState));
+    EXPECT_TRUE(gBlinkState);
+}
+
+// The payer and recipient screens blink in the one phase every blinking screen shares: a
+// screen's blink goes on from the phase the last blink, on any screen, left.
+TEST_F(PayerScreens, ThePayerAndRecipientScreensBlinkInOneSharedPhase)
+{
+    // Whether the empty box is red after each of the three blink steps.
+    const auto blink = [](QLineEdit* empty, const std::function<void()>& tick) {
+        QList<bool> red;
+        for (int step = 0; step < 3; ++step) {
+            tick();
+            red << (empty->palette().color(QPalette::Base) == QColor(255, 0, 0));
+        }
+        return red;
+    };
+    gBlinkState = true;
+    frmCompany payer(db, prompter, nullptr);
+    ASSERT_TRUE(payer.txtTIN->text().isEmpty());
+    EXPECT_EQ(blink(payer.txtTIN, [&] { payer.Timer1_Timer(); }), (QList<bool>{true, false, true}));
+    EXPECT_FALSE(gBlinkState);
+
+    frmEmployees recipient(db, prompter, nullptr);
+    ASSERT_TRUE(recipient.txtFName->text().isEmpty());
+    EXPECT_EQ(blink(recipient.txtFName, [&] { recipient.Timer1_Timer(); }),
+              (QList<bool>{false, true, false}));
+    EXPECT_TRUE(gBlinkState);
+
+    frmCompany again(db, prompter, nullptr);
+    EXPECT_EQ(blink(again.txtTIN, [&] { again.Timer1_Timer(); }), (QList<bool>{true, false, true}));
+    EXPECT_FALSE(gBlinkState);
+}

@@ -100,8 +100,8 @@ bool CoveredGrid::eventFilter(QObject* watched, QEvent* event)
         const TypedKey typed = KeyTyped(*static_cast<QKeyEvent*>(event));
         if (typed.none())
             return false;
-        // The control keys (Enter, Escape, the edit shortcuts: copy, paste, cut, select
-        // all, undo) are the name cell's own; the other cells drop them, Backspace aside.
+        // The control keys left after the editing keys (Enter, Escape) are the name cell's
+        // own; the other cells drop them, Backspace aside.
         if (typed.control() && !typed.backspace())
             return index != 0;
         return keyTyped(target, row, index, typed);
@@ -190,6 +190,10 @@ bool CoveredGrid::left(QLineEdit* target, int row, int index)
     if (index != 1 && index != 2)
         return false;
     const CoveredLeave leave = CoveredCellLeft(m_params, payerChosen && payerChosen(), rowTexts(row), index);
+    // The cell left shows what its check made of it before a message speaks of it; the
+    // date of birth that the SSN-or-date rule empties goes after the message.
+    if (target->text() != leave.row.at(index))
+        target->setText(leave.row.at(index));
     for (const Message& message : leave.messages)
         m_prompter.show(message);
     setRowTexts(row, leave.row);

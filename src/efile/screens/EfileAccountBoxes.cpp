@@ -179,7 +179,8 @@ bool EfileAccountBoxes::stateLeft()
     if (!stateExists(m_db, code)) {
         m_prompter.msgBox(QStringLiteral("Please select a proper state."), int(MsgIcon::Critical),
                                    QStringLiteral("Error"));
-        GiveBackRefused(*m_boxes.state);
+        m_boxes.state->setFocus(Qt::OtherFocusReason);
+        SelectRefusedText(*m_boxes.state);
         return true;
     }
     return false;

@@ -217,7 +217,7 @@ void frmEfileLogIn::cmdLogIn_Click()
     }
     if (gLoginToFormsInProgress || gLoginToStatusSite || gLoginToAccountSettings) {
         if (ReadEfileAccountColumn(m_services.db, QStringLiteral("PartnerWebAddress")).isEmpty())
-            return;   // nothing to open: the hidden screen stays loaded with its flag
+            return;   // nothing to open: the hidden window ends its modal run, and the unload that follows clears the flags
         openPartnerPages();
     }
     WaitMs(1000);

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QList>
 #include <QMap>
+#include <QSet>
 
 #include <algorithm>
 #include <optional>
@@ -65,8 +66,11 @@ struct SecretName {
 // password reset link; the keys of reset and sign-in links ("k", "key": alone, "Key"
 // names a pair's name, not a secret); and any password, pass phrase, token, secret,
 // credential, authorization, cookie, key or PIN, in any case and spelling. "pass"
-// counts only as a whole name, never inside "passed" or "compass".
+// counts only as a whole name, never inside "passed" or "compass". The installation's
+// product key names none: it is no credential of the service but the name the
+// installation gives itself in every request, which the account screen shows.
 constexpr SecretName kSecretNames[] = {
+    {"productkey", NameFit::Whole, SecretKind::None},
     {"tokenpair", NameFit::Whole, SecretKind::Service},
     {"passwordresetlink", NameFit::Whole, SecretKind::Service},
     {"tn", NameFit::Whole, SecretKind::Service},
@@ -136,101 +140,9 @@ bool isQuote(QChar c)
     return c == QLatin1Char('"') || c == QLatin1Char('\'');
 }
 
-// A string's text with its escapes decoded, and where each of its characters stands in
-// the text it was read from (one more entry for the end of the string's content).
-struct DecodedString {
-    QString text;
-    QList<qsizetype> rawAt;
-};
-
 // Escaped texts nest by doubling their backslashes, so a real answer never comes near
 // this depth; a string below it is masked whole rather than read.
 constexpr int kMaxStringDepth = 32;
-
-// The text with every escape decoded that `escapeAt` finds: it gives the length of the
-// escape at a position (0 where none stands) and sets the character it stands for.
-// None when the text holds no escape.
-template <typename EscapeAt>
-std::optional<DecodedString> decodedWith(const QString& text, EscapeAt escapeAt)
-{
-    DecodedString decoded;
-    decoded.rawAt.reserve(text.size() + 1);
-    bool any = false;
-    qsizetype at = 0;
-    while (at < text.size()) {
-        char32_t c = 0;
-        const qsizetype taken = escapeAt(at, c);
-        if (taken) {
-            // A character past U+FFFF is two units, both read from the escape.
-            const QString units = QString::fromUcs4(&c, 1);
-            for (const QChar unit : units) {
-                decoded.rawAt.append(at);
-                decoded.text.append(unit);
-            }
-            at += taken;
-            any = true;
-        } else {
-            decoded.rawAt.append(at);
-            decoded.text.append(text.at(at++));
-        }
-    }
-    decoded.rawAt.append(at);
-    if (!any)
-        return std::nullopt;
-    return decoded;
-}
-
-// The text with its character entities decoded (XML's, HTML's named ones, numbered
-// ones); none when it holds none.
-std::optional<DecodedString> entityDecoded(const QString& text)
-{
-    if (!text.contains(QLatin1Char('&')))
-        return std::nullopt;
-    return decodedWith(text, [&text](qsizetype at, char32_t& c) -> qsizetype {
-        if (text.at(at) != QLatin1Char('&'))
-            return 0;
-        const HtmlEntity entity = HtmlEntityAt(QStringView(text).mid(at, 40));
-        c = entity.character;
-        return entity.length;
-    });
-}
-
-// The byte of the percent escape at `at`, -1 when none stands there.
-int percentByteAt(const QString& text, qsizetype at)
-{
-    return at < text.size() && text.at(at) == QLatin1Char('%') ? HexByteAt(text, at + 1) : -1;
-}
-
-// The text with a link's percent escapes decoded: the escapes of a UTF-8 sequence as
-// its character ("%C2%A0" a no-break space), any other escaped byte as the character of
-// that code; none when it holds none.
-std::optional<DecodedString> percentDecoded(const QString& text)
-{
-    if (!text.contains(QLatin1Char('%')))
-        return std::nullopt;
-    return decodedWith(text, [&text](qsizetype at, char32_t& c) -> qsizetype {
-        const int lead = percentByteAt(text, at);
-        if (lead < 0)
-            return 0;
-        c = char32_t(lead);
-        const int following = lead >= 0xF0 && lead <= 0xF4 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC2 && lead < 0xE0 ? 1 : 0;
-        if (lead >= 0xF5 || following == 0)
-            return 3;
-        char32_t code = char32_t(lead & (0x3F >> following));
-        for (int i = 1; i <= following; ++i) {
-            const int next = percentByteAt(text, at + 3 * i);
-            if ((next & 0xC0) != 0x80)
-                return 3;
-            code = (code << 6) | char32_t(next & 0x3F);
-        }
-        // Overlong forms, surrogates and codes past U+10FFFF are no character.
-        const char32_t least = following == 1 ? 0x80 : following == 2 ? 0x800 : 0x10000;
-        if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-            return 3;
-        c = code;
-        return 3 * (following + 1);
-    });
-}
 
 // What the search of one text has cost and found so far, shared by every nested and
 // decoded text searched within it. A text is searched once for each depth it is met
@@ -365,6 +277,44 @@ qsizetype bracketIndexEnd(QStringView text, qsizetype at)
     return -1;
 }
 
+// The position after the markup that holds no text and starts at `at`: a comment, a
+// processing instruction, the opening or the close of a character data section; -1
+// when none does. A comment or an instruction longer than a few lines is not passed.
+qsizetype emptyMarkupEnd(QStringView text, qsizetype at)
+{
+    constexpr qsizetype kLongestMarkup = 1024;
+    const auto closedBy = [&](qsizetype from, QLatin1String close) -> qsizetype {
+        const qsizetype found = text.mid(from, kLongestMarkup).indexOf(close);
+        return found < 0 ? -1 : from + found + close.size();
+    };
+    const QStringView rest = text.mid(at);
+    if (rest.startsWith(QLatin1String("<![CDATA[")))
+        return at + 9;
+    if (rest.startsWith(QLatin1String("]]>")))
+        return at + 3;
+    if (rest.startsWith(QLatin1String("<!--")))
+        return closedBy(at + 4, QLatin1String("-->"));
+    if (rest.startsWith(QLatin1String("<?")))
+        return closedBy(at + 2, QLatin1String("?>"));
+    return -1;
+}
+
+// The position after the start tag that opens at `at` ("<b>", "<span class=\"x\">",
+// "<br/>"), -1 when none does there, or its ">" is not near.
+qsizetype startTagEnd(QStringView text, qsizetype at)
+{
+    constexpr qsizetype kLongestTag = 512;
+    if (at + 1 >= text.size() || text.at(at) != QLatin1Char('<') || !isNameChar(text.at(at + 1)))
+        return -1;
+    for (qsizetype end = at + 1; end < text.size() && end < at + kLongestTag; ++end) {
+        if (text.at(end) == QLatin1Char('>'))
+            return end + 1;
+        if (text.at(end) == QLatin1Char('<'))
+            return -1;
+    }
+    return -1;
+}
+
 // What stands between a name and the sign that gives it its value.
 struct NameGap {
     qsizetype end = 0;
@@ -372,20 +322,32 @@ struct NameGap {
 };
 // Blanks of any kind, control and format characters, a link's blank written as "+",
 // the brackets of a list or a hash ("password[]=", "password[0]=") and end tags
-// ("<b>password</b>: ...").
-NameGap gapAfter(QStringView text, qsizetype at)
+// ("<b>password</b>: ..."). With `passMarkup`, any markup as well: start tags, empty
+// elements, comments, instructions and character data sections ("password<b>:</b> ...",
+// "password<br/>: ...") and the asterisk a form sets beside a name it asks for
+// ("password<sup>*</sup>: ..."); a few of them, as a label holds, not a page of them.
+NameGap gapAfter(QStringView text, qsizetype at, bool passMarkup = false)
 {
+    constexpr int kMostMarkup = 8;
+    int markup = 0;
     NameGap gap;
     while (at < text.size()) {
         const QChar c = text.at(at);
         if (c.isSpace() || c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F)
-            || c.category() == QChar::Other_Format || c == QLatin1Char('+')) {
+            || c.category() == QChar::Other_Format || c == QLatin1Char('+')
+            || (passMarkup && c == QLatin1Char('*'))) {
             ++at;
         } else if (const qsizetype index = bracketIndexEnd(text, at); index >= 0) {
             at = index;
         } else if (const qsizetype endTag = endTagEnd(text, at); endTag >= 0) {
             gap.passedEndTag = true;
             at = endTag;
+        } else if (!passMarkup || ++markup > kMostMarkup) {
+            break;
+        } else if (const qsizetype tag = startTagEnd(text, at); tag >= 0) {
+            at = tag;
+        } else if (const qsizetype empty = emptyMarkupEnd(text, at); empty >= 0) {
+            at = empty;
         } else {
             break;
         }
@@ -524,15 +486,15 @@ public:
         if (m_depth >= kMaxStringDepth) {
             // Decoded once more, a text this deep would be read past the depth the mask
             // reads to: it is masked whole, as a text past the budget is.
-            if (entityDecoded(m_text) || percentDecoded(m_text))
+            if (EntityDecoded(m_text) || PercentDecoded(m_text))
                 m_work.spent = true;
         } else {
-            maskDecoded(entityDecoded(m_text), [](QString mask) {
+            maskDecoded(EntityDecoded(m_text), [](QString mask) {
                 return mask.replace(QLatin1Char('&'), QLatin1String("&amp;"))
                     .replace(QLatin1Char('"'), QLatin1String("&quot;"))
                     .replace(QLatin1Char('\''), QLatin1String("&apos;"));
             });
-            maskDecoded(percentDecoded(m_text), [](QString mask) {
+            maskDecoded(PercentDecoded(m_text), [](QString mask) {
                 return mask.replace(QLatin1Char('"'), QLatin1String("%22")).replace(QLatin1Char('\''), QLatin1String("%27"));
             });
         }
@@ -574,12 +536,33 @@ private:
         return before < 0 || QStringLiteral("{[,:=(").contains(m_text.at(before));
     }
 
+    // The sign that gives the name ending at `nameEnd` its value, and the gap before it:
+    // blanks and end tags (`gap`), or, where no sign stands after those, any markup of a
+    // label as well (`signGap`, "password<b>:</b> ...").
+    struct NameSign {
+        NameGap gap;
+        NameGap signGap;
+        ValueSign sign;
+    };
+    NameSign signAfter(qsizetype nameEnd) const
+    {
+        NameSign found;
+        found.gap = found.signGap = gapAfter(m_text, nameEnd);
+        found.sign = valueSignAt(m_text, found.gap.end);
+        if (found.sign.valueAt < 0 && found.gap.end < m_text.size()
+            && QStringLiteral("<*]").contains(m_text.at(found.gap.end))) {
+            found.signGap = gapAfter(m_text, nameEnd, true);
+            found.sign = valueSignAt(m_text, found.signGap.end);
+        }
+        return found;
+    }
+
     // Searches the string that opens at `at`; when it names a member, looks at the
     // member's value. Gives the position to go on from.
     qsizetype afterString(qsizetype at)
     {
         const qsizetype end = stringEnd(at);
-        const DecodedString decoded = decode(at, end);
+        const DecodedText decoded = decode(at, end);
         maskInside(decoded, m_text.at(at));
         if (namesSecret(decoded.text) && namesFormDataPart(at)) {
             if (const std::optional<TextSpan> body = partBody(end)) {
@@ -587,11 +570,10 @@ private:
                 return body->to;
             }
         }
-        const NameGap gap = gapAfter(m_text, end);
-        const ValueSign sign = valueSignAt(m_text, gap.end);
+        const auto [gap, signGap, sign] = signAfter(end);
         if (sign.valueAt < 0 || (!sign.colon && !namesSecret(decoded.text)))
             return end;
-        closeEndTags(end, gap.end);
+        closeEndTags(end, signGap.end);
         return sign.colon ? afterMember(decoded.text, true, skipBlanks(sign.valueAt))
                           : afterAssignment(skipBlanks(sign.valueAt));
     }
@@ -660,20 +642,19 @@ private:
         const QString name = m_text.mid(at, nameEnd - at);
         if (QStringView(m_text).mid(nameEnd, 3) == QLatin1String("://"))
             maskUserInfo(nameEnd + 3);
-        const NameGap gap = gapAfter(m_text, nameEnd);
-        const ValueSign sign = valueSignAt(m_text, gap.end);
+        const auto [gap, signGap, sign] = signAfter(nameEnd);
         if (sign.valueAt >= 0 && sign.colon) {
             // A name that holds a secret by what it says names a member or a header only
             // where one stands, not in the middle of a sentence ("Invalid password: ...").
             if (secretKind(name) != SecretKind::Service && namesSecret(name) && !standsAsName(at))
                 return nameEnd;
-            closeEndTags(nameEnd, gap.end);
+            closeEndTags(nameEnd, signGap.end);
             return afterMember(name, false, skipBlanks(sign.valueAt));
         }
         if (sign.valueAt >= 0) {
             if (!namesLinkSecret(name))
                 return nameEnd;
-            closeEndTags(nameEnd, gap.end);
+            closeEndTags(nameEnd, signGap.end);
             return afterAssignment(skipBlanks(sign.valueAt));
         }
         if (!namesSecret(name) || at < m_elementMaskedTo)
@@ -801,6 +782,8 @@ private:
             m_edits.append({*markup.content, CredentialMask()});
             return markup.content->to;
         }
+        if (markup.plainFrom != value && markup.plainFrom < m_text.size() && isQuote(m_text.at(markup.plainFrom)))
+            return afterAssignment(markup.plainFrom);
         qsizetype valueEnd = markup.plainFrom;
         while (valueEnd < m_text.size() && !m_text.at(valueEnd).isSpace()
                && !QStringLiteral("&#\"'<>,;)]}").contains(m_text.at(valueEnd)))
@@ -859,6 +842,17 @@ private:
                 markup.plainFrom = at;
                 continue;
             }
+            if (const qsizetype empty = emptyMarkupEnd(m_text, at); empty >= 0) {
+                at = skipBlanks(empty);
+                markup.plainFrom = at;
+                continue;
+            }
+            if (at >= m_text.size() || m_text.at(at) != QLatin1Char('<'))
+                return markup;
+            if (const std::optional<TextSpan> bracketed = bracketedAt(at)) {
+                markup.content = bracketed;
+                return markup;
+            }
             if (!startsElement(at))
                 return markup;
             qsizetype nameEnd = at + 1;
@@ -891,12 +885,74 @@ private:
         }
     }
 
+    // The text in the angle brackets that open at `at` where they hold a value, not
+    // markup: "<$ecret>", or "<S3cr3t>", a word that no page writes as a tag and no end
+    // tag closes; none where markup opens there, or the brackets hold nothing or do not
+    // close on their line.
+    std::optional<TextSpan> bracketedAt(qsizetype at)
+    {
+        constexpr qsizetype kLongestBracketed = 256;
+        if (at + 1 >= m_text.size() || m_text.at(at) != QLatin1Char('<') || endTagEnd(m_text, at) >= 0
+            || emptyMarkupEnd(m_text, at) >= 0 || QStringLiteral("/!?").contains(m_text.at(at + 1)))
+            return std::nullopt;
+        const qsizetype found = QStringView(m_text).mid(at, kLongestBracketed).indexOf(QLatin1Char('>'));
+        const qsizetype close = found < 0 ? -1 : at + found;
+        if (close <= at + 1)
+            return std::nullopt;
+        const QStringView inside = QStringView(m_text).mid(at + 1, close - at - 1);
+        if (inside.contains(QLatin1Char('\n')) || inside.contains(QLatin1Char('\r')) || inside.contains(QLatin1Char('<')))
+            return std::nullopt;
+        if (startsElement(at)) {
+            qsizetype nameEnd = at + 1;
+            while (nameEnd < close && isXmlNameChar(m_text.at(nameEnd)))
+                ++nameEnd;
+            const QString name = m_text.mid(at + 1, nameEnd - at - 1);
+            if (isMarkupTag(name, nameEnd, close) || endTagFrom(name, close + 1) < m_text.size())
+                return std::nullopt;
+        }
+        return TextSpan{at + 1, close};
+    }
+
+    // Whether the start tag of `name`, its name ending at `nameEnd` and the tag at
+    // `tagEnd` (which no end tag closes), is markup: a tag a page writes (an HTML
+    // element's), one of a prefixed or a pair's element, an empty element, or one that
+    // gives an attribute a value. A word in angle brackets is none of these.
+    bool isMarkupTag(const QString& name, qsizetype nameEnd, qsizetype tagEnd) const
+    {
+        static const QSet<QString> pageElements = [] {
+            QSet<QString> names;
+            for (const char* element :
+                 {"a", "abbr", "acronym", "address", "area", "article", "aside", "audio", "b", "base", "basefont", "bdi",
+                  "bdo", "big", "blink", "blockquote", "body", "br", "button", "canvas", "caption", "center", "cite",
+                  "code", "col", "colgroup", "data", "datalist", "dd", "del", "details", "dfn", "dialog", "dir", "div",
+                  "dl", "dt", "em", "embed", "fieldset", "figcaption", "figure", "font", "footer", "form", "frame",
+                  "frameset", "h1", "h2", "h3", "h4", "h5", "h6", "head", "header", "hgroup", "hr", "html", "i",
+                  "iframe", "img", "input", "ins", "kbd", "label", "legend", "li", "link", "main", "map", "mark",
+                  "marquee", "menu", "meta", "meter", "nav", "nobr", "noscript", "object", "ol", "optgroup", "option",
+                  "output", "p", "param", "picture", "pre", "progress", "q", "rp", "rt", "ruby", "s", "samp", "script",
+                  "search", "section", "select", "slot", "small", "source", "span", "strike", "strong", "style", "sub",
+                  "summary", "sup", "table", "tbody", "td", "template", "textarea", "tfoot", "th", "thead", "time",
+                  "title", "tr", "track", "tt", "u", "ul", "var", "video", "wbr", "xmp"})
+                names.insert(QString::fromLatin1(element));
+            return names;
+        }();
+        if (pageElements.contains(name.toLower()) || name.contains(QLatin1Char(':')) || namesPairName(name)
+            || name.compare(QLatin1String("Value"), Qt::CaseInsensitive) == 0)
+            return true;
+        if (m_text.at(tagEnd - 1) == QLatin1Char('/'))
+            return true;
+        const QStringView attributes = QStringView(m_text).mid(nameEnd, tagEnd - nameEnd);
+        return !attributes.isEmpty() && attributes.at(0).isSpace() && attributes.contains(QLatin1Char('='));
+    }
+
     // Whether the characters from `from` to `to` hold text besides tags, entities and
-    // blanks.
-    bool holdsText(qsizetype from, qsizetype to) const
+    // blanks (a value in angle brackets is text).
+    bool holdsText(qsizetype from, qsizetype to)
     {
         for (qsizetype at = from; at < to; ++at) {
             const QChar c = m_text.at(at);
+            if (c == QLatin1Char('<') && bracketedAt(at))
+                return true;
             if (c == QLatin1Char('<') || c == QLatin1Char('&')) {
                 const qsizetype end = m_text.indexOf(c == QLatin1Char('<') ? QLatin1Char('>') : QLatin1Char(';'), at);
                 if (end < 0 || end >= to)
@@ -1181,7 +1237,7 @@ private:
 
     // The credentials inside the string's text, carried back into this text (their masks
     // escaped as the string escapes its quotation marks).
-    void maskInside(const DecodedString& decoded, QChar quote)
+    void maskInside(const DecodedText& decoded, QChar quote)
     {
         if (decoded.text.isEmpty())
             return;
@@ -1201,7 +1257,7 @@ private:
     // The credentials a decoded form of this text holds, carried back into it, each
     // mask encoded as `encode` says.
     template <typename Encode>
-    void maskDecoded(const std::optional<DecodedString>& decoded, Encode encode)
+    void maskDecoded(const std::optional<DecodedText>& decoded, Encode encode)
     {
         if (!decoded)
             return;
@@ -1299,6 +1355,8 @@ private:
         if (markup.content)
             return SecretValue{*markup.content, true};
         const qsizetype from = markup.plainFrom;
+        if (from != at && from < m_text.size() && isQuote(m_text.at(from)))
+            return SecretValue{{from, valueEnd(from)}};
         qsizetype end = bareWordEnd(m_text, from);
         if (end == from)
             return std::nullopt;
@@ -1328,10 +1386,10 @@ private:
 
     // The string between `from` (its opening quotation mark) and `to`, its escapes
     // decoded; an escape that means nothing is kept as it stands.
-    DecodedString decode(qsizetype from, qsizetype to) const
+    DecodedText decode(qsizetype from, qsizetype to) const
     {
         const QChar quote = m_text.at(from);
-        DecodedString decoded;
+        DecodedText decoded;
         const auto take = [&decoded](QChar c, qsizetype rawAt) {
             decoded.text.append(c);
             decoded.rawAt.append(rawAt);

@@ -17,9 +17,11 @@ QString CredentialMask();
 // "pass" as a whole name, in any letter case and spelling (its name quoted,
 // single-quoted or bare; before a colon, an equals sign, ":=", "==", "=>" or "->", the
 // colon and the equals sign in their full-width forms too; blanks of any kind, control
-// characters, a list's brackets and end tags between the name and the sign:
-// "password[]=", "<b>password</b>: "; the value a string, an object, an array, an
-// element's content or a bare word, which ends at a blank). Where a name stands as a
+// characters, a list's brackets and any markup between the name and the sign or around
+// it: "password[]=", "<b>password</b>: ", "password<b>:</b> ", "password<!-- -->="; the
+// value a string, an object, an array, an element's content, a text in angle brackets
+// that is no tag ("password=<...>", only what the brackets hold masked) or a bare word,
+// which ends at a blank). Where a name stands as a
 // name it gives its value with no sign as well: in parentheses ("password(...)"), after
 // the name in brackets ("[password] ..."), or on the next line that holds one, a line
 // end or a line break element between ("password<br>..."). A name that stands alone in

@@ -5,9 +5,9 @@
 #include <QJsonObject>
 #include <QSet>
 #include <QUrl>
-#include <QVarLengthArray>
 
-#include <functional>
+#include <algorithm>
+#include <optional>
 
 #include "EfileCredentialMask.h"
 #include "TextEscapes.h"
@@ -18,81 +18,52 @@ namespace {
 // secret's name is a count or a flag.
 constexpr qsizetype kShortestCredential = 4;
 
-// A secret is matched character by character; a longer value is no password, token or
-// link but data, which the log's rule for named values masks where its name stands.
+// A longer value is no password, token or link but data, which the log's rule for named
+// values masks where its name stands.
 constexpr qsizetype kLongestSecret = 1024;
 
 // Replies carried as strings inside replies nest no deeper than this.
 constexpr int kDeepestReply = 16;
 
-// An escape escaped again is read this many times over at most ("%2525...",
-// "&amp;amp;..."), and a JSON escape's backslashes this many at most (six times
-// escaped), so that a long run of them costs no more than its length.
-constexpr int kDeepestEscape = 16;
-constexpr qsizetype kLongestBackslashRun = 64;
+// A line is decoded at most this many times over, one decoding after another; a line
+// whose escapes go deeper is masked whole. And all its decodings together may cost this
+// many characters read for each of its own (and a little more for a short one).
+constexpr int kDeepestDecoding = 32;
+constexpr qsizetype kReadingPerCharacter = 64;
+constexpr qsizetype kReadingBase = 1 << 16;
 
-using Ends = QVarLengthArray<qsizetype, 4>;
+// A part of a line: from `from` up to, not including, `to`.
+struct LineSpan {
+    qsizetype from = 0;
+    qsizetype to = 0;
+};
 
-// Where the percent escapes of `bytes` that start at `at` end: "%3D", "%3d", and with
-// the "%" escaped again any number of times ("%253D"); -1 when they do not stand there.
-qsizetype percentEnd(const QString& text, qsizetype at, const QByteArray& bytes)
+// One way of reading a line: its text decoded some number of times, and where each of
+// its characters came from in the line (one more entry for the line's end; none while
+// it is the line itself).
+struct LineReading {
+    QString text;
+    QList<qsizetype> lineAt;
+    int depth = 0;
+
+    qsizetype inLine(qsizetype at) const { return lineAt.isEmpty() ? at : lineAt.at(at); }
+};
+
+// The ways a reader decodes a text, each giving none where it decodes nothing.
+std::optional<DecodedText> decodedOnce(const QString& text, int way)
 {
-    for (const char byte : bytes) {
-        if (at >= text.size() || text.at(at) != QLatin1Char('%'))
-            return -1;
-        qsizetype digits = at + 1;
-        for (int again = 0; again < kDeepestEscape && HexByteAt(text, digits) == 0x25 && HexByteAt(text, digits + 2) >= 0;
-             ++again)
-            digits += 2;
-        if (HexByteAt(text, digits) != static_cast<unsigned char>(byte))
-            return -1;
-        at = digits + 2;
+    switch (way) {
+    case 0:
+        return PercentDecoded(text);
+    case 1:
+        return PercentDecoded(text, true);
+    case 2:
+        return EntityDecoded(text);
+    default:
+        return JsonEscapesDecoded(text);
     }
-    return at;
 }
-
-// Where a character entity for `code` that starts at `at` ends: named or numbered,
-// its "&" escaped again any number of times ("&amp;#61;", and "&amp;amp;" for "&").
-void addEntityEnds(const QString& text, qsizetype at, char32_t code, Ends& ends)
-{
-    if (at >= text.size() || text.at(at) != QLatin1Char('&'))
-        return;
-    const HtmlEntity direct = HtmlEntityAt(QStringView(text).mid(at));
-    if (direct.length && direct.character == code)
-        ends.append(at + direct.length);
-    qsizetype nested = at + 1;
-    for (int again = 0; again < kDeepestEscape && QStringView(text).mid(nested, 4) == QLatin1String("amp;"); ++again)
-        nested += 4;
-    if (nested == at + 1)
-        return;
-    if (code == U'&')
-        ends.append(nested);
-    const HtmlEntity inner = HtmlEntityAt(QString(QLatin1Char('&') + QStringView(text).mid(nested, 32)));
-    if (inner.length && inner.character == code)
-        ends.append(nested + inner.length - 1);
-}
-
-// The position after the run of backslashes that starts at `at`, read no further than
-// kLongestBackslashRun.
-qsizetype backslashesEnd(const QString& text, qsizetype at)
-{
-    const qsizetype longest = at + kLongestBackslashRun;
-    while (at < text.size() && at < longest && text.at(at) == QLatin1Char('\\'))
-        ++at;
-    return at;
-}
-
-// Where a JSON \u escape of `unit` that starts at `at` ends, its backslash doubled any
-// number of times; -1 when none stands there.
-qsizetype unicodeEscapeEnd(const QString& text, qsizetype at, char16_t unit)
-{
-    const qsizetype letter = backslashesEnd(text, at);
-    if (letter == at || letter + 4 >= text.size() || text.at(letter) != QLatin1Char('u'))
-        return -1;
-    const int high = HexByteAt(text, letter + 1);
-    const int low = HexByteAt(text, letter + 3);
-    return high >= 0 && low >= 0 && char16_t(high * 256 + low) == unit ? letter + 5 : -1;
-}
+constexpr int kDecodings = 4;
 
 bool isPairName(const QString& key)
 {
@@ -227,26 +198,9 @@ QStringList linkSecretValues(const QString& link)
 
 void EfileLogSecrets::addSecret(const QString& secret)
 {
-    if (secret.isEmpty() || secret.size() > kLongestSecret)
+    if (secret.isEmpty() || secret.size() > kLongestSecret || m_secrets.contains(secret))
         return;
-    Secret characters;
-    for (const char32_t code : secret.toUcs4()) {
-        Character character;
-        character.code = code;
-        character.units = QString::fromUcs4(&code, 1);
-        character.utf8 = character.units.toUtf8();
-        static const QString shortEscaped = QStringLiteral("\"\\/\b\f\n\r\t");
-        static const QString shortLetters = QStringLiteral("\"\\/bfnrt");
-        const qsizetype escaped = code < 0x80 ? shortEscaped.indexOf(QChar(char16_t(code))) : -1;
-        if (escaped >= 0)
-            character.jsonShort = shortLetters.at(escaped).unicode();
-        characters.append(character);
-    }
-    // The longer secrets first, so that one holding another is masked whole.
-    qsizetype at = 0;
-    while (at < m_secrets.size() && m_secrets.at(at).size() >= characters.size())
-        ++at;
-    m_secrets.insert(at, characters);
+    m_secrets.append(secret);
 }
 
 void EfileLogSecrets::addCredential(const QString& credential)
@@ -269,89 +223,52 @@ void EfileLogSecrets::addReplyCredentials(const QString& reply)
     walkReplyText(reply, 0, *this);
 }
 
-qsizetype EfileLogSecrets::spellingEnd(const Secret& secret, const QString& text, qsizetype at)
-{
-    // Each character may be spelt in a way of its own, and some spellings of one may
-    // end at more than one place ("\\" is one backslash escaped or two): the places
-    // already found to lead nowhere are remembered, so each is tried once.
-    QSet<quint64> deadEnds;
-    const std::function<qsizetype(qsizetype, qsizetype)> endFrom = [&](qsizetype index, qsizetype from) -> qsizetype {
-        if (index == secret.size())
-            return from;
-        const quint64 state = (quint64(index) << 40) | quint64(from);
-        if (from >= text.size() || deadEnds.contains(state))
-            return -1;
-        const Character& character = secret.at(index);
-        Ends ends;
-        if (QStringView(text).mid(from).startsWith(character.units))
-            ends.append(from + character.units.size());
-        const QChar first = text.at(from);
-        if (first == QLatin1Char('+') && character.code == U' ')
-            ends.append(from + 1);
-        if (first == QLatin1Char('%')) {
-            if (const qsizetype end = percentEnd(text, from, character.utf8); end >= 0)
-                ends.append(end);
-        }
-        if (first == QLatin1Char('&'))
-            addEntityEnds(text, from, character.code, ends);
-        if (first == QLatin1Char('\\')) {
-            qsizetype end = from;
-            for (const QChar unit : character.units) {
-                end = unicodeEscapeEnd(text, end, unit.unicode());
-                if (end < 0)
-                    break;
-            }
-            if (end >= 0)
-                ends.append(end);
-            const qsizetype letter = backslashesEnd(text, from);
-            if (character.jsonShort && letter < text.size() && text.at(letter).unicode() == character.jsonShort)
-                ends.append(letter + 1);
-            if (character.code == U'\\') {
-                for (qsizetype run = from + 2; run <= letter; ++run)
-                    ends.append(run);
-            }
-        }
-        for (const qsizetype end : ends) {
-            const qsizetype found = endFrom(index + 1, end);
-            if (found >= 0)
-                return found;
-        }
-        if (index > 0)
-            deadEnds.insert(state);
-        return -1;
-    };
-    return endFrom(0, at);
-}
-
 QString EfileLogSecrets::masked(const QString& text) const
 {
     if (m_secrets.isEmpty())
         return text;
-    QString masked;
-    qsizetype done = 0;
-    qsizetype at = 0;
-    while (at < text.size()) {
-        const QChar c = text.at(at);
-        const bool mayOpenEscape = c == QLatin1Char('%') || c == QLatin1Char('&') || c == QLatin1Char('\\')
-                                   || c == QLatin1Char('+');
-        qsizetype end = -1;
-        for (const Secret& secret : m_secrets) {
-            if (!mayOpenEscape && secret.first().units.at(0) != c)
-                continue;
-            end = spellingEnd(secret, text, at);
-            if (end > at)
-                break;
+    // Every reading of the line is searched, the line itself first; one reached by two
+    // routes (its percent escapes decoded before its entities, or after them) is read
+    // once.
+    QList<LineSpan> found;
+    QSet<QString> read{text};
+    QList<LineReading> toRead{LineReading{text, {}, 0}};
+    qsizetype left = kReadingPerCharacter * text.size() + kReadingBase;
+    while (!toRead.isEmpty()) {
+        const LineReading reading = toRead.takeLast();
+        for (const QString& secret : m_secrets) {
+            for (qsizetype at = reading.text.indexOf(secret); at >= 0; at = reading.text.indexOf(secret, at + 1))
+                found.append({reading.inLine(at), reading.inLine(at + secret.size())});
         }
-        if (end > at) {
-            masked += QStringView(text).mid(done, at - done);
-            masked += CredentialMask();
-            done = at = end;
-        } else {
-            ++at;
+        for (int way = 0; way < kDecodings; ++way) {
+            std::optional<DecodedText> decoded = decodedOnce(reading.text, way);
+            if (!decoded || read.contains(decoded->text))
+                continue;
+            left -= decoded->text.size() + 1;
+            if (reading.depth >= kDeepestDecoding || left < 0)
+                return CredentialMask();
+            LineReading next{std::move(decoded->text), {}, reading.depth + 1};
+            next.lineAt.reserve(decoded->rawAt.size());
+            for (const qsizetype at : decoded->rawAt)
+                next.lineAt.append(reading.inLine(at));
+            read.insert(next.text);
+            toRead.append(std::move(next));
         }
     }
-    if (done == 0)
+    if (found.isEmpty())
         return text;
+    // Secrets that overlap are masked as one; each of those that only meet, on its own.
+    std::sort(found.begin(), found.end(), [](const LineSpan& a, const LineSpan& b) { return a.from < b.from; });
+    QString masked;
+    qsizetype done = 0;
+    for (qsizetype i = 0; i < found.size();) {
+        LineSpan span = found.at(i++);
+        while (i < found.size() && found.at(i).from < span.to)
+            span.to = std::max(span.to, found.at(i++).to);
+        masked += QStringView(text).mid(done, span.from - done);
+        masked += CredentialMask();
+        done = span.to;
+    }
     masked += QStringView(text).mid(done);
     return masked;
 }

@@ -1,18 +1,19 @@
 #pragma once
 
-#include <QByteArray>
-#include <QList>
 #include <QString>
+#include <QStringList>
 
 // The secrets the program holds at the moment it writes to the request log: the
 // account's password a request sends, the log-in token of the run, and the credentials
-// a reply hands out. The log masks each of them wherever it stands in a
-// line, however the line spells it: as it is, percent-escaped (any letter case, a
-// blank as "+", the "%" itself escaped again), as HTML or XML character entities
-// (numbered in decimal or hex, or by name where the character has one, the "&" itself
-// escaped again) or with JSON's escapes (\u, \" and the like, their backslash doubled
-// any number of times), each character in a spelling of its own. Nothing of them is
-// written anywhere; they live as long as the object.
+// a reply hands out. The log masks each of them wherever a reader of the line could read
+// it: the line is read as it stands and decoded every way a reader decodes a text (its
+// percent escapes, in either letter case, with a form's "+" for a blank or without;
+// HTML's and XML's character entities, named, decimal or hex; JSON's escapes, \u and
+// the short ones), one way after another, as often and in whatever order the line
+// holds escapes for, so that a secret escaped twice, or put through one encoding and
+// then another, is read as well. Wherever a decoded text holds a secret, the part of the
+// line it was decoded from is masked. Nothing of them is written anywhere; they live as
+// long as the object.
 class EfileLogSecrets {
 public:
     // A secret as the program holds it (a password as typed); an empty one is no secret,
@@ -34,22 +35,11 @@ public:
 
     bool isEmpty() const { return m_secrets.isEmpty(); }
 
-    // The text with every spelling of every secret replaced by the credential mask,
-    // the longer secrets first; the rest of the text as it was.
+    // The text with every part masked that any of its decodings reads a secret in; the
+    // rest of the text as it was. A line whose escapes nest so deeply that reading them
+    // all would cost far more than its length is masked whole.
     QString masked(const QString& text) const;
 
 private:
-    // One character of a secret and what may spell it.
-    struct Character {
-        char32_t code = 0;
-        QString units;                   // its UTF-16 units
-        QByteArray utf8;                 // the bytes its percent escapes spell
-        char16_t jsonShort = 0;          // the letter of its short JSON escape ("n" for a line feed), 0 for none
-    };
-    using Secret = QList<Character>;
-
-    // Where a spelling of `secret` that starts at `at` ends; -1 when none starts there.
-    static qsizetype spellingEnd(const Secret& secret, const QString& text, qsizetype at);
-
-    QList<Secret> m_secrets;   // longest first
+    QStringList m_secrets;
 };

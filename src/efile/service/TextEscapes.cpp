@@ -122,3 +122,137 @@ int HexByteAt(QStringView text, qsizetype at)
         return -1;
     return int(digitValue(text.at(at)) * 16 + digitValue(text.at(at + 1)));
 }
+
+namespace {
+
+// The text with every escape decoded that `escapeAt` finds: it gives the length of the
+// escape at a position (0 where none stands) and sets the character it stands for.
+// None when the text holds no escape.
+template <typename EscapeAt>
+std::optional<DecodedText> decodedWith(const QString& text, EscapeAt escapeAt)
+{
+    DecodedText decoded;
+    decoded.rawAt.reserve(text.size() + 1);
+    bool any = false;
+    qsizetype at = 0;
+    while (at < text.size()) {
+        char32_t c = 0;
+        const qsizetype taken = escapeAt(at, c);
+        if (taken) {
+            // A character past U+FFFF is two units, both read from the escape.
+            const QString units = QString::fromUcs4(&c, 1);
+            for (const QChar unit : units) {
+                decoded.rawAt.append(at);
+                decoded.text.append(unit);
+            }
+            at += taken;
+            any = true;
+        } else {
+            decoded.rawAt.append(at);
+            decoded.text.append(text.at(at++));
+        }
+    }
+    decoded.rawAt.append(at);
+    if (!any)
+        return std::nullopt;
+    return decoded;
+}
+
+// The byte of the percent escape at `at`, -1 when none stands there.
+int percentByteAt(const QString& text, qsizetype at)
+{
+    return at < text.size() && text.at(at) == QLatin1Char('%') ? HexByteAt(text, at + 1) : -1;
+}
+
+// The UTF-16 unit of the \u escape at `at`, -1 when none stands there.
+int unicodeEscapeAt(const QString& text, qsizetype at)
+{
+    if (at + 6 > text.size() || text.at(at) != QLatin1Char('\\') || text.at(at + 1) != QLatin1Char('u'))
+        return -1;
+    const int high = HexByteAt(text, at + 2);
+    const int low = HexByteAt(text, at + 4);
+    return high < 0 || low < 0 ? -1 : high * 256 + low;
+}
+
+} // namespace
+
+std::optional<DecodedText> EntityDecoded(const QString& text)
+{
+    if (!text.contains(QLatin1Char('&')))
+        return std::nullopt;
+    return decodedWith(text, [&text](qsizetype at, char32_t& c) -> qsizetype {
+        if (text.at(at) != QLatin1Char('&'))
+            return 0;
+        const HtmlEntity entity = HtmlEntityAt(QStringView(text).mid(at, 40));
+        c = entity.character;
+        return entity.length;
+    });
+}
+
+std::optional<DecodedText> PercentDecoded(const QString& text, bool plusIsBlank)
+{
+    if (!text.contains(QLatin1Char('%')) && !(plusIsBlank && text.contains(QLatin1Char('+'))))
+        return std::nullopt;
+    return decodedWith(text, [&text, plusIsBlank](qsizetype at, char32_t& c) -> qsizetype {
+        if (plusIsBlank && text.at(at) == QLatin1Char('+')) {
+            c = U' ';
+            return 1;
+        }
+        const int lead = percentByteAt(text, at);
+        if (lead < 0)
+            return 0;
+        c = char32_t(lead);
+        const int following = lead >= 0xF0 && lead <= 0xF4 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC2 && lead < 0xE0 ? 1 : 0;
+        if (lead >= 0xF5 || following == 0)
+            return 3;
+        char32_t code = char32_t(lead & (0x3F >> following));
+        for (int i = 1; i <= following; ++i) {
+            const int next = percentByteAt(text, at + 3 * i);
+            if ((next & 0xC0) != 0x80)
+                return 3;
+            code = (code << 6) | char32_t(next & 0x3F);
+        }
+        // Overlong forms, surrogates and codes past U+10FFFF are no character.
+        const char32_t least = following == 1 ? 0x80 : following == 2 ? 0x800 : 0x10000;
+        if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+            return 3;
+        c = code;
+        return 3 * (following + 1);
+    });
+}
+
+std::optional<DecodedText> JsonEscapesDecoded(const QString& text)
+{
+    if (!text.contains(QLatin1Char('\\')))
+        return std::nullopt;
+    return decodedWith(text, [&text](qsizetype at, char32_t& c) -> qsizetype {
+        if (text.at(at) != QLatin1Char('\\') || at + 1 >= text.size())
+            return 0;
+        static const QString plain = QStringLiteral("\"\\/'");
+        static const QString letters = QStringLiteral("bfnrt");
+        static const QString controls = QStringLiteral("\b\f\n\r\t");
+        const QChar escaped = text.at(at + 1);
+        if (plain.contains(escaped)) {
+            c = escaped.unicode();
+            return 2;
+        }
+        if (const qsizetype letter = letters.indexOf(escaped); letter >= 0) {
+            c = controls.at(letter).unicode();
+            return 2;
+        }
+        const int unit = unicodeEscapeAt(text, at);
+        if (unit < 0)
+            return 0;
+        if (QChar::isHighSurrogate(char16_t(unit))) {
+            const int next = unicodeEscapeAt(text, at + 6);
+            if (next < 0 || !QChar::isLowSurrogate(char16_t(next)))
+                return 0;
+            c = QChar::surrogateToUcs4(char16_t(unit), char16_t(next));
+            return 12;
+        }
+        if (QChar::isLowSurrogate(char16_t(unit)))
+            return 0;
+        c = char32_t(unit);
+        return 6;
+    });
+}

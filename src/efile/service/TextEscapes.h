@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QList>
+#include <QString>
 #include <QStringView>
+
+#include <optional>
 
 // The escapes requests, replies and links write characters with, as the log's masks
 // read them: HTML's and XML's character entities, and the hex digits of percent and
@@ -22,3 +26,26 @@ HtmlEntity HtmlEntityAt(QStringView text);
 // The byte the two hex digits at `at` spell (either letter case), -1 when none stand
 // there.
 int HexByteAt(QStringView text, qsizetype at);
+
+// A text with its escapes decoded, and where each of its characters stands in the text
+// it was read from (one more entry for the end of that text). A character decoded from
+// an escape stands where the escape begins; the two units of a character past U+FFFF
+// both stand there.
+struct DecodedText {
+    QString text;
+    QList<qsizetype> rawAt;
+};
+
+// The text with its character entities decoded (HtmlEntityAt); none when it holds none.
+std::optional<DecodedText> EntityDecoded(const QString& text);
+
+// The text with its percent escapes decoded as a link's or a form's reader decodes
+// them: the escapes of a UTF-8 sequence as its character ("%C2%A0" a no-break space),
+// any other escaped byte as the character of that code; with `plusIsBlank`, a "+" as a
+// blank, as a form's fields are read. None when nothing of it is decoded.
+std::optional<DecodedText> PercentDecoded(const QString& text, bool plusIsBlank = false);
+
+// The text with JSON's escapes decoded wherever they stand: \" \\ \/ \' \b \f \n \r
+// \t and \u with four hex digits (a pair of them for a character past U+FFFF); a
+// backslash before anything else stays as it stands. None when it holds no escape.
+std::optional<DecodedText> JsonEscapesDecoded(const QString& text);

@@ -279,7 +279,7 @@ bool write1096(DBObj& db, qint64 payerKey, std::optional<qint64> navigatorPayer,
 } // namespace
 
 Save1096Result Save1096(DBObj& db, Prompter& prompter, std::optional<qint64> navigatorPayer, const QString& formKey,
-                        const QString& method, const Boxes1096& boxes)
+                        const QString& method, const Boxes1096& boxes, const std::function<void()>& kept)
 {
     Save1096Result result;
     if (box(boxes, "txtPayer").isEmpty())
@@ -313,6 +313,8 @@ Save1096Result Save1096(DBObj& db, Prompter& prompter, std::optional<qint64> nav
         return result;
     }
     result.outcome = Save1096Result::Outcome::Saved;
+    if (kept)
+        kept();
     prompter.msgBox(QStringLiteral("Tax form has been saved."), information, QStringLiteral("1096"));
     return result;
 }

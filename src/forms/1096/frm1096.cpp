@@ -114,10 +114,10 @@ void frm1096::buildBoxes()
     int column = 0;
     for (qsizetype i = 0; i < FormBoxes1096().size(); ++i) {
         const FormBox1096& each = FormBoxes1096().at(i);
-        QLineEdit* made = addBox(QString::fromLatin1(each.control), 1, !each.key || QLatin1String(each.control) == "txt1097BTC"
-                                                                            || QLatin1String(each.control) == "txt1098C",
-                                 K::Mark, false, false);
-        made->setReadOnly(true);   // a form-type box is ticked by the screen, never typed into
+        // A box without a form type does nothing; the others are ticked by the screen on a
+        // click (1097-BTC and 1098-C, which take no key, too), never typed into.
+        QLineEdit* made = addBox(QString::fromLatin1(each.control), 1, !each.key, K::Mark, false, false);
+        made->setReadOnly(true);
         if (QLatin1String(each.control) == "txt1099H") {
             made->hide();
             continue;
@@ -271,8 +271,12 @@ bool frm1096::Update1096()
     for (const char* name : {"txtPayer", "txtPayer2", "txt_E_Address", "txt_E_Address2", "txt_E_CSZ"})
         setText(QString::fromLatin1(name), text(QString::fromLatin1(name)).trimmed());
     const NavigatorState& state = navigatorState();
-    const Save1096Result result =
-        Save1096(db(), prompter(), state.payerKey, state.summarisedFormKey, g1096FilingMethod, texts());
+    // The saved notice comes up before the message that the form was saved.
+    const Save1096Result result = Save1096(db(), prompter(), state.payerKey, state.summarisedFormKey,
+                                           g1096FilingMethod, texts(), [this] {
+                                               showUpdatedNotice();
+                                               SetBChange(false);
+                                           });
     switch (result.outcome) {
     case Save1096Result::Outcome::MissingContact:
         box(QStringLiteral("txtContact"))->setFocus();
@@ -281,8 +285,6 @@ bool frm1096::Update1096()
         box(QStringLiteral("txtPhone"))->setFocus();
         return false;
     case Save1096Result::Outcome::Saved:
-        showUpdatedNotice();
-        SetBChange(false);
         // Everything the save wrote is to be kept, the full row or not.
         return true;
     case Save1096Result::Outcome::NoPayer:

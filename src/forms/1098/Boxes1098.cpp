@@ -55,7 +55,8 @@ const BoxTable& Boxes1098()
     // recipient's row and the copies keep what the boxes hold.
     // Besides the usual work boxes, the recipient's list line, which no clear empties.
     static const BoxTable table(QStringLiteral("1098"),
-                                keptAsTyped(flagsFamily() + partyBoxes() + returnBoxes(), BoxWrite::Create),
+                                keptAsTyped(flagsFamily({.SelectOnEntry = false}) + partyBoxes() + returnBoxes(),
+                                            BoxWrite::Create),
                                 workFamily(BoxGroup::Payer) << work(QStringLiteral("txtNameList"), BoxGroup::Kept));
     return table;
 }

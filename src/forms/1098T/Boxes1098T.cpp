@@ -32,7 +32,16 @@ QList<Box> partyBoxes()
     provider.KeptHidden = true;
     Box acct = account();
     acct.Caption = QStringLiteral("Service Provider / Acct. No. (See instr.)");
-    return boxes << provider << acct;
+    acct.Points = 8.25;
+    return boxes << drawnIn(provider, ScreenFace::ArialNarrow, 6.75) << acct;
+}
+
+// The X boxes: bold 8.25 points.
+Box xBox(Box box)
+{
+    box.Bold = true;
+    box.Points = 8.25;
+    return box;
 }
 
 // A mark a click only sets, emptied by Backspace.
@@ -41,7 +50,15 @@ Box setMark(const char* name, const char* column, const char* number, const char
     Box b = mark(QString::fromLatin1(name), QString::fromLatin1(column), QString::fromLatin1(number),
                  QString::fromLatin1(caption));
     b.BackspaceClears = true;
-    return b;
+    return xBox(b);
+}
+
+QList<Box> flagBoxes()
+{
+    QList<Box> flags = flagsFamily({.SelectOnEntry = false});
+    for (Box& flag : flags)
+        flag = xBox(flag);
+    return flags;
 }
 
 QList<Box> returnBoxes()
@@ -73,7 +90,7 @@ const BoxTable& Boxes1098T()
     // The filer's block, the student's city line, the account number and Boxes 7 to 10 in
     // a smaller print than the other captions.
     static const BoxTable table(QStringLiteral("1098T"),
-                                captionedAt(flagsFamily({.SelectOnEntry = false}) + partyBoxes() + returnBoxes(), 6,
+                                captionedAt(flagBoxes() + partyBoxes() + returnBoxes(), 6,
                                             {"txtPayer", "txt_EE_CSZ", "txtAcct", "txtBox6", "txtDesc1", "txtDesc2",
                                              "txtBox7"}),
                                 workFamily(BoxGroup::Payer));
@@ -106,6 +123,9 @@ const ReturnForm& Form1098T()
         f.InstructionSheet = QStringLiteral("i1098e and 1098t.pdf");
         f.CommandTabs = {.Delete = 87, .Print = 86, .New = 89, .Save = 88};
         f.CaptionPoints = 6.75;
+        // Its boxes in Arial 9, but for those its box table draws apart.
+        f.BoxFace = ScreenFace::Arial;
+        f.BoxPoints = 9;
         // Its load and activation leave the main window's status panel as it was.
         f.ShowsMainStatus = false;
         f.RebuildSummary = RebuildVoided1096;

@@ -9,6 +9,7 @@
 
 #include "Boxes1098T.h"
 #include "FormCells.h"
+#include "ScreenFonts.h"
 
 using FormCells::cell;
 using FormCells::ink;
@@ -42,17 +43,10 @@ void frm1098T::buildLayout()
 {
     auto* grid = new QGridLayout;
     grid->setSpacing(2);
-    // The X boxes in bold 8.25 points, and the two TINs bold.
-    for (QLineEdit* mark : {txtVoid, txtCorrected, txtMethod, txtBox6, txtDesc1, txtDesc2}) {
-        QFont font = mark->font();
-        font.setPointSizeF(8.25);
-        font.setBold(true);
-        mark->setFont(font);
-    }
-    for (const char* tin : {"txtFedID", "txt_EE_SSN"})
-        FormCells::embolden(box(QString::fromLatin1(tin)));
     for (QLineEdit* small : {txtVoid, txtCorrected, txtMethod, txtBox6, txtDesc1, txtDesc2})
         small->setMaximumWidth(28);
+    for (QWidget* button : FormCells::commandButtons(*this))
+        button->setFont(ScreenFonts::font(ScreenFace::Arial, 9));
 
     grid->addLayout(FormCells::nameAndMarksRow(*this, QStringLiteral("1098-T")), 0, 0, 1, 4);
 

@@ -124,7 +124,7 @@ void frm1099G::buildLayout()
     for (QLineEdit* code : {txtState, txtState2})
         code->setMaximumWidth(40);
     for (QLineEdit* number : {txtStateID, txtStateID2})
-        number->setFont(QFont(QStringLiteral("Arial Narrow"), number->font().pointSize()));
+        FormCells::narrowNumber(number);
     grid->addLayout(stateLines, 7, 1, 2, 2);
 
     auto* footer = new QHBoxLayout;

@@ -14,6 +14,21 @@ Box captioned(Box box, const QString& caption)
     return box;
 }
 
+// The boxes the paper form prints smaller than the others: the marks, the state and local
+// amounts; a narrow face for the numbers that need the room.
+constexpr qreal kSmallPoints = 8.25;
+
+Box small(Box box)
+{
+    box.Points = kSmallPoints;
+    return box;
+}
+
+Box narrow(Box box)
+{
+    return drawnIn(std::move(box), ScreenFace::ArialNarrow, kSmallPoints);
+}
+
 // State line n: box 12 (tax), box 13 (state and the payer's number), box 14 (state
 // distribution, left alone while no payer is shown). Both lines' code and number are
 // written by the first-return insert and the update; the number keeps its case. Typed
@@ -38,6 +53,9 @@ StateLineRows stateLineRows(int n)
             box.KeyFilter = [](QChar typed) { return std::optional<QChar>(typed); };
             box.MaxLength = 0;
             box.TypedLimit = 15;
+            box = narrow(box);
+        } else if (IsAmountKind(box.Kind)) {
+            box = small(box);
         }
     }
     return rows;
@@ -48,11 +66,11 @@ StateLineRows stateLineRows(int n)
 QList<Box> localLineBoxes(int n)
 {
     const QString i = QString::number(n);
-    Box tax = amount("txt13_" + i, "TXT13_" + i, "15", "Local tax withheld", false);
+    Box tax = small(amount("txt13_" + i, "TXT13_" + i, "15", "Local tax withheld", false));
     tax.CutsDoublePoint = n == 1;
     Box locality = text("txt14_" + i, "TXT14_" + i, "16", "Name of locality");
     locality.TypedLimit = 15;
-    return {tax, locality, amount("txt15_" + i, "TXT15_" + i, "17", "Local distribution", false)};
+    return {tax, locality, small(amount("txt15_" + i, "TXT15_" + i, "17", "Local distribution", false))};
 }
 
 LocalLine localLine(int n)
@@ -92,12 +110,15 @@ const BoxTable& Boxes1099R()
                 box.Caption = QStringLiteral("PAYER'S Federal identification no. ");
             else if (box.Name == u"txt_EE_Address")
                 box.Caption = QStringLiteral("RECIPIENT'S street address (including apt. no.)");
+            else if (box.Name == u"txtVoid" || box.Name == u"txtCorrected")
+                box = small(box);
         }
         boxes << captioned(account(), QStringLiteral("Account number (see instructions)"));
         boxes << amount("txtGrossDist", "TXTGROSSDIST", "1", "Gross distribution", true)
               << amount("txt2a", "TXT2a", "2a", "Taxable amount", false)
-              << bold(clearableMark("txt2b_1", "TXT2b_1", "2b", "Taxable amount not determined", BoxKind::ExclusiveMark))
-              << bold(clearableMark("txt2b_2", "TXT2b_2", "", "Total distribution", BoxKind::ExclusiveMark))
+              << small(bold(clearableMark("txt2b_1", "TXT2b_1", "2b", "Taxable amount not determined",
+                                          BoxKind::ExclusiveMark)))
+              << small(bold(clearableMark("txt2b_2", "TXT2b_2", "", "Total distribution", BoxKind::ExclusiveMark)))
               << amount("txt3", "TXT3", "3", "Capital gain (included in box 2a)", false)
               << amount("txtFedTax", "TXTFEDTAX", "4", "Federal income tax withheld", false)
               << amount("txt5", "TXT5", "5",
@@ -105,7 +126,7 @@ const BoxTable& Boxes1099R()
               << amount("txt6", "TXT6", "6", "Net  unrealized appreciation in  employer's  securities ", false)
               << text("txt7", "TXT7", "7", "Distribution code(s)", BoxKind::UpperText, 2)
               << clearableMark("txtIRA", "TXTIRA", "", "IRA / SEP / SIMPLE", BoxKind::Mark)
-              << amount("txt8", "TXT8", "8", "Other", false) << percent("txt8Percent", "TXT8PERCENT", "", "%")
+              << narrow(amount("txt8", "TXT8", "8", "Other", false)) << percent("txt8Percent", "TXT8PERCENT", "", "%")
               << percent("txt9aPercent", "TXT9aPERCENT", "9a", "Your percentage of toal distribution")
               << amount("txt9b", "TXT9b", "9b", "Total  employee  contributions", false);
         boxes << stateLineRows(1).boxes << stateLineRows(2).boxes << localLineBoxes(1) << localLineBoxes(2);
@@ -162,6 +183,9 @@ const ReturnForm& Form1099R()
         f.CommandTabs = {.Delete = 147, .Print = 146, .New = 149, .Save = 148};
         // The form prints its captions at 5.25 to 6.75 points, naming no box's size.
         f.CaptionPoints = 6.75;
+        // Its boxes in Arial 9, but for those its box table draws apart.
+        f.BoxFace = ScreenFace::Arial;
+        f.BoxPoints = 9;
         f.RebuildSummary = RebuildVoided1096;
         return CompleteReturnForm(f);
     }();

@@ -13,6 +13,7 @@
 
 #include "Boxes1099R.h"
 #include "FormCells.h"
+#include "ScreenFonts.h"
 #include "TextHelpers.h"
 #include "mod1099R.h"
 
@@ -89,11 +90,19 @@ void frm1099R::buildLayout()
         small->setMaximumWidth(32);
     for (QLineEdit* centred : {txt7, txt8Percent, txt9aPercent, txtDate, txtMI, txtSuffix, txtState_1, txtState_2})
         centred->setAlignment(Qt::AlignCenter);
+    // The boxes drawn at 8.25 points and the boxes on a line with them keep one height, the
+    // others', so that a line stands level at any size of the screen.
+    txtAcct->ensurePolished();
+    const int boxHeight = txtAcct->sizeHint().height();
+    for (const Box& row : form().Boxes->boxes()) {
+        if (row.Points > 0)
+            box(row.Name)->setFixedHeight(boxHeight);
+    }
+    for (QLineEdit* beside : {txtState_1, txtState_2, txt14_1, txt14_2, txt8Percent})
+        beside->setFixedHeight(boxHeight);
     txtSuffix->setToolTip(QStringLiteral("Suffix"));
     chkSSN->setText(QStringLiteral("SSN"));
-    QFont bold = chkSSN->font();
-    bold.setBold(true);
-    chkSSN->setFont(bold);
+    chkSSN->setFont(ScreenFonts::font(ScreenFace::Arial, 8.25, true));
 
     auto* grid = new QGridLayout;
     grid->setSpacing(2);
@@ -207,12 +216,8 @@ void frm1099R::buildLayout()
         lines->addWidget(localRows.at(row).at(1), row + 4, 1, 1, 2);
         lines->addLayout(FormCells::dollared(this, localRows.at(row).at(2)), row + 4, 3);
         rows.at(row).at(1)->setMaximumWidth(40);
-        FormCells::narrowNumber(rows.at(row).at(2));
     }
     grid->addLayout(lines, 8, 1, 3, 3);
-
-    grid->addWidget(FormCells::inkLine(this, QStringLiteral("Department of the Treasury - Internal Revenue Service")),
-                    11, 0, 1, 4, Qt::AlignRight);
 
     lblEfileMsg = FormCells::efileNotice(this);
 

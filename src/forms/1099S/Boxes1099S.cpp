@@ -57,7 +57,8 @@ QList<Box> returnBoxes()
 const BoxTable& Boxes1099S()
 {
     // The record number goes with the recipient.
-    static const BoxTable table(QStringLiteral("1099S"), keptAsTyped(flagsFamily() + partyBoxes() + returnBoxes()),
+    static const BoxTable table(QStringLiteral("1099S"),
+                                keptAsTyped(flagsFamily({.SelectOnEntry = false}) + partyBoxes() + returnBoxes()),
                                 workFamily(BoxGroup::Payer, BoxGroup::Recipient));
     return table;
 }

@@ -11,6 +11,7 @@
 #include "CodeListBox.h"
 #include "ReturnForm.h"
 #include "EntryGuard.h"
+#include "ScreenFonts.h"
 #include "UserEntry.h"
 
 namespace {
@@ -22,12 +23,26 @@ void makeBold(QWidget* control)
     control->setFont(font);
 }
 
+// The face and size the box's row or its form gives its text.
+void drawInFace(QWidget* control, const Box& box, const ReturnForm& form)
+{
+    const std::optional<ScreenFace> face = box.Face ? box.Face : form.BoxFace;
+    const qreal points = box.Points > 0 ? box.Points : form.BoxPoints;
+    if (!face && points <= 0)
+        return;
+    QFont font = face ? ScreenFonts::inFace(control->font(), *face) : control->font();
+    if (points > 0)
+        font.setPointSizeF(points);
+    control->setFont(font);
+}
+
 QLineEdit* makeLine(QWidget& screen, const Box& box, const ReturnForm& form, bool work)
 {
     // No QLineEdit::maxLength: it cuts what the program sets as well. The typing limit
     // is the box behaviour's and the entry guard's (ReturnForm::typedLimit).
     auto* made = new QLineEdit(&screen);
     made->setObjectName(box.Name);
+    drawInFace(made, box, form);
     const bool tin = box.Name == form.TinBox || box.Name == form.PayerTinBox;
     const bool flag = box.Name == form.VoidBox || box.Name == form.CorrectedBox;
     if (box.Kind == BoxKind::Mark || box.Kind == BoxKind::ExclusiveMark || tin)
@@ -55,10 +70,11 @@ QLineEdit* makeLine(QWidget& screen, const Box& box, const ReturnForm& form, boo
     return made;
 }
 
-QComboBox* makeList(QWidget& screen, const Box& box)
+QComboBox* makeList(QWidget& screen, const Box& box, const ReturnForm& form)
 {
     auto* made = new CodeListBox(&screen);
     made->setObjectName(box.Name);
+    drawInFace(made, box, form);
     made->setEditable(box.TakesTypedText);
     if (box.TakesTypedText)
         made->setInsertPolicy(QComboBox::NoInsert);
@@ -72,10 +88,11 @@ QComboBox* makeList(QWidget& screen, const Box& box)
 
 // A box that is only shown, on several lines: a framed label whose text wraps, never
 // reached by the focus.
-QLabel* makeShown(QWidget& screen, const Box& box)
+QLabel* makeShown(QWidget& screen, const Box& box, const ReturnForm& form)
 {
     auto* made = new QLabel(&screen);
     made->setObjectName(box.Name);
+    drawInFace(made, box, form);
     made->setWordWrap(true);
     made->setFrameShape(QFrame::Panel);
     made->setFrameShadow(QFrame::Sunken);
@@ -99,11 +116,11 @@ void BoxControls::build(QWidget& screen, const ReturnForm& form)
     for (const Box& box : form.Boxes->boxes()) {
         QWidget* made = nullptr;
         if (box.Kind == BoxKind::CodeList) {
-            QComboBox* list = makeList(screen, box);
+            QComboBox* list = makeList(screen, box, form);
             m_lists.insert(box.Name, list);
             made = list;
         } else if (box.DisplayOnly && box.DisplayLines > 1) {
-            QLabel* shown = makeShown(screen, box);
+            QLabel* shown = makeShown(screen, box, form);
             m_shown.insert(box.Name, shown);
             made = shown;
         } else {

@@ -33,6 +33,13 @@ Box bold(Box box)
     return box;
 }
 
+Box drawnIn(Box box, ScreenFace face, qreal points)
+{
+    box.Face = face;
+    box.Points = points;
+    return box;
+}
+
 Box mark(const QString& name, const QString& column, const QString& number, const QString& caption, bool marksChange)
 {
     Box b = row(name, column, BoxKind::Mark, BoxGroup::Return, BoxWrite::Update, 1);
@@ -128,7 +135,7 @@ QList<Box> captionedAt(QList<Box> boxes, qreal points, const QStringList& names)
 QList<Box> keptAsTyped(QList<Box> boxes, BoxWrites heldIn)
 {
     for (Box& box : boxes) {
-        if (box.Name == u"txtMI" || box.Name == u"txtSuffix" || box.Name == u"txtAcct" || box.Name == u"txt_E_Phone") {
+        if (box.Name == u"txtMI" || box.Name == u"txtSuffix" || box.Name == u"txt_E_Phone") {
             box.StoresAsHeld = true;
             box.HeldIn = heldIn;
         }
@@ -183,6 +190,10 @@ Box account(const QString& column, int maxLength, BoxWrites writes)
     Box b = row(QStringLiteral("txtAcct"), column, BoxKind::Text, BoxGroup::Account, writes, maxLength);
     b.Caption = QStringLiteral("Account no. (see instructions)");
     b.MarksChange = true;
+    // Leaving the box takes its apostrophes out, so a double quote in it is one the user
+    // typed: every statement stores the text as the box holds it.
+    b.StoresAsHeld = true;
+    b.HeldIn = kAllWrites;
     return b;
 }
 

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "BoxKind.h"
+#include "ScreenFace.h"
 
 // Which block of the screen a box belongs to; it decides which clears empty it and,
 // for the payer and recipient blocks, that a key or click opens their editor.
@@ -110,6 +111,10 @@ struct Box {
     int DisplayLines = 0;
     // Its text is shown bold (the TINs and the VOID and CORRECTED marks always are).
     bool Bold = false;
+    // The face and point size of its text, where its form draws it apart from its other
+    // boxes; none (0): the form's (ReturnForm::BoxFace, ReturnForm::BoxPoints).
+    std::optional<ScreenFace> Face;
+    qreal Points = 0;
     // Kept: loaded with the return and written back as it came, but never shown, typed
     // into or reached by the focus (a box the paper form no longer has, a hidden partner).
     bool KeptHidden = false;

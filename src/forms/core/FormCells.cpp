@@ -14,6 +14,7 @@
 
 #include "BoxTable.h"
 #include "EntryScreenWidget.h"
+#include "ScreenFonts.h"
 
 namespace {
 
@@ -296,9 +297,7 @@ QFrame* nameLine(EntryScreenWidget& screen, const QString& caption)
 
 void narrowNumber(QLineEdit* box)
 {
-    QFont font = box->font();
-    font.setStretch(QFont::Condensed);
-    box->setFont(font);
+    box->setFont(ScreenFonts::inFace(box->font(), ScreenFace::ArialNarrow));
 }
 
 QHBoxLayout* dollared(QWidget* parent, QWidget* box)

@@ -61,8 +61,7 @@ void SavedNotice::tick()
     };
     const QColor windowText = QApplication::palette().color(QPalette::WindowText);
     if (gBlinkTicks < 2 || gBlinkTicks >= 32767) {
-        const bool wasSet = gBlinkState;
-        gBlinkState = !gBlinkState;
+        const bool wasSet = ToggleBlinkFlag(gBlinkState, gBlinkState);
         const bool added = m_label->text() == m_addedText;
         paint(wasSet && added ? QColor(255, 0, 0) : windowText);
     } else {

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "ScreenFonts.h"
+
 void ScreenFrame::makeFrameControls(QWidget& owner, const QString& formCaption, bool hasInstructionSheet,
                                     const QString& taxCountText)
 {
@@ -41,8 +43,11 @@ void ScreenFrame::makeFrameControls(QWidget& owner, const QString& formCaption, 
     lblSSNMessage->hide();
     lblInstruction = label("lblInstruction", QStringLiteral("Official ") + formCaption
                                                   + QStringLiteral("  IRS Instructions"));
-    lblInstruction->setStyleSheet(
-        QStringLiteral("color: blue; font-weight: bold; text-decoration: underline; background: rgb(224,224,224);"));
+    // A link in blue, Arial 9 bold and underlined, on the screen's grey.
+    lblInstruction->setStyleSheet(QStringLiteral("color: blue; background: rgb(224,224,224);"));
+    QFont link = ScreenFonts::font(ScreenFace::Arial, 9, true);
+    link.setUnderline(true);
+    lblInstruction->setFont(link);
     lblInstruction->setCursor(Qt::PointingHandCursor);
     lblInstruction->setVisible(hasInstructionSheet);
     lblTaxCount = label("lblTaxCount", taxCountText);

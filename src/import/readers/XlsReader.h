@@ -14,7 +14,8 @@ class RegularFile;
 // opens it; a refusal names the sheet the damage is in (XlsFirstDamagedSheet). FreeXL's
 // read is checked cell by cell against the sheet's own records (XlsSheetCells): a sheet
 // it reads otherwise is read from a copy in which the workbook's damaged sheets end at
-// their damage, or refused, never taken as it read it; one whose records give a cell two
+// their damage (and a sheet the globals place away from its records is placed at them),
+// or refused, never taken as it read it; one whose records give a cell two
 // values is refused naming the cell. A formula shows its result (a number
 // by its cell's format, as a number cell shows it, XlsCellFormats) and an
 // error value its text, both of which FreeXL leaves out. Where FreeXL

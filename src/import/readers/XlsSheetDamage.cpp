@@ -96,6 +96,27 @@ QStringList XlsSheetNames(const QByteArray& stream)
 
 namespace {
 
+// Where the globals keep the place of each sheet, in the order XlsSheetOffsets lists the
+// places: the offset field of its BOUNDSHEET.
+QList<qsizetype> sheetPlaceFields(const QByteArray& stream)
+{
+    QList<qsizetype> fields;
+    qsizetype at = 0;
+    WalkXlsRecords(stream, 0, [&](quint16 type, const QByteArray& data) {
+        if (type == XlsRecord::BoundSheet && data.size() >= 4)
+            fields.append(at + 4);
+        at += 4 + data.size();
+        return type != XlsRecord::Eof;
+    });
+    return fields;
+}
+
+// Whether a BOF, of a sheet of any kind, stands at `at`.
+bool bofAt(const QByteArray& stream, qint64 at)
+{
+    return at >= 0 && at + 8 <= stream.size() && XlsU16(stream, at) == XlsRecord::Bof;
+}
+
 // Where the globals place the sheets' BOFs, worked out once for a pass over every sheet:
 // in the globals' order, and in the stream's.
 struct SheetPlaces {
@@ -116,11 +137,22 @@ struct SheetPlaces {
     // The first place past `at`; -1 for none.
     qint64 after(qint64 at) const { return from(at + 1); }
     bool places(qsizetype at) const { return at >= 0 && from(at) == at; }
+    // Whether a BOF stands at every place past `at`.
+    bool allBegin(const QByteArray& stream, qint64 at) const;
 
     QList<quint32> offsets;
     QList<quint32> ascending;
     bool inOrder = true;
 };
+
+bool SheetPlaces::allBegin(const QByteArray& stream, qint64 at) const
+{
+    for (const quint32 place : ascending) {
+        if (qint64(place) > at && !bofAt(stream, place))
+            return false;
+    }
+    return true;
+}
 
 // How far the records of a sheet can be read: whole, or up to the record at `damageAt`
 // (the end of the stream when it ends before the sheet's EOF), the last row whose cell
@@ -168,11 +200,10 @@ qsizetype strayAfter(const QByteArray& stream, const SheetPlaces& places, qint64
     return sheetFollows ? end : -1;
 }
 
-SheetWalk walkSheet(const QByteArray& stream, const SheetPlaces& places, unsigned int sheetIndex)
+// The walk of the records of the sheet whose BOF is at `sheetAt` (-1: none).
+SheetWalk walkSheetAt(const QByteArray& stream, const SheetPlaces& places, qint64 sheetAt)
 {
     const bool biff8 = XlsIsBiff8(stream);
-    const QList<quint32>& offsets = places.offsets;
-    const qint64 sheetAt = sheetIndex < unsigned(offsets.size()) ? qint64(offsets[sheetIndex]) : -1;
     SheetWalk walk;
     walk.sheetAt = sheetAt;
     if (sheetAt < 0 || sheetAt + 4 > stream.size() || XlsU16(stream, sheetAt) != XlsRecord::Bof) {
@@ -181,20 +212,36 @@ SheetWalk walkSheet(const QByteArray& stream, const SheetPlaces& places, unsigne
     }
     // Where the globals place the next sheet, when they place the sheets in their order,
     // as every workbook has them: no record of this sheet runs over its start.
-    const qint64 next = places.inOrder ? places.after(sheetAt) : -1;
+    qint64 next = places.inOrder ? places.after(sheetAt) : -1;
+    // A place the walk passed inside the sheet's records, where no sheet begins, and the
+    // walk as it stood there.
+    qint64 passedPlace = -1;
+    std::optional<SheetWalk> atPassedPlace;
     // A chart inside the sheet has a BOF and EOF of its own.
     int depth = 0;
     qsizetype at = qsizetype(sheetAt);
     const char* bytes = stream.constData();
     while (at + 4 <= stream.size()) {
         walk.damageAt = at;
-        // Records that go on where the globals place the next sheet, the sheet not closed:
-        // they are that sheet's, and this one broke off before them.
-        if (next >= 0 && at == next)
-            return walk;
         const quint16 type = XlsU16(stream, at);
         const qsizetype length = XlsU16(stream, at + 2);
-        if (at + 4 + length > stream.size() || (next >= 0 && at < next && at + 4 + length > next))
+        const auto meetsNext = [&] { return next >= 0 && (at == next || (at < next && at + 4 + length > next)); };
+        if (meetsNext()) {
+            // Records that go on where the globals place the next sheet, the sheet not
+            // closed: they are that sheet's, and this one broke off before them. Unless no
+            // sheet begins there while one begins at every place after it: then the place
+            // may be the damage of the sheet the globals put there, and the walk goes on
+            // past it, once, to see whether this sheet's records end whole where that
+            // sheet's own begin, at a BOF no place names.
+            if (passedPlace >= 0 || bofAt(stream, next) || !places.allBegin(stream, next))
+                return walk;
+            passedPlace = next;
+            atPassedPlace = walk;
+            next = places.after(next);
+            if (meetsNext())
+                return walk;
+        }
+        if (at + 4 + length > stream.size())
             return walk;
         if (!wholeFrame(type, length, biff8))
             return walk;
@@ -211,9 +258,15 @@ SheetWalk walkSheet(const QByteArray& stream, const SheetPlaces& places, unsigne
             walk.extentRead = true;
         } else if (type == XlsRecord::Eof) {
             if (--depth == 0) {
+                const qsizetype end = at + 4 + length;
+                // Past a place the walk passed, the records end where a sheet no place
+                // names begins: that sheet's, which the globals place inside this one. Or
+                // the sheet broke off at that place.
+                if (passedPlace >= 0 && (!bofAt(stream, end) || places.places(end)))
+                    return *atPassedPlace;
                 walk.whole = true;
-                walk.endAt = at + 4 + length;
-                walk.strayAt = strayAfter(stream, places, sheetAt, at + 4 + length);
+                walk.endAt = end;
+                walk.strayAt = passedPlace >= 0 ? -1 : strayAfter(stream, places, sheetAt, end);
                 return walk;
             }
         } else if (XlsIsCellRecord(type)) {
@@ -228,20 +281,23 @@ SheetWalk walkSheet(const QByteArray& stream, const SheetPlaces& places, unsigne
     return walk;
 }
 
+SheetWalk walkSheet(const QByteArray& stream, const SheetPlaces& places, unsigned int sheetIndex)
+{
+    const QList<quint32>& offsets = places.offsets;
+    return walkSheetAt(stream, places, sheetIndex < unsigned(offsets.size()) ? qint64(offsets[sheetIndex]) : -1);
+}
+
 // The sheet the globals place where its records do not stand, where the records can
 // tell: the stream's records, walked from its start, are whole and hold the globals and
 // then as many sheets as the globals list, one after another, nothing but zeros after
-// the last; the globals place every sheet at the BOF it has in that order but one; and
-// that one's place cannot be where damage before it moved its records (bytes cut out or
-// put in leave the places in their order and inside the stream): it lies among the
-// globals, past the stream, or out of the order of the sheets listed beside it. Its
-// index and where its records begin; none otherwise.
+// the last; and the globals place every sheet at the BOF it has in that order but one.
+// Its index and where its records begin; none otherwise.
 struct MisplacedSheet {
     unsigned int index = 0;
     qsizetype recordsAt = 0;
 };
 
-std::optional<MisplacedSheet> misplacedSheet(const QByteArray& stream, const QList<quint32>& offsets)
+std::optional<MisplacedSheet> sheetPlacedAway(const QByteArray& stream, const QList<quint32>& offsets)
 {
     if (offsets.isEmpty() || stream.size() < 4 || XlsU16(stream, 0) != XlsRecord::Bof)
         return std::nullopt;
@@ -280,13 +336,26 @@ std::optional<MisplacedSheet> misplacedSheet(const QByteArray& stream, const QLi
             return std::nullopt;
         misplaced = MisplacedSheet{unsigned(i), begins[i]};
     }
+    return misplaced;
+}
+
+// The sheet placed away (sheetPlacedAway) whose place cannot be where damage before it
+// moved its records (bytes cut out or put in leave the places in their order and inside
+// the stream): it lies among the globals, past the stream, or out of the order of the
+// sheets listed beside it. That sheet is the damage, not the sheets whose records meet
+// its own where the globals no longer place them.
+std::optional<MisplacedSheet> misplacedSheet(const QByteArray& stream, const QList<quint32>& offsets)
+{
+    const std::optional<MisplacedSheet> misplaced = sheetPlacedAway(stream, offsets);
     if (!misplaced)
         return std::nullopt;
     const qsizetype i = misplaced->index;
     const qint64 place = offsets[i];
+    // Where the first sheet's records begin.
+    const qsizetype firstSheetAt = i == 0 ? misplaced->recordsAt : qsizetype(offsets[0]);
     const bool outOfOrder = (i > 0 && place <= qint64(offsets[i - 1])) || (i + 1 < offsets.size() && place >= qint64(offsets[i + 1]));
     // Nor can bytes cut out or put in move records by less than a record's header.
-    if (place < begins.first() || place >= stream.size() || outOfOrder || std::abs(place - qint64(begins[i])) < 4)
+    if (place < firstSheetAt || place >= stream.size() || outOfOrder || std::abs(place - qint64(misplaced->recordsAt)) < 4)
         return misplaced;
     return std::nullopt;
 }
@@ -399,11 +468,22 @@ std::optional<QList<XlsStreamPatch>> XlsOtherSheetsClosed(const QByteArray& stre
 {
     const QStringList names = XlsSheetNames(stream);
     const SheetPlaces places(stream);
+    // A sheet the globals place away from its records, where the stream tells where they
+    // stand, is placed there: FreeXL opens no workbook that places a sheet where no BOF
+    // stands.
+    const std::optional<MisplacedSheet> away = sheetPlacedAway(stream, places.offsets);
+    const QList<qsizetype> placeFields = sheetPlaceFields(stream);
     QList<XlsStreamPatch> patches;
     for (qsizetype i = 0; i < names.size(); ++i) {
         if (names[i].compare(sheetName, Qt::CaseInsensitive) == 0)
             continue;
-        SheetWalk walk = walkSheet(stream, places, unsigned(i));
+        const bool moved = away && away->index == unsigned(i) && i < placeFields.size();
+        SheetWalk walk = moved ? walkSheetAt(stream, places, away->recordsAt) : walkSheet(stream, places, unsigned(i));
+        if (moved) {
+            QByteArray place(4, '\0');
+            qToLittleEndian(quint32(away->recordsAt), place.data());
+            patches.append({placeFields[i], place});
+        }
         if (walk.whole && closing == XlsClosing::AtDamage)
             continue;
         // A sheet whose first record is the damage, or that the globals place nowhere in

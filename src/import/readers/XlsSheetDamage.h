@@ -12,7 +12,11 @@
 // sheet's BOF to the EOF that closes it, every record inside the workbook stream, and
 // every cell record of the size its kind has. A sheet that fails is damaged past that
 // point (a length field changed, a stream cut short by its directory entry), and the
-// .xls library would read it as a sheet whose cells after it are empty.
+// .xls library would read it as a sheet whose cells after it are empty. A sheet whose
+// records run on, whole, past the place the globals give the next sheet is whole where
+// no BOF stands at that place (a BOF does at every place after it) and its records end
+// where a sheet no place names begins: the place is the damage of the sheet put there,
+// whose records are those after this one's.
 
 // Why sheet `sheetIndex` (0-based, in the order the globals list their sheets) of the
 // workbook stream (ReadXlsWorkbookStream) cannot be read whole, naming it `sheetName` and
@@ -58,7 +62,10 @@ QString XlsOtherSheetDamage(const QByteArray& stream, const QString& sheetName);
 // damage (records a reader passes by up to where the sheet's records end, then its EOF),
 // so that FreeXL, given them in a copy (XlsLibraryCopy), reads the workbook's other
 // sheets; none when a damaged sheet leaves too few bytes for them, or its first record
-// is the damage.
+// is the damage. A sheet other than that one that the globals place away from its
+// records, where the stream's records are whole and tell where they stand (every other
+// sheet placed at its BOF, one after another), is placed at them: FreeXL opens no
+// workbook whose globals place a sheet where no BOF stands.
 //
 // With AfterBof every other sheet, damaged or whole, ends after its BOF, with an empty
 // extent: FreeXL, which reads every sheet when it opens a workbook, may give up on one
