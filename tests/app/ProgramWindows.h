@@ -439,9 +439,12 @@ private:
              },
              closeWindow},
             {"import screen for the W-2C",
-             [this] {
+             [this]() -> QWidget* {
                  // The year box shows for the W-2C alone.
-                 auto* import = opened(new frmDataImportPrep(db, prompter, files, window.get()));
+                 window->menuItem(QStringLiteral("mnuImportCurrentYear"))->trigger();
+                 auto* import = comesUp<frmDataImportPrep>();
+                 if (!import)
+                     return nullptr;
                  chooseEntry(import->cboTaxForm, QStringLiteral("W-2C"));
                  return import;
              },

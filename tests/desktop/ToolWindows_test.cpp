@@ -60,7 +60,7 @@ protected:
         return framed(window);
     }
     // Waits until the program and the window manager have handled what they were sent.
-    void handled() const { EXPECT_TRUE(program.handled()) << "the program did not handle what it was sent"; }
+    void handled() const { EXPECT_TRUE(theProgram().handled()) << "the program did not handle what it was sent"; }
     // Waits until the framed window stands at `corner`; where it stands last.
     QRect waitForFrameAt(const DesktopSession::Window& window, const QPoint& corner) const
     {
@@ -101,7 +101,7 @@ protected:
     // Payers & Recipients > Manage Payers & Recipients.
     std::optional<DesktopSession::Window> openOverview() const
     {
-        if (!program.activateMain()
+        if (!theProgram().activateMain()
             || !session.keys({QStringLiteral("alt+u"), QStringLiteral("Left"), QStringLiteral("Left"), QStringLiteral("Left"),
                               QStringLiteral("Left"), QStringLiteral("Left"), QStringLiteral("Return")}))
             return std::nullopt;
@@ -124,6 +124,9 @@ protected:
     }
 
     ProgramUnderTest program{session};
+    // The program the helpers above work on: `program`, or the one a fixture built on this
+    // one starts in its place.
+    virtual const ProgramUnderTest& theProgram() const { return program; }
 };
 
 TEST_F(ToolWindowsTest, ManagePayersStaysAboveTheMainWindowAtTheCornerAtItsOwnSizeEachTimeItOpens)
@@ -418,6 +421,7 @@ TEST_F(ToolWindowsTest, PreviewWindowsStandInsideTheScreenOnceFramed)
 // show.
 class ProgramReadOnADesktop : public ReadProgram<ToolWindowsTest> {
 protected:
+    const ProgramUnderTest& theProgram() const override { return program; }
     // The help pages beside the program, as the program installs them.
     void beforeStart() override
     {
