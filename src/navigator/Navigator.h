@@ -149,7 +149,9 @@ public:
     void ListFinishedReturns(const QString& year = {});
 
     // The record commands. A press while another command runs is refused (nothing
-    // happens), except Delete while a void refreshes the panel, which runs Undelete.
+    // happens), except Delete while a void reloads the panel, which runs the Undelete
+    // there and then. Once the void has ended its Undelete stays offered until another
+    // command, pick or edit (UndeleteOffered).
     void cmdNew_Click();
     void cmdSave_Click();
     void cmdDelete_Click();
