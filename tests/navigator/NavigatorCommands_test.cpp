@@ -726,6 +726,60 @@ TEST_F(NavigatorCommands, AnUndeletePressedWhileTheVoidReloadsPutsTheReturnAndIt
     EXPECT_FALSE(navigator.Busy());
 }
 
+// A void whose rows could not be kept has nothing to take back: neither while it reloads
+// the panel nor after it does the Delete button read "Undelete", and a press during the
+// reload is refused like any press while a command runs.
+TEST_F(NavigatorCommands, AVoidWhoseRowsWereNotKeptOffersNoUndelete)
+{
+    struct Case {
+        const char* name;
+        std::optional<VoidScope> scope;   // the rows the screen names for its void
+    };
+    VoidScope unreadable;
+    unreadable.PersId = 3;
+    unreadable.ClientId = 1;
+    unreadable.Rows = {{QStringLiteral("1099MISC"), QStringLiteral("PERSID = ? AND COMPFEDID = ?"), {3, 7}},
+                       {QStringLiteral("NoSuchTable"), QStringLiteral("PersID = ?"), {3}}};
+    const Case cases[] = {{"the screen names no rows", std::nullopt}, {"a row that cannot be read", unreadable}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec(QStringLiteral("DELETE FROM [1099MISC]"));
+        addFinished1099Misc();
+        RecordingEntryScreen& screen = serve(QStringLiteral("1099MISC"));
+        navigator.MutableState().mode = NavigatorMode::Normal;
+        screen.calls.clear();
+        screen.recipientTin = QStringLiteral("111-22-3333");
+        screen.onUpdate = real1099MiscUpdate(screen);
+        dynamic_cast<RecordingReturnScreen&>(screen).voidScope = c.scope;
+        navigator.SetFinishedLines({line(QStringLiteral("Lee, Ann"), 3, 1)});
+        navigator.SetFinishedSelection(0, false);
+        navigator.MutableState().bottomList = true;
+        navigator.MutableState().finishedIndex = 0;
+
+        QStringList duringReload;
+        navigator.SetListClickHandlers([] {}, [&] {
+            duringReload << navigator.DeleteCaption()
+                         << (navigator.DeleteCaptionRed() ? QStringLiteral("red") : QStringLiteral("window text"));
+            navigator.PressDelete();
+        });
+        prompter.shown.clear();
+        prompter.answers.clear();
+        prompter.answers.enqueue(MsgResult::Yes);
+        navigator.cmdDelete_Click();
+
+        EXPECT_EQ(duringReload, (QStringList{QStringLiteral("&Delete"), QStringLiteral("window text")}));
+        EXPECT_EQ(count(QStringLiteral("1099MISC")), 0);
+        for (const QString& text : shown())
+            EXPECT_FALSE(text.contains(QStringLiteral("restored"))) << text.toStdString();
+        EXPECT_FALSE(screen.calls.contains(QStringLiteral("SetDeleteCaption:Undelete")))
+            << screen.calls.join(u' ').toStdString();
+        EXPECT_FALSE(navigator.UndeleteOffered());
+        EXPECT_EQ(navigator.State().mode, NavigatorMode::Normal);
+        EXPECT_EQ(navigator.DeleteCaption(), QStringLiteral("&Delete"));
+        EXPECT_FALSE(navigator.Busy());
+    }
+}
+
 // After the void has ended the Delete button still reads "Undelete" in red; its press
 // puts back the rows the void changed as they were, and refuses with a message when what
 // the void left has changed since, writing nothing.
