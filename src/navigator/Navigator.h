@@ -68,6 +68,10 @@ public:
     void SetFormLink(const QString& formKey) override;
     void DisableNewAndDelete() override;
     void PressDelete() override;  // refused while another command runs, except Undelete
+    bool TakesDeletePress() const override
+    {
+        return !m_busy || (m_undeleteOpen && m_state.mode == NavigatorMode::Undelete);
+    }
     void ScreenEditedByUser() override { EndUndeleteOffer(); }
 
     NavigatorState& MutableState() { return m_state; }

@@ -13,6 +13,7 @@
 #include "mod1096.h"
 
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -724,6 +725,68 @@ TEST_F(NavigatorCommands, AnUndeletePressedWhileTheVoidReloadsPutsTheReturnAndIt
     EXPECT_EQ(navigator.DeleteCaption(), QStringLiteral("&Delete"));
     EXPECT_FALSE(navigator.UndeleteOffered());
     EXPECT_FALSE(navigator.Busy());
+}
+
+// The navigator tells the screens whether it would take a Delete press now: always when
+// no command runs; during a void only while it reloads the panel, where the press is the
+// Undelete; never during the void's closing passes or another command's, where a press is
+// refused and the offer stands.
+TEST_F(NavigatorCommands, ItTakesADeletePressWhenNoCommandRunsOrWhileTheVoidReloads)
+{
+    addFinished1099Misc();
+    addRecipient(7, 3, QStringLiteral("111-22-3333"));
+    RecordingEntryScreen& screen = serve(QStringLiteral("1099MISC"));
+    screen.recipientTin = QStringLiteral("111-22-3333");
+    screen.onUpdate = real1099MiscUpdate(screen);
+    offerVoidScope(screen, 3, 1);
+    navigator.SetFinishedLines({line(QStringLiteral("Lee, Ann"), 3, 1)});
+    navigator.SetFinishedSelection(0, false);
+    navigator.MutableState().bottomList = true;
+    navigator.MutableState().finishedIndex = 0;
+    EXPECT_TRUE(navigator.TakesDeletePress());
+
+    // Each moment of the void and whether a press would be taken then; a press at the
+    // first closing pass, which must change nothing.
+    QStringList moments;
+    auto noted = [&](const QString& moment) {
+        moments << moment + (navigator.TakesDeletePress() ? QStringLiteral(": taken") : QStringLiteral(": refused"));
+    };
+    bool reloaded = false;
+    bool pressed = false;
+    navigator.SetListClickHandlers([] {}, [&] {
+        if (reloaded)
+            return;
+        reloaded = true;
+        noted(QStringLiteral("reload"));
+    });
+    view.onYield = [&] {
+        noted(QStringLiteral("pass"));
+        if (reloaded && !std::exchange(pressed, true))
+            navigator.PressDelete();
+    };
+    prompter.answers.clear();
+    prompter.answers.enqueue(MsgResult::Yes);
+    navigator.cmdDelete_Click();
+    view.onYield = {};
+
+    EXPECT_EQ(moments, (QStringList{QStringLiteral("reload: taken"), QStringLiteral("pass: refused"),
+                                    QStringLiteral("pass: refused"), QStringLiteral("pass: refused")}));
+    EXPECT_TRUE(pressed);
+    // The press in the closing pass was refused: the void stands, and so does its offer.
+    EXPECT_EQ(count(QStringLiteral("1099MISC")), 0);
+    EXPECT_TRUE(navigator.UndeleteOffered());
+    EXPECT_TRUE(navigator.TakesDeletePress());
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("1099-MISC|Are you sure you want to delete this 1099-MISC transaction?")});
+
+    // Another command's passes refuse it too (a payer choice, which withdraws the offer
+    // first).
+    moments.clear();
+    view.onYield = [&] { noted(QStringLiteral("pass")); };
+    navigator.cboCompany_Click(QStringLiteral("0001   Acme Supply"), 0);
+    view.onYield = {};
+    EXPECT_FALSE(moments.isEmpty());
+    EXPECT_EQ(moments.count(QStringLiteral("pass: refused")), moments.size()) << moments.join(u' ').toStdString();
+    EXPECT_TRUE(navigator.TakesDeletePress());
 }
 
 // A void whose rows could not be kept has nothing to take back: neither while it reloads
