@@ -20,6 +20,7 @@
 #include "EveryFormRows.h"
 #include "DataFileQueries.h"
 #include "FormTypes.h"
+#include "FormsWithAnUndelete.h"
 #include "NavigatorFormOptions.h"
 #include "BoxTable.h"
 #include "ReturnForm.h"
@@ -114,20 +115,6 @@ protected:
         return panel()->cmdDelete->text() == QLatin1String("&Delete") && panel()->cmdDelete->styleSheet().isEmpty();
     }
 };
-
-// The form types whose void the user can take back, from the registries: every return
-// form whose Delete voids the return shown through its void box (the regular returns and
-// the W-2).
-std::vector<std::string> formsWithAnUndelete()
-{
-    std::vector<std::string> keys;
-    for (const FormType& type : FormTypes::all()) {
-        const NavigatorFormOptions* options = NavigatorFormOptions::byKey(type.Key);
-        if (options && (options->voidKind == VoidKind::Mark || options->voidKind == VoidKind::W2))
-            keys.push_back(type.Key.toStdString());
-    }
-    return keys;
-}
 
 class UndeleteOfAForm : public UndeleteEndToEnd, public ::testing::WithParamInterface<std::string> {
 protected:
@@ -278,7 +265,7 @@ TEST_P(UndeleteOfAForm, AClickOnTheVoidBoxOfTheEmptiedScreenTakesTheVoidBack)
     EXPECT_EQ(count(formKey), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, UndeleteOfAForm, ::testing::ValuesIn(formsWithAnUndelete()),
+INSTANTIATE_TEST_SUITE_P(Forms, UndeleteOfAForm, ::testing::ValuesIn(FormsWithAnUndelete()),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 // What was changed since the void decides: the payer the return was stored under edited
@@ -351,7 +338,7 @@ TEST_F(UndeleteEndToEnd, AnythingElseTheUserDoesWithdrawsTheUndelete)
     // The first form with an Undelete whose screen holds what a case uses, from the
     // registries: a code list among the return's boxes, a TIN kind mark the user clicks.
     const auto firstFormWhere = [](const std::function<bool(const ReturnForm&)>& holds) -> const ReturnForm* {
-        for (const std::string& key : formsWithAnUndelete()) {
+        for (const std::string& key : FormsWithAnUndelete()) {
             const ReturnForm* form = ReturnForms::byKey(QString::fromStdString(key));
             if (form && rowOf(form->FormKey) && holds(*form))
                 return form;
