@@ -27,8 +27,10 @@ public:
     void PressNew() override {}
     void PressSave() override {}
     void PressDelete() override { ++deletePresses; }
+    bool TakesDeletePress() const override { return takesDeletePress; }
     NavigatorState state;
     int deletePresses = 0;
+    bool takesDeletePress = true;
 };
 
 // What the screen asks of the main window, as "member argument".

@@ -366,6 +366,11 @@ TEST_F(Frm1095B, TheMarksClearPartsTwoToFourOrPressDelete)
     QTest::mouseClick(screen->txtVoid, Qt::LeftButton);
     EXPECT_EQ(screen->txtVoid->text(), QString());
     EXPECT_EQ(navigator.deletePresses, 2);
+    // While the navigator would refuse the press (another command runs), VOID stays as it is.
+    navigator.takesDeletePress = false;
+    QTest::mouseClick(screen->txtVoid, Qt::LeftButton);
+    EXPECT_EQ(screen->txtVoid->text(), QString());
+    EXPECT_EQ(navigator.deletePresses, 2);
 }
 
 TEST_F(Frm1095B, TheSaveCheckSkipsADisabledFocusTargetAndReportsAFailedSave)

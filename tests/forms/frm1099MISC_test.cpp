@@ -30,11 +30,15 @@ public:
     void PressNew() override { ++newPresses; }
     void PressSave() override { ++savePresses; }
     void PressDelete() override { ++deletePresses; }
+    bool TakesDeletePress() const override { return takesDeletePress; }
+    void ScreenEditedByUser() override { ++edits; }
 
     NavigatorState state;
     int newPresses = 0;
     int savePresses = 0;
     int deletePresses = 0;
+    bool takesDeletePress = true;
+    int edits = 0;
 };
 
 // Every box that holds a value of the return, the payer or the recipient.
@@ -415,6 +419,31 @@ TEST_F(Frm1099MiscScreen, TheVoidBoxTogglesAndPressesTheNavigatorsDeleteOncePerC
     X11Mouse::doubleClick(screen->txtVoid);
     EXPECT_EQ(screen->txtVoid->text(), QStringLiteral("X"));
     EXPECT_EQ(navigator.deletePresses, 3);
+}
+
+// While the navigator would refuse a Delete press (another of its commands runs), a click
+// on the VOID box changes nothing: the mark stays as it was, nothing is pressed and no
+// edit is told, whether an Undelete is offered for the screen or not.
+TEST_F(Frm1099MiscScreen, AVoidClickTheNavigatorWouldRefuseLeavesTheMarkAlone)
+{
+    showActive();
+    navigator.takesDeletePress = false;
+    for (const NavigatorMode mode : {NavigatorMode::Normal, NavigatorMode::Undelete}) {
+        for (const QString& mark : {QString(), QStringLiteral("X")}) {
+            SCOPED_TRACE((mode == NavigatorMode::Undelete ? "offered, " : "not offered, ") + mark.toStdString());
+            navigator.state.mode = mode;
+            screen->txtVoid->setText(mark);
+            QTest::mouseClick(screen->txtVoid, Qt::LeftButton);
+            EXPECT_EQ(screen->txtVoid->text(), mark);
+            EXPECT_EQ(navigator.deletePresses, 0);
+            EXPECT_EQ(navigator.edits, 0);
+        }
+    }
+    // Once the press would be taken, the same click toggles and presses.
+    navigator.takesDeletePress = true;
+    QTest::mouseClick(screen->txtVoid, Qt::LeftButton);
+    EXPECT_EQ(screen->txtVoid->text(), QString());
+    EXPECT_EQ(navigator.deletePresses, 1);
 }
 
 // Saving a return marked void rebuilds the payer's 1096 and shows what that writes in the

@@ -394,6 +394,10 @@ bool frm1095C::eventFilter(QObject* watched, QEvent* event)
 
 void frm1095C::txtVoid_Click()
 {
+    // The mark is toggled only for a press the navigator takes (none while another of its
+    // commands runs).
+    if (m_navigator && !m_navigator->TakesDeletePress())
+        return;
     txtVoid->setText(VoidToggled(txtVoid->text()));
     if (m_navigator)
         m_navigator->PressDelete();
