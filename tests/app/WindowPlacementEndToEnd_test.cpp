@@ -321,8 +321,7 @@ protected:
         EXPECT_TRUE(shown->windowHandle() && shown->windowHandle()->transientParent() == asking.window()->windowHandle())
             << name << " is no window of " << asking.window()->metaObject()->className();
         const QPointer<QWidget> held = shown;
-        EXPECT_TRUE(eventually([&] { return !held || (standsInside(*held) && standsOver(*held, *asking.window())); },
-                               kPlacedMs))
+        EXPECT_TRUE(eventually([&] { return !held || (standsInside(*held) && standsOver(*held, *asking.window())); }))
             << name << ": " << (held ? placeOf(*held) : std::string("closed")) << ", over "
             << placeOf(*asking.window());
     }
