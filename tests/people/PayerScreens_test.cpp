@@ -1341,10 +1341,18 @@ TEST_F(PayerScreens, ALongPayerNameLeavesThePayerColumnItsWidth)
 // recipient list, at its top, under the sort row.
 TEST_F(PayerScreens, ThePayerLineLiesOverItsListAndTheRecipientButtonBesideTheRecipients)
 {
+    addPayer(2, "Plains", "23-4567890");
     QPointer<frmMasterPayers> overview = overviewOfNineRecipients([](int i) { return i; });
     QCoreApplication::processEvents();
     const auto at = [&](const QWidget* widget) { return QRect(widget->mapTo(overview, QPoint()), widget->size()); };
     QLineEdit* line = overview->txtPayerList;
+    // Where the recipient buttons stand: right under the sort row while no recipient list
+    // is shown, under the list while it is.
+    const auto buttonsUnderTheSortRow = [&] {
+        const int gap = at(overview->cmdImport).top() - at(overview->cboSort).bottom();
+        EXPECT_EQ(at(overview->cmdNewRecipient).top(), at(overview->cmdImport).top());
+        return gap >= 0 && gap < overview->cmdImport->height();
+    };
     ASSERT_TRUE(line->isVisible());
     ASSERT_TRUE(line->text().startsWith(QStringLiteral("Acme")));
     const QRect list = at(overview->cboCompany);
@@ -1362,6 +1370,15 @@ TEST_F(PayerScreens, ThePayerLineLiesOverItsListAndTheRecipientButtonBesideTheRe
     EXPECT_GE(button.left(), recipients.right());
     EXPECT_GT(button.center().y(), at(overview->cboSort).bottom());
     EXPECT_LT(button.top(), recipients.top() + recipients.height() / 4);
+    EXPECT_GT(at(overview->cmdImport).top(), recipients.bottom());
+    EXPECT_FALSE(buttonsUnderTheSortRow());
+
+    // A payer without recipients: no list, and the buttons move up.
+    overview->cboCompany->setEditText(QStringLiteral("plains"));
+    overview->cboCompany_Click();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(overview->lstEmployee->isVisible());
+    EXPECT_TRUE(buttonsUnderTheSortRow());
 
     // Typing into the list shows what is typed; choosing a line shows the box again.
     ASSERT_TRUE(activate(overview));
@@ -1378,6 +1395,16 @@ TEST_F(PayerScreens, ThePayerLineLiesOverItsListAndTheRecipientButtonBesideTheRe
     overview->Form_Activate();
     EXPECT_EQ(overview->cboCompany->currentText(), QStringLiteral("Select Payer"));
     EXPECT_FALSE(line->isVisible());
+    overview->close();
+    dispose(overview);
+
+    // Opened afresh, before any payer is chosen, the list's "Select Payer" shows with no
+    // box over it, and the buttons stand under the sort row.
+    overview = shownOverview();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(overview->cboCompany->currentText(), QStringLiteral("Select Payer"));
+    EXPECT_FALSE(overview->txtPayerList->isVisible());
+    EXPECT_TRUE(buttonsUnderTheSortRow());
     overview->close();
     dispose(overview);
 }
