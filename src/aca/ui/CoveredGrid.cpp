@@ -192,8 +192,8 @@ bool CoveredGrid::left(QLineEdit* target, int row, int index)
     const CoveredLeave leave = CoveredCellLeft(m_params, payerChosen && payerChosen(), rowTexts(row), index);
     // The cell left shows what its check made of it before a message speaks of it; the
     // date of birth that the SSN-or-date rule empties goes after the message.
-    if (target->text() != leave.row.at(index))
-        target->setText(leave.row.at(index));
+    if (target->text() != leave.shown)
+        target->setText(leave.shown);
     for (const Message& message : leave.messages)
         m_prompter.show(message);
     setRowTexts(row, leave.row);
