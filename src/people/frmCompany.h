@@ -149,6 +149,8 @@ private:
     void buildControls();
     void fillLists();
     void LoadPayerToScreen();
+    // The activation's reload of the payer it was opened on, with its TIN kind.
+    void reloadPayer();
 
     // Steps of New and Save.
     void newInEditMode();

@@ -699,6 +699,17 @@ TEST_F(PayerScreens, AnotherScreenDeactivatesThePayerScreenAndComingBackReloadsI
     ASSERT_TRUE(activate(other));
     ASSERT_TRUE(activate(screen));
     EXPECT_EQ(screen->txtCoName->text(), "Typed");
+    // A key in the contact box turns "Save & Add Another" on; coming back, with the
+    // edits kept, turns it off again as every reload does, and Delete with it.
+    screen->txtContactName->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(screen->txtContactName, "Z");
+    ASSERT_TRUE(screen->cmdNew->isEnabled());
+    ASSERT_TRUE(activate(other));
+    ASSERT_TRUE(activate(screen));
+    EXPECT_TRUE(screen->txtContactName->text().endsWith(u'Z'));
+    EXPECT_FALSE(screen->cmdNew->isEnabled());
+    EXPECT_FALSE(screen->cmdDelete->isEnabled());
+    EXPECT_TRUE(screen->cmdSave->isEnabled());
 
     // With the data file closed (a backup, a restore) the screen reads nothing.
     dispose(screen);
