@@ -21,6 +21,7 @@
 #include "EntryScreenHost.h"
 #include "FocusLeave.h"
 #include "FormSweep.h"
+#include "NavigatorGlobals.h"
 #include "Prompter.h"
 #include "SchemaRegistry.h"
 #include "TextHelpers.h"
@@ -370,8 +371,12 @@ void TransmittalScreen::showUpdatedNotice()
 
 void TransmittalScreen::Timer1_Timer()
 {
-    // The counter belongs to this screen and stops at the second tick.
+    // The counter belongs to this screen and stops at the second tick. The first tick
+    // flips the blink phase every blinking screen shares; the notice itself reads the
+    // same in both phases.
     ++m_blinkTicks;
+    if (m_blinkTicks < 2)
+        ToggleBlinkFlag(gBlinkState, gBlinkState);
     if (m_blinkTicks >= 2) {
         lblRecordUpdated->hide();
         Timer1->stop();
