@@ -290,19 +290,7 @@ void frmCompany::LoadPayerToScreen()
 {
     PayerRecord payer = payerFromScreen();
     ClearPayerFields(payer, gPayerEditFromForm);
-    const QString overviewKey = m_overview ? m_overview->lblPayerID->text() : QString();
-    const QString navigatorKey = m_host ? m_host->navigatorPayerKey() : QString();
-    LoadCurrentPayer(m_db, payer,
-                     PayerNumberToLoad(gPayerEditFromForm, gPayerEditFromMaster, overviewKey, navigatorKey));
-    showPayer(payer);
-
-    if (!txtTIN->text().trimmed().isEmpty() && txtSSN->text().trimmed().isEmpty())
-        chooseTinKind(TinKind::EIN);
-    if (!txtSSN->text().trimmed().isEmpty()) {
-        txtTIN->setText(txtSSN->text());
-        txtSSN->clear();
-        chooseTinKind(txtTIN->text() == AppliedForText() ? TinKind::EIN : TinKind::SSN);
-    }
+    showCurrentPayer(payer, TinKind::EIN);
     if (!txtOfficeCode->text().isEmpty())
         sOrigOfficeCode = txtOfficeCode->text();
     if (!txtCoName->text().isEmpty()) {
@@ -411,7 +399,12 @@ void frmCompany::Form_Activate()
 
 void frmCompany::reloadPayer()
 {
-    PayerRecord payer = payerFromScreen();
+    showCurrentPayer(payerFromScreen(), TinKind::SSN);
+    bPayerChanged = false;
+}
+
+void frmCompany::showCurrentPayer(PayerRecord payer, TinKind appliedForKind)
+{
     const QString overviewKey = m_overview ? m_overview->lblPayerID->text() : QString();
     const QString navigatorKey = m_host ? m_host->navigatorPayerKey() : QString();
     LoadCurrentPayer(m_db, payer, PayerNumberToLoad(gPayerEditFromForm, gPayerEditFromMaster, overviewKey, navigatorKey));
@@ -421,9 +414,8 @@ void frmCompany::reloadPayer()
     if (!txtSSN->text().trimmed().isEmpty()) {
         txtTIN->setText(txtSSN->text());
         txtSSN->clear();
-        chooseTinKind(TinKind::SSN);
+        chooseTinKind(txtTIN->text() == AppliedForText() ? appliedForKind : TinKind::SSN);
     }
-    bPayerChanged = false;
 }
 
 void frmCompany::Form_Deactivate()
