@@ -13,11 +13,13 @@
 #include "CodeListBox.h"
 #include "CoveredGrid.h"
 #include "EntryScreenHost.h"
+#include "FormCells.h"
 #include "FormSweep.h"
 #include "NavigatorGlobals.h"
 #include "NavigatorLink.h"
 #include "NavigatorState.h"
 #include "Prompter.h"
+#include "ScreenFrame.h"
 
 namespace {
 
@@ -94,16 +96,20 @@ void HealthScreen::buildFrame(const QString& formCaption, const QString& taxCoun
     lblFormYear->setAlignment(Qt::AlignCenter);
     top->addWidget(lblFormYear);
 
-    lblInstruction = caption(QStringLiteral("Official ") + m_title + QStringLiteral("  IRS Instructions"), this, true);
+    lblInstruction = caption(QStringLiteral("Official ") + m_title + QStringLiteral("  IRS Instructions"), this);
     lblInstruction->setObjectName(QStringLiteral("lblInstruction"));
-    lblInstruction->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255); text-decoration: underline;"));
+    lblInstruction->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));
+    FormCells::drawIn(lblInstruction, ScreenFrame::UsualLook(lblInstruction->objectName()));
     lblInstruction->setCursor(Qt::PointingHandCursor);
     lblInstruction->installEventFilter(this);
-    lblRecordUpdated = caption(QString(), this, true);
+    // The notices as the return screens draw them.
+    lblRecordUpdated = caption(QString(), this);
     lblRecordUpdated->setObjectName(QStringLiteral("lblRecordUpdated"));
     lblRecordUpdated->setAlignment(Qt::AlignCenter);
-    lblTaxCount = caption(taxCountText, this, true);
+    FormCells::drawIn(lblRecordUpdated, ScreenFrame::UsualLook(lblRecordUpdated->objectName()));
+    lblTaxCount = caption(taxCountText, this);
     lblTaxCount->setObjectName(QStringLiteral("lblTaxCount"));
+    FormCells::drawIn(lblTaxCount, ScreenFrame::UsualLook(lblTaxCount->objectName()));
     lblTaxCount->setStyleSheet(QStringLiteral("background: rgb(255, 255, 0);"));
     lblTaxCount->hide();
     auto button = [this](const char* name, const char* text) {

@@ -81,13 +81,6 @@ void ScreenLayout1095C::build(frm1095C& s)
     s.buildFrame(QStringLiteral("Employer-Provided Health Insurance Offer and Coverage"),
                  QStringLiteral("This employee has more than 6 covered names."),
                  {QStringLiteral("txt_Address2"), QStringLiteral("txtEmployerName2"), QStringLiteral("txtTransIndex")});
-    // The VOID and CORRECTED marks in bold 8.25 points.
-    for (QLineEdit* mark : {s.txtVoid, s.txtCorrected}) {
-        QFont font = mark->font();
-        font.setPointSizeF(8.25);
-        font.setBold(true);
-        mark->setFont(font);
-    }
 }
 
 QWidget* ScreenLayout1095C::partOneTwo(frm1095C& s)
@@ -100,14 +93,11 @@ QWidget* ScreenLayout1095C::partOneTwo(frm1095C& s)
     // the screen shows them.
     auto* fullTime = s.makeLine(QStringLiteral("txt_FullTime"), s.Picture1);
     fullTime->setAlignment(Qt::AlignCenter);
-    QFont fullTimeFont = fullTime->font();
-    fullTimeFont.setPointSizeF(8.25);
-    fullTimeFont.setBold(true);
-    fullTime->setFont(fullTimeFont);
     fullTime->hide();
+    // Its caption in the box's bold 8.25 points.
     QLabel* fullTimeCaption = caption(QStringLiteral("Full-time employee"), s.Picture1, true);
     fullTimeCaption->setObjectName(QStringLiteral("lblFullTime"));
-    fullTimeCaption->setFont(fullTimeFont);
+    fullTimeCaption->setFont(fullTime->font());
     fullTimeCaption->hide();
     struct Cell {
         const char* name;
@@ -151,12 +141,6 @@ QWidget* ScreenLayout1095C::partOneTwo(frm1095C& s)
     s.box(QStringLiteral("txtSuffix"))->setToolTip(QStringLiteral("Suffix"));
     for (const char* centred : {"txtMI", "txtSuffix", "txt_SSN", "txtCompEIN", "txtCompContact"})
         s.box(QString::fromLatin1(centred))->setAlignment(Qt::AlignCenter);
-    // The SSN, the EIN and the telephone number in bold (the marks with the frame).
-    for (QLineEdit* bold : {s.txt_SSN, s.txtCompEIN, s.box(QStringLiteral("txtCompContact"))}) {
-        QFont font = bold->font();
-        font.setBold(true);
-        bold->setFont(font);
-    }
 
     // Part II's heading and, further right on its line, the plan start month's words are
     // one caption; the month's box follows it.

@@ -24,6 +24,7 @@
 #include "NavigatorGlobals.h"
 #include "Prompter.h"
 #include "SchemaRegistry.h"
+#include "ScreenFonts.h"
 #include "TextHelpers.h"
 #include "ControlCharacters.h"
 #include "TypedKey.h"
@@ -182,6 +183,8 @@ QLabel* TransmittalScreen::makeInstructionLink(const QString& caption, const QSt
     m_instructionSheet = sheet;
     lblInstruction = new QLabel(QStringLiteral("<a href=\"#\">") + caption.toHtmlEscaped() + QStringLiteral("</a>"), this);
     lblInstruction->setObjectName(QStringLiteral("lblInstruction"));
+    // The program's link: Arial 9 bold, as on the return screens.
+    lblInstruction->setFont(ScreenFonts::font(ScreenFace::Arial, 9, true));
     connect(lblInstruction, &QLabel::linkActivated, this, &TransmittalScreen::lblInstruction_Click);
     return lblInstruction;
 }
