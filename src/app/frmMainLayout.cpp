@@ -17,6 +17,7 @@
 
 #include "AppInfo.h"
 #include "MainMenuLayout.h"
+#include "OneColumnMenu.h"
 #include "TaxFormItems.h"
 
 void frmMain::buildMenuBar()
@@ -30,6 +31,7 @@ void frmMain::buildMenuBar()
         m_menus.insert(entry.Control, top);
         m_items.insert(entry.Control, top->menuAction());
         addMenuEntries(*top, entry.Items);
+        OneColumnMenu::Keep(*top);
     }
 }
 

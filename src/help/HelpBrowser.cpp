@@ -1,12 +1,15 @@
 #include "HelpBrowser.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMdiSubWindow>
 #include <QRegularExpression>
 #include <QToolTip>
 #include <QWhatsThis>
 
+#include "FramedPlacement.h"
 #include "HelpWindow.h"
 #include "Prompter.h"
 
@@ -73,14 +76,47 @@ HelpBrowser::HelpBrowser(QWidget* parent, Shell& shell, Prompter& prompter)
 {
 }
 
+QWidget* HelpBrowser::askingScreen() const
+{
+    QWidget* active = QApplication::activeWindow();
+    // A page asked for from the help window itself stays where the window stands.
+    if (m_window && active == m_window)
+        return nullptr;
+    if (!active)
+        return m_parent;
+    // A screen of the main window's workspace asks from its own frame there.
+    for (QWidget* at = QApplication::focusWidget(); at && at != active; at = at->parentWidget()) {
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(at))
+            return frame;
+    }
+    return active;
+}
+
 qintptr HelpBrowser::showPage(const QString& folder, const QString& topic)
 {
+    QWidget* asking = askingScreen();
+    QWidget* owner = asking ? asking->window() : nullptr;
     if (!m_window) {
-        m_window = new HelpWindow(m_parent, m_shell);
+        m_window = new HelpWindow(owner ? owner : m_parent, m_shell);
         m_handle = ++m_lastHandle;
+    } else if (owner && m_window->parentWidget() != owner) {
+        // The window moves to the window that asks now, which keeps it in front of it.
+        m_window->hide();
+        m_window->setParent(owner, m_window->windowFlags());
     }
     m_window->showPage(folder, topic.isEmpty() ? ContentsPage : topic);
+    // Over the middle of a screen that asks anew, inside the screen's work area; asked
+    // again from the same screen, it stays where the user left it.
+    const bool placed = asking && (asking != m_askedFrom || !m_window->isVisible());
+    if (placed) {
+        m_askedFrom = asking;
+        QRect frame(QPoint(0, 0), m_window->size());
+        frame.moveCenter(QRect(asking->mapToGlobal(QPoint(0, 0)), asking->size()).center());
+        m_window->move(frame.topLeft());
+    }
     m_window->show();
+    if (placed)
+        KeepInsideScreenOnceFramed(*m_window);
     m_window->raise();
     m_window->activateWindow();
     return m_handle;

@@ -9,7 +9,8 @@ class Prompter;
 class QWidget;
 class Shell;
 
-// Shows the help pages in the program's own help window (one for the whole program):
+// Shows the help pages in the program's own help window (one for the whole program, kept
+// in front of the window of the screen that last asked for a page):
 // a topic as asked; contents, index, search and numbered topics as the contents page
 // TOC.htm; keyword and link look-ups through the pages' "keywords" meta tags; text
 // popups as tool tips at their position.
@@ -25,6 +26,12 @@ public:
     HelpWindow* window() const { return m_window; }
 
 private:
+    // The screen a page is asked for from: the active window, or the frame of the
+    // workspace screen that holds the focus there; the main window when none of the
+    // program's windows is active; none when the help window itself asks.
+    QWidget* askingScreen() const;
+    // Shows the page in the help window, which stands over the screen that asked for it
+    // and is a window of that screen's window.
     qintptr showPage(const QString& folder, const QString& topic);
     qintptr lookUp(const QString& folder, const HelpLinkRecord& link);
     void showPopup(const QString& file, const HelpPopupRecord& popup);
@@ -33,6 +40,7 @@ private:
     Shell& m_shell;
     Prompter& m_prompter;
     QPointer<HelpWindow> m_window;
+    QPointer<QWidget> m_askedFrom;   // the screen the window was last placed over
     qintptr m_handle = 0;
     qintptr m_lastHandle = 0;
 };

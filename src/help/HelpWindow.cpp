@@ -13,7 +13,9 @@
 #include "Shell.h"
 
 HelpWindow::HelpWindow(QWidget* parent, Shell& shell)
-    : QWidget(parent, Qt::Window)
+    // A window of the window it is opened over, which the window manager keeps it in
+    // front of; sized and closed as a window of its own.
+    : QWidget(parent, Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)
     , m_shell(shell)
 {
     setObjectName(QStringLiteral("HelpWindow"));

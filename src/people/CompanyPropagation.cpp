@@ -50,16 +50,17 @@ QString joined(const QString& first, const QString& second)
     return UnquoteFromSql(first + QLatin1Char(' ') + second).replace(QStringLiteral("  "), QStringLiteral(" "));
 }
 
-// The values the copies receive, read once from the payer screen's values.
+// The values the copies receive, read once from the payer screen's values as it holds
+// them; each copy stores them in the form its column keeps (StoredCopyText).
 class PayerCopyValues {
 public:
     explicit PayerCopyValues(const PayerRecord& payer)
         : m_payer(payer)
-        , m_name(QuoteForSql(payer.txtCoName))
-        , m_name2(QuoteForSql(payer.txtName2))
-        , m_addr1(QuoteForSql(payer.txtAddress1))
-        , m_addr2(QuoteForSql(payer.txtAddress2))
-        , m_city(QuoteForSql(payer.txtCity))
+        , m_name(payer.txtCoName)
+        , m_name2(payer.txtName2)
+        , m_addr1(payer.txtAddress1)
+        , m_addr2(payer.txtAddress2)
+        , m_city(payer.txtCity)
         , m_state(payer.cboState)
         , m_zip(payer.txtZip)
     {
@@ -97,9 +98,9 @@ public:
         case CopyRole::PayerAddress2:
             return m_addr2;
         case CopyRole::PayerCityLine:
-            return QuoteForSql(m_payer.txtCSZ);
+            return m_payer.txtCSZ;
         case CopyRole::PayerContact:
-            return QuoteForSql(m_payer.txtContactName);
+            return m_payer.txtContactName;
         case CopyRole::PayerEmail:
             return m_payer.txtEmail;
         case CopyRole::PayerCity:
@@ -113,7 +114,7 @@ public:
         case CopyRole::PayerPlainAddress:
             return StripPunctuationKeepDash(joined(m_addr1, m_addr2));
         case CopyRole::PayerPlainCity:
-            return StripPunctuationKeepDash(m_city);
+            return StripPunctuationKeepDash(QuoteForSql(m_city));
         case CopyRole::PayerPlainState:
             return StripPunctuationKeepDash(m_state);
         case CopyRole::PayerPlainZip:
@@ -159,7 +160,7 @@ bool updateCopies(DBObj& db, const TableCopyLayout& layout, const PayerCopyValue
     const QList<CopyColumn> columns = layout.columnsFor(CopyKind::PayerEdit);
     CopyStatement payerData(table.name());
     for (const CopyColumn& column : columns)
-        payerData.set(column.Column, QuoteForSql(values.value(column.Role)));
+        payerData.set(column.Column, StoredCopyText(table.name(), column.Column, values.value(column.Role)));
     payerData.where(table.PayerKeyColumn, number);
     if (!payerData.run(db, QStringLiteral("Update ") + table.name() + QStringLiteral(" Company Info")))
         return false;

@@ -14,14 +14,6 @@
 
 namespace {
 
-CopiedColumnQuoted copiedColumnQuoted = nullptr;
-
-// The text as the table's column stores it.
-QString storedCopy(const QString& table, const QString& column, const QString& text)
-{
-    return !copiedColumnQuoted || copiedColumnQuoted(table, column) ? QuoteForSql(text) : text;
-}
-
 // The values the copies receive, read once from the recipient screen's values.
 class RecipientCopyValues {
 public:
@@ -113,7 +105,7 @@ bool updateCopies(DBObj& db, const TableCopyLayout& layout, const RecipientCopyV
     const QString from = copyLabel(table.name());
     CopyStatement copies(table.name());
     for (const CopyColumn& column : layout.columnsFor(CopyKind::RecipientEdit))
-        copies.set(column.Column, storedCopy(table.name(), column.Column, values.value(column.Role)));
+        copies.set(column.Column, StoredCopyText(table.name(), column.Column, values.value(column.Role)));
     copies.where(table.RecipientKeyColumn, persId);
     copies.where(table.PayerKeyColumn, companyId);
     if (!copies.run(db, from))
@@ -123,7 +115,7 @@ bool updateCopies(DBObj& db, const TableCopyLayout& layout, const RecipientCopyV
     if (layout.AccountColumn.isEmpty() || account.isEmpty())
         return true;
     CopyStatement accountCopy(table.name());
-    accountCopy.set(layout.AccountColumn, storedCopy(table.name(), layout.AccountColumn, account.left(layout.AccountLength)));
+    accountCopy.set(layout.AccountColumn, StoredCopyText(table.name(), layout.AccountColumn, account.left(layout.AccountLength)));
     accountCopy.where(table.RecipientKeyColumn, persId);
     accountCopy.where(table.PayerKeyColumn, companyId);
     accountCopy.whereEmpty(layout.AccountColumn);
@@ -132,11 +124,6 @@ bool updateCopies(DBObj& db, const TableCopyLayout& layout, const RecipientCopyV
 }
 
 } // namespace
-
-void SetCopiedColumnRule(CopiedColumnQuoted rule)
-{
-    copiedColumnQuoted = rule;
-}
 
 QStringList RecipientCopyColumns(const SchemaTable& table)
 {

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "PropagationLayout.h"
 #include "RecipientRecord.h"
 
 class DBObj;
@@ -23,11 +24,7 @@ struct SchemaTable;
 // its commas abroad, and at home only when it ends in one. The city line reads city,
 // ", ", state, a blank and ZIP.
 
-// Whether a return table stores a copied column's text in the stored form of text, an
-// apostrophe as a double quote, as the table's entry screen saves it. The program gives
-// the entry screens' rule at start; without one every copy is stored so.
-using CopiedColumnQuoted = bool (*)(const QString& table, const QString& column);
-void SetCopiedColumnRule(CopiedColumnQuoted rule);
+// Each copy is written in the stored form its column keeps (StoredCopyText).
 
 // Rewrites the copies of the recipient txtPersID of the payer txtCompanyID as one unit
 // of work. False when either key is empty or not a number (nothing written), or when a

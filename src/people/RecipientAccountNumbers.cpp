@@ -5,6 +5,7 @@
 #include "DBObj.h"
 #include "DbError.h"
 #include "EmployeePropagation.h"
+#include "PropagationLayout.h"
 #include "FormTypes.h"
 #include "RecordSet.h"
 #include "SchemaRegistry.h"
@@ -98,7 +99,9 @@ bool RecordControlID(DBObj& db, ControlIdChoice& choice)
     if (accountColumn.isEmpty())
         return false;
     const QString formKey = QuoteForSql(type->Key);
-    const QString number = QuoteForSql(choice.accountNumber);
+    // The number in the form its return's column keeps, in the return and in its row
+    // alike: what the form's own screen stores there.
+    const QString number = StoredCopyText(table->name(), accountColumn, choice.accountNumber);
     try {
         Transaction tx(db);
         if (db.Execute(QStringLiteral("DELETE FROM ControlID "

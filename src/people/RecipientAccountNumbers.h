@@ -13,8 +13,10 @@ class DBObj;
 // form key), copied into the return's account column (ACCT_NO; CONTR_NO on the W-2).
 // The recipient screen's tax-form and account-number combos work through these.
 //
-// Stored text keeps the program's convention (apostrophes stored as double quotes);
-// every value reaches SQL as a bound parameter.
+// Stored text keeps the program's convention (apostrophes stored as double quotes),
+// except a form's account number, which its ControlID rows and its return keep in the
+// form the return's column stores it (StoredCopyText); every value reaches SQL as a
+// bound parameter.
 
 // The rows of the tax-form combo: an empty row, then the 24 form keys the selector
 // offers ("W2", "1098", ..., "1099SA", ..., "5498SA").

@@ -23,6 +23,30 @@ QStringList ComboEntries(const QComboBox& combo)
     return entries;
 }
 
+void ShowEntry(QComboBox& combo, int entry)
+{
+    combo.setCurrentIndex(entry);
+    if (combo.currentText() != combo.itemText(entry))
+        combo.setEditText(combo.itemText(entry));
+}
+
+void ShowCountryEntry(QComboBox& combo, const QString& country)
+{
+    const qsizetype entry = country.isEmpty() ? -1 : FirstEntryStartingWith(ComboEntries(combo), country);
+    if (entry < 0)
+        combo.setEditText(country);
+    else
+        ShowEntry(combo, int(entry));
+}
+
+QString ShownCountryName(const QComboBox& combo)
+{
+    const int entry = combo.currentIndex();
+    if (entry >= 0 && combo.itemText(entry) == combo.currentText())
+        return combo.itemData(entry, CodeListNameRole).toString().trimmed();
+    return combo.currentText();
+}
+
 void SizeDropDown(QComboBox& combo)
 {
     if (combo.count() <= 8)

@@ -19,6 +19,17 @@ constexpr int CodeListNameRole = Qt::UserRole + 1;
 // The texts of the combo box's entries, in order.
 QStringList ComboEntries(const QComboBox& combo);
 
+// Chooses an entry of the combo box and shows its whole text, also where it was the
+// choice already under another text (one typed, or set by the program).
+void ShowEntry(QComboBox& combo, int entry);
+// Shows a country in the country list as a pick from its list shows it: the first entry
+// that begins with `country` (case aside), chosen, its whole text in the box; with no
+// such entry, or no country, the text itself.
+void ShowCountryEntry(QComboBox& combo, const QString& country);
+// The name of the country the list shows: the name of the entry whose text it holds,
+// or the text itself.
+QString ShownCountryName(const QComboBox& combo);
+
 // A combo box with more than eight entries opens its list with up to sixteen rows;
 // with eight or fewer it keeps its own height.
 void SizeDropDown(QComboBox& combo);

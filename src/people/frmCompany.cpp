@@ -307,7 +307,7 @@ void frmCompany::LoadPayerToScreen()
     if (!txtCoName->text().isEmpty())
         txtCoName->show();
 
-    cboCountry->setEditText(lblCountryCode->text().isEmpty() ? kUnitedStates : lblCountryName->text());
+    ShowCountryEntry(*cboCountry, lblCountryCode->text().isEmpty() ? kUnitedStates : lblCountryName->text());
     cboCountry->setEnabled(true);
     cboCountry_Click();
 
@@ -436,7 +436,7 @@ void frmCompany::ClearForm()
     txtCity->setText(QStringLiteral("City"));
     cboState->setEditText(QStringLiteral("ST"));
     txtZip->setText(QStringLiteral("ZIP"));
-    cboCountry->setEditText(kUnitedStates);
+    ShowCountryEntry(*cboCountry, kUnitedStates);
     chkSelComp->setChecked(false);
     bPayerChanged = false;
 }
@@ -512,7 +512,7 @@ void frmCompany::showPayer(const PayerRecord& p)
     setText(txtPostal, p.txtPostal);
     setText(txtForeignProvince, p.txtForeignProvince);
     setText(txtCanadaPostal, p.txtCanadaPostal);
-    setComboText(cboCountry, p.cboCountry);
+    ShowCountryEntry(*cboCountry, p.cboCountry);
     lblCountryCode->setText(p.lblCountryCode);
     lblCountryName->setText(p.lblCountryName);
     setText(txtOfficeCode, p.txtOfficeCode);
@@ -540,8 +540,8 @@ void frmCompany::showPayer(const PayerRecord& p)
 void frmCompany::cboCountry_Click()
 {
     const qsizetype match = FirstEntryStartingWith(ComboEntries(*cboCountry), cboCountry->currentText());
-    if (match >= 0 && match != cboCountry->currentIndex())
-        cboCountry->setCurrentIndex(int(match));
+    if (match >= 0)
+        ShowEntry(*cboCountry, int(match));
     const QString code = match >= 0 ? cboCountry->itemData(int(match)).toString().trimmed() : QString();
     if (!code.isEmpty()) {
         lblCountryCode->setText(code);

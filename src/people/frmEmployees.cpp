@@ -317,7 +317,7 @@ void frmEmployees::Form_Activate()
         cmdNew->setEnabled(false);
         bRecipientChanged = false;
     }
-    if (cboCountry->currentText() == kUnitedStates) {
+    if (ShownCountryName(*cboCountry) == kUnitedStates) {
         cboProvince->setEnabled(false);
         txtCountryName->setText(kUnitedStates);
     }
@@ -418,7 +418,7 @@ void frmEmployees::PutRecipientTempLine()
     cboState->setEditText(row->state);
     txtZip->setText(row->zip);
     cboControlID->setEditText(row->controlId);
-    cboCountry->setEditText(kUnitedStates);
+    ShowCountryEntry(*cboCountry, kUnitedStates);
 }
 
 void frmEmployees::ClearLine()
@@ -430,7 +430,7 @@ void frmEmployees::ClearLine()
     cboState->setEditText(QStringLiteral("ST"));
     txtZip->setText(QStringLiteral("ZIP"));
     txtPhone->clear();
-    cboCountry->setEditText(kUnitedStates);
+    ShowCountryEntry(*cboCountry, kUnitedStates);
     cboProvince->setEditText(QString());
     txtLocale->clear();
     txtPostal->clear();
@@ -440,8 +440,9 @@ void frmEmployees::ClearLine()
     cboControlID->clear();
     txtClientID->clear();
     cboControlID->setEditText(QString());
-    txtZip->show();
-    txtPostal->hide();
+    // The address boxes of a recipient in the United States, as a loaded one has them.
+    arrangeAddress(AddressLayout::UnitedStates);
+    showZipCaption();
     EnableLine(false);
     bRecipientChanged = false;
 }
@@ -537,7 +538,7 @@ void frmEmployees::cboCountry_Click()
     // A country no entry begins with (a stored name missing from the list) keeps the
     // code and name the screen has.
     if (match >= 0) {
-        cboCountry->setCurrentIndex(int(match));
+        ShowEntry(*cboCountry, int(match));
         const QString code = cboCountry->itemData(int(match)).toString().trimmed();
         if (code.isEmpty()) {
             txtCountryCode->clear();
@@ -610,13 +611,13 @@ void frmEmployees::ShowLoadedRecipient()
     if (code == QLatin1String("US")) {
         cboProvince->setEditText(QString());
         cboProvince->setEnabled(false);
-        cboCountry->setEditText(kUnitedStates);
+        ShowCountryEntry(*cboCountry, kUnitedStates);
     } else if (code == QLatin1String("CA")) {
-        cboCountry->setEditText(kCanada);
+        ShowCountryEntry(*cboCountry, kCanada);
         cboProvince->setEnabled(true);
     } else {
         cboProvince->setEnabled(false);
-        cboCountry->setEditText(txtCountryName->text());
+        ShowCountryEntry(*cboCountry, txtCountryName->text());
     }
     cboCountry_Click();
     if (!txtForeignProvince->text().isEmpty())

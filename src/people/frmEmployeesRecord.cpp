@@ -7,6 +7,8 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include "ScreenCombos.h"
+
 namespace {
 
 // Texts are written only when they differ, so an unchanged box keeps its caret.
@@ -88,7 +90,8 @@ void frmEmployees::showRecipient(const RecipientRecord& r)
     setTextIfChanged(txtCity, r.txtCity);
     setComboTextIfChanged(cboState, r.cboState);
     setTextIfChanged(txtZip, r.txtZip);
-    setComboTextIfChanged(cboCountry, r.cboCountry);
+    if (cboCountry->currentText() != r.cboCountry)
+        ShowCountryEntry(*cboCountry, r.cboCountry);
     setComboTextIfChanged(cboProvince, r.cboProvince);
     setTextIfChanged(txtLocale, r.txtLocale);
     setTextIfChanged(txtPostal, r.txtPostal);

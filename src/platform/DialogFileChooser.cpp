@@ -40,18 +40,18 @@ DialogFileChooser::DialogFileChooser(QWidget* mainWindow)
 
 QString DialogFileChooser::openFile(const Request& request)
 {
-    return run(DialogOwner(m_mainWindow), request,
+    return run(request.owner ? request.owner : DialogOwner(m_mainWindow), request,
                QFileDialog::AcceptOpen, QFileDialog::ExistingFile);
 }
 
 QString DialogFileChooser::saveFile(const Request& request)
 {
-    return run(DialogOwner(m_mainWindow), request,
+    return run(request.owner ? request.owner : DialogOwner(m_mainWindow), request,
                QFileDialog::AcceptSave, QFileDialog::AnyFile);
 }
 
 QString DialogFileChooser::chooseFolder(const Request& request)
 {
-    return run(DialogOwner(m_mainWindow), request,
+    return run(request.owner ? request.owner : DialogOwner(m_mainWindow), request,
                QFileDialog::AcceptOpen, QFileDialog::Directory);
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QWidget;
+
 // Asks the user for a file to open, a file to save or a folder.
 // Every choice answers a path, or empty text when the user cancels.
 class FileChooser {
@@ -13,6 +15,9 @@ public:
         QString filters;        // Qt filter text: "MS Excel (*.xls *.xlsx);;All files (*)"
         QString defaultSuffix;  // added to a typed name without one ("xls")
         bool confirmOverwrite = true;  // a save asks before an existing file is chosen
+        // The window the dialog stands over; none: the program's active window, else the
+        // main window (DialogOwner).
+        QWidget* owner = nullptr;
     };
 
     virtual ~FileChooser() = default;

@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -72,11 +73,16 @@ MsgResult MessageBoxPrompter::show(const Message& message)
     // A modal box runs an event loop, which must not happen inside a transaction: a
     // message that only informs waits until the transaction has ended.
     if (!EventProcessingAllowed() && message.buttons == MsgButtons::OKOnly) {
-        RunWhenEventProcessingAllowed([this, message] { show(message); });
+        RunWhenEventProcessingAllowed([this, message, owner = QPointer<QWidget>(message.owner)] {
+            // The box stands over its window where that is still there.
+            Message later = message;
+            later.owner = owner;
+            show(later);
+        });
         return MsgResult::OK;
     }
     QMessageBox box(boxIcon(message.icon), message.shownTitle(), message.text,
-                    QMessageBox::NoButton, owner());
+                    QMessageBox::NoButton, message.owner ? message.owner : owner());
     const QList<MsgResult> results = message.buttonResults();
     QMap<QAbstractButton*, MsgResult> resultOf;
     bool relabelled = false;

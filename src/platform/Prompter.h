@@ -5,6 +5,8 @@
 #include <QPoint>
 #include <QString>
 
+class QWidget;
+
 // Button sets of a message box, numbered as message styles number them.
 enum class MsgButtons {
     OKOnly = 0,
@@ -45,6 +47,9 @@ struct Message {
     QMap<MsgResult, QString> labels;      // replacement texts of single buttons
     QPoint position;                      // moved there when x + y > 0 (screen pixels)
     QString iconFile;                     // small window icon, when not empty
+    // The window the box stands over; none: the program's active window, else the main
+    // window (DialogOwner).
+    QWidget* owner = nullptr;
 
     // A message from a style number: buttons + icon + 256 × default position.
     static Message fromStyle(const QString& text, int style, const QString& title = {});

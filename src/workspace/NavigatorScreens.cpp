@@ -116,8 +116,13 @@ frmDataList* NavigatorScreens::loadDataList()
     auto* panel = new frmDataList(m_db, m_prompter, *this, m_summaries, this);
     m_dataList = panel;
     placeInWorkspace(*panel);
-    if (QMdiSubWindow* subWindow = subWindowOf(panel))
+    if (QMdiSubWindow* subWindow = subWindowOf(panel)) {
+        // A side panel of its own width is neither made small nor large: its title bar
+        // keeps the room of those buttons for its title, which then shows whole.
+        subWindow->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                  | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
         subWindow->move(0, 0);
+    }
     panel->installEventFilter(this);
     connect(&panel->navigator(), &Navigator::changed, this, &NavigatorScreens::rememberPayer);
     try {

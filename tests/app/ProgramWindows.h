@@ -244,8 +244,12 @@ private:
             {"recipient screen", [this] { return recipientScreen(); }, closeWithOverview},
             {"overview", [this] { return overview(); }, closeWindow},
             {"import screen",
-             [this] {
-                 auto* import = opened(new frmDataImportPrep(db, prompter, files, window.get()));
+             [this]() -> QWidget* {
+                 window->menuItem(QStringLiteral("mnuImportCurrentYear"))->trigger();
+                 settle();
+                 auto* import = shown<frmDataImportPrep>();
+                 if (!import)
+                     return nullptr;
                  import->cboCompany->setEditText(QStringLiteral("Acme"));
                  import->cboCompany_Click();
                  settle();
@@ -319,7 +323,8 @@ private:
             {"e-file log-in", [this] { return opened(new frmEfileLogIn(efile(), window.get())); }, closeWindow},
             {"e-file screen",
              [this] {
-                 ShowTaxEfile(efile(), QStringLiteral("12345678-0001"));
+                 // As the log-in opens it, through the main window's services.
+                 ShowTaxEfile(window->efileServices(), QStringLiteral("12345678-0001"));
                  settle();
                  return shown<frmTaxEfile>();
              },

@@ -2,7 +2,7 @@
 // screen: each transmittal window fits the workspace beside the navigator, so its close
 // box is on screen, and on every page of every screen, with a payer and a recipient
 // chosen, every caption, box and button is in view, not overlapped, and as wide as its
-// text.
+// text. A transmittal's box the user cannot change looks read-only.
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -13,6 +13,7 @@
 
 #include "HealthEntryFixture.h"
 #include "TaxFormItems.h"
+#include "TransmittalScreen.h"
 
 namespace {
 
@@ -142,6 +143,72 @@ TEST_F(ScreenLayoutEndToEnd, EveryTransmittalAndHealthCoverageScreenFitsBesideTh
         EXPECT_GE(frame->x(), frameOfPanel()->geometry().right());
         expectEveryPageLaidOut(frame, screen, QString::fromLatin1(item));
     }
+}
+
+// The colour a box shows inside its frame, away from its text, on the screen drawn as the
+// user sees it.
+QColor filling(const QImage& drawn, QWidget* screen, QLineEdit* box)
+{
+    return drawn.pixelColor(box->mapTo(screen, QPoint(4, 3)));
+}
+
+// On every transmittal screen, each box that neither typing nor a click changes (a locked
+// payer block, TIN or count; a form-type box that does nothing) shows the window's
+// colour inside its frame, as a read-only box does; every other box shows the colour of
+// one that takes typing. A click on each read-only box tells which of them take a click.
+TEST_F(ScreenLayoutEndToEnd, EveryTransmittalBoxTheUserCannotChangeLooksReadOnly)
+{
+    loadWithNavigator();
+    onAWideScreen();
+    int screens = 0;
+    int readOnlyBoxes = 0;
+    for (const TaxFormItem& item : TaxFormItems()) {
+        window->menuItem(item.Control)->trigger();
+        settle();
+        auto* screen = qobject_cast<TransmittalScreen*>(window->findChild<QWidget*>(item.Screen));
+        if (!screen)
+            continue;
+        SCOPED_TRACE(item.Caption.toStdString());
+        ++screens;
+        QList<QLineEdit*> boxes;
+        for (QLineEdit* box : screen->findChildren<QLineEdit*>()) {
+            if (box->isVisible() && !qobject_cast<QComboBox*>(box->parentWidget()))
+                boxes << box;
+        }
+        // What each shows before anything is clicked.
+        QHash<QLineEdit*, QColor> shown;
+        const QImage drawn = screen->grab().toImage();
+        for (QLineEdit* box : boxes)
+            shown.insert(box, filling(drawn, screen, box));
+        const QColor windowColour = screen->palette().color(QPalette::Window);
+        QColor typingColour;
+        for (QLineEdit* box : boxes) {
+            if (!box->isReadOnly()) {
+                typingColour = shown.value(box);
+                break;
+            }
+        }
+        ASSERT_TRUE(typingColour.isValid());
+        ASSERT_NE(typingColour, windowColour);
+        for (QLineEdit* box : boxes) {
+            const std::string name = box->objectName().toStdString();
+            bool takesInput = !box->isReadOnly();
+            if (!takesInput) {
+                const QString before = box->text();
+                prompter.shown.clear();
+                QTest::mouseClick(box, Qt::LeftButton);
+                settle();
+                takesInput = box->text() != before || !prompter.shown.isEmpty();
+            }
+            if (!takesInput)
+                ++readOnlyBoxes;
+            EXPECT_EQ(shown.value(box).name().toStdString(), (takesInput ? typingColour : windowColour).name().toStdString())
+                << name << (takesInput ? " takes input" : " takes none");
+        }
+    }
+    EXPECT_EQ(screens, 5);
+    // The 1096's payer block, TIN, SSN and count and its four idle form-type boxes among them.
+    EXPECT_GE(readOnlyBoxes, 12);
 }
 
 // The W-3's contact and email boxes show a name or an address of all the characters

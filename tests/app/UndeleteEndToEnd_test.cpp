@@ -211,18 +211,22 @@ TEST_P(UndeleteOfAForm, TheUndeleteBringsBackEveryRowOfTheDataFileAsItWasStored)
     EXPECT_EQ(count(formKey), 0);
 }
 
-// A click on the VOID box of the screen the void emptied is an edit of that screen: it
-// ends the offer before the Delete it presses runs, so the return stays voided, nothing
-// is asked, and both buttons read "&Delete".
-TEST_P(UndeleteOfAForm, AClickOnTheVoidBoxOfTheEmptiedScreenEndsTheOfferAndBringsNothingBack)
+// A click on the VOID box of the screen the void emptied presses the Delete button while
+// it reads "Undelete": the return comes back as the button brings it back, without a
+// question, both buttons read "&Delete" again, and the return saves as any other.
+TEST_P(UndeleteOfAForm, AClickOnTheVoidBoxOfTheEmptiedScreenTakesTheVoidBack)
 {
     const QString formKey = QString::fromStdString(GetParam());
+    const FormType* type = FormTypes::byKey(formKey);
+    ASSERT_NE(type, nullptr);
     QWidget* screen = savedReturnChosen(formKey);
     ASSERT_NE(screen, nullptr);
+    userSavedTheTransmittal(*type);
+    const std::map<QString, QStringList> before = everyTable();
+    const QStringList panelBefore = shownOnThePanel();
     voidTheReturn(screen);
     ASSERT_EQ(count(formKey), 0);
     ASSERT_EQ(button(screen, "cmdDelete")->text(), QStringLiteral("Undelete"));
-    const std::map<QString, QStringList> voided = everyTable();
 
     QLineEdit* voidBox = boxOf(screen, QStringLiteral("txtVoid"));
     ASSERT_NE(voidBox, nullptr);
@@ -231,11 +235,39 @@ TEST_P(UndeleteOfAForm, AClickOnTheVoidBoxOfTheEmptiedScreenEndsTheOfferAndBring
     QTest::mouseClick(voidBox, Qt::LeftButton);
     settle();
 
-    EXPECT_EQ(count(formKey), 0) << "the click took the void back";
-    EXPECT_EQ(tablesThatDiffer(voided, everyTable()), QStringList{});
     EXPECT_TRUE(prompter.shown.isEmpty()) << shownTexts().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(tablesThatDiffer(before, everyTable()), QStringList{});
+    EXPECT_EQ(shownOnThePanel(), panelBefore);
     EXPECT_TRUE(deleteReadsDelete()) << panel()->cmdDelete->text().toStdString();
     EXPECT_EQ(button(screen, "cmdDelete")->text(), QStringLiteral("&Delete"));
+    EXPECT_EQ(voidBox->text(), QString());
+    const FormRow* row = rowOf(formKey);
+    auto* amount = boxOf(screen, QString::fromLatin1(row->amountBox));
+    ASSERT_NE(amount, nullptr);
+    EXPECT_EQ(amount->text().toStdString(), row->amountShown);
+
+    // The return taken back saves with a changed amount, and is voided again by a Delete.
+    activate(amount);
+    amount->setFocus(Qt::TabFocusReason);
+    settle();
+    amount->selectAll();
+    QTest::keyClicks(amount, QStringLiteral("250"));
+    QTest::keyClick(amount, Qt::Key_Tab);
+    settle();
+    prompter.shown.clear();
+    for (qsizetype i = 0; i < row->saveQuestions.size(); ++i)
+        prompter.answers.enqueue(MsgResult::Yes);
+    QTest::mouseClick(button(screen, "cmdSave"), Qt::LeftButton);
+    settle();
+    prompter.answers.clear();
+    EXPECT_EQ(shownTexts(), row->saveQuestions + QStringList{QStringLiteral("Tax form has been saved.")});
+    EXPECT_EQ(count(formKey), 1);
+    EXPECT_TRUE(rowsOf(type->Table).join(QLatin1Char(' ')).contains(QStringLiteral("250")))
+        << rowsOf(type->Table).join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(scalars(QStringLiteral("SELECT COUNT(*) FROM [") + type->Table + QStringLiteral("] WHERE VOID = 'X'")),
+              QStringList{QStringLiteral("0")});
+    voidTheReturn(screen);
+    EXPECT_EQ(count(formKey), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, UndeleteOfAForm, ::testing::ValuesIn(formsWithAnUndelete()),

@@ -3,19 +3,29 @@
 // menu), every item of the main window's menus, and whatever those open beside them. Each
 // stands with its frame, title bar included, inside the work area of the screen it opens
 // on once it is framed, and is a window of the main window, which the window manager keeps
-// it in front of.
+// it in front of. The help window, asked for from every place that opens it, stands over
+// the screen that asked and is a window of it.
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QStyleOptionTitleBar>
 #include <QPointer>
 #include <QScreen>
 #include <QSet>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QWindow>
 
+#include <functional>
 #include <string>
 
 #include "Eventually.h"
+#include "HelpWindow.h"
 #include "MainMenuLayout.h"
 #include "ProgramWindows.h"
 
@@ -64,6 +74,55 @@ bool inFrontOf(const QWidget& shown, const QWidget& main)
             return true;
     }
     return false;
+}
+
+// Whether the window manager is told which window this one belongs to: the program's
+// platform tells it for dialogs, tool windows and their kind, never for a window of
+// the plain type, which it then places and stacks as a window of none.
+bool toldItsOwner(const QWidget& shown)
+{
+    switch (shown.windowType()) {
+    case Qt::Dialog:
+    case Qt::Sheet:
+    case Qt::Drawer:
+    case Qt::Tool:
+    case Qt::Popup:
+    case Qt::ToolTip:
+    case Qt::SplashScreen:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Whether a window's title shows whole on its title bar: the title in the bold face a
+// title bar shows it in, against the room the platform's style leaves it beside the
+// window's icon and buttons on a bar as wide as the window's frame.
+bool titleFits(const QWidget& framed, int frameWidth, std::string& room)
+{
+    QStyleOptionTitleBar bar;
+    bar.initFrom(&framed);
+    bar.rect = QRect(0, 0, frameWidth, 24);
+    bar.text = framed.windowTitle();
+    bar.icon = framed.windowIcon();
+    bar.titleBarFlags = framed.windowFlags();
+    bar.titleBarState = 0;
+    bar.subControls = QStyle::SC_All;
+    const QRect label = framed.style()->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarLabel, &framed);
+    QFont bold = QApplication::font("QMdiSubWindowTitleBar");
+    bold.setBold(true);
+    const int needs = QFontMetrics(bold).horizontalAdvance(bar.text);
+    room = std::to_string(needs) + " pixels of title for " + std::to_string(label.width());
+    return needs <= label.width();
+}
+
+HelpWindow* shownHelpWindow()
+{
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (auto* help = qobject_cast<HelpWindow*>(top); help && help->isVisible())
+            return help;
+    }
+    return nullptr;
 }
 
 // The items of the menus, depth first, as the menu bar holds them: each item a user can
@@ -130,8 +189,101 @@ protected:
         checkedNow.clear();
     }
 
+    // The program's help pages in the program folder, as the program installs them.
+    void installHelpPages()
+    {
+        const QDir shipped(QStringLiteral(HELP_PAGES));
+        const QString folder = programFolder() + QStringLiteral("Tallyform2015.help");
+        ASSERT_TRUE(QDir().mkpath(folder));
+        for (const QString& page : shipped.entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(shipped.filePath(page), folder + QLatin1Char('/') + page));
+    }
+
+    // Each button of the screen that reads "Help", clicked as the user clicks it: the help
+    // window shows a page, in front of the window of the screen that asked, over the
+    // middle of that screen and inside the work area.
+    void askForHelpFrom(QWidget* screen, const std::string& where)
+    {
+        const QPointer<QWidget> asking = screen;
+        for (QAbstractButton* help : screen->findChildren<QAbstractButton*>()) {
+            if (!asking || !help->isVisible() || !help->isEnabled() || help->text().remove(QLatin1Char('&')) != u"Help")
+                continue;
+            const std::string name = where + " " + help->objectName().toStdString();
+            // A help window still open from before is not taken for the one this asks for.
+            if (HelpWindow* before = shownHelpWindow())
+                before->close();
+            QApplication::setActiveWindow(screen->window());
+            settle();
+            prompter.shown.clear();
+            QTest::mouseClick(help, Qt::LeftButton);
+            settle();
+            ++helpAsked;
+            EXPECT_TRUE(prompter.shown.isEmpty()) << name << ": " << prompter.shown.constFirst().text.toStdString();
+            const QPointer<HelpWindow> shown = shownHelpWindow();
+            EXPECT_NE(shown, nullptr) << name << ": no help window";
+            if (!shown || !asking)
+                continue;
+            EXPECT_FALSE(shown->txtPage->toPlainText().isEmpty()) << name;
+            EXPECT_TRUE(toldItsOwner(*shown)) << name << ": the help window is a window of none";
+            EXPECT_TRUE(shown->windowHandle() && shown->windowHandle()->transientParent() == asking->window()->windowHandle())
+                << name << ": the help window is no window of the screen that asked, but of "
+                << (shown->parentWidget() ? shown->parentWidget()->metaObject()->className() : "none") << " asking "
+                << asking->window()->metaObject()->className();
+            const QRect over(asking->mapToGlobal(QPoint(0, 0)), asking->size());
+            EXPECT_TRUE(eventually([&] { return !shown || (standsInside(*shown) && shown->frameGeometry().contains(over.center())); },
+                                   kPlacedMs))
+                << name << ": " << (shown ? placeOf(*shown) : std::string("closed")) << ", the screen at "
+                << over.x() << "," << over.y() << " " << over.width() << "x" << over.height();
+        }
+    }
+
+    // Each item of the menus chosen in turn, without an e-file account and again with one
+    // (which enables the items that need it), `check` run on what it opened before that is
+    // closed; a window shown modally is checked while it waits, then cancelled. Exit is
+    // not chosen. `chosen` gets the items chosen.
+    void chooseEveryMenuItem(const std::function<void(const std::string& where)>& check, QSet<QString>& chosen)
+    {
+        QList<const MenuEntry*> items;
+        collectItems(MainMenuBar(), items);
+        std::string where;
+        QTimer modalWatch;
+        QObject::connect(&modalWatch, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal)
+                return;
+            check(where + " (shown modally)");
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->reject();
+            else
+                modal->close();
+        });
+        modalWatch.start(100);
+        const auto chooseEachItem = [&] {
+            loadWithNavigator();
+            sizeMainWindow(*window);
+            for (const MenuEntry* item : items) {
+                QAction* action = window->menuItem(item->Control);
+                ASSERT_NE(action, nullptr) << item->Control.toStdString();
+                if (item->Control == QLatin1String("mnuExit") || !action->isEnabled())
+                    continue;
+                where = item->Control.toStdString();
+                prompter.answers.clear();
+                action->trigger();
+                settle();
+                check(where);
+                closeOtherWindows();
+                chosen.insert(item->Control);
+            }
+        };
+        chooseEachItem();
+        exec(QStringLiteral("UPDATE EfileAccount SET AccountCreated = '-1', UserID = '12345678-0001', "
+                            "PartnerWebAddress = 'https://partner.example.com/Secure/PrintForms.aspx'"));
+        chooseEachItem();
+    }
+
     QList<QPointer<QWidget>> checkedNow;
     int windowsChecked = 0;
+    int helpAsked = 0;
 };
 
 TEST_F(WindowPlacement, EveryWindowOfTheWalkStandsInsideTheScreenInFrontOfTheMainWindow)
@@ -143,6 +295,40 @@ TEST_F(WindowPlacement, EveryWindowOfTheWalkStandsInsideTheScreenInFrontOfTheMai
     EXPECT_GE(windowsChecked, 10);
 }
 
+// The help window asked for from every screen of the walk that has a Help button, from
+// the backup and restore window and from the Help menu: each time in front of the window
+// that asked, over the middle of the screen.
+TEST_F(WindowPlacement, TheHelpWindowStandsOverEachScreenThatAsksForIt)
+{
+    installHelpPages();
+    forEachWindow([&](QWidget* screen, const std::string& where) { askForHelpFrom(screen, where); });
+    // The print, payer, recipient, import, reports and e-file screens.
+    EXPECT_GE(helpAsked, 6);
+
+    // The backup and restore window, which the Utilities menu opens over the main window.
+    window->menuItem(QStringLiteral("mnuBakRes"))->trigger();
+    settle();
+    QWidget* archive = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->isVisible() && top->inherits("frmArchive"))
+            archive = top;
+    }
+    ASSERT_NE(archive, nullptr);
+    const int before = helpAsked;
+    askForHelpFrom(archive, "backup and restore");
+    EXPECT_EQ(helpAsked, before + 1);
+    archive->close();
+    settle();
+
+    // The Help menu's user guide, over the main window.
+    window->menuItem(QStringLiteral("mnuCont"))->trigger();
+    settle();
+    const QPointer<HelpWindow> shown = shownHelpWindow();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(toldItsOwner(*shown));
+    EXPECT_EQ(shown->windowHandle()->transientParent(), window->windowHandle());
+}
+
 // Each item of the menus chosen in turn, what it opens checked and closed; a window shown
 // modally is checked while it waits, then cancelled. The e-file items are chosen without
 // an e-file account and again with one, which enables the items that need it. Exit ends
@@ -150,45 +336,50 @@ TEST_F(WindowPlacement, EveryWindowOfTheWalkStandsInsideTheScreenInFrontOfTheMai
 // prompter's).
 TEST_F(WindowPlacement, EveryWindowAMenuItemOpensStandsInsideTheScreenInFrontOfTheMainWindow)
 {
-    QList<const MenuEntry*> items;
-    collectItems(MainMenuBar(), items);
-    std::string where;
-    QTimer modalWatch;
-    QObject::connect(&modalWatch, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal)
-            return;
-        checkShownWindows(where + " (shown modally)");
-        if (auto* dialog = qobject_cast<QDialog*>(modal))
-            dialog->reject();
-        else
-            modal->close();
-    });
-    modalWatch.start(100);
     QSet<QString> chosen;
-    const auto chooseEachItem = [&] {
-        loadWithNavigator();
-        sizeMainWindow(*window);
-        for (const MenuEntry* item : items) {
-            QAction* action = window->menuItem(item->Control);
-            ASSERT_NE(action, nullptr) << item->Control.toStdString();
-            if (item->Control == QLatin1String("mnuExit") || !action->isEnabled())
-                continue;
-            where = item->Control.toStdString();
-            prompter.answers.clear();
-            action->trigger();
-            settle();
-            checkShownWindows(where);
-            closeOtherWindows();
-            chosen.insert(item->Control);
-        }
-    };
-    chooseEachItem();
-    exec(QStringLiteral("UPDATE EfileAccount SET AccountCreated = '-1', UserID = '12345678-0001', "
-                        "PartnerWebAddress = 'https://partner.example.com/Secure/PrintForms.aspx'"));
-    chooseEachItem();
+    chooseEveryMenuItem([&](const std::string& where) { checkShownWindows(where); }, chosen);
     EXPECT_GT(chosen.size(), 45);
     EXPECT_GE(windowsChecked, 10);
+}
+
+// The main window as a 1366 x 768 screen holds it, less its task bar and title bar.
+class WindowTitles : public WindowPlacement {
+protected:
+    void sizeMainWindow(frmMain& main) override
+    {
+        main.showNormal();
+        main.resize(1366, 708);
+        settle();
+    }
+
+    // Each screen of the workspace shown now, its title whole on its title bar.
+    void checkWorkspaceTitles(const std::string& where)
+    {
+        for (QMdiSubWindow* frame : window->MDIClient->subWindowList()) {
+            if (!frame->isVisible())
+                continue;
+            ++titlesChecked;
+            std::string room;
+            EXPECT_TRUE(titleFits(*frame, frame->width(), room))
+                << where << ": \"" << frame->windowTitle().toStdString() << "\": " << room;
+        }
+    }
+    int titlesChecked = 0;
+};
+
+// In a main window on a 1366 x 768 screen, every screen of the workspace shows its title
+// whole: the screens of the walk with the navigator beside them, and what the menus open.
+TEST_F(WindowTitles, EveryWorkspaceWindowOfTheWalkShowsItsTitleWhole)
+{
+    forEachWindow([&](QWidget*, const std::string& where) { checkWorkspaceTitles(where); });
+    EXPECT_GT(titlesChecked, 40);
+}
+
+TEST_F(WindowTitles, EveryWorkspaceWindowAMenuItemOpensShowsItsTitleWhole)
+{
+    QSet<QString> chosen;
+    chooseEveryMenuItem([&](const std::string& where) { checkWorkspaceTitles(where); }, chosen);
+    EXPECT_GT(titlesChecked, 20);
 }
 
 } // namespace

@@ -9,8 +9,13 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
 #include <QSignalSpy>
+#include <QTest>
 
+#include <optional>
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -394,4 +399,40 @@ TEST_F(frmMainMenusTest, ALogInForEfilingOpensTheEfileScreenWithTheUserId)
     main.txtCompIndex->setText(QStringLiteral("3"));
     screen->close();
     EXPECT_EQ(main.txtCompIndex->text(), QStringLiteral("-1"));
+}
+
+// Each menu of the menu bar, opened by a click on its title, stands in one column inside
+// the screen's work area, each heading over its items: the Tax Forms menu too, on a screen
+// lower than its items at their full height.
+TEST_F(frmMainMenusTest, EveryMenuOpensInOneColumnInsideTheScreen)
+{
+    frmMain& main = loadedWindow();
+    main.show();
+    QApplication::setActiveWindow(&main);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    int menus = 0;
+    for (QAction* title : main.menuBar()->actions()) {
+        QMenu* menu = title->menu();
+        if (!menu || !title->isVisible() || !title->isEnabled())
+            continue;
+        SCOPED_TRACE(menu->objectName().toStdString());
+        ++menus;
+        QTest::mouseClick(main.menuBar(), Qt::LeftButton, {}, main.menuBar()->actionGeometry(title).center());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+        const QRect area = menu->screen()->availableGeometry();
+        EXPECT_TRUE(area.contains(menu->geometry())) << menu->height() << " high on " << area.height();
+        std::optional<int> column;
+        for (QAction* item : menu->actions()) {
+            if (!item->isVisible() || item->isSeparator())
+                continue;
+            const QRect place = menu->actionGeometry(item);
+            if (!column)
+                column = place.x();
+            EXPECT_EQ(place.x(), *column) << item->text().toStdString();
+            EXPECT_GE(place.height(), menu->fontMetrics().height()) << item->text().toStdString();
+        }
+        menu->close();
+        settle();
+    }
+    EXPECT_GE(menus, 6);
 }

@@ -19,7 +19,7 @@
 class ScreenReader {
 public:
     // The roles the tests look for, as the accessibility bus numbers them.
-    enum class Role : uint { ListItem = 32, PushButton = 43 };
+    enum class Role : uint { Label = 29, ListItem = 32, MenuItem = 35, PushButton = 43, Text = 61, Entry = 79 };
 
     struct Object {
         Role role;

@@ -1,10 +1,14 @@
 // Windows of the program on a desktop: placed where they belong once the window manager
-// has framed them, tool windows kept above the main window, and a click on the main
-// window behind a modal screen taken as no visit elsewhere.
+// has framed them, tool windows and the help window kept above the window they belong
+// to, and a click on the main window behind a modal screen taken as no visit elsewhere.
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
+#include <QHash>
+#include <QProcessEnvironment>
 #include <QRect>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -14,6 +18,8 @@
 #include "DesktopSession.h"
 #include "DesktopTest.h"
 #include "ProgramUnderTest.h"
+#include "ReadProgram.h"
+#include "ScreenReader.h"
 
 namespace {
 
@@ -418,6 +424,133 @@ TEST_F(ToolWindowsTest, PreviewWindowsStandInsideTheScreenOnceFramed)
         EXPECT_TRUE(area.contains(*frame)) << frame->x() << ',' << frame->y() << ' ' << frame->width() << 'x'
                                            << frame->height();
     }
+}
+
+// The program read as a screen reader reads it, so that its buttons are found where they
+// show.
+class ProgramReadOnADesktop : public ReadProgram<ToolWindowsTest> {
+protected:
+    // The help pages beside the program, as the program installs them.
+    void beforeStart() override
+    {
+        const QDir shipped(QStringLiteral(HELP_PAGES));
+        const QString pages = inProgramFolder(QStringLiteral("Tallyform2015.help"));
+        ASSERT_TRUE(QDir().mkpath(pages));
+        for (const QString& page : shipped.entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(shipped.filePath(page), pages + QLatin1Char('/') + page));
+    }
+    QStringList clientsNeeded() const override
+    {
+        return {QStringLiteral("xwininfo"), QStringLiteral("xdotool"), QStringLiteral("dbus-daemon")};
+    }
+
+    // The one showing push button read as `name`, clicked.
+    ::testing::AssertionResult press(const QString& name)
+    {
+        const QList<ScreenReader::Object> found = reader.waitFor(
+            QStringLiteral("Tallyform for 2015"), ScreenReader::Role::PushButton,
+            [&](const QString& read) { return read == name; }, kWindowMs);
+        if (found.size() != 1)
+            return ::testing::AssertionFailure() << found.size() << " buttons read \"" << name.toStdString() << "\"";
+        clickAt(found.constFirst().centre());
+        return ::testing::AssertionSuccess();
+    }
+    // The window the window manager keeps `window` above (WM_TRANSIENT_FOR); empty for none.
+    QString ownerOf(const DesktopSession::Window& window) const
+    {
+        const QList<qint64> owner
+            = numbers(ask(QStringLiteral("xprop"), {QStringLiteral("-id"), window.id, QStringLiteral("WM_TRANSIENT_FOR")}));
+        return owner.isEmpty() ? QString() : QString::number(owner.constFirst());
+    }
+    // The help window, once the page asked for shows: in front of `owner`, inside the work
+    // area and over the middle of `over`; a click on it, then on `owner` beside it, leave
+    // it in front.
+    void checkHelpWindow(const QString& page, const DesktopSession::Window& owner, const QRect& over)
+    {
+        const std::optional<DesktopSession::Window> help
+            = session.waitForWindow(QStringLiteral("Tallyform User Guide - ") + page, kWindowMs);
+        ASSERT_TRUE(help) << "no help window came";
+        EXPECT_EQ(ownerOf(*help), owner.id);
+        const std::optional<QRect> frame = waitUntilPlaced(*help);
+        ASSERT_TRUE(frame);
+        const QRect area = workArea();
+        EXPECT_TRUE(area.contains(*frame)) << frame->x() << ',' << frame->y() << ' ' << frame->width() << 'x'
+                                           << frame->height();
+        EXPECT_TRUE(frame->contains(over.center())) << frame->x() << ',' << frame->y() << ' ' << frame->width() << 'x'
+                                                    << frame->height();
+
+        click(*help, QPoint(inner(*help).width() / 2, inner(*help).height() / 2));
+        QThread::msleep(700);
+        EXPECT_EQ(activeWindow(), help->id);
+        const QRect behind = inner(owner);
+        const QPoint beside = frame->right() + 20 < behind.right() ? QPoint(frame->right() + 20, behind.center().y())
+                                                                   : QPoint(behind.left() + 10, behind.bottom() - 10);
+        clickAt(beside);
+        QStringList stack = stacking();
+        EXPECT_GT(stack.indexOf(help->id), stack.indexOf(owner.id)) << stack.join(' ').toStdString();
+        ASSERT_TRUE(session.activate(*help));
+        ASSERT_TRUE(session.keys({QStringLiteral("alt+F4")}));
+        const QDeadlineTimer gone(kWindowMs);
+        while (shownWindow(help->id) && !gone.hasExpired())
+            QThread::msleep(100);
+        EXPECT_FALSE(shownWindow(help->id));
+    }
+
+};
+
+// Help on the print screen, inside the main window, and on the import screen, a window of
+// its own: each time the help window stands over the screen and belongs to its window.
+TEST_F(ProgramReadOnADesktop, TheHelpWindowStandsOverTheScreenThatAskedAndStaysInFrontOfIt)
+{
+    // Print Forms > Print Tax Forms.
+    ASSERT_TRUE(program.activateMain());
+    ASSERT_TRUE(session.keys({QStringLiteral("alt+u"), QStringLiteral("Left"), QStringLiteral("Left"),
+                              QStringLiteral("Left"), QStringLiteral("Return")}));
+    ASSERT_TRUE(press(QStringLiteral("Help")));
+    checkHelpWindow(QStringLiteral("Printing tax forms"), program.mainWindow(), inner(program.mainWindow()));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(program.activateMain());
+    ASSERT_TRUE(press(QStringLiteral("Close")));
+
+    // Utilities > Import Current Year Tax Forms.
+    ASSERT_TRUE(program.activateMain());
+    ASSERT_TRUE(session.keys({QStringLiteral("alt+u"), QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")}));
+    const std::optional<DesktopSession::Window> import = comeTo(QStringLiteral("Import Data"));
+    ASSERT_TRUE(import);
+    ASSERT_TRUE(press(QStringLiteral("Help")));
+    checkHelpWindow(QStringLiteral("Importing data"), *import, inner(*import));
+}
+
+// The Tax Forms menu on the 1366 x 768 screen: every item in one column, inside the
+// screen, the transmittals under their heading.
+TEST_F(ProgramReadOnADesktop, TheTaxFormsMenuStandsInOneColumnInsideTheScreen)
+{
+    ASSERT_TRUE(program.activateMain());
+    ASSERT_TRUE(session.keys({QStringLiteral("alt+u"), QStringLiteral("Left"), QStringLiteral("Left"),
+                              QStringLiteral("Left"), QStringLiteral("Left")}));
+    const QString application = QStringLiteral("Tallyform for 2015");
+    const auto any = [](const QString&) { return true; };
+    reader.waitFor(application, ScreenReader::Role::MenuItem,
+                   [](const QString& read) { return read == QLatin1String("W-3C"); }, kWindowMs);
+    QHash<QString, QRect> places;
+    for (const ScreenReader::Object& item : reader.find(application, ScreenReader::Role::MenuItem, any))
+        places.insert(item.name, item.place);
+    for (const char* name : {"Tax Forms", "Nonemployee Forms:", "1098", "1099-MISC", "W-2", "1095-C", "Transmittal Forms:", "1094-B",
+                             "1096", "W-3", "W-3C"})
+        ASSERT_TRUE(places.contains(QString::fromLatin1(name))) << name << " is not read among " << places.size();
+    const int column = places.value(QStringLiteral("1098")).x();
+    const QRect area = workArea();
+    // The menu bar's titles are read as menu items too: the menu's own stand below them.
+    const int menuBar = places.value(QStringLiteral("Tax Forms")).bottom();
+    for (auto it = places.cbegin(); it != places.cend(); ++it) {
+        if (it.value().top() <= menuBar)
+            continue;
+        EXPECT_EQ(it.value().x(), column) << it.key().toStdString() << " at " << it.value().x() << "," << it.value().y() << " " << it.value().width() << "x" << it.value().height();
+        EXPECT_TRUE(area.contains(it.value())) << it.key().toStdString();
+    }
+    EXPECT_LT(places.value(QStringLiteral("Transmittal Forms:")).y(), places.value(QStringLiteral("1094-B")).y());
+    EXPECT_LT(places.value(QStringLiteral("1094-B")).y(), places.value(QStringLiteral("W-3C")).y());
+    ASSERT_TRUE(session.keys({QStringLiteral("Escape"), QStringLiteral("Escape")}));
 }
 
 } // namespace

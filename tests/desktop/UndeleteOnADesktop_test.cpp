@@ -4,6 +4,7 @@
 // a screen reader reads them and pressed with the pointer.
 
 #include <QProcessEnvironment>
+#include <QRect>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -17,6 +18,7 @@
 #include "FakePrompter.h"
 #include "IniSettings.h"
 #include "ProgramUnderTest.h"
+#include "ReadProgram.h"
 #include "RecordSet.h"
 #include "ScreenReader.h"
 
@@ -36,25 +38,8 @@ constexpr int kFirstPayerX = 128, kFirstPayerY = 94;
 const QString kProgram = QStringLiteral("Tallyform for 2015");
 using Role = ScreenReader::Role;
 
-class UndeleteOnADesktop : public DesktopTest {
+class UndeleteOnADesktop : public ReadProgram<DesktopTest> {
 protected:
-    void SetUp() override
-    {
-        DesktopTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        ASSERT_TRUE(runtime.isValid());
-        if (!reader.start(runtime.path())) {
-            // No accessibility bus to read the program with (at-spi2-core missing).
-            if (qEnvironmentVariable("TALLYFORM_DESKTOP_TESTS") == QLatin1String("required"))
-                FAIL() << reader.error().toStdString();
-            GTEST_SKIP() << reader.error().toStdString();
-        }
-        QProcessEnvironment readable;
-        reader.addTo(readable);
-        program.addEnvironment(readable);
-        ASSERT_TRUE(program.start());
-    }
     // The testing data file: its first payer has three finished 1099-MISC returns.
     bool onTestingData() const override { return true; }
     QStringList clientsNeeded() const override { return {QStringLiteral("xdotool"), QStringLiteral("dbus-daemon")}; }
@@ -115,9 +100,74 @@ protected:
         return count;
     }
 
-    QTemporaryDir runtime;
-    ScreenReader reader;
-    ProgramUnderTest program{session};
+    // A finished return chosen in the panel's list and voided with the screen's Delete, the
+    // question answered with a click on Yes; the Delete button's place, once the same
+    // button reads "Undelete".
+    std::optional<QRect> voidAReturn()
+    {
+        const QList<ScreenReader::Object> finished
+            = reader.waitFor(kProgram, Role::ListItem,
+                             [](const QString& read) { return read.contains(QLatin1String("Anders")); }, kShowMs);
+        if (finished.size() != 1) {
+            ADD_FAILURE() << reader.namesOf(kProgram, Role::ListItem).join(QStringLiteral(", ")).toStdString();
+            return std::nullopt;
+        }
+        click(finished.constFirst().centre());
+        const std::optional<ScreenReader::Object> deleteButton = theButton(QStringLiteral("Delete"));
+        if (!deleteButton)
+            return std::nullopt;
+        click(deleteButton->centre());
+        if (!session.waitForWindow(QStringLiteral("1099-MISC"), kShowMs)) {
+            ADD_FAILURE() << "no question came";
+            return std::nullopt;
+        }
+        const std::optional<ScreenReader::Object> yes = theButton(QStringLiteral("Yes"));
+        if (!yes)
+            return std::nullopt;
+        click(yes->centre());
+        if (!theButton(QStringLiteral("Undelete")))
+            return std::nullopt;
+        return deleteButton->place;
+    }
+
+    // The voided return back without a question: the button at the Delete button's place
+    // reads "Delete" again, and the payer has its three returns.
+    void expectTheReturnBack(const QRect& deletePlace)
+    {
+        EXPECT_FALSE(session.waitForWindow(QStringLiteral("1099-MISC"), kQuietMs)) << "a message came";
+        const std::optional<ScreenReader::Object> deleteAgain = theButton(QStringLiteral("Delete"));
+        ASSERT_TRUE(deleteAgain);
+        EXPECT_EQ(deleteAgain->place, deletePlace);
+        EXPECT_FALSE(buttonShows(QStringLiteral("Undelete")));
+        EXPECT_EQ(storedReturns(), 3);
+        EXPECT_TRUE(program.running());
+    }
+
+    // The screen's VOID box: the text box just left of the caption "VOID", on its line.
+    std::optional<ScreenReader::Object> theVoidBox()
+    {
+        const QList<ScreenReader::Object> captions
+            = reader.waitFor(kProgram, Role::Label, [](const QString& read) { return read == QLatin1String("VOID"); },
+                             kShowMs);
+        if (captions.size() != 1) {
+            ADD_FAILURE() << captions.size() << " captions read \"VOID\"";
+            return std::nullopt;
+        }
+        const QRect caption = captions.constFirst().place;
+        std::optional<ScreenReader::Object> nearest;
+        for (Role role : {Role::Text, Role::Entry}) {
+            for (const ScreenReader::Object& box : reader.find(kProgram, role, [](const QString&) { return true; })) {
+                const bool onItsLine = box.place.top() < caption.bottom() && box.place.bottom() > caption.top();
+                if (onItsLine && box.place.right() <= caption.left()
+                    && (!nearest || box.place.right() > nearest->place.right()))
+                    nearest = box;
+            }
+        }
+        if (!nearest)
+            ADD_FAILURE() << "no box stands left of the caption \"VOID\"";
+        return nearest;
+    }
+
 };
 
 TEST_F(UndeleteOnADesktop, TheScreensButtonReadsUndeleteAfterAVoidAndAClickOnItBringsTheReturnBack)
@@ -127,33 +177,35 @@ TEST_F(UndeleteOnADesktop, TheScreensButtonReadsUndeleteAfterAVoidAndAClickOnItB
     ASSERT_EQ(storedReturns(), 3);
 
     // A finished return chosen in the panel's list, and voided with the screen's Delete.
-    const QList<ScreenReader::Object> finished = reader.waitFor(
-        kProgram, Role::ListItem, [](const QString& read) { return read.contains(QLatin1String("Anders")); }, kShowMs);
-    ASSERT_EQ(finished.size(), 1) << reader.namesOf(kProgram, Role::ListItem).join(QStringLiteral(", ")).toStdString();
-    click(finished.constFirst().centre());
-    const std::optional<ScreenReader::Object> deleteButton = theButton(QStringLiteral("Delete"));
-    ASSERT_TRUE(deleteButton);
-    click(deleteButton->centre());
-    ASSERT_TRUE(session.waitForWindow(QStringLiteral("1099-MISC"), kShowMs)) << "no question came";
-    const std::optional<ScreenReader::Object> yes = theButton(QStringLiteral("Yes"));
-    ASSERT_TRUE(yes);
-    click(yes->centre());
+    const std::optional<QRect> deletePlace = voidAReturn();
+    ASSERT_TRUE(deletePlace);
 
     // The same button now says what a press does.
     const std::optional<ScreenReader::Object> undelete = theButton(QStringLiteral("Undelete"));
     ASSERT_TRUE(undelete);
-    EXPECT_EQ(undelete->place, deleteButton->place);
+    EXPECT_EQ(undelete->place, *deletePlace);
     EXPECT_FALSE(buttonShows(QStringLiteral("Delete")));
     EXPECT_EQ(storedReturns(), 2);
 
     click(undelete->centre());
-    EXPECT_FALSE(session.waitForWindow(QStringLiteral("1099-MISC"), kQuietMs)) << "a message came";
-    const std::optional<ScreenReader::Object> deleteAgain = theButton(QStringLiteral("Delete"));
-    ASSERT_TRUE(deleteAgain);
-    EXPECT_EQ(deleteAgain->place, deleteButton->place);
-    EXPECT_FALSE(buttonShows(QStringLiteral("Undelete")));
-    EXPECT_EQ(storedReturns(), 3);
-    EXPECT_TRUE(program.running());
+    expectTheReturnBack(*deletePlace);
+}
+
+// After the void, a real click on the emptied screen's VOID box presses the button that
+// reads "Undelete": the return comes back without a question and the button reads "Delete".
+TEST_F(UndeleteOnADesktop, AClickOnTheVoidBoxAfterAVoidBringsTheReturnBack)
+{
+    open1099MiscOfTheFirstPayer();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(storedReturns(), 3);
+    const std::optional<QRect> deletePlace = voidAReturn();
+    ASSERT_TRUE(deletePlace);
+    ASSERT_EQ(storedReturns(), 2);
+
+    const std::optional<ScreenReader::Object> voidBox = theVoidBox();
+    ASSERT_TRUE(voidBox);
+    click(voidBox->centre());
+    expectTheReturnBack(*deletePlace);
 }
 
 } // namespace

@@ -169,8 +169,9 @@ TEST_F(Record1099S, ANewReturnIsStoredFinishedWithOneEfileLogRowPerPayer)
 }
 
 // The middle name, the suffix and the account number are stored as typed, an apostrophe
-// kept, in the return, in the new recipient's row, in the account-number row and in the
-// recipient's other returns; names keep the stored form of text.
+// kept, in the return, in the new recipient's row and in the account-number row; names
+// keep the stored form of text. The recipient's other returns take them in the form
+// their own columns keep (the 1099-MISC's stored form of text).
 TEST_F(Record1099S, AnApostropheInTheMiddleNameSuffixOrAccountIsStoredAsTyped)
 {
     ReturnValues values = sample();
@@ -190,7 +191,7 @@ TEST_F(Record1099S, AnApostropheInTheMiddleNameSuffixOrAccountIsStoredAsTyped)
     addReturn(5, persId, QStringLiteral("1"), kTin);
     ASSERT_TRUE(Update1099S(db, values, Context1099S(5)));
     EXPECT_EQ(rows(QStringLiteral("SELECT R_MNAME, R_SUFFIX, R_LNAME FROM [1099MISC]")),
-              (QList<QVariantList>{{"D'", "O'K", "O\"Brien"}}));
+              (QList<QVariantList>{{"D\"", "O\"K", "O\"Brien"}}));
 }
 
 // A date box holding no valid date keeps the stored date and leaves the return

@@ -180,9 +180,11 @@ TEST(PrintForm3922, TotalsTheSharesAsAWholeNumberAndPrintsNamesWithApostrophes)
     EXPECT_EQ(form->totalAmounts, QStringList{QStringLiteral("BOX6")});
     EXPECT_EQ(form->storedCounts, QStringList{QStringLiteral("BOX6")});
     EXPECT_TRUE(form->quotedColumns.contains(QStringLiteral("R_NAME2")));
-    // The free texts beyond the names print as typed too.
-    for (const char* column : {"R_MNAME", "R_SUFFIX", "ACCT_NO"})
+    // The free texts beyond the names print as typed too; the account number, which the
+    // screen keeps as typed, is not turned.
+    for (const char* column : {"R_MNAME", "R_SUFFIX"})
         EXPECT_TRUE(form->quotedTextColumns.contains(QString::fromLatin1(column))) << column;
+    EXPECT_FALSE(form->allQuotedColumns().contains(QStringLiteral("ACCT_NO")));
 }
 
 class Frm3922Screen : public ReturnDataFile {

@@ -515,19 +515,19 @@ TEST_F(FormRules, FailedStatementsAreLoggedUnderTheirFormsDescriptions)
 }
 
 // The middle name, suffix, account number and payer telephone of the forms that keep
-// them as typed: the recipient's row, the new return's insert and the copies into the
-// recipient's other returns keep the apostrophe (the 1099-PATR's copies of the middle
-// name and suffix quote it); the return's own save and its account-number row keep it
-// too, except on the 1099-LTC and the 1098, whose save stores them in the stored form
-// of text.
+// them as typed: the recipient's row and the new return's insert keep the apostrophe; the
+// return's own save keeps it too, except on the 1099-LTC and the 1098, whose save stores
+// the middle name, suffix and telephone in the stored form of text. The account number,
+// whose box takes apostrophes out as it is left, every save and its account-number row
+// store as the box holds it. The copies into the recipient's other returns (a 1099-MISC)
+// take the form those columns keep there: the stored form of text.
 TEST_F(FormRules, TheBoxesKeptAsTypedAndWhereTheSaveQuotesThem)
 {
     const struct {
         const char* form;
         bool saveQuotes;
-        bool copiesQuote = false;
-    } cases[] = {{"1099G", false}, {"1099PATR", false, true}, {"1099Q", false},
-                 {"1099S", false}, {"1099LTC", true},         {"1098", true}};
+    } cases[] = {{"1099G", false}, {"1099PATR", false}, {"1099Q", false},
+                 {"1099S", false}, {"1099LTC", true},   {"1098", true}};
     const QString middle = QStringLiteral("D'");
     const QString suffix = QStringLiteral("O'K");
     const QString account = QStringLiteral("A'1");
@@ -560,18 +560,17 @@ TEST_F(FormRules, TheBoxesKeptAsTypedAndWhereTheSaveQuotesThem)
         const QString select =
             QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + form->quotedTable();
         const auto saved = [&](const QString& typed) { return c.saveQuotes ? stored(typed) : typed; };
-        EXPECT_EQ(rows(select), (QList<QVariantList>{{saved(middle), saved(suffix), saved(account), saved(phone)}}));
+        EXPECT_EQ(rows(select), (QList<QVariantList>{{saved(middle), saved(suffix), account, saved(phone)}}));
         EXPECT_EQ(rows(QStringLiteral("SELECT MName, Suffix, ControlID FROM PERSON")),
                   (QList<QVariantList>{{middle, suffix, account}}));
-        EXPECT_EQ(rows(QStringLiteral("SELECT AccountNumber FROM ControlID")), (QList<QVariantList>{{saved(account)}}));
+        EXPECT_EQ(rows(QStringLiteral("SELECT AccountNumber FROM ControlID")), (QList<QVariantList>{{account}}));
 
         // The copies into the recipient's other returns.
         addReturn(5, values.PersId.toLongLong(), QStringLiteral("1"), kTin);
         ASSERT_TRUE(UpdateReturn(db, *form, values, ReturnContext(*form, 5)));
-        const auto copied = [&](const QString& typed) { return c.copiesQuote ? stored(typed) : typed; };
         EXPECT_EQ(rows(QStringLiteral("SELECT R_MNAME, R_SUFFIX FROM [1099MISC]")),
-                  (QList<QVariantList>{{copied(middle), copied(suffix)}}));
-        EXPECT_EQ(rows(select), (QList<QVariantList>{{saved(middle), saved(suffix), saved(account), saved(phone)}}));
+                  (QList<QVariantList>{{stored(middle), stored(suffix)}}));
+        EXPECT_EQ(rows(select), (QList<QVariantList>{{saved(middle), saved(suffix), account, saved(phone)}}));
     }
 }
 

@@ -266,7 +266,8 @@ TEST_F(Record1099OID, PropagationReachesThePayersRowsOnly)
 }
 
 // Printing turns the quotes on the print copies only: names, addresses and the
-// description print with apostrophes while the stored return keeps its stored form.
+// description print with apostrophes while the stored return keeps its stored form; the
+// account number, which the screen keeps as typed, prints as it is stored.
 TEST_F(Record1099OID, PrintCopiesShowApostrophesAndTheTotalsFormMarksItsFillerRow)
 {
     addOid(5, 3, QStringLiteral("1"), QStringLiteral("234-56-7891"),
@@ -288,7 +289,7 @@ TEST_F(Record1099OID, PrintCopiesShowApostrophesAndTheTotalsFormMarksItsFillerRo
     EXPECT_EQ(rows(QStringLiteral("SELECT * FROM [1099OID] ORDER BY PERSID")), stored);
     EXPECT_EQ(rows(QStringLiteral("SELECT P_NAME, R_LNAME, DESC1, ACCT_NO, ORIGINAL_ISSUE, STATETAX FROM Print99OID "
                                   "WHERE PERSID = 3")),
-              (QList<QVariantList>{{"Acme's", "O'Brien", "Bond's coupon", "A'1", "100.00", "-0-"}}));
+              (QList<QVariantList>{{"Acme's", "O'Brien", "Bond's coupon", "A\"1", "100.00", "-0-"}}));
     EXPECT_EQ(rows(QStringLiteral("SELECT P_NAME, P_PHONE, ORIGINAL_ISSUE, ACCT_NO, ID_CLIENT, R_SSN FROM Print99OID "
                                   "WHERE R_NAME2 = 'ZZZ'")),
               (QList<QVariantList>{{"Acme's", "2", "300.50", "ZZZZZZZ", "99", "YEAR-15"}}));

@@ -4,6 +4,9 @@
 #include "PanelPlacement.h"
 #include "TwipsGeometry.h"
 #include "ImportFixture.h"
+#include "ImportForms.h"
+#include "TextImport.h"
+#include "TextImportFile.h"
 #include "X11Keys.h"
 #include "frmDataImportPrep.h"
 
@@ -209,4 +212,53 @@ TEST_F(TextWizardTest, TabReachesTheButtonsOutOfSightAndCancelAsksFirst)
     EXPECT_EQ(prompter.shown[1].text, QStringLiteral("Would you like to cancel the Text Import Wizard?"));
     EXPECT_FALSE(wizard.isVisible());
     EXPECT_EQ(count("y151099MISC"), 0);
+}
+
+// The wizard starts with the quote as its text qualifier, as a spreadsheet writes it, and
+// its preview shows each line split as Process reads it, with each qualifier chosen: a
+// quoted value that holds the delimiter or a line end is one value, the quotes gone; read
+// with "{none}" the quotes stay and the delimiter splits it; a line short of values
+// leaves the cells after its last one empty.
+TEST_F(TextWizardTest, ThePreviewSplitsEachLineAsProcessReadsIt)
+{
+    FakePrompter prompter;
+    FakeFileChooser files;
+    frmDataImportPrep screen(db, prompter, files);
+    const QByteArray content = "\"LEE, JR\",,ANN,,,400-12-3451,\"1 ELM ST\r\nAPT 2\",10\r\n"
+                               "DOE,,\"\"\"BUD\"\"\",,,400-12-3452\r\n"
+                               "ROE,,BOB,,,400-12-3453,2 OAK ST,12\r\n";
+    const QString source = writeSource(content);
+    ASSERT_FALSE(source.isEmpty());
+    FrmImportTextFile wizard(db, prompter, screen, source, QStringLiteral("y151099MISC"));
+    EXPECT_EQ(wizard.cboQualifier->currentText(), "\"");
+    wizard.optDelimiter[2]->click();
+    const auto preview = [&] {
+        QList<QStringList> shown;
+        for (int r = 0; r < wizard.flxPreview->rowCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < wizard.flxPreview->columnCount(); ++c)
+                cells.append(wizard.flxPreview->item(r, c) ? wizard.flxPreview->item(r, c)->text() : QString());
+            shown.append(cells);
+        }
+        return shown;
+    };
+    EXPECT_EQ(preview(), (QList<QStringList>{{"LEE, JR", "", "ANN", "", "", "400-12-3451", "1 ELM ST\r\nAPT 2", "10"},
+                                             {"DOE", "", "\"BUD\"", "", "", "400-12-3452", "", ""},
+                                             {"ROE", "", "BOB", "", "", "400-12-3453", "2 OAK ST", "12"}}));
+    for (const char* qualifier : {"{none}", "\""}) {
+        SCOPED_TRACE(qualifier);
+        wizard.cboQualifier->setCurrentText(QString::fromLatin1(qualifier));
+        TextImportOptions options{",", QString::fromLatin1(qualifier), false};
+        SetTextImportLayout(options, *FindImportForm(QStringLiteral("1099MISC")));
+        QList<QStringList> read = ReadTextImportRecords(DecodeTextImportFile(content), options);
+        const qsizetype columns = read.first().size();
+        for (QStringList& record : read) {
+            record = record.mid(0, columns);
+            while (record.size() < columns)
+                record.append(QString());
+        }
+        EXPECT_EQ(preview(), read);
+    }
+    wizard.cboQualifier->setCurrentText(QStringLiteral("{none}"));
+    EXPECT_EQ(preview().first().mid(0, 2), (QStringList{"\"LEE", "JR\""}));
 }

@@ -3,6 +3,7 @@
 #include "FakeFileChooser.h"
 #include "FakePrompter.h"
 
+#include <QApplication>
 #include <QDialog>
 
 #include <gtest/gtest.h>
@@ -54,4 +55,43 @@ TEST(ImportScreenDialogs, AWatchedWindowCountsAmongTheDialogsWhileItIsShown)
     last->show();
     dialogs.reset();
     last.reset();
+}
+
+// The screen's message boxes and file dialogs stand over the screen, whatever window the
+// program has active (none at all right after another dialog has closed), and over the
+// screen's own window where that is the active one (the text import wizard).
+TEST(ImportScreenDialogs, EachDialogStandsOverTheScreenOrItsActiveWindow)
+{
+    FakePrompter prompter;
+    FakeFileChooser files;
+    QWidget mainWindow;
+    mainWindow.show();
+    QDialog screen(&mainWindow);
+    screen.show();
+    QDialog wizard(&screen);
+    wizard.show();
+    ImportScreenDialogs dialogs(prompter, files, [] { return false; });
+    dialogs.standOver(screen);
+    for (QWidget* active : std::initializer_list<QWidget*>{nullptr, &mainWindow, &screen, &wizard}) {
+        SCOPED_TRACE(active ? active == &wizard ? "the wizard active" : active == &screen ? "the screen active" : "the main window active"
+                            : "no window active");
+        QApplication::setActiveWindow(active);
+        QWidget* expected = active == &wizard ? &wizard : &screen;
+        dialogs.msgBox(QStringLiteral("Please select a payer first."));
+        ASSERT_FALSE(prompter.shown.isEmpty());
+        EXPECT_EQ(prompter.shown.last().owner, expected);
+        dialogs.openFile({});
+        dialogs.saveFile({});
+        dialogs.chooseFolder({});
+        ASSERT_EQ(files.asked.size(), 3);
+        for (const FakeFileChooser::Asked& asked : std::as_const(files.asked))
+            EXPECT_EQ(asked.request.owner, expected);
+        files.asked.clear();
+    }
+    // A dialog given its own owner keeps it.
+    Message over = Message::fromStyle(QStringLiteral("Saved."), 0);
+    over.owner = &mainWindow;
+    dialogs.show(over);
+    EXPECT_EQ(prompter.shown.last().owner, &mainWindow);
+    QApplication::setActiveWindow(nullptr);
 }

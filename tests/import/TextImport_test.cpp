@@ -11,6 +11,7 @@
 #include "ImportTemplates.h"
 #include "modAppend1095B.h"
 #include "modAppend1095C.h"
+#include "modAppend1099OID.h"
 #include "modAppendW2.h"
 #include "modAppendW2C.h"
 #include "SchemaRegistry.h"
@@ -198,7 +199,8 @@ TEST(TextImportWizard, ProcessRepairsBadAndRepeatedNames)
 TEST(TextImportWizard, ThePreviewShowsTheFirstLinesAsTheFileHasThem)
 {
     // 30 values on the first line give 27 columns; 100 lines give 24 rows, 23 below
-    // the names; a line short of values repeats its last one; quotes stay.
+    // the names; a line short of values leaves the cells after its last one empty, as
+    // the import leaves those fields; without a qualifier quotes stay.
     QString text = QStringList(30, QStringLiteral("N")).join(',') + "\r\n";
     text += "\"a\", b ,c\r\n";
     for (int i = 0; i < 98; ++i)
@@ -208,7 +210,7 @@ TEST(TextImportWizard, ThePreviewShowsTheFirstLinesAsTheFileHasThem)
     EXPECT_EQ(plain.names.first(), "Field1");
     EXPECT_EQ(plain.names.last(), "Field27");
     EXPECT_EQ(plain.rows.size(), 24);
-    EXPECT_EQ(plain.rows[1].mid(0, 4), (QStringList{"\"a\"", "b", "c", "c"}));
+    EXPECT_EQ(plain.rows[1].mid(0, 4), (QStringList{"\"a\"", "b", "c", ""}));
     const TextPreview named = BuildTextPreview(text, ",", true);
     EXPECT_EQ(named.names.first(), "N");
     EXPECT_EQ(named.rows.size(), 23);
@@ -482,7 +484,9 @@ TEST_F(TextImportTest, AStageTakesOutARecordCutIntoLinesAndALineThatIsOnlyPartOf
          named,
          {"a|c|APPLIED FOR|-|-", "b|d|401 01 0012|x|-", "e|f|XXX-XX-0012|-|-", "g|h|40101001|-|-", "m|n|XXX XX XXXX|-|-",
           "o|p|*****0012|-|-", "k|l|401-01-0013|-|-"},
-         {}},
+         // The one line holding a value more than the others is named for it: by its
+         // count it cannot be told from a record a delimiter inside a value moved on.
+         {"3 holds 7 values where the other lines hold 6"}},
         // After a short record, a short line whose TIN column holds no TIN is its rest only
         // where the two make a record that fits the layout: here the ZIP would take the
         // letter, so the record stays and the line is named for its own value.
@@ -545,6 +549,17 @@ TEST_F(TextImportTest, AStageTakesOutARecordCutIntoLinesAndALineThatIsOnlyPartOf
          {"a|c|400-12-3456||80202", "b|d|401-12-3456||80203"}, {"2 holds 41 values for 40 fields"}},
         {"a delimiter after every line's last value", names + full.chopped(1) + ",\n" + full2.chopped(1) + ",\n", named,
          {"a|c|400-12-3456||80202", "b|d|401-12-3456||80203"}, {}},
+        // A spreadsheet whose used range runs past the layout's columns writes the same
+        // empty values past them on every line: they are dropped. Text there is not.
+        {"every line with two empty values past the layout", names + full.chopped(1) + ",,\n" + full2.chopped(1) + ",,\n",
+         named, {"a|c|400-12-3456||80202", "b|d|401-12-3456||80203"}, {}},
+        {"every line with three empty values past the layout, one with text there",
+         names + full.chopped(1) + ",,,\n" + full2.chopped(1) + ",,,\n" + full.chopped(1) + ",,X,\n", named,
+         {"a|c|400-12-3456||80202", "b|d|401-12-3456||80203", "a|c|400-12-3456||80202"}, {"4 holds 43 values for 40 fields"}},
+        // Joined, the short line and the record would hold more values than the layout
+        // and the TIN out of its place: the record stays, the line is named alone.
+        {"a line of three values without a TIN before a whole record", names + "x,y,z\n" + full2, named,
+         {"x|z|-|-|-", "b|d|401-12-3456||80203"}, {"2 " + part}},
         {"a delimiter after every line's last value, and one inside a value",
          names + "a,,c,,,400-12-3456,1 ELM ST, APT 2,,X,CO,80202" + pad + ",\n" + full2.chopped(1) + ",\n", named,
          {"a|c|400-12-3456|1 ELM ST|CO", "b|d|401-12-3456||80203"}, {"2 holds 42 values for 40 fields"}},
@@ -1225,7 +1240,7 @@ TEST_F(TextImportTest, EachFormStoresTheRecordsWrittenWholeAndNamesEveryOtherLin
         const QString tinColumn = form.ownSave ? s.tin : form.recipient.tin;
 
         // Record i: a recipient of its own, `changes` besides.
-        enum class Kind { Sound, Shifted, Long, Mark, NoName };
+        enum class Kind { Sound, Shifted, Long, Mark, NoName, Quote };
         struct Record {
             QMap<QString, QString> values;
             Kind kind = Kind::Sound;
@@ -1245,6 +1260,11 @@ TEST_F(TextImportTest, EachFormStoresTheRecordsWrittenWholeAndNamesEveryOtherLin
             return made;
         };
         const QString longState = stateCode ? QStringLiteral("DENVER") : QString(stateWidth + 1, QLatin1Char('D'));
+        // The last field a sound record fills.
+        qsizetype soundExtent = 0;
+        const QMap<QString, QString> soundValues = record(0).values;
+        for (auto it = soundValues.cbegin(); it != soundValues.cend(); ++it)
+            soundExtent = std::max(soundExtent, fields.indexOf(it.key()));
         const bool anyTextMark = form.flagsTakeAnyText && form.flagFields.contains(QString::fromLatin1(f.mark));
         // A record with its TIN but no name of its recipient at all.
         Record noName = record(7, Kind::NoName);
@@ -1257,7 +1277,7 @@ TEST_F(TextImportTest, EachFormStoresTheRecordsWrittenWholeAndNamesEveryOtherLin
             record(3, Kind::Shifted, s.lastName, QStringLiteral("LEE, JR")),
             record(4, Kind::Long, s.state, longState),
             record(5, Kind::Mark, QString::fromLatin1(f.mark), QStringLiteral("X")),
-            record(6, Kind::Sound, s.firstName, QStringLiteral("ANN \"A\"")),
+            record(6, Kind::Quote, s.firstName, QStringLiteral("ANN \"A\"")),
             noName,
         };
         QList<Record> many;
@@ -1311,8 +1331,17 @@ TEST_F(TextImportTest, EachFormStoresTheRecordsWrittenWholeAndNamesEveryOtherLin
             qsizetype named = 0;
             for (qsizetype i = 0; i < file.records.size(); ++i) {
                 const Record& each = file.records[i];
+                // A quote inside a value is the value's where the quote is the qualifier.
+                const bool quoteQualifies = QLatin1String(file.qualifier) == QLatin1String("\"");
+                // A mark past the last field the other records fill makes its line one of
+                // more values than the others where they leave their trailing fields out:
+                // by its count it cannot be told from a record whose values a delimiter
+                // moved on.
+                const bool markPastOthers = each.kind == Kind::Mark && file.trailingLeftOut
+                                            && fields.indexOf(QString::fromLatin1(f.mark)) > soundExtent;
                 const bool whole = each.kind == Kind::Sound || (each.kind == Kind::Shifted && !splits)
-                                   || (each.kind == Kind::Mark && anyTextMark);
+                                   || (each.kind == Kind::Mark && anyTextMark && !markPastOthers)
+                                   || (each.kind == Kind::Quote && quoteQualifies);
                 const QString line = QStringLiteral("Line %1").arg(i + 1);
                 if (whole) {
                     expectedStored.append(QStringList{each.values.value(s.tin), each.values.value(s.lastName), "DENVER", "CO",
@@ -1332,10 +1361,16 @@ TEST_F(TextImportTest, EachFormStoresTheRecordsWrittenWholeAndNamesEveryOtherLin
                 ASSERT_EQ(its.size(), 1) << line.toStdString() << "\n" << notes.join(QLatin1Char('\n')).toStdString();
                 switch (each.kind) {
                 case Kind::Shifted: {
-                    if (its[0] == QStringLiteral("%1 holds %2 values for %3 fields and was not imported")
+                    // One value past the layout, or past the count of the file's other
+                    // lines where they leave their trailing fields out; read without a
+                    // qualifier, the quotes a spreadsheet put around the value.
+                    if (its[0] == QStringLiteral("%1 holds a quote in %2 and was not imported").arg(line, each.shiftedField)
+                        || its[0] == QStringLiteral("%1 holds %2 values for %3 fields and was not imported")
                                       .arg(line)
                                       .arg(fields.size() + 1)
-                                      .arg(fields.size()))
+                                      .arg(fields.size())
+                        || its[0].contains(QRegularExpression(QStringLiteral("^Line \\d+ holds (\\d+) values where the "
+                                                                             "other lines hold \\d+ and was not imported$"))))
                         break;
                     const QRegularExpressionMatch match =
                         QRegularExpression(QStringLiteral("^Line \\d+: '.*' does not fit (\\S+) \\(.+\\)$")).match(its[0]);
@@ -1354,7 +1389,16 @@ TEST_F(TextImportTest, EachFormStoresTheRecordsWrittenWholeAndNamesEveryOtherLin
                             << its[0].toStdString();
                     break;
                 case Kind::Mark:
-                    EXPECT_EQ(its[0], QStringLiteral("%1: 'X' does not fit %2 (T, F, TRUE or FALSE)").arg(line, f.mark));
+                    if (markPastOthers)
+                        EXPECT_TRUE(its[0].contains(QRegularExpression(QStringLiteral("^Line \\d+ holds \\d+ values where "
+                                                                                      "the other lines hold \\d+ and was "
+                                                                                      "not imported$"))))
+                            << its[0].toStdString();
+                    else
+                        EXPECT_EQ(its[0], QStringLiteral("%1: 'X' does not fit %2 (T, F, TRUE or FALSE)").arg(line, f.mark));
+                    break;
+                case Kind::Quote:
+                    EXPECT_EQ(its[0], QStringLiteral("%1 holds a quote in %2 and was not imported").arg(line, s.firstName));
                     break;
                 case Kind::Sound:
                 case Kind::NoName: break;
@@ -1579,4 +1623,208 @@ TEST_F(TextImportTest, ALineOfColumnNamesIsNamedWithWhatItsTinColumnHolds)
         EXPECT_EQ(run.errors, 1);
         EXPECT_EQ(run.total, 1);
     }
+}
+
+// On every form: records holding ", " in a text value among sound records, in the files
+// that carry them: a hand-made file that leaves each line's trailing empty fields out,
+// with and without a delimiter after its last value; a spreadsheet's own save with its
+// names' row removed (every line to the used range, a value holding the delimiter in
+// quotes), read with the qualifier at "{none}" and at the quote; a program's export of
+// those records alone, quoted, trailing fields left out, read at "{none}". Without a
+// qualifier every such record is named by its line and nothing of it is stored; with the
+// quote it is stored whole. Every sound record is stored as it was written.
+TEST_F(TextImportTest, EveryFormNamesEachRecordADelimiterInAValueShiftsAndStoresTheSoundOnes)
+{
+    for (const ImportForm* form : ImportForms()) {
+        SCOPED_TRACE(form->formCode.toStdString());
+        const StagedRecipientFields& f = form->errorListFields ? *form->errorListFields : form->staged;
+        const QStringList fields = textFileColumns(*form);
+        QList<int> widths;
+        for (const QString& field : fields)
+            widths.append(ImportHeldWidth(*form, field));
+        const ImportFieldFits fits(db, *form, fields, widths, ImportFitRoute::TextFile);
+        const auto returnColumn = [&](const QString& field) {
+            if (form->ownSave)
+                return field;
+            for (const ReturnColumn& column : form->returnColumns) {
+                if (column.field == field)
+                    return column.column;
+            }
+            return QString();
+        };
+        const QString tinColumn = form->ownSave ? form->staged.tin : form->recipient.tin;
+        // A field no check of the form's own reads.
+        const auto free = [&](qsizetype k) {
+            const QString& field = fields[k];
+            return !form->ownCheckFields.contains(field) && !form->rowCheckFields.contains(field)
+                   && !form->upperFields.contains(field)
+                   && !(form->formCode == QLatin1String("1095C") && field.startsWith(QLatin1String("PART3_")));
+        };
+        // Every record ends in the form's last free amount, stored where the return keeps
+        // it (read back where the form's append names the column): a shifted record moves
+        // it one field on.
+        qsizetype filler = -1;
+        for (qsizetype k = 0; k < fields.size(); ++k) {
+            if (fits.kind(k) == ImportFieldKind::Amount && free(k) && !form->wholeNumberFields.contains(fields[k]))
+                filler = k;
+        }
+        const bool fillerRead = filler >= 0 && !form->ownSave && !returnColumn(fields[filler]).isEmpty();
+        const auto sound = [&](int i) {
+            QMap<QString, QString> record = soundCells(*form, QStringLiteral("400-12-%1").arg(1000 + i), QStringLiteral("LAST%1").arg(i));
+            if (filler >= 0)
+                record.insert(fields[filler], QStringLiteral("%1.25").arg(i));
+            return record;
+        };
+        qsizetype extent = 0;
+        const QMap<QString, QString> first = sound(0);
+        for (auto it = first.cbegin(); it != first.cend(); ++it)
+            extent = std::max(extent, fields.indexOf(it.key()));
+        // A record holding ", " in each free text field before the last value a record
+        // holds, where the value fits.
+        QList<QMap<QString, QString>> shifted;
+        QStringList shiftedFields;
+        for (qsizetype k = 0; k < extent; ++k) {
+            if (fits.kind(k) != ImportFieldKind::Text || !free(k) || (widths[k] > 0 && widths[k] < 6))
+                continue;
+            QMap<QString, QString> record = sound(100 + int(shifted.size()));
+            record.insert(fields[k], QStringLiteral("AB, CD"));
+            shifted.append(record);
+            shiftedFields.append(fields[k]);
+        }
+        ASSERT_GE(shifted.size(), 3);
+        // Most lines are sound ones: two for each shifted one, and two more, the shifted
+        // ones among them.
+        QList<QMap<QString, QString>> records;
+        QList<bool> isShifted;
+        for (qsizetype i = 0; i < 3 * shifted.size() + 2; ++i) {
+            const bool shift = i % 3 == 1 && i / 3 < shifted.size();
+            records.append(shift ? shifted[i / 3] : sound(int(i)));
+            isShifted.append(shift);
+        }
+        const QString trailingDelimiter =
+            spreadsheetText(fields, records, ",", false, true).replace(QStringLiteral("\r\n"), QStringLiteral(",\r\n"));
+        const struct {
+            const char* what;
+            QString text;
+            const char* qualifier;
+            bool shiftsNamed;
+            bool soundOnes;
+        } files[] = {
+            {"by hand, trailing fields left out", spreadsheetText(fields, records, ",", false, true), "{none}", true, true},
+            {"by hand, trailing fields left out, a delimiter after the last value", trailingDelimiter, "{none}", true, true},
+            {"a spreadsheet's save, read at {none}", spreadsheetText(fields, records, ",", true, false), "{none}", true, true},
+            {"a spreadsheet's save, read with the quote", spreadsheetText(fields, records, ",", true, false), "\"", false, true},
+            {"an export of the shifted ones alone, quoted, trailing fields left out",
+             spreadsheetText(fields, shifted, ",", true, true), "{none}", true, false},
+        };
+        for (const auto& file : files) {
+            SCOPED_TRACE(file.what);
+            exec("DELETE FROM TempPayeeErr");
+            exec("DELETE FROM PERSON WHERE COMPANYID = 1");
+            exec(QStringLiteral("DELETE FROM ") + form->returnTable());
+            TextImportOptions options{",", QString::fromLatin1(file.qualifier), false};
+            SetTextImportLayout(options, *form);
+            ImportRun run = runOf(*form, 1);
+            const ImportOutcome outcome = RunTextImport(db, run, *form, ReadTextImportFileRecords(file.text, options), prefixes);
+            ASSERT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
+            QStringList notes;
+            for (const QVariantList& row : rows("SELECT NOTES FROM TempPayeeErr WHERE CompanyID = 1 ORDER BY rowid"))
+                notes.append(row[0].toString());
+            const QList<QMap<QString, QString>>& written = file.soundOnes ? records : shifted;
+            QStringList expectedNamed;
+            QStringList expectedStored;
+            for (qsizetype i = 0; i < written.size(); ++i) {
+                const bool shift = !file.soundOnes || isShifted[i];
+                if (shift && file.shiftsNamed) {
+                    expectedNamed.append(QStringLiteral("Line %1").arg(i + 1));
+                    continue;
+                }
+                const QMap<QString, QString>& record = written[i];
+                expectedStored.append(QStringList{record.value(f.tin), record.value(f.lastName),
+                                                  fillerRead ? record.value(fields[filler]) : QString()}
+                                          .join(QLatin1Char('|')));
+            }
+            QStringList named;
+            for (const QString& note : std::as_const(notes))
+                named.append(note.section(QRegularExpression(QStringLiteral("[ :]")), 0, 1));
+            EXPECT_EQ(named, expectedNamed) << notes.join(QLatin1Char('\n')).toStdString() << "\n"
+                                            << shiftedFields.join(QLatin1Char(' ')).toStdString();
+            QStringList stored;
+            for (const QVariantList& row : rows("SELECT SSN, LNAME FROM PERSON WHERE COMPANYID = 1 ORDER BY SSN")) {
+                const QString amount =
+                    !fillerRead ? QString()
+                               : scalar(QStringLiteral("SELECT %1 FROM %2 WHERE COMPFEDID = 1 AND %3 = ?")
+                                            .arg(returnColumn(fields[filler]), form->returnTable(), tinColumn),
+                                        {row[0]})
+                                     .toString();
+                stored.append(row[0].toString() + QLatin1Char('|') + row[1].toString() + QLatin1Char('|') + amount);
+            }
+            std::sort(expectedStored.begin(), expectedStored.end());
+            EXPECT_EQ(stored, expectedStored);
+            EXPECT_EQ(run.errors, expectedNamed.size());
+            EXPECT_EQ(run.original, run.errors + run.total);
+        }
+    }
+}
+
+// Lines a program writes around its records: a footer after two sound records whose last
+// value is text is named alone, never taken for the rest of the record before it; a
+// value the program wrote in quotes, read with the qualifier at "{none}", names its line
+// for the quote and stores nothing of it (the 1099-OID's account number "AB, CD" would
+// put box 1's amount in box 2 and tick FATCA).
+TEST_F(TextImportTest, AFooterAndAQuotedValueReadAsTextAreNamedAlone)
+{
+    const struct {
+        const ImportForm& form;
+        QList<QMap<QString, QString>> records;
+        QString after;                 // lines after the records
+        const char* qualifier;
+        QStringList notes;
+        QStringList stored;            // LNAME of the recipients stored
+    } cases[] = {
+        {Import1099INTForm(),
+         {{{"FIRSTNAME", "ANN"}, {"LASTNAME", "DOE"}, {"TIN", "400-12-3456"}, {"BOX1", "10.00"}, {"BOX7", "CANADA"}},
+          {{"FIRSTNAME", "BOB"}, {"LASTNAME", "ROE"}, {"TIN", "401-12-3456"}, {"BOX1", "12.00"}, {"BOX7", "CANADA"}}},
+         QStringLiteral("END\r\n"),
+         "{none}",
+         {"Line 3 holds only part of a record and was not imported"},
+         {"DOE", "ROE"}},
+        {Import1099OIDForm(),
+         {{{"FIRSTNAME", "ANN"}, {"LASTNAME", "DOE"}, {"TIN", "400-12-3456"}, {"ZIP", "80202"}, {"ACCOUNT_NO", "AB, CD"},
+           {"BOX1", "1000.00"}, {"BOX2", "250.00"}, {"BOX3", "75.25"}}},
+         QString(),
+         "{none}",
+         {"Line 1 holds a quote in ACCOUNT_NO and was not imported"},
+         {}},
+        {Import1099OIDForm(),
+         {{{"FIRSTNAME", "ANN"}, {"LASTNAME", "DOE"}, {"TIN", "400-12-3456"}, {"ZIP", "80202"}, {"ACCOUNT_NO", "AB, CD"},
+           {"BOX1", "1000.00"}, {"BOX2", "250.00"}, {"BOX3", "75.25"}}},
+         QString(),
+         "\"",
+         {},
+         {"DOE"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form.formCode.toStdString() + " " + c.qualifier);
+        exec("DELETE FROM TempPayeeErr");
+        exec("DELETE FROM PERSON WHERE COMPANYID = 1");
+        exec(QStringLiteral("DELETE FROM ") + c.form.returnTable());
+        const QString text = spreadsheetText(textFileColumns(c.form), c.records, ",", true, true) + c.after;
+        TextImportOptions options{",", QString::fromLatin1(c.qualifier), false};
+        SetTextImportLayout(options, c.form);
+        ImportRun run = runOf(c.form, 1);
+        const ImportOutcome outcome = RunTextImport(db, run, c.form, ReadTextImportFileRecords(text, options), prefixes);
+        ASSERT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
+        QStringList notes;
+        for (const QVariantList& row : rows("SELECT NOTES FROM TempPayeeErr WHERE CompanyID = 1 ORDER BY rowid"))
+            notes.append(row[0].toString());
+        EXPECT_EQ(notes, c.notes);
+        QStringList stored;
+        for (const QVariantList& row : rows("SELECT LNAME FROM PERSON WHERE COMPANYID = 1 ORDER BY LNAME"))
+            stored.append(row[0].toString());
+        EXPECT_EQ(stored, c.stored);
+    }
+    // Read with the quote, the account number is stored whole and box 1 in its place.
+    EXPECT_EQ(rows("SELECT ACCT_NO, ORIGINAL_ISSUE, OTHER_INTEREST, FATCA FROM [1099OID] WHERE COMPFEDID = 1"),
+              (QList<QVariantList>{{"AB, CD", "1000.00", "250.00", ""}}));
 }

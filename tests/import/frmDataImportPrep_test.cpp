@@ -1214,3 +1214,142 @@ TEST_F(ImportScreenTest, TheRecordCountBoundsWhatIsImported)
     EXPECT_EQ(screen->SSPanel->text(), " Nothing was imported.   Original: 1   //   Errors: 1   //   Imported: 0");
     EXPECT_EQ(count("1099G", "COMPFEDID = 1"), 3);
 }
+
+// The forms whose checks list the rows of a recipient found twice and import his returns
+// all the same ("Duplicate TIN"): on both routes, two returns of one recipient are both
+// imported, no return is counted among the errors, the summary says how many rows were
+// listed, and the "Errors Found" notice sends the user to the error list.
+TEST_F(ImportScreenTest, ARunThatListsRowsForReturnsItImportsSaysSoOnBothRoutes)
+{
+    const QString folder = path + QStringLiteral(".dir");
+    QStringList forms;
+    for (const ImportForm* form : ImportForms()) {
+        if (!form->tinWarnings)
+            continue;
+        forms.append(form->formCode);
+        const QMap<QString, QString> twice = soundCells(*form, QStringLiteral("400-12-3456"), QStringLiteral("DOE"));
+        for (const bool sheet : {true, false}) {
+            SCOPED_TRACE(form->formCode.toStdString() + (sheet ? ", workbook" : ", text file"));
+            exec("DELETE FROM TempPayeeErr");
+            exec("DELETE FROM PERSON WHERE COMPANYID = 1");
+            exec(QStringLiteral("DELETE FROM ") + form->returnTable());
+            panelPrompter.shown.clear();
+            screen->cboTaxForm->setCurrentIndex(-1);
+            screen->txtExcelRecord->clear();
+            choose("Acme", form->caption, "2");
+            ASSERT_EQ(screen->formList(), form->formCode);
+            screen->txtYear->setText(QStringLiteral("2014"));
+            QString file = folder + (sheet ? QStringLiteral("/twice.xlsx") : QStringLiteral("/twice.csv"));
+            if (sheet) {
+                WriteTextWorkbook(file, form->worksheet, {sheetRow(*form, twice), sheetRow(*form, twice)}, form->firstDataRow);
+            } else {
+                QFile out(file);
+                ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                out.write(spreadsheetText(textFileColumns(*form), {twice, twice}, ",", true, false).toUtf8());
+            }
+            (sheet ? screen->optSpreadsheet : screen->optASCII)->setChecked(true);
+            panelPrompter.answers.enqueue(MsgResult::Yes);
+            files.answers.enqueue(file);
+            screen->cmdImport->click();
+            if (!sheet) {
+                FrmImportTextFile* wizard = screen->textWizard();
+                ASSERT_NE(wizard, nullptr);
+                wizard->optDelimiter[2]->click();
+                wizard->cmdFinish->click();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            }
+            ASSERT_FALSE(panelPrompter.shown.isEmpty());
+            EXPECT_EQ(panelPrompter.shown.last().title, "Errors Found");
+            EXPECT_EQ(panelPrompter.shown.last().text, QString::fromUtf8(
+                "There were errors found during the import process.  To view the specific errors, go to Payers & "
+                "Recipients in the navigation bar, select View Import Error List then select the Error List from the drop "
+                "down menu."));
+            EXPECT_EQ(screen->SSPanel->text(), QLatin1Char(' ') + form->caption
+                                                   + " tax file is imported.   Original: 2   //   Errors: 0   //   "
+                                                     "Imported: 2   //   Listed: 2");
+            EXPECT_EQ(count(form->tableName, "COMPFEDID = 1"), 2);
+            EXPECT_EQ(count("TempPayeeErr", "CompanyID = 1"), 2);
+        }
+    }
+    EXPECT_EQ(forms, (QStringList{"1099CAP", "1098E", "3921", "W2C", "W2G", "3922"}));
+}
+
+// The wizard imports the form type it was opened for, for the payer and with the answer
+// the question was given: while it is open the import screen's payer and form type lists
+// take no choice, and a form type shown there meanwhile changes nothing of what Process
+// imports. The payer's returns of the other form type stay as they were.
+TEST_F(ImportScreenTest, TheWizardImportsTheFormTypeItWasOpenedFor)
+{
+    const QString file = path + QStringLiteral(".dir/int.csv");
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("JANE,,DOE,,,400-12-3456,1 ELM ST,,DENVER,CO,80202,,,,,,,,,12.50\r\n");
+    }
+    insertRow("1099MISC", {{"COMPFEDID", 1}, {"PERSID", 7}, {"ID_CLIENT", "1"}, {"R_SSN", "409-12-3456"}});
+    screen->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(screen.get()));
+    choose("Acme", "1099-INT", "1");
+    screen->optASCII->setChecked(true);
+    panelPrompter.answers.enqueue(MsgResult::Yes);
+    files.answers.enqueue(file);
+    screen->cmdImport->click();
+    ASSERT_EQ(files.asked.size(), 1);
+    EXPECT_TRUE(files.asked[0].request.filters.startsWith("Text File (*.txt *.csv);;")) << files.asked[0].request.filters.toStdString();
+    FrmImportTextFile* wizard = screen->textWizard();
+    ASSERT_NE(wizard, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(wizard));
+
+    // A user's click and keys on the form type list while the wizard is open choose
+    // nothing.
+    EXPECT_FALSE(screen->cboTaxForm->isEnabled());
+    EXPECT_FALSE(screen->cboCompany->isEnabled());
+    screen->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+    QTest::mouseClick(screen->cboTaxForm, Qt::LeftButton);
+    X11Keys::press(screen->cboTaxForm, Qt::Key_Down, Qt::NoModifier, QString());
+    EXPECT_EQ(screen->cboTaxForm->currentText(), "1099-INT");
+    // Shown there all the same, another form type is no import's.
+    screen->cboTaxForm->setCurrentIndex(screen->cboTaxForm->findText("1099-MISC"));
+    ASSERT_EQ(screen->formList(), "1099MISC");
+
+    wizard->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(wizard));
+    wizard->optDelimiter[2]->click();
+    QTest::mouseClick(wizard->cmdFinish, Qt::LeftButton);
+    EXPECT_EQ(rows("SELECT R_FNAME, R_SSN, INTEREST FROM [1099INT] WHERE COMPFEDID = 1"),
+              (QList<QVariantList>{{"JANE", "400-12-3456", "12.50"}}));
+    EXPECT_EQ(rows("SELECT PERSID, R_SSN FROM [1099MISC] WHERE COMPFEDID = 1"), (QList<QVariantList>{{7, "409-12-3456"}}));
+    EXPECT_EQ(screen->SSPanel->text(), " 1099-INT tax file is imported.   Original: 1   //   Errors: 0   //   Imported: 1");
+    // Once it is gone the lists take a choice again.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(screen->textWizard(), nullptr);
+    EXPECT_TRUE(screen->cboTaxForm->isEnabled());
+    EXPECT_TRUE(screen->cboCompany->isEnabled());
+}
+
+// The year box counts for a workbook of any form, as the screen's import has always
+// checked it, and for a text file of the form that stages a year alone (the W-2C): a text
+// import of another form goes on whatever the hidden box holds.
+TEST_F(ImportScreenTest, ATextImportChecksTheYearOnlyForTheFormThatStagesOne)
+{
+    choose("Acme", "W-2C", "1");
+    screen->txtYear->setText(QStringLiteral("2016"));
+    screen->cboTaxForm->setCurrentIndex(screen->cboTaxForm->findText("1099-INT"));
+    ASSERT_TRUE(screen->txtYear->isHidden());
+    for (QRadioButton* source : {screen->optSpreadsheet, screen->optASCII}) {
+        SCOPED_TRACE(source->objectName().toStdString());
+        const bool refused = source == screen->optSpreadsheet;
+        panelPrompter.shown.clear();
+        files.asked.clear();
+        source->setChecked(true);
+        QTest::keyClicks(screen->txtExcelRecord, "1");
+        panelPrompter.answers.enqueue(MsgResult::Yes);
+        screen->cmdImport->click();
+        ASSERT_EQ(panelPrompter.shown.size(), refused ? 2 : 1);
+        if (refused) {
+            EXPECT_EQ(panelPrompter.shown[1].text, "Invalid year. Please select other year.");
+        }
+        EXPECT_EQ(files.asked.size(), refused ? 0 : 1);
+    }
+}

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QStringList>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -96,4 +99,29 @@ void expectFullBoxesKeepTheirKeyRules(Screen* screen, QLabel* status, std::initi
     EXPECT_GT(limited, 0);
 }
 
+// What a screen shows of its country: the country list's text, and where each box of the
+// screen stands that shows (the address boxes a country arranges among them).
+inline QStringList countryAndBoxesShown(QWidget* screen, QComboBox* country)
+{
+    QTest::qWait(0);
+    QStringList shown{country->currentText()};
+    for (QWidget* box : screen->findChildren<QWidget*>()) {
+        const bool isBox = qobject_cast<QLineEdit*>(box) || qobject_cast<QComboBox*>(box);
+        if (!isBox || !box->isVisible() || qobject_cast<QComboBox*>(box->parentWidget()))
+            continue;
+        const QRect place(box->mapTo(screen, QPoint(0, 0)), box->size());
+        shown << box->objectName() + QStringLiteral(" %1,%2 %3x%4").arg(place.x()).arg(place.y()).arg(place.width()).arg(place.height());
+    }
+    return shown;
+}
 
+// The country list opened by a click on its arrow and the entry it shows taken with
+// Return, as the user takes back the country the screen shows.
+inline void takeTheCountryShown(QComboBox* country)
+{
+    QTest::mouseClick(country, Qt::LeftButton, {}, QPoint(country->width() - 6, country->height() / 2));
+    QTest::qWait(0);
+    ASSERT_TRUE(country->view()->isVisible()) << "the list did not open";
+    QTest::keyClick(country->view(), Qt::Key_Return);
+    QTest::qWait(0);
+}

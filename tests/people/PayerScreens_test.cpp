@@ -872,6 +872,37 @@ TEST_F(PayerScreens, TheScreenOpensInTheTinBoxAndACountryChoiceMovesOnFromThere)
     dispose(overview);
 }
 
+// The country list shows a country as a pick from its list shows it, and the address
+// boxes stand as that country has them: taking from the list the country it shows changes
+// neither its text nor where any box stands, on a payer added or edited.
+TEST_F(PayerScreens, TheCountryShownIsTheCountryTheListGivesBack)
+{
+    addPayer(1, "Acme", "12-3456789");
+    addPayer(2, "Loire", "23-4567890");
+    exec("UPDATE COMPANY SET CountryCode = 'FR', CountryName = 'FRANCE', State = '', Zip = '' WHERE COMPANYID = 2");
+    QPointer<frmMasterPayers> overview;
+    const std::pair<const char*, std::function<frmCompany*()>> openings[] = {
+        {"added from the overview",
+         [&]() -> frmCompany* {
+             overview = shownOverview();
+             QTest::mouseClick(overview->cmdNewPayer, Qt::LeftButton);
+             return overview->openPayerScreen();
+         }},
+        {"edited, in the United States", [&] { return openedOnPayer("1", overview); }},
+        {"edited, in France", [&] { return openedOnPayer("2", overview); }},
+    };
+    for (const auto& [name, open] : openings) {
+        SCOPED_TRACE(name);
+        QPointer<frmCompany> screen = open();
+        ASSERT_TRUE(activate(screen));
+        const QStringList before = countryAndBoxesShown(screen, screen->cboCountry);
+        takeTheCountryShown(screen->cboCountry);
+        EXPECT_EQ(countryAndBoxesShown(screen, screen->cboCountry), before);
+        dispose(screen);
+        dispose(overview);
+    }
+}
+
 TEST_F(PayerScreens, KeysTypedIntoTheBoxesFollowTheirRules)
 {
     QPointer<frmCompany> screen = openedFromOverview();

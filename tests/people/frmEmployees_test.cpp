@@ -680,6 +680,32 @@ TEST_F(RecipientScreen, TheCountryListTakesOnlyItsEntries)
     dispose(screen);
 }
 
+// The country list shows a country as a pick from its list shows it, and the address
+// boxes stand as that country has them: taking from the list the country it shows changes
+// neither its text nor where any box stands, on a recipient added or edited.
+TEST_F(RecipientScreen, TheCountryShownIsTheCountryTheListGivesBack)
+{
+    addRecipient(3, 7, "123-45-6788");
+    addRecipient(3, 8, "123-45-6787", {{"COUNTRYCODE", "FR"}, {"COUNTRYNAME", "FRANCE"}, {"STATE", ""}, {"ZIP", ""}});
+    const std::pair<const char*, std::function<frmEmployees*()>> openings[] = {
+        {"added from an entry screen", [this] { return fromEntryScreen(true); }},
+        {"edited, in the United States", [this] { return fromOverview("3", "7"); }},
+        {"edited, in France", [this] { return fromOverview("3", "8"); }},
+    };
+    for (const auto& [name, open] : openings) {
+        SCOPED_TRACE(name);
+        QPointer<frmEmployees> screen = open();
+        ASSERT_TRUE(activate(screen));
+        screen->cboCountry->setEnabled(true);
+        const QStringList before = countryAndBoxesShown(screen, screen->cboCountry);
+        takeTheCountryShown(screen->cboCountry);
+        EXPECT_EQ(countryAndBoxesShown(screen, screen->cboCountry), before);
+        EXPECT_TRUE(prompter.shown.isEmpty()) << shown().join("\n").toStdString();
+        dispose(screen);
+        dispose(overview);
+    }
+}
+
 // Keys that type no character can still leave a text no country begins (Delete or
 // Backspace in the middle, a cut). Left so, the list shows the country the screen keeps
 // and saves: its entry, or the stored name of a country the list does not hold.

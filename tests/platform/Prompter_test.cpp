@@ -269,6 +269,25 @@ TEST(MessageBoxPrompter, AnInformingMessageWaitsUntilTheTransactionHasEnded)
     EXPECT_TRUE(seen.contains("OK"));
 }
 
+namespace {
+
+// The window the dialog `show` opens stands over, with `active` the active window (none
+// where null); the dialog is cancelled at once. Null where no dialog came.
+QWidget* ownerOfTheDialogShown(QWidget* active, const std::function<void()>& show)
+{
+    QApplication::setActiveWindow(active);
+    EXPECT_TRUE(eventually([&] { return QApplication::activeWindow() == active; }));
+    QWidget* owner = nullptr;
+    whenShown<QDialog>([&](QDialog& dialog) {
+        owner = dialog.parentWidget();
+        dialog.reject();
+    });
+    show();
+    return owner;
+}
+
+} // namespace
+
 // Each box and dialog the program shows through these stands over the program's active
 // window, and over the main window while none of the program's windows is active (another
 // program is, or the window that was active has just closed): never on its own, free to
@@ -299,18 +318,38 @@ TEST(MessageBoxPrompter, EveryBoxStandsOverTheActiveWindowOrElseTheMainWindow)
     for (const auto& [name, show] : dialogs) {
         for (QWidget* active : {static_cast<QWidget*>(nullptr), &tool}) {
             SCOPED_TRACE(std::string(name) + (active ? " over the active tool window" : " with no window active"));
-            QApplication::setActiveWindow(active);
-            ASSERT_TRUE(eventually([&] { return QApplication::activeWindow() == active; }));
-            QWidget* owner = nullptr;
-            bool shown = false;
-            whenShown<QDialog>([&](QDialog& dialog) {
-                shown = true;
-                owner = dialog.parentWidget();
-                dialog.reject();
-            });
-            show();
-            EXPECT_TRUE(shown);
-            EXPECT_EQ(owner, active ? active : &main);
+            EXPECT_EQ(ownerOfTheDialogShown(active, show), active ? active : &main);
+        }
+    }
+}
+
+// A box or dialog asked for over a window of its own stands over that window, whichever
+// window is active, none among them.
+TEST(MessageBoxPrompter, ABoxGivenItsOwnerStandsOverIt)
+{
+    QWidget main;
+    main.show();
+    QWidget tool(&main, Qt::Tool);
+    tool.show();
+    MessageBoxPrompter prompter(&main);
+    DialogFileChooser files(&main);
+    const QTemporaryDir folder;
+    FileChooser::Request request;
+    request.title = QStringLiteral("Choose");
+    request.startFolder = folder.path();
+    request.owner = &tool;
+    Message message = Message::fromStyle(QStringLiteral("Saved."), 0);
+    message.owner = &tool;
+    const std::pair<const char*, std::function<void()>> dialogs[] = {
+        {"message box", [&] { prompter.show(message); }},
+        {"open dialog", [&] { files.openFile(request); }},
+        {"save dialog", [&] { files.saveFile(request); }},
+        {"folder dialog", [&] { files.chooseFolder(request); }},
+    };
+    for (const auto& [name, show] : dialogs) {
+        for (QWidget* active : {static_cast<QWidget*>(nullptr), &main}) {
+            SCOPED_TRACE(std::string(name) + (active ? " with the main window active" : " with no window active"));
+            EXPECT_EQ(ownerOfTheDialogShown(active, show), &tool);
         }
     }
 }

@@ -182,7 +182,7 @@ TEST(Face, DataPrintsInTheFaceSizeUnlessABoxSaysItsOwn)
     EXPECT_EQ(face->boxes.last().size, 7.5);
     const FacePainter painter(*face);
     // 900 twips less the insets hold 8 characters at 7.5 points (6 at 10).
-    EXPECT_EQ(painter.fit(int(face->boxes.size() - 1), QString(20, QLatin1Char('W'))).value(0).size(), 8);
+    EXPECT_EQ(painter.lineCharacters(int(face->boxes.size() - 1)), 8);
 }
 
 // The left column serves forms that name the parties differently: an include renames

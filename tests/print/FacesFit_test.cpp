@@ -90,8 +90,8 @@ bool overlap(const QRectF& a, const QRectF& b)
     return both.width() > 0.3 && both.height() > 0.3;
 }
 
-// Texts this short (TINs, dates, years, codes) print whole; longer ones (names,
-// addresses) may be cut at their box.
+// Texts this short (TINs, dates, years, codes) print on one line as they are; longer
+// ones (names, addresses) may wrap onto the lines of their box.
 constexpr int kShortText = 12;
 
 // What a form's box tables say of a column: the widest amount it holds where it is not
@@ -163,7 +163,7 @@ QList<SampleValue> sampleValues(const Face& face, const FacePainter& painter, co
             values.append({widths.amounts.value(single, kLargestAmount), true});
             continue;
         }
-        const int perLine = int(painter.fit(i, QString(400, QLatin1Char('W'))).value(0).size());
+        const int perLine = painter.lineCharacters(i);
         if (box.rect.width() < 400 || perLine <= 1) {
             values.append({QStringLiteral("X"), true});
             continue;
@@ -297,7 +297,13 @@ TEST(FacesFit, EveryPrintedValueAndCaptionStaysInsideItsBox)
             const FaceBox& box = face.boxes[i];
             const QRectF rect = toPoints(box.rect, sample.origin);
             const QString label = QStringLiteral("%1 (%2)").arg(i).arg(box.sources.join(QLatin1Char('+')));
-            if (sample.samples[i].whole && sample.printed[i] != QStringList{sample.values[i]})
+            // Nothing of a value is cut: short texts stand on one line as they are, and the
+            // lines of any other hold all its words.
+            const QStringList valueWords = sample.values[i].split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            const bool cut = sample.samples[i].whole
+                ? sample.printed[i] != QStringList{sample.values[i]}
+                : sample.printed[i].join(QLatin1Char(' ')).split(QLatin1Char(' '), Qt::SkipEmptyParts) != valueWords;
+            if (cut)
                 faults << QStringLiteral("value %1 is cut to %2").arg(label, sample.printed[i].join(QLatin1Char('|')));
             for (const QString& line : sample.printed[i]) {
                 const PdfWord* word = take(line, rect, 12);

@@ -90,7 +90,7 @@ protected:
         int next = 100;
         for (int i = 0; i < face.boxes.size(); ++i) {
             const FaceBox& box = face.boxes[i];
-            const int room = int(painter.fit(i, QString(40, QLatin1Char('W'))).value(0).size());
+            const int room = painter.lineCharacters(i);
             QStringList words;
             for (const QString& source : box.sources) {
                 QString value;

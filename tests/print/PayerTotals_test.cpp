@@ -63,8 +63,8 @@ TEST(TotalsMembers, HeadTheirColumnsWithTheBoxNumbersOfTheForm)
         {"1099DIV", "CASH", "8 Cash liquidation"},        {"1099DIV", "NONCASH", "9 Noncash liquidation"},
         {"1099DIV", "EXEMPT_INT", "10 Exempt-interest"},  {"1099DIV", "BOND_INT", "11 Private bond"},
         {"1099DIV", "STATETAX", "14 State tax"},          {"1099DIV", "STATETAX2", "14 State tax 2"},
-        {"1099OID", "EXPENSES", "9 Investment expenses"}, {"1099OID", "STATETAX", "12 State tax"},
-        {"1099OID", "STATETAX2", "12 State tax 2"},       {"W2G", "Box1", "1 Winnings"},
+        {"1099OID", "EXPENSES", "9 Investment expenses"}, {"1099OID", "STATETAX", "13 State tax"},
+        {"1099OID", "STATETAX2", "13 State tax 2"},       {"W2G", "Box1", "1 Winnings"},
         {"W2G", "Box2", "4 Tax withheld"},                {"W2G", "Box7", "7 Identical wagers"},
     };
     for (const auto& c : cases) {

@@ -74,10 +74,11 @@ TEST_F(PrintDivInt, CopiesShowApostrophesAndTheStoredReturnsKeepTheirQuotes)
     ASSERT_TRUE(staging.stageJob(job("1099DIV", {1})));
     ASSERT_TRUE(staging.stageJob(job("1099INT", {1})));
     EXPECT_EQ(rows(QStringLiteral("SELECT P_NAME, R_LNAME, R_ADDR, ACCT_NO, FORUS_POS FROM Print99DIV")),
-              (QList<QVariantList>{{"O'Neil Trust", "D'Arcy", "1 'A' St", "X'1", "COTE D'IVOIRE"}}));
-    // The account number and the 1099-INT's box 7 print as typed too.
+              (QList<QVariantList>{{"O'Neil Trust", "D'Arcy", "1 'A' St", "X\"1", "COTE D'IVOIRE"}}));
+    // The 1099-INT's box 7 prints as typed too; the account number, which its screen
+    // keeps as typed, with the double quote typed there.
     EXPECT_EQ(rows(QStringLiteral("SELECT P_NAME, R_LNAME, R_ADDR, ACCT_NO, POSSESSION FROM Print99INT")),
-              (QList<QVariantList>{{"O'Neil Trust", "D'Arcy", "1 'A' St", "X'1", "COTE D'IVOIRE"}}));
+              (QList<QVariantList>{{"O'Neil Trust", "D'Arcy", "1 'A' St", "X\"1", "COTE D'IVOIRE"}}));
     EXPECT_EQ(rows(QStringLiteral("SELECT P_NAME, R_LNAME, FORUS_POS FROM [1099DIV]")),
               (QList<QVariantList>{{"O\"Neil Trust", "D\"Arcy", "COTE D\"IVOIRE"}}));
     EXPECT_EQ(scalar(QStringLiteral("SELECT R_LNAME FROM [1099INT]")), QVariant(QStringLiteral("D\"Arcy")));

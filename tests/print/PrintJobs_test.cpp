@@ -22,6 +22,8 @@
 #include "ReportEngine.h"
 #include "SchemaRegistry.h"
 
+#include <sqlite3.h>
+
 namespace {
 
 // An output that counts pages and runs, and can refuse a page as a device would.
@@ -526,6 +528,55 @@ TEST_F(PrintJobsTest, AFailedEmptyingOfThePrintTableIsLoggedUnderItsStep)
         // and after them.
         EXPECT_EQ(labels, (QStringList{QString::fromLatin1(c.start), QString::fromLatin1(c.end)}));
         prompter.shown.clear();
+    }
+}
+
+// Another program holds the data file while a command runs: the command stops where
+// the file fails it, the user is told the forms could not be printed (or previewed),
+// nothing is marked, and every table is as it was but the error log.
+TEST_F(PrintJobsTest, ADataFileThatFailsTheCommandIsReportedAndChangesNothing)
+{
+    fiveMisc();
+    const auto dumpAll = [this] {
+        QStringList dump;
+        for (const SchemaTable& table : SchemaRegistry::instance().tables()) {
+            if (table.name().compare(QLatin1String("SQLErrors"), Qt::CaseInsensitive) != 0 && db.TableExists(table.name()))
+                dump.append(table.name() + QLatin1Char(':') + dumpReturns(table.name()).join(QLatin1Char(';')));
+        }
+        return dump;
+    };
+    const QStringList before = dumpAll();
+    for (const bool print : {true, false}) {
+        SCOPED_TRACE(print ? "print" : "preview");
+        prompter.shown.clear();
+        sqlite3* holder = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(path.toUtf8().constData(), &holder, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_key(holder, key().constData(), int(key().size())), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        PrintRequest request = requestFor("1099MISC", 5);
+        request.context.copyB = true;
+        RecordingOutput output(!print);
+        const PrintJobsResult result = print ? jobs.Print(request, output) : jobs.Preview(request, output);
+        sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(holder);
+
+        EXPECT_EQ(result.outcome, PrintOutcome::Failed);
+        EXPECT_TRUE(result.marked.isEmpty());
+        EXPECT_TRUE(output.aborted);
+        EXPECT_FALSE(output.finished);
+        ASSERT_FALSE(prompter.shown.isEmpty());
+        const Message& told = prompter.shown.last();
+        EXPECT_EQ(told.title, QStringLiteral("Print Tax Form"));
+        EXPECT_EQ(told.icon, MsgIcon::Critical);
+        EXPECT_TRUE(told.text.startsWith(print ? QStringLiteral("The forms could not be printed: ")
+                                               : QStringLiteral("The forms could not be previewed: ")))
+            << told.text.toStdString();
+        EXPECT_TRUE(told.text.endsWith(QStringLiteral("No return was marked as printed."))) << told.text.toStdString();
+        EXPECT_EQ(dumpAll(), before);
+        EXPECT_EQ(printed(), 0);
+        // The file is whole again for the next command.
+        EXPECT_EQ(jobs.Print(request, output).outcome, PrintOutcome::Done);
+        exec(QStringLiteral("UPDATE [1099MISC] SET Printed = 0"));
     }
 }
 

@@ -73,7 +73,7 @@ TEST_F(PrintQueryRebuild, TurnsEveryQuoteIntoAnApostropheAndOrdersTheQuery)
     EXPECT_EQ(rows(QStringLiteral("SELECT R_SSN, ID_CLIENT, R_LNAME, P_NAME, ACCT_NO FROM TempPrint99MISC")),
               (QList<QVariantList>{{"111-11-1111", "1", "Lee", "Ann's Shop", ""},
                                    {"111-11-1111", "2", QVariant(), "Ann's Shop", ""},
-                                   {"333-33-3333", "1", "O'Brien", "Ann's Shop", "A'1"}}));
+                                   {"333-33-3333", "1", "O'Brien", "Ann's Shop", "A\"1"}}));
     EXPECT_EQ(count(QStringLiteral("Print99MISC"), QStringLiteral("R_LNAME IS NULL")), 1);
     // A query that did not exist is created without a logged failure.
     EXPECT_EQ(count(QStringLiteral("SQLErrors")), errorsBefore);

@@ -262,15 +262,15 @@ TEST_F(PrintStagingTest, MiscTotalsRowSumsTheChosenReturnsAndPrintsEveryAmount)
                                     QStringLiteral("YEAR-15"), QStringLiteral("YEAR-15"), QStringLiteral("ZZZZZZZ"),
                                     QStringLiteral("ZZZ"), QStringLiteral("ZZZ"), QStringLiteral("ZZZ"), QVariant(),
                                     0}}));
-    // the staged returns are in printed form too, the account number as typed; the void
-    // one prints its masked TIN
+    // the staged returns are in printed form too, the account number as typed (its
+    // screen stores a typed double quote as one); the void one prints its masked TIN
     EXPECT_EQ(rows(QStringLiteral("SELECT COMPFEDID, RENTS, ROYALTY, R_SSN, ACCT_NO FROM Print99MISC "
                                   "WHERE ID_CLIENT = '1' ORDER BY PERSID")),
               (QList<QVariantList>{{99, QStringLiteral("100.00"), QStringLiteral("-0-"), QStringLiteral("123-45-6789"),
-                                    QStringLiteral("A'1")},
+                                    QStringLiteral("A\"1")},
                                    {99, QStringLiteral("250.50"), QStringLiteral("0.00"), QStringLiteral("***-**-7890"),
-                                    QString()},
-                                   {99, QString(), QString(), QStringLiteral("345-67-8901"), QString()}}));
+                                    QVariant()},
+                                   {99, QString(), QString(), QStringLiteral("345-67-8901"), QVariant()}}));
 }
 
 // The W-2 totals row counts the complete W-2s and sums their boxes; every row then
@@ -517,10 +517,11 @@ TEST_F(PrintStagingTest, StagingLeavesEveryStoredReturnAsItWas)
     ASSERT_TRUE(staging.stageJob(context));
 
     EXPECT_EQ(dumpReturnTables(), before);
-    // the copies are the ones dressed for printing
+    // the copies are the ones dressed for printing; the account number stays as its
+    // screen keeps it, a double quote typed
     EXPECT_EQ(rows(QStringLiteral("SELECT P_NAME, R_ADDR, ACCT_NO, P_STATE1, P_STATEID1, STATEINC1, RENTS "
                                   "FROM Print99MISC WHERE ID_CLIENT = '1'")),
-              (QList<QVariantList>{{QStringLiteral("O'Neil"), QStringLiteral("1 'A' St"), QStringLiteral("X'1"),
+              (QList<QVariantList>{{QStringLiteral("O'Neil"), QStringLiteral("1 'A' St"), QStringLiteral("X\"1"),
                                     QString(), QString(), QString(), QStringLiteral("-0-")}}));
     EXPECT_EQ(scalar(QStringLiteral("SELECT TXTSTATE_1 FROM Print99R WHERE ID_CLIENT = '1'")), QString());
     ASSERT_TRUE(QuotePrint1099MISC(db));

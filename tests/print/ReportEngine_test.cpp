@@ -138,7 +138,7 @@ TEST_F(ReportEngineTest, MiscCopyBOnBlankPaperShowsItsCaptionsAndEachValueInItsB
         if (box.sources.size() != 1 || box.sources.first().startsWith(u'@'))
             continue;
         const QString value = box.format == BoxFormat::Amount ? QString::number(100 + i) + QStringLiteral(".5")
-                                                              : QStringLiteral("V%1").arg(i).left(painter.fit(i, QStringLiteral("WWWW")).value(0).size());
+                                                              : QStringLiteral("V%1").arg(i).left(painter.lineCharacters(i));
         values[box.sources.first()] = value;
         printed[box.sources.first()] = painter.fit(i, value).value(0);
     }

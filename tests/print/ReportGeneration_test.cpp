@@ -4,6 +4,8 @@
 
 #include <QFontMetricsF>
 
+#include "BoxTable.h"
+#include "FaceCells.h"
 #include "FacePainter.h"
 #include "FaceRegistry.h"
 #include "ImportErrorReport.h"
@@ -16,6 +18,8 @@
 #include "ReportEngine.h"
 #include "ReportGeneration.h"
 #include "ReportSources.h"
+#include "ReturnForm.h"
+#include "ReturnForms.h"
 
 namespace {
 
@@ -243,6 +247,126 @@ TEST_F(ReportGeneration, TotalsHeadsShowTheirCaptionsInFull)
     // The box number stays with the first word of its caption.
     const PdfWord seven = text.find(QStringLiteral("7")).first();
     EXPECT_NEAR(seven.box.center().y(), text.find(QStringLiteral("Nonemployee")).first().box.center().y(), 1);
+}
+
+// The number a totals head should begin with: the box number the form's screen gives
+// the column, else that of the cell in which a blank-paper face of the form prints it;
+// empty when neither numbers it.
+QString boxNumberOf(const QString& formKey, const QString& column)
+{
+    if (const ReturnForm* form = ReturnForms::byKey(formKey); form && form->Boxes) {
+        if (const Box* box = form->Boxes->boxForColumn(column); box && !box->Number.isEmpty())
+            return box->Number;
+    }
+    for (const FaceLayout& layout : FaceRegistry::standard().layouts()) {
+        if (layout.formKey != formKey || layout.paper != FacePaper::Blank)
+            continue;
+        for (const QString& name : layout.faceNames()) {
+            const std::optional<Face> face = Face::load(name);
+            for (const FaceBox& box : face ? face->boxes : QList<FaceBox>()) {
+                if (box.sources.contains(column, Qt::CaseInsensitive) && !cellNumber(*face, box).isEmpty())
+                    return cellNumber(*face, box);
+            }
+        }
+    }
+    return {};
+}
+
+// Every Totals Report heads each summed figure with its own caption, and each caption
+// begins with the number of the box the form prints that figure in: two returns of one
+// payer give every summed column a total of its own, and each total is read back from
+// the PDF with the head above it (right-aligned with it, line by line).
+TEST_F(ReportGeneration, EveryTotalsReportHeadsEachFigureWithTheCaptionOfItsBox)
+{
+    QTemporaryDir dir;
+    int checked = 0;
+    for (const TotalsMember& member : TotalsMembers()) {
+        SCOPED_TRACE(member.key.toStdString());
+        const ReportSource* source = ReportSourceByKey(member.key);
+        ASSERT_NE(source, nullptr);
+        exec(QStringLiteral("DELETE FROM [") + member.table + u']');
+        QStringList expected;
+        for (qint64 persId : {1, 2}) {
+            QVariantMap row{{QStringLiteral("COMPFEDID"), 5},
+                            {QStringLiteral("PERSID"), persId},
+                            {QStringLiteral("ID_CLIENT"), QStringLiteral("1")},
+                            {member.tinColumn(), QStringLiteral("111-11-111%1").arg(persId)},
+                            {member.payerPrefix + QStringLiteral("NAME"), QStringLiteral("Ann Shop")},
+                            {QStringLiteral("FEDERALID"), QStringLiteral("12-3456789")}};
+            row.insert(member.w2 ? QStringLiteral("YEAR") : QStringLiteral("FINISHED"),
+                       member.w2 ? QVariant(QStringLiteral("X")) : QVariant(-1));
+            for (qsizetype k = 0; k < member.amounts.size(); ++k)
+                row.insert(member.amounts[k].column,
+                           QString(QString::number(persId == 1 ? 1000 * (k + 1) : 11 * (k + 1)) + QStringLiteral(".25")));
+            insertRow(member.table, row);
+        }
+        for (qsizetype k = 0; k < member.amounts.size(); ++k)
+            expected.append(PrintedTotal(qint64(1011 * (k + 1)) * 100 + 50, member.amounts[k].format));
+
+        const QString pdf = dir.filePath(member.key + QStringLiteral(".pdf"));
+        {
+            PdfReportOutput file(pdf);
+            ReportChoice c = choice("Totals Report", source->formText.toLatin1().constData(), "Ann Shop", "5");
+            ASSERT_EQ(RunReport(db, engine, file, prompter, c), ReportRunResult::Shown);
+            ASSERT_TRUE(file.finish());
+        }
+        PdfText text = PdfText::read(pdf);
+        ASSERT_TRUE(text.error.isEmpty()) << text.error.toStdString();
+        // The PDF's ligatures ("ﬁ") read as their letters.
+        for (PdfWord& word : text.words)
+            word.text = word.text.normalized(QString::NormalizationForm_KC);
+
+        for (qsizetype k = 0; k < member.amounts.size(); ++k) {
+            const TotalsAmount& amount = member.amounts[k];
+            SCOPED_TRACE(amount.column.toStdString() + " " + amount.caption.toStdString());
+            const QList<PdfWord> figures = text.find(expected[k]);
+            ASSERT_EQ(figures.size(), 1) << expected[k].toStdString();
+            const PdfWord& figure = figures.first();
+            // The head's lines end where the figure ends (as may heads of the other lines
+            // of a record); read them from the last word of the caption back to its first.
+            QList<PdfWord> ends;
+            for (const PdfWord& word : text.words) {
+                if (word.page == figure.page && word.box.bottom() < figure.box.top()
+                    && std::abs(word.box.right() - figure.box.right()) < 1)
+                    ends.append(word);
+            }
+            std::sort(ends.begin(), ends.end(),
+                      [](const PdfWord& a, const PdfWord& b) { return a.box.top() > b.box.top(); });
+            const QStringList caption = amount.caption.split(u' ', Qt::SkipEmptyParts);
+            qsizetype next = caption.size() - 1;
+            for (const PdfWord& end : ends) {
+                if (next < 0)
+                    break;
+                if (end.text != caption[next])
+                    continue;
+                const PdfWord* at = &end;
+                --next;
+                // The words before it on its line, each a blank's width to its left.
+                for (bool found = true; found && next >= 0;) {
+                    found = false;
+                    for (const PdfWord& word : text.words) {
+                        const qreal gap = at->box.left() - word.box.right();
+                        if (word.page == at->page && std::abs(word.box.top() - at->box.top()) < 0.5 && gap > 0
+                            && gap < 4 && word.text == caption[next]) {
+                            at = &word;
+                            --next;
+                            found = true;
+                            break;
+                        }
+                    }
+                }
+            }
+            EXPECT_EQ(next, -1) << "the head over " << expected[k].toStdString() << " is not \""
+                                << amount.caption.toStdString() << "\"";
+            const QString number = boxNumberOf(member.key, amount.column);
+            if (!number.isEmpty()) {
+                EXPECT_TRUE(sameBoxNumber(caption.first(), number))
+                    << "the form prints " << amount.column.toStdString() << " in box " << number.toStdString();
+            }
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 100);
 }
 
 TEST_F(ReportGeneration, SummaryOfAPayerWithoutReturnsSaysSo)

@@ -141,6 +141,38 @@ TEST_F(TransmittalRows, W3StateBoxesComeFromCompleteW2sOnly)
     EXPECT_EQ(count(QStringLiteral("W2"), QStringLiteral("STATE_LN1 IS NULL AND STATE_LN2 IS NULL")), 1);
 }
 
+// With no state chosen the W-3 screen leaves box 15 empty: the printed W-3 marks it "X"
+// (all states) only where its W-2s name more than one state, and its state totals stay.
+TEST_F(TransmittalRows, W3WithoutAChosenStateMarksBox15OnlyForSeveralStates)
+{
+    const struct {
+        const char* what;
+        const char* states[2][2];   // each W-2's two state lines
+        const char* box15;
+    } cases[] = {
+        {"every W-2 in one state", {{"IL", ""}, {"il", ""}}, ""},
+        {"one state on both lines", {{"IL", "IL"}, {"IL", ""}}, ""},
+        {"two states", {{"IL", ""}, {"WI", ""}}, "X"},
+        {"two states on one W-2", {{"IL", "WI"}, {"IL", ""}}, "X"},
+        {"no state named", {{"", ""}, {"", ""}}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* table : {"W3", "W2", "TempPrintW3"})
+            exec(QStringLiteral("DELETE FROM ") + QLatin1String(table));
+        addW3(QStringLiteral("P"), QStringLiteral("1000"), QStringLiteral("Pat"), 2);
+        for (qint64 persId : {1, 2}) {
+            const auto& lines = c.states[persId - 1];
+            addW2(5, persId, QStringLiteral("X"), QLatin1String(lines[0]), QStringLiteral("500"),
+                  QLatin1String(lines[1]), *lines[1] ? QStringLiteral("100") : QString());
+        }
+        ASSERT_TRUE(StageTempPrintW3(db, choices(kFilingPaper)));
+        EXPECT_EQ(printW3(QStringLiteral("STATE_1")).toString(), QLatin1String(c.box15));
+        EXPECT_EQ(printW3(QStringLiteral("STATE_LN1")).toString(), QStringLiteral(" "));
+        EXPECT_FALSE(printW3(QStringLiteral("STATEWAGE")).toString().isEmpty());
+    }
+}
+
 TEST_F(TransmittalRows, W3ForOneStateCountsBothLinesAndTakesThePayersStateId)
 {
     addW3(QStringLiteral("P"), QStringLiteral("1000"), QStringLiteral("Pat"), 9);

@@ -17,6 +17,9 @@
 #include "PdfReportOutput.h"
 #include "PdfWords.h"
 #include "FakePrintHost.h"
+#include "DbError.h"
+#include "JetErrors.h"
+#include "PrintJobs.h"
 #include "PrintScreenHost.h"
 #include "Printers.h"
 #include "frmTaxPrint.h"
@@ -427,6 +430,20 @@ TEST_F(TaxPrintCommands, ThePdfPrinterNeverWritesOverTheDataFile)
     }
 }
 
+// An output whose first page meets a failure of the data file, as a statement of the
+// job that cannot read the file would throw it.
+class FailingOutput : public ReportOutput {
+public:
+    bool isPreview() const override { return false; }
+    ReportError check() override { return {}; }
+    bool addPage(const ReportPage&) override { throw DbError(JetError::DiskError, QStringLiteral("Disk or network error.")); }
+    void endRun() override {}
+    void abort() override { aborted = true; }
+    bool finish() override { return true; }
+    ReportError lastError() const override { return {}; }
+    bool aborted = false;
+};
+
 // An output that notes, as each page goes out, what `watch` reads on the screen.
 class WatchingOutput : public ReportOutput {
 public:
@@ -449,6 +466,41 @@ private:
 };
 
 } // namespace
+
+// A print whose job meets a failure of the data file tells the user the forms could not
+// be printed, marks nothing, leaves the lists as they were, and the screen takes the next
+// command, which prints.
+TEST_F(TaxPrintCommands, APrintTheDataFileFailsSaysSoMarksNothingAndTheNextOnePrints)
+{
+    frmTaxPrint screen(db, prompter, host);
+    FailingOutput* failing = nullptr;
+    screen.reportOutputs = [&](bool) -> std::unique_ptr<ReportOutput> {
+        if (!failing) {
+            auto output = std::make_unique<FailingOutput>();
+            failing = output.get();
+            return output;
+        }
+        return std::make_unique<PdfReportOutput>(inProgramFolder(QStringLiteral("after.pdf")));
+    };
+    screen.optLaser->setChecked(true);
+    screen.chkCopies[CopyB]->setChecked(true);
+    screen.lstPayees->item(0)->setSelected(true);
+    QTest::mouseClick(screen.cmdPrint, Qt::LeftButton);
+    ASSERT_NE(failing, nullptr);
+    EXPECT_TRUE(failing->aborted);
+    EXPECT_EQ(shown(), QStringList({QStringLiteral("Print Tax Form|") + PrintFailedText(true, QStringLiteral("Disk or network error."))}));
+    EXPECT_EQ(prompter.shown.value(0).icon, MsgIcon::Critical);
+    EXPECT_EQ(count(QStringLiteral("1099MISC"), QStringLiteral("Printed <> 0")), 0);
+    EXPECT_EQ(screen.lstPayees->count(), 4);
+    EXPECT_EQ(screen.lstPrinted->count(), 0);
+
+    prompter.shown.clear();
+    screen.lstPayees->item(0)->setSelected(true);
+    QTest::mouseClick(screen.cmdPrint, Qt::LeftButton);
+    EXPECT_TRUE(prompter.shown.isEmpty()) << shown().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(count(QStringLiteral("1099MISC"), QStringLiteral("Printed <> 0")), 1);
+    EXPECT_EQ(screen.lstPrinted->count(), 1);
+}
 
 // While the printer's report runs the screen's progress line reads "Printing ...", drawn
 // though no events run; it is empty again once the print has ended. (The batch-size box

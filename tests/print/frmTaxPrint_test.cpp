@@ -26,6 +26,24 @@
 
 namespace {
 
+// Calls `seen` each time the widget is drawn.
+class PaintWatch : public QObject {
+public:
+    PaintWatch(QWidget& widget, std::function<void()> seen) : m_seen(std::move(seen)) { widget.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            m_seen();
+        return false;
+    }
+
+private:
+    std::function<void()> m_seen;
+};
+
+
 class TaxPrintScreen : public PayerDataFile {
 protected:
     void SetUp() override
@@ -656,6 +674,32 @@ TEST_F(TaxPrintScreen, SelectAllTakesTheBatchSizeFromTheTopAndCountsTheLines)
     screen->lstPayees->clearSelection();
     EXPECT_TRUE(screen->chkTotal->isHidden());
     EXPECT_FALSE(screen->chkTotal->isChecked() || screen->chkVoid->isChecked());
+}
+
+// Select All counts the lines on the count line as it selects them: the line is drawn
+// with the running count while the selection runs (no events run meanwhile), and ends on
+// the whole count.
+TEST_F(TaxPrintScreen, SelectAllShowsARunningCountWhileItSelects)
+{
+    host.caption = QStringLiteral("1099MISC");
+    auto screen = open();
+    screen->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(screen.get()));
+    // What the count line reads each time it is drawn, and how many lines were selected then.
+    struct Drawn {
+        QString text;
+        qsizetype selected;
+    };
+    QList<Drawn> drawn;
+    PaintWatch watch(*screen->lblCount, [&] {
+        drawn.append({screen->lblCount->text(), screen->lstPayees->selectedItems().size()});
+    });
+    QTest::mouseClick(screen->cmdSelectAll, Qt::LeftButton);
+    ASSERT_FALSE(drawn.isEmpty());
+    EXPECT_EQ(drawn.first().text, QStringLiteral("1 payee(s) selected."));
+    EXPECT_EQ(drawn.first().selected, 1);
+    EXPECT_EQ(screen->lstPayees->selectedItems().size(), 5);
+    EXPECT_EQ(screen->lblCount->text(), QStringLiteral("5 payee(s) selected."));
 }
 
 TEST_F(TaxPrintScreen, WithTheTopListEmptySelectAllWorksInThePrintedList)

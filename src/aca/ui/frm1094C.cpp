@@ -98,7 +98,9 @@ frm1094C::frm1094C(DBObj& db, Prompter& prompter, QWidget* parent)
     setWindowTitle(QStringLiteral("Tax Form 1094-C"));
     cboMethod->hide();
 
-    QLineEdit* corrected = addBox(QStringLiteral("txtCorrected"), 1, true, TransmittalKeys::Free, false, false);
+    // Ticked and cleared by a click, never typed into.
+    QLineEdit* corrected = addBox(QStringLiteral("txtCorrected"), 1, false, TransmittalKeys::Free, false, false);
+    corrected->setReadOnly(true);
     corrected->setFocusPolicy(Qt::ClickFocus);
     markLook(corrected);
     makeInstructionLink(QStringLiteral("Official 1094-C  IRS Instructions"), QStringLiteral("i109495c.pdf"));

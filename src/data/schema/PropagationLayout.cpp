@@ -1,6 +1,7 @@
 #include "PropagationLayout.h"
 
 #include "SchemaRegistry.h"
+#include "TextHelpers.h"
 
 namespace {
 
@@ -403,4 +404,20 @@ QList<const TableCopyLayout*> PropagationLayout::tablesFor(CopyKind kind) const
             found.append(&layout);
     }
     return found;
+}
+
+namespace {
+
+CopiedColumnQuoted copiedColumnQuoted = nullptr;
+
+} // namespace
+
+void SetCopiedColumnRule(CopiedColumnQuoted rule)
+{
+    copiedColumnQuoted = rule;
+}
+
+QString StoredCopyText(const QString& table, const QString& column, const QString& text)
+{
+    return !copiedColumnQuoted || copiedColumnQuoted(table, column) ? QuoteForSql(text) : text;
 }

@@ -148,3 +148,15 @@ public:
 private:
     QList<TableCopyLayout> m_tables;
 };
+
+// Whether a form table stores a copied column's text in the stored form of text (an
+// apostrophe as a double quote) as the table's entry screen saves it, or as it stands
+// where the screen keeps the column as typed. The program gives the entry screens' rule
+// at start; without one every copy is stored in the stored form of text.
+using CopiedColumnQuoted = bool (*)(const QString& table, const QString& column);
+void SetCopiedColumnRule(CopiedColumnQuoted rule);
+// A text as that column of that table stores it, by the rule above: what every copy of a
+// value from one table into another (a recipient edit, a saved return, an account number
+// chosen on the recipient screen) writes, so each column keeps one stored form whichever
+// route wrote it.
+QString StoredCopyText(const QString& table, const QString& column, const QString& text);

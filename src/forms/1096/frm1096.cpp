@@ -114,10 +114,10 @@ void frm1096::buildBoxes()
     int column = 0;
     for (qsizetype i = 0; i < FormBoxes1096().size(); ++i) {
         const FormBox1096& each = FormBoxes1096().at(i);
-        QLineEdit* made = addBox(QString::fromLatin1(each.control), 1, !each.key || QLatin1String(each.control) == "txt1097BTC"
-                                                                            || QLatin1String(each.control) == "txt1098C",
-                                 K::Mark, false, false);
-        made->setReadOnly(true);   // a form-type box is ticked by the screen, never typed into
+        // A box without a form type does nothing; the others are ticked by the screen on a
+        // click (1097-BTC and 1098-C, which take no key, too), never typed into.
+        QLineEdit* made = addBox(QString::fromLatin1(each.control), 1, !each.key, K::Mark, false, false);
+        made->setReadOnly(true);
         if (QLatin1String(each.control) == "txt1099H") {
             made->hide();
             continue;

@@ -78,7 +78,6 @@ const ReturnForm& Form1099PATR()
         f.NoAmountText = QStringLiteral("Please enter at least one amount in Box 1, 2, 3, and 5.");
         f.ChecksMoveFocus = false;
         f.UpdateRequires = {f.PayerNameBox, f.TinBox};
-        f.SaveCopies.QuoteKeptNamePartsInCopies = true;
         f.UnquotedBoxes = {QStringLiteral("txtBox10")};
         f.InstructionSheet = QStringLiteral("i1099patr.pdf");
         f.RebuildSummary = RebuildVoided1096;

@@ -437,9 +437,15 @@ void BoxBehaviour::markClicked(QLineEdit* line, const Box& row)
 
 void BoxBehaviour::voidClicked()
 {
-    // The click is an edit of what the screen shows: an Undelete still offered for the
-    // return a void emptied ends first, so the Delete pressed below voids, never restores.
-    m_screen.editedByUser();
+    // The click presses the navigator's Delete button, which does what it reads. While it
+    // reads "Undelete" for the return this screen's void emptied, the click takes the void
+    // back; any other time it is an edit of what the screen shows, which ends an offer
+    // still standing before the Delete runs.
+    const NavigatorState& state = m_screen.navigatorState();
+    const bool undeletes = m_screen.navigator() && state.mode == NavigatorMode::Undelete
+                           && state.formKey == m_screen.form().FormKey;
+    if (!undeletes)
+        m_screen.editedByUser();
     const QString& voidBox = m_screen.form().VoidBox;
     m_screen.setBoxText(voidBox, VoidToggled(m_screen.boxText(voidBox)));
     if (m_screen.navigator())

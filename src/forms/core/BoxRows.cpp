@@ -159,7 +159,7 @@ QList<Box> captionedIn(QList<Box> boxes, ScreenFace face, const QStringList& nam
 QList<Box> keptAsTyped(QList<Box> boxes, BoxWrites heldIn)
 {
     for (Box& box : boxes) {
-        if (box.Name == u"txtMI" || box.Name == u"txtSuffix" || box.Name == u"txtAcct" || box.Name == u"txt_E_Phone") {
+        if (box.Name == u"txtMI" || box.Name == u"txtSuffix" || box.Name == u"txt_E_Phone") {
             box.StoresAsHeld = true;
             box.HeldIn = heldIn;
         }
@@ -214,6 +214,10 @@ Box account(const QString& column, int maxLength, BoxWrites writes)
     Box b = row(QStringLiteral("txtAcct"), column, BoxKind::Text, BoxGroup::Account, writes, maxLength);
     b.Caption = QStringLiteral("Account no. (see instructions)");
     b.MarksChange = true;
+    // Leaving the box takes its apostrophes out, so a double quote in it is one the user
+    // typed: every statement stores the text as the box holds it.
+    b.StoresAsHeld = true;
+    b.HeldIn = kAllWrites;
     return b;
 }
 

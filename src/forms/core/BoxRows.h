@@ -64,8 +64,8 @@ QList<Box> drawnApart(QList<Box> boxes, const QStringList& names, std::optional<
 // the paper form prints their captions apart from its other captions.
 QList<Box> captionedIn(QList<Box> boxes, ScreenFace face, const QStringList& names);
 
-// The rows with the boxes of the middle name, the suffix, the account number and the
-// payer's telephone stored exactly as they hold them (Box::StoresAsHeld), for a form
+// The rows with the boxes of the middle name, the suffix and the payer's telephone
+// stored exactly as they hold them (Box::StoresAsHeld), for a form
 // that keeps the apostrophe there rather than the stored form of text: in the
 // recipient's row, the copies into other returns and the return statements `heldIn`
 // (a form whose own save stores the stored form keeps them as held only in the new
@@ -88,7 +88,8 @@ QList<Box> payerFamily(const QString& prefix = QStringLiteral("P_"));
 // street, city line; `withName2` false for a table without a second name.
 QList<Box> recipientFamily(const QString& prefix = QStringLiteral("R_"), bool withName2 = true,
                            const QString& streetColumn = QStringLiteral("ADDR"));
-// The account number: typed, apostrophes dropped on leaving, kept by the return clear.
+// The account number: typed, apostrophes dropped on leaving, kept by the return clear;
+// stored as the box holds it by every statement (a double quote in it was typed).
 Box account(const QString& column = QStringLiteral("ACCT_NO"), int maxLength = 20,
             BoxWrites writes = BoxWrite::Insert | BoxWrite::Update);
 // The hidden keys and address pieces every screen of the family holds; the payer's city

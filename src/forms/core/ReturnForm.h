@@ -70,14 +70,12 @@ enum class NewRecipientAddress {
 };
 
 // How a saved return copies its payer and recipient into the other return tables (and
-// into its own table's other rows). The defaults are the 1099 family's.
+// into its own table's other rows), each text in the form its column keeps there. The
+// defaults are the 1099 family's.
 struct SaveCopyRules {
     // The recipient's last name is copied with its suffix after a blank ("Smith Jr"),
     // except into a column that keeps the suffix apart and takes the last name alone.
     bool LastNameWithSuffix = false;
-    // The middle initial and suffix go to the other tables quoted as stored text, though
-    // the form's own row keeps them as typed.
-    bool QuoteKeptNamePartsInCopies = false;
     // The form's own table: its rows of the payer take the payer's TIN besides the
     // payer's lines, and its rows of the recipient (the recipient's other returns) take
     // the recipient's copies too.

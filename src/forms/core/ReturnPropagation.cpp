@@ -3,6 +3,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <tuple>
 
 #include "CopyStatement.h"
 #include "DBObj.h"
@@ -46,7 +47,7 @@ bool runCopy(DBObj& db, const TableCopyLayout& table, const QHash<CopyRole, QStr
 {
     CopyStatement statement(table.Table->name());
     for (const auto& [column, role] : copiedColumns(table, values, left, ownTable))
-        statement.set(column, values.value(role));
+        statement.set(column, StoredCopyText(table.Table->name(), column, values.value(role)));
     for (const auto& [column, key] : keys)
         statement.where(column, key);
     // Rows that already hold every value exactly are left alone: the stored result is
@@ -97,17 +98,18 @@ struct CopyPlan {
     // the first and the last answer for all of them, however many there are: each
     // table gives those two rows, headed by its number in payerTables. ?1 is the payer.
     QString payerQuestion;
-    // Per payer table, the roles of the columns its rows give; none: it cannot answer,
-    // and its copy is written (the copy itself leaves the unchanged rows alone).
-    QList<QList<CopyRole>> payerAnswers;
+    // Per payer table, the columns its rows give with their roles; none: it cannot
+    // answer, and its copy is written (the copy itself leaves the unchanged rows alone).
+    QList<QList<std::pair<QString, CopyRole>>> payerAnswers;
     // Which of the recipient tables hold some row of the recipient at the payer that
     // the copy would change: the numbers of those tables. ?1 is the recipient, ?2 the
-    // payer, ?(3 + role) the role's value, each bound once.
+    // payer, then one parameter for each column asked about, in the order of
+    // recipientAsked: the role's value in the form that table's column stores it.
     QString recipientQuestion;
-    int recipientParameters = 2;
+    QList<std::tuple<QString, QString, CopyRole>> recipientAsked;   // table, column, role
 };
 
-constexpr int kFirstRoleParameter = 3;
+constexpr int kFirstColumnParameter = 3;
 
 CopyPlan makePlan(const QString& ownTable, const PropagationValues& values)
 {
@@ -143,13 +145,10 @@ CopyPlan makePlan(const QString& ownTable, const PropagationValues& values)
         const QList<std::pair<QString, CopyRole>> columns =
             std::any_of(copied.begin(), copied.end(), beyondLines) ? QList<std::pair<QString, CopyRole>>()
                                                                    : indexedPayerColumns(*plan.payerTables.at(t));
-        QList<CopyRole> roles;
         QStringList selected;
-        for (const auto& [column, role] : columns) {
+        for (const auto& [column, role] : columns)
             selected.append(Bracketed(column));
-            roles.append(role);
-        }
-        plan.payerAnswers.append(roles);
+        plan.payerAnswers.append(columns);
         if (columns.isEmpty())
             continue;
         for (const char* direction : {"", " DESC"}) {
@@ -170,8 +169,8 @@ CopyPlan makePlan(const QString& ownTable, const PropagationValues& values)
         QStringList unchanged;
         for (const auto& [column, role] :
              copiedColumns(*plan.recipientTables.at(t), values.Recipient, values.LeftColumns, ownTable)) {
-            const int parameter = kFirstRoleParameter + int(role);
-            plan.recipientParameters = std::max(plan.recipientParameters, parameter);
+            const int parameter = kFirstColumnParameter + int(plan.recipientAsked.size());
+            plan.recipientAsked.append({schema.name(), column, role});
             unchanged.append(Bracketed(column) + QStringLiteral(" IS ?") + QString::number(parameter)
                              + QStringLiteral(" COLLATE BINARY"));
         }
@@ -216,10 +215,12 @@ QList<bool> payerRowsDiffer(DBObj& db, const CopyPlan& plan, const QHash<CopyRol
         differs[t] = plan.payerAnswers.at(t).isEmpty();
     for (; !snap.IsEOF(); snap.MoveNext()) {
         const qsizetype t = snap.Value(0).toLongLong();
-        const QList<CopyRole>& roles = plan.payerAnswers.at(t);
-        for (qsizetype i = 0; i < roles.size() && !differs.at(t); ++i) {
+        const QString table = plan.payerTables.at(t)->Table->name();
+        const QList<std::pair<QString, CopyRole>>& columns = plan.payerAnswers.at(t);
+        for (qsizetype i = 0; i < columns.size() && !differs.at(t); ++i) {
             const QVariant stored = snap.Value(int(i + 1));
-            differs[t] = stored.isNull() || stored.toString() != payer.value(roles.at(i));
+            differs[t] = stored.isNull()
+                         || stored.toString() != StoredCopyText(table, columns.at(i).first, payer.value(columns.at(i).second));
         }
     }
     db.CloseSnap(snap);
@@ -234,14 +235,9 @@ QList<bool> recipientRowsDiffer(DBObj& db, const CopyPlan& plan, const QHash<Cop
     QList<bool> differs(plan.recipientTables.size(), false);
     if (plan.recipientQuestion.isEmpty())
         return differs;
-    QVariantList params(plan.recipientParameters, QString());
-    params[0] = persId;
-    params[1] = companyId;
-    for (auto value = recipient.constKeyValueBegin(); value != recipient.constKeyValueEnd(); ++value) {
-        const int parameter = kFirstRoleParameter + int(value->first);
-        if (parameter <= params.size())
-            params[parameter - 1] = value->second;
-    }
+    QVariantList params{persId, companyId};
+    for (const auto& [table, column, role] : plan.recipientAsked)
+        params.append(StoredCopyText(table, column, recipient.value(role)));
     RecordSet snap;
     if (!db.OpenSnap(snap, plan.recipientQuestion, params))
         return QList<bool>(plan.recipientTables.size(), true);
@@ -256,9 +252,9 @@ QList<bool> recipientRowsDiffer(DBObj& db, const CopyPlan& plan, const QHash<Cop
 PropagationValues PropagationValuesFromScreen(const ReturnForm& form, const ReturnValues& values)
 {
     PropagationValues result;
-    const auto put = [&form, &values](QHash<CopyRole, QString>& into, CopyRole role, const QString& box) {
+    const auto put = [&values](QHash<CopyRole, QString>& into, CopyRole role, const QString& box) {
         if (!box.isEmpty())
-            into.insert(role, StoredRoleText(form, values, box));
+            into.insert(role, values.roleText(box));
     };
     put(result.Payer, CopyRole::PayerName, form.PayerNameBox);
     put(result.Payer, CopyRole::PayerName2, form.PayerName2Box);
@@ -269,31 +265,21 @@ PropagationValues PropagationValuesFromScreen(const ReturnForm& form, const Retu
     put(result.Recipient, CopyRole::RecipientFirstName, form.FirstNameBox);
     put(result.Recipient, CopyRole::RecipientMiddleName, form.MiddleBox);
     put(result.Recipient, CopyRole::RecipientSuffix, form.SuffixBox);
-    if (form.SaveCopies.QuoteKeptNamePartsInCopies) {
-        for (const auto& [role, box] : {std::pair{CopyRole::RecipientMiddleName, form.MiddleBox},
-                                        std::pair{CopyRole::RecipientSuffix, form.SuffixBox}}) {
-            if (!box.isEmpty())
-                result.Recipient.insert(role, QuoteForSql(values.roleText(box)));
-        }
-    }
     put(result.Recipient, CopyRole::RecipientName2, form.Name2Box);
     put(result.Recipient, CopyRole::RecipientCityLine, form.CityLineBox);
     put(result.Recipient, CopyRole::RecipientLastName, form.LastNameBox);
     put(result.Recipient, CopyRole::RecipientLastNameAlone, form.LastNameBox);
     if (form.SaveCopies.LastNameWithSuffix && !form.LastNameBox.isEmpty())
         result.Recipient.insert(CopyRole::RecipientLastName,
-                                QuoteForSql(QString(values.text(form.LastNameBox) + u' '
-                                                    + values.roleText(form.SuffixBox))
-                                                .trimmed()));
+                                QString(values.text(form.LastNameBox) + u' ' + values.roleText(form.SuffixBox))
+                                    .trimmed());
     put(result.Recipient, CopyRole::RecipientStreet, form.AddressBox);
     const bool linesApart = !form.Address2Box.isEmpty() && form.Boxes && form.Boxes->boundBox(form.Address2Box);
     if (linesApart && !form.AddressBox.isEmpty()) {
         put(result.Recipient, CopyRole::RecipientAddress1, form.AddressBox);
         put(result.Recipient, CopyRole::RecipientAddress2, form.Address2Box);
         result.Recipient.insert(CopyRole::RecipientStreet,
-                                QuoteForSql(QString(values.text(form.AddressBox) + u' '
-                                                    + values.text(form.Address2Box))
-                                                .trimmed()));
+                                QString(values.text(form.AddressBox) + u' ' + values.text(form.Address2Box)).trimmed());
     }
     if (!linesApart && form.SaveCopies.StreetIntoFirstLine)
         put(result.Recipient, CopyRole::RecipientAddress1, form.AddressBox);

@@ -16,8 +16,10 @@ struct ReturnValues;
 // the payer, the recipient's into every row of that recipient under that payer. A
 // column that names the forms whose saves write it is left alone by every other form.
 
-// The screen's values the copies are made of, in their stored form (QuoteForSql), by
-// the role the layout names them with. A role without a value is not copied.
+// The screen's values the copies are made of, as the boxes hold them, by the role the
+// layout names them with; each copy writes a value in the form its column keeps
+// (StoredCopyText): the stored form of text, or as typed where that table's screen keeps
+// the column so. A role without a value is not copied.
 struct PropagationValues {
     // Name 1, name 2, address 1, address 2, and the TIN for the columns that name the form.
     QHash<CopyRole, QString> Payer;

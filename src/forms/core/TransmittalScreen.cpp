@@ -73,7 +73,8 @@ TransmittalScreen::TransmittalScreen(DBObj& db, Prompter& prompter, QString form
 {
     m_filter = new BoxEventFilter(*this, this);
     m_grid = new QGridLayout(this);
-    setStyleSheet(QStringLiteral("QLabel { background-color: #E0E0E0; } TransmittalScreen { background-color: #E0E0E0; }"));
+    setStyleSheet(QStringLiteral("QLabel { background-color: #E0E0E0; } TransmittalScreen { background-color: #E0E0E0; } "
+                                 "QLineEdit[readOnlyLook=\"true\"] { background-color: #E0E0E0; }"));
     setAutoFillBackground(true);
     QPalette shade = palette();
     shade.setColor(QPalette::Window, QColor(224, 224, 224));
@@ -148,6 +149,9 @@ QLineEdit* TransmittalScreen::addBox(const QString& name, int maxLength, bool lo
         made->setMaximumWidth(made->fontMetrics().horizontalAdvance(QString(std::max(maxLength, 2), QLatin1Char('0')))
                               + 16);
     made->setReadOnly(locked);
+    // A box the user cannot change looks so (the screen's style sheet fills it with the
+    // window's colour, as the platform shows a read-only box).
+    made->setProperty("readOnlyLook", locked);
     if (keys == TransmittalKeys::Money)
         made->setAlignment(Qt::AlignRight);
     if (keys == TransmittalKeys::Mark) {

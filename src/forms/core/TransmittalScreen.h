@@ -116,8 +116,10 @@ public Q_SLOTS:
     void lblInstruction_Click();
 
 protected:
-    // Makes a box: its name (objectName), typing limit (0: none), locked or not, key
-    // rule, whether its changes set bChange and whether entering it selects its text.
+    // Makes a box: its name (objectName), typing limit (0: none), locked or not (a locked
+    // box takes no typing and looks read-only; a mark the screen ticks on a click is made
+    // read-only by its screen instead, and looks as a box that takes input), key rule,
+    // whether its changes set bChange and whether entering it selects its text.
     QLineEdit* addBox(const QString& name, int maxLength = 0, bool locked = false,
                       TransmittalKeys keys = TransmittalKeys::Free, bool tracked = false, bool selectOnEntry = true);
     // Makes the link lblInstruction ("Official W-3  IRS Instructions") to an instruction

@@ -3,6 +3,7 @@
 #include "ImportCleanUp.h"
 #include "ImportFieldFit.h"
 #include "ImportForm.h"
+#include "ImportListedRows.h"
 #include "ImportRecipients.h"
 #include "ImportReturns.h"
 #include "ImportRun.h"
@@ -389,8 +390,11 @@ QString ImportCountText(qint64 count)
 
 QString ImportCountsText(const ImportRun& run)
 {
-    return QStringLiteral(" Original: ") + ImportCountText(run.original) + QStringLiteral("   //   Errors: ")
-           + ImportCountText(run.errors) + QStringLiteral("   //   Imported: ") + ImportCountText(run.total);
+    QString counts = QStringLiteral(" Original: ") + ImportCountText(run.original) + QStringLiteral("   //   Errors: ")
+                     + ImportCountText(run.errors) + QStringLiteral("   //   Imported: ") + ImportCountText(run.total);
+    if (run.listed > 0)
+        counts += QStringLiteral("   //   Listed: ") + ImportCountText(run.listed);
+    return counts;
 }
 
 QString ImportSummaryText(const QString& imported, const ImportRun& run)
@@ -407,11 +411,12 @@ ImportOutcome RunImport(DBObj& db, ImportRun& run, const ImportForm& form, const
                         EinPrefixLookup& prefixes)
 {
     ImportOutcome outcome;
-    run.original = run.errors = run.total = 0;
+    run.original = run.errors = run.total = run.listed = 0;
     run.stagedForPayerOnly = false;
     const ImportPageCache cache(db);
     try {
         Transaction tx(db);
+        const ImportListedRows listed(db);
         const QString empty = QStringLiteral("DELETE FROM ") + form.stagingTable();
         ImportExec(db, empty, {}, QStringLiteral("Delete Payer's tax info"));
         ImportStagingCopy staging(db, form.stagingTable(), true);
@@ -436,6 +441,7 @@ ImportOutcome RunImport(DBObj& db, ImportRun& run, const ImportForm& form, const
             form.ownCleanUp(db, run);
         else
             CleanUpImport(db, run, form, prefixes);
+        run.listed = listed.forStagedReturns(run, form);
         takenOut.list(run);
         // The transmittal rows are kept in step with the returns on file as the rebuild
         // keeps them, with nothing left to append as well: a row updated keeps what the
@@ -447,10 +453,10 @@ ImportOutcome RunImport(DBObj& db, ImportRun& run, const ImportForm& form, const
         outcome.result = ImportResult::Imported;
     } catch (const ImportFailure& failure) {
         outcome.failedStep = failure.step();
-        run.original = run.errors = run.total = 0;
+        run.original = run.errors = run.total = run.listed = 0;
     } catch (const DbError& error) {
         outcome.failedStep = error.description();
-        run.original = run.errors = run.total = 0;
+        run.original = run.errors = run.total = run.listed = 0;
     }
     // The staging table holds no row of the run's any more.
     run.stagedForPayerOnly = false;

@@ -118,7 +118,8 @@ struct ImportOutcome {
 // A count as the import screen shows it: "##,###,##0".
 QString ImportCountText(qint64 count);
 // The rows of an import read, rejected and imported: " Original: 1,234   //   Errors: 5
-// //   Imported: 1,229" (the errors are the rows this import refused).
+// //   Imported: 1,229" (the errors are the rows this import refused), and, where the
+// checks listed rows for returns imported all the same, "   //   Listed: 2" after them.
 QString ImportCountsText(const ImportRun& run);
 // What the import screen says once an import has been saved: `imported` (" 1099-DIV tax
 // file is imported.") and the counts; " Nothing was imported." and the counts when no row

@@ -36,6 +36,9 @@ struct ImportRun {
     qint64 original = 0;
     qint64 errors = 0;       // those refused, however many error rows each has: original less total
     qint64 total = 0;        // staged rows kept
+    // The rows the checks wrote into the error list for returns imported all the same
+    // (a "Duplicate TIN" row): besides the errors, what the user must look at.
+    qint64 listed = 0;
     // The stage step wrote the rows in their stored forms (amounts, TINs, telephones):
     // the clean-up's format pass has nothing to do. Rows of a text file are not.
     bool stagedInStoredForms = false;
@@ -47,6 +50,10 @@ struct ImportRun {
     // What the transmittal rebuild writes ("Create 1096 info", "Update W3 info"), for the
     // main window's progress panel, where it stays.
     std::function<void(const QString&)> summaryStatus;
+
+    // Whether the run wrote rows into the error list: a return refused, or a row listed
+    // for one imported.
+    bool wroteErrorRows() const { return errors > 0 || listed > 0; }
 
     void show(const QString& caption) const
     {

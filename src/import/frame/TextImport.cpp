@@ -2,6 +2,7 @@
 
 #include "ImportCleanUp.h"
 #include "ImportFieldFit.h"
+#include "ImportListedRows.h"
 #include "ImportForm.h"
 #include "ImportRowsTakenOut.h"
 #include "ImportRun.h"
@@ -105,39 +106,62 @@ QStringList joinedLines(const QList<QStringList>& records, qsizetype first, qsiz
     return record;
 }
 
-// How a file's lines make its records, judged by the fit of their values to the fields
-// of the form's layout. A line that holds every field is a record of its own. Lines are
-// joined into one record, a line end having cut it, only where the joined record fits
-// the layout field by field and the lines are no records of their own each (the second
-// with a TIN where a record holds one, both fitting alone): where it holds every field
-// of the layout, the values the line ends cut need fit, joined again, as a full record
-// cut in two gives them whatever else it holds; where it is shorter, every value. Any
-// other line is judged alone, so a sound record is never refused for its neighbour's
-// fault, and a footer is named on its own.
+// How a file's lines make its records, judged by the count of values the file's lines
+// hold and by the fit of their values to the fields of the form's layout. A spreadsheet
+// writes every line to the same used range: the count held by most of the file's lines
+// is the count a record of the file holds, and a line holding more is a record a
+// delimiter inside a value has moved on, even where the file leaves trailing fields
+// out. A line that holds every field is a record of its own. Lines are joined into one
+// record, a line end having cut it, only where the joined record holds no value too many
+// and its TIN in the TIN's place, its values fit the layout field by field (holding
+// every field, the values the line ends cut; short of it, every one), and the lines are
+// no records of their own each (the second with a TIN where a record holds one, both
+// fitting alone); a record that fits alone takes no lines at the file's end that only
+// lengthen its last value (a footer). Any other line is judged alone, so a sound record
+// is never refused for its neighbour's fault, and a footer is named on its own.
 class TextRecordShape {
 public:
+    // `alone`: the lines judged alone whatever their neighbours hold (a line the file's
+    // encoding could not read, one that opens a value that does not close).
     TextRecordShape(const QList<QStringList>& records, const ImportFieldFits& fits, qsizetype fields,
-                    qsizetype tinColumn, qsizetype standInColumn)
+                    qsizetype tinColumn, qsizetype standInColumn, const QSet<qsizetype>& alone = {})
         : m_records(records), m_fits(fits), m_fields(fields), m_tinColumn(tinColumn), m_standInColumn(standInColumn),
-          m_trailingDelimiter(endsInOneEmptyValue(records, fields))
+          m_alone(alone), m_trailingDelimiter(endsInOneEmptyValue(records, fields)),
+          m_fileCount(countMostLinesHold(records)), m_lastWithValues(lastLineWithValues(records))
     {
     }
 
-    // Whether a record holds more values than the layout names. A delimiter inside an
-    // unqualified value moves every value after it on, and the last one past the layout,
-    // which is empty whenever the record's last field is: an empty value past the layout
-    // is one too many as well, unless every record of the file ends in it (a file that
-    // writes a delimiter after each line's last value). A record that leaves out its
-    // trailing empty fields and holds a delimiter inside a value, every value it moves
-    // fitting the field it lands in, has no value too many, and cannot be told from a
-    // sound one.
+    // Whether a record holds text past the layout, or more values past it than the
+    // file's lines hold. A delimiter inside an unqualified value moves every value after
+    // it on, and the last one past the layout, which is empty whenever the record's last
+    // field is: an empty value past the layout is one too many as well, unless the file's
+    // lines hold it (a file that writes a delimiter after each line's last value, a
+    // spreadsheet whose used range runs past the layout's columns).
     bool textPast(const QStringList& values) const
     {
-        return values.size() > m_fields + (m_trailingDelimiter ? 1 : 0)
-               || (values.size() > m_fields && !values.last().trimmed().isEmpty());
+        if (values.size() <= m_fields)
+            return false;
+        if (values.size() > std::max(m_fields + (m_trailingDelimiter ? 1 : 0), m_fileCount))
+            return true;
+        return std::any_of(values.begin() + m_fields, values.end(),
+                           [](const QString& value) { return !value.trimmed().isEmpty(); });
     }
+    // Whether a record holds more values than most lines of the file, though no text past
+    // the layout. A line that leaves out more of its trailing empty fields than most is
+    // no sign of a shift; a record whose lines hold no one count (each leaving out
+    // trailing fields of its own) and that holds a delimiter inside a value, every value
+    // it moves fitting the field it lands in, cannot be told from a sound one.
+    bool pastFileCount(const QStringList& values) const
+    {
+        return m_fileCount > 0 && values.size() > m_fileCount && !textPast(values);
+    }
+    // The count of values most lines of the file hold (0: no count holds most of them).
+    qsizetype fileCount() const { return m_fileCount; }
     // Whether the values fit the layout field by field.
-    bool fitsLayout(const QStringList& values) const { return !textPast(values) && m_fits.firstMisfit(values) < 0; }
+    bool fitsLayout(const QStringList& values) const
+    {
+        return !textPast(values) && !pastFileCount(values) && m_fits.firstMisfit(values) < 0;
+    }
     // Whether a line holds a TIN where a record holds one, in a shape a file gives one,
     // or, in its place, the date that stands in for one.
     bool holdsTin(const QStringList& line) const
@@ -157,7 +181,7 @@ public:
     qsizetype recordEnd(qsizetype first, QStringList& joined) const
     {
         const QStringList& line = m_records[first];
-        if (m_tinColumn < 0 || full(line) || !holdsValues(line))
+        if (m_tinColumn < 0 || full(line) || !holdsValues(line) || m_alone.contains(first))
             return first + 1;
         const bool withTin = holdsTin(line);
         qsizetype end = first + 1;
@@ -166,7 +190,7 @@ public:
             const QStringList& next = m_records[end];
             // A line that holds every field is a record of its own, unless it follows
             // the start of a record that ends before its TIN.
-            if (!holdsValues(next) || (full(next) && (withTin || end > first + 1)))
+            if (!holdsValues(next) || m_alone.contains(end) || (full(next) && (withTin || end > first + 1)))
                 break;
             if (!joins(*record, next, first, end, withTin))
                 break;
@@ -174,6 +198,10 @@ public:
             record = &joined;
             ++end;
         }
+        // A record that fits alone, whose next lines only lengthen its last value and are
+        // the file's last lines with a value, ends there: those lines are a footer.
+        if (end > first + 1 && withTin && joined.size() == line.size() && fitsLayout(line) && lastWithValues(end - 1))
+            return first + 1;
         return end;
     }
 
@@ -192,20 +220,42 @@ private:
         }
         return any;
     }
+    // The count of values held by more than half the lines that hold a value; 0 where
+    // no count is.
+    static qsizetype countMostLinesHold(const QList<QStringList>& records)
+    {
+        QHash<qsizetype, qsizetype> lines;
+        qsizetype holding = 0;
+        for (const QStringList& line : records) {
+            if (!holdsValues(line))
+                continue;
+            ++lines[line.size()];
+            ++holding;
+        }
+        for (auto it = lines.cbegin(); it != lines.cend(); ++it) {
+            if (2 * it.value() > holding)
+                return it.key();
+        }
+        return 0;
+    }
+    // Whether no line after `line` holds a value.
+    bool lastWithValues(qsizetype line) const { return line >= m_lastWithValues; }
+    static qsizetype lastLineWithValues(const QList<QStringList>& records)
+    {
+        qsizetype last = records.size() - 1;
+        while (last >= 0 && !holdsValues(records[last]))
+            --last;
+        return last;
+    }
     static bool textAt(const QStringList& line, qsizetype k) { return k >= 0 && k < line.size() && !line[k].isEmpty(); }
+    // Whether a line holds every field of the layout.
     bool full(const QStringList& line) const { return line.size() >= m_fields; }
 
     // Whether `next` goes on the record `record` of the lines from `first` to before
-    // `end`.
+    // `end`: the record they make fits the layout field by field, with no value too many
+    // and its TIN in the TIN's place once it reaches it.
     bool joins(const QStringList& record, const QStringList& next, qsizetype first, qsizetype end, bool withTin) const
     {
-        const qsizetype offset = record.size() - 1;
-        const qsizetype size = offset + next.size();
-        // Values past the layout that hold text.
-        for (qsizetype j = std::max<qsizetype>(1, m_fields - offset); j < next.size(); ++j) {
-            if (!next[j].trimmed().isEmpty())
-                return false;
-        }
         // The values the line ends cut, joined again, fit where they stand.
         if (!cutValuesFit(first, end, next))
             return false;
@@ -213,18 +263,16 @@ private:
         // many values they hold together.
         if (withTin && holdsTin(next) && fitsLayout(record) && fitsLayout(next))
             return false;
-        if (size >= m_fields)
-            return true;
-        // Short of the layout: every value fits.
-        for (qsizetype k = 0; k < offset; ++k) {
-            if (!m_fits.fits(k, record[k]))
-                return false;
-        }
-        for (qsizetype j = 1; j < next.size(); ++j) {
-            if (!m_fits.fits(offset + j, next[j]))
-                return false;
-        }
-        return true;
+        QStringList joined = record;
+        joined.last() += next.first();
+        joined.append(next.mid(1));
+        if (textPast(joined) || pastFileCount(joined) || (joined.size() > m_tinColumn && !holdsTin(joined)))
+            return false;
+        // Holding every field of the layout, the values the line ends cut need fit, as
+        // a full record cut in two gives them whatever else it holds (such a record is
+        // named either way, its first line never imported as a record short of its
+        // rest); short of the layout, every value.
+        return joined.size() >= m_fields || m_fits.firstMisfit(joined) < 0;
     }
 
     // Whether each value a line end cut among the lines from `first` to `end` (`next`
@@ -251,7 +299,10 @@ private:
     qsizetype m_fields;
     qsizetype m_tinColumn;
     qsizetype m_standInColumn;
+    QSet<qsizetype> m_alone;
     bool m_trailingDelimiter;
+    qsizetype m_fileCount;
+    qsizetype m_lastWithValues;
 };
 
 // One insert per record: value k to text field k, NULL where the record has no value k;
@@ -329,7 +380,12 @@ void stageRecords(DBObj& db, const QString& stagingTable, const QList<QStringLis
     const qsizetype tinColumn = takenOut ? staging.names.indexOf(textTinField(staging, form)) : -1;
     const qsizetype standInColumn =
         takenOut && form && !form->tinStandIn.isEmpty() ? staging.names.indexOf(form->tinStandIn) : -1;
-    const TextRecordShape shape(records, fits, fields, tinColumn, standInColumn);
+    QSet<qsizetype> alone;
+    if (takenOut) {
+        for (const QList<qsizetype>* listed : {&takenOut->unclosed, &takenOut->undecoded})
+            alone.unite(QSet<qsizetype>(listed->begin(), listed->end()));
+    }
+    const TextRecordShape shape(records, fits, fields, tinColumn, standInColumn, alone);
     // Where a record gives its recipient's first name, last name and second name line.
     const StagedRecipientFields* recipient =
         form ? (form->errorListFields ? &*form->errorListFields : &form->staged) : nullptr;
@@ -354,6 +410,7 @@ void stageRecords(DBObj& db, const QString& stagingTable, const QList<QStringLis
     };
     Listed unclosed{takenOut ? takenOut->unclosed : noLines};
     Listed undecoded{takenOut ? takenOut->undecoded : noLines};
+    Listed withQuote{takenOut ? takenOut->quoted : noLines};
     const auto lineOf = [takenOut](qsizetype index) {
         return takenOut ? takenOut->lines.value(index, index + 1) : qint64(index + 1);
     };
@@ -380,8 +437,18 @@ void stageRecords(DBObj& db, const QString& stagingTable, const QList<QStringLis
                                                     : QStringLiteral("may be one cut record, no TIN on %1").arg(first);
             message = QStringLiteral("Lines ") + first + QLatin1Char('-') + QString::number(lineOf(end - 1))
                       + QLatin1Char(' ') + reason + QStringLiteral(": not imported");
+        } else if (withQuote.holds(index)) {
+            // Read without a qualifier, a value a program wrote in quotes keeps them, and
+            // a delimiter inside it has split it.
+            const auto at = std::find_if(whole.begin(), whole.end(),
+                                         [](const QString& value) { return value.contains(kTextImportQuote); });
+            const qsizetype k = at - whole.begin();
+            reason = k < staging.names.size() ? QStringLiteral("holds a quote in ") + staging.names[k]
+                                              : QStringLiteral("holds a quote");
         } else if (shape.textPast(whole)) {
             reason = QStringLiteral("holds %1 values for %2 fields").arg(whole.size()).arg(fields);
+        } else if (shape.pastFileCount(whole)) {
+            reason = QStringLiteral("holds %1 values where the other lines hold %2").arg(whole.size()).arg(shape.fileCount());
         } else {
             // A control character outranks the rest (ImportRowsToStage); then a line that
             // stops before its TIN, a value that does not fit its field, a line without a
@@ -546,21 +613,22 @@ ImportOutcome RunTextImport(DBObj& db, ImportRun& run, const ImportForm& form, c
                             EinPrefixLookup& prefixes)
 {
     ImportOutcome outcome;
-    run.original = run.errors = run.total = 0;
+    run.original = run.errors = run.total = run.listed = 0;
     run.stagedForPayerOnly = false;
     const QString staging = form.stagingTable();
     const QString empty = QStringLiteral("DELETE FROM ") + staging;
     const ImportPageCache cache(db);
     try {
         Transaction tx(db);
+        const ImportListedRows listed(db);
         ImportExec(db, empty, {}, QStringLiteral("Delete Payer's tax info"));
         ImportStagingCopy copy(db, staging, true);
         // A line that holds a control character or opens a value that does not close,
         // a record a line end cut short and a line that holds only part of one leave
         // alone.
         QList<StagedRowTakenOut> leaving;
-        const TextRowsTakenOut checks{&leaving, TextImportTextColumns(form), records.unclosed, records.undecoded,
-                                      records.lines};
+        const TextRowsTakenOut checks{&leaving,      TextImportTextColumns(form), records.unclosed, records.undecoded,
+                                      records.lines, records.quoted};
         run.stagedInStoredForms = StageTextRecordsInStoredForms(db, run, form, records.records, &checks);
         // Every row takes the payer's key as it is staged: a staging table whose key may
         // not be empty (W-2C's) takes no row without it.
@@ -576,6 +644,7 @@ ImportOutcome RunTextImport(DBObj& db, ImportRun& run, const ImportForm& form, c
             form.ownCleanUp(db, run);
         else
             CleanUpImport(db, run, form, prefixes);
+        run.listed = listed.forStagedReturns(run, form);
         takenOut.list(run);
         // The errors are the records refused, however many error rows each has: the
         // file's records are those refused and those imported.
@@ -587,10 +656,10 @@ ImportOutcome RunTextImport(DBObj& db, ImportRun& run, const ImportForm& form, c
         outcome.result = ImportResult::Imported;
     } catch (const ImportFailure& failure) {
         outcome.failedStep = failure.step();
-        run.original = run.errors = run.total = 0;
+        run.original = run.errors = run.total = run.listed = 0;
     } catch (const DbError& error) {
         outcome.failedStep = error.description();
-        run.original = run.errors = run.total = 0;
+        run.original = run.errors = run.total = run.listed = 0;
     }
     // The staging table holds no row of the run's any more.
     run.stagedForPayerOnly = false;

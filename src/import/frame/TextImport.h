@@ -22,8 +22,11 @@ struct ImportRun;
 // What a stage of a text file's records takes out, each with an error row of its own
 // that names the line it starts on: a record on a line the file's encoding could not
 // read (`undecoded`); a line that opens a value with the qualifier that closes no record
-// (`unclosed`); a record cut into lines by line ends; a record that holds text past the
-// form's layout ("holds 41 values for 40 fields"); one that holds a control character
+// (`unclosed`); a record cut into lines by line ends; a line read without a qualifier
+// that holds a quote (`quoted`: "holds a quote in ACCOUNT_NO"); a record that holds text
+// past the form's layout ("holds 41 values for 40 fields"), or more values than most
+// lines of the file hold ("holds 24 values where the other lines hold 23": a spreadsheet
+// writes every line to the same count); one that holds a control character
 // (ImportRowFault, by the text columns in the order the records give their values); a
 // line that stops before its TIN ("holds only part of a record"); a record holding a
 // value that does not fit its field (ImportFieldFits: "Line 12: 'DENVER' does not fit
@@ -34,7 +37,9 @@ struct ImportRun;
 // recipient screen refuses ("holds no recipient name", ImportRecipientRowFault). The
 // yardstick of a record is the form's layout (TextImportLayout). Lines are joined into
 // one record, a line end having cut it, only where the joined record fits the layout
-// field by field, and never two lines that are each a record that fits on its own (a
+// field by field, its TIN in its place and no value too many, never a line that only
+// lengthens the last value of a record that fits alone (a footer), and never two lines
+// that are each a record that fits on its own (a
 // TIN in its TIN column, its values fitting; TextImport.cpp says when); such a record is
 // staged once, whole, and leaves listed with a message that names all its lines and what
 // is known of them ("Lines 2-3 may be one cut record, TIN on 2 only: not imported"). Any
@@ -51,6 +56,9 @@ struct TextRowsTakenOut {
     QList<qsizetype> undecoded = {};
     // The line each record starts on (TextImportRecords); none: its place, from 1.
     QList<qint64> lines = {};
+    // The records read without a qualifier that hold a value with a quote in it, in
+    // order (TextImportRecords).
+    QList<qsizetype> quoted = {};
 };
 
 // Adds one row per record to a staging table: value k to the k-th field of the layout

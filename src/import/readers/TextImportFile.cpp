@@ -6,6 +6,7 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <type_traits>
 
 namespace {
 
@@ -218,12 +219,18 @@ TextImportFile ReadTextImportFile(const QString& path, qint64 maxBytes)
 namespace {
 
 // Calls `line` with each line of the text, without its end, and with the end it has
-// (empty for a last line without one). A line ends at CR LF, at CR and at LF alone: a
-// file written with line feeds alone would otherwise come in as one line, every record
-// after its first lost.
+// (empty for a last line without one), until it answers false where it answers at all.
+// A line ends at CR LF, at CR and at LF alone: a file written with line feeds alone
+// would otherwise come in as one line, every record after its first lost.
 template <typename Line>
 void forEachTextLine(QStringView text, Line line)
 {
+    const auto take = [&line](QStringView taken, QStringView end) {
+        if constexpr (std::is_same_v<std::invoke_result_t<Line&, QStringView, QStringView>, bool>)
+            return line(taken, end);
+        line(taken, end);
+        return true;
+    };
     qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
@@ -232,11 +239,12 @@ void forEachTextLine(QStringView text, Line line)
         const qsizetype end = i;
         if (c == u'\r' && i + 1 < text.size() && text[i + 1].unicode() == u'\n')
             ++i;
-        line(text.sliced(start, end - start), text.sliced(end, i + 1 - end));
+        if (!take(text.sliced(start, end - start), text.sliced(end, i + 1 - end)))
+            return;
         start = i + 1;
     }
     if (start < text.size())
-        line(text.sliced(start), QStringView());
+        take(text.sliced(start), QStringView());
 }
 
 // Whether a value opened with the qualifier is still open at the end of the line, given
@@ -435,6 +443,8 @@ TextImportRecords ReadTextImportFileRecords(const QString& text, const TextImpor
         for (qsizetype k = first; k < n; ++k) {
             QStringList values = splitLine(lines[k].text, options.delimiter, expected);
             expected = values.size();
+            if (lines[k].text.contains(kTextImportQuote))
+                read.quoted.append(read.records.size());
             read.records.append(std::move(values));
             read.lines.append(k + 1);
             told(lines[k].text.size());
@@ -525,43 +535,60 @@ QList<QStringList> ReadTextImportRecords(const QString& text, const TextImportOp
     return ReadTextImportFileRecords(text, options).records;
 }
 
-TextPreview BuildTextPreview(const QString& text, const QString& delimiter, bool firstRowNames)
+namespace {
+
+// The lines the preview reads past its own, so that a value that goes on over line ends
+// in them closes as the import closes it.
+constexpr qsizetype kPreviewLinesPast = 200;
+constexpr qsizetype kPreviewLines = 24;
+constexpr qsizetype kPreviewColumns = 27;
+
+// The text of the first `count` lines, their ends kept.
+QStringView firstLines(QStringView text, qsizetype count)
+{
+    qsizetype lines = 0;
+    qsizetype length = text.size();
+    forEachTextLine(text, [&](QStringView line, QStringView end) {
+        if (++lines < count)
+            return true;
+        length = line.data() - text.data() + line.size() + end.size();
+        return false;
+    });
+    return text.first(length);
+}
+
+} // namespace
+
+TextPreview BuildTextPreview(const QString& text, const TextImportOptions& options)
 {
     TextPreview preview;
-    const QStringList lines = TextImportLines(text);
-    if (lines.isEmpty())
+    // The records as the import reads them, the names' line among them.
+    TextImportOptions read = options;
+    read.firstRowNames = false;
+    read.undecodedLines = {};
+    const TextImportRecords records =
+        ReadTextImportFileRecords(firstLines(text, kPreviewLines + kPreviewLinesPast).toString(), read);
+    if (records.records.isEmpty())
         return preview;
-    // The first line: at most as many values as it has characters, and at most 27.
-    const QString first = lines.first();
-    QString rest = first;
-    for (qsizetype i = 1; i <= first.size() && i <= 27; ++i) {
-        const qsizetype at = delimiter.isEmpty() ? -1 : rest.indexOf(delimiter);
-        if (at < 0) {
-            preview.columns.append(trimBlanks(rest));
-            break;
-        }
-        preview.columns.append(trimBlanks(rest.left(at)));
-        rest = rest.mid(at + delimiter.size());
-    }
+    preview.columns = records.records.first().mid(0, kPreviewColumns);
     const qsizetype n = preview.columns.size();
     for (qsizetype i = 0; i < n; ++i)
-        preview.names.append(firstRowNames ? preview.columns[i] : QStringLiteral("Field") + QString::number(i + 1));
-    // A line with fewer values than columns repeats its last value in the cells after it.
-    for (qsizetype r = 0; r < lines.size() && r < 24; ++r) {
-        if (r == 0 && firstRowNames)
-            continue;
-        QString line = lines[r];
+        preview.names.append(options.firstRowNames ? preview.columns[i] : QStringLiteral("Field") + QString::number(i + 1));
+    for (qsizetype r = options.firstRowNames ? 1 : 0; r < records.records.size() && records.lines[r] <= kPreviewLines; ++r) {
+        const QStringList& values = records.records[r];
         QStringList cells;
-        for (qsizetype j = 0; j < n; ++j) {
-            const qsizetype at = delimiter.isEmpty() ? -1 : line.indexOf(delimiter);
-            if (at < 0) {
-                cells.append(trimBlanks(line));
-                continue;
-            }
-            cells.append(trimBlanks(line.left(at)));
-            line = trimBlanks(line.mid(at + delimiter.size()));
-        }
+        cells.reserve(n);
+        for (qsizetype j = 0; j < n; ++j)
+            cells.append(values.value(j));
         preview.rows.append(cells);
     }
     return preview;
+}
+
+TextPreview BuildTextPreview(const QString& text, const QString& delimiter, bool firstRowNames)
+{
+    TextImportOptions options;
+    options.delimiter = delimiter;
+    options.firstRowNames = firstRowNames;
+    return BuildTextPreview(text, options);
 }

@@ -88,6 +88,10 @@ struct TextImportRecords {
     QList<qsizetype> unclosed;
     // The records on a line the file's encoding could not read, by their place, in order.
     QList<qsizetype> undecoded;
+    // Without a qualifier, the records holding a value with a quote in it, by their place,
+    // in order: a value a spreadsheet wrote in quotes (it holds the delimiter, a line end or
+    // a quote), read as it stands, which a delimiter inside it may have split.
+    QList<qsizetype> quoted;
 };
 // `charactersRead` is told after each record how many characters have been read: the
 // lengths of the lines taken so far once the qualifier is out, line ends not counted
@@ -97,14 +101,20 @@ TextImportRecords ReadTextImportFileRecords(const QString& text, const TextImpor
 // Their values alone.
 QList<QStringList> ReadTextImportRecords(const QString& text, const TextImportOptions& options);
 
-// What the text import wizard shows of a file: one column per value of the first line
-// (at most 27), the columns' names (the first line's values when it names them, else
-// Field1, Field2, ...) and the file's first 24 lines (the names' line left out), each
-// split into the columns' cells. The qualifier is not removed here. No columns when the
-// first line gives none.
+// The quote a spreadsheet writes around a value that holds the delimiter.
+inline constexpr QChar kTextImportQuote = QLatin1Char('"');
+
+// What the text import wizard shows of a file, read as the import reads it
+// (ReadTextImportFileRecords with the same options): one column per value of the first
+// record (at most 27), the columns' names (the first record's values when it names
+// them, else Field1, Field2, ...) and the records of the file's first 24 lines (the
+// names' record left out), each as its values in the columns, a column past a record's
+// last value empty. No columns when the first line gives none.
 struct TextPreview {
     QStringList columns;
     QStringList names;
     QList<QStringList> rows;
 };
+TextPreview BuildTextPreview(const QString& text, const TextImportOptions& options);
+// The same with the delimiter and no qualifier.
 TextPreview BuildTextPreview(const QString& text, const QString& delimiter, bool firstRowNames);

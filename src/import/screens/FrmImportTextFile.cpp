@@ -24,6 +24,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
@@ -48,8 +49,13 @@ constexpr int kPages = 4;
 
 FrmImportTextFile::FrmImportTextFile(DBObj& db, Prompter& prompter, frmDataImportPrep& importScreen,
                                      const QString& source, const QString& table, QWidget* parent)
-    : QDialog(parent), m_db(db), m_prompter(prompter), m_importScreen(importScreen), m_source(source)
+    : QDialog(parent), m_db(db), m_prompter(prompter), m_importScreen(importScreen),
+      m_payer(importScreen.payer()), m_append(importScreen.appendChosen()), m_source(source)
 {
+    for (const ImportForm* form : ImportForms()) {
+        if (form->stagingTable() == table)
+            m_form = form;
+    }
     setObjectName(QStringLiteral("FrmImportTextFile"));
     setWindowTitle(kTitle);
     setModal(false);
@@ -80,7 +86,12 @@ FrmImportTextFile::FrmImportTextFile(DBObj& db, Prompter& prompter, frmDataImpor
     cboQualifier->setEditable(true);
     EntryGuard::AsTyped(*cboQualifier);
     cboQualifier->addItems({QStringLiteral("\""), QStringLiteral("{none}")});
-    cboQualifier->setCurrentIndex(1);
+    cboQualifier->setCurrentIndex(0);
+    // The preview reads the file as Process will: again with each qualifier chosen.
+    connect(cboQualifier, &QComboBox::currentTextChanged, this, [this] {
+        if (!m_names.isEmpty())
+            BuildTextPreview(m_delimiter);
+    });
     flxPreview = new QTableWidget(0, 0, this);
     flxPreview->setEditTriggers(QAbstractItemView::NoEditTriggers);
     flxPreview->setSelectionBehavior(QAbstractItemView::SelectColumns);
@@ -209,7 +220,7 @@ void FrmImportTextFile::BuildTextPreview(const QString& delimiter)
         m_prompter.msgBox(problem.isEmpty() ? QStringLiteral("Bad file name!") : problem, int(MsgIcon::Information), kError);
         return;
     }
-    const TextPreview preview = ::BuildTextPreview(text, delimiter, chkFirstRow->isChecked());
+    const TextPreview preview = ::BuildTextPreview(text, readOptions());
     if (preview.columns.isEmpty()) {
         m_prompter.msgBox(QStringLiteral("The first line of the file holds no field."), int(MsgIcon::Information), kError);
         return;
@@ -224,6 +235,17 @@ void FrmImportTextFile::BuildTextPreview(const QString& delimiter)
             flxPreview->setItem(r, c, new QTableWidgetItem(preview.rows[r][c]));
     }
     cmdFinish->setEnabled(true);
+}
+
+TextImportOptions FrmImportTextFile::readOptions() const
+{
+    TextImportOptions options;
+    options.delimiter = m_delimiter;
+    options.qualifier = cboQualifier->currentText();
+    options.firstRowNames = chkFirstRow->isChecked();
+    if (m_form)
+        SetTextImportLayout(options, *m_form);
+    return options;
 }
 
 void FrmImportTextFile::cmdNext_Click()
@@ -292,34 +314,31 @@ void FrmImportTextFile::cmdFinish_Click()
     m_names = RepairTextFieldNames(m_names, [] { return QRandomGenerator::global()->bounded(100.0); });
     flxPreview->setHorizontalHeaderLabels(m_names);
 
-    const ImportForm* form = FindImportForm(m_importScreen.formList());
-    const std::optional<ImportPayer>& payer = m_importScreen.payer();
+    // The form type, the payer and the answer the wizard was opened with, whatever the
+    // import screen shows now.
+    const ImportForm* form = m_form;
     QString text;
     QString problem;
     QList<qint64> undecodedLines;
-    if (!form || !payer || !readSource(text, problem, &undecodedLines)) {
+    if (!form || !m_payer || !readSource(text, problem, &undecodedLines)) {
         cmdFinish->setEnabled(true);
         m_prompter.msgBox(problem.isEmpty() ? QStringLiteral("Bad File Name") : problem, int(MsgIcon::Information), kError);
         return;
     }
-    TextImportOptions options;
-    options.delimiter = m_delimiter;
-    options.qualifier = cboQualifier->currentText();
-    options.firstRowNames = chkFirstRow->isChecked();
-    SetTextImportLayout(options, *form);
+    TextImportOptions options = readOptions();
     options.undecodedLines = std::move(undecodedLines);
 
-    // The import screen stays usable while the wizard is open: its year is checked
-    // as it stands now.
-    const std::optional<QString> year = m_importScreen.importYear();
+    // The import screen stays usable while the wizard is open: a year the form stages is
+    // checked as it stands now.
+    const std::optional<QString> year = m_importScreen.textImportYear(*form);
     if (!year) {
         cmdFinish->setEnabled(true);
         return;
     }
     ImportRun run;
-    run.payer = *payer;
+    run.payer = *m_payer;
     run.formCode = form->formCode;
-    run.append = m_importScreen.appendChosen();
+    run.append = m_append;
     run.allSsn = m_importScreen.allSsnChosen();
     run.year = *year;
     const auto showOnPanel = [this](const QString& caption) {
@@ -362,7 +381,10 @@ void FrmImportTextFile::cmdFinish_Click()
     lblPercent->setText(QStringLiteral("100% Complete"));
     showOnPanel(lblPercent->text());
     hide();
-    m_importScreen.SSPanel->setText(ImportSummaryText(ImportDoneText(form->caption), run));
-    m_importScreen.SSPanel->repaint();
-    close();
+    // The end reads as a workbook's does, the error notice with it. The notice's event
+    // loop may close the import screen and the wizard with it.
+    const QPointer<FrmImportTextFile> self(this);
+    m_importScreen.showImported(run, form->caption);
+    if (self)
+        close();
 }

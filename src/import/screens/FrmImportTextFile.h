@@ -3,6 +3,11 @@
 #include <QDialog>
 #include <QStringList>
 
+#include <optional>
+
+#include "ImportRun.h"
+#include "TextImportFile.h"
+
 class DBObj;
 class Prompter;
 class QCheckBox;
@@ -13,14 +18,17 @@ class QPushButton;
 class QRadioButton;
 class QTableWidget;
 class frmDataImportPrep;
+struct ImportForm;
 
 // The text import wizard: the user chooses the delimiter, whether the first row names
-// the columns and the text qualifier, sees the file's first lines and presses Process,
-// which stages every line into the form type's staging table and runs the clean-up and
-// the save for the payer and form type the import screen shows at that moment. The
-// wizard's pages and table name are kept as hidden state; its Next, Previous and Cancel
-// buttons and its type box stand outside the window's visible area, where only the
-// keyboard's focus reaches them. The destination is always the open data file.
+// the columns and the text qualifier (the quote at first, as a spreadsheet writes it),
+// sees the file's first lines as Process will read them and presses Process, which
+// stages every line into the staging table it was opened for and runs the clean-up and
+// the save of that table's form type for the payer and with the answer (replace or add)
+// the import screen held when it opened. The wizard's pages and table name are kept as
+// hidden state; its Next, Previous and Cancel buttons and its type box stand outside the
+// window's visible area, where only the keyboard's focus reaches them. The destination is
+// always the open data file.
 class FrmImportTextFile : public QDialog {
     Q_OBJECT
 public:
@@ -68,9 +76,17 @@ private:
     // it cannot be read.
     bool readSource(QString& text, QString& problem, QList<qint64>* undecodedLines = nullptr);
 
+    // The options Process reads the file with, the preview too.
+    TextImportOptions readOptions() const;
+
     DBObj& m_db;
     Prompter& m_prompter;
     frmDataImportPrep& m_importScreen;
+    // What the import is for: the form type of the table, the payer and the answer to the
+    // import screen's question.
+    const ImportForm* m_form = nullptr;
+    std::optional<ImportPayer> m_payer;
+    bool m_append = false;
     QString m_source;
     QString m_delimiter;
     int m_delimiterChoice = 0;

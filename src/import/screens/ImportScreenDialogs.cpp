@@ -1,5 +1,6 @@
 #include "ImportScreenDialogs.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QWidget>
 
@@ -87,9 +88,31 @@ auto ImportScreenDialogs::around(Run run)
     return run();
 }
 
+QWidget* ImportScreenDialogs::owner() const
+{
+    if (!m_screen)
+        return nullptr;
+    QWidget* active = QApplication::activeWindow();
+    if (!active || !active->isVisible())
+        return m_screen;
+    for (QWidget* up = active; up; up = up->parentWidget()) {
+        if (up == m_screen)
+            return active;
+    }
+    return m_screen;
+}
+
+void ImportScreenDialogs::standOver(QWidget& screen)
+{
+    m_screen = &screen;
+}
+
 MsgResult ImportScreenDialogs::show(const Message& message)
 {
-    return around([&] { return m_prompter.show(message); });
+    Message over = message;
+    if (!over.owner)
+        over.owner = owner();
+    return around([&] { return m_prompter.show(over); });
 }
 
 QString ImportScreenDialogs::inputBox(const QString& prompt, const QString& title, const QString& defaultText)
@@ -99,17 +122,26 @@ QString ImportScreenDialogs::inputBox(const QString& prompt, const QString& titl
 
 QString ImportScreenDialogs::openFile(const Request& request)
 {
-    return around([&] { return m_files.openFile(request); });
+    Request over = request;
+    if (!over.owner)
+        over.owner = owner();
+    return around([&] { return m_files.openFile(over); });
 }
 
 QString ImportScreenDialogs::saveFile(const Request& request)
 {
-    return around([&] { return m_files.saveFile(request); });
+    Request over = request;
+    if (!over.owner)
+        over.owner = owner();
+    return around([&] { return m_files.saveFile(over); });
 }
 
 QString ImportScreenDialogs::chooseFolder(const Request& request)
 {
-    return around([&] { return m_files.chooseFolder(request); });
+    Request over = request;
+    if (!over.owner)
+        over.owner = owner();
+    return around([&] { return m_files.chooseFolder(over); });
 }
 
 void ImportScreenDialogs::watch(QWidget& window)

@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 
+#include <QPointer>
+
 #include "FileChooser.h"
 #include "Prompter.h"
 
@@ -25,6 +27,11 @@ public:
     QString saveFile(const Request& request) override;
     QString chooseFolder(const Request& request) override;
 
+    // The dialogs stand over `screen`, or over one of its own windows while that is the
+    // active window (the text import wizard), not over whatever window the program has
+    // active: right after a dialog closes no window is active for a moment.
+    void standOver(QWidget& screen);
+
     // Counts `window` among the dialogs while it is shown, from now until it is gone:
     // the screen's own window that does not wait, through which the user goes back and
     // forth to the screen while it is open.
@@ -42,8 +49,11 @@ public:
 private:
     template <typename Run>
     auto around(Run run);
+    // The window a dialog asked for without an owner stands over.
+    QWidget* owner() const;
 
     Prompter& m_prompter;
     FileChooser& m_files;
     std::shared_ptr<OpenDialogs> m_open;
+    QPointer<QWidget> m_screen;
 };

@@ -78,6 +78,7 @@ frmDataImportPrep::frmDataImportPrep(DBObj& db, Prompter& prompter, FileChooser&
     setObjectName(QStringLiteral("frmDataImportPrep"));
     setWindowTitle(kTitle);
     setModal(true);
+    m_dialogs.standOver(*this);
 
     cboCompany = named(new QComboBox(this), "cboCompany");
     cboCompany->setEditable(true);
@@ -198,6 +199,14 @@ frmDataImportPrep::frmDataImportPrep(DBObj& db, Prompter& prompter, FileChooser&
     connect(lblCSV, &ClickableLabel::clicked, this, &frmDataImportPrep::cmdImportHelp_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmDataImportPrep::cmdClose_Click);
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &frmDataImportPrep::focusWindowChanged);
+}
+
+frmDataImportPrep::~frmDataImportPrep()
+{
+    // The wizards go with the screen after its members and lists: none of them may reach
+    // back then.
+    for (FrmImportTextFile* wizard : findChildren<FrmImportTextFile*>(Qt::FindDirectChildrenOnly))
+        disconnect(wizard, nullptr, this, nullptr);
 }
 
 void frmDataImportPrep::Form_Load()
@@ -512,7 +521,7 @@ void frmDataImportPrep::cmdImport_Click()
         cancelled();
         return;
     }
-    if (!importYear())
+    if (!textImportYear(*form))
         return;
     // The counts of an earlier import are no longer this one's.
     for (QLineEdit* count : {txtOriginal, txtErrors, txtTotal})
@@ -538,23 +547,41 @@ std::optional<QString> frmDataImportPrep::importYear()
     return text;
 }
 
+std::optional<QString> frmDataImportPrep::textImportYear(const ImportForm& form)
+{
+    if (form.yearField.isEmpty())
+        return txtYear->text();
+    return importYear();
+}
+
 void frmDataImportPrep::ImportTextTaxFile(const ImportForm& form)
 {
     FileChooser::Request request;
     request.title = QStringLiteral("Open Data File");
     request.startFolder = AppPathSlash();
-    request.filters = QStringLiteral("Text File (*.txt);;Comma Separate Value (*.csv)");
+    // The text files of both kinds at first, as a spreadsheet saves them.
+    request.filters = QStringLiteral("Text File (*.txt *.csv);;Text File (*.txt);;Comma Separate Value (*.csv)");
     request.defaultSuffix = QStringLiteral("txt");
     const QString path = m_files.openFile(request);
     if (path.isEmpty() || cboTaxForm->currentText().isEmpty())
         return;
-    // The wizard does not wait: the import screen stays usable, and Process reads the
-    // payer and form type shown here when it runs.
+    // The wizard does not wait: the import screen stays usable. It imports the form type
+    // and payer the question named, for which the lists that choose them wait until it
+    // is gone.
     if (m_textWizard)
         m_textWizard->close();
     m_textWizard = new FrmImportTextFile(m_db, m_prompter, *this, path, form.stagingTable(), this);
     m_textWizard->setAttribute(Qt::WA_DeleteOnClose);
     m_dialogs.watch(*m_textWizard);
+    cboCompany->setEnabled(false);
+    cboTaxForm->setEnabled(false);
+    connect(m_textWizard, &QObject::destroyed, this, [this, wizard = m_textWizard.data()] {
+        // A wizard that gives way to the next one leaves the lists to it.
+        if (m_textWizard && m_textWizard.data() != wizard)
+            return;
+        cboCompany->setEnabled(true);
+        cboTaxForm->setEnabled(true);
+    });
     m_textWizard->show();
 }
 
@@ -639,11 +666,18 @@ void frmDataImportPrep::importSpreadsheet(const QString& caption)
                           int(MsgIcon::Critical), kTitle);
         return;
     }
+    showImported(run, caption);
+}
+
+void frmDataImportPrep::showImported(const ImportRun& run, const QString& caption)
+{
     txtOriginal->setText(ImportCountText(run.original));
     txtErrors->setText(ImportCountText(run.errors));
     txtTotal->setText(ImportCountText(run.total));
     showStatus(ImportCountsText(run));
-    if (run.errors > 0)
+    // Rows in the error list are told of, those for returns refused and those listed for
+    // returns imported all the same.
+    if (run.wroteErrorRows())
         m_prompter.msgBox(kErrorsFound, int(MsgIcon::Exclamation), QStringLiteral("Errors Found"));
     showStatus(ImportSummaryText(ImportDoneText(caption), run));
 }

@@ -36,6 +36,7 @@ class frmDataImportPrep : public QDialog {
     Q_OBJECT
 public:
     frmDataImportPrep(DBObj& db, Prompter& prompter, FileChooser& files, QWidget* parent = nullptr);
+    ~frmDataImportPrep() override;
 
     // Help topics open through this (the help window "Main").
     void setHelp(std::function<void(const QString&)> showTopic) { m_showHelp = std::move(showTopic); }
@@ -55,11 +56,19 @@ public:
     bool appendChosen() const { return m_append; }
     // The year box's text where an import takes it: the number it begins with no later
     // than the tax year ("2016x" is 2016), or the box's prompt; otherwise none, the
-    // refusal shown. Every import of returns is checked, whatever its source.
+    // refusal shown. A workbook's import of returns is checked, whatever the form.
     std::optional<QString> importYear();
+    // The same for a text import of the form: the year box's text as it stands where the
+    // form stages no year (the text route checks the year of the W-2C alone).
+    std::optional<QString> textImportYear(const ImportForm& form);
+    // Shows what an import saved for the form of that caption left: the counts on the
+    // status panel, the "Errors Found" notice where the run wrote rows into the error
+    // list, then the summary.
+    void showImported(const ImportRun& run, const QString& caption);
     // Whether "All SSN" is chosen: every TIN is an SSN (the forms that ask).
     bool allSsnChosen() const;
-    // The text import wizard the last text import opened, while it is open.
+    // The text import wizard the last text import opened, while it is open; the payer
+    // and form type lists are locked meanwhile.
     FrmImportTextFile* textWizard() const { return m_textWizard; }
 
     QComboBox* cboCompany;

@@ -96,19 +96,46 @@ void FacePainter::layOutTexts(const QList<FaceText>& texts, QList<Line>& into)
     }
 }
 
-QStringList FacePainter::fit(int box, const QString& value) const
+int FacePainter::lineCharacters(int box) const
+{
+    const qreal width = m_face.boxes.at(box).rect.width() - 2 * kDataInset;
+    return std::max(1, int(std::floor((width + 0.5) / m_dataFonts[m_boxFont[box]].charWidth)));
+}
+
+FacePainter::Fitted FacePainter::fitted(int box, const QString& value) const
 {
     const FaceBox& faceBox = m_face.boxes.at(box);
     const QString text = faceBox.format == BoxFormat::Amount ? PrintedAmount(value.trimmed(), QString())
                                                              : value;
+    const DataFont& data = m_dataFonts[m_boxFont[box]];
+    Fitted result;
+    result.points = data.points;
     if (text.trimmed().isEmpty())
-        return {};
-    const qreal charWidth = m_dataFonts[m_boxFont[box]].charWidth;
+        return result;
     const qreal width = faceBox.rect.width() - 2 * kDataInset;
-    const int perLine = std::max(1, int(std::floor((width + 0.5) / charWidth)));
-    if (faceBox.lines == 1)
-        return {text.trimmed().left(perLine)};
-    return WrapWords(text, width, faceBox.lines, [charWidth](const QString& s) { return qreal(s.size()) * charWidth; });
+    // The data font is monospaced: a character's width follows the point size.
+    const qreal widthPerPoint = data.charWidth / data.points;
+    if (faceBox.lines == 1) {
+        const QString line = text.trimmed();
+        result.lines = {line};
+        const qreal needed = qreal(line.size()) * data.charWidth;
+        if (needed > width + 0.5)
+            result.points = std::floor(width / (qreal(line.size()) * widthPerPoint) * kTwipsPerPoint) / kTwipsPerPoint;
+        return result;
+    }
+    // More lines: the largest size at which the words wrap into the box's lines whole.
+    const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (qreal points = data.points;; points = std::floor(points * 0.95 * kTwipsPerPoint) / kTwipsPerPoint) {
+        const qreal charWidth = widthPerPoint * points;
+        const QStringList lines = WrapWords(text, width, faceBox.lines,
+                                            [charWidth](const QString& s) { return qreal(s.size()) * charWidth; });
+        if (lines.join(QLatin1Char(' ')).split(QLatin1Char(' '), Qt::SkipEmptyParts) == words
+            || points * kTwipsPerPoint <= 1) {
+            result.lines = lines;
+            result.points = points;
+            return result;
+        }
+    }
 }
 
 void FacePainter::paint(QPainter& painter, QPointF at, const QStringList& values, FacePaper paper) const
@@ -139,21 +166,28 @@ void FacePainter::paint(QPainter& painter, QPointF at, const QStringList& values
     for (qsizetype i = 0; i < count; ++i) {
         if (values[i].isEmpty())
             continue;
-        const QStringList lines = fit(int(i), values[i]);
-        if (lines.isEmpty())
+        const Fitted value = fitted(int(i), values[i]);
+        if (value.lines.isEmpty())
             continue;
         const FaceBox& box = m_face.boxes[i];
         const DataFont& data = m_dataFonts[m_boxFont[i]];
-        if (m_boxFont[i] != current) {
+        // A value drawn smaller than its box's font: the font and its measures scaled.
+        const qreal scale = value.points / data.points;
+        if (scale < 1) {
+            painter.setFont(dataFont(value.points));
+            current = -1;
+        } else if (m_boxFont[i] != current) {
             current = m_boxFont[i];
             painter.setFont(data.font);
         }
-        const qreal block = lines.size() * data.lineSpacing - (data.lineSpacing - data.ascent - data.descent);
-        qreal baseline = box.rect.top() + std::max<qreal>(0, (box.rect.height() - block) / 2) + data.ascent;
-        for (const QString& line : lines) {
-            const qreal x = alignedX(box.rect, kDataInset, line.size() * data.charWidth, box.align);
+        const qreal ascent = data.ascent * scale;
+        const qreal lineSpacing = data.lineSpacing * scale;
+        const qreal block = value.lines.size() * lineSpacing - (lineSpacing - ascent - data.descent * scale);
+        qreal baseline = box.rect.top() + std::max<qreal>(0, (box.rect.height() - block) / 2) + ascent;
+        for (const QString& line : value.lines) {
+            const qreal x = alignedX(box.rect, kDataInset, line.size() * data.charWidth * scale, box.align);
             painter.drawText(QPointF(x, baseline) + at, line);
-            baseline += data.lineSpacing;
+            baseline += lineSpacing;
         }
     }
 }

@@ -13,7 +13,8 @@ class QPainter;
 
 // Draws a face: the one paint routine for printer, PDF and preview. The painter's unit
 // is the twip. Captions are laid out once, when the painter is made; data texts are fitted
-// to their boxes as they are drawn: cut at the box, never shrunk.
+// to their boxes as they are drawn: a value wider than its box is drawn in a smaller data
+// font that holds it within the box, never cut.
 class FacePainter {
 public:
     explicit FacePainter(Face face);
@@ -24,9 +25,18 @@ public:
     // value per box, in box order; blank paper adds the lines, captions and copy legend.
     void paint(QPainter& painter, QPointF at, const QStringList& values, FacePaper paper) const;
 
-    // The lines a box prints for a value: formatted, wrapped into the box's lines and cut
-    // at its width.
-    QStringList fit(int box, const QString& value) const;
+    // A value as a box prints it: its lines and the point size they are drawn at.
+    struct Fitted {
+        QStringList lines;
+        qreal points = 10;
+    };
+    // The lines a box prints for a value, formatted and wrapped into the box's lines, at
+    // the box's data font or, where the whole value does not fit that way, at the largest
+    // smaller size that holds every character of it inside the box.
+    Fitted fitted(int box, const QString& value) const;
+    QStringList fit(int box, const QString& value) const { return fitted(box, value).lines; }
+    // How many characters one line of the box holds at its own data font.
+    int lineCharacters(int box) const;
 
     // The data font: DejaVu Sans Mono, 10 pt (12 characters an inch) unless a box says
     // otherwise.

@@ -1,6 +1,7 @@
 #include "PrintJobs.h"
 
 #include "DBObj.h"
+#include "DbError.h"
 #include "FormTypes.h"
 #include "PrintForms.h"
 #include "PrintJobTable.h"
@@ -123,6 +124,13 @@ private:
 
 } // namespace
 
+QString PrintFailedText(bool forPrint, const QString& description)
+{
+    return (forPrint ? QStringLiteral("The forms could not be printed") : QStringLiteral("The forms could not be previewed"))
+        + QStringLiteral(": the data file reported an error (") + description
+        + QStringLiteral("). No return was marked as printed.");
+}
+
 PrintJobs::PrintJobs(DBObj& db, Prompter& prompter, ReportEngine& engine, PrintEfileChecks* efile)
     : m_db(db), m_prompter(prompter), m_engine(engine), m_efile(efile)
 {
@@ -211,6 +219,19 @@ bool PrintJobs::efileRoute(const PrintJobForm& form, const PrintRequest& request
 
 PrintJobsResult PrintJobs::run(const PrintRequest& request, ReportOutput& output, bool forPrint)
 {
+    try {
+        return runCommand(request, output, forPrint);
+    } catch (const DbError& error) {
+        // Each unit of work of the command rolled back as the failure passed it, and the
+        // job's own tables went with it; the pages already made are abandoned.
+        output.abort();
+        m_prompter.msgBox(PrintFailedText(forPrint, error.description()), int(MsgIcon::Critical), kTitle);
+        return {PrintOutcome::Failed, 0, {}};
+    }
+}
+
+PrintJobsResult PrintJobs::runCommand(const PrintRequest& request, ReportOutput& output, bool forPrint)
+{
     const QString& formKey = request.context.formKey;
     const QList<PrintReturnKey> keys = CollectPrintKeys(request.context.returns, formKey, request.layout,
                                                        request.context.voidForms == CheckValue::Ticked,
@@ -260,7 +281,13 @@ PrintJobsResult PrintJobs::finish(ReportOutput& output, const PrintRequest& requ
     }
     PrintContext marks = request.context;
     marks.returns = result.marked;
-    if (!SetPrinted(m_db, marks)) {
+    bool markedAll = false;
+    try {
+        markedAll = SetPrinted(m_db, marks);
+    } catch (const DbError&) {
+        markedAll = false;
+    }
+    if (!markedAll) {
         result.marked.clear();
         result.outcome = PrintOutcome::MarkFailed;
     }

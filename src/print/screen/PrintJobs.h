@@ -40,7 +40,12 @@ enum class PrintOutcome {
     Stopped,       // cancelled or refused by the printer: nothing marked
     NotBuilt,      // a form type this command does not print
     MarkFailed,    // the pages went out but the marks could not be written
+    Failed,        // the data file failed the command: its message was shown, nothing marked
 };
+
+// What the user is told when the data file fails a Preview or Print command: the data
+// file's own description of the failure, and that no return was marked printed.
+QString PrintFailedText(bool forPrint, const QString& description);
 
 struct PrintJobsResult {
     PrintOutcome outcome = PrintOutcome::Done;
@@ -52,7 +57,10 @@ struct PrintJobsResult {
 // keys with their pseudo keys, the jobs of the form type through the report engine,
 // and, for a print whose document ended well, the printed marks of exactly the chosen
 // returns whose pages came out, in one unit of work. The stored returns are never
-// changed otherwise; every conversion happens on the staged copies.
+// changed otherwise; every conversion happens on the staged copies. A failure of the
+// data file in the middle of a command (a locked file, a table that cannot be read)
+// stops it: the document is abandoned, its units of work are rolled back, the user is
+// told the print failed, and nothing is marked.
 class PrintJobs {
 public:
     PrintJobs(DBObj& db, Prompter& prompter, ReportEngine& engine, PrintEfileChecks* efile = nullptr);
@@ -77,7 +85,9 @@ public:
     std::function<void(qsizetype keys)> keysCollected;
 
 private:
+    // The command under the data file's failures (runCommand does the work).
     PrintJobsResult run(const PrintRequest& request, ReportOutput& output, bool forPrint);
+    PrintJobsResult runCommand(const PrintRequest& request, ReportOutput& output, bool forPrint);
     // The two halves of CheckChoices: the year and key checks, then paper, copy and
     // orientation.
     bool checkKeys(const PrintRequest& request, const QList<PrintReturnKey>& keys, bool forPrint);

@@ -35,7 +35,8 @@ QString NoReturnsForPayerText(const QString& formKey);
 QString PrintTableOf(const QString& formKey);
 
 // The rows of the form key's print table; none when the key has no print table or the
-// count failed.
+// count failed. The print jobs keep no count of their own: they count their keys, and a
+// count of the print table taken after a job emptied it would be read by nothing.
 std::optional<qint64> RecordCount(DBObj& db, const QString& formKey);
 
 // Every payer's contact, e-mail, address lines, telephone and fax copied into its

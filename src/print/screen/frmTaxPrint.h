@@ -297,6 +297,8 @@ private:
     bool m_efiled = false;
     bool m_efileChosen = false;
     void runPrintCommand(bool preview);
+    // The command once it may run: the output, the jobs, and the screen afterwards.
+    void runChosenCommand(bool preview);
     // The list the user worked in last; none after a refresh.
     QListWidget* activeList() const;
     // The Preview and Print commands with "Print Tax Copy Instructions " ticked: the

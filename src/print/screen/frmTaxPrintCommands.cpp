@@ -13,6 +13,7 @@
 
 #include "AppPath.h"
 #include "DBObj.h"
+#include "DbError.h"
 #include "PreviewReportOutput.h"
 #include "PrintJobs.h"
 #include "PrintScreenHost.h"
@@ -133,6 +134,22 @@ void frmTaxPrint::runPrintCommand(bool preview)
     if (!preview && !lblMessage->isHidden())
         return;
     m_commandRunning = true;
+    const QPointer<frmTaxPrint> self(this);
+    try {
+        runChosenCommand(preview);
+    } catch (const DbError& error) {
+        // A failure of the data file outside the jobs (reading the lists afresh after
+        // them): the user is told, and the screen takes commands again.
+        if (!self)
+            return;
+        m_commandRunning = false;
+        m_prompter.msgBox(PrintFailedText(!preview, error.description()), int(MsgIcon::Critical),
+                          QStringLiteral("Print Tax Form"));
+    }
+}
+
+void frmTaxPrint::runChosenCommand(bool preview)
+{
     // What an earlier command learnt of e-filed returns and of the e-file choice is not
     // this command's.
     m_efiled = false;
@@ -210,6 +227,14 @@ void frmTaxPrint::endPrintCommand(const PrintRequest& chosen, const PrintJobsRes
     if (result.outcome == PrintOutcome::Refused || result.outcome == PrintOutcome::EfileRoute
         || result.outcome == PrintOutcome::Answered)
         return;
+    if (result.outcome == PrintOutcome::Failed) {
+        // The data file failed the command and said so; nothing was marked, so the lists
+        // stand as they were.
+        fraProgress->hide();
+        lblProgress->clear();
+        lblProgress->repaint();
+        return;
+    }
     if (result.outcome == PrintOutcome::MarkFailed)
         m_prompter.msgBox(QStringLiteral("The forms were printed, but they could not be marked as printed."),
                           int(MsgIcon::Critical), QStringLiteral("Print Tax Form"));

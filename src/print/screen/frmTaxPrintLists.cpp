@@ -14,6 +14,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -282,9 +283,22 @@ void frmTaxPrint::cmdSelectAll_Click()
         }
         if (list) {
             const qint64 count = SelectAllCount(batch, list->count());
+            const QString selected =
+                list == lstPayees ? QStringLiteral(" payee(s) selected.") : QStringLiteral(" PRINTED payee(s) selected.");
             m_selecting = true;
-            for (qint64 i = 0; i < count; ++i)
+            // The count line counts the lines as they are selected: drawn at once, as no
+            // events run meanwhile, for the first line and then every 50 ms or so.
+            QElapsedTimer sinceDrawn;
+            for (qint64 i = 0; i < count; ++i) {
                 list->item(int(i))->setSelected(true);
+                if (i > 0 && sinceDrawn.isValid() && sinceDrawn.elapsed() < 50)
+                    continue;
+                lblAnalysis->hide();
+                lblCount->show();
+                lblCount->setText(QString::number(i + 1) + selected);
+                lblCount->repaint();
+                sinceDrawn.start();
+            }
             m_selecting = false;
             listClicked(list);
             // A batch that selects nothing leaves the analysis line in view.
@@ -292,9 +306,7 @@ void frmTaxPrint::cmdSelectAll_Click()
                 lblAnalysis->hide();
                 lblCount->show();
             }
-            lblCount->setText(QString::number(count)
-                              + (list == lstPayees ? QStringLiteral(" payee(s) selected.")
-                                                   : QStringLiteral(" PRINTED payee(s) selected.")));
+            lblCount->setText(QString::number(count) + selected);
             cmdSelectAll->setText(kDeselectAll);
             if (m_bottomListActive)
                 Enable1094Commands();

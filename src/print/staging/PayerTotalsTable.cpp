@@ -62,8 +62,8 @@ QList<TotalsMember> makeMembers()
                            DropQuery | ClearTable));
     members.append(member("1098T", "Print98T", "98T_Info",
                           {{"TUITION", "1 Payments received"}, {"RELATEDPAY", "2 Amounts billed"},
-                           {"BOX3", "3 Reporting change"}, {"Grants", "5 Scholarships"},
-                           {"BOX5", "4 Adjustments"}, {"BOX7", "6 Grant adjustments"}}));
+                           {"BOX3", "4 Prior-year adjustments"}, {"Grants", "5 Scholarships"},
+                           {"BOX5", "6 Scholarship adjustments"}, {"BOX7", "10 Insurance refund"}}));
     members.append(without(member("1099A", "Print99A", "99A_Info",
                                   {{"BALANCE", "2 Principal balance"}, {"MARKET", "4 Fair market value"}}),
                            FillTin));
@@ -124,7 +124,7 @@ QList<TotalsMember> makeMembers()
                                    {"PENALTY", "3 Early withdrawal"}, {"FEDTAX", "4 Tax withheld"},
                                    {"DISCOUNT", "8 OID on Treasury"}, {"EXPENSES", "9 Investment expenses"},
                                    {"MARKET_DISC", "5 Market discount"}, {"ACQUISITION", "6 Acquisition premium"},
-                                   {"STATETAX", "12 State tax"}, {"STATETAX2", "12 State tax 2"}}),
+                                   {"STATETAX", "13 State tax"}, {"STATETAX2", "13 State tax 2"}}),
                            FillTin));
     members.append(without(member("1099PATR", "Print99PATR", "99PATR_Info",
                                   {{"DIVIDENDS", "1 Patronage dividends"}, {"DISTRIBUTIONS", "2 Nonpatronage"},
@@ -142,11 +142,11 @@ QList<TotalsMember> makeMembers()
                            {"TXT3", "3 Capital gain"}, {"TXTFEDTAX", "4 Tax withheld"},
                            {"TXT5", "5 Employee contrib."}, {"TXT6", "6 Appreciation"},
                            {"TXT8", "8 Other"}, {"TXT9b", "9b Employee contrib."},
-                           {"TXT10_1", "10 IRR allocable"}, {"TXT10_2", "10 IRR allocable 2"},
-                           {"TXT12_1", "12 State tax"}, {"TXT12_2", "12 State tax 2"},
-                           {"TXT13_1", "14 State distrib."}, {"TXT13_2", "14 State distrib. 2"},
-                           {"TXT15_1", "15 Local tax"}, {"TXT15_2", "15 Local tax 2"},
-                           {"BLANK2", "17 Local distrib."}}));
+                           {"TXT10_1", "12 State tax"}, {"TXT10_2", "12 State tax 2"},
+                           {"TXT12_1", "14 State distrib."}, {"TXT12_2", "14 State distrib. 2"},
+                           {"TXT13_1", "15 Local tax"}, {"TXT13_2", "15 Local tax 2"},
+                           {"TXT15_1", "17 Local distrib."}, {"TXT15_2", "17 Local distrib. 2"},
+                           {"BLANK2", "10 IRR allocable"}}));
     members.append(member("1099S", "Print99S", "99S_Info",
                           {{"GROSS_PROC", "2 Gross proceeds"}, {"REAL_TAX", "5 Real estate tax"}}));
     members.append(without(member("1099MSA", "Print99MSA", "99MSA_Info",

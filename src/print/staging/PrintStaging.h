@@ -74,10 +74,20 @@ bool ClearPrintTables(DBObj& db);
 // and address columns, and its further quoted text columns) of the staged copies into an
 // apostrophe (a Null becomes the empty text); QuotePrint turns them back. The other
 // columns keep their text; a form that lists no quoted columns is left alone.
+//
+// A print job runs these passes for every form, as the staging's own steps: each copy
+// of a return is written into the print table already turned (the same conversion,
+// made in the copy's statement) and rows the table held before are turned with
+// UnquotePrint. The stored returns are never turned, so a job has nothing to turn back
+// and QuotePrint serves only a print table that is to keep its rows in stored form. The
+// per-form names below (UnquotePrint1099R, QuotePrint1099R, ...) are these shared passes
+// for one form each; the jobs reach them through the form's row of PrintForms, not by
+// these names.
 bool UnquotePrint(DBObj& db, const PrintForm& form);
 bool QuotePrint(DBObj& db, const PrintForm& form);
 // The 1099-MISC's passes: its ten name and address columns and every other free-text
-// column of its print copy, the account number among them.
+// column of its print copy that its screen stores in the stored form of text (not the
+// account number, which the screen keeps as typed).
 bool UnquotePrint1099MISC(DBObj& db);
 bool QuotePrint1099MISC(DBObj& db);
 // The same passes of the 1099-DIV, 1099-INT, 1099-OID, 1099-PATR and 1098, each over the

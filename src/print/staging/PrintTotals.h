@@ -16,7 +16,9 @@ struct PrintForm;
 // object's Prompter): a total is never written wrapped round or short.
 bool AddPrintTotals(DBObj& db, const PrintForm& form, const PrintContext& context);
 
-// The same, one per form type.
+// The same, one per form type: the staging of a job adds the totals row with
+// AddPrintTotals and the form's row of PrintForms (for the 1099-R what
+// AddPrintTotals1099R does), so the jobs do not call these names.
 bool AddPrintTotalsW2(DBObj& db, const PrintContext& context);
 bool AddPrintTotalsW2G(DBObj& db, const PrintContext& context);
 bool AddPrintTotals1099A(DBObj& db, const PrintContext& context);

@@ -358,6 +358,16 @@ void completeW3(DBObj& db, qint64 payerKey, const QString& state, const QString&
         }
     }
 
+    // Without a state chosen box 15 shows the all-states mark "X" only where the state
+    // totals span W-2s of more than one state; the totals of a single state, or of W-2s
+    // that name none, leave it as the W-3 screen shows it: empty.
+    QStringList states;
+    for (const W2StateLine& line : lines) {
+        for (const QString& code : line.state) {
+            if (!code.trimmed().isEmpty() && !states.contains(code.trimmed(), Qt::CaseInsensitive))
+                states.append(code.trimmed());
+        }
+    }
     QStringList sets;
     QVariantList values;
     if (stateChosen) {
@@ -365,7 +375,7 @@ void completeW3(DBObj& db, qint64 payerKey, const QString& state, const QString&
         values << stateCode << stateId;
     } else if (stateWages >= 0) {
         sets << QStringLiteral("STATE_1 = ?") << QStringLiteral("STATE_LN1 = ?");
-        values << (stateWages > 0 ? QStringLiteral("X") : QString()) << QStringLiteral(" ");
+        values << (stateWages > 0 && states.size() > 1 ? QStringLiteral("X") : QString()) << QStringLiteral(" ");
     }
     sets << QStringLiteral("STATEWAGE = ?") << QStringLiteral("STATETAX = ?");
     values << (stateWages > 0 ? CentsText(stateWages) : QString())
