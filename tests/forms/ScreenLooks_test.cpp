@@ -57,6 +57,8 @@
 #include "ScreenFonts.h"
 #include "ScreenFrame.h"
 #include "TextLook.h"
+#include "Record1096.h"
+#include "Rules1094C.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -1136,11 +1138,14 @@ void expectPrinted(const QWidget* control, const PrintedLook& look)
     }
 }
 
-// Each form whose paper form gives faces and sizes draws its screen in them: its boxes in
-// the look the form gives them but for those it prints apart, its captions in its face but
-// for those it prints narrow, its year, notices, SSN box, buttons and link as it draws
-// them. (The 1099-R's paper form has no line of its foot under its boxes.)
-TEST_F(ScreenLooks, EveryFormDrawsItsScreenInTheFacesOfItsPaperForm)
+// Every entry screen of the registry, the return screens, the health-coverage screens and
+// the transmittals, draws itself in the faces its paper form gives: its boxes in the look
+// the form gives them but for those it prints apart, its captions in its face but for
+// those it prints narrow, the texts it prints in a size of their own, and its year,
+// notices, SSN box, tabs, buttons and link as it draws them. A screen whose form gives no
+// faces has a row that checks none. (The 1099-R's paper form has no line of its foot
+// under its boxes.)
+TEST_F(ScreenLooks, EveryScreenOfTheRegistryDrawsItselfInTheFacesOfItsPaperForm)
 {
     const std::optional<ScreenFace> arial = ScreenFace::Arial;
     const std::optional<ScreenFace> narrow = ScreenFace::ArialNarrow;
@@ -1165,22 +1170,39 @@ TEST_F(ScreenLooks, EveryFormDrawsItsScreenInTheFacesOfItsPaperForm)
         return looks;
     };
     const PrintedLook unchecked{};
+    const std::optional<ScreenFace> times = ScreenFace::TimesNewRoman;
+    const PrintedLook plain9{arial, 9, false, {}};
+    // The 1096's form-type boxes, bold as the form prints its tick boxes.
+    std::map<QString, PrintedLook> formTypes1096;
+    for (const FormBox1096& each : FormBoxes1096())
+        formTypes1096.emplace(QString::fromLatin1(each.control), bold);
+    // The 1094-C's monthly table and its list of the group's other members, Arial 9.
+    std::map<QString, PrintedLook> tables1094C{{"txtCorrected", bold}};
+    for (int line = kFirstMonthlyLine; line <= kLastMonthlyLine; ++line) {
+        for (int column = 0; column < kMonthlyColumns; ++column)
+            tables1094C.emplace(MonthlyBox(line, MonthlyColumn(column)), arial9);
+    }
+    for (int line = kFirstMemberLine; line <= kLastMemberLine; ++line) {
+        tables1094C.emplace(MemberBox(line, false), plain9);
+        tables1094C.emplace(MemberBox(line, true), plain9);
+    }
     const struct {
-        const char* form;
-        Make screen;
+        const char* form;                        // its key in the registry
         PrintedLook boxes;                       // a box the form prints no other way
         std::optional<ScreenFace> text;          // its labels
         std::map<QString, PrintedLook> apart;    // boxes printed apart
         QStringList narrowCaptions;              // boxes whose captions it prints narrow
         std::map<QString, PrintedLook> controls; // its other controls
+        // Texts it prints in a look of their own: every label of the screen that reads so.
+        std::map<QString, PrintedLook> texts;
     } cases[] = {
-        {"1099-MISC", make<frm1099MISC>(), {arial, 9, {}, {}}, {},
+        {"1099MISC", {arial, 9, {}, {}}, {},
          {{"txtVoid", bold9}, {"txtCorrected", bold9}, {"txtFedID", bold9}, {"txt_EE_SSN", bold9},
           {"txtStateID1", small}, {"txtStateID2", small}},
          {},
          {{"lblFormYear", {{}, 21.75, true, {}}}, {"lblRecordUpdated", notice}, {"lblEfileMsg", efile},
           {"lblSSNMessage", {{}, 0, true, true}}, {"lblInstruction", {{}, 0, true, true}}}},
-        {"1099-INT", make<frm1099INT>(), arial9, arial,
+        {"1099INT", arial9, arial,
          {{"txtVoid", mark}, {"txtCorrected", mark}, {"txtFATCA", mark}, {"txtTIN", mark}, {"txtFedID", bold9},
           {"txt_EE_SSN", bold9}, {"txtPossession", small}, {"txtStateTax", small}, {"txtStateTax2", small},
           {"txtStateID", narrowSmall}, {"txtStateID2", narrowSmall}},
@@ -1188,7 +1210,7 @@ TEST_F(ScreenLooks, EveryFormDrawsItsScreenInTheFacesOfItsPaperForm)
          {{"lblFormYear", {arial, 24, true, {}}}, {"lblRecordUpdated", {arial, 9.75, true, {}}},
           {"lblEfileMsg", {arial, 12.75, true, {}}}, {"lblInstruction", boldText}, {"lblSSNMessage", bold},
           {"chkSSN", bold}}},
-        {"1099-R", make<frm1099R>(), arial9, arial,
+        {"1099R", arial9, arial,
          {{"txtVoid", mark}, {"txtCorrected", mark}, {"txt2b_1", mark}, {"txt2b_2", mark}, {"txtFedID", bold9},
           {"txt_EE_SSN", bold9}, {"txt8", narrowSmall}, {"txtStateLn_1", narrowSmall},
           {"txtStateLn_2", narrowSmall}, {"txt10_1", small}, {"txt10_2", small}, {"txt12_1", small},
@@ -1197,52 +1219,52 @@ TEST_F(ScreenLooks, EveryFormDrawsItsScreenInTheFacesOfItsPaperForm)
          {{"chkSSN", {arial, 8.25, true, {}}}, {"lblFormYear", {{}, 24, true, {}}}, {"lblInstruction", link},
           {"lblRecordUpdated", notice}, {"lblSSNMessage", ssnMessage}, {"lblEfileMsg", efile},
           {"lblTaxCount", taxCount}, {"lblSelect", select}}},
-        {"1099-CAP", make<frm1099CAP>(), arial9, arial,
+        {"1099CAP", arial9, arial,
          {{"txtVoid", mark}, {"txtCorrected", mark}, {"txtFedID", bold9}, {"txt_EE_SSN", bold9}, {"txtDate", bold9},
           {"txtDesc1", {arial, 6.75, false, {}}}, {"txtDesc2", {arial, 6.75, false, {}}}},
          {"txt_EE_FName", "txt_EE_Address", "txtAcct"},
          buttons({{"chkSSN", ssnBox}, {"lblFormYear", {{}, 21.75, true, {}}}, {"lblInstruction", link},
                   {"lblRecordUpdated", notice}, {"lblSSNMessage", ssnMessage}, {"lblTaxCount", taxCount},
                   {"lblSelect", select}})},
-        {"1099-G", make<frm1099G>(), {arial, 0, {}, {}}, {},
+        {"1099G", {arial, 0, {}, {}}, {},
          {{"txtStateID", {narrow, 0, {}, {}}}, {"txtStateID2", {narrow, 0, {}, {}}}},
          {},
          {{"lblInstruction", link}, {"lblRecordUpdated", {arial, 0, true, {}}}, {"chkSSN", {arial, 8.25, true, {}}}}},
-        {"1099-LTC", make<frm1099LTC>(), unchecked, {},
+        {"1099LTC", unchecked, {},
          {},
          {},
          {{"lblInstruction", link}, {"lblRecordUpdated", {arial, 0, true, {}}}, {"chkSSN", {arial, 8.25, true, {}}}}},
-        {"1099-SA", make<frm1099MSA>(), unchecked, {},
+        {"1099MSA", unchecked, {},
          {{"txtVoid", bold}, {"txtCorrected", bold}, {"txtFedID", bold}, {"txt_EE_SSN", bold}, {"txtHSA", bold},
           {"txtArcher", bold}, {"txtChoice", bold}},
          {},
          {{"lblInstruction", {{}, 0, true, false}}, {"lblRecordUpdated", bold}}},
-        {"1099-OID", make<frm1099OID>(), arial9, {},
+        {"1099OID", arial9, {},
          {{"txtFedID", bold9}, {"txt_EE_SSN", bold9}, {"txtDesc1", {arial, 6.75, {}, {}}},
           {"txtDesc2", {arial, 6.75, {}, {}}}, {"txtStateID", narrowSmall}, {"txtStateID2", narrowSmall},
           {"txtStateTax", small}, {"txtStateTax2", small}},
          {},
          {{"lblFormYear", {{}, 24, true, {}}}, {"lblRecordUpdated", notice}, {"lblSSNMessage", {{}, 0, true, true}},
           {"lblInstruction", {{}, 0, true, true}}}},
-        {"1099-Q", make<frm1099Q>(), {arial, 0, {}, {}}, {},
+        {"1099Q", {arial, 0, {}, {}}, {},
          {{"txtVoid", bold}, {"txtCorrected", bold}, {"txtFedID", bold}, {"txt_EE_SSN", bold}, {"txtTrustee", bold},
           {"txtPrivate", bold}, {"txtState", bold}, {"txtESA", bold}, {"txtBeneficiary", bold}},
          {},
          {{"lblFormYear", bold}, {"lblInstruction", {{}, 0, true, true}}, {"lblRecordUpdated", bold},
           {"lblSSNMessage", {{}, 0, true, true}}}},
-        {"1098-E", make<frm1098E>(), arial9, arial,
+        {"1098E", arial9, arial,
          {{"txtVoid", mark}, {"txtCorrected", mark}, {"txtFee", mark}, {"txtFedID", bold}, {"txt_EE_SSN", bold}},
          {"txtFedID"},
          {{"chkSSN", {arial, 8.25, true, {}}}, {"lblInstruction", link}, {"lblRecordUpdated", {arial, 9.75, true, {}}},
           {"cboAmount", {arial, 9, {}, {}}}, {"lblSelect", {arial, 6.75, true, {}}},
           {"lblTaxCount", {arial, 8.25, true, {}}}, {"lblFormYear", {arial, 21.75, true, {}}}}},
-        {"1098-T", make<frm1098T>(), arial9, arial,
+        {"1098T", arial9, arial,
          {{"txtVoid", mark}, {"txtCorrected", mark}, {"txtMethod", mark}, {"txtBox6", mark}, {"txtDesc1", mark},
           {"txtDesc2", mark}, {"txtFedID", bold9}, {"txt_EE_SSN", bold9}, {"txtAcct", small}},
          {"txtFedID", "txt_EE_SSN", "txt_EE_FName", "txt_EE_Address"},
          buttons({{"lblFormYear", {{}, 21.75, true, {}}}, {"lblInstruction", link}, {"lblRecordUpdated", notice},
                   {"lblEfileMsg", efile}})},
-        {"5498", make<frm5498>(), arial9, arial,
+        {"5498", arial9, arial,
          {{"txtVoid", mark}, {"txtCorrected", mark}, {"chkIRA", mark}, {"chkSEP", mark}, {"chkSIMPLE", mark},
           {"chkRoth", mark}, {"txtRMD", mark}, {"txt13b", mark}, {"txt13c", mark}, {"txt14b", mark},
           {"txt15b", mark}, {"txtDate", bold9}},
@@ -1250,13 +1272,13 @@ TEST_F(ScreenLooks, EveryFormDrawsItsScreenInTheFacesOfItsPaperForm)
          buttons({{"lblFormYear", {{}, 24, true, {}}}, {"lblBox14b", {arial, 8.25, {}, {}}},
                   {"lblBox15b", {arial, 8.25, {}, {}}}, {"lblInstruction", {{}, 0, true, true}},
                   {"lblRecordUpdated", bold}})},
-        {"5498-SA", make<frm5498MSA>(), arial9, arial,
+        {"5498MSA", arial9, arial,
          {{"txtVoid", mark}, {"txtCorrected", mark}, {"txtHSA", mark}, {"txtArcher", mark}, {"txtChoice", mark},
           {"txtFedID", bold9}, {"txt_EE_SSN", bold9}},
          {},
          {{"chkSSN", {arial, 8.25, true, {}}}, {"lblFormYear", {arial, 24, true, {}}}, {"lblInstruction", link},
           {"lblRecordUpdated", {arial, 9.75, true, {}}}}},
-        {"3921", make<frm3921>(), arial9, arial,
+        {"3921", arial9, arial,
          {{"txtVoid", mark}, {"txtCorrected", mark}, {"txtDate", bold9}, {"txtDateExercised", bold9},
           {"txtFedID", bold9}, {"txt_EE_SSN", bold9}, {"txtNote1", small}, {"txtNote2", small}, {"txtNote3", small},
           {"txtNote4", small}},
@@ -1264,12 +1286,12 @@ TEST_F(ScreenLooks, EveryFormDrawsItsScreenInTheFacesOfItsPaperForm)
          {{"chkSSN", {arial, 8.25, true, {}}}, {"lblSSNMessage", {arial, 8.25, true, true}}, {"lblInstruction", link},
           {"lblRecordUpdated", {arial, 9.75, true, {}}}, {"lblTaxCount", {ScreenFace::SansSerif, 8.25, true, {}}},
           {"lblSelect", {arial, 6.75, true, {}}}, {"cboAmount", {arial, 9, {}, {}}}}},
-        {"3922", make<frm3922>(), arial9, arial,
+        {"3922", arial9, arial,
          {{"txtVoid", bold9}, {"txtCorrected", bold9}, {"txtFedID", bold9}, {"txt_EE_SSN", bold9},
           {"txtBox1", bold9}, {"txtBox2", bold9}, {"txtBox7", bold9}},
          {},
          {{"lblInstruction", {{}, 0, true, true}}, {"lblRecordUpdated", bold}, {"lblSSNMessage", {{}, 0, true, true}}}},
-        {"W-2", make<frmW2>(), unchecked, {},
+        {"W2", unchecked, {},
          {{"txtState1", arial9}, {"txtState2", arial9}, {"txt20_1", arial9}, {"txt20_2", arial9},
           {"txt16_1", small}, {"txt17_1", small}, {"txt18_1", small}, {"txt19_1", small}, {"txt16_2", small},
           {"txt17_2", small}, {"txt18_2", small}, {"txt19_2", small}, {"txtStateID1", narrowSmall},
@@ -1277,55 +1299,172 @@ TEST_F(ScreenLooks, EveryFormDrawsItsScreenInTheFacesOfItsPaperForm)
           {"txtRetire", bold}, {"txtSickPay", bold}},
          {},
          {}},
-        {"W-2C", make<frmW2C>(), arial9, arial,
+        {"W2C", arial9, arial,
          {{"txtEIN", bold9}, {"txtCorrect", bold9}, {"txtAYear", bold9}, {"txtCorrectSSN", bold9},
           {"txtIncorrect_SSN", bold9}, {"txtIncorrectName", {arial, 6.75, {}, {}}}, {"txtPre_Stat_E", bold9},
           {"txtCorr_Stat_E", bold9}, {"txtPre_Retire", bold9}, {"txtCorr_Retire", bold9}, {"txtPre_Sickpay", bold9},
           {"txtCorr_Sickpay", bold9}},
          {},
          {{"lblInstruction", {{}, 0, true, true}}}},
-        {"W-2G", make<frmW2G>(), unchecked, arial, {}, {}, {}},
+        {"W2G", unchecked, arial, {}, {}, {}},
+        {"1099B", unchecked, {},
+         {{"txtFedID", bold}, {"txt_EE_SSN", bold}, {"txtTIN2", bold}, {"txtBox2_1", bold}, {"txtBox2_2", bold},
+          {"txtBox3", bold}, {"txtBox5", bold}, {"txtBox6_1", bold}, {"txtBox6_2", bold}, {"txtBox7", bold},
+          {"txtBox1B", bold}, {"txtBox1C", bold}},
+         {},
+         {}},
+        {"1099DIV", unchecked, {},
+         {{"txtVoid", bold}, {"txtCorrected", bold}, {"txtFATCA", bold}, {"txtTIN", bold}, {"txtFedID", bold},
+          {"txt_EE_SSN", bold}},
+         {},
+         {{"lblRecordUpdated", bold}, {"lblEfileMsg", bold}}},
+        {"1099A", unchecked, {}, {}, {}, {}},
+        {"1099C", unchecked, {}, {}, {}, {}},
+        // Its fonts are the 1099-Q's.
+        {"1099PATR", {arial, 0, {}, {}}, {},
+         {{"txtVoid", bold}, {"txtCorrected", bold}, {"txtFedID", bold}, {"txt_EE_SSN", bold}, {"txtTIN", bold}},
+         {},
+         {{"lblFormYear", bold}, {"lblInstruction", {{}, 0, true, true}}, {"lblRecordUpdated", bold},
+          {"lblSSNMessage", {{}, 0, true, true}}}},
+        {"1099S", unchecked, {}, {}, {}, {{"lblRecordUpdated", bold}}},
+        {"5498ESA", unchecked, {},
+         {{"txtVoid", bold}, {"txtCorrected", bold}, {"txtFedID", bold}, {"txt_EE_SSN", bold}},
+         {},
+         {{"lblRecordUpdated", bold}}},
+        {"1098", unchecked, {}, {}, {}, {}},
+        {"1095B", unchecked, {}, {}, {}, {}},
+        {"1095C", plain9, arial,
+         {{"txtVoid", mark}, {"txtCorrected", mark}, {"txt_FullTime", mark}, {"txt_SSN", bold9},
+          {"txtCompEIN", bold9}, {"txtCompContact", bold9}},
+         {},
+         buttons({{"lblFormYear", {arial, 21.75, true, {}}}, {"lblInstruction", link},
+                  {"lblRecordUpdated", {arial, 9.75, true, {}}}, {"lblTaxCount", {arial, 8.25, true, {}}},
+                  {"qt_tabwidget_tabbar", {times, 9.75, true, {}}}}),
+         {{"1095-C", {arial, 15.75, true, {}}},
+          {"  Employer-Provided Health Insurance Offer and Coverage", {arial, 12.75, true, {}}},
+          {"VOID", plain9},
+          {"CORRECTED", plain9},
+          {"Part I:  Employee", {arial, 9, true, {}}},
+          {"1     Name of employee", plain9},
+          {"Contact telephone number", plain9},
+          {"Full-time employee", mark},
+          {QString(QStringLiteral("Part II:  Employee Offer and Coverage") + QString(24, u' ')
+                   + QStringLiteral("Plan Start Month (Enter 2-digit number): ")),
+           {arial, 9, true, {}}},
+          {"All 12 months", {arial, 6.75, false, {}}},
+          {"14.  Offer of Coverage (enter required code)", {arial, 6.75, false, {}}},
+          {"16.  Applicable Section 4980H Safe Harbor (enter code, if applicable)", {arial, 6.75, false, {}}},
+          {"$", {arial, 9, true, {}}},
+          {"Part III:  Covered Individuals", {arial, 9.75, true, {}}},
+          {"Part III:  Covered Individuals -- Continuation Sheet", {arial, 9.75, true, {}}},
+          {"If Employer provided self-insured coverage, check the box and enter the information for each covered "
+           "individual. ",
+           plain9},
+          {"(a)", mark},
+          {"(e)", mark},
+          {"Name of covered individual(s)", plain9},
+          {"DOB (If SSN is not available)", {arial, 6.75, false, {}}},
+          {"Covered all 12 months", {arial, 6.75, false, {}}},
+          {"Months of Coverage", plain9}}},
+        {"W3", unchecked, {},
+         {{"txtE", bold}, {"txt941", bold}, {"txtMilitary", bold}, {"txt943", bold}, {"txt944", bold},
+          {"txtCT1", bold}, {"txtHouseHold", bold}, {"txtMedicare", bold}, {"txtSickPayCheck", bold},
+          {"txtNoneApply", bold}, {"txt501cNonGovt", bold}, {"txtStateNon501c", bold}, {"txtState501c", bold},
+          {"txtFederalGovt", bold}},
+         {},
+         {{"lblInstruction", {{}, 0, true, {}}}, {"lblRecordUpdated", bold}}},
+        {"W3C", unchecked, {}, {}, {}, {}},
+        {"1096", unchecked, {}, formTypes1096, {}, {}},
+        {"1094B", unchecked, {}, {{"txtFilerEIN", bold}, {"txtFilerPhone", bold}, {"txt1095Btotal", bold}}, {},
+         {{"lblRecordUpdated", bold}}},
+        {"1094C", unchecked, {}, tables1094C, {}, {{"lblRecordUpdated", bold}},
+         {{"Part IV:  Other ALE Members of Aggregated ALE Group", {arial, 9, true, {}}},
+          {"Name", {arial, 9, true, {}}},
+          {"EIN", {arial, 9, true, {}}}}},
     };
-    for (const auto& each : cases) {
-        SCOPED_TRACE(each.form);
-        EntryScreenWidget& screen = open(each.screen);
-        QSet<const QWidget*> apart;
-        int boxes = 0;
-        for (const Box& row : screen.form().Boxes->boxes()) {
-            if (row.KeptHidden)
-                continue;
-            QWidget* box = screen.control(row.Name);
-            ASSERT_NE(box, nullptr) << row.Name.toStdString();
-            const auto printed = each.apart.find(row.Name);
-            expectPrinted(box, printed == each.apart.end() ? each.boxes : printed->second);
-            apart.insert(box);
-            ++boxes;
+    QList<EntryScreenRow> registry = EntryScreenRows();
+    registry << SummaryScreenRows();
+    QStringList checked;
+    for (const EntryScreenRow& row : registry) {
+        SCOPED_TRACE(row.FormKey.toStdString());
+        const auto* each = std::find_if(std::begin(cases), std::end(cases),
+                                        [&](const auto& c) { return row.FormKey == QLatin1String(c.form); });
+        ASSERT_NE(each, std::end(cases)) << "a screen of the registry with no row of faces";
+        checked << row.FormKey;
+        std::unique_ptr<EntryScreen> made(row.Make(db, prompter, nullptr));
+        auto* screen = dynamic_cast<QWidget*>(made.get());
+        ASSERT_NE(screen, nullptr);
+        screen->resize(1000, 760);
+        screen->show();
+        QTest::qWait(0);
+        auto* returnScreen = dynamic_cast<EntryScreenWidget*>(screen);
+        // Its boxes: those of its form's box table or of its own box tables, else (a
+        // transmittal) every box of the screen.
+        QStringList boxNames;
+        if (returnScreen) {
+            for (const Box& box : returnScreen->form().Boxes->boxes()) {
+                if (!box.KeptHidden)
+                    boxNames << box.Name;
+            }
         }
-        EXPECT_GT(boxes, 15);
-        for (const auto& [name, look] : each.apart)
-            EXPECT_NE(screen.control(name), nullptr) << name.toStdString();
-        for (const QString& name : each.narrowCaptions) {
-            QLabel* caption = FormCells::captionOf(cellOf(screen.control(name)));
+        for (const BoxTable* table : row.OwnBoxes) {
+            for (const Box& box : table->boxes())
+                boxNames << box.Name;
+        }
+        if (!returnScreen && row.OwnBoxes.isEmpty()) {
+            for (const QLineEdit* box : screen->findChildren<QLineEdit*>()) {
+                if (!box->objectName().isEmpty() && !qobject_cast<QComboBox*>(box->parentWidget()))
+                    boxNames << box->objectName();
+            }
+        }
+        const auto control = [&](const QString& name) -> QWidget* {
+            return returnScreen ? returnScreen->control(name) : screen->findChild<QWidget*>(name);
+        };
+        QSet<const QWidget*> apart;
+        for (const QString& name : boxNames) {
+            QWidget* box = control(name);
+            ASSERT_NE(box, nullptr) << name.toStdString();
+            const auto printed = each->apart.find(name);
+            expectPrinted(box, printed == each->apart.end() ? each->boxes : printed->second);
+            apart.insert(box);
+        }
+        EXPECT_GT(boxNames.size(), 5);
+        for (const auto& [name, look] : each->apart)
+            EXPECT_TRUE(boxNames.contains(name)) << name.toStdString();
+        for (const QString& name : each->narrowCaptions) {
+            QLabel* caption = FormCells::captionOf(cellOf(control(name)));
             ASSERT_NE(caption, nullptr) << name.toStdString();
             EXPECT_EQ(drawnFamily(caption->font()), drawnFamily(ScreenFonts::font(ScreenFace::ArialNarrow)))
                 << caption->text().toStdString();
             apart.insert(caption);
         }
-        for (const auto& [name, look] : each.controls) {
-            auto* control = screen.findChild<QWidget*>(name);
-            ASSERT_NE(control, nullptr) << name.toStdString();
-            expectPrinted(control, look);
-            apart.insert(control);
+        for (const auto& [name, look] : each->controls) {
+            auto* named = screen->findChild<QWidget*>(name);
+            ASSERT_NE(named, nullptr) << name.toStdString();
+            expectPrinted(named, look);
+            apart.insert(named);
         }
-        if (!each.text)
+        for (const auto& [text, look] : each->texts) {
+            SCOPED_TRACE(text.toStdString());
+            int found = 0;
+            for (const QLabel* label : screen->findChildren<QLabel*>()) {
+                if (label->text() != text)
+                    continue;
+                expectPrinted(label, look);
+                ++found;
+            }
+            EXPECT_GT(found, 0);
+        }
+        if (!each->text)
             continue;
-        for (const QLabel* label : screen.findChildren<QLabel*>()) {
+        for (const QLabel* label : screen->findChildren<QLabel*>()) {
             if (apart.contains(label))
                 continue;
-            EXPECT_EQ(drawnFamily(label->font()), drawnFamily(ScreenFonts::font(*each.text)))
+            EXPECT_EQ(drawnFamily(label->font()), drawnFamily(ScreenFonts::font(*each->text)))
                 << label->objectName().toStdString() << " " << label->text().toStdString();
         }
     }
+    EXPECT_EQ(checked.size(), qsizetype(std::size(cases)));
 
     EntryScreenWidget& r = open(make<frm1099R>());
     for (const QLabel* label : r.findChildren<QLabel*>())
@@ -1349,9 +1488,9 @@ TEST_F(ScreenLooks, EveryInstructionLinkIsArialNineBold)
 
 // The screens beside the return screens, the transmittals and the health-coverage returns,
 // link to their instructions as the return screens do: in Arial 9 bold. The health-coverage
-// screens draw their boxes as their box tables say, on the screen's own face and size
-// where a row gives none: the 1095-C's marks bold at 8.25 points, its SSN, EIN and
-// telephone bold.
+// screens draw their boxes as their box tables say, on the face and size of the page or
+// strip that holds them where a row gives none: the 1095-C's marks bold at 8.25 points,
+// its SSN, EIN and telephone bold.
 TEST_F(ScreenLooks, TheTransmittalAndHealthScreensDrawTheirLinksAndBoxesInTheirFaces)
 {
     const QString arial = drawnFamily(ScreenFonts::font(ScreenFace::Arial));
@@ -1380,7 +1519,6 @@ TEST_F(ScreenLooks, TheTransmittalAndHealthScreensDrawTheirLinksAndBoxesInTheirF
         auto* screen = dynamic_cast<QWidget*>(made.get());
         ASSERT_NE(screen, nullptr);
         checkLink(screen, row.FormKey);
-        const QFont own = screen->font();
         int boxes = 0;
         for (const BoxTable* table : row.OwnBoxes) {
             for (const Box& box : table->boxes()) {
@@ -1388,6 +1526,7 @@ TEST_F(ScreenLooks, TheTransmittalAndHealthScreensDrawTheirLinksAndBoxesInTheirF
                 if (!control)
                     continue;
                 SCOPED_TRACE(box.Name.toStdString());
+                const QFont own = control->parentWidget()->font();
                 EXPECT_EQ(drawnFamily(control->font()),
                           drawnFamily(box.Face ? ScreenFonts::font(*box.Face) : own));
                 EXPECT_DOUBLE_EQ(control->font().pointSizeF(), box.Points > 0 ? box.Points : own.pointSizeF());

@@ -75,9 +75,7 @@ QLineEdit* HealthScreen::makeLine(const QString& name, QWidget* parent)
 void HealthScreen::buildFrame(const QString& formCaption, const QString& taxCountText, const QStringList& workBoxes)
 {
     auto* top = new QHBoxLayout;
-    auto* formName = caption(m_title, this, true);
-    formName->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0); font-size: 15pt;"));
-    top->addWidget(formName);
+    top->addWidget(darkRed(caption(m_title, this, true), 15.75));
     top->addWidget(darkRed(caption(QStringLiteral("  ") + formCaption, this, true), 12.75));
     txtVoid = makeLine(QStringLiteral("txtVoid"), this);
     txtCorrected = makeLine(QStringLiteral("txtCorrected"), this);
