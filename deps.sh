@@ -4,7 +4,7 @@
 
 TALLYFORM_PACKAGES=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev qt6-qpa-plugins fonts-dejavu-core
+  qt6-base-dev qt6-qpa-plugins fonts-dejavu-core fonts-urw-base35 libxcb1-dev
   libsqlcipher-dev
   libzip-dev libfreexl-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -14,17 +14,10 @@
 #include "AppInfo.h"
 #include "AppPath.h"
 #include "DBObj.h"
-#include "EmployeePropagation.h"
-#include "IniSettings.h"
-#include "MessageBoxPrompter.h"
-#include "NavigatorScreens.h"
 #include "ReturnForms.h"
+#include "RunningProgram.h"
 #include "StartupSequence.h"
-#include "SummaryProcedureTable.h"
-#include "SystemDriveFacts.h"
-#include "SystemPrinters.h"
 #include "SystemProcesses.h"
-#include "SystemShell.h"
 #include "frmMain.h"
 
 int main(int argc, char* argv[])
@@ -38,8 +31,6 @@ int main(int argc, char* argv[])
     } catch (const std::logic_error& fault) {
         qFatal("%s", fault.what());
     }
-    // A recipient's edit copies its texts into each return as the return's screen stores them.
-    SetCopiedColumnRule(&ReturnForms::storesQuotedColumn);
     const bool quitAfterStart = QCoreApplication::arguments().contains(QStringLiteral("--quit-after-start"));
 
     SystemProcesses processes;
@@ -49,18 +40,9 @@ int main(int argc, char* argv[])
         // Without the update client the program starts at once.
     }
 
-    MessageBoxPrompter prompter;
-    IniSettings settings;
-    SystemDriveFacts drives;
-    SystemPrinters printers;
-    SystemShell shell;
-    SummaryProcedureTable summaries;
-    NavigatorScreens screens(gDBObj(), prompter, summaries);
+    RunningProgram program;
+    frmMain& window = program.window();
     DBObj& db = gDBObj();
-    db.SetPrompter(prompter);
-
-    frmMain window({db, prompter, settings, drives, printers, shell, screens});
-    prompter.setMainWindow(&window);
     if (quitAfterStart) {
         QObject::connect(&window, &frmMain::firstActivationFinished, &app, [] {
             // exit, not quit: the windows are left without their closing steps.

@@ -10,10 +10,6 @@
 // Stored-text convention: free text is stored with each apostrophe turned into a
 // double-quote character (QuoteForSql) and shown with it turned back (UnquoteFromSql).
 
-// The code X11 gives Ctrl+A, the select-all key, which changes no text; the key rules
-// take the key as one that types no character (KeyTyped), so every box selects with it.
-inline constexpr char16_t kSelectAllCode = 1;
-
 // The text with each apostrophe replaced by a double-quote character.
 QString QuoteForSql(const QString& text);
 // The text with each double-quote character replaced by an apostrophe.

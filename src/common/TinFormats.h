@@ -24,14 +24,6 @@ QString FormatZip(const QString& text);
 // stays as built.
 QString FormatDate(const QString& text);
 
-// Where the caret stands in a number one of these formatters laid out again after a key:
-// behind the character the key typed. `typedUpTo` is what stood before the caret with the
-// typed character behind it; the caret goes behind as many digits of `laidOut` and the
-// separators the layout set right after them. A full box, whose layout keeps its length
-// by dropping its last digit, keeps the caret moving on after each digit typed into its
-// middle; a digit the layout dropped leaves the caret at the end.
-qsizetype CaretAfterTypedDigits(QStringView typedUpTo, QStringView laidOut);
-
 // True when `ssn` is a formatted SSN ("123-45-6788") that the SSA could have issued:
 // not area 000 or 666, group 00 or serial 0000, and none of the well-known sample and
 // repeated-digit numbers. An employee's SSN (W-2) may not begin with 9 either.

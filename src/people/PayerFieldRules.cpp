@@ -5,6 +5,7 @@
 #include "Prompter.h"
 #include "TextHelpers.h"
 #include "TinFormats.h"
+#include "TypedCaret.h"
 #include "UnitedStates.h"
 
 namespace {

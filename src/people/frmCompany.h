@@ -196,6 +196,7 @@ private:
     void stopBlink();
     void setBackground(QWidget* box, bool red);
     void setStatusRed(bool red);
+    // The focus back into a box that refused what it holds, its whole text selected.
     void refocus(QWidget* box);
     void say(const QString& text, int icon, const QString& title = QString());
     qint64 payerKey() const;
@@ -213,4 +214,6 @@ private:
     bool m_deactivated = false;
     bool m_closingByCode = false;
     bool m_refocusing = false;
+    // The box a refusal put the focus back into while it was losing it.
+    QWidget* m_refused = nullptr;
 };

@@ -52,8 +52,16 @@ bool frmCompany::eventFilter(QObject* watched, QEvent* event)
     case QEvent::FocusOut: {
         // Focus lost to another window (a message box, another program) or to a
         // popup is not leaving the box.
-        if (!MovedByWindowOrPopup(*static_cast<QFocusEvent*>(event)) && !m_refocusing)
+        if (!MovedByWindowOrPopup(*static_cast<QFocusEvent*>(event)) && !m_refocusing) {
+            m_refused = nullptr;
             lostFocus(watched);
+            // The box refused what it holds and took the focus back with its text selected:
+            // its own focus-out, which drops the selection, does not run.
+            if (m_refused == watched) {
+                m_refused = nullptr;
+                return true;
+            }
+        }
         break;
     }
     default:
@@ -373,6 +381,8 @@ void frmCompany::refocus(QWidget* box)
     m_refocusing = true;
     box->setFocus(Qt::OtherFocusReason);
     m_refocusing = false;
+    SelectRefusedText(*box);
+    m_refused = box;
 }
 
 void frmCompany::markEdited()

@@ -212,6 +212,8 @@ private:
     void markEdited();
     void address2Edited();
     void tinEdited();
+    // The TIN as the user's choice of its kind lays it out: an edit when it changes.
+    void applyChosenTin(const QString& tin);
     TinKind tinKind() const;
     void chooseTinKind(TinKind kind);
     void sortChosen();
@@ -220,7 +222,9 @@ private:
     void stopBlink();
     void setBackground(QWidget* box, bool red);
     void setStatusRed(bool red);
-    void refocus(QWidget* box);
+    // The focus into a box, without its own leave and entry steps; a box that refused what
+    // it holds comes back with its whole text selected.
+    void refocus(QWidget* box, bool refused = true);
     void say(const QString& text, int icon);
     void unloadScreen();
 
@@ -238,4 +242,6 @@ private:
     bool m_activated = false;
     bool m_closingByCode = false;
     bool m_refocusing = false;
+    // The box a refusal put the focus back into while it was losing it.
+    QWidget* m_refused = nullptr;
 };

@@ -71,8 +71,16 @@ bool frmEmployees::eventFilter(QObject* watched, QEvent* event)
     case QEvent::FocusOut: {
         // Focus lost to another window (a message box, another program) or to a popup
         // is not leaving the box.
-        if (!MovedByWindowOrPopup(*static_cast<QFocusEvent*>(event)) && !m_refocusing)
+        if (!MovedByWindowOrPopup(*static_cast<QFocusEvent*>(event)) && !m_refocusing) {
+            m_refused = nullptr;
             lostFocus(watched);
+            // The box refused what it holds and took the focus back with its text selected:
+            // its own focus-out, which drops the selection, does not run.
+            if (m_refused == watched) {
+                m_refused = nullptr;
+                return true;
+            }
+        }
         break;
     }
     default:
@@ -375,17 +383,24 @@ void frmEmployees::cboState_LostFocus()
 void frmEmployees::optEIN_Click()
 {
     const TinOutcome outcome = EinChosen(txtSSN->text(), m_prompter);
-    if (txtSSN->text() != outcome.tin)
-        txtSSN->setText(outcome.tin);
+    applyChosenTin(outcome.tin);
 }
 
 void frmEmployees::optSSN_Click()
 {
     const TinOutcome outcome = SsnChosen(txtSSN->text(), m_prompter);
-    if (txtSSN->text() != outcome.tin)
-        txtSSN->setText(outcome.tin);
+    applyChosenTin(outcome.tin);
     if (outcome.choose)
         chooseTinKind(*outcome.choose);
+}
+
+void frmEmployees::applyChosenTin(const QString& tin)
+{
+    if (txtSSN->text() == tin)
+        return;
+    txtSSN->setText(tin);
+    // The user's choice of the kind laid the TIN out anew.
+    tinEdited();
 }
 
 void frmEmployees::optLastName_Click()
@@ -523,9 +538,13 @@ void frmEmployees::setStatusRed(bool red)
     ScreenWidgets::paintTextRed(pnlCount, red, this);
 }
 
-void frmEmployees::refocus(QWidget* box)
+void frmEmployees::refocus(QWidget* box, bool refused)
 {
     m_refocusing = true;
     box->setFocus(Qt::OtherFocusReason);
     m_refocusing = false;
+    if (refused) {
+        SelectRefusedText(*box);
+        m_refused = box;
+    }
 }

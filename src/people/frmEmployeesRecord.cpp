@@ -123,6 +123,6 @@ void frmEmployees::showRecipient(const RecipientRecord& r)
 void frmEmployees::focusControl(const QString& name)
 {
     if (auto* control = findChild<QWidget*>(name))
-        refocus(control);
+        refocus(control, false);
 }
 

@@ -258,19 +258,23 @@ TEST_F(Frm1095C, ThePlanStartMonthIsCheckedOnlyWithAnEmployeeShown)
     EXPECT_EQ(screen->txtMonthStart->text(), QStringLiteral("13"));
 }
 
-// The plan start month takes digits and Backspace alone: cut and undo, with the codes X11
-// sends, do nothing, so a digit typed after them goes after the month. Ctrl+A selects the
-// whole month, as in every box, and the next digit takes its place.
-TEST_F(Frm1095C, ThePlanStartMonthDropsCutAndUndoAndCtrlASelectsIt)
+// The plan start month takes digits and Backspace alone, while the editing keys work as in
+// every box: Ctrl+X cuts the month to the clipboard, Ctrl+Z brings it back, and Ctrl+V
+// pastes through the month's typing rule, so a letter pasted with a digit is dropped.
+// Ctrl+A selects the whole month and the next digit takes its place.
+TEST_F(Frm1095C, ThePlanStartMonthTakesDigitsAndTheEditingKeysWorkOnIt)
 {
     showActive();
     QLineEdit* month = screen->txtMonthStart;
     month->setFocus();
     month->setText(QStringLiteral("1"));
-    month->setCursorPosition(1);
+    month->selectAll();
     X11Keys::press(month, Qt::Key_X, Qt::ControlModifier, QStringLiteral("\x18"));
+    EXPECT_EQ(month->text(), QString());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("1"));
     X11Keys::press(month, Qt::Key_Z, Qt::ControlModifier, QStringLiteral("\x1a"));
     EXPECT_EQ(month->text(), QStringLiteral("1"));
+    month->setCursorPosition(1);
     X11Keys::type(month, QStringLiteral("2"));
     EXPECT_EQ(month->text(), QStringLiteral("12"));
     X11Keys::backspace(month);
@@ -279,6 +283,10 @@ TEST_F(Frm1095C, ThePlanStartMonthDropsCutAndUndoAndCtrlASelectsIt)
     EXPECT_EQ(month->selectedText(), QStringLiteral("1"));
     X11Keys::type(month, QStringLiteral("3"));
     EXPECT_EQ(month->text(), QStringLiteral("3"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("1a"));
+    X11Keys::ctrlA(month);
+    X11Keys::press(month, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+    EXPECT_EQ(month->text(), QStringLiteral("1"));
 }
 
 TEST_F(Frm1095C, TheSelfInsuredMarkOpensAndEmptiesTheGridAndTheMarksFollowTheirClicks)

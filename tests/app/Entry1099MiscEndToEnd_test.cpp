@@ -18,6 +18,7 @@
 #include <ostream>
 #include <utility>
 
+#include "Eventually.h"
 #include "MainWindowFixture.h"
 #include "ModalAnswer.h"
 #include "MainWindowGlobals.h"
@@ -142,8 +143,9 @@ protected:
         QTest::qWait(0);
     }
 
-    // A key in the recipient TIN box of a new return opens "Add Recipient"; the
-    // recipient is typed there and saved, which brings it back into the screen.
+    // The TIN typed into the recipient TIN box of a new return opens "Add Recipient" and
+    // goes into its TIN box; the rest of the recipient is typed there and saved, which
+    // brings it back into the screen.
     void addRecipientThroughEditor()
     {
         frm1099MISC* entry = screen();
@@ -153,8 +155,8 @@ protected:
             title = editor->windowTitle();
             QApplication::setActiveWindow(editor);
             (void)QTest::qWaitForWindowActive(editor);
-            editor->txtSSN->setFocus(Qt::TabFocusReason);
-            QTest::keyClicks(editor->txtSSN, QStringLiteral("212345678"));
+            // The TIN typed into the return's TIN box, the key that opened the editor first.
+            EXPECT_TRUE(eventuallyEquals([&] { return editor->txtSSN->text(); }, QStringLiteral("212345678")));
             editor->txtFName->setFocus(Qt::TabFocusReason);
             QTest::keyClicks(editor->txtFName, QStringLiteral("Pat"));
             QTest::keyClicks(editor->txtLName, QStringLiteral("O'Neil"));
@@ -167,7 +169,7 @@ protected:
             closedBySave = !editor->isVisible();
         });
         entry->txt_EE_SSN->setFocus(Qt::TabFocusReason);
-        QTest::keyClicks(entry->txt_EE_SSN, QStringLiteral("2"));
+        QTest::keyClicks(entry->txt_EE_SSN, QStringLiteral("212345678"));
         settle();
         EXPECT_TRUE(editorAnswer.answered());
         EXPECT_EQ(title, QStringLiteral("Add Recipient"));

@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "EntryScreenWidget.h"
+#include "Eventually.h"
 #include "MainWindowFixture.h"
 #include "ModalAnswer.h"
 #include "MainWindowGlobals.h"
@@ -103,16 +104,16 @@ protected:
         return entry;
     }
 
-    // A key in the recipient TIN box of a new return opens "Add Recipient", where the
-    // recipient is typed and saved.
+    // The TIN typed into the recipient TIN box of a new return opens "Add Recipient" and
+    // goes into its TIN box; the rest of the recipient is typed there and saved.
     void addRecipientThroughEditor(QLineEdit* tinBox)
     {
         bool saved = false;
         const ModalAnswer<frmEmployees> editorAnswer([&](frmEmployees* editor) {
             QApplication::setActiveWindow(editor);
             (void)QTest::qWaitForWindowActive(editor);
-            editor->txtSSN->setFocus(Qt::TabFocusReason);
-            QTest::keyClicks(editor->txtSSN, QStringLiteral("212345678"));
+            // The TIN typed into the return's TIN box, the key that opened the editor first.
+            EXPECT_TRUE(eventuallyEquals([&] { return editor->txtSSN->text(); }, QStringLiteral("212345678")));
             editor->txtFName->setFocus(Qt::TabFocusReason);
             QTest::keyClicks(editor->txtFName, QStringLiteral("Pat"));
             QTest::keyClicks(editor->txtLName, QStringLiteral("O'Neil"));
@@ -125,7 +126,7 @@ protected:
             saved = !editor->isVisible();
         });
         tinBox->setFocus(Qt::TabFocusReason);
-        QTest::keyClicks(tinBox, QStringLiteral("2"));
+        QTest::keyClicks(tinBox, QStringLiteral("212345678"));
         settle();
         EXPECT_TRUE(editorAnswer.answered());
         EXPECT_TRUE(saved) << shownTexts().join(QStringLiteral(" | ")).toStdString();

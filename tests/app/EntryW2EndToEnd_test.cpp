@@ -18,6 +18,7 @@
 #include <ostream>
 #include <utility>
 
+#include "Eventually.h"
 #include "MainWindowFixture.h"
 #include "ModalAnswer.h"
 #include "MainWindowGlobals.h"
@@ -170,15 +171,16 @@ TEST_F(EntryW2EndToEnd, ANewW2IsSavedListedTotalledOnThePaperW3AndReloaded)
     EXPECT_EQ(entry->txtComp_ID->text(), QStringLiteral("36-1234567"));
     EXPECT_EQ(entry->txtState_Zip->text(), QStringLiteral("Springfield, IL 62704"));
 
-    // A key in the SSN box opens "Add Recipient"; the employee saved there comes back.
+    // The SSN typed into the SSN box opens "Add Recipient" and goes into its TIN box; the
+    // employee saved there comes back.
     QString title;
     bool closedBySave = false;
     const ModalAnswer<frmEmployees> editorAnswer([&](frmEmployees* editor) {
         title = editor->windowTitle();
         QApplication::setActiveWindow(editor);
         (void)QTest::qWaitForWindowActive(editor);
-        editor->txtSSN->setFocus(Qt::TabFocusReason);
-        QTest::keyClicks(editor->txtSSN, QStringLiteral("212345678"));
+        // The TIN typed into the return's TIN box, the key that opened the editor first.
+        EXPECT_TRUE(eventuallyEquals([&] { return editor->txtSSN->text(); }, QStringLiteral("212345678")));
         editor->txtFName->setFocus(Qt::TabFocusReason);
         QTest::keyClicks(editor->txtFName, QStringLiteral("Pat"));
         QTest::keyClicks(editor->txtLName, QStringLiteral("O'Neil"));
@@ -192,7 +194,7 @@ TEST_F(EntryW2EndToEnd, ANewW2IsSavedListedTotalledOnThePaperW3AndReloaded)
     });
     activate(entry->txtSSN);
     entry->txtSSN->setFocus(Qt::TabFocusReason);
-    QTest::keyClicks(entry->txtSSN, QStringLiteral("2"));
+    QTest::keyClicks(entry->txtSSN, QStringLiteral("212345678"));
     settle();
     EXPECT_TRUE(editorAnswer.answered());
     EXPECT_EQ(title, QStringLiteral("Add Recipient"));

@@ -90,7 +90,7 @@ protected:
 // Each row: a box holding `held`, the caret at `start` with `selected` characters
 // selected; `text` typed there key by key shows `typed`. The same text pasted there by
 // Shift+Insert shows the same, or, where `refusal` is given, leaves the box as it was
-// and says so. Ctrl+V, a key these boxes drop, changes nothing and types nothing.
+// and says so.
 TEST_F(LaidOutBoxes, APasteHoldsWhatTypingItsCharactersAtTheSamePlaceShows)
 {
     const QString notTaken = QStringLiteral("The text was not entered: this box does not take ");

@@ -942,6 +942,49 @@ TEST_F(PayerScreens, KeysTypedIntoTheBoxesFollowTheirRules)
     dispose(screen);
 }
 
+// A state code the States table lacks, and a location code another location of the payer
+// holds, are refused on leaving: the box takes the focus back with what was refused
+// selected, so the next key replaces it ("Z", then "I", reads "I", not "ZI").
+TEST_F(PayerScreens, ARefusedCodeComesBackSelectedForTheNextKeyToReplace)
+{
+    addPayer(7, "Acme", "12-3456789", {}, "0001");
+    addPayer(8, "Acme", "12-3456789", {}, "0002");
+    exec("UPDATE COMPANY SET ADDRESS1 = '9 Dock Rd' WHERE COMPANYID = 8");
+    QPointer<frmMasterPayers> overview;
+    QPointer<frmCompany> screen = openedOnPayer("7", overview);
+    ASSERT_TRUE(activate(screen));
+    const struct {
+        QWidget* box;
+        QLineEdit* text;
+        const char* refused;
+        const char* message;
+        const char* next;
+    } refusals[] = {
+        {screen->cboState, screen->cboState->lineEdit(), "z", "Payer Data|Please select a proper state.", "i"},
+        {screen->txtOfficeCode, screen->txtOfficeCode, "0002",
+         "Payer Data|This location code is associated with another payer.  Please choose a different location code.",
+         "9"},
+    };
+    for (const auto& refusal : refusals) {
+        SCOPED_TRACE(refusal.box->objectName().toStdString());
+        const QString held = refusal.text->text();
+        refusal.box->setFocus(Qt::TabFocusReason);
+        QTest::qWait(0);
+        refusal.text->clear();
+        QTest::keyClicks(refusal.box, refusal.refused);
+        prompter.shown.clear();
+        QTest::keyClick(refusal.box, Qt::Key_Tab);
+        EXPECT_EQ(shown(), QStringList{refusal.message});
+        EXPECT_TRUE(refusal.box->hasFocus());
+        EXPECT_EQ(refusal.text->selectedText(), QString::fromLatin1(refusal.refused).toUpper());
+        QTest::keyClicks(refusal.box, refusal.next);
+        EXPECT_EQ(refusal.text->text(), QString::fromLatin1(refusal.next).toUpper());
+        refusal.text->setText(held);
+    }
+    dispose(screen);
+    dispose(overview);
+}
+
 // Two payers of the same name and second name (their TINs differ): each line of the
 // payer list shows its own payer, and the window shows the picked one again after a
 // child screen closed and after the payer screen's hand-over.
@@ -1240,9 +1283,6 @@ TEST_F(PayerScreens, DeletingAPayerFromTheOverviewClearsItThere)
     dispose(overview);
 }
 
-// What "Payer/Company Details:" carries is the program's own: a text box takes none of it
-// as typed text, and "Payer/Company:" takes only it, so a text dragged there starts no
-// testing-data import.
 // "Payer/Company Details:", the one control of the program that drags, carries a format
 // of the program's own: "Payer/Company:" takes it, from wherever it comes, and starts the
 // testing-data import; no text box takes it. A text or a file dragged from a text box or

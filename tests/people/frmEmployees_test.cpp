@@ -200,40 +200,59 @@ TEST_F(RecipientScreen, TheTinTheScreenOpensInIsEnteredBareAndSelected)
     dispose(screen);
 }
 
-// Loading leaves the screen unedited; after that every change of a box's text marks an
-// unsaved edit while a TIN is shown, whether the user typed it or the screen wrote it:
-// entering the TIN box of a loaded recipient strips its dashes, so closing then asks.
-TEST_F(RecipientScreen, EveryChangeOfABoxMarksAnUnsavedEditWhileATinIsShown)
+// Only the user's edits mark unsaved data, and only while a TIN is shown. Opened and
+// closed at once, the screen asks nothing, though entering its TIN box shows the TIN
+// without its dashes; what the screen writes itself is no edit either. Typing is.
+TEST_F(RecipientScreen, OnlyTheUsersEditsMarkUnsavedDataWhileATinIsShown)
 {
     addRecipient(3, 7, "123-45-6788");
     QPointer<frmEmployees> screen = fromOverview("3", "7");
     ASSERT_EQ(screen->txtLName->text(), "LEE");
     EXPECT_FALSE(screen->hasUnsavedEdits());
     ASSERT_TRUE(activate(screen));
-    // The user enters the TIN box (the focus its window's activation gave it is no entering).
     screen->txtLName->setFocus(Qt::TabFocusReason);
     screen->txtSSN->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(screen->txtSSN->text(), "123456788");
-    EXPECT_TRUE(screen->hasUnsavedEdits());
-    prompter.answers.enqueue(MsgResult::No);
+    EXPECT_FALSE(screen->hasUnsavedEdits());
     screen->close();
-    ASSERT_EQ(prompter.shown.size(), 1);
-    EXPECT_EQ(prompter.shown.first().text,
-              "you have unsaved data.  Click Save on the form screen to save your data and continue.");
+    EXPECT_TRUE(prompter.shown.isEmpty()) << shown().join("\n").toStdString();
+    EXPECT_TRUE(!screen || !screen->isVisible());
     dispose(screen);
-    prompter.shown.clear();
 
-    // Without a TIN a change is no edit; with one, a change written by code is.
-    addRecipient(3, 8, "");
-    screen = fromOverview("3", "8");
+    // Written by code, a change is no edit; typed without a TIN neither; with one, a key
+    // that changes a name or the TIN, or a pick of a state, is.
+    screen = fromOverview("3", "7");
+    screen->cboState->setEditText("MD");
     screen->txtCity->setText("DOVER HEIGHTS");
     EXPECT_FALSE(screen->hasUnsavedEdits());
     dispose(screen);
-    screen = fromOverview("3", "7");
+    addRecipient(3, 8, "");
+    screen = fromOverview("3", "8");
+    ASSERT_TRUE(activate(screen));
+    screen->txtCity->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(screen->txtCity, "X");
     EXPECT_FALSE(screen->hasUnsavedEdits());
-    screen->cboState->setEditText("MD");
-    EXPECT_TRUE(screen->hasUnsavedEdits());
     dispose(screen);
+    for (const char* box : {"txtFName", "txtSSN", "cboState"}) {
+        SCOPED_TRACE(box);
+        screen = fromOverview("3", "7");
+        ASSERT_TRUE(activate(screen));
+        auto* edited = screen->findChild<QWidget*>(QString::fromLatin1(box));
+        ASSERT_NE(edited, nullptr);
+        edited->setFocus(Qt::TabFocusReason);
+        QTest::qWait(0);
+        if (edited == screen->cboState) {
+            screen->cboState->setCurrentIndex(-1);
+            const int picked = screen->cboState->findText("MD");
+            screen->cboState->setCurrentIndex(picked);
+            Q_EMIT screen->cboState->activated(picked);
+        } else {
+            QTest::keyClick(edited, Qt::Key_End);
+            QTest::keyClick(edited, Qt::Key_Backspace);
+        }
+        EXPECT_TRUE(screen->hasUnsavedEdits());
+        dispose(screen);
+    }
 
     screen = fromOverview("3", "7");
     ASSERT_TRUE(activate(screen));
@@ -447,6 +466,15 @@ TEST_F(RecipientScreen, KeyRulesOfTheNameStateAndMaskedBoxes)
     ASSERT_EQ(prompter.shown.size(), 1);
     EXPECT_EQ(shown().first(), "Recipient Data|Please select a proper state.");
     EXPECT_EQ(QApplication::focusWidget(), screen->cboState);
+    // What was refused comes back selected: the next letter replaces it (no "ZI").
+    screen->cboState->setEditText("Z");
+    prompter.shown.clear();
+    QTest::keyClick(screen->cboState, Qt::Key_Tab);
+    EXPECT_EQ(shown(), QStringList{"Recipient Data|Please select a proper state."});
+    EXPECT_EQ(QApplication::focusWidget(), screen->cboState);
+    EXPECT_EQ(screen->cboState->lineEdit()->selectedText(), "Z");
+    QTest::keyClicks(screen->cboState, "i");
+    EXPECT_EQ(screen->cboState->currentText(), "I");
     screen->cboState->setEditText("NY");
 
     screen->txtPhone->setFocus(Qt::TabFocusReason);

@@ -111,7 +111,7 @@ bool BoxSteps1095B::formattedTyped(QLineEdit* line, QChar typed, QChar separator
     if (typed.unicode() == 8)
         return false;   // the box deletes the character itself
     if (!typed.isDigit() && typed != separator)
-        return true;   // the control keys too: Enter, Escape, the edit shortcuts
+        return true;   // the control keys too: Enter and Escape
     const int start = line->hasSelectedText() ? line->selectionStart() : line->cursorPosition();
     const CellEdit rebuilt =
         RebuildFormatted({line->text(), start, int(line->selectedText().size())}, typed, format);
@@ -124,8 +124,9 @@ bool BoxSteps1095B::keyTyped(QLineEdit* line, const TypedKey& typed)
 {
     const QString name = line->objectName();
     const QChar c = typed.unit();
-    // The void and corrected marks take X alone: every other key, Backspace and the edit
-    // shortcuts included, is dropped.
+    // The void and corrected marks take X alone: every other key, Backspace included, is
+    // dropped. The editing keys (select all, cut, copy, paste, undo) never come here
+    // (KeyTyped): a paste goes through the box's typing step.
     if (line == m_screen.txtVoid || line == m_screen.txtCorrected) {
         if (c == u'X' || c == u'x')
             typedWithin(line, typed);
@@ -150,7 +151,7 @@ bool BoxSteps1095B::keyTyped(QLineEdit* line, const TypedKey& typed)
     }
     if (name == u"txtCompEIN" || name == u"txtIssuerEIN")
         return formattedTyped(line, c, u'-', &FormatEIN);
-    // Elsewhere the control keys (Enter, Escape, the edit shortcuts) are the box's own.
+    // Elsewhere the control keys (Enter, Escape) are the box's own.
     if (typed.control() && !typed.backspace())
         return false;
     if ((EmployerBoxes1095B().contains(name) || IssuerBoxes1095B().contains(name))

@@ -112,19 +112,17 @@ TypingStep BoxSteps1095C::typingStep(QLineEdit* line, const BoxTyping& box, QStr
 bool BoxSteps1095C::keyTyped(QLineEdit* line, const TypedKey& typed)
 {
     const QChar c = typed.unit();
-    // The void and corrected marks take X alone: every other key, Backspace and the edit
-    // shortcuts included, is dropped.
+    // The void and corrected marks take X alone: every other key, Backspace included, is
+    // dropped. The editing keys (select all, cut, copy, paste, undo) never come here
+    // (KeyTyped): a paste goes through the box's typing step.
     if (line == m_screen.txtVoid || line == m_screen.txtCorrected) {
         if (c == u'X' || c == u'x')
             typedWithin(line, typed);
         return true;
     }
-    // A line 15 box keeps Backspace, the point and digits of what a key types, its control
-    // codes included: of the Ctrl keys only Ctrl+A, which selects the whole amount as in
-    // every amount box, is left to the box. A paste (Shift+Insert, the menu, a drop) goes
-    // through the same rule.
-    // The plan start month keeps Backspace and digits alone: the edit shortcuts (select
-    // all, cut, undo) are dropped there too.
+    // A line 15 box keeps Backspace, the point and digits of what a key types. A paste
+    // (a key, the menu, a drop) goes through the same rule.
+    // The plan start month keeps Backspace and digits alone.
     if (line == m_screen.txtMonthStart) {
         if (MonthStartKeyPasses(c))
             typedWithin(line, typed);
@@ -132,7 +130,9 @@ bool BoxSteps1095C::keyTyped(QLineEdit* line, const TypedKey& typed)
     }
     const qsizetype column = CostBoxes().indexOf(line->objectName());
     if (typed.control() && !typed.backspace() && column < 0)
-        return false;   // the edit shortcuts (copy, paste, cut) work as usual
+        return false;   // Enter and Escape are the box's own
+    // Ctrl+Shift+A still types control code 1 (only Ctrl+A is the select-all key): it
+    // selects the amount, as Ctrl+A does, and shows no line 15 notice.
     if (column >= 0 && c == kSelectAllCode)
         return false;
     if (column >= 0) {

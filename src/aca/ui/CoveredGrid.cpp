@@ -123,8 +123,8 @@ bool CoveredGrid::eventFilter(QObject* watched, QEvent* event)
         const TypedKey typed = KeyTyped(*static_cast<QKeyEvent*>(event));
         if (typed.none())
             return false;
-        // The control keys (Enter, Escape, the edit shortcuts: copy, paste, cut, select
-        // all, undo) are the name cell's own; the other cells drop them, Backspace aside.
+        // The control keys left after the editing keys (Enter, Escape) are the name cell's
+        // own; the other cells drop them, Backspace aside.
         if (typed.control() && !typed.backspace())
             return index != 0;
         return keyTyped(target, row, index, typed);

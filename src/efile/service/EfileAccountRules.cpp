@@ -9,6 +9,7 @@
 #include "EfilePasswordRule.h"
 #include "TextHelpers.h"
 #include "TinFormats.h"
+#include "TypedCaret.h"
 
 bool IsValidEfileEmail(const QString& email)
 {

@@ -18,6 +18,7 @@
 #include "StateBoxes.h"
 #include "TextHelpers.h"
 #include "TinFormats.h"
+#include "TypeAhead.h"
 #include "UserEntry.h"
 #include "frmACAmsg.h"
 
@@ -72,7 +73,7 @@ bool BoxBehaviour::keyTyped(QWidget* box, QChar typed)
     if (row->TypingFormat && line)
         return typeLaidOut(line, *row, typed);
     if (row->bound() && !row->TypedInPlace && (row->Group == BoxGroup::Payer || row->Group == BoxGroup::Recipient))
-        return partyKey(*row);
+        return partyKey(*row, typed);
     if (row->Kind == BoxKind::CodeList || !line)
         return row->Kind == BoxKind::CodeList && !row->TakesTypedText;
     if (IsAmountKind(row->Kind))
@@ -156,7 +157,7 @@ void BoxBehaviour::userEdited(const Box& row)
     m_screen.editedByUser();
 }
 
-bool BoxBehaviour::partyKey(const Box& row)
+bool BoxBehaviour::partyKey(const Box& row, QChar typed)
 {
     if (row.Group == BoxGroup::Payer) {
         if (payerEditable())
@@ -165,6 +166,14 @@ bool BoxBehaviour::partyKey(const Box& row)
     }
     if (!payerShown()) {
         ShowQuickReferenceHint(m_screen.prompter());
+        return true;
+    }
+    // A TIN typed into the TIN box of a new return goes into the new recipient's TIN box
+    // whole, however quickly it is typed: the key that opens Add Recipient and the keys
+    // typed while it opens reach it. On a return that has its recipient the key only opens
+    // the editor.
+    if (row.Name == m_screen.form().TinBox && m_screen.navigatorState().inNewMode()) {
+        TypeAhead::OpenHoldingKeys(QString(typed), &m_screen, [this] { openRecipientEditor(); });
         return true;
     }
     openRecipientEditor();

@@ -46,7 +46,7 @@ private:
     // The user's key or click changed the box by the box's own rule (a mask laid out
     // again, a mark set): an unsaved edit when the box marks changes.
     void userEdited(const Box& row);
-    bool partyKey(const Box& row);
+    bool partyKey(const Box& row, QChar typed);
     bool typeThrough(QLineEdit* line, const Box& row, QChar typed);
     bool typeLaidOut(QLineEdit* line, const Box& row, QChar typed);
     bool atTypedLimit(const QLineEdit* line, const Box& row, QChar typed) const;

@@ -4,6 +4,7 @@
 #include "DateText.h"
 #include "TextHelpers.h"
 #include "TinFormats.h"
+#include "TypedCaret.h"
 
 namespace {
 

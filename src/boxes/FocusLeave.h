@@ -22,7 +22,10 @@ bool LeftForAnotherControl(const QWidget& screen, const QFocusEvent& event);
 // held it when its window was left (a click on a workspace window's title bar or close box
 // gives the focus to the window's frame, which hands it back to its box), whatever reason
 // the focus event carries: a list would open again each time it closes, a notice come back
-// after each OK, and a screen could not be closed by its close box.
+// after each OK, and a screen could not be closed by its close box. The box the user moves
+// into is entered once, also where the leave step of the box before it shows a message box
+// that takes the activation before the box hears of the focus: the focus it then gets with
+// the window's activation ends the user's move.
 bool EnteredByUser(const QFocusEvent& event);
 
 // Whether the focus went or came with another window (a message box, another program) or
@@ -44,6 +47,12 @@ enum class EntrySelection {
 void SelectWhenEntered(QLineEdit& box, EntrySelection selection = EntrySelection::Whole);
 // The same for an entry step that selects a part of the text (`select` runs on the box).
 void SelectWhenEntered(QLineEdit& box, std::function<void(QLineEdit&)> select);
+
+// Selects the whole text of a box (a line edit, or an editable list's text) that the focus
+// is put back into after it refused what it holds, so that the next key replaces what was
+// refused. The selection stays while a message box takes the activation and gives it back,
+// whether the box is refocused before the message box or after it.
+void SelectRefusedText(QWidget& box);
 
 // Runs the step a click on a box runs (a mark ticked or emptied). A click that entered a
 // box whose entry step selects its text leaves the text the step sets selected the same

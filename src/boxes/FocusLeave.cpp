@@ -1,6 +1,7 @@
 #include "FocusLeave.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QHash>
@@ -36,6 +37,13 @@ QWidget* FocusWindowOf(QWidget* widget)
 // activation, or that comes with the activation of a window that was active before, is
 // given back, not moved by the user. The program's own move into the box it held (the
 // navigator putting the focus back into the screen) is an entering.
+//
+// A move the user makes can be cut short by another window: the box the user left runs
+// its leave step as the focus goes, and a message box that step shows takes the activation
+// before the box the user chose has heard that it has the focus. That box then gets the
+// focus with the window's activation once the message box is gone; it never held it, so
+// this is the user's move coming to its end, an entering, whatever way the window is made
+// active again.
 class FocusReturns : public QObject {
 public:
     using QObject::QObject;
@@ -77,7 +85,7 @@ protected:
         case QEvent::Show:
             // A window shown anew starts with nothing to give back.
             if (!event->spontaneous() && FocusWindowOf(widget) == widget) {
-                held(widget) = {widget, nullptr};
+                held(widget) = Held{widget};
                 forgetLeft(widget);
             }
             break;
@@ -93,10 +101,21 @@ protected:
 
 private:
     struct Held {
+        explicit Held(QWidget* shown)
+            : window(shown)
+        {
+        }
+
         QPointer<QWidget> window;
+        // The box that lost the focus to another window, a popup or the window's frame.
         QPointer<QWidget> box;
         // The window's frame took the focus since the box lost it.
         bool throughFrame = false;
+        // `box` lost the focus before it heard it had it: the move into it was cut short by
+        // another window.
+        bool moveCutShort = false;
+        // Where the last move within the window goes, until that box hears of it.
+        QPointer<QWidget> movingTo;
     };
 
     void focusLost(QWidget* box, const QFocusEvent& event)
@@ -104,13 +123,19 @@ private:
         QWidget* window = FocusWindowOf(box);
         if (!window || window == box)
             return;
+        Held& entry = held(window);
         // The focus has already moved when the box hears that it lost it.
-        const QWidget* to = QApplication::focusWidget();
+        QWidget* to = QApplication::focusWidget();
         // The window's frame itself (its title bar clicked) is outside its boxes.
         if (MovedByWindowOrPopup(event) || !to || to == window || !window->isAncestorOf(to)) {
-            Held& entry = held(window);
             entry.box = box;
             entry.throughFrame = false;
+            // The box a move was going to loses the focus before it heard of it: the leave
+            // step of the box before it has shown another window.
+            entry.moveCutShort = entry.movingTo == box;
+            entry.movingTo = nullptr;
+        } else {
+            entry.movingTo = to;
         }
     }
 
@@ -126,13 +151,19 @@ private:
             return;
         }
         Held& entry = held(window);
-        bool back = entry.box == box && (entry.throughFrame || MovedByWindowOrPopup(event));
+        const bool lost = entry.box == box;
+        const bool moveEnds = lost && entry.moveCutShort;
+        bool back = lost && !moveEnds && (entry.throughFrame || MovedByWindowOrPopup(event));
         entry.box = nullptr;
         entry.throughFrame = false;
-        if (event.reason() == Qt::PopupFocusReason)
-            back = true;
-        if (event.reason() == Qt::ActiveWindowFocusReason && left(box->window()))
-            back = true;
+        entry.moveCutShort = false;
+        entry.movingTo = nullptr;
+        if (!moveEnds) {
+            if (event.reason() == Qt::PopupFocusReason)
+                back = true;
+            if (event.reason() == Qt::ActiveWindowFocusReason && left(box->window()))
+                back = true;
+        }
         if (m_verdicts.size() > 256)
             m_verdicts.clear();
         m_verdicts.insert(&event, back);
@@ -145,7 +176,7 @@ private:
             if (each.window == window)
                 return each;
         }
-        m_held.push_back({window, nullptr});
+        m_held.push_back(Held{window});
         return m_held.back();
     }
 
@@ -250,6 +281,15 @@ void SelectWhenEntered(QLineEdit& box, std::function<void(QLineEdit&)> select)
     QLineEdit* entered = &box;
     entered->setProperty(kEntrySelection, QVariant());
     QTimer::singleShot(0, entered, [entered, select = std::move(select)] { select(*entered); });
+}
+
+void SelectRefusedText(QWidget& box)
+{
+    QLineEdit* line = qobject_cast<QLineEdit*>(&box);
+    if (auto* list = qobject_cast<QComboBox*>(&box))
+        line = list->lineEdit();
+    if (line)
+        line->selectAll();
 }
 
 void KeepEntrySelection(QWidget* clicked, const std::function<void()>& clickStep)

@@ -3,9 +3,11 @@
 #include <QChar>
 #include <QString>
 
-#include "TextHelpers.h"
-
 class QKeyEvent;
+
+// The code X11 gives Ctrl+A, the select-all key, which changes no text; the key rules
+// take the key as one that types no character (KeyTyped), so every box selects with it.
+inline constexpr char16_t kSelectAllCode = 1;
 
 // The character a key press types, as the key rules of every box see it. Keys that type
 // no character reach the box unfiltered: Delete (whose text on X11 is DEL), the arrows,

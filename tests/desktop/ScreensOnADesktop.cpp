@@ -1,0 +1,199 @@
+#include "ScreensOnADesktop.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QScrollArea>
+#include <QSignalSpy>
+#include <QWidget>
+
+#include <optional>
+
+#include "AppInfo.h"
+#include "DBObj.h"
+#include "Eventually.h"
+#include "ReturnForms.h"
+#include "RunningProgram.h"
+#include "frmMain.h"
+
+namespace {
+
+// Set in the environment of the second process, the one on the desktop.
+constexpr char kOnTheDesktop[] = "TALLYFORM_SCREENS_ON_A_DESKTOP";
+// The longest the test on the desktop may take, within the run's limit for a desktop test.
+constexpr int kSecondProcessMs = 200000;
+constexpr int kClientMs = 10000;
+
+bool inTheSecondProcess()
+{
+    return qEnvironmentVariable(kOnTheDesktop) == QLatin1String("1");
+}
+
+::testing::AssertionResult xdotool(const QStringList& arguments)
+{
+    QProcess client;
+    EndsWithTheTest(client);
+    client.start(QStringLiteral("xdotool"), arguments);
+    if (!client.waitForFinished(kClientMs)) {
+        EndProcess(client);
+        return ::testing::AssertionFailure() << "xdotool " << arguments.join(u' ').toStdString() << " did not end";
+    }
+    if (client.exitStatus() != QProcess::NormalExit || client.exitCode() != 0)
+        return ::testing::AssertionFailure() << "xdotool " << arguments.join(u' ').toStdString() << ": "
+                                             << client.readAllStandardError().toStdString();
+    return ::testing::AssertionSuccess();
+}
+
+} // namespace
+
+ScreensOnADesktop::ScreensOnADesktop() = default;
+ScreensOnADesktop::~ScreensOnADesktop() = default;
+
+void ScreensOnADesktop::SetUp()
+{
+    if (!inTheSecondProcess()) {
+        DesktopTest::SetUp();
+        return;
+    }
+    // The program folder, the settings and the data file are the first process's.
+    QApplication::setApplicationName(AppInfo::title());
+    ReturnForms::all();
+    m_program = std::make_unique<RunningProgram>();
+    frmMain& window = m_program->window();
+    QSignalSpy activated(&window, &frmMain::firstActivationFinished);
+    ASSERT_EQ(window.Form_Load(), frmMain::LoadOutcome::Loaded);
+    if (!window.firstActivationDone()) {
+        ASSERT_TRUE(activated.wait(kEventuallyMs));
+    }
+    ASSERT_TRUE(eventually([&] { return window.isActiveWindow(); }))
+        << "the window manager did not activate the main window";
+}
+
+void ScreensOnADesktop::TearDown()
+{
+    if (!inTheSecondProcess()) {
+        DesktopTest::TearDown();
+        return;
+    }
+    if (m_program) {
+        gDBObj().CloseDB();
+        m_program.reset();
+        QApplication::processEvents();
+    }
+}
+
+bool ScreensOnADesktop::onTheDesktop(const std::function<void()>& prepare)
+{
+    if (inTheSecondProcess())
+        return true;
+    if (prepare)
+        prepare();
+    if (HasFatalFailure())
+        return false;
+    const ::testing::TestInfo& test = *::testing::UnitTest::GetInstance()->current_test_info();
+    const QString name = QString::fromLatin1(test.test_suite_name()) + QLatin1Char('.') + QString::fromLatin1(test.name());
+    QProcess second;
+    EndsWithTheTest(second);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), session.display());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QString::fromLatin1(kOnTheDesktop), QStringLiteral("1"));
+    second.setProcessEnvironment(environment);
+    second.setProcessChannelMode(QProcess::MergedChannels);
+    second.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + name});
+    if (!second.waitForFinished(kSecondProcessMs)) {
+        EndProcess(second);
+        ADD_FAILURE() << "the test on the desktop did not end:\n" << second.readAll().toStdString();
+        return false;
+    }
+    const QString said = QString::fromLocal8Bit(second.readAll());
+    const bool ran = said.contains(QLatin1String("[  PASSED  ] 1 test."));
+    if (second.exitStatus() != QProcess::NormalExit || second.exitCode() != 0 || !ran)
+        ADD_FAILURE() << "on the desktop:\n" << said.toStdString();
+    return false;
+}
+
+frmMain& ScreensOnADesktop::mainWindow() const
+{
+    return m_program->window();
+}
+
+NavigatorScreens& ScreensOnADesktop::screens() const
+{
+    return m_program->screens();
+}
+
+namespace {
+
+// Where the middle of a widget stands on the screen, the widget scrolled into view first;
+// none when it is not in view.
+std::optional<QPoint> MiddleOnScreen(QWidget& target)
+{
+    for (QWidget* up = target.parentWidget(); up; up = up->parentWidget()) {
+        if (auto* area = qobject_cast<QScrollArea*>(up); area && area->widget() && area->widget()->isAncestorOf(&target))
+            area->ensureWidgetVisible(&target);
+    }
+    QApplication::processEvents();
+    const QPoint middle = target.rect().center();
+    if (!target.isVisible() || !target.visibleRegion().contains(middle))
+        return std::nullopt;
+    return target.mapToGlobal(middle);
+}
+
+} // namespace
+
+::testing::AssertionResult UserHands::click(QWidget& target)
+{
+    const std::optional<QPoint> at = MiddleOnScreen(target);
+    if (!at)
+        return ::testing::AssertionFailure() << target.objectName().toStdString() << " is not in view to be clicked";
+    return xdotool({QStringLiteral("mousemove"), QString::number(at->x()), QString::number(at->y()),
+                    QStringLiteral("click"), QStringLiteral("1")});
+}
+
+::testing::AssertionResult UserHands::moveOnto(QWidget& target)
+{
+    const std::optional<QPoint> at = MiddleOnScreen(target);
+    if (!at)
+        return ::testing::AssertionFailure() << target.objectName().toStdString() << " is not in view";
+    return xdotool({QStringLiteral("mousemove"), QString::number(at->x()), QString::number(at->y())});
+}
+
+::testing::AssertionResult UserHands::press(const QString& keys)
+{
+    return xdotool({QStringLiteral("key"), keys});
+}
+
+::testing::AssertionResult UserHands::type(const QString& text, int delayMs)
+{
+    return xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QString::number(delayMs), text});
+}
+
+MessageBoxAnswers::MessageBoxAnswers()
+{
+    m_poll.setInterval(20);
+    connect(&m_poll, &QTimer::timeout, this, &MessageBoxAnswers::poll);
+    m_poll.start();
+}
+
+void MessageBoxAnswers::poll()
+{
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!dialog || dialog == m_last || !dialog->isActiveWindow())
+        return;
+    // The window has the keyboard once one of its buttons holds the focus.
+    auto* button = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+    if (!button || !dialog->isAncestorOf(button))
+        return;
+    m_last = dialog;
+    auto* box = qobject_cast<QMessageBox*>(dialog);
+    answered.append(box ? box->text() : QString::fromLatin1(dialog->metaObject()->className()));
+    if (box && m_before)
+        m_before(*box);
+    const ::testing::AssertionResult done
+        = m_way == Way::Click ? UserHands::click(*button) : UserHands::press(QStringLiteral("Return"));
+    EXPECT_TRUE(done);
+}

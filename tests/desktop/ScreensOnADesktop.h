@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "DesktopTest.h"
+
+class NavigatorScreens;
+class RunningProgram;
+class QDialog;
+class QMessageBox;
+class QWidget;
+class frmMain;
+
+// The program's own windows, made inside the test and shown on a desktop of their own,
+// for the rules a window manager and real message boxes decide. The test starts the
+// desktop session and the testing data file, then runs itself again in a second process
+// on that desktop (Qt on X11, under openbox). There the test builds the main window as
+// the program does, with real message boxes; clicks and keys come through the X server
+// (UserHands), and what the boxes hold, select and say is read from the widgets
+// themselves.
+class ScreensOnADesktop : public DesktopTest {
+protected:
+    ScreensOnADesktop();
+    ~ScreensOnADesktop() override;
+    void SetUp() override;
+    void TearDown() override;
+    bool onTestingData() const override { return true; }
+    QStringList clientsNeeded() const override { return {QStringLiteral("xdotool")}; }
+
+    // In the test's own process: `prepare` runs (on the data file, the program not yet
+    // running), then the test runs on the desktop in the second process, whose failures
+    // are reported here; false. In the second process: true, the main window loaded and
+    // active.
+    bool onTheDesktop(const std::function<void()>& prepare = {});
+
+    frmMain& mainWindow() const;
+    NavigatorScreens& screens() const;
+
+private:
+    std::unique_ptr<RunningProgram> m_program;
+};
+
+// What a user does on the desktop the process runs on, through its X server (xdotool). A
+// widget clicked is scrolled into view first; keys are xdotool's names ("Tab",
+// "shift+Tab", "Return"); text is typed key by key.
+class UserHands {
+public:
+    static ::testing::AssertionResult click(QWidget& target);
+    // The pointer moved onto the middle of a widget, no button pressed.
+    static ::testing::AssertionResult moveOnto(QWidget& target);
+    static ::testing::AssertionResult press(const QString& keys);
+    static ::testing::AssertionResult type(const QString& text, int delayMs = 30);
+};
+
+// Answers each message box, and each other modal window that tells the user something,
+// that comes up, as the user answers it: once the window is the active one with one of its
+// buttons holding the focus, Return, or a click on that button. It notes what each window
+// it answered said: a message box's text, another window's kind (its class name).
+class MessageBoxAnswers : public QObject {
+public:
+    enum class Way { Return, Click };
+
+    MessageBoxAnswers();
+    void answerBy(Way way) { m_way = way; }
+    // What the user does while a box is up, before answering it.
+    void beforeAnswering(std::function<void(QMessageBox&)> step) { m_before = std::move(step); }
+
+    QStringList answered;
+
+private:
+    void poll();
+
+    Way m_way = Way::Return;
+    std::function<void(QMessageBox&)> m_before;
+    QPointer<QDialog> m_last;
+    QTimer m_poll;
+};
