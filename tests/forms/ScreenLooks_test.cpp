@@ -1194,7 +1194,7 @@ TEST_F(ScreenLooks, EveryScreenOfTheRegistryDrawsItselfInTheFacesOfItsPaperForm)
         QStringList narrowCaptions;              // boxes whose captions it prints narrow
         std::map<QString, PrintedLook> controls; // its other controls
         // Texts it prints in a look of their own: every label of the screen that reads so.
-        std::map<QString, PrintedLook> texts;
+        std::map<QString, PrintedLook> texts = {};
     } cases[] = {
         {"1099MISC", {arial, 9, {}, {}}, {},
          {{"txtVoid", bold9}, {"txtCorrected", bold9}, {"txtFedID", bold9}, {"txt_EE_SSN", bold9},

@@ -1,5 +1,6 @@
 #include "ScreenLayout1095C.h"
 
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -118,6 +119,9 @@ QWidget* ScreenLayout1095C::partOneTwo(frm1095C& s)
     s.Picture1 = page(s.tab1095C);
     s.Picture1->setObjectName(QStringLiteral("Picture1"));
     auto* grid = new QGridLayout(s.Picture1);
+    // Each caption close over its box, so that the page in its Arial 9 takes no more room
+    // than the screen has.
+    grid->setVerticalSpacing(2);
     grid->addWidget(caption(QStringLiteral("Part I:  Employee"), s.Picture1, true), 0, 0, 1, 4);
     // The full-time mark and its caption stand at Part I's top left, hidden: no step of
     // the screen shows them.
@@ -163,6 +167,12 @@ QWidget* ScreenLayout1095C::partOneTwo(frm1095C& s)
         QLineEdit* line = s.makeLine(QString::fromLatin1(c.name), s.Picture1);
         grid->addWidget(line, c.row + 1, c.column, 1, c.span);
     }
+    // The right-hand column wide enough that its captions take two lines at most.
+    const int rightColumn = QFontMetrics(s.Picture1->font()).horizontalAdvance(
+                                QStringLiteral("6     Country and ZIP or foreign"))
+                            + 12;
+    grid->setColumnMinimumWidth(4, rightColumn / 2);
+    grid->setColumnMinimumWidth(5, rightColumn / 2);
     s.txt_FName = s.box(QStringLiteral("txt_FName"));
     s.txt_LName = s.box(QStringLiteral("txt_LName"));
     s.txt_SSN = s.box(QStringLiteral("txt_SSN"));
@@ -198,7 +208,7 @@ QWidget* ScreenLayout1095C::partOneTwo(frm1095C& s)
     for (int line = 0; line < 3; ++line) {
         QLabel* lineCaption = smallPrint(caption(QString::fromLatin1(lines[line]), s.Picture1));
         lineCaption->setWordWrap(true);
-        lineCaption->setMinimumWidth(lineCaption->fontMetrics().averageCharWidth() * 20);
+        lineCaption->setMinimumWidth(lineCaption->fontMetrics().averageCharWidth() * 36);
         offer->addWidget(lineCaption, line + 1, 0);
     }
     for (int column = 0; column < 13; ++column) {
