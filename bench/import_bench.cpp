@@ -39,7 +39,7 @@
 #include "SchemaRegistry.h"
 #include "SqlStatement.h"
 #include "Transaction.h"
-#include "Workbook.h"
+#include "WorkbookRead.h"
 
 #include <QElapsedTimer>
 

@@ -8,7 +8,7 @@
 
 #include <QTemporaryDir>
 
-#include "Workbook.h"
+#include "WorkbookRead.h"
 #include "WorkbookFiles.h"
 #include "XlsFiles.h"
 

@@ -131,9 +131,9 @@ frmMain::frmMain(const MainWindowServices& services, QString programFolder)
     m_efileServices->showHelp = [this](const QString& topic) {
         ShowHelpTopic(topic, m_services.prompter, *m_helpBrowser);
     };
-    m_efileServices->previewReport = [this](const QString& fileName) {
+    m_efileServices->previewReport = [this](const QString& fileName, QWidget* asking) {
         ReportEngine engine(m_services.db, m_services.prompter);
-        PreviewReportOutput output(this, QStringLiteral("Preview"));
+        PreviewReportOutput output(asking ? asking : this, QStringLiteral("Preview"));
         output.dataFile = m_services.db.GetDBName();
         output.ownFiles = ProgramOwnFiles(m_programFolder);
         output.prompter = &m_services.prompter;

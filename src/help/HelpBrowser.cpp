@@ -97,13 +97,13 @@ qintptr HelpBrowser::showPage(const QString& folder, const QString& topic)
     QWidget* asking = askingScreen();
     QWidget* owner = asking ? asking->window() : nullptr;
     if (!m_window) {
-        m_window = new HelpWindow(owner ? owner : m_parent, m_shell);
+        m_window = new HelpWindow(m_parent, m_shell);
         m_handle = ++m_lastHandle;
-    } else if (owner && m_window->parentWidget() != owner) {
-        // The window moves to the window that asks now, which keeps it in front of it.
-        m_window->hide();
-        m_window->setParent(owner, m_window->windowFlags());
     }
+    // The window moves to the window that asks now, which keeps it in front of it; the
+    // main window takes it back when that one closes.
+    if (owner)
+        m_window->belongTo(owner);
     m_window->showPage(folder, topic.isEmpty() ? ContentsPage : topic);
     // Over the middle of a screen that asks anew, inside the screen's work area; asked
     // again from the same screen, it stays where the user left it.

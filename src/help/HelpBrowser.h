@@ -10,8 +10,8 @@ class QWidget;
 class Shell;
 
 // Shows the help pages in the program's own help window (one for the whole program, kept
-// in front of the window of the screen that last asked for a page):
-// a topic as asked; contents, index, search and numbered topics as the contents page
+// in front of the window of the screen that last asked for a page, and of the main window
+// once that window closes): a topic as asked; contents, index, search and numbered topics as the contents page
 // TOC.htm; keyword and link look-ups through the pages' "keywords" meta tags; text
 // popups as tool tips at their position.
 class HelpBrowser : public HelpViewer {

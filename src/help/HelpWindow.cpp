@@ -1,22 +1,27 @@
 #include "HelpWindow.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "AppInfo.h"
 #include "EntryGuard.h"
+#include "OwnedWindowFlags.h"
 #include "Shell.h"
 
-HelpWindow::HelpWindow(QWidget* parent, Shell& shell)
+HelpWindow::HelpWindow(QWidget* home, Shell& shell)
     // A window of the window it is opened over, which the window manager keeps it in
     // front of; sized and closed as a window of its own.
-    : QWidget(parent, Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)
+    : QWidget(home, OwnedWindowFlags())
     , m_shell(shell)
+    , m_home(home)
+    , m_owner(home)
 {
     setObjectName(QStringLiteral("HelpWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -58,6 +63,48 @@ HelpWindow::HelpWindow(QWidget* parent, Shell& shell)
     cmdForward->setEnabled(false);
 
     resize(820, 640);
+}
+
+void HelpWindow::belongTo(QWidget* owner)
+{
+    QWidget* window = owner ? owner->window() : nullptr;
+    if (!window || window == this)
+        window = m_home;
+    if (window == m_owner)
+        return;
+    if (m_owner && m_owner != m_home)
+        m_owner->removeEventFilter(this);
+    m_owner = window;
+    if (m_owner && m_owner != m_home)
+        m_owner->installEventFilter(this);
+    // The owner to the window system, without a new parent (the window goes with its
+    // parent). Its own window made first: made later, it would take its parent for its
+    // owner.
+    winId();
+    QWindow* handle = windowHandle();
+    if (!handle)
+        return;
+    const bool shown = isVisible();
+    // The window system learns of the owner as the window shows: shown already, it shows
+    // again where it stands, and the window the user works in keeps the activation.
+    if (shown)
+        hide();
+    handle->setTransientParent(m_owner ? m_owner->windowHandle() : nullptr);
+    if (!shown)
+        return;
+    const bool quiet = testAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    show();
+    setAttribute(Qt::WA_ShowWithoutActivating, quiet);
+}
+
+bool HelpWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // The owner hidden by the program (closed, or deleted while it showed), not minimised
+    // by the user: the help window stays, a window of the main window.
+    if (watched == m_owner && event->type() == QEvent::Hide && !event->spontaneous())
+        belongTo(m_home);
+    return QWidget::eventFilter(watched, event);
 }
 
 void HelpWindow::showPage(const QString& folder, const QString& topic)

@@ -24,6 +24,7 @@
 #include "DBObj.h"
 #include "EntryGuard.h"
 #include "ImportErrorReport.h"
+#include "OwnedWindowFlags.h"
 #include "Prompter.h"
 #include "TwipsGeometry.h"
 
@@ -69,7 +70,7 @@ void showFromStart(QComboBox* combo)
 
 frmPayeesErr::frmPayeesErr(DBObj& db, Prompter& prompter, QWidget* parent,
                            std::function<void()> unloadOtherChildForms, ImportErrorPreview preview)
-    : QWidget(parent, Qt::Window)
+    : QWidget(parent, OwnedWindowFlags())
     , m_db(db)
     , m_prompter(prompter)
     , m_unloadOtherChildForms(std::move(unloadOtherChildForms))

@@ -3,8 +3,10 @@
 // menu), every item of the main window's menus, and whatever those open beside them. Each
 // stands with its frame, title bar included, inside the work area of the screen it opens
 // on once it is framed, and is a window of the main window, which the window manager keeps
-// it in front of. The help window, asked for from every place that opens it, stands over
-// the screen that asked and is a window of it.
+// it in front of, of a kind the window manager is told the owner of. The help window,
+// asked for from every place that opens it, and the windows the screens open beside them
+// (the e-file screen's, the previews) stand over the window that asked and are windows
+// of it.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -15,6 +17,8 @@
 #include <QMdiSubWindow>
 #include <QStyleOptionTitleBar>
 #include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QSet>
 #include <QTextBrowser>
@@ -28,6 +32,10 @@
 #include "HelpWindow.h"
 #include "MainMenuLayout.h"
 #include "ProgramWindows.h"
+#include "frmEfileNotice.h"
+#include "frmEfiledList.h"
+#include "frmPrintCriteria.h"
+#include "frmTaxEfile.h"
 
 namespace {
 
@@ -93,6 +101,17 @@ bool toldItsOwner(const QWidget& shown)
     default:
         return false;
     }
+}
+
+// Whether `shown` stands over `asking`, frames and all: it covers the middle of the window
+// that asked for it, or, being the smaller of the two, stands with its own middle over it.
+bool standsOver(const QWidget& shown, const QWidget& asking)
+{
+    const QRect frame = shown.frameGeometry();
+    const QRect under = asking.frameGeometry();
+    if (qint64(frame.width()) * frame.height() < qint64(under.width()) * under.height())
+        return under.contains(frame.center());
+    return frame.contains(under.center());
 }
 
 // Whether a window's title shows whole on its title bar: the title in the bold face a
@@ -164,6 +183,8 @@ protected:
                 << name << ", " << (shown ? placeOf(*shown) : std::string("closed"));
             if (shown) {
                 EXPECT_TRUE(inFrontOf(*shown, *window)) << name << " is no window of the main window";
+                EXPECT_TRUE(toldItsOwner(*shown)) << name << " is a window of the plain kind, of no owner to the "
+                                                                 "window manager";
             }
             ++windowsChecked;
         }
@@ -227,7 +248,7 @@ protected:
             EXPECT_TRUE(toldItsOwner(*shown)) << name << ": the help window is a window of none";
             EXPECT_TRUE(shown->windowHandle() && shown->windowHandle()->transientParent() == asking->window()->windowHandle())
                 << name << ": the help window is no window of the screen that asked, but of "
-                << (shown->parentWidget() ? shown->parentWidget()->metaObject()->className() : "none") << " asking "
+                << (shown->owner() ? shown->owner()->metaObject()->className() : "none") << " asking "
                 << asking->window()->metaObject()->className();
             const QRect over(asking->mapToGlobal(QPoint(0, 0)), asking->size());
             EXPECT_TRUE(eventually([&] { return !shown || (standsInside(*shown) && shown->frameGeometry().contains(over.center())); },
@@ -279,6 +300,41 @@ protected:
         exec(QStringLiteral("UPDATE EfileAccount SET AccountCreated = '-1', UserID = '12345678-0001', "
                             "PartnerWebAddress = 'https://partner.example.com/Secure/PrintForms.aspx'"));
         chooseEachItem();
+    }
+
+    // The windows of the program that `step` brings on the screen, in the order Qt holds
+    // them.
+    static QList<QWidget*> windowsOpenedBy(const std::function<void()>& step)
+    {
+        QList<QWidget*> before;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->isVisible())
+                before.append(top);
+        }
+        step();
+        settle();
+        QList<QWidget*> opened;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->isVisible() && !before.contains(top) && top->windowType() != Qt::ToolTip
+                && top->windowType() != Qt::Popup)
+                opened.append(top);
+        }
+        return opened;
+    }
+
+    // A window opened for `asking`: a window of it, of a kind the window manager is told
+    // the owner of, over it and inside the work area once framed.
+    void checkOwnedBy(QWidget* shown, const QWidget& asking, const std::string& name)
+    {
+        ASSERT_NE(shown, nullptr) << name << ": no window opened";
+        EXPECT_TRUE(toldItsOwner(*shown)) << name << " is a window of the plain kind, of no owner to the window manager";
+        EXPECT_TRUE(shown->windowHandle() && shown->windowHandle()->transientParent() == asking.window()->windowHandle())
+            << name << " is no window of " << asking.window()->metaObject()->className();
+        const QPointer<QWidget> held = shown;
+        EXPECT_TRUE(eventually([&] { return !held || (standsInside(*held) && standsOver(*held, *asking.window())); },
+                               kPlacedMs))
+            << name << ": " << (held ? placeOf(*held) : std::string("closed")) << ", over "
+            << placeOf(*asking.window());
     }
 
     QList<QPointer<QWidget>> checkedNow;
@@ -342,6 +398,71 @@ TEST_F(WindowPlacement, EveryWindowAMenuItemOpensStandsInsideTheScreenInFrontOfT
     EXPECT_GE(windowsChecked, 10);
 }
 
+// The windows the screens open beside them, with the main window standing away from the
+// screen's corner: the e-file screen, opened through the main window's e-file services
+// as the log-in opens it, and its notice; the e-filed recipients of the payer clicked in
+// its list of e-filed payers, and that list's report; the master database report of the
+// reports screen. Each is a window of the window that asked for it, of a kind the window
+// manager is told the owner of, and stands over that window inside the work area.
+TEST_F(WindowPlacement, EveryWindowAScreenOpensBesideItBelongsToTheWindowThatAskedAndStandsOverIt)
+{
+    // Payer 1 has e-filed its 1099-MISC of recipient 1.
+    exec(QStringLiteral("INSERT INTO [1099MISC] (COMPFEDID, PERSID, ID_CLIENT, R_SSN, R_FNAME, R_LNAME, FINISHED, "
+                        "EFILE, CORRECTED, VOID) VALUES (1, 1, '1', '212-34-5678', 'Pat', 'Lee', -1, 'Y', '', '')"));
+    exec(QStringLiteral("UPDATE PERSON SET [1099MISC] = -1 WHERE PersID = 1"));
+    exec(QStringLiteral("INSERT INTO EfileLog (CompanyID, PayerName, TaxForm, FileIndicator, Agency, Pay_Year, Filed) "
+                        "VALUES (1, 'Acme Supply', '1099MISC', 'OO', 'IRS', '2015', -1)"));
+    loadWithNavigator();
+    const QRect area = window->screen()->availableGeometry();
+    window->showNormal();
+    // In the right half of the screen, below its top.
+    window->setGeometry(area.left() + area.width() / 2, area.top() + area.height() / 4, area.width() / 2 - 20,
+                        area.height() * 3 / 4 - 40);
+    settle();
+
+    const QList<QWidget*> efile
+        = windowsOpenedBy([&] { ShowTaxEfile(window->efileServices(), QStringLiteral("12345678-0001")); });
+    auto* screen = ShownWindow<frmTaxEfile>();
+    ASSERT_NE(screen, nullptr);
+    checkOwnedBy(screen, *window, "the e-file screen");
+    // Its notice beside it, a window of it.
+    auto* notice = screen->findChild<frmEfileNotice*>();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(efile.contains(notice));
+    EXPECT_TRUE(toldItsOwner(*notice));
+    EXPECT_EQ(notice->windowHandle()->transientParent(), screen->windowHandle());
+
+    QTest::mouseClick(screen->optMultiple, Qt::LeftButton);
+    settle();
+    const int misc = screen->cboTaxForms->findText(QStringLiteral("1099-MISC"));
+    screen->cboTaxForms->setCurrentIndex(misc);
+    Q_EMIT screen->cboTaxForms->activated(misc);
+    settle();
+    ASSERT_EQ(screen->lstPayersEfiled->count(), 1);
+    const QList<QWidget*> listed = windowsOpenedBy([&] { pick(screen->lstPayersEfiled, 0); });
+    ASSERT_EQ(listed.size(), 1);
+    auto* recipients = qobject_cast<frmEfiledList*>(listed.constFirst());
+    checkOwnedBy(recipients, *screen, "the e-filed recipients");
+    ASSERT_NE(recipients, nullptr);
+    const QList<QWidget*> report = windowsOpenedBy([&] { QTest::mouseClick(recipients->cmdView, Qt::LeftButton); });
+    ASSERT_EQ(report.size(), 1);
+    checkOwnedBy(report.constFirst(), *recipients, "the e-filed recipients' report");
+    closeOtherWindows();
+
+    window->menuItem(QStringLiteral("mnuPayerInfo"))->trigger();
+    settle();
+    auto* reports = window->findChild<frmPrintCriteria*>();
+    ASSERT_NE(reports, nullptr);
+    const int master = reports->cboReports->findText(QStringLiteral("Master Database Report"));
+    reports->cboReports->setCurrentIndex(master);
+    Q_EMIT reports->cboReports->activated(master);
+    settle();
+    const QList<QWidget*> previews = windowsOpenedBy([&] { QTest::mouseClick(reports->cmdPreview, Qt::LeftButton); });
+    EXPECT_EQ(previews.size(), 2);
+    for (QWidget* preview : previews)
+        checkOwnedBy(preview, *reports, "the master database report \"" + preview->windowTitle().toStdString() + "\"");
+}
+
 // The main window as a 1366 x 768 screen holds it, less its task bar and title bar.
 class WindowTitles : public WindowPlacement {
 protected:
@@ -352,34 +473,50 @@ protected:
         settle();
     }
 
-    // Each screen of the workspace shown now, its title whole on its title bar.
-    void checkWorkspaceTitles(const std::string& where)
+    // Each window shown now, its title whole on its title bar: the screens of the
+    // workspace on the bars their frames draw, and every window of its own on the bar the
+    // window manager draws across its frame.
+    void checkTitles(const std::string& where)
     {
         for (QMdiSubWindow* frame : window->MDIClient->subWindowList()) {
             if (!frame->isVisible())
                 continue;
-            ++titlesChecked;
+            ++workspaceTitles;
             std::string room;
             EXPECT_TRUE(titleFits(*frame, frame->width(), room))
                 << where << ": \"" << frame->windowTitle().toStdString() << "\": " << room;
         }
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (!top->isVisible() || top->windowType() == Qt::Popup || top->windowType() == Qt::ToolTip
+                || (top->windowFlags() & Qt::FramelessWindowHint))
+                continue;
+            ++windowTitles;
+            std::string room;
+            EXPECT_TRUE(titleFits(*top, top->frameGeometry().width(), room))
+                << where << ": " << top->metaObject()->className() << " \"" << top->windowTitle().toStdString()
+                << "\": " << room;
+        }
     }
-    int titlesChecked = 0;
+    int workspaceTitles = 0;
+    int windowTitles = 0;
 };
 
-// In a main window on a 1366 x 768 screen, every screen of the workspace shows its title
-// whole: the screens of the walk with the navigator beside them, and what the menus open.
-TEST_F(WindowTitles, EveryWorkspaceWindowOfTheWalkShowsItsTitleWhole)
+// In a main window on a 1366 x 768 screen, every window shows its title whole: the
+// screens of the walk with the navigator beside them and the windows of their own the
+// walk opens, and what the menus open, in the workspace or beside it.
+TEST_F(WindowTitles, EveryWindowOfTheWalkShowsItsTitleWhole)
 {
-    forEachWindow([&](QWidget*, const std::string& where) { checkWorkspaceTitles(where); });
-    EXPECT_GT(titlesChecked, 40);
+    forEachWindow([&](QWidget*, const std::string& where) { checkTitles(where); });
+    EXPECT_GT(workspaceTitles, 40);
+    EXPECT_GE(windowTitles, 10);
 }
 
-TEST_F(WindowTitles, EveryWorkspaceWindowAMenuItemOpensShowsItsTitleWhole)
+TEST_F(WindowTitles, EveryWindowAMenuItemOpensShowsItsTitleWhole)
 {
     QSet<QString> chosen;
-    chooseEveryMenuItem([&](const std::string& where) { checkWorkspaceTitles(where); }, chosen);
-    EXPECT_GT(titlesChecked, 20);
+    chooseEveryMenuItem([&](const std::string& where) { checkTitles(where); }, chosen);
+    EXPECT_GT(workspaceTitles, 20);
+    EXPECT_GE(windowTitles, 10);
 }
 
 } // namespace

@@ -19,7 +19,17 @@
 class ScreenReader {
 public:
     // The roles the tests look for, as the accessibility bus numbers them.
-    enum class Role : uint { Label = 29, ListItem = 32, MenuItem = 35, PushButton = 43, Text = 61, Entry = 79 };
+    enum class Role : uint {
+        ComboBox = 11,
+        Label = 29,
+        ListItem = 32,
+        MenuItem = 35,
+        PasswordText = 40,
+        PushButton = 43,
+        RadioButton = 44,
+        Text = 61,
+        Entry = 79
+    };
 
     struct Object {
         Role role;

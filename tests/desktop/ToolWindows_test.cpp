@@ -1,18 +1,25 @@
 // Windows of the program on a desktop: placed where they belong once the window manager
-// has framed them, tool windows and the help window kept above the window they belong
-// to, and a click on the main window behind a modal screen taken as no visit elsewhere.
+// has framed them, tool windows, the help window and the windows the screens open beside
+// them kept above the window they belong to, their titles whole on their title bars, and
+// a click on the main window behind a modal screen taken as no visit elsewhere.
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QImage>
+#include <QProcess>
 #include <QProcessEnvironment>
 #include <QRect>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+#include <functional>
 #include <optional>
 
 #include "DesktopSession.h"
@@ -27,11 +34,120 @@ constexpr int kWindowMs = 20000;
 // A window manager frames and places a window within this.
 constexpr int kPlacedMs = 10000;
 
+// What the window manager drew of a title on a title bar: the pixels that stand out from
+// the bar's own colour in their row (the bar's colour runs from top to bottom), and of
+// them the run of columns of the title, apart from the icon and the buttons beside it.
+class TitleInk {
+public:
+    TitleInk(const QImage& shot, const QRect& bar)
+        : m_width(bar.width()), m_height(bar.height()), m_on(qsizetype(bar.width()) * bar.height(), false)
+    {
+        const QImage picture = shot.copy(bar).convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < m_height; ++y) {
+            QHash<QRgb, int> counts;
+            for (int x = 0; x < m_width; ++x)
+                ++counts[picture.pixel(x, y)];
+            QRgb barColour = 0;
+            int most = -1;
+            for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+                if (it.value() > most) {
+                    most = it.value();
+                    barColour = it.key();
+                }
+            }
+            for (int x = 0; x < m_width; ++x) {
+                const QRgb pixel = picture.pixel(x, y);
+                const int apart = std::max({std::abs(qRed(pixel) - qRed(barColour)), std::abs(qGreen(pixel) - qGreen(barColour)),
+                                            std::abs(qBlue(pixel) - qBlue(barColour))});
+                m_on[qsizetype(y) * m_width + x] = apart > 48;
+            }
+        }
+    }
+    bool at(int x, int y) const { return m_on[qsizetype(y) * m_width + x]; }
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    bool column(int x) const
+    {
+        for (int y = 0; y < m_height; ++y) {
+            if (at(x, y))
+                return true;
+        }
+        return false;
+    }
+    // The columns of the run of ink around the bar's middle, no gap in it wider than a
+    // space between words: the title of a bar so wide that it stands apart from the icon
+    // and the buttons.
+    std::pair<int, int> middleRun() const
+    {
+        constexpr int kWordGap = 12;
+        int left = m_width / 2;
+        int right = left;
+        while (left > 0 && !column(left) && right < m_width - 1 && !column(right)) {
+            --left;
+            ++right;
+        }
+        const int start = column(left) ? left : right;
+        int first = start;
+        for (int x = start, gap = 0; x >= 0 && gap <= kWordGap; --x) {
+            gap = column(x) ? 0 : gap + 1;
+            if (column(x))
+                first = x;
+        }
+        int last = start;
+        for (int x = start, gap = 0; x < m_width && gap <= kWordGap; ++x) {
+            gap = column(x) ? 0 : gap + 1;
+            if (column(x))
+                last = x;
+        }
+        return {first, last};
+    }
+    // Where on this bar `title` (columns `run` of another bar) is drawn whole: the least
+    // count of pixels that differ, as a share of the title's own, over every place along
+    // the bar; none where the bar is too narrow for the title.
+    double leastDifference(const TitleInk& title, std::pair<int, int> run) const
+    {
+        const int wide = run.second - run.first + 1;
+        const int high = std::min(m_height, title.height());
+        int inked = 0;
+        for (int y = 0; y < high; ++y) {
+            for (int x = 0; x < wide; ++x)
+                inked += title.at(run.first + x, y) ? 1 : 0;
+        }
+        double least = std::numeric_limits<double>::max();
+        for (int along = 0; along + wide <= m_width; ++along) {
+            int differing = 0;
+            for (int y = 0; y < high; ++y) {
+                for (int x = 0; x < wide; ++x)
+                    differing += at(along + x, y) != title.at(run.first + x, y) ? 1 : 0;
+            }
+            least = std::min(least, inked ? double(differing) / inked : 1.0);
+        }
+        return least;
+    }
+
+private:
+    int m_width;
+    int m_height;
+    QList<bool> m_on;
+};
+
 class ToolWindowsTest : public DesktopTest {
 protected:
     // The testing data file as the data file: payers to choose.
     bool onTestingData() const override { return true; }
     QStringList clientsNeeded() const override { return {QStringLiteral("xwininfo")}; }
+
+    // Waits until `holds` does, looking again and again, up to `timeoutMs`; whether it did.
+    static bool waitUntil(const std::function<bool()>& holds, int timeoutMs = kWindowMs)
+    {
+        const QDeadlineTimer deadline(timeoutMs);
+        while (!holds()) {
+            if (deadline.hasExpired())
+                return false;
+            QThread::msleep(50);
+        }
+        return true;
+    }
 
     // The screen's work area.
     QRect workArea() const
@@ -119,6 +235,25 @@ protected:
         ask(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
                                         QStringLiteral("click"), QStringLiteral("1")});
         QThread::msleep(600);
+    }
+    // What the display shows now, frames and title bars as the window manager drew them;
+    // a null picture when it cannot be taken.
+    QImage screenShot() const
+    {
+        const QString file = inProgramFolder(QStringLiteral("screen.png"));
+        QFile::remove(file);
+        if (!session.run(QStringLiteral(SCREENSHOT_TOOL), {file}))
+            return {};
+        return QImage(file);
+    }
+    // The title bar the window manager framed the window with, its frame's top edge
+    // included; none before it framed it.
+    std::optional<QRect> titleBar(const DesktopSession::Window& window) const
+    {
+        const std::optional<QRect> frame = framed(window);
+        if (!frame)
+            return std::nullopt;
+        return QRect(frame->left(), frame->top(), frame->width(), inner(window).top() - frame->top());
     }
     // The window of this id on the screen now, whatever its name.
     std::optional<DesktopSession::Window> shownWindow(const QString& id) const
@@ -394,6 +529,58 @@ TEST_F(ToolWindowsTest, TheEfileInstructionsStandInsideTheScreenOnceFramed)
     EXPECT_GE(frame->bottom(), area.bottom() - 20);
 }
 
+// The e-file on-screen instructions show their title whole: the window manager draws it
+// on their title bar as it draws it on the title bar of a window so wide that nothing of
+// it is left out. The guide widens itself once framed; the test waits for the title to
+// show whole, up to a bound.
+TEST_F(ToolWindowsTest, TheEfileInstructionsShowTheirTitleWhole)
+{
+    ProgramUnderTest program(session);
+    ASSERT_TRUE(program.start());
+    ASSERT_TRUE(program.activateMain());
+    ASSERT_TRUE(session.keys({QStringLiteral("alt+u"), QStringLiteral("Left"), QStringLiteral("Left"), QStringLiteral("Return")}));
+    const QString title = QStringLiteral("Tallyform for 2015 - E-file On-Screen Instructions");
+    const std::optional<DesktopSession::Window> guide = session.waitForWindow(title, kWindowMs);
+    ASSERT_TRUE(guide);
+
+    // Another program's tool window of the same title, 900 pixels wide.
+    QProcess other;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), session.display());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    other.setProcessEnvironment(environment);
+    EndsWithTheTest(other);
+    const auto ended = qScopeGuard([&other] { EndProcess(other); });
+    other.start(QStringLiteral(OTHER_PROGRAM), {title, QStringLiteral("900")});
+    const std::optional<DesktopSession::Window> wide = session.waitForWindow(title, kWindowMs, {*guide});
+    ASSERT_TRUE(wide);
+
+    // What the wide bar and the guide's bar show, read again until the guide's shows the
+    // whole title or the bound is reached.
+    std::pair<int, int> run;
+    double differing = 1.0;
+    int barWidth = 0;
+    const bool whole = waitUntil([&] {
+        const std::optional<QRect> guideBar = titleBar(*guide);
+        const std::optional<QRect> wideBar = titleBar(*wide);
+        const QImage shot = screenShot();
+        if (!guideBar || !wideBar || guideBar->height() <= 0 || wideBar->height() <= 0 || shot.isNull())
+            return false;
+        const TitleInk wholeTitle(shot, *wideBar);
+        run = wholeTitle.middleRun();
+        // The whole title is about 300 pixels wide in the window manager's face: until
+        // then the wide bar is not drawn yet.
+        if (run.second - run.first <= 200)
+            return false;
+        barWidth = guideBar->width();
+        differing = TitleInk(shot, *guideBar).leastDifference(wholeTitle, run);
+        return differing < 0.03;
+    }, kPlacedMs);
+    ASSERT_GT(run.second - run.first, 200) << "the wide title bar shows no title: " << run.first << ".." << run.second;
+    EXPECT_TRUE(whole) << "the title bar of " << barWidth << " pixels shows another title: " << differing * 100
+                       << "% of the whole title's pixels differ at best";
+}
+
 // Reports > Run Payers & Recipients Reports, the Master Database Report viewed: its two
 // preview windows stand with their frames, title bars included, inside the work area.
 TEST_F(ToolWindowsTest, PreviewWindowsStandInsideTheScreenOnceFramed)
@@ -444,16 +631,25 @@ protected:
         return {QStringLiteral("xwininfo"), QStringLiteral("xdotool"), QStringLiteral("dbus-daemon")};
     }
 
+    // The one showing object of the role that is read as `name`, clicked.
+    ::testing::AssertionResult clickOn(ScreenReader::Role role, const std::function<bool(const QString&)>& named,
+                                       const std::string& what)
+    {
+        const QList<ScreenReader::Object> found
+            = reader.waitFor(QStringLiteral("Tallyform for 2015"), role, named, kWindowMs);
+        if (found.size() != 1)
+            return ::testing::AssertionFailure() << found.size() << " objects read as " << what;
+        // The program takes the click before any key sent after it: the X server keeps
+        // their order.
+        if (!session.click(found.constFirst().centre()))
+            return ::testing::AssertionFailure() << "no click on " << what;
+        return ::testing::AssertionSuccess();
+    }
     // The one showing push button read as `name`, clicked.
     ::testing::AssertionResult press(const QString& name)
     {
-        const QList<ScreenReader::Object> found = reader.waitFor(
-            QStringLiteral("Tallyform for 2015"), ScreenReader::Role::PushButton,
-            [&](const QString& read) { return read == name; }, kWindowMs);
-        if (found.size() != 1)
-            return ::testing::AssertionFailure() << found.size() << " buttons read \"" << name.toStdString() << "\"";
-        clickAt(found.constFirst().centre());
-        return ::testing::AssertionSuccess();
+        return clickOn(ScreenReader::Role::PushButton, [&](const QString& read) { return read == name; },
+                       "the button \"" + name.toStdString() + "\"");
     }
     // The window the window manager keeps `window` above (WM_TRANSIENT_FOR); empty for none.
     QString ownerOf(const DesktopSession::Window& window) const
@@ -462,38 +658,108 @@ protected:
             = numbers(ask(QStringLiteral("xprop"), {QStringLiteral("-id"), window.id, QStringLiteral("WM_TRANSIENT_FOR")}));
         return owner.isEmpty() ? QString() : QString::number(owner.constFirst());
     }
+    // Where the window's frame stands once it stands inside the work area, waited for up to
+    // a bound; where it stands then, none before it is framed.
+    std::optional<QRect> framedInside(const DesktopSession::Window& window) const
+    {
+        std::optional<QRect> frame;
+        waitUntil([&] {
+            frame = framed(window);
+            return frame && workArea().contains(*frame);
+        }, kPlacedMs);
+        return frame;
+    }
+    // The windows shown, with their frames, for a message that says what was there.
+    QString shownFrames() const
+    {
+        QStringList said;
+        for (const DesktopSession::Window& shown : session.windows()) {
+            const std::optional<QRect> frame = framed(shown);
+            said.append(QLatin1Char('"') + shown.name + QStringLiteral("\" ")
+                        + (frame ? QStringLiteral("%1,%2 %3x%4").arg(frame->x()).arg(frame->y()).arg(frame->width()).arg(frame->height())
+                                 : QStringLiteral("unframed")));
+        }
+        return said.join(QStringLiteral(", "));
+    }
+    // A spot of `owner` no other window covers, away from its menu bar: from its bottom
+    // right corner on; none where other windows cover it all.
+    std::optional<QPoint> freeSpotOf(const DesktopSession::Window& owner) const
+    {
+        QList<QRect> others;
+        for (const DesktopSession::Window& shown : session.windows()) {
+            if (shown.id == owner.id)
+                continue;
+            if (const std::optional<QRect> frame = framed(shown))
+                others.append(frame->adjusted(-4, -4, 4, 4));
+        }
+        const QRect area = inner(owner).adjusted(10, 60, -10, -30);
+        for (int y = area.bottom(); y >= area.top(); y -= 20) {
+            for (int x = area.right(); x >= area.left(); x -= 20) {
+                if (std::none_of(others.cbegin(), others.cend(), [&](const QRect& frame) { return frame.contains(x, y); }))
+                    return QPoint(x, y);
+            }
+        }
+        return std::nullopt;
+    }
+    // Whether the window manager holds the window modal (_NET_WM_STATE_MODAL).
+    bool modal(const DesktopSession::Window& window) const
+    {
+        return ask(QStringLiteral("xprop"), {QStringLiteral("-id"), window.id, QStringLiteral("_NET_WM_STATE")})
+            .contains(QLatin1String("_NET_WM_STATE_MODAL"));
+    }
+    // A click on the title bar of `window`, then on `owner` where no other window covers
+    // it (or, where `window` covers it all, `owner` activated as a task bar activates it):
+    // each the active one in turn, and `window` still in front of `owner`. A window
+    // manager raises a modal window above every window of its own: in front of a modal
+    // `owner`'s own owner then, `behind`.
+    void staysInFrontAfterClicks(const DesktopSession::Window& window, const DesktopSession::Window& owner,
+                                 const DesktopSession::Window& behind)
+    {
+        const std::optional<QRect> bar = titleBar(window);
+        ASSERT_TRUE(bar && bar->height() > 0);
+        ASSERT_TRUE(session.click(bar->center()));
+        EXPECT_TRUE(waitUntil([&] { return activeWindow() == window.id; })) << "a click did not activate it";
+        const std::optional<QPoint> beside = freeSpotOf(owner);
+        if (beside)
+            ASSERT_TRUE(session.click(*beside));
+        else
+            ASSERT_TRUE(session.activate(owner));
+        // The window manager raises what it activates before it says it is active.
+        EXPECT_TRUE(waitUntil([&] { return activeWindow() == owner.id; }))
+            << (beside ? "a click at " + std::to_string(beside->x()) + "," + std::to_string(beside->y()) : std::string("a task bar"))
+            << " did not activate " << owner.name.toStdString() << ": " << shownFrames().toStdString();
+        const DesktopSession::Window& under = modal(owner) ? behind : owner;
+        const QStringList stack = stacking();
+        EXPECT_GT(stack.indexOf(window.id), stack.indexOf(under.id))
+            << window.name.toStdString() << " behind " << under.name.toStdString() << ": " << stack.join(' ').toStdString();
+    }
     // The help window, once the page asked for shows: in front of `owner`, inside the work
     // area and over the middle of `over`; a click on it, then on `owner` beside it, leave
-    // it in front.
-    void checkHelpWindow(const QString& page, const DesktopSession::Window& owner, const QRect& over)
+    // it in front. Closed at the end, unless `keep`.
+    std::optional<DesktopSession::Window> checkHelpWindow(const QString& page, const DesktopSession::Window& owner,
+                                                          const QRect& over, bool keep = false)
     {
         const std::optional<DesktopSession::Window> help
             = session.waitForWindow(QStringLiteral("Tallyform User Guide - ") + page, kWindowMs);
-        ASSERT_TRUE(help) << "no help window came";
+        EXPECT_TRUE(help) << "no help window came";
+        if (!help)
+            return help;
         EXPECT_EQ(ownerOf(*help), owner.id);
-        const std::optional<QRect> frame = waitUntilPlaced(*help);
-        ASSERT_TRUE(frame);
-        const QRect area = workArea();
-        EXPECT_TRUE(area.contains(*frame)) << frame->x() << ',' << frame->y() << ' ' << frame->width() << 'x'
-                                           << frame->height();
+        const std::optional<QRect> frame = framedInside(*help);
+        EXPECT_TRUE(frame);
+        if (!frame)
+            return help;
+        EXPECT_TRUE(workArea().contains(*frame)) << frame->x() << ',' << frame->y() << ' ' << frame->width() << 'x'
+                                                 << frame->height();
         EXPECT_TRUE(frame->contains(over.center())) << frame->x() << ',' << frame->y() << ' ' << frame->width() << 'x'
                                                     << frame->height();
-
-        click(*help, QPoint(inner(*help).width() / 2, inner(*help).height() / 2));
-        QThread::msleep(700);
-        EXPECT_EQ(activeWindow(), help->id);
-        const QRect behind = inner(owner);
-        const QPoint beside = frame->right() + 20 < behind.right() ? QPoint(frame->right() + 20, behind.center().y())
-                                                                   : QPoint(behind.left() + 10, behind.bottom() - 10);
-        clickAt(beside);
-        QStringList stack = stacking();
-        EXPECT_GT(stack.indexOf(help->id), stack.indexOf(owner.id)) << stack.join(' ').toStdString();
-        ASSERT_TRUE(session.activate(*help));
-        ASSERT_TRUE(session.keys({QStringLiteral("alt+F4")}));
-        const QDeadlineTimer gone(kWindowMs);
-        while (shownWindow(help->id) && !gone.hasExpired())
-            QThread::msleep(100);
-        EXPECT_FALSE(shownWindow(help->id));
+        staysInFrontAfterClicks(*help, owner, program.mainWindow());
+        if (keep)
+            return help;
+        EXPECT_TRUE(session.activate(*help));
+        EXPECT_TRUE(session.keys({QStringLiteral("alt+F4")}));
+        EXPECT_TRUE(waitUntil([&] { return !shownWindow(help->id); })) << "the help window did not close";
+        return help;
     }
 
 };
@@ -519,6 +785,182 @@ TEST_F(ProgramReadOnADesktop, TheHelpWindowStandsOverTheScreenThatAskedAndStaysI
     ASSERT_TRUE(import);
     ASSERT_TRUE(press(QStringLiteral("Help")));
     checkHelpWindow(QStringLiteral("Importing data"), *import, inner(*import));
+}
+
+// Help on the import screen, then the import screen closed from its frame: the help
+// window, which takes clicks while the import screen holds the rest of the program, does
+// not go with it. It stays where it stood, the page it showed, a window of the main
+// window now, which the window manager keeps it in front of.
+TEST_F(ProgramReadOnADesktop, TheHelpWindowOfAScreenThatClosesStaysInFrontOfTheMainWindow)
+{
+    // Utilities > Import Current Year Tax Forms.
+    ASSERT_TRUE(program.activateMain());
+    ASSERT_TRUE(session.keys({QStringLiteral("alt+u"), QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")}));
+    const std::optional<DesktopSession::Window> import = comeTo(QStringLiteral("Import Data"));
+    ASSERT_TRUE(import);
+    ASSERT_TRUE(press(QStringLiteral("Help")));
+    const std::optional<DesktopSession::Window> help
+        = checkHelpWindow(QStringLiteral("Importing data"), *import, inner(*import), true);
+    ASSERT_TRUE(help);
+    ASSERT_FALSE(HasFailure());
+    // It takes clicks while the import screen it belongs to holds the rest of the program.
+    ASSERT_TRUE(press(QStringLiteral("Contents")));
+    const std::optional<DesktopSession::Window> contents
+        = session.waitForWindow(QStringLiteral("Tallyform User Guide - Contents"), kWindowMs);
+    ASSERT_TRUE(contents) << "the help window took no click";
+    EXPECT_EQ(contents->id, help->id);
+    const std::optional<QRect> before = framed(*contents);
+    ASSERT_TRUE(before);
+
+    // Closed from its frame, which the help window may cover.
+    ASSERT_TRUE(session.activate(*import));
+    ASSERT_TRUE(session.keys({QStringLiteral("alt+F4")}));
+    ASSERT_TRUE(waitUntil([&] { return !shownWindow(import->id); })) << "the import screen did not close";
+    // The same window, or the one the program shows in its place.
+    std::optional<DesktopSession::Window> kept;
+    std::optional<QRect> frame;
+    const bool handedBack = waitUntil([&] {
+        kept = std::nullopt;
+        for (const DesktopSession::Window& shown : session.windows()) {
+            if (shown.name == contents->name)
+                kept = shown;
+        }
+        frame = kept ? framed(*kept) : std::nullopt;
+        return kept && ownerOf(*kept) == program.mainWindow().id && frame == before;
+    });
+    ASSERT_TRUE(kept) << "the help window went with the import screen";
+    EXPECT_TRUE(handedBack) << "owned by " << ownerOf(*kept).toStdString() << " (the main window is "
+                            << program.mainWindow().id.toStdString() << "), at "
+                            << (frame ? frame->x() : -1) << "," << (frame ? frame->y() : -1) << " where it stood at "
+                            << before->x() << "," << before->y();
+    staysInFrontAfterClicks(*kept, program.mainWindow(), program.mainWindow());
+    EXPECT_TRUE(program.running());
+}
+
+// The program with an e-file account that logs in with the e-file service on loopback,
+// and a payer (Demo Hardware Supply) that has e-filed its 1099-MISC returns.
+class EfileScreensOnADesktop : public ProgramReadOnADesktop {
+protected:
+    void beforeStart() override
+    {
+        ProgramReadOnADesktop::beforeStart();
+        EndsWithTheTest(service);
+        service.start(QStringLiteral(EFILE_SERVICE),
+                      {QStringLiteral("{\"CreateOrRetrieveAccountResult\":{\"Details\":[],\"Successful\":true,"
+                                      "\"UserId\":\"%1\",\"AccountAlreadyExists\":true,\"AccountCreated\":false,"
+                                      "\"PasswordResetLink\":\"\",\"TokenPair\":\"tn=TOKEN\"}}")
+                           .arg(kUserId)});
+        ASSERT_TRUE(service.waitForReadyRead(kWindowMs)) << "the e-file service did not start";
+        QFile ini(inProgramFolder(QStringLiteral("WebService.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[WebService]\r\nURL=" + service.readLine().trimmed() + "\r\n");
+        ini.close();
+        ASSERT_TRUE(onDataFile(
+            {{QStringLiteral("DELETE FROM EfileAccount"), {}},
+             {QStringLiteral("INSERT INTO EfileAccount (Efile_EMAIL, UserID, AccountCreated) VALUES (?, ?, '-1')"),
+              {QStringLiteral("ann@example.com"), kUserId}},
+             {QStringLiteral("UPDATE [1099MISC] SET EFILE = 'Y' WHERE COMPFEDID = 1"), {}},
+             {QStringLiteral("DELETE FROM EfileLog"), {}},
+             {QStringLiteral("INSERT INTO EfileLog (CompanyID, PayerName, TaxForm, FileIndicator, Agency, Pay_Year, "
+                             "Filed) VALUES (1, 'Demo Hardware Supply', '1099MISC', 'OO', 'IRS', '2015', -1)"),
+              {}}}));
+    }
+    void TearDown() override
+    {
+        EndProcess(service);
+        ProgramReadOnADesktop::TearDown();
+    }
+
+    // The window of that name that comes: a window of `owner` to the window manager
+    // (WM_TRANSIENT_FOR), its frame inside the work area and over the owner's, or beside
+    // it, once the program has placed it (waited for up to a bound).
+    enum class Stands { Over, Beside };
+    std::optional<DesktopSession::Window> comes(const QString& name, const DesktopSession::Window& owner,
+                                                Stands stands = Stands::Over)
+    {
+        const std::optional<DesktopSession::Window> window = session.waitForWindow(name, kWindowMs);
+        EXPECT_TRUE(window) << name.toStdString() << " did not come";
+        if (!window)
+            return window;
+        EXPECT_EQ(ownerOf(*window), owner.id) << name.toStdString() << " is no window of " << owner.name.toStdString();
+        std::optional<QRect> frame;
+        std::optional<QRect> under;
+        const auto standsRight = [&] {
+            return workArea().contains(*frame) && frame->intersects(*under) == (stands == Stands::Over);
+        };
+        waitUntil([&] {
+            frame = framed(*window);
+            under = framed(owner);
+            return frame && under && standsRight();
+        }, kPlacedMs);
+        EXPECT_TRUE(frame && under) << name.toStdString() << " was not framed";
+        if (frame && under) {
+            EXPECT_TRUE(workArea().contains(*frame)) << name.toStdString() << " at " << frame->x() << "," << frame->y()
+                                                     << " " << frame->width() << "x" << frame->height();
+            EXPECT_EQ(frame->intersects(*under), stands == Stands::Over)
+                << name.toStdString() << (stands == Stands::Over ? " stands beside " : " stands over ")
+                << owner.name.toStdString();
+        }
+        return window;
+    }
+
+    static constexpr const char* kUserId = "1b4e28ba-2fa1-11d2-883f-0016d3cca427";
+    QProcess service;
+};
+
+// E-File > E-file My Forms, logged in: the e-file screen, a window of the main window
+// that stays in front of it after a click on it; its notes and its notice, windows of
+// the e-file screen; the e-filed recipients of the payer clicked in the e-filed payers'
+// list, a window of the e-file screen; their View / Print, a window of that list.
+TEST_F(EfileScreensOnADesktop, TheEfileScreensWindowsBelongToTheWindowThatAskedForThem)
+{
+    ASSERT_TRUE(program.activateMain());
+    ASSERT_TRUE(session.keys({QStringLiteral("alt+u"), QStringLiteral("Left"), QStringLiteral("Left"), QStringLiteral("Return")}));
+    const std::optional<DesktopSession::Window> logIn = comes(QStringLiteral("Log In to E-file"), program.mainWindow());
+    ASSERT_TRUE(logIn);
+    ASSERT_TRUE(session.activate(*logIn));
+    ASSERT_TRUE(clickOn(ScreenReader::Role::PasswordText, [](const QString&) { return true; }, "the password box"));
+    ASSERT_TRUE(session.type(QStringLiteral("Secret#1")));
+    ASSERT_TRUE(press(QStringLiteral("Log In")));
+
+    const std::optional<DesktopSession::Window> screen = comes(QStringLiteral("E-file My Forms"), program.mainWindow());
+    ASSERT_TRUE(screen);
+    comes(QStringLiteral("Important Notes about E-filing"), *screen, Stands::Beside);
+    // A click on it, then on the main window beside it, leave it in front.
+    staysInFrontAfterClicks(*screen, program.mainWindow(), program.mainWindow());
+
+    ASSERT_TRUE(session.activate(*screen));
+    ASSERT_TRUE(clickOn(ScreenReader::Role::RadioButton, [](const QString& read) { return read == u"Multiple Payers"; },
+                        "Multiple Payers"));
+    const std::optional<DesktopSession::Window> notice
+        = comes(QStringLiteral("E-filing Multiple Payers Notice"), *screen);
+    ASSERT_TRUE(notice);
+    ASSERT_TRUE(session.activate(*notice));
+    ASSERT_TRUE(session.keys({QStringLiteral("Return")}));
+    // The list beside "Select the form you would like to e-file:", opened; 1099-MISC typed
+    // into it and taken.
+    const QString application = QStringLiteral("Tallyform for 2015");
+    const QList<ScreenReader::Object> caption = reader.waitFor(
+        application, ScreenReader::Role::Label, [](const QString& read) { return read.startsWith(u"Select the form"); },
+        kWindowMs);
+    ASSERT_EQ(caption.size(), 1);
+    const QList<ScreenReader::Object> lists
+        = reader.find(application, ScreenReader::Role::ComboBox, [](const QString&) { return true; });
+    const auto formList = std::find_if(lists.cbegin(), lists.cend(), [&](const ScreenReader::Object& list) {
+        return list.place.left() > caption.constFirst().place.left()
+            && std::abs(list.centre().y() - caption.constFirst().centre().y()) < list.place.height() / 2;
+    });
+    ASSERT_NE(formList, lists.cend()) << "no list beside the caption";
+    ASSERT_TRUE(session.click(formList->centre()));
+    ASSERT_TRUE(session.type(QStringLiteral("1099-MISC")));
+    ASSERT_TRUE(session.keys({QStringLiteral("Return")}));
+    ASSERT_TRUE(clickOn(ScreenReader::Role::ListItem,
+                        [](const QString& read) { return read.trimmed() == u"Demo Hardware Supply"; }, "the e-filed payer"));
+    const std::optional<DesktopSession::Window> recipients
+        = comes(QStringLiteral("E-filed Recipient List"), *screen);
+    ASSERT_TRUE(recipients);
+    ASSERT_TRUE(press(QStringLiteral("View / Print")));
+    comes(QStringLiteral("Preview"), *recipients);
 }
 
 // The Tax Forms menu on the 1366 x 768 screen: every item in one column, inside the

@@ -7,6 +7,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <random>
 
 #include <gtest/gtest.h>
 
@@ -122,8 +123,29 @@ const QString kPin = QStringLiteral("4821");
 const QString kToken = QStringLiteral("TokenPair:tn=4XqZ-9_kL2");
 const QString kTokenValue = QStringLiteral("4XqZ-9_kL2");
 
+// The HTML names of the signs the secrets below hold, as a page may write them.
+QString signName(char32_t c)
+{
+    switch (c) {
+    case U'%': return QStringLiteral("percnt");
+    case U'+': return QStringLiteral("plus");
+    case U'&': return QStringLiteral("amp");
+    case U';': return QStringLiteral("semi");
+    case U'#': return QStringLiteral("num");
+    case U'<': return QStringLiteral("lt");
+    case U'>': return QStringLiteral("gt");
+    case U'\'': return QStringLiteral("apos");
+    case U' ': return {};
+    default: return entityName(c);
+    }
+}
+
 // The ways a request, a reply, a link or a page writes a text, each as its writer
-// escapes it: a link's and a form's percent escapes, HTML's entities, JSON's escapes.
+// escapes it: a link's and a form's percent escapes, HTML's entities, JSON's escapes;
+// and the spellings a reader decodes though few writers write them: the signs by their
+// HTML names, the older names and the numbers without their semicolons, escapes in
+// capitals and with zeros before their digits, a script's escapes of Latin-1 bytes, a
+// text with only some of its characters escaped.
 struct Encoding {
     const char* name;
     std::function<QString(const QString&)> encode;
@@ -175,6 +197,65 @@ const Encoding kEncodings[] = {
                  units += QStringLiteral("\\u%1").arg(unit.unicode(), 4, 16, QLatin1Char('0'));
              return units;
          });
+     }},
+    {"JSON's \\u escapes in capitals, of every character",
+     [](const QString& text) {
+         QString units;
+         for (const QChar unit : text)
+             units += QStringLiteral("\\u") + QStringLiteral("%1").arg(unit.unicode(), 4, 16, QLatin1Char('0')).toUpper();
+         return units;
+     }},
+    {"named entities",
+     [](const QString& text) {
+         return escapedSigns(text, [](char32_t code) {
+             const QString name = signName(code);
+             return name.isEmpty() ? QString::fromUcs4(&code, 1) : QLatin1Char('&') + name + QLatin1Char(';');
+         });
+     }},
+    {"a page's text without the semicolons a page's reader needs none of",
+     [](const QString& text) {
+         QString escaped;
+         for (const QChar c : text) {
+             const QString name = c == u'&' ? QStringLiteral("amp") : c == u'<' ? QStringLiteral("lt") : c == u'>' ? QStringLiteral("gt")
+                                  : c == u'"' ? QStringLiteral("quot") : c == u'\u00e9' ? QStringLiteral("eacute") : QString();
+             escaped += name.isEmpty() ? QString(c) : QLatin1Char('&') + name;
+         }
+         return escaped;
+     }},
+    {"hex entities in capitals, zeros before their digits",
+     [](const QString& text) {
+         QString escaped;
+         for (const char32_t code : text.toUcs4())
+             escaped += QStringLiteral("&#X%1;").arg(uint(code), 6, 16, QLatin1Char('0')).toUpper();
+         return escaped;
+     }},
+    {"decimal entities without their semicolons",
+     [](const QString& text) {
+         // Every character is one, so none is followed by a digit it could take for its own.
+         QString escaped;
+         for (const char32_t code : text.toUcs4())
+             escaped += QStringLiteral("&#%1").arg(uint(code));
+         return escaped;
+     }},
+    {"every other character escaped",
+     [](const QString& text) {
+         QString escaped;
+         qsizetype turn = 0;
+         for (const char32_t code : text.toUcs4()) {
+             const QString character = QString::fromUcs4(&code, 1);
+             escaped += turn++ % 2 ? percentEscaped(character, false) : character;
+         }
+         return escaped;
+     }},
+    {"a script's escape(), in Latin-1",
+     [](const QString& text) {
+         QString escaped;
+         for (const char32_t code : text.toUcs4()) {
+             const QChar character{char16_t(code)};
+             const bool kept = code < 0x80 && (character.isLetterOrNumber() || QStringLiteral("@*_+-./").contains(character));
+             escaped += kept ? QString(character) : QLatin1Char('%') + QStringLiteral("%1").arg(uint(code), 2, 16, QLatin1Char('0')).toUpper();
+         }
+         return escaped;
      }},
 };
 
@@ -277,23 +358,52 @@ TEST(EfileLogSecretsTest, TheLongerSecretIsMaskedWholeAndATokensValueAlone)
     EXPECT_EQ(shortToken.masked(QStringLiteral("tn=ab, ab")), CredentialMask() + QStringLiteral(", ab"));
 }
 
-// The credentials a reply hands out, under a secret's name or as a secret pair's Value,
-// in a reply carried as a JSON string too: masked wherever else the reply or another
-// line holds them; what they stand beside is not.
-TEST(EfileLogSecretsTest, AReplyHandsOutTheCredentialsItsSecretNamesGive)
+// The credentials a reply hands out, under a credential's name or as a credential
+// pair's Value, in a reply carried as a JSON string too: masked wherever else the reply
+// or another line holds them; what they stand beside is not. What a member only says of a
+// credential (that a password expired, how long a token lives, which scheme it has), a
+// flag or a count under a credential's name, and a PIN, which no reply hands out, are no
+// credentials: the same words and numbers stay readable wherever else they stand.
+TEST(EfileLogSecretsTest, AReplyHandsOutTheCredentialsItsCredentialNamesGiveAndNothingElse)
 {
     const QString reply = QStringLiteral(
-        R"({"CreateOrRetrieveAccountResult":{"Details":"ok","UserId":"u-1234","TokenPair":"tn=Tok3nValue",)"
-        R"("PasswordResetLink":"https:\/\/r.example\/reset?k=AbC_123","passwordLength":8,)"
-        R"("Pairs":[{"Key":"tn","Value":"P4irValue"},{"Key":"Form","Value":"W-2C"}],"pin":90210}})");
+        R"({"CreateOrRetrieveAccountResult":{"Details":[{"Key":"PasswordExpired","Value":"False"},)"
+        R"({"Key":"TokenLifetime","Value":"3600"}],"UserId":"5f3600aa","TokenPair":"tn=Tok3nValue",)"
+        R"("PasswordResetLink":"https:\/\/r.example\/reset?k=AbC_123","passwordLength":8,"TokenType":"Bearer",)"
+        R"("Pairs":[{"Key":"tn","Value":"P4irValue"},{"Key":"Form","Value":"W-2C"}],"pin":90210,)"
+        R"("access_token":"True","apiKey":12345678,"AccountAlreadyExists":true,"Successful":"False"}})");
     EfileLogSecrets secrets;
     secrets.addReplyCredentials(reply);
     secrets.addReplyCredentials(QStringLiteral(R"("{\"d\":{\"access_token\":\"Wr4pped\"}}")"));
     secrets.addReplyCredentials(QStringLiteral("TokenPair: N0tJson"));
     const QString mask = CredentialMask();
-    EXPECT_EQ(secrets.masked(QStringLiteral("Tok3nValue https://r.example/reset?k=AbC_123 P4irValue 90210 Wr4pped")),
-              QStringList(5, mask).join(QLatin1Char(' ')));
-    EXPECT_EQ(secrets.masked(QStringLiteral("u-1234 8 W-2C ok Form N0tJson")), QStringLiteral("u-1234 8 W-2C ok Form N0tJson"));
+    EXPECT_EQ(secrets.masked(QStringLiteral("Tok3nValue https://r.example/reset?k=AbC_123 P4irValue Wr4pped")),
+              QStringList(4, mask).join(QLatin1Char(' ')));
+    for (const char* kept : {"u-1234 8 W-2C ok Form N0tJson 90210 12345678", R"({"Successful":"False","Ok":"True"})",
+                             "https://h.example/x?timeout=3600&id=5f3600aa", "Authorization scheme Bearer accepted"})
+        EXPECT_EQ(secrets.masked(QString::fromUtf8(kept)), QString::fromUtf8(kept));
+}
+
+// A credential of any length is masked wherever a reply or another line holds it again,
+// a long signed token too; the rest of the line stays.
+TEST(EfileLogSecretsTest, ALongCredentialIsMaskedWhereverItStandsAgain)
+{
+    for (const qsizetype length : {qsizetype(1100), qsizetype(200000)}) {
+        QString token;
+        for (qsizetype i = 0; i < length; ++i)
+            token += QChar(u'A' + char16_t((i * 7) % 26));
+        const QString reply = QStringLiteral(R"({"TokenPair":"tn=%1","Details":["Session %1 opened"]})").arg(token);
+        EfileLogSecrets secrets;
+        secrets.addReplyCredentials(reply);
+        const QString mask = CredentialMask();
+        EXPECT_EQ(MaskCredentials(secrets.masked(reply)),
+                  QStringLiteral(R"({"TokenPair":"%1","Details":["Session %1 opened"]})").arg(mask))
+            << length;
+        EXPECT_EQ(secrets.masked(QStringLiteral("Partner address = https://p.example/x?a=1&t=") + token
+                                 + QStringLiteral("&fn=1")),
+                  QStringLiteral("Partner address = https://p.example/x?a=1&t=") + mask + QStringLiteral("&fn=1"))
+            << length;
+    }
 }
 
 // The one-time key a reset link carries is masked wherever it stands once the link is
@@ -309,4 +419,71 @@ TEST(EfileLogSecretsTest, AResetLinksKeyIsMaskedWhereverItStandsWithoutTheLink)
               QStringLiteral("key: ") + mask + QStringLiteral(", https://p.example/x?k=") + mask
                   + QStringLiteral("&fn=1, ") + mask + QStringLiteral(" KeepMe42"));
     EXPECT_EQ(secrets.masked(QStringLiteral("id 77 Form1")), QStringLiteral("id 77 Form1"));
+}
+
+// Many secrets that begin and end alike, one inside another, met one after another and
+// overlapping in a line, are each masked wherever the line holds them, found in one
+// reading (overlapping and adjacent ones masked as the reference masks them), and a
+// secret whose parts stand in pieces read in different ways ("a%62" and "c&#100;" of
+// "ab cd") is masked from its first piece to its last.
+TEST(EfileLogSecretsTest, ManySecretsAlikeAreEachMaskedWhereverTheLineHoldsThem)
+{
+    std::mt19937 random(2015);
+    const QString letters = QStringLiteral("ab c<");
+    const auto word = [&](int shortest, int longest) {
+        QString text;
+        const int length = shortest + int(random() % unsigned(longest - shortest + 1));
+        for (int i = 0; i < length; ++i)
+            text += letters.at(int(random() % unsigned(letters.size())));
+        return text;
+    };
+    for (int round = 0; round < 40; ++round) {
+        EfileLogSecrets secrets;
+        QStringList held;
+        for (int i = 0; i < 60; ++i) {
+            held << word(1, 7);
+            secrets.addSecret(held.last());
+        }
+        const QString line = word(200, 400);
+        // Every place a secret stands, overlapping ones as one part.
+        QList<std::pair<qsizetype, qsizetype>> parts;
+        for (const QString& text : std::as_const(held)) {
+            for (qsizetype at = line.indexOf(text); at >= 0; at = line.indexOf(text, at + 1))
+                parts.append({at, at + text.size()});
+        }
+        std::sort(parts.begin(), parts.end());
+        QString expected;
+        qsizetype done = 0;
+        for (qsizetype i = 0; i < parts.size();) {
+            auto [from, to] = parts.at(i++);
+            while (i < parts.size() && parts.at(i).first < to)
+                to = std::max(to, parts.at(i++).second);
+            expected += line.mid(done, from - done) + CredentialMask();
+            done = to;
+        }
+        expected += line.mid(done);
+        EXPECT_EQ(secrets.masked(line).toStdString(), expected.toStdString()) << round;
+    }
+
+    EfileLogSecrets split;
+    split.addSecret(QStringLiteral("ab cd"));
+    EXPECT_EQ(split.masked(QStringLiteral("x a%62 c&#100; y")), QStringLiteral("x ") + CredentialMask() + QStringLiteral(" y"));
+}
+
+// A line whose escapes nest deeper than the rule decodes, or one piece of which reads in
+// so many ways that reading them all would cost far more than the line's length, is
+// masked whole rather than written as it stands; a line with no secret in it is written
+// as it stands even so.
+TEST(EfileLogSecretsTest, ALineTooCostlyToReadIsMaskedWhole)
+{
+    EfileLogSecrets secrets;
+    secrets.addSecret(QStringLiteral("Pa55w0rd!"));
+    const QString deep = QStringLiteral("RESPONSE = %") + QStringLiteral("25").repeated(40) + QStringLiteral("41");
+    EXPECT_EQ(secrets.masked(deep), CredentialMask());
+    EXPECT_EQ(secrets.masked(QStringLiteral("RESPONSE = %") + QStringLiteral("25").repeated(20) + QStringLiteral("41")),
+              QStringLiteral("RESPONSE = %") + QStringLiteral("25").repeated(20) + QStringLiteral("41"));
+    const QString tangled = QStringLiteral("RESPONSE = ") + QStringLiteral("%2525&amp;amp;\\\\\\\\++").repeated(1 << 16);
+    EXPECT_EQ(secrets.masked(tangled), CredentialMask());
+    EfileLogSecrets none;
+    EXPECT_EQ(none.masked(tangled), tangled);
 }

@@ -15,7 +15,7 @@
 #include "SchemaRegistry.h"
 #include "SchemaTable.h"
 #include "SystemProcesses.h"
-#include "Workbook.h"
+#include "WorkbookRead.h"
 
 namespace {
 

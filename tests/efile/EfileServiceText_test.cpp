@@ -186,7 +186,7 @@ const MaskShape kShapes[] = {
     {"{N}: <b></b>\r\n{S}\r\nkept", "{N}: <b></b>\r\n{M}\r\nkept"},
     {"{N}: <b></b>\n\n {S}", "{N}: <b></b>\n\n {M}"},
     {"{N} = <b></b>\r\n{S}; kept", "{N} = <b></b>\r\n{M}; kept"},
-    {"{N}: &amp;{S}\r\nkept", "{N}: &amp;{M}\r\nkept"},
+    {"{N}: &amp;{S}\r\nkept", "{N}: {M}\r\nkept"},
     {"{N} = <b></b>&amp;{S}; kept", "{N} = <b></b>&amp;{M}; kept"},
     {"{N}: </c>{S}\r\nkept", "{N}: </c>{M}\r\nkept"},
     // markup between the name and its value: the sign in an element of its own, the name
@@ -231,6 +231,32 @@ const MaskShape kShapes[] = {
     {"{N}=<b><{S}></b> KeepMe42", "{N}=<b><{M}></b> KeepMe42"},
     {"{N}=&lt;{S}&gt; KeepMe42", "{N}=&lt;{M}&gt; KeepMe42"},
     {"https://p.example/x?{N}=<{S}>&KeepMe42", "https://p.example/x?{N}=<{M}>&KeepMe42", true},
+    // a label of a few words that says which secret it names, first on its line, in an
+    // element or in a string, the value after its colon or in the next element
+    {"Temporary {N}: {S} KeepMe42", "Temporary {N}: {M} KeepMe42"},
+    {"New {N}: {S} KeepMe42", "New {N}: {M} KeepMe42"},
+    {"Your new {N}: {S} KeepMe42", "Your new {N}: {M} KeepMe42"},
+    {"E-file account {N}: {S}\r\nKeepMe42", "E-file account {N}: {M}\r\nKeepMe42"},
+    {"<td>New {N}:</td><td>{S}</td><td>KeepMe42</td>", "<td>New {N}:</td><td>{M}</td><td>KeepMe42</td>"},
+    {"<td>Temporary {N}</td><td>{S}</td><td>KeepMe42</td>", "<td>Temporary {N}</td><td>{M}</td><td>KeepMe42</td>"},
+    {"<p>Current {N}: <b>{S}</b></p><p>KeepMe42</p>", "<p>Current {N}: <b>{M}</b></p><p>KeepMe42</p>"},
+    {R"({"Message":"Temporary {N}: {S}","KeepMe42":1})", R"({"Message":"Temporary {N}: {M}","KeepMe42":1})"},
+    // a page's password field, known by its type alone
+    {R"(<label>Your {N}</label><input type="password" name="ctl00$Main$txtP" value="{S}"><input value="KeepMe42">)",
+     R"(<label>Your {N}</label><input type="password" name="ctl00$Main$txtP" value="{M}"><input value="KeepMe42">)"},
+    {R"(<label>{N}s</label><input value="{S}" type="Password"/><input value="KeepMe42"/>)",
+     R"(<label>{N}s</label><input value="{M}" type="Password"/><input value="KeepMe42"/>)"},
+    // a value in brackets after an equals sign, blanks inside them
+    {"{N} = [ {S} ] KeepMe42", "{N} = \"{M}\" KeepMe42"},
+    {"{N} = { {S}, 1 } KeepMe42", "{N} = \"{M}\" KeepMe42"},
+    {"{N} = ( {S} ) KeepMe42", "{N} = ({M}) KeepMe42"},
+    // a bare value ends where its shape ends it: what a password may hold stays in it
+    {"{N}={S}#1)2,3 KeepMe42", "{N}={M} KeepMe42"},
+    {"{N}: {S}#1)2,3&4! KeepMe42", "{N}: {M} KeepMe42"},
+    {"{N}: {S}(1), valid for a day", "{N}: {M}, valid for a day"},
+    {"{N}: {S}. KeepMe42", "{N}: {M}. KeepMe42"},
+    {"{N}={S}&KeepMe42=1", "{N}={M}&KeepMe42=1"},
+    {"https://p.example/x?{N}={S}#KeepMe42", "https://p.example/x?{N}={M}#KeepMe42"},
     // a link's parameter wherever the link stands; its other parameters stay
     {R"({"Details":["See https://p.example/Status.aspx?id=9&{N}={S}&fn=1"]})",
      R"({"Details":["See https://p.example/Status.aspx?id=9&{N}={M}&fn=1"]})", true},
@@ -339,6 +365,18 @@ const char* const kNothingToMask[] = {
     R"(<input type="password" name="pw"><label>Note</label><input value="KeepMe42">)",
     "Content-Disposition: form-data; name=\"note\"\r\n\r\nKeepMe42",
     "Your password<b>:</b> must have 8 characters", "password<b>s</b> must match", "<b>Note</b>: the <i>password</i> field",
+    // flags, counts and nothing under names of secrets, what only says something of one
+    R"({"PasswordExpired":true,"PasswordLength":8,"InvalidPasswordAttempts":3,"PasswordResetLink":"","TokenPair":null})",
+    R"({"PasswordChangeRequired":false,"CredentialsValid":"False","TokenLifetime":"3600","tokenType":"bearer"})",
+    "pass: 3, fail: 0",
+    R"({"ErrorKey":"InvalidEmailFormat","MessageKey":"err.email","Successful":false})",
+    R"({"Details":[{"Key":"PasswordLength","Value":"8"},{"Key":"PasswordExpired","Value":"True"}]})",
+    "<PasswordExpired>true</PasswordExpired><PasswordLength> 8 </PasswordLength><TokenPair></TokenPair>",
+    "<Item><Key>PasswordLength</Key><Value>8</Value></Item><Field name=\"PasswordExpired\" value=\"false\"/>",
+    "https://p.example/x?RememberPassword=true&PasswordLength=8", "<d>PIN: *</d>",
+    // labels of prose, not of a value
+    "Invalid new password: try again", "Status: New password required", "Enter a new password: <input type=\"password\">",
+    "Forgot your password? Reset it: https://p.example/Reset.aspx",
 };
 
 // The lines appended to the request log of a new program folder, as the file holds them.

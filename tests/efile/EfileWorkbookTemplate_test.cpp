@@ -14,7 +14,7 @@
 #include "EfileScreenData.h"
 #include "EfileWorkbookExport.h"
 #include "OpenDataFile.h"
-#include "Workbook.h"
+#include "WorkbookRead.h"
 
 namespace {
 

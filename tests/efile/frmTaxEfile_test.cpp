@@ -25,7 +25,7 @@
 #include "FakeProcesses.h"
 #include "SystemProcesses.h"
 #include "TwipsGeometry.h"
-#include "Workbook.h"
+#include "WorkbookRead.h"
 #include "frmEfileMsg.h"
 #include "frmEfiledList.h"
 

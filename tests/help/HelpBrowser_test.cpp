@@ -1,11 +1,14 @@
 #include "HelpBrowser.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTextBrowser>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -114,4 +117,71 @@ TEST_F(HelpBrowserTest, KeywordLookUpsFindThePageThatNamesTheKeyword)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(browser.window(), nullptr);
     EXPECT_EQ(help.HHWndHandle(), 0);
+}
+
+// A screen of its own that asked for a page, then goes as a screen goes (closed, closed and
+// deleted, deleted while it shows, hidden): the help window, a window of that screen to
+// the window system while it showed, stays where it stood, shown, a window of the main
+// window; asked for again from the main window, it is there.
+TEST_F(HelpBrowserTest, TheHelpWindowOfAScreenThatGoesIsHandedBackToTheMainWindow)
+{
+    enum class Goes { Closed, ClosedForGood, Deleted, Hidden };
+    for (const Goes goes : {Goes::Closed, Goes::ClosedForGood, Goes::Deleted, Goes::Hidden}) {
+        SCOPED_TRACE(int(goes));
+        QWidget main;
+        main.setGeometry(0, 0, 1000, 700);
+        main.show();
+        HelpBrowser owned(&main, shell, prompter);
+        auto* screen = new QWidget(&main, Qt::Dialog);
+        const QPointer<QWidget> asking = screen;
+        if (goes == Goes::ClosedForGood)
+            screen->setAttribute(Qt::WA_DeleteOnClose);
+        screen->setGeometry(500, 300, 400, 300);
+        screen->show();
+        QApplication::setActiveWindow(screen);
+        ShowHelpTopic(HelpTopics::Import, prompter, owned);
+        const QPointer<HelpWindow> help = owned.window();
+        ASSERT_NE(help, nullptr);
+        EXPECT_EQ(help->owner(), screen);
+        ASSERT_NE(help->windowHandle(), nullptr);
+        EXPECT_EQ(help->windowHandle()->transientParent(), screen->windowHandle());
+        help->setGeometry(120, 80, 600, 400);
+        const QRect at = help->geometry();
+
+        switch (goes) {
+        case Goes::Closed:
+        case Goes::ClosedForGood:
+            screen->close();
+            break;
+        case Goes::Deleted:
+            delete screen;
+            break;
+        case Goes::Hidden:
+            screen->hide();
+            break;
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(asking == nullptr, goes == Goes::ClosedForGood || goes == Goes::Deleted);
+        ASSERT_NE(help, nullptr) << "the help window went with its screen";
+        EXPECT_TRUE(help->isVisible());
+        EXPECT_EQ(help->owner(), &main);
+        EXPECT_EQ(help->windowHandle()->transientParent(), main.windowHandle());
+        EXPECT_EQ(help->geometry(), at);
+        EXPECT_EQ(help->txtPage->source().fileName(), HelpTopics::Import);
+
+        // A screen shown again later has no say over it.
+        if (asking) {
+            asking->show();
+            asking->close();
+            EXPECT_EQ(help->owner(), &main);
+        }
+        QApplication::setActiveWindow(&main);
+        ShowHelpTopic(HelpTopics::Contents, prompter, owned);
+        EXPECT_EQ(owned.window(), help);
+        EXPECT_EQ(help->owner(), &main);
+        EXPECT_TRUE(help->isVisible());
+        delete help;
+        delete asking;
+    }
+    EXPECT_TRUE(prompter.shown.isEmpty());
 }

@@ -119,7 +119,8 @@ TEST_F(Import1098FamilyTest, The1098TStudentAndAmountChecks)
     const TCase cases[] = {
         {{{"TIN", "400123456"}}, {}, "400-12-3456"},
         {{{"TIN", "40-0123456"}}, {}, "400-12-3456"},
-        {{{"TIN", "4001234567"}}, {}, "400-12-3456"},
+        // Ten digits are no SSN: never laid out into one of their first nine.
+        {{{"TIN", "4001234567"}}, {incorrect}, ""},
         {{{"TIN", "400-12-345"}}, {incorrect}, ""},
         {{{"TIN", "N/A"}}, {incorrect}, ""},
         {{{"TIN", "APPLIED FOR"}}, {"The SSN is not in proper format"}, ""},

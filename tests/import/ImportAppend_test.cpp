@@ -2,6 +2,7 @@
 #include "modAppend1098.h"
 #include "ImportFixture.h"
 #include "ImportFrame.h"
+#include "ImportRecipientFacts.h"
 #include "ImportRecipients.h"
 #include "ImportReturns.h"
 #include "ImportStatements.h"

@@ -100,7 +100,9 @@ TEST_F(ImportBrokerRetirementTest, The1099BChecksListEachCodeAndRejectTheRightRo
         {{{"TIN", "12-345678"}}, {"The TIN is incorrect"}, true},
         {{{"TIN", "400-12-34567"}}, {"The TIN is incorrect"}, true},
         {{{"TIN", "99-3456789"}}, {"The TIN is invalid"}, true},
-        {{{"BOX1B", "VARIOUS"}}, {"The Date (f1b_date) is missing"}, false},
+        // A word in box 1b where box 1d asks for its date is named by the stage (the fit's
+        // tests); an empty one is missing.
+        {{{"BOX1B", ""}}, {"The Date (f1b_date) is missing"}, false},
         {{{"BOX1B", "VARIOUS"}, {"BOX5", "T"}}, {}, false},
         {{{"BOX1B", ""}, {"BOX1C", ""}, {"BOX1D", ""}}, {}, false},
         {{{"BOX1C", ""}, {"BOX5", "T"}}, {"The Date (f1c_date) is missing"}, false},
@@ -109,7 +111,7 @@ TEST_F(ImportBrokerRetirementTest, The1099BChecksListEachCodeAndRejectTheRightRo
         {{{"BOX1B", "12/31/2015"}, {"BOX1C", "12/31/2015"}}, {}, false},
         {{{"BOX1C", "7/1/2016"}}, {"The Date (f1c_date) is wrong"}, false},
         {{{"BOX1B", "3/1/2015"}, {"BOX1C", "2/27/2015"}}, {"The date in Box 1c must be greater than box 1b"}, false},
-        {{{"BOX1B", "VARIOUS"}}, {"The Date (f1b_date) is missing"}, false},
+        {{{"BOX1B", ""}, {"BOX1C", "2/27/2015"}}, {"The Date (f1b_date) is missing"}, false},
         {{{"BOX8", "100"}, {"BOX11", "100"}}, {kBox811}, false},
         {{{"BOX8", "100"}}, {kBox811, "Box 11 must equal the total of boxes 8, 9 and 10"}, false},
         {{{"BOX1B", ""}, {"BOX1C", ""}, {"BOX1D", ""}, {"BOX1E", ""}, {"BOX2_1", "T"}, {"BOX8", "0.10"}, {"BOX9", "0.20"},

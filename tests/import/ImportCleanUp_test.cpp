@@ -1,4 +1,6 @@
 #include "ImportCleanUp.h"
+#include "modAppend1099B.h"
+#include "ImportStoredForms.h"
 #include "ImportForm.h"
 #include "ImportFixture.h"
 #include "ImportFrame.h"
@@ -162,43 +164,6 @@ TEST_F(ImportCleanUpTest, ARowWithoutATinYetLeavesAloneWhenItsAmountIsTooLarge)
               (QList<QVariantList>{{"APPLIED FOR", "BIG", "The maximum amount allowed in this field is 9,999,999,999.99."}}));
 }
 
-TEST(ImportAmounts, ReadAndFormatAsTheChecksDo)
-{
-    EXPECT_EQ(FormatImportAmount("1234.5"), "1234.50");
-    EXPECT_EQ(FormatImportAmount("-0.005"), "-0.01");
-    EXPECT_EQ(FormatImportAmount("0"), "0.00");
-    EXPECT_EQ(FormatImportAmount("+.07"), "0.07");
-    EXPECT_EQ(FormatImportAmount("-3"), "-3.00");
-    EXPECT_EQ(FormatImportAmount("-1000000"), "-1000000.00");
-    EXPECT_EQ(FormatImportAmount("1234567890123456.705"), "1234567890123456.71");
-    EXPECT_EQ(FormatImportAmount("1234567890123456"), "1234567890123456.00");
-    EXPECT_EQ(FormatImportAmount("12a"), "12a");
-    EXPECT_EQ(FormatImportAmount("."), ".");
-    // Thousands separators before groups of three digits are read, others and an
-    // exponent are not; a number of 10^16 or more stays as typed, for the checks to
-    // refuse. The TIN test takes commas between any digits.
-    EXPECT_EQ(FormatImportAmount("1,234,567"), "1234567.00");
-    EXPECT_EQ(FormatImportAmount("1,234,5"), "1,234,5");
-    EXPECT_TRUE(ImportReadsAsNumber("1,234,5"));
-    EXPECT_EQ(FormatImportAmount(",5"), ",5");
-    EXPECT_EQ(FormatImportAmount("2.5e-1"), "2.5e-1");
-    EXPECT_EQ(FormatImportAmount("10000000000000000"), "10000000000000000");
-    EXPECT_EQ(ImportAmountFaultOf("9999999999.99"), ImportAmountFault::None);
-    EXPECT_EQ(ImportAmountFaultOf("10000000000"), ImportAmountFault::TooLarge);
-    EXPECT_EQ(ImportAmountFaultOf("1e10"), ImportAmountFault::NotNumber);
-    EXPECT_EQ(ImportAmountFaultOf("1e400"), ImportAmountFault::NotNumber);
-    EXPECT_EQ(ImportAmountFaultOf(" "), ImportAmountFault::None);
-    EXPECT_EQ(ImportAmountFaultOf("$5"), ImportAmountFault::NotNumber);
-    // Blanks or a tab around an amount are no part of it; a separator alone is no amount.
-    EXPECT_EQ(FormatImportAmount(" 12"), "12.00");
-    EXPECT_EQ(FormatImportAmount("12\t"), "12.00");
-    EXPECT_EQ(FormatImportAmount("\t1,234.50 "), "1234.50");
-    for (const char* separator : {",", " , ", ",,", "-0-"})
-        EXPECT_EQ(ImportAmountFaultOf(separator), ImportAmountFault::NotNumber) << separator;
-    EXPECT_FALSE(ImportReadsAsNumber(""));
-    EXPECT_TRUE(ImportReadsAsNumber(" 123456789 "));
-}
-
 TEST(ImportAmounts, LaidOutFromTheCellAsTheTextPathGivesThem)
 {
     struct Case {
@@ -358,6 +323,8 @@ TEST_F(ImportCleanUpTest, EachStatementOfTheChecksFailsUnderItsOwnLabel)
                     {"BOX6", "725"}};
     const Fields w2c{{"CORR_SSN", "234-56-7890"}, {"FIRSTNAME", "ANN"}, {"LASTNAME", "LEE"}};
     const Fields form3922{{"TIN", "234-56-7890"}, {"FIRSTNAME", "ANN"}, {"LASTNAME", "LEE"}, {"BOX1", "01/15/2014"}};
+    const Fields sale{{"TIN", "234-56-7890"}, {"FIRSTNAME", "ANN"},        {"LASTNAME", "LEE"},
+                      {"BOX1A", "XYZ"},       {"BOX1B", "01/02/2015"}, {"BOX1C", "02/02/2015"}, {"BOX1D", "1000"}};
     auto with = [](Fields fields, const Fields& changes) {
         for (auto it = changes.cbegin(); it != changes.cend(); ++it)
             fields.insert(it.key(), it.value());
@@ -412,6 +379,16 @@ TEST_F(ImportCleanUpTest, EachStatementOfTheChecksFailsUnderItsOwnLabel)
          recorded.arg("Same SSN with different First and Last Name"), "Record Wrong TIN/Name"},
         {"3922 no grant date", Import3922Form(), {with(form3922, {{"BOX1", ""}})}, recorded.arg("No Date"),
          "Record No Date"},
+        // A 1099-B row leaves by the column its fault marks: a date's and the use of boxes 8
+        // to 11's as a wrong date, an amount too large's as a wrong amount, which writes over
+        // the dates' mark in box 1d.
+        {"1099-B no box 1b", Import1099BForm(), {with(sale, {{"BOX1B", ""}})}, deleted.arg("y151099B"), "Delete Wrong Date"},
+        {"1099-B box 1d too large", Import1099BForm(), {with(sale, {{"BOX1D", "12345678901"}})}, deleted.arg("y151099B"),
+         "Delete Wrong Amount"},
+        {"1099-B box 1d too large and box 1b after box 1c", Import1099BForm(),
+         {with(sale, {{"BOX1B", "03/02/2015"}, {"BOX1D", "12345678901"}})}, deleted.arg("y151099B"), "Delete Wrong Amount"},
+        {"1099-B boxes 8 to 11 beside box 1b", Import1099BForm(), {with(sale, {{"BOX8", "5"}})}, deleted.arg("y151099B"),
+         "Delete Wrong Date"},
         {"3922 a TIN repeated", Import3922Form(), {form3922, form3922}, listed.arg("Duplicate TIN"),
          "Record Dupes TempPayeeErr table"},
     };

@@ -9,13 +9,19 @@
 #include "modAppend1095B.h"
 #include "modAppend1095C.h"
 #include "modAppend1099B.h"
+#include "modAppend1099CAP.h"
+#include "Import1099DIV.h"
 #include "ReturnForm.h"
 #include "ReturnForms.h"
+#include "SchemaRegistry.h"
+#include "TextHelpers.h"
 #include "TextImport.h"
+#include "TextImportFile.h"
 #include "WorkbookFiles.h"
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -85,6 +91,7 @@ struct FitCase {
     const char* field;    // the field stored, or the one named
     const char* stored;   // nullptr: refused
     const char* holds;
+    const char* named = nullptr;   // how the note names the field, where not by its name
 };
 
 } // namespace
@@ -113,13 +120,49 @@ protected:
     // The same from a CSV file as a spreadsheet saves it, read with the quote as qualifier.
     ImportRun importText(const ImportForm& form, const QList<QMap<QString, QString>>& records)
     {
-        TextImportOptions options{",", "\"", false};
+        return importTextOf(form, spreadsheetText(textFileColumns(form), records, ",", true, false), ",");
+    }
+    // The same from the Unicode text a spreadsheet saves: UTF-16 after its byte order mark,
+    // tab-delimited, a value holding a quote in quotes.
+    ImportRun importUnicodeText(const ImportForm& form, const QList<QMap<QString, QString>>& records)
+    {
+        const QString text = spreadsheetText(textFileColumns(form), records, "\t", true, false);
+        QByteArray bytes("\xFF\xFE");
+        for (const QChar c : text) {
+            bytes.append(char(c.unicode() & 0xFF));
+            bytes.append(char(c.unicode() >> 8));
+        }
+        return importTextOf(form, DecodeTextImportFile(bytes), "\t");
+    }
+    ImportRun importTextOf(const ImportForm& form, const QString& text, const char* delimiter)
+    {
+        TextImportOptions options{delimiter, "\"", false};
         SetTextImportLayout(options, form);
-        const QString text = spreadsheetText(textFileColumns(form), records, ",", true, false);
         ImportRun run = runOf(form, 1);
         const ImportOutcome outcome = RunTextImport(db, run, form, ReadTextImportFileRecords(text, options), prefixes);
         EXPECT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
         return run;
+    }
+    // The three routes a spreadsheet's records come by.
+    enum class Route { Workbook, Csv, UnicodeText };
+    static constexpr Route kRoutes[] = {Route::Workbook, Route::Csv, Route::UnicodeText};
+    static const char* routeName(Route route)
+    {
+        return route == Route::Workbook ? "workbook" : route == Route::Csv ? "CSV" : "Unicode text";
+    }
+    ImportRun importBy(Route route, const ImportForm& form, const QList<QMap<QString, QString>>& records)
+    {
+        switch (route) {
+        case Route::Workbook: return importSheet(form, records);
+        case Route::Csv: return importText(form, records);
+        case Route::UnicodeText: return importUnicodeText(form, records);
+        }
+        return {};
+    }
+    // How a record is named: "Row 12" on a sheet, "Line 3" in a text file.
+    static QString placeOf(Route route, const ImportForm& form, qsizetype i)
+    {
+        return route == Route::Workbook ? QStringLiteral("Row %1").arg(form.firstDataRow + i) : QStringLiteral("Line %1").arg(i + 1);
     }
     // Payer 1's error-list notes, in order.
     QStringList notes()
@@ -139,8 +182,16 @@ protected:
     // The return column a staged field reaches, and the one of the recipient's TIN.
     static QString returnColumnOf(const ImportForm& form, const QString& field)
     {
-        if (form.ownSave)
-            return field;
+        // A health return keeps each staged field in the column of its name, where it has
+        // one.
+        if (form.ownSave) {
+            const SchemaTable* table = SchemaRegistry::instance().table(form.tableName);
+            for (const FieldDef& column : table ? table->Def.Fields : QList<FieldDef>()) {
+                if (column.Name.compare(field, Qt::CaseInsensitive) == 0)
+                    return field;
+            }
+            return QString();
+        }
         for (const ReturnColumn& column : form.returnColumns) {
             if (column.field == field)
                 return column.column;
@@ -163,10 +214,10 @@ protected:
                 cells.insert(it.key(), it.value());
             records.append(cells);
         }
-        for (const bool sheet : {true, false}) {
-            SCOPED_TRACE(sheet ? "workbook" : "text file");
+        for (const Route route : kRoutes) {
+            SCOPED_TRACE(routeName(route));
             clearPayer(form);
-            const ImportRun run = sheet ? importSheet(form, records) : importText(form, records);
+            const ImportRun run = importBy(route, form, records);
             QStringList refusals;
             for (qsizetype i = 0; i < records.size(); ++i) {
                 const FitCase& c = cases[i];
@@ -176,10 +227,9 @@ protected:
                              .arg(returnColumnOf(form, field), form.returnTable(), tinColumnOf(form)),
                          {records[i].value(tinField)});
                 if (!c.stored) {
-                    refusals.append(QStringLiteral("%1 %2: '%3' does not fit %4 (%5)")
-                                        .arg(sheet ? "Row" : "Line")
-                                        .arg(sheet ? form.firstDataRow + i : i + 1)
-                                        .arg(records[i].value(field), field, QString::fromLatin1(c.holds)));
+                    refusals.append(QStringLiteral("%1: '%2' does not fit %3 (%4)")
+                                        .arg(placeOf(route, form, i), records[i].value(field),
+                                             c.named ? QString::fromLatin1(c.named) : field, QString::fromLatin1(c.holds)));
                     EXPECT_TRUE(stored.isEmpty()) << field.toStdString() << " = " << records[i].value(field).toStdString();
                     continue;
                 }
@@ -194,8 +244,110 @@ protected:
     QTemporaryDir m_dir;
 };
 
-// On every form, both routes, each mark of the form takes each value as its rule reads
-// it, judged whole before anything cuts it: where only a T ticks the mark, T and TRUE
+// Every free text of every form's layout, on the three routes a spreadsheet's records come
+// by, holds a value at its field's width in the letter whose capital grows (ß, whose
+// capital is "SS"), where the form's returns keep it in capitals too; and a TIN of ten
+// digits, one of eight digits and a letter, and "N/A" stand beside them. Each record is
+// stored whole, in the stored form of its field, or named by its row or line and its
+// field, and not imported; never is the whole import failed for one value, nor a value
+// stored past its field or cut, nor a TIN laid out from more digits than a TIN has. One
+// record gives one result on every route: a TIN in which no number is left is "APPLIED
+// FOR" where the form lets a recipient apply for one, and named where it does not.
+TEST_F(ImportFieldFitTest, EveryFreeTextOfEveryFormIsStoredWholeOrNamedOnEveryRoute)
+{
+    const QString letter = QString::fromUtf8("\xc3\x9f");   // ß
+    struct Record {
+        QMap<QString, QString> cells;
+        QString field;   // the field the record tries
+        QString key;     // the staged field that finds its return, and its value
+        QString keyValue;
+    };
+    qsizetype tried = 0;
+    for (const ImportForm* form : ImportForms()) {
+        SCOPED_TRACE(form->formCode.toStdString());
+        const StagedRecipientFields& f = form->errorListFields ? *form->errorListFields : form->staged;
+        const QStringList fields = textFileColumns(*form);
+        QList<int> widths;
+        for (const QString& field : fields)
+            widths.append(ImportHeldWidth(*form, field));
+        const ImportFieldFits fits(db, *form, fields, widths, ImportFitRoute::TextFile);
+        QList<Record> records;
+        const auto tinOf = [&] { return QStringLiteral("400-12-%1").arg(records.size() + 1, 4, 10, QLatin1Char('0')); };
+        for (qsizetype k = 0; k < fields.size(); ++k) {
+            if (fits.kind(k) != ImportFieldKind::Text || widths[k] <= 0 || fields[k] == f.tin)
+                continue;
+            Record record{soundCells(*form, tinOf(), QStringLiteral("DOE")), fields[k], f.tin, QString()};
+            record.keyValue = record.cells.value(f.tin);
+            record.cells.insert(fields[k], QString(widths[k], letter.front()));
+            records.append(record);
+        }
+        // The TINs, each record found by its recipient's last name.
+        for (const char* tin : {"4101211251", "12345678A", "N/A"}) {
+            const QString last = QStringLiteral("TIN") + QString::number(records.size());
+            Record record{soundCells(*form, QString::fromLatin1(tin), last), f.tin, f.lastName, last};
+            records.append(record);
+        }
+        tried += records.size();
+        QList<QMap<QString, QString>> cells;
+        for (const Record& record : std::as_const(records))
+            cells.append(record.cells);
+        const QString tinColumn = tinColumnOf(*form);
+        QList<QStringList> results;   // by route, each record's result
+        for (const Route route : kRoutes) {
+            SCOPED_TRACE(routeName(route));
+            clearPayer(*form);
+            const ImportRun run = importBy(route, *form, cells);
+            const QStringList listed = notes();
+            QStringList result;
+            for (qsizetype i = 0; i < records.size(); ++i) {
+                const Record& record = records[i];
+                const QString value = record.cells.value(record.field);
+                const QString column = record.field == f.tin ? tinColumn : returnColumnOf(*form, record.field);
+                const QList<QVariantList> stored =
+                    rows(QStringLiteral("SELECT %1 FROM %2 WHERE COMPFEDID = 1 AND %3 = ?")
+                             .arg(column.isEmpty() ? tinColumn : column, form->returnTable(), returnColumnOf(*form, record.key)),
+                         {record.keyValue});
+                const QString place = placeOf(route, *form, i);
+                const QStringList named = listed.filter(QRegularExpression(QStringLiteral("^") + place + QStringLiteral(": '")));
+                if (stored.isEmpty()) {
+                    // Named: by the fit, with its place and field, or by a check of the
+                    // form's own, with its TIN.
+                    const bool byFit = !named.isEmpty();
+                    const bool byCheck =
+                        scalar("SELECT count(*) FROM TempPayeeErr WHERE CompanyID = 1 AND (SSN = ? OR LastName = ?)",
+                               {record.cells.value(f.tin), record.cells.value(f.lastName)})
+                            .toInt()
+                        > 0;
+                    EXPECT_TRUE(byFit || byCheck) << record.field.toStdString() << " = '" << value.toStdString() << "'";
+                    if (byFit) {
+                        EXPECT_TRUE(named[0].contains(QStringLiteral(" does not fit ") + record.field))
+                            << named[0].toStdString();
+                    }
+                    result.append(QStringLiteral("named"));
+                    continue;
+                }
+                ASSERT_EQ(stored.size(), 1) << record.field.toStdString();
+                const QString kept = stored[0].value(0).toString();
+                if (record.field == f.tin) {
+                    // A TIN is stored as one, never laid out from more digits than it has.
+                    EXPECT_TRUE(form->appliedForTest && value != QLatin1String("4101211251")) << value.toStdString();
+                    EXPECT_EQ(kept, QStringLiteral("APPLIED FOR")) << value.toStdString();
+                } else if (!column.isEmpty()) {
+                    EXPECT_EQ(UnquoteFromSql(kept).trimmed(), value) << record.field.toStdString() << " in " << column.toStdString();
+                }
+                result.append(QStringLiteral("stored"));
+            }
+            EXPECT_EQ(run.original, run.errors + run.total);
+            results.append(result);
+        }
+        EXPECT_EQ(results[1], results[0]);
+        EXPECT_EQ(results[2], results[0]);
+    }
+    EXPECT_GT(tried, 500);
+}
+
+// On every form, on the three routes, each mark of the form takes each value as its rule
+// reads it, judged whole before anything cuts it: where only a T ticks the mark, T and TRUE
 // tick it, F, FALSE and a blank leave it empty, and any other value ("X", "Y") names its
 // row or line and the mark and refuses the return; where any text ticks the mark, FALSE
 // and a blank leave it empty and every other value ticks it. A ticked mark is stored "X".
@@ -227,10 +379,10 @@ TEST_F(ImportFieldFitTest, EveryMarkOfEveryFormTakesEachValueAsItsRuleReadsIt)
             }
         }
         const QString tinField = (form->errorListFields ? *form->errorListFields : form->staged).tin;
-        for (const bool sheet : {true, false}) {
-            SCOPED_TRACE(form->formCode.toStdString() + (sheet ? ", workbook" : ", text file"));
+        for (const Route route : kRoutes) {
+            SCOPED_TRACE(form->formCode.toStdString() + ", " + routeName(route));
             clearPayer(*form);
-            const ImportRun run = sheet ? importSheet(*form, records) : importText(*form, records);
+            const ImportRun run = importBy(route, *form, records);
             QStringList refusals;
             qint64 kept = 0;
             for (qsizetype i = 0; i < records.size(); ++i) {
@@ -242,10 +394,8 @@ TEST_F(ImportFieldFitTest, EveryMarkOfEveryFormTakesEachValueAsItsRuleReadsIt)
                              .arg(returnColumnOf(*form, mark), form->returnTable(), tinColumnOf(*form)),
                          {tin});
                 if (reads == Reads::Refused) {
-                    refusals.append(QStringLiteral("%1 %2: '%3' does not fit %4 (T, F, TRUE or FALSE)")
-                                        .arg(sheet ? "Row" : "Line")
-                                        .arg(sheet ? form->firstDataRow + i : i + 1)
-                                        .arg(value, mark));
+                    refusals.append(QStringLiteral("%1: '%2' does not fit %3 (T, F, TRUE or FALSE)")
+                                        .arg(placeOf(route, *form, i), value, mark));
                     EXPECT_TRUE(stored.isEmpty()) << mark.toStdString() << " = " << value.toStdString();
                     continue;
                 }
@@ -262,7 +412,7 @@ TEST_F(ImportFieldFitTest, EveryMarkOfEveryFormTakesEachValueAsItsRuleReadsIt)
     EXPECT_EQ(withMarks, 22);
 }
 
-// On every form, both routes, each date the returns keep as text is stored as the
+// On every form, on the three routes, each date the returns keep as text is stored as the
 // screens' date boxes hold one, mm/dd/yyyy, however the file writes it: a sheet's date
 // cell as it shows it, or a text in any of the ways a spreadsheet saves a date.
 TEST_F(ImportFieldFitTest, EveryDateOfEveryFormIsStoredAsTheScreensHoldOne)
@@ -293,11 +443,12 @@ TEST_F(ImportFieldFitTest, EveryDateOfEveryFormIsStoredAsTheScreensHoldOne)
             return plainCell(*form, field, value);
         };
         const QString tinField = (form->errorListFields ? *form->errorListFields : form->staged).tin;
-        for (const bool sheet : {true, false}) {
-            SCOPED_TRACE(form->formCode.toStdString() + (sheet ? ", workbook" : ", text file"));
+        for (const Route route : kRoutes) {
+            SCOPED_TRACE(form->formCode.toStdString() + ", " + routeName(route));
+            const bool sheet = route == Route::Workbook;
             clearPayer(*form);
             QList<QMap<QString, QString>> given = records;
-            if (!sheet) {   // a text file holds no date cell: the CSV a spreadsheet saves writes it m/d/yyyy
+            if (!sheet) {   // a text file holds no date cell: the text a spreadsheet saves writes it m/d/yyyy
                 for (QMap<QString, QString>& record : given) {
                     for (auto it = record.begin(); it != record.end(); ++it) {
                         if (it.value() == QLatin1String("cell"))
@@ -305,7 +456,7 @@ TEST_F(ImportFieldFitTest, EveryDateOfEveryFormIsStoredAsTheScreensHoldOne)
                     }
                 }
             }
-            const ImportRun run = sheet ? importSheet(*form, given, typed) : importText(*form, given);
+            const ImportRun run = sheet ? importSheet(*form, given, typed) : importBy(route, *form, given);
             EXPECT_EQ(notes(), QStringList());
             EXPECT_EQ(run.total, records.size());
             for (qsizetype i = 0; i < records.size(); ++i) {
@@ -378,6 +529,12 @@ TEST_F(ImportFieldFitTest, ABrokerDateTakesADateOrAWordAndNamesAnyOtherValue)
                                       {sale("BOX1C", "02/30/2015", false), "BOX1C", nullptr, "a date"},
                                       {sale("BOX1B", "2015", false), "BOX1B", nullptr, "a date"},
                                       {sale("BOX1B", "VARIOUS", false), "BOX1B", "VARIOUS", ""},
+                                      // Box 1d asks for both dates, box 1b's unless box 5 says the
+                                      // security is noncovered: a word there is named by the box.
+                                      {sale("BOX1B", "VARIOUS", true), "BOX1B", nullptr, "a date, which box 1d asks for",
+                                       "box 1b"},
+                                      {sale("BOX1C", "VARIOUS", true), "BOX1C", nullptr, "a date, which box 1d asks for",
+                                       "box 1c"},
                                       {sale("BOX1C", "1/5/2015", true), "BOX1C", "01/05/2015", ""},
                                       {sale("BOX1B", "1/5/2015", false), "BOX1B", "01/05/2015", ""},
                                   });
@@ -401,6 +558,8 @@ TEST_F(ImportFieldFitTest, A1095BEmployerHoldsATinAndAStateCodeWhereItsAddressIs
                {
                    {with({{"EMPLOYER_EIN", "INC"}}), "EMPLOYER_EIN", nullptr, "a TIN"},
                    {with({{"EMPLOYER_EIN", "12-3456789"}}), "EMPLOYER_EIN", "12-3456789", ""},
+                   // Eight digits, a leading zero a spreadsheet dropped, are laid out too.
+                   {with({{"EMPLOYER_EIN", "12345678"}}), "EMPLOYER_EIN", "12-345678", ""},
                    {with({{"EMPLOYER_EIN", "123456789"}}), "EMPLOYER_EIN", "12-3456789", ""},
                    {with({{"EMPLOYER_EIN", "XX-XXX6789"}}), "EMPLOYER_EIN", "XX-XXX6789", ""},
                    {with({{"EMPLOYER_STATE", "DENVER"}, {"EMPLOYER_POSTAL", ""}}), "EMPLOYER_STATE", nullptr, "a state code"},
@@ -413,6 +572,91 @@ TEST_F(ImportFieldFitTest, A1095BEmployerHoldsATinAndAStateCodeWhereItsAddressIs
                    {with({{"EMPLOYER_STATE", "ONTARIO"}, {"EMPLOYER_POSTAL", "CANADA M5V 2T6"}}), "EMPLOYER_STATE",
                     "ONTARIO", ""},
                });
+}
+
+// A 1099-CAP's share count is a whole number on every route: "ABC" names its row or line
+// and the box, a number is stored rounded.
+TEST_F(ImportFieldFitTest, AShareCountIsAWholeNumberOnEveryRoute)
+{
+    const QMap<QString, QString> sale{{"BOX2", "100"}};
+    const auto with = [&](const char* shares) {
+        QMap<QString, QString> cells = sale;
+        cells.insert(QStringLiteral("BOX3"), QString::fromLatin1(shares));
+        return cells;
+    };
+    expectFits(Import1099CAPForm(), {
+                                        {with("ABC"), "BOX3", nullptr, "a whole number"},
+                                        {with("12.6"), "BOX3", "13", ""},
+                                        {with("1500"), "BOX3", "1500", ""},
+                                        {with("1/2"), "BOX3", nullptr, "a whole number"},
+                                    });
+}
+
+// A 1095-B's responsible individual without a TIN is named by his date of birth, read on
+// every route as the covered individuals' are: a date, or the digits a date box lays out
+// ("02.03.2001" is 02/03/2001); a text that is no date names its row or line.
+TEST_F(ImportFieldFitTest, A1095BResponsibleIndividualsDateOfBirthIsReadAsTheCoveredIndividuals)
+{
+    const ImportForm& form = Import1095BForm();
+    const struct {
+        const char* written;
+        const char* stored;   // nullptr: named
+    } cases[] = {{"02.03.2001", "02/03/2001"}, {"1/5/1980", "01/05/1980"}, {"02031980", "02/03/1980"}, {"13.01.2001", nullptr}};
+    QList<QMap<QString, QString>> records;
+    for (const auto& c : cases) {
+        QMap<QString, QString> cells = soundCells(form, QString(), QStringLiteral("DOB%1").arg(records.size()));
+        cells.insert(QStringLiteral("R_DOB"), QString::fromLatin1(c.written));
+        records.append(cells);
+    }
+    for (const Route route : kRoutes) {
+        SCOPED_TRACE(routeName(route));
+        clearPayer(form);
+        importBy(route, form, records);
+        QStringList refusals;
+        for (qsizetype i = 0; i < records.size(); ++i) {
+            const QList<QVariantList> stored = rows("SELECT R_DOB, R_SSN FROM [1095B] WHERE COMPFEDID = 1 AND R_LNAME = ?",
+                                                    {records[i].value("R_LNAME")});
+            if (!cases[i].stored) {
+                EXPECT_TRUE(stored.isEmpty()) << cases[i].written;
+                refusals.append(QStringLiteral("%1: '%2' does not fit R_DOB (a date)").arg(placeOf(route, form, i), cases[i].written));
+                continue;
+            }
+            EXPECT_EQ(stored, (QList<QVariantList>{{cases[i].stored, "APPLIED FOR"}})) << cases[i].written;
+        }
+        EXPECT_EQ(notes(), refusals);
+    }
+}
+
+// Where a form rejects a recipient by TIN, every row of it at once (the health returns), a
+// row named for a value that does not fit takes the other rows of its TIN with it, each
+// listed with its message; another form keeps them, each named only for its own fault.
+TEST_F(ImportFieldFitTest, ARowNamedTakesItsTinsRowsWithItWhereTheFormRejectsByTin)
+{
+    for (const ImportForm* form : {&Import1095BForm(), &Import1099DIVForm()}) {
+        SCOPED_TRACE(form->formCode.toStdString());
+        const StagedRecipientFields& f = form->errorListFields ? *form->errorListFields : form->staged;
+        QMap<QString, QString> bad = soundCells(*form, QStringLiteral("400-12-3456"), QStringLiteral("BAD"));
+        bad.insert(f.state, QStringLiteral("ZZ"));
+        const QList<QMap<QString, QString>> records{bad, soundCells(*form, QStringLiteral("400-12-3456"), QStringLiteral("SOUND")),
+                                                    soundCells(*form, QStringLiteral("401-12-3456"), QStringLiteral("OTHER"))};
+        const bool byTin = form->takenOutRowTakesItsTin;
+        for (const Route route : kRoutes) {
+            SCOPED_TRACE(routeName(route));
+            clearPayer(*form);
+            const ImportRun run = importBy(route, *form, records);
+            const QString note = QStringLiteral("%1: 'ZZ' does not fit %2 (a state code)").arg(placeOf(route, *form, 0), f.state);
+            QList<QVariantList> listed{{"BAD", note}};
+            if (byTin)
+                listed.append({"SOUND", note});
+            EXPECT_EQ(rows("SELECT LastName, NOTES FROM TempPayeeErr WHERE CompanyID = 1 ORDER BY rowid"), listed);
+            QStringList imported;
+            for (const QVariantList& row : rows("SELECT LNAME FROM PERSON WHERE COMPANYID = 1 ORDER BY LNAME"))
+                imported.append(row.value(0).toString());
+            EXPECT_EQ(imported, byTin ? QStringList({"OTHER"}) : QStringList({"OTHER", "SOUND"}));
+            EXPECT_EQ(run.errors, byTin ? 2 : 1);
+            EXPECT_EQ(run.original, 3);
+        }
+    }
 }
 
 // A 1095-B's and a 1095-C's recipient may live abroad, its province and its country and

@@ -97,14 +97,10 @@ protected:
                                           + QStringLiteral(" WHERE ") + where + QStringLiteral(" = ?"),
                                       {key})
                                      .value(0);
-        // (A box that keeps one trailing blank after its text is compared without it.)
+        // A box that keeps one trailing blank after its text keeps it on every route.
         QStringList values;
-        for (const QVariant& value : row) {
-            QString text = value.toString();
-            while (text.endsWith(u' '))
-                text.chop(1);
-            values.append(text);
-        }
+        for (const QVariant& value : row)
+            values.append(value.toString());
         return values;
     }
 

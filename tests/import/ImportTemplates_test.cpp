@@ -1,10 +1,12 @@
+#include "ImportStoredTexts.h"
+#include "TextKind.h"
 #include "FakeFileChooser.h"
 #include "ImportFixture.h"
 #include "ImportForm.h"
 #include "ImportForms.h"
 #include "ImportFormTypes.h"
 #include "ImportTemplates.h"
-#include "Workbook.h"
+#include "WorkbookRead.h"
 #include "frmDataImportPrep.h"
 
 #include "AppPath.h"
@@ -209,7 +211,8 @@ TEST_F(ImportTemplateRoundTrip, EveryTemplateFilledInUnderItsHeadingsImportsEver
                       + QStringLiteral(" tax file is imported.   Original: %1   //   Errors: 0   //   Imported: %1")
                             .arg(kReturns));
         // Each return column the import fills from a sheet cell as it stands holds what
-        // the user typed in that cell.
+        // the user typed in that cell; a line the form's screen keeps with one trailing
+        // blank holds it with that blank.
         for (const ReturnColumn& column : form->returnColumns) {
             using S = ReturnColumn::Source;
             if (column.source != S::Staged && column.source != S::StagedTrimmed && column.source != S::StagedQuoted
@@ -220,9 +223,10 @@ TEST_F(ImportTemplateRoundTrip, EveryTemplateFilledInUnderItsHeadingsImportsEver
             if (at == layout.columns.end())
                 continue;
             const int c = int(at - layout.columns.begin());
+            const bool oneBlank = ImportColumnKeepsOneTrailingBlank(*form, column.column);
             QStringList typedCells;
             for (const QStringList& row : returns)
-                typedCells.append(row.at(c));
+                typedCells.append(oneBlank ? TextKind::withOneTrailingBlank(row.at(c)) : row.at(c));
             typedCells.sort();
             QStringList stored;
             for (const QVariantList& row :

@@ -2,7 +2,7 @@
 #include "ReaderFuzz.h"
 #include "ReaderTestSupport.h"
 #include "TextImportFile.h"
-#include "Workbook.h"
+#include "WorkbookRead.h"
 #include "WorkbookFiles.h"
 #include "XlsFiles.h"
 #include "XlsSheetDamage.h"
@@ -337,11 +337,12 @@ TEST(ReaderFuzz, ChangedXlsWorkbooksAreReadOrRefusedWithAReason)
 
 // Sheets whose records break off: a record's length field given another value (none,
 // one byte, 0x7F, 0x80, one more or less, past the stream), or the stream cut short at a
-// random place, as its directory entry may cut it. Each is refused with a reason or, where
-// the change left every record whole, read with every cell of the sound sheet: never a
-// sheet with cells missing. Half the rounds run on a workbook whose shared strings go on
-// in several CONTINUE records, which the reader gives the .xls library a copy of, without
-// them; those also take the random changes of the test above.
+// random place, as its directory entry may cut it. Each is refused with a reason that
+// names the sheet or, where the change left every record whole, read with every cell of
+// the sound sheet: never a sheet with cells missing. Half the rounds run on a workbook
+// whose shared strings go on in several CONTINUE records, which the reader gives the
+// .xls library a copy of, without them; those also take the random changes of the test
+// above. A third of the rounds keep the workbook in the mini stream.
 TEST(ReaderFuzz, XlsSheetsThatBreakOffAreRefusedOrReadWhole)
 {
     QTemporaryDir dir;
@@ -405,14 +406,19 @@ TEST(ReaderFuzz, XlsSheetsThatBreakOffAreRefusedOrReadWhole)
             randomChange = true;
             break;
         }
-        WriteFileBytes(path, XlsCompoundFile(stream));
-        const std::string input = inputName("the broken .xls", round, path);
+        const bool small = round % 3 == 2;
+        WriteFileBytes(path, XlsCompoundFile(stream, small));
+        const std::string input = inputName(small ? "the broken .xls in the mini stream" : "the broken .xls", round, path);
         watchdog.start(input);
         const SheetRead read = ReadWorkbookSheet(path, QStringLiteral("S"));
         watchdog.stop();
         if (!read.ok()) {
             EXPECT_FALSE(read.detail.isEmpty()) << input;
             EXPECT_TRUE(read.rows.isEmpty()) << input;
+            // A sheet broken off where it stands is refused naming it.
+            if (!randomChange) {
+                EXPECT_TRUE(read.detail.startsWith(QStringLiteral("The sheet S "))) << input << ": " << read.detail.toStdString();
+            }
         } else if (!randomChange) {
             EXPECT_EQ(read.rows, sound[which]) << input << ": a sheet that broke off read with other cells";
         } else {
@@ -496,18 +502,8 @@ TEST(ReaderFuzz, XlsWorkbooksWhoseOtherSheetIsChangedReadTheImportSheetWholeOrNa
         if (read.ok()) {
             EXPECT_EQ(read.rows, sound) << input << ": the import sheet read with other cells";
         } else {
-            // A refusal that names a sheet names Notes; where the library cannot open a
-            // workbook whose every sheet's records the reader reads whole, it names none.
-            EXPECT_FALSE(read.detail.isEmpty()) << input;
-            EXPECT_TRUE(!read.detail.startsWith(QStringLiteral("The sheet "))
-                        || read.detail.startsWith(QStringLiteral("The sheet Notes ")))
-                << input << ": " << read.detail.toStdString();
-            if (!read.detail.startsWith(QStringLiteral("The sheet "))) {
-                const QByteArray stream = before + changed + after;
-                EXPECT_FALSE(XlsFirstDamagedSheet(stream).has_value()) << input << ": " << read.detail.toStdString();
-                EXPECT_TRUE(XlsOtherSheetDamage(stream, QStringLiteral("S")).isEmpty())
-                    << input << ": " << read.detail.toStdString();
-            }
+            // A refusal names Notes, in sectors of the stream's own or in the mini stream.
+            EXPECT_TRUE(read.detail.startsWith(QStringLiteral("The sheet Notes "))) << input << ": " << read.detail.toStdString();
             EXPECT_TRUE(read.rows.isEmpty()) << input;
         }
         if (HasFailure()) {
@@ -523,7 +519,9 @@ TEST(ReaderFuzz, XlsWorkbooksWhoseOtherSheetIsChangedReadTheImportSheetWholeOrNa
 // changed at random. The .xls library, which reads every sheet when it opens a
 // workbook, may then read the import sheet with cells missing: the import sheet is read
 // with every cell of the sound sheet, or the workbook is refused naming the damaged
-// sheet, never the import sheet nor the one beside it, and never no sheet.
+// sheet, never the import sheet nor the one beside it, and never no sheet: its stream
+// kept in sectors of its own and in the mini stream, of which the reader gives the
+// library its copy as well.
 TEST(ReaderFuzz, XlsWorkbooksWhoseOtherSheetIsDamagedReadTheImportSheetWholeOrNameThatSheet)
 {
     QTemporaryDir dir;
@@ -581,20 +579,23 @@ TEST(ReaderFuzz, XlsWorkbooksWhoseOtherSheetIsDamagedReadTheImportSheetWholeOrNa
                 damaged.append({"two of its bytes changed (" + std::to_string(n) + ")", stream});
             }
             for (const auto& [what, stream] : damaged) {
-                const std::string input = names[s].toStdString() + " " + what + ", in the workbook whose sheets are "
-                                          + names.join(QStringLiteral(", ")).toStdString();
-                WriteFileBytes(path, XlsCompoundFile(stream));
-                watchdog.start(input);
-                const SheetRead read = ReadWorkbookSheet(path, QStringLiteral("S"));
-                watchdog.stop();
-                if (read.ok())
-                    EXPECT_EQ(read.rows, soundRead.rows) << input << ": the import sheet read with other cells";
-                else
-                    EXPECT_TRUE(read.detail.startsWith(QStringLiteral("The sheet ") + names[s] + QLatin1Char(' ')))
-                        << input << ": " << read.detail.toStdString();
-                if (HasFailure()) {
-                    dir.setAutoRemove(false);
-                    return;
+                for (const bool small : {false, true}) {
+                    const std::string input = names[s].toStdString() + " " + what + ", in the workbook whose sheets are "
+                                              + names.join(QStringLiteral(", ")).toStdString()
+                                              + (small ? ", in the mini stream" : "");
+                    WriteFileBytes(path, XlsCompoundFile(stream, small));
+                    watchdog.start(input);
+                    const SheetRead read = ReadWorkbookSheet(path, QStringLiteral("S"));
+                    watchdog.stop();
+                    if (read.ok())
+                        EXPECT_EQ(read.rows, soundRead.rows) << input << ": the import sheet read with other cells";
+                    else
+                        EXPECT_TRUE(read.detail.startsWith(QStringLiteral("The sheet ") + names[s] + QLatin1Char(' ')))
+                            << input << ": " << read.detail.toStdString();
+                    if (HasFailure()) {
+                        dir.setAutoRemove(false);
+                        return;
+                    }
                 }
             }
         }

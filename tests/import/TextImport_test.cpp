@@ -143,6 +143,7 @@ TEST_F(TextImportTest, EachFormsTemplateSavedAsTextIsStagedAsItStands)
             const QString own = QString::number(k + 1);
             switch (fits.kind(k)) {
             case ImportFieldKind::Amount: values.append(own + QStringLiteral(".25")); break;
+            case ImportFieldKind::WholeNumber: values.append(own); break;
             case ImportFieldKind::Date: values.append(QStringLiteral("01/%1/2015").arg(k % 28 + 1, 2, 10, QLatin1Char('0'))); break;
             case ImportFieldKind::Tin: values.append(QStringLiteral("400-12-3456")); break;
             case ImportFieldKind::State: values.append(QStringLiteral("CO")); break;
@@ -490,9 +491,13 @@ TEST_F(TextImportTest, AStageTakesOutARecordCutIntoLinesAndALineThatIsOnlyPartOf
         // After a short record, a short line whose TIN column holds no TIN is its rest only
         // where the two make a record that fits the layout: here the ZIP would take the
         // letter, so the record stays and the line is named for its own value.
-        {"a short line whose TIN is no TIN after a short record", names + short1 + "i,,j,,,SSN 401-01-0012\n" + short2,
-         named, {"a|c|400-12-3456||80202", "i|j|SSN 401-01-0012|-|-", "b|d|401-12-3456||80203"},
-         {"Line 3: 'SSN 401-01-0012' does not fit TIN (a TIN)"}},
+        {"a short line whose TIN is no TIN after a short record", names + short1 + "i,,j,,,401-01-00123\n" + short2,
+         named, {"a|c|400-12-3456||80202", "i|j|401-01-00123|-|-", "b|d|401-12-3456||80203"},
+         {"Line 3: '401-01-00123' does not fit TIN (a TIN)"}},
+        // A TIN in which no number is left is one the recipient applied for, as on a sheet:
+        // its short line is a record of its own.
+        {"a short line whose TIN holds no number after a short record", names + short1 + "i,,j,,,SSN 401-01-0012\n" + short2,
+         named, {"a|c|400-12-3456||80202", "i|j|SSN 401-01-0012|-|-", "b|d|401-12-3456||80203"}, {}},
         // The line of one value could be the end of the record before it or the start of
         // the one after it: the record before holds every field and stays, the two after
         // leave together.
@@ -948,15 +953,14 @@ TEST_F(TextImportTest, EveryFileComesInAsItsLinesSayOrItsLinesAreNamed)
          {"400-12-3451|DOE|150.25", "400-12-3453|DOE|150.25"}, {cut(2)}, 3, 2},
         // Short records with a trailing delimiter: two of them would hold more than the
         // layout, so each is a record of its own. A TIN masked in a TIN's groups the
-        // clean-up takes as applied for; one after a word does not fit the TIN, and its
-        // line alone is named.
+        // clean-up takes as applied for, and one after a word, in which no number is left,
+        // too, as on a sheet.
         {"short records to box 2, a trailing delimiter, a masked TIN",
          text(3, {{2, {{{"TIN", "XXX-XX-0012"}}}}}, ",", "BOX2").replace(QStringLiteral("\r\n"), QStringLiteral(",\r\n")).toUtf8(),
          comma, {"400-12-3451|DOE|150.25", "400-12-3453|DOE|150.25", "APPLIED FOR|DOE|150.25"}, {}, 3, 3},
         {"short records to box 2, a trailing delimiter, a TIN after a word",
          text(3, {{2, {{{"TIN", "SSN 401-01-0012"}}}}}, ",", "BOX2").replace(QStringLiteral("\r\n"), QStringLiteral(",\r\n")).toUtf8(),
-         comma, {"400-12-3451|DOE|150.25", "400-12-3453|DOE|150.25"}, {"Line 2: 'SSN 401-01-0012' does not fit TIN (a TIN)"}, 3,
-         2},
+         comma, {"400-12-3451|DOE|150.25", "400-12-3453|DOE|150.25", "APPLIED FOR|DOE|150.25"}, {}, 3, 3},
         {"half the records cut at one column", text(4, {{1, {{{"ADDR_LN1", "1 ELM\nST"}}}}, {2, {{{"ADDR_LN1", "1 ELM\nST"}}}}}, ";", {})
              .toUtf8(),
          with(comma, ";"), {"400-12-3453|DOE|150.25", "400-12-3454|DOE|150.25"}, {cut(1), cut(3)}, 4, 2},
@@ -1157,7 +1161,10 @@ TEST_F(TextImportTest, EveryFormNamesACutRecordAndALineWithoutATin)
                 record.append(values.value(field));
             return record.join(QLatin1Char(','));
         };
+        // The cut record is another recipient's: where a form rejects a recipient by TIN,
+        // its rows leave with a row of theirs that leaves.
         QMap<QString, QString> cut = c.sound;
+        cut.insert(tinField, "234-56-7891");
         cut.insert(c.cutField, "150.25");
         cut.insert(fields.last(), "END");
         const QString restValue = QString::fromLatin1(restHolds);

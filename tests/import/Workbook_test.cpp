@@ -1,6 +1,6 @@
 #include "NumberFormat.h"
 #include "ReaderTestSupport.h"
-#include "Workbook.h"
+#include "WorkbookRead.h"
 #include "WorkbookFiles.h"
 #include "XlsFiles.h"
 
@@ -1065,7 +1065,7 @@ TEST_F(WorkbookTest, AnXlsWhoseSharedStringsRunOverSeveralRecordsReadsWhole)
     WriteFileBytes(path, XlsCompoundFile(XlsStream(again)));
     const SheetRead past = ReadWorkbookSheet(path, QStringLiteral("S"));
     EXPECT_EQ(past.status, WorkbookStatus::Damaged);
-    EXPECT_EQ(past.detail, "The texts of the sheet cannot be read.");
+    EXPECT_EQ(past.detail, "The sheet S is damaged: its texts cannot be read.");
     EXPECT_TRUE(past.rows.isEmpty());
 }
 
@@ -1102,10 +1102,10 @@ TEST_F(WorkbookTest, AnXlsxEscapeOfACharacterReadsAsTheCharacter)
 // import sheet as one of fewer cells (none, one, or its texts without their numbers): its
 // first record cut or of a length no BOF has, its bytes zero after its BOF, bytes cut out
 // of it or put into it, the stream ending inside it or before it, the globals placing it
-// inside the import sheet. And the import sheet's own records changed: a CONTINUE record
-// put in among them, or one of them given twice. The import sheet is read whole, or the
-// workbook is refused naming the sheet the damage is in; never read as a sheet that holds
-// less than its records.
+// inside the import sheet, at another sheet's start or inside its own records. And the
+// import sheet's own records changed: a CONTINUE record put in among them, or one of
+// them given twice. The import sheet is read whole, or the workbook is refused naming the
+// sheet the damage is in; never read as a sheet that holds less than its records.
 TEST_F(WorkbookTest, AnXlsSheetIsReadAsItsRecordsHoldItOrRefusedNamingTheDamagedSheet)
 {
     QList<XlsCell> cells;
@@ -1127,11 +1127,16 @@ TEST_F(WorkbookTest, AnXlsSheetIsReadAsItsRecordsHoldItOrRefusedNamingTheDamaged
     const auto put32 = [](QByteArray& stream, qsizetype at, quint32 value) { qToLittleEndian(value, stream.data() + at); };
     const QString path = file("damaged.xls");
 
+    // Whether the import sheet is read whole: not asked, always, or where the workbook
+    // stream lies in sectors of its own (the .xls library reads no workbook kept in the
+    // mini stream with bytes after its last sheet, which a last sheet cut inside its
+    // first record leaves too few of to end it).
+    enum class Whole { NotAsked, Always, InSectors };
     struct Case {
         std::string what;
         QByteArray stream;
         const char* damaged;   // the sheet a refusal names
-        bool whole;            // read whole where the workbook stream lies in sectors of its own
+        Whole whole;
     };
     QList<Case> cases;
     for (const bool importLast : {true, false}) {
@@ -1165,13 +1170,13 @@ TEST_F(WorkbookTest, AnXlsSheetIsReadAsItsRecordsHoldItOrRefusedNamingTheDamaged
             return changed([&](QByteArray& s) { qToLittleEndian(length, s.data() + notesAt + 2); });
         };
         const char* const where = importLast ? ", before the import sheet" : ", after the import sheet";
-        const auto add = [&](const char* what, QByteArray stream, const char* damaged, bool whole = false) {
+        const auto add = [&](const char* what, QByteArray stream, const char* damaged, Whole whole = Whole::NotAsked) {
             cases.append({std::string(what) + where, std::move(stream), damaged, whole});
         };
-        // After the import sheet the library reads it whole where the stream lies in
-        // sectors of its own (the damaged sheet's first record kept, or the sheet closed
-        // off in the library's copy).
-        const bool after = !importLast;
+        // After the import sheet the library reads it whole, the stream in sectors of its
+        // own or in the mini stream (the damaged sheet's first record kept, or the sheet
+        // closed off in the library's copy).
+        const Whole after = importLast ? Whole::NotAsked : Whole::Always;
         add("a BOF of 0x2020 bytes", bofLength(0x2020), "Notes", after);
         add("a BOF of 0xFFFE bytes", bofLength(0xFFFE), "Notes", after);
         add("a BOF of 0xFFFF bytes", bofLength(0xFFFF), "Notes", after);
@@ -1179,7 +1184,8 @@ TEST_F(WorkbookTest, AnXlsSheetIsReadAsItsRecordsHoldItOrRefusedNamingTheDamaged
         add("the bytes after the BOF zero",
             changed([&](QByteArray& s) { s.replace(notesAt + 20, notesEnd - notesAt - 20, QByteArray(notesEnd - notesAt - 20, '\0')); }),
             "Notes", after);
-        add("cut at +19", changed([&](QByteArray& s) { s.remove(notesAt + 19, notesEnd - notesAt - 19); }), "Notes", after);
+        add("cut at +19", changed([&](QByteArray& s) { s.remove(notesAt + 19, notesEnd - notesAt - 19); }), "Notes",
+            importLast ? Whole::NotAsked : Whole::InSectors);
         add("cut at +283", changed([&](QByteArray& s) { s.remove(notesAt + 283, notesEnd - notesAt - 283); }), "Notes", after);
         add("bytes put in at +9", changed([&](QByteArray& s) { s.insert(notesAt + 9, QByteArray("\x01\x02\x03\x04", 4)); }),
             "Notes");
@@ -1187,10 +1193,16 @@ TEST_F(WorkbookTest, AnXlsSheetIsReadAsItsRecordsHoldItOrRefusedNamingTheDamaged
         add("placed inside the import sheet",
             changed([&](QByteArray& s) { put32(s, boundSheet, quint32(returnsAt + 4 + book.sheets[importLast ? 2 : 0][0].data.size())); }),
             "Notes");
+        // The globals' place alone wrong: the reader puts it right in the library's copy.
+        add("placed at the start of Sheet3", changed([&](QByteArray& s) { put32(s, boundSheet, offsets[1]); }), "Notes",
+            Whole::Always);
+        add("placed inside its own records",
+            changed([&](QByteArray& s) { put32(s, boundSheet, quint32(notesAt + 4 + book.sheets[importLast ? 0 : 2][0].data.size())); }),
+            "Notes", Whole::Always);
         if (!importLast) {
-            add("the stream ending in its BOF", sound.left(notesAt + 10), "Notes", true);
-            add("the stream ending inside it", sound.left(notesAt + 200), "Notes", true);
-            add("the stream ending before it", sound.left(notesAt), "Notes", true);
+            add("the stream ending in its BOF", sound.left(notesAt + 10), "Notes", Whole::InSectors);
+            add("the stream ending inside it", sound.left(notesAt + 200), "Notes", Whole::Always);
+            add("the stream ending before it", sound.left(notesAt), "Notes", Whole::Always);
         }
 
         // The import sheet's own records: a CONTINUE put in after each, or each given twice.
@@ -1217,9 +1229,9 @@ TEST_F(WorkbookTest, AnXlsSheetIsReadAsItsRecordsHoldItOrRefusedNamingTheDamaged
             };
             const std::string type = QString::number(own[i].type, 16).toStdString();
             cases.append({"a CONTINUE after record " + std::to_string(i) + " (" + type + ")" + where,
-                          moved(QByteArray::fromHex("3c000400") + QByteArray("\x01\x02\x03\x04", 4)), "Returns", false});
+                          moved(QByteArray::fromHex("3c000400") + QByteArray("\x01\x02\x03\x04", 4)), "Returns", Whole::NotAsked});
             cases.append({"record " + std::to_string(i) + " (" + type + ") given twice" + where, moved(record),
-                          "Returns", false});
+                          "Returns", Whole::NotAsked});
         }
     }
     for (const Case& c : cases) {
@@ -1231,7 +1243,7 @@ TEST_F(WorkbookTest, AnXlsSheetIsReadAsItsRecordsHoldItOrRefusedNamingTheDamaged
                 EXPECT_EQ(read.rows, expected);
                 continue;
             }
-            EXPECT_FALSE(c.whole && !small) << read.detail.toStdString();
+            EXPECT_FALSE(c.whole == Whole::Always || (c.whole == Whole::InSectors && !small)) << read.detail.toStdString();
             EXPECT_EQ(read.status, WorkbookStatus::Damaged);
             EXPECT_TRUE(read.detail.startsWith(QStringLiteral("The sheet ") + QString::fromLatin1(c.damaged) + ' '))
                 << read.detail.toStdString();
@@ -1242,22 +1254,23 @@ TEST_F(WorkbookTest, AnXlsSheetIsReadAsItsRecordsHoldItOrRefusedNamingTheDamaged
 
 // A workbook whose globals place another sheet where its records do not stand: inside the
 // import sheet (at each of its records, and between them), at the start of the import
-// sheet or of any other sheet, or inside another sheet; the import sheet first, last or
-// between others, beside one to three sheets, its shared strings in one record or going
-// on in CONTINUE records. The import sheet's records are whole, and it is read whole;
-// where the workbook stream lies in the mini stream, of which the reader gives the .xls
-// library no copy, it may instead be refused, naming the misplaced sheet: never the
-// import sheet, nor a sheet whose records the place falls in, nor no sheet.
+// sheet or of any other sheet, inside another sheet, or inside its own records past their
+// start; the import sheet first, last or between others, beside one to three sheets (an
+// empty one among them), its shared strings in one record or going on in CONTINUE
+// records. The import sheet's records are whole, and it is read whole, the workbook
+// stream in sectors of its own or in the mini stream: the reader gives the .xls library
+// its copy of either.
 TEST_F(WorkbookTest, AnXlsWhoseOtherSheetIsPlacedAwayFromItsRecordsReadsTheImportSheetWhole)
 {
     const XlsSheet returns = XlsImportSheet(QStringLiteral("Returns"));
     const XlsSheet notesSheet = XlsNotesSheet(QStringLiteral("Notes"));
     const XlsSheet sheet3{QStringLiteral("Sheet3"), {{0, 0, XlsCell::Label, QStringLiteral("S")}}};
     const XlsSheet moreSheet = XlsNotesSheet(QStringLiteral("More"));
+    const XlsSheet emptySheet{QStringLiteral("Sheet2"), {}};
     const QList<QList<XlsSheet>> books = {
         {notesSheet, sheet3, returns}, {returns, sheet3, notesSheet}, {sheet3, returns, notesSheet},
         {returns, notesSheet},         {notesSheet, returns},         {notesSheet, sheet3, moreSheet, returns},
-        {returns, moreSheet, sheet3, notesSheet}};
+        {returns, moreSheet, sheet3, notesSheet}, {notesSheet, emptySheet, returns}};
     const QString path = file("placed.xls");
     for (qsizetype b = 0; b < books.size(); ++b) {
         // Every other book's shared strings go on in CONTINUE records.
@@ -1294,10 +1307,12 @@ TEST_F(WorkbookTest, AnXlsWhoseOtherSheetIsPlacedAwayFromItsRecordsReadsTheImpor
             if (name == returns.name)
                 continue;
             for (qsizetype other = 0; other < books[b].size(); ++other) {
-                if (other == placed)
-                    continue;
-                const std::string inside = (books[b][other].name == returns.name ? "inside the import sheet" : "inside another sheet");
-                QList<QPair<std::string, qsizetype>> places{{"at the start of " + books[b][other].name.toStdString(), offsets[other]}};
+                const std::string inside = other == placed                           ? "inside its own records"
+                                           : books[b][other].name == returns.name ? "inside the import sheet"
+                                                                                  : "inside another sheet";
+                QList<QPair<std::string, qsizetype>> places;
+                if (other != placed)
+                    places.append({"at the start of " + books[b][other].name.toStdString(), offsets[other]});
                 for (const qsizetype place : placesIn(other))
                     places.append({inside + " at +" + std::to_string(place - qsizetype(offsets[other])), place});
                 for (const auto& [where, place] : places) {
@@ -1308,11 +1323,7 @@ TEST_F(WorkbookTest, AnXlsWhoseOtherSheetIsPlacedAwayFromItsRecordsReadsTheImpor
                                      + (small ? ", in the mini stream" : ""));
                         WriteFileBytes(path, XlsCompoundFile(stream, small));
                         const SheetRead read = ReadWorkbookSheet(path, returns.name);
-                        if (read.ok() || !small)
-                            EXPECT_EQ(read.rows, soundRead.rows) << read.detail.toStdString();
-                        else
-                            EXPECT_TRUE(read.detail.startsWith(QStringLiteral("The sheet ") + name + QLatin1Char(' ')))
-                                << read.detail.toStdString();
+                        EXPECT_EQ(read.rows, soundRead.rows) << read.detail.toStdString();
                         if (HasFailure())
                             return;
                     }

@@ -11,7 +11,7 @@
 #include "TextImport.h"
 #include "Import1099MISC.h"
 #include "X11Keys.h"
-#include "Workbook.h"
+#include "WorkbookRead.h"
 #include "WorkbookFiles.h"
 #include "XlsFiles.h"
 #include "modAppend1099G.h"

@@ -501,9 +501,10 @@ TEST_F(ReportEngineTest, ThePreviewWindowsPrintWritesNoFileTheProgramKeeps)
     delete window;
 }
 
-// A preview window takes its place at 50, 100, 700 by 1000 where the screen has the
-// room, and keeps itself and its frame inside the screen's free area where it has not;
-// a command's further windows step down and right and are never stacked exactly.
+// A preview window takes its place at 50, 100, 700 by 1000 from the corner of the window
+// that asked for it where the screen has the room, and keeps itself and its frame inside
+// the screen's free area where it has not; a command's further windows step down and
+// right and are never stacked exactly.
 TEST(PreviewPlace, TheWindowsKeepToTheScreenAndStepApart)
 {
     const QMargins none;
@@ -524,13 +525,32 @@ TEST(PreviewPlace, TheWindowsKeepToTheScreenAndStepApart)
         {"a small screen", {0, 0, 640, 480}, none, 0, {0, 0, 640, 480}},
     };
     for (const Case& c : cases) {
-        const QRect place = PreviewReportOutput::place(c.free, c.frame, c.step);
+        const QRect place = PreviewReportOutput::place(c.free, c.free.topLeft(), c.frame, c.step);
         EXPECT_EQ(place, c.expected) << c.name;
         EXPECT_TRUE(c.free.contains(place.marginsAdded(c.frame))) << c.name;
     }
+    // Asked for by a window away from the screen's corner: from that window's corner, and
+    // back on the screen where that would take it out; from the screen's corner where the
+    // window stands out of the free area.
+    const struct {
+        const char* name;
+        QPoint over;
+        QMargins frame;
+        QRect expected;
+    } asking[] = {
+        {"a window in the middle", {600, 50}, none, {650, 150, 700, 1000}},
+        {"framed there", {600, 50}, titleBar, {654, 174, 700, 1000}},
+        {"a window near the far corner", {1500, 400}, none, {1220, 200, 700, 1000}},
+        {"a window above and left of the free area", {-300, -20}, none, {50, 100, 700, 1000}},
+    };
+    for (const auto& c : asking) {
+        const QRect place = PreviewReportOutput::place({0, 0, 1920, 1200}, c.over, c.frame, 0);
+        EXPECT_EQ(place, c.expected) << c.name;
+        EXPECT_TRUE(QRect(0, 0, 1920, 1200).contains(place.marginsAdded(c.frame))) << c.name;
+    }
     // Many windows on a small screen: every one stays on it and keeps a usable size.
     for (int step = 0; step < 40; ++step) {
-        const QRect place = PreviewReportOutput::place({0, 0, 800, 600}, none, step);
+        const QRect place = PreviewReportOutput::place({0, 0, 800, 600}, {0, 0}, none, step);
         EXPECT_TRUE(QRect(0, 0, 800, 600).contains(place)) << step;
         EXPECT_GE(place.height(), 300) << step;
     }

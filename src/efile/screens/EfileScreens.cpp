@@ -6,6 +6,7 @@
 
 #include "EfilePasswordRule.h"
 #include "EfileRequests.h"
+#include "FramedPlacement.h"
 #include "ServiceClient.h"
 #include "Shell.h"
 #include "SupportContacts.h"
@@ -85,6 +86,7 @@ void ShowTaxEfile(const EfileScreenServices& services, const QString& userId)
         if (auto* open = qobject_cast<frmTaxEfile*>(widget))
             screen = open;
     }
+    const bool opened = !screen;
     if (!screen) {
         screen = new frmTaxEfile(services, services.mainWindow);
         screen->setAttribute(Qt::WA_DeleteOnClose);
@@ -93,6 +95,9 @@ void ShowTaxEfile(const EfileScreenServices& services, const QString& userId)
     if (!userId.trimmed().isEmpty())
         screen->txtUserID->setText(userId);
     screen->show();
+    // Over the main window, and inside the screen's work area once framed.
+    if (opened)
+        KeepInsideScreenOnceFramed(*screen);
     screen->raise();
     screen->activateWindow();
 }

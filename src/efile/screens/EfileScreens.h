@@ -52,8 +52,9 @@ struct EfileScreenServices {
     std::function<void(const QString& text)> showUpdateStatus;
     // Shows a help topic ("Efile0.htm") in the help window.
     std::function<void(const QString& topic)> showHelp;
-    // Previews a report by its file name ("efilelist.rpt"): the e-filed recipients list.
-    std::function<void(const QString& reportFile)> previewReport;
+    // Previews a report by its file name ("efilelist.rpt") in a window of `asking`, the
+    // window that asks for it (the e-filed recipients list).
+    std::function<void(const QString& reportFile, QWidget* asking)> previewReport;
 
     // The installation's values and the program folder for the requests; the support
     // telephone is the about box's when the e-file settings give none.

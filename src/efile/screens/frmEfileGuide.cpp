@@ -16,6 +16,7 @@
 
 #include "AppInfo.h"
 #include "FramedPlacement.h"
+#include "TitleBarRoom.h"
 #include "TwipsGeometry.h"
 
 namespace {
@@ -151,8 +152,9 @@ frmEfileGuide::frmEfileGuide(QWidget* mainWindow)
 
 void frmEfileGuide::Form_Load()
 {
-    placeBesideBackground(FrameMargins(*this));
+    // The caption first: the window is as wide as its title bar needs to show it whole.
     setWindowTitle(AppInfo::title() + QStringLiteral(" - E-file On-Screen Instructions"));
+    placeBesideBackground(FrameMargins(*this));
     lblEfileCost->setText(EfileGuideCostNote());
     lblEfileCost_Multi->setText(lblEfileCost->text());
 }
@@ -167,13 +169,17 @@ void frmEfileGuide::placeBesideBackground(QMargins frame)
     // Before the window manager has framed the window, a title bar's worth of frame.
     if (frame.isNull())
         frame.setTop(style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this));
+    // As wide as its layout is made, or as much wider as the window manager's title bar
+    // needs to show the caption whole: the layout's width was made for a smaller title face.
+    const int ownWidth = std::max(TwipsToPixelsX(*this, kGuideInnerWidth),
+                                  FrameWidthShowingTitle(*this) - frame.left() - frame.right());
     const QSizeF inner(PixelsToTwipsX(*background, background->width()),
                        PixelsToTwipsY(*background, background->height()));
-    const PanelPlacement place = EfileGuidePlacement(inner, kGuideInnerWidth);
+    const PanelPlacement place = EfileGuidePlacement(inner, PixelsToTwipsX(*this, ownWidth));
     const QPoint origin = background->mapToGlobal(QPoint(0, 0));
     // The placement's height is the window's whole height, its frame included, so that
     // the Close button stands inside the work area.
-    resize(width(), std::max(0, TwipsToPixelsY(*this, *place.height) - frame.top() - frame.bottom()));
+    resize(ownWidth, std::max(0, TwipsToPixelsY(*this, *place.height) - frame.top() - frame.bottom()));
     move(origin + QPoint(TwipsToPixelsX(*this, place.left), TwipsToPixelsY(*this, place.top)));
     // However large the main window, the guide stays on the screen it opens on.
     if (const QScreen* shownOn = background->screen())

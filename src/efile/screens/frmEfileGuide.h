@@ -42,8 +42,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // The Part's place at the right edge of the main window's background, the frame
-    // `frame` (its margins) included, kept inside the screen's work area.
+    // Its place at the right edge of the main window's background, the frame `frame` (its
+    // margins) included, kept inside the screen's work area; as wide as its caption needs.
     void placeBesideBackground(QMargins frame);
 
     QWidget* m_mainWindow;

@@ -13,11 +13,12 @@
 #include <algorithm>
 
 #include "EfileScreenData.h"
+#include "OwnedWindowFlags.h"
 #include "TextHelpers.h"
 #include "TwipsGeometry.h"
 
 frmEfiledList::frmEfiledList(const EfileScreenServices& services, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_services(services)
+    : QWidget(parent, OwnedWindowFlags()), m_services(services)
 {
     setObjectName(QStringLiteral("frmEfiledList"));
     setWindowTitle(QStringLiteral("E-filed Recipient List"));
@@ -120,7 +121,7 @@ void frmEfiledList::bindGrid()
 void frmEfiledList::cmdView_Click()
 {
     if (m_services.previewReport)
-        m_services.previewReport(QStringLiteral("efilelist.rpt"));
+        m_services.previewReport(QStringLiteral("efilelist.rpt"), this);
 }
 
 void frmEfiledList::cmdClose_Click()

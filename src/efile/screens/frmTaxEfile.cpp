@@ -14,9 +14,13 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <stdexcept>
+#include <utility>
 
 #include "AppInfo.h"
 #include "BusyPointer.h"
@@ -31,13 +35,16 @@
 #include "EfileWorkTables.h"
 #include "EfileWorkbookExport.h"
 #include "EntryGuard.h"
+#include "OwnedWindowFlags.h"
 #include "ServiceClient.h"
 #include "NavigatorGlobals.h"
 #include "PayerScreenGlobals.h"
 #include "Prompter.h"
 #include "Shell.h"
 #include "SystemProcesses.h"
+#include "TwipsGeometry.h"
 #include "FormSweep.h"
+#include "FramedPlacement.h"
 #include "frmEfileNotice.h"
 
 namespace {
@@ -68,7 +75,8 @@ T* named(T* widget, const char* name)
 } // namespace
 
 frmTaxEfile::frmTaxEfile(const EfileScreenServices& services, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_services(services)
+    // A window of the main window, which the window manager keeps it in front of.
+    : QWidget(parent, OwnedWindowFlags()), m_services(services)
 {
     setObjectName(QStringLiteral("frmTaxEfile"));
     setWindowTitle(kTitle);
@@ -268,8 +276,19 @@ MsgResult frmTaxEfile::ask(const QString& text, const QString& title, MsgButtons
     return m_services.prompter.show(message);
 }
 
+QPoint frmTaxEfile::ownerCorner() const
+{
+    if (const QWidget* owner = parentWidget())
+        return owner->window()->frameGeometry().topLeft();
+    const QScreen* shownOn = screen();
+    return shownOn ? shownOn->availableGeometry().topLeft() : QPoint();
+}
+
 void frmTaxEfile::Form_Load()
 {
+    // 50 twips from the left and 10 from the top of the main window it belongs to, its
+    // frame included: over the main window wherever that stands.
+    move(ownerCorner() + QPoint(TwipsToPixelsX(*this, 50), TwipsToPixelsY(*this, 10)));
     // Every other window of the program closes, but for the guide and the main window's own.
     CloseOtherForms({objectName(), QStringLiteral("frmEfileGuide"), QStringLiteral("frmBackground"),
                      QStringLiteral("frmQuickHelp"), QStringLiteral("frmMain")});
@@ -305,12 +324,47 @@ void frmTaxEfile::Form_Load()
     }
     if (!m_notice) {
         m_notice = new frmEfileNotice(m_services, this);
-        m_notice->setWindowFlag(Qt::Window);
         m_notice->Form_Load();
     }
-    m_notice->move(frameGeometry().right() + 10, 0);
-    m_notice->show();
+    // The notes show beside this screen once it shows: the window manager keeps a window
+    // in front of its owner only where the owner was on the screen first.
+    m_noticeWaits = !isVisible();
+    if (!m_noticeWaits)
+        showNotice();
     SelectEfileGuideTab(m_services.mainWindow, 0);
+}
+
+void frmTaxEfile::showNotice()
+{
+    if (!m_notice)
+        return;
+    placeNotice();
+    m_notice->show();
+    // Placed again once framed, beside this screen's frame.
+    PlaceOnceFramed(*m_notice, [this](const QMargins&) { placeNotice(); });
+}
+
+void frmTaxEfile::placeNotice()
+{
+    // Until the window manager has framed it, a title bar's worth of frame above it: the
+    // window manager puts the frame around the place it is given.
+    QMargins frame = FrameMargins(*m_notice);
+    const bool framed = !frame.isNull();
+    if (!framed)
+        frame.setTop(style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, m_notice));
+    // Its frame at the top of the main window, 10 twips right of this screen's frame,
+    // inside the work area.
+    const QPoint corner(frameGeometry().right() + 1 + TwipsToPixelsX(*this, 10), ownerCorner().y());
+    m_notice->move(framed ? corner : corner + QPoint(frame.left(), frame.top()));
+    if (const QScreen* shownOn = screen())
+        KeepFrameInside(*m_notice, shownOn->availableGeometry(), frame);
+}
+
+void frmTaxEfile::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous() && std::exchange(m_noticeWaits, false))
+        showNotice();
 }
 
 bool frmTaxEfile::event(QEvent* event)

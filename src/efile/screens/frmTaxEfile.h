@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include "EfileScreens.h"
@@ -118,9 +119,16 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildLayout();
+    // The corner its place is measured from: the top left of the frame of the main window
+    // it belongs to, or of the work area where it belongs to none.
+    QPoint ownerCorner() const;
+    // The important notes, beside this screen (closed by the user, they are gone).
+    void showNotice();
+    void placeNotice();
     void selectForm(const EfileForm& form);
     void ResetEfileScreen();
     void EnableSinglePayerControls(bool enable);
@@ -147,7 +155,8 @@ private:
     std::unique_ptr<Processes> m_ownProcesses;
     const EfileForm* m_form = nullptr;
     QList<QRadioButton*> m_formOptions;
-    frmEfileNotice* m_notice = nullptr;
+    QPointer<frmEfileNotice> m_notice;
+    bool m_noticeWaits = false;   // the notes show once this screen does
     bool m_bAvailRecipientsSelected = false;
     bool m_bEfiledRecipientsSelected = false;
     bool m_bAvailPayersSelected = false;

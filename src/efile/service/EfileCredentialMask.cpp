@@ -1,14 +1,16 @@
 #include "EfileCredentialMask.h"
 
-#include <QCryptographicHash>
 #include <QHash>
 #include <QList>
 #include <QMap>
+#include <QRandomGenerator>
 #include <QSet>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <optional>
 
+#include "SecretNames.h"
 #include "TextEscapes.h"
 
 namespace {
@@ -24,98 +26,6 @@ struct TextEdit {
     TextSpan span;
     QString replacement;
 };
-
-// A name as it is compared: its letters and digits alone, in lower case, so that
-// "Token-Pair", "token_pair" and "TOKENPAIR" are one name.
-QString normalizedName(QStringView name)
-{
-    QString normal;
-    normal.reserve(name.size());
-    for (const QChar c : name) {
-        if (c.isLetterOrNumber())
-            normal.append(c.toLower());
-    }
-    return normal;
-}
-
-// How a name of the table below fits a name of a text (both as they are compared).
-enum class NameFit {
-    Whole,    // the whole name
-    Part,     // anywhere in it ("access_token")
-    Ending,   // at its end ("apiKey")
-};
-
-// What a name says of the value it names.
-enum class SecretKind {
-    None,
-    Service,    // a credential the service hands out: masked wherever it names a value
-    Secret,          // a secret by what its name says: masked where a member's or a header's name stands
-    Authorization,   // a secret whose bare value is a scheme and its credentials ("Bearer ...")
-    Cookie,          // a secret whose bare value is cookie pairs ("a=...; b=..."), up to their attributes
-    LinkOnly,        // a secret only as a link's query parameter
-};
-
-struct SecretName {
-    const char* normal;
-    NameFit fit;
-    SecretKind kind;
-};
-
-// The names that say a value is a credential, the first row that fits deciding: the
-// log-in token the service hands out (a token pair, whose name part is "tn") and its
-// password reset link; the keys of reset and sign-in links ("k", "key": alone, "Key"
-// names a pair's name, not a secret); and any password, pass phrase, token, secret,
-// credential, authorization, cookie, key or PIN, in any case and spelling. "pass"
-// counts only as a whole name, never inside "passed" or "compass". The installation's
-// product key names none: it is no credential of the service but the name the
-// installation gives itself in every request, which the account screen shows.
-constexpr SecretName kSecretNames[] = {
-    {"productkey", NameFit::Whole, SecretKind::None},
-    {"tokenpair", NameFit::Whole, SecretKind::Service},
-    {"passwordresetlink", NameFit::Whole, SecretKind::Service},
-    {"tn", NameFit::Whole, SecretKind::Service},
-    {"k", NameFit::Whole, SecretKind::LinkOnly},
-    {"key", NameFit::Whole, SecretKind::LinkOnly},
-    {"pass", NameFit::Whole, SecretKind::Secret},
-    {"password", NameFit::Part, SecretKind::Secret},
-    {"passwd", NameFit::Part, SecretKind::Secret},
-    {"passphrase", NameFit::Part, SecretKind::Secret},
-    {"token", NameFit::Part, SecretKind::Secret},
-    {"secret", NameFit::Part, SecretKind::Secret},
-    {"credential", NameFit::Part, SecretKind::Secret},
-    {"authorization", NameFit::Part, SecretKind::Authorization},
-    {"cookie", NameFit::Part, SecretKind::Cookie},
-    {"key", NameFit::Ending, SecretKind::Secret},
-    {"pwd", NameFit::Ending, SecretKind::Secret},
-    {"pin", NameFit::Ending, SecretKind::Secret},
-};
-
-SecretKind secretKind(QStringView name)
-{
-    const QString normal = normalizedName(name);
-    for (const SecretName& row : kSecretNames) {
-        const QLatin1String known(row.normal);
-        const bool fits = row.fit == NameFit::Whole  ? normal == known
-                          : row.fit == NameFit::Part ? normal.contains(known)
-                                                     : normal.endsWith(known);
-        if (fits)
-            return row.kind;
-    }
-    return SecretKind::None;
-}
-
-// A name that holds a secret by what it says, wherever it stands.
-bool namesSecret(QStringView name)
-{
-    const SecretKind kind = secretKind(name);
-    return kind != SecretKind::None && kind != SecretKind::LinkOnly;
-}
-
-// A name of a link's query parameter that carries a secret.
-bool namesLinkSecret(QStringView name)
-{
-    return secretKind(name) != SecretKind::None;
-}
 
 // The names of a pair's members that say what the pair holds: {"Key": "tn", "Value": ..}
 // or {"Name": "TokenPair", "Value": ..}, and the same as attributes of an XML element.
@@ -144,23 +54,44 @@ bool isQuote(QChar c)
 // this depth; a string below it is masked whole rather than read.
 constexpr int kMaxStringDepth = 32;
 
+// A text searched, as the search remembers it: the depth it was met at, its length and
+// two digests of it.
+struct SearchedText {
+    int depth = 0;
+    qsizetype length = 0;
+    size_t digest = 0;
+    size_t otherDigest = 0;
+
+    bool operator==(const SearchedText& other) const
+    {
+        return depth == other.depth && length == other.length && digest == other.digest
+               && otherDigest == other.otherDigest;
+    }
+};
+
+size_t qHash(const SearchedText& text, size_t seed = 0)
+{
+    return qHashMulti(seed, text.depth, text.length, text.digest, text.otherDigest);
+}
+
 // What the search of one text has cost and found so far, shared by every nested and
 // decoded text searched within it. A text is searched once for each depth it is met
 // at, however many routes lead to it: "&amp;quot;%2522" with its entities decoded and
-// then its percent escapes is the text reached the other way round. The cost is counted in
-// characters read; a text nested, escaped and encoded so deeply that it runs out is
+// then its percent escapes is the text reached the other way round. The cost is counted
+// in characters read, and each decoding read costs its length, one that gives a text
+// searched before too; a text nested, escaped and encoded so deeply that it runs out is
 // masked whole, so that a hostile reply cannot hold up the program.
 struct ScanWork {
     qsizetype left = 0;
     bool spent = false;
-    QHash<QByteArray, QList<TextEdit>> searched;   // by depth and the text's digest
+    QHash<SearchedText, QList<TextEdit>> searched;
 };
 
 constexpr qsizetype kWorkPerCharacter = 64;
+constexpr qsizetype kWorkBase = 1 << 18;
 
 // A text longer than this (a pair's Key or Name, quoted or not) names nothing.
 constexpr qsizetype kLongestName = 256;
-constexpr qsizetype kWorkBase = 1 << 16;
 
 // How many levels of elements that open with a child a value is looked for in.
 constexpr int kDeepestValueElement = 8;
@@ -175,18 +106,25 @@ class OpenElements {
 public:
     OpenElements() : m_elements(1) {}
 
-    // A Key or Name child opens, naming a secret or not. Gives the content of the Value
-    // that waited for it when that content is a secret.
-    std::optional<TextSpan> openPairName(const QString& name, bool namesSecret)
+    // The Value of a pair whose Key or Name names a secret, and what that Key or Name says.
+    struct PairSecret {
+        TextSpan content;
+        QString name;
+    };
+
+    // A Key or Name child opens, naming a secret (`secretName`) or not. Gives the content
+    // of the Value that waited for it when that content is a secret.
+    std::optional<PairSecret> openPairName(const QString& name, const std::optional<QString>& secretName)
     {
         Element& parent = m_elements.last();
-        std::optional<TextSpan> secret;
+        std::optional<PairSecret> secret;
         if (parent.value) {
-            if (namesSecret)
-                secret = parent.value;
+            if (secretName)
+                secret = PairSecret{*parent.value, *secretName};
             parent.value.reset();
-        } else {
-            parent.nameIsSecret = parent.nameIsSecret.value_or(false) || namesSecret;
+        } else if (!parent.secretName) {
+            parent.nameIsSecret = parent.nameIsSecret.value_or(false) || secretName.has_value();
+            parent.secretName = secretName;
         }
         open(name);
         return secret;
@@ -194,14 +132,15 @@ public:
 
     // A Value child opens, its content `content`. Gives that content back when the Key
     // or Name that waited for it names a secret.
-    std::optional<TextSpan> openPairValue(const QString& name, const TextSpan& content)
+    std::optional<PairSecret> openPairValue(const QString& name, const TextSpan& content)
     {
         Element& parent = m_elements.last();
-        std::optional<TextSpan> secret;
+        std::optional<PairSecret> secret;
         if (parent.nameIsSecret) {
             if (*parent.nameIsSecret)
-                secret = content;
+                secret = PairSecret{content, parent.secretName.value_or(QString())};
             parent.nameIsSecret.reset();
+            parent.secretName.reset();
         } else {
             parent.value = content;
         }
@@ -212,7 +151,7 @@ public:
     void open(const QString& name)
     {
         const QString key = name.toLower();
-        m_elements.append({key, std::nullopt, std::nullopt});
+        m_elements.append({key, std::nullopt, std::nullopt, std::nullopt});
         ++m_openCount[key];
     }
 
@@ -240,6 +179,7 @@ private:
         QString name;                       // in lower case
         std::optional<bool> nameIsSecret;   // a Key or Name waiting for its Value
         std::optional<TextSpan> value;      // a Value waiting for its Key or Name
+        std::optional<QString> secretName;  // what the waiting Key or Name says, when it names a secret
     };
     QList<Element> m_elements;
     QHash<QString, int> m_openCount;   // how many of each name are open
@@ -411,21 +351,6 @@ qsizetype skipSameLineBlanks(QStringView text, qsizetype at)
     return at;
 }
 
-// The schemes an authorization names before its credentials.
-bool isAuthorizationScheme(QStringView word)
-{
-    static const QStringList schemes = {
-        QStringLiteral("Basic"), QStringLiteral("Bearer"),    QStringLiteral("Digest"), QStringLiteral("DPoP"),
-        QStringLiteral("HOBA"),  QStringLiteral("Mutual"),    QStringLiteral("Negotiate"), QStringLiteral("NTLM"),
-        QStringLiteral("OAuth"), QStringLiteral("Token"),     QStringLiteral("ApiKey"), QStringLiteral("AWS4-HMAC-SHA256"),
-        QStringLiteral("SCRAM-SHA-1"), QStringLiteral("SCRAM-SHA-256"), QStringLiteral("vapid"), QStringLiteral("GNAP")};
-    for (const QString& scheme : schemes) {
-        if (word.compare(scheme, Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
-}
-
 // The attributes a cookie's header gives after its pairs ("Path=/", "HttpOnly").
 bool isCookieAttribute(QStringView pair)
 {
@@ -518,6 +443,7 @@ private:
     };
     struct ObjectState {
         bool keyNamesCredential = false;
+        QString pairName;   // what the Key or Name that names a credential says
         std::optional<qsizetype> valueAt;   // where the Value member's value starts
     };
 
@@ -564,18 +490,23 @@ private:
         const qsizetype end = stringEnd(at);
         const DecodedText decoded = decode(at, end);
         maskInside(decoded, m_text.at(at));
-        if (namesSecret(decoded.text) && namesFormDataPart(at)) {
+        const auto [gap, signGap, sign] = signAfter(end);
+        const bool formDataName = namesFormDataPart(at);
+        if (sign.valueAt < 0 && !formDataName)
+            return end;
+        const SecretKind kind = SecretKindOf(decoded.text);
+        const bool secretName = kind != SecretKind::None && kind != SecretKind::LinkOnly;
+        if (secretName && formDataName) {
             if (const std::optional<TextSpan> body = partBody(end)) {
                 m_edits.append({*body, CredentialMask()});
                 return body->to;
             }
         }
-        const auto [gap, signGap, sign] = signAfter(end);
-        if (sign.valueAt < 0 || (!sign.colon && !namesSecret(decoded.text)))
+        if (sign.valueAt < 0 || (!sign.colon && !secretName))
             return end;
         closeEndTags(end, signGap.end);
-        return sign.colon ? afterMember(decoded.text, true, skipBlanks(sign.valueAt))
-                          : afterAssignment(skipBlanks(sign.valueAt));
+        return sign.colon ? afterMember(decoded.text, kind, true, skipBlanks(sign.valueAt))
+                          : afterAssignment(decoded.text, skipBlanks(sign.valueAt), false);
     }
 
     // Whether the string at `at` is the name parameter of a multipart body's
@@ -617,7 +548,11 @@ private:
         if (crlf < 0 && lf < 0)
             return std::nullopt;
         const qsizetype bodyAt = crlf >= 0 && (lf < 0 || crlf < lf) ? crlf + 4 : lf + 2;
-        qsizetype bodyEnd = m_text.indexOf(QLatin1String("\n--"), bodyAt);
+        // Parts follow one another, so the search for the next boundary goes on from
+        // where the last one ended.
+        if (!m_partEnd.answers(bodyAt))
+            m_partEnd = {bodyAt, m_text.indexOf(QLatin1String("\n--"), bodyAt)};
+        qsizetype bodyEnd = m_partEnd.found;
         if (bodyEnd < 0)
             bodyEnd = m_text.size();
         else if (bodyEnd > bodyAt && m_text.at(bodyEnd - 1) == QLatin1Char('\r'))
@@ -639,29 +574,38 @@ private:
                    || (m_text.at(nameEnd) == QLatin1Char('-') && nameEnd + 1 < m_text.size()
                        && isNameChar(m_text.at(nameEnd + 1)))))
             ++nameEnd;
-        const QString name = m_text.mid(at, nameEnd - at);
+        const QStringView name = QStringView(m_text).mid(at, nameEnd - at);
         if (QStringView(m_text).mid(nameEnd, 3) == QLatin1String("://"))
             maskUserInfo(nameEnd + 3);
+        // A name that names no secret matters only as a pair's name or value inside an
+        // object.
+        const SecretKind kind = SecretKindOf(name);
+        if (kind == SecretKind::None
+            && (m_objects.isEmpty() || (!namesPairName(name) && name.compare(QLatin1String("Value"), Qt::CaseInsensitive) != 0)))
+            return nameEnd;
+        const bool secret = kind != SecretKind::None && kind != SecretKind::LinkOnly;
         const auto [gap, signGap, sign] = signAfter(nameEnd);
         if (sign.valueAt >= 0 && sign.colon) {
             // A name that holds a secret by what it says names a member or a header only
-            // where one stands, not in the middle of a sentence ("Invalid password: ...").
-            if (secretKind(name) != SecretKind::Service && namesSecret(name) && !standsAsName(at))
+            // where one stands, alone or as the last word of a label that says which
+            // ("New password: ..."), not in the middle of a sentence ("Invalid password:
+            // ...").
+            if (kind != SecretKind::Service && secret && !standsAsName(at) && !standsAsName(labelStart(at)))
                 return nameEnd;
             closeEndTags(nameEnd, signGap.end);
-            return afterMember(name, false, skipBlanks(sign.valueAt));
+            return afterMember(name, kind, false, skipBlanks(sign.valueAt));
         }
         if (sign.valueAt >= 0) {
-            if (!namesLinkSecret(name))
+            if (kind == SecretKind::None)
                 return nameEnd;
             closeEndTags(nameEnd, signGap.end);
-            return afterAssignment(skipBlanks(sign.valueAt));
+            return afterAssignment(name, skipBlanks(sign.valueAt), startsField(at));
         }
-        if (!namesSecret(name) || at < m_elementMaskedTo)
+        if (!secret || at < m_elementMaskedTo)
             return nameEnd;
         if (const qsizetype labelled = afterUnsignedName(name, at, nameEnd); labelled >= 0)
             return labelled;
-        if (!gap.passedEndTag || !standsAloneInElement(at))
+        if (!gap.passedEndTag || (!standsAloneInElement(at) && !standsAloneInElement(labelStart(at))))
             return nameEnd;
         // A label: its value is the content of the element that follows, or the value
         // attribute of the field that follows ("<label>password</label><input value=..>").
@@ -670,14 +614,64 @@ private:
             return nameEnd;
         closeEndTags(nameEnd, gap.end);
         if (const std::optional<TextSpan> field = valueAttributeOf(valueAt)) {
-            addMask(*field, true);
+            if (!HoldsNoSecret(name, valueText(*field)))
+                addMask(*field, true);
             return field->to;
         }
         const MarkupValue markup = markupValue(valueAt);
         if (!markup.content)
             return nameEnd;
-        m_edits.append({*markup.content, CredentialMask()});
+        if (!HoldsNoSecret(name, QStringView(m_text).mid(markup.content->from, markup.content->to - markup.content->from)))
+            m_edits.append({*markup.content, CredentialMask()});
         return markup.content->to;
+    }
+
+    // Where the label that ends in the name at `at` begins: the words before it on its
+    // line that say which secret it names ("New", "Temporary", "Your new", "E-file
+    // account"), a few at most, the one right before the name among them; -1 where no
+    // such word stands before it.
+    qsizetype labelStart(qsizetype at) const
+    {
+        constexpr int kMostLabelWords = 3;
+        qsizetype start = -1;
+        for (int words = 0; words < kMostLabelWords; ++words) {
+            qsizetype wordEnd = at;
+            while (wordEnd > 0 && (m_text.at(wordEnd - 1) == QLatin1Char(' ') || m_text.at(wordEnd - 1) == QLatin1Char('\t')))
+                --wordEnd;
+            if (wordEnd == at)
+                break;
+            qsizetype wordStart = wordEnd;
+            while (wordStart > 0 && wordEnd - wordStart <= kLongestName
+                   && (isNameChar(m_text.at(wordStart - 1))
+                       || (m_text.at(wordStart - 1) == QLatin1Char('-') && wordStart >= 2
+                           && isNameChar(m_text.at(wordStart - 2)))))
+                --wordStart;
+            if (wordStart == wordEnd || !namesWhichSecret(QStringView(m_text).mid(wordStart, wordEnd - wordStart), words == 0))
+                break;
+            start = at = wordStart;
+        }
+        return start;
+    }
+
+    // Whether a word before a secret's name says which secret it is: a new, temporary,
+    // current, old, first, generated, default or one-time one, the account's or the
+    // user's, for the log-in or for e-filing; further from the name, "your" as well.
+    static bool namesWhichSecret(QStringView word, bool rightBeforeName)
+    {
+        const QString normal = NormalizedName(word);
+        for (const char* which : {"new", "temporary", "temp", "current", "old", "initial", "generated", "default",
+                                  "onetime", "account", "user", "login", "logon", "efile"}) {
+            if (normal == QLatin1String(which))
+                return true;
+        }
+        return !rightBeforeName && normal == QLatin1String("your");
+    }
+
+    // Whether the name at `at` is a field of a link's query or a form's body: after its
+    // "?" or the "&" that ends the field before.
+    bool startsField(qsizetype at) const
+    {
+        return at > 0 && (m_text.at(at - 1) == QLatin1Char('?') || m_text.at(at - 1) == QLatin1Char('&'));
     }
 
     // A secret's name that gives its value with no sign, where it stands as a name:
@@ -686,9 +680,9 @@ private:
     // on its line and the value on the next line that holds one, a line end or a line
     // break element between ("password<br>...", "password\r\n\r\n..."). Gives the
     // position to go on from, -1 when none of these stands there.
-    qsizetype afterUnsignedName(const QString& name, qsizetype at, qsizetype nameEnd)
+    qsizetype afterUnsignedName(QStringView name, qsizetype at, qsizetype nameEnd)
     {
-        if (!standsAsName(at) || nameEnd >= m_text.size())
+        if ((!standsAsName(at) && !standsAsName(labelStart(at))) || nameEnd >= m_text.size())
             return -1;
         const QChar next = m_text.at(nameEnd);
         if (next == QLatin1Char('(')) {
@@ -706,7 +700,7 @@ private:
                 valueAt = skipSameLineBlanks(m_text, sign.valueAt);
             if (valueAt == nameEnd + 1 || valueAt >= m_text.size() || QStringLiteral("\r\n").contains(m_text.at(valueAt)))
                 return -1;
-            return afterMember(name, false, valueAt);
+            return afterMember(name, SecretKindOf(name), false, valueAt);
         }
         qsizetype valueAt = nameEnd;
         bool lineBroken = false;
@@ -722,7 +716,7 @@ private:
             }
             lineBroken = true;
         }
-        return lineBroken && valueAt < m_text.size() ? afterMember(name, false, valueAt) : -1;
+        return lineBroken && valueAt < m_text.size() ? afterMember(name, SecretKindOf(name), false, valueAt) : -1;
     }
 
     // The position after the line break element that starts at `at` ("<br>", "<br/>",
@@ -749,6 +743,8 @@ private:
     // start tag, in an element that is no pair's Key or Name.
     bool standsAloneInElement(qsizetype at) const
     {
+        if (at < 0)
+            return false;
         qsizetype before = at - 1;
         while (before >= 0 && m_text.at(before).isSpace())
             --before;
@@ -765,34 +761,147 @@ private:
         return !namesPairName(localName(m_text.mid(open + 1, nameEnd - open - 1)));
     }
 
-    // The value of a secret given with an equals sign (a link's parameter, an attribute,
-    // "TokenPair = ..."), blanks and line ends before it skipped. Gives the position to
-    // go on from.
-    qsizetype afterAssignment(qsizetype value)
+    // The value of the secret `name` given with an equals sign (a link's parameter, an
+    // attribute, "TokenPair = ..."), blanks and line ends before it skipped; a field of a
+    // link or a form when `formField`. Gives the position to go on from.
+    qsizetype afterAssignment(QStringView name, qsizetype value, bool formField)
     {
         if (value < m_text.size() && isQuote(m_text.at(value))) {
             const TextSpan span{value, stringEnd(value)};
+            if (!holdsNoSecretIn(name, span))
+                addMask(span, true);
+            return span.to;
+        }
+        // A value in brackets, blanks inside them too ("password = [ ... ]", "= { ... }"),
+        // is masked whole, one in parentheses on its line inside them ("= ( ... )").
+        if (value < m_text.size() && (m_text.at(value) == QLatin1Char('[') || m_text.at(value) == QLatin1Char('{'))) {
+            const TextSpan span{value, valueEnd(value)};
             addMask(span, true);
             return span.to;
+        }
+        if (const qsizetype close = parenthesisEnd(value); close > value + 1) {
+            addMask({value + 1, close}, false);
+            return close;
         }
         // A value given as an element ("password = <b>...</b>") or behind markup that
         // holds nothing is masked as the value of a member given so is.
         const MarkupValue markup = markupValue(value);
         if (markup.content) {
-            m_edits.append({*markup.content, CredentialMask()});
+            if (!holdsNoSecretIn(name, *markup.content, true))
+                m_edits.append({*markup.content, CredentialMask()});
             return markup.content->to;
         }
         if (markup.plainFrom != value && markup.plainFrom < m_text.size() && isQuote(m_text.at(markup.plainFrom)))
-            return afterAssignment(markup.plainFrom);
-        qsizetype valueEnd = markup.plainFrom;
-        while (valueEnd < m_text.size() && !m_text.at(valueEnd).isSpace()
-               && !QStringLiteral("&#\"'<>,;)]}").contains(m_text.at(valueEnd)))
-            ++valueEnd;
+            return afterAssignment(name, markup.plainFrom, formField);
+        const qsizetype end =
+            bareValueEnd(markup.plainFrom, formField ? ValueShape::Field : ValueShape::Assignment);
         // Empty elements and nothing after them hold no value.
-        if (valueEnd == markup.plainFrom)
-            return valueEnd;
-        addMask({markup.plainFrom, valueEnd}, false);
-        return valueEnd;
+        if (end == markup.plainFrom)
+            return end;
+        if (!holdsNoSecretIn(name, {markup.plainFrom, end}))
+            addMask({markup.plainFrom, end}, false);
+        return end;
+    }
+
+    // The position of the ")" that closes the parenthesis opening at `at` on its line,
+    // -1 when none opens there or it does not close near.
+    qsizetype parenthesisEnd(qsizetype at) const
+    {
+        constexpr qsizetype kLongestParenthesis = 256;
+        if (at >= m_text.size() || m_text.at(at) != QLatin1Char('('))
+            return -1;
+        for (qsizetype close = at + 1; close < m_text.size() && close <= at + kLongestParenthesis; ++close) {
+            const QChar c = m_text.at(close);
+            if (c == QLatin1Char(')'))
+                return close;
+            if (c == QLatin1Char('(') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+                return -1;
+        }
+        return -1;
+    }
+
+    // The shape a bare value stands in: after a colon, on a line of text or in an object
+    // ("Temporary password: ..."); after an equals sign ("password=..."); in a field of
+    // a link's query or a form's body ("?password=...&...").
+    enum class ValueShape { Member, Assignment, Field };
+
+    // The end of a value given bare (unquoted) that starts at `at`, decided by the shape
+    // it stands in: it runs on to a blank or a line end, and to markup or a quotation
+    // mark; inside an object or a list to the "," or the bracket that ends it; to a ",",
+    // ";", ")" or "." that ends its clause (before a blank or the line's end) or a ","
+    // that starts a next field (",UserId:u"); to an "&" after an equals sign, or after a
+    // colon where it starts an entity or a next field ("&fn=1"); in a link's field to
+    // the "#" of its fragment too. What a password may hold ("#", "(", ")", "&", "!", ...)
+    // stays inside it otherwise: "password=Ab#1)2" and "password: Ab&1,2" are one value
+    // each.
+    qsizetype bareValueEnd(qsizetype at, ValueShape shape) const
+    {
+        const bool inBrackets = !m_brackets.isEmpty();
+        for (qsizetype end = at; end < m_text.size(); ++end) {
+            const QChar c = m_text.at(end);
+            if (c.isSpace() || c.unicode() < 0x20)
+                return end;
+            switch (c.unicode()) {
+            case '"':
+            case '\'':
+            case '<':
+            case '>':
+            case ';':
+            case '}':
+            case ']':
+                return end;
+            case '&':
+                if (shape != ValueShape::Member || entityEnd(end) >= 0 || fieldStartsAt(end + 1))
+                    return end;
+                break;
+            case '#':
+                // A link's fragment.
+                if (shape == ValueShape::Field)
+                    return end;
+                break;
+            case ',':
+                if (inBrackets || endsClause(end) || fieldStartsAt(end + 1))
+                    return end;
+                break;
+            case ')':
+            case '.':
+                if (endsClause(end))
+                    return end;
+                break;
+            default:
+                break;
+            }
+        }
+        return m_text.size();
+    }
+
+    // Whether the sign at `at` ends a clause: the text's end or a blank follows it.
+    bool endsClause(qsizetype at) const
+    {
+        return at + 1 >= m_text.size() || m_text.at(at + 1).isSpace();
+    }
+
+    // Whether a field starts at `at`: a name and then an equals sign or a colon
+    // ("fn=1", "UserId:u").
+    bool fieldStartsAt(qsizetype at) const
+    {
+        qsizetype end = at;
+        while (end < m_text.size() && end - at <= kLongestName
+               && (isNameChar(m_text.at(end)) || m_text.at(end) == QLatin1Char('-') || m_text.at(end) == QLatin1Char('.')))
+            ++end;
+        return end > at && end < m_text.size() && (isEqualsSign(m_text.at(end)) || isColon(m_text.at(end)));
+    }
+
+    // Whether the value of the secret `name` at `span` holds no secret (holdsNoSecret):
+    // its text, as a string's decoded or as an element's content stands.
+    bool holdsNoSecretIn(QStringView name, const TextSpan& span, bool content = false) const
+    {
+        // A flag or a number is short.
+        constexpr qsizetype kLongestPlainValue = 64;
+        if (span.to - span.from > kLongestPlainValue)
+            return false;
+        return HoldsNoSecret(name, content ? QStringView(m_text).mid(span.from, span.to - span.from)
+                                           : QStringView(valueText(span)));
     }
 
     // Whether an element's start tag opens at `at`.
@@ -858,13 +967,13 @@ private:
             qsizetype nameEnd = at + 1;
             while (nameEnd < m_text.size() && isXmlNameChar(m_text.at(nameEnd)))
                 ++nameEnd;
-            const qsizetype tagEnd = m_text.indexOf(QLatin1Char('>'), nameEnd);
+            const qsizetype tagEnd = tagEndFrom(nameEnd);
             if (tagEnd < 0)
                 return markup;
             const qsizetype endTag = m_text.at(tagEnd - 1) == QLatin1Char('/')
                                          ? m_text.size()
                                          : endTagFrom(m_text.mid(at + 1, nameEnd - at - 1), tagEnd + 1);
-            const qsizetype closed = endTag < m_text.size() ? m_text.indexOf(QLatin1Char('>'), endTag) : -1;
+            const qsizetype closed = endTag < m_text.size() ? tagEndFrom(endTag) : -1;
             if (closed < 0) {
                 // An element that holds nothing of its own, or whose content is what follows.
                 at = skipBlanks(tagEnd + 1);
@@ -946,18 +1055,27 @@ private:
     }
 
     // Whether the characters from `from` to `to` hold text besides tags, entities and
-    // blanks (a value in angle brackets is text).
+    // blanks (a value in angle brackets is text). A stretch of markup too long for a
+    // value's element counts as text.
     bool holdsText(qsizetype from, qsizetype to)
     {
+        constexpr qsizetype kLongestEmptyContent = 4096;
+        if (to - from > kLongestEmptyContent)
+            to = from + kLongestEmptyContent + 1;
         for (qsizetype at = from; at < to; ++at) {
             const QChar c = m_text.at(at);
-            if (c == QLatin1Char('<') && bracketedAt(at))
-                return true;
-            if (c == QLatin1Char('<') || c == QLatin1Char('&')) {
-                const qsizetype end = m_text.indexOf(c == QLatin1Char('<') ? QLatin1Char('>') : QLatin1Char(';'), at);
+            if (c == QLatin1Char('<')) {
+                if (bracketedAt(at))
+                    return true;
+                const qsizetype end = tagEndFrom(at);
                 if (end < 0 || end >= to)
                     return true;
                 at = end;
+            } else if (c == QLatin1Char('&')) {
+                const qsizetype end = entityEnd(at);
+                if (end < 0 || end > to)
+                    return true;
+                at = end - 1;
             } else if (!c.isSpace()) {
                 return true;
             }
@@ -990,26 +1108,31 @@ private:
     // "RESPONSE = Authorization: ...").
     bool standsAsName(qsizetype at) const
     {
+        if (at < 0)
+            return false;
         qsizetype before = at - 1;
         while (before >= 0 && (m_text.at(before) == QLatin1Char(' ') || m_text.at(before) == QLatin1Char('\t')))
             --before;
         return before < 0 || QStringLiteral("\r\n{[,;(=>").contains(m_text.at(before));
     }
 
-    // The member `name` whose value starts at `value`. Gives the position to go on from.
-    qsizetype afterMember(const QString& name, bool quotedName, qsizetype value)
+    // The member `name`, of `nameKind` (secretKind), whose value starts at `value`.
+    // Gives the position to go on from.
+    qsizetype afterMember(QStringView name, SecretKind nameKind, bool quotedName, qsizetype value)
     {
-        if (namesSecret(name)) {
+        if (nameKind != SecretKind::None && nameKind != SecretKind::LinkOnly) {
             // A header's value (a bare name, outside any object) is read as the header
             // writes it: an authorization's scheme and credentials, a cookie's pairs.
-            const SecretKind kind = !quotedName && m_objects.isEmpty() ? secretKind(name) : SecretKind::Secret;
+            const SecretKind kind = !quotedName && m_objects.isEmpty() ? nameKind : SecretKind::Secret;
             const std::optional<SecretValue> secret = secretValue(value, kind);
             if (!secret)
                 return value;
-            if (secret->elementContent)
-                m_edits.append({secret->span, CredentialMask()});
-            else if (!isNull(secret->span))
-                addMask(secret->span, quotedName);
+            if (!holdsNoSecretIn(name, secret->span, secret->elementContent)) {
+                if (secret->elementContent)
+                    m_edits.append({secret->span, CredentialMask()});
+                else
+                    addMask(secret->span, quotedName);
+            }
             return secret->span.to;
         }
         if (m_objects.isEmpty() || value >= m_text.size())
@@ -1020,8 +1143,13 @@ private:
             const QChar first = m_text.at(value);
             if (first != QLatin1Char('{') && first != QLatin1Char('[')) {
                 const TextSpan pairName{value, valueEnd(value)};
-                if (pairName.to - pairName.from <= kLongestName)
-                    object.keyNamesCredential = object.keyNamesCredential || namesSecret(valueText(pairName));
+                if (pairName.to - pairName.from <= kLongestName) {
+                    const QString named = valueText(pairName);
+                    if (!object.keyNamesCredential && NamesSecret(named)) {
+                        object.keyNamesCredential = true;
+                        object.pairName = named;
+                    }
+                }
             }
         } else if (name.compare(QLatin1String("Value"), Qt::CaseInsensitive) == 0) {
             object.valueAt = value;
@@ -1047,7 +1175,7 @@ private:
         TextSpan span{valueAt, m_bracketEnds.value(valueAt, -1)};
         if (span.to < 0)
             span.to = valueEnd(valueAt);
-        if (!isNull(span))
+        if (!holdsNoSecretIn(object.pairName, span))
             addMask(span, true);
     }
 
@@ -1080,11 +1208,14 @@ private:
         // up to its end tag; one whose key attribute names a secret, its value or else
         // its content. An element that gives its value as an attribute and is never
         // closed holds no more of it: what follows stays.
-        const bool elementNamed = namesSecret(localName(name));
+        // A password field (type="password") has its value attribute masked too.
+        const bool elementNamed = NamesSecret(localName(name));
+        QString secretName = elementNamed ? localName(name).toString() : QString();
         bool named = elementNamed;
-        const std::optional<TextSpan> value = pairValueAttribute(nameEnd, tagEnd, named);
+        const std::optional<TextSpan> value = pairValueAttribute(nameEnd, tagEnd, named, secretName);
         if (value) {
-            addMask(*value, true);
+            if (!holdsNoSecretIn(secretName, *value))
+                addMask(*value, true);
             if (!elementNamed)
                 return;
         }
@@ -1093,7 +1224,7 @@ private:
         const qsizetype contentEnd = endTagFrom(name, tagEnd + 1);
         if (value && contentEnd == m_text.size())
             return;
-        if (contentEnd > tagEnd + 1) {
+        if (contentEnd > tagEnd + 1 && !holdsNoSecretIn(secretName, {tagEnd + 1, contentEnd}, true)) {
             m_edits.append({{tagEnd + 1, contentEnd}, CredentialMask()});
             m_elementMaskedTo = contentEnd;
         }
@@ -1104,28 +1235,30 @@ private:
     void openElement(const QString& name, qsizetype content)
     {
         const QStringView local = localName(name);
-        std::optional<TextSpan> secret;
+        std::optional<OpenElements::PairSecret> secret;
         if (namesPairName(local))
-            secret = m_openElements.openPairName(name, pairNameIsSecret(content, endTagFrom(name, content)));
+            secret = m_openElements.openPairName(name, secretPairName(content, endTagFrom(name, content)));
         else if (local.compare(QLatin1String("Value"), Qt::CaseInsensitive) == 0)
             secret = m_openElements.openPairValue(name, {content, endTagFrom(name, content)});
         else
             m_openElements.open(name);
-        if (secret && secret->to > secret->from)
-            m_edits.append({*secret, CredentialMask()});
+        if (secret && secret->content.to > secret->content.from && !holdsNoSecretIn(secret->name, secret->content, true))
+            m_edits.append({secret->content, CredentialMask()});
     }
 
-    // Whether the content of a Key or Name element, between `from` and `to`, names a
-    // secret; a content too long for a name names none.
-    bool pairNameIsSecret(qsizetype from, qsizetype to) const
+    // What the content of a Key or Name element, between `from` and `to`, says where it
+    // names a secret; a content too long for a name names none.
+    std::optional<QString> secretPairName(qsizetype from, qsizetype to) const
     {
         if (to - from > kLongestName)
-            return false;
+            return std::nullopt;
         QStringView content = QStringView(m_text).mid(from, to - from).trimmed();
         // A name may be given as character data: <Key><![CDATA[TokenPair]]></Key>.
         if (content.startsWith(QLatin1String("<![CDATA[")) && content.endsWith(QLatin1String("]]>")))
             content = content.mid(9, content.size() - 12).trimmed();
-        return namesSecret(content);
+        if (!NamesSecret(content))
+            return std::nullopt;
+        return content.toString();
     }
 
     void closeElement(qsizetype at)
@@ -1142,13 +1275,18 @@ private:
         return QStringView(name).mid(name.lastIndexOf(QLatin1Char(':')) + 1);
     }
 
-    // The next ">" at or after `from` (-1 when there is none), remembered, so that a
-    // text of many "<" is read once.
+    // The next ">" at or after `from`, -1 when there is none. Where each ">" stands is
+    // found in one reading of the text, the first time one is asked for, so that a text
+    // of many "<" that no ">" closes is read once however often it is asked.
     qsizetype tagEndFrom(qsizetype from)
     {
-        if (!m_tagEnd.answers(from))
-            m_tagEnd = {from, m_text.indexOf(QLatin1Char('>'), from)};
-        return m_tagEnd.found;
+        if (!m_tagEnds) {
+            m_tagEnds.emplace();
+            for (qsizetype at = m_text.indexOf(QLatin1Char('>')); at >= 0; at = m_text.indexOf(QLatin1Char('>'), at + 1))
+                m_tagEnds->append(at);
+        }
+        const auto found = std::lower_bound(m_tagEnds->cbegin(), m_tagEnds->cend(), from);
+        return found == m_tagEnds->cend() ? -1 : *found;
     }
 
     // Where the end tag of the element `name` whose content starts at `from` begins (the
@@ -1186,15 +1324,18 @@ private:
             ++nameEnd;
         const qsizetype tagEnd = tagEndFrom(nameEnd);
         bool named = true;
-        return tagEnd < 0 ? std::nullopt : pairValueAttribute(nameEnd, tagEnd, named);
+        QString secretName;
+        return tagEnd < 0 ? std::nullopt : pairValueAttribute(nameEnd, tagEnd, named, secretName);
     }
 
     // The attributes of a tag between `from` and `to`: where one named "name" or "key"
-    // names a secret, `named` is set; when it is set (or came set), the span of the
-    // "value" attribute is given (none when the tag has no such attribute).
-    std::optional<TextSpan> pairValueAttribute(qsizetype from, qsizetype to, bool& named) const
+    // names a secret, `named` is set and `secretName` says what it names; when it is set
+    // (or came set), or the tag is of a password field (type="password"), the span of
+    // the "value" attribute is given (none when the tag has no such attribute).
+    std::optional<TextSpan> pairValueAttribute(qsizetype from, qsizetype to, bool& named, QString& secretName) const
     {
         std::optional<TextSpan> value;
+        bool passwordField = false;
         qsizetype at = from;
         while (at < to) {
             at = skipBlanks(at);
@@ -1211,13 +1352,20 @@ private:
             if (open >= to || !isQuote(m_text.at(open)))
                 break;
             const TextSpan span{open, std::min(stringEnd(open), to)};
-            if (namesPairName(attribute) && namesSecret(valueText(span)))
+            if (namesPairName(attribute) && span.to - span.from <= kLongestName && NamesSecret(valueText(span))) {
                 named = true;
-            else if (attribute.compare(QLatin1String("value"), Qt::CaseInsensitive) == 0)
+                secretName = valueText(span);
+            } else if (attribute.compare(QLatin1String("value"), Qt::CaseInsensitive) == 0) {
                 value = span;
+            } else if (attribute.compare(QLatin1String("type"), Qt::CaseInsensitive) == 0
+                       && valueText(span).trimmed().compare(QLatin1String("password"), Qt::CaseInsensitive) == 0) {
+                passwordField = true;
+            }
             at = span.to;
         }
-        return named ? value : std::nullopt;
+        if (passwordField && secretName.isEmpty())
+            secretName = QStringLiteral("password");
+        return named || passwordField ? value : std::nullopt;
     }
 
     // The credential in `span` gives way to the mask: quoted like the value, or like its
@@ -1261,6 +1409,8 @@ private:
     {
         if (!decoded)
             return;
+        // The decoding costs its length, whether its text was searched before or not.
+        m_work.left -= decoded->text.size();
         for (const TextEdit& inner : searchText(decoded->text, m_depth + 1, m_work))
             m_edits.append({{decoded->rawAt.at(inner.span.from), decoded->rawAt.at(inner.span.to)}, encode(inner.replacement)});
     }
@@ -1357,10 +1507,12 @@ private:
         const qsizetype from = markup.plainFrom;
         if (from != at && from < m_text.size() && isQuote(m_text.at(from)))
             return SecretValue{{from, valueEnd(from)}};
-        qsizetype end = bareWordEnd(m_text, from);
+        const qsizetype word = bareWordEnd(m_text, from);
+        qsizetype end = bareValueEnd(from, ValueShape::Member);
         if (end == from)
             return std::nullopt;
-        if (kind == SecretKind::Authorization && isAuthorizationScheme(QStringView(m_text).mid(from, end - from))) {
+        if (kind == SecretKind::Authorization && IsAuthorizationScheme(QStringView(m_text).mid(from, word - from))) {
+            end = word;
             const qsizetype credentials = skipSameLineBlanks(m_text, end);
             if (const qsizetype credentialsEnd = bareWordEnd(m_text, credentials); credentialsEnd > credentials)
                 end = credentialsEnd;
@@ -1388,33 +1540,41 @@ private:
     // decoded; an escape that means nothing is kept as it stands.
     DecodedText decode(qsizetype from, qsizetype to) const
     {
-        const QChar quote = m_text.at(from);
+        // The text is written in place of one as long as the string, and cut after.
+        const char16_t quote = m_text.at(from).unicode();
+        const char16_t* in = reinterpret_cast<const char16_t*>(m_text.constData());
         DecodedText decoded;
-        const auto take = [&decoded](QChar c, qsizetype rawAt) {
-            decoded.text.append(c);
-            decoded.rawAt.append(rawAt);
+        decoded.text.resize(to - from);
+        decoded.rawAt.resize(to - from + 1);
+        char16_t* out = reinterpret_cast<char16_t*>(decoded.text.data());
+        qsizetype* outAt = decoded.rawAt.data();
+        qsizetype written = 0;
+        const auto take = [&](char16_t c, qsizetype rawAt) {
+            out[written] = c;
+            outAt[written++] = rawAt;
         };
         qsizetype at = from + 1;
-        while (at < to && m_text.at(at) != quote) {
-            const QChar c = m_text.at(at);
-            if (c != QLatin1Char('\\') || at + 1 >= to) {
+        while (at < to && in[at] != quote) {
+            const char16_t c = in[at];
+            if (c != u'\\' || at + 1 >= to) {
                 take(c, at++);
                 continue;
             }
-            const QChar escaped = m_text.at(at + 1);
-            static const QString plain = QStringLiteral("\"'\\/");
-            static const QString letters = QStringLiteral("bfnrt");
-            static const QString controls = QStringLiteral("\b\f\n\r\t");
+            const char16_t escaped = in[at + 1];
             bool hex = false;
-            const ushort unit = escaped == QLatin1Char('u') && at + 6 <= to
-                                    ? QStringView(m_text).mid(at + 2, 4).toUShort(&hex, 16)
-                                    : 0;
-            if (plain.contains(escaped)) {
+            const ushort unit = escaped == u'u' && at + 6 <= to ? QStringView(m_text).mid(at + 2, 4).toUShort(&hex, 16) : 0;
+            const char16_t control = escaped == u'b'   ? u'\b'
+                                     : escaped == u'f' ? u'\f'
+                                     : escaped == u'n' ? u'\n'
+                                     : escaped == u'r' ? u'\r'
+                                     : escaped == u't' ? u'\t'
+                                                       : 0;
+            if (escaped == u'"' || escaped == u'\'' || escaped == u'\\' || escaped == u'/') {
                 take(escaped, at);
-            } else if (letters.contains(escaped)) {
-                take(controls.at(letters.indexOf(escaped)), at);
+            } else if (control) {
+                take(control, at);
             } else if (hex) {
-                take(QChar(unit), at);
+                take(unit, at);
                 at += 6;
                 continue;
             } else {
@@ -1423,7 +1583,9 @@ private:
             }
             at += 2;
         }
-        decoded.rawAt.append(at);
+        outAt[written] = at;
+        decoded.text.truncate(written);
+        decoded.rawAt.resize(written + 1);
         return decoded;
     }
 
@@ -1455,7 +1617,8 @@ private:
     QList<ObjectState> m_objects;
     OpenElements m_openElements;
     qsizetype m_elementMaskedTo = 0;
-    Search m_tagEnd;                   // the last ">" searched for
+    std::optional<QList<qsizetype>> m_tagEnds;   // where each ">" stands
+    mutable Search m_partEnd;                    // the last boundary line searched for
     mutable QMap<qsizetype, qsizetype> m_words;   // the bare words read: where each starts and ends
     std::optional<QHash<QString, QList<qsizetype>>> m_endTags;   // where each end tag begins, by name
     QList<TextEdit> m_edits;
@@ -1466,10 +1629,11 @@ QList<TextEdit> searchText(const QString& text, int depth, ScanWork& work)
 {
     if (work.spent)
         return {};
-    const QByteArray key =
-        QByteArray::number(depth) + ':'
-        + QCryptographicHash::hash(QByteArrayView(reinterpret_cast<const char*>(text.constData()), text.size() * 2),
-                                   QCryptographicHash::Sha256);
+    // Two digests of the text, each under a seed of its own drawn for the run, so that no
+    // reply can be made to give a text the digests of another.
+    static const size_t seeds[2] = {size_t(QRandomGenerator::system()->generate64()),
+                                    size_t(QRandomGenerator::system()->generate64())};
+    const SearchedText key{depth, text.size(), qHash(text, seeds[0]), qHash(text, seeds[1])};
     const auto known = work.searched.constFind(key);
     if (known != work.searched.constEnd())
         return *known;
@@ -1516,14 +1680,4 @@ QString MaskCredentials(const QString& text)
     }
     masked += QStringView(text).mid(done);
     return masked;
-}
-
-bool NamesSecret(QStringView name)
-{
-    return namesSecret(name);
-}
-
-bool NamesLinkSecret(QStringView name)
-{
-    return namesLinkSecret(name);
 }

@@ -1,15 +1,19 @@
 #include "EfileLogSecrets.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSet>
 #include <QUrl>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "EfileCredentialMask.h"
+#include "KnownTextSearch.h"
+#include "SecretNames.h"
 #include "TextEscapes.h"
 
 namespace {
@@ -18,19 +22,25 @@ namespace {
 // secret's name is a count or a flag.
 constexpr qsizetype kShortestCredential = 4;
 
-// A longer value is no password, token or link but data, which the log's rule for named
-// values masks where its name stands.
-constexpr qsizetype kLongestSecret = 1024;
+// The secrets held together have at most this many characters; a reply that hands out
+// more has every line written with them masked whole.
+constexpr qsizetype kMostSecretCharacters = qsizetype(1) << 20;
 
 // Replies carried as strings inside replies nest no deeper than this.
 constexpr int kDeepestReply = 16;
 
-// A line is decoded at most this many times over, one decoding after another; a line
-// whose escapes go deeper is masked whole. And all its decodings together may cost this
-// many characters read for each of its own (and a little more for a short one).
+// A piece of a line is decoded at most this many times over, one decoding after
+// another; a line whose escapes go deeper is masked whole. And the reading of a line (its
+// pieces' decodings, and the search of each) may cost this many characters read for each
+// of its own (and a little more for a short one).
 constexpr int kDeepestDecoding = 32;
-constexpr qsizetype kReadingPerCharacter = 64;
+constexpr qsizetype kReadingPerCharacter = 16;
 constexpr qsizetype kReadingBase = 1 << 16;
+
+// The readings of a line's pieces, one after another, leave the search for the secrets
+// in at most this many states at once; a line that would leave it in more is masked
+// whole.
+constexpr qsizetype kMostSearchStates = 64;
 
 // A part of a line: from `from` up to, not including, `to`.
 struct LineSpan {
@@ -38,15 +48,33 @@ struct LineSpan {
     qsizetype to = 0;
 };
 
-// One way of reading a line: its text decoded some number of times, and where each of
-// its characters came from in the line (one more entry for the line's end; none while
-// it is the line itself).
-struct LineReading {
-    QString text;
-    QList<qsizetype> lineAt;
-    int depth = 0;
+// Whether an escape of one of the decodings can hold the character: one that starts an
+// escape ("%", "&", "\", a form's "+") or one an escape holds after its start (hex
+// digits, an entity's name, number, "#" and ";", the character after JSON's backslash).
+// An escape never holds any other character, in whichever decoding of the line, so the
+// line is decoded in pieces between such characters.
+bool startsEscape(QChar c)
+{
+    return c == QLatin1Char('%') || c == QLatin1Char('&') || c == QLatin1Char('\\') || c == QLatin1Char('+');
+}
 
-    qsizetype inLine(qsizetype at) const { return lineAt.isEmpty() ? at : lineAt.at(at); }
+bool canStandInEscape(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= '0' && u <= '9') || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || startsEscape(c)
+           || u == '#' || u == ';' || u == '"' || u == '\'' || u == '/';
+}
+
+// One way of reading a piece of a line: its text decoded some number of times, and where
+// each of its characters begins in the piece (and one more entry, the piece's end).
+struct PieceReading {
+    QString text;
+    QList<qsizetype> rawAt;
+};
+
+// Every reading of a piece, the piece as it stands first.
+struct PieceReadings {
+    QList<PieceReading> readings;
 };
 
 // The ways a reader decodes a text, each giving none where it decodes nothing.
@@ -102,12 +130,12 @@ void walkReplyText(const QString& text, int depth, EfileLogSecrets& secrets)
         walkReply(document.array().first(), depth, secrets);
 }
 
-// A value given under a secret's name: a string or a number is a credential, each in a
-// list too; an object is searched for its own.
+// A value given under a credential's name: a string or a number that can be one is a
+// credential, each in a list too; an object is searched for its own.
 void takeCredentials(const QJsonValue& value, int depth, EfileLogSecrets& secrets)
 {
     const QString text = scalarText(value);
-    if (text.size() >= kShortestCredential)
+    if (text.size() >= kShortestCredential && CanBeCredentialValue(text))
         secrets.addCredential(text);
     if (value.isArray()) {
         for (const QJsonValue& item : value.toArray())
@@ -137,11 +165,12 @@ void walkReply(const QJsonValue& value, int depth, EfileLogSecrets& secrets)
     const QJsonObject object = value.toObject();
     bool namesSecretPair = false;
     for (auto member = object.begin(); member != object.end(); ++member) {
-        if (isPairName(member.key()) && member.value().isString() && NamesSecret(member.value().toString()))
+        if (isPairName(member.key()) && member.value().isString()
+            && NamesHandedOutCredential(member.value().toString()))
             namesSecretPair = true;
     }
     for (auto member = object.begin(); member != object.end(); ++member) {
-        if ((namesSecretPair && isPairValue(member.key())) || NamesSecret(member.key()))
+        if ((namesSecretPair && isPairValue(member.key())) || NamesHandedOutCredential(member.key()))
             takeCredentials(member.value(), depth, secrets);
         else
             walkReply(member.value(), depth + 1, secrets);
@@ -194,13 +223,90 @@ QStringList linkSecretValues(const QString& link)
     return values;
 }
 
+// Every reading of a piece: the piece as it stands, and each text a decoding after
+// decodings gives, once each however many routes reach it. None when that costs more
+// than is `left` (which is charged with what it costs) or the escapes nest too deeply.
+std::optional<PieceReadings> readingsOf(const QString& piece, qsizetype& left);
+
+// A long piece costs about as much more than its beginning as it is longer: one whose
+// beginning alone costs more, in that measure, than what is left of the line's cost
+// allows is not read further.
+constexpr qsizetype kPieceBeginning = 4096;
+
+bool mayAffordReading(const QString& piece, qsizetype left)
+{
+    if (piece.size() <= 2 * kPieceBeginning)
+        return true;
+    const qsizetype allowed = kReadingPerCharacter * 4 * kPieceBeginning;
+    qsizetype beginningLeft = allowed;
+    if (!readingsOf(piece.left(kPieceBeginning), beginningLeft))
+        return false;
+    return (allowed - beginningLeft) * (piece.size() / kPieceBeginning) <= left;
+}
+
+std::optional<PieceReadings> readingsOf(const QString& piece, qsizetype& left)
+{
+    PieceReadings all;
+    PieceReading asItStands{piece, {}};
+    asItStands.rawAt.resize(piece.size() + 1);
+    for (qsizetype at = 0; at <= piece.size(); ++at)
+        asItStands.rawAt[at] = at;
+    all.readings.append(std::move(asItStands));
+    QSet<QString> read{piece};
+    struct Unread {
+        qsizetype reading;
+        int depth;
+    };
+    QList<Unread> toRead{{0, 0}};
+    while (!toRead.isEmpty()) {
+        const Unread unread = toRead.takeLast();
+        for (int way = 0; way < kDecodings; ++way) {
+            std::optional<DecodedText> decoded = decodedOnce(all.readings.at(unread.reading).text, way);
+            if (!decoded)
+                continue;
+            // Each decoding read costs its length, one that gives a reading met before too.
+            left -= decoded->text.size() + 1;
+            if (left < 0)
+                return std::nullopt;
+            if (read.contains(decoded->text))
+                continue;
+            if (unread.depth >= kDeepestDecoding)
+                return std::nullopt;
+            PieceReading next{std::move(decoded->text), std::move(decoded->rawAt)};
+            const qsizetype* from = all.readings.at(unread.reading).rawAt.constData();
+            for (qsizetype& at : next.rawAt)
+                at = from[at];
+            read.insert(next.text);
+            all.readings.append(std::move(next));
+            toRead.append({all.readings.size() - 1, unread.depth + 1});
+        }
+    }
+    return all;
+}
+
+// A part of a line as the search reads it: a piece that holds escapes, read in each of
+// its readings (`piece`, an index into the line's pieces), or a part that reads only as
+// it stands (-1).
+struct LineSegment {
+    qsizetype from = 0;
+    qsizetype to = 0;
+    qsizetype piece = -1;
+};
+
 } // namespace
 
 void EfileLogSecrets::addSecret(const QString& secret)
 {
-    if (secret.isEmpty() || secret.size() > kLongestSecret || m_secrets.contains(secret))
+    if (secret.isEmpty() || m_tooMany || m_secrets.contains(secret))
         return;
-    m_secrets.append(secret);
+    m_search.reset();
+    if (m_characters + secret.size() > kMostSecretCharacters) {
+        m_tooMany = true;
+        m_secrets.clear();
+        return;
+    }
+    m_characters += secret.size();
+    m_secrets.insert(secret);
 }
 
 void EfileLogSecrets::addCredential(const QString& credential)
@@ -223,38 +329,145 @@ void EfileLogSecrets::addReplyCredentials(const QString& reply)
     walkReplyText(reply, 0, *this);
 }
 
+const KnownTextSearch& EfileLogSecrets::search() const
+{
+    if (!m_search)
+        m_search = std::make_shared<const KnownTextSearch>(m_secrets);
+    return *m_search;
+}
+
 QString EfileLogSecrets::masked(const QString& text) const
 {
-    if (m_secrets.isEmpty())
+    if (isEmpty() || text.isEmpty())
         return text;
-    // Every reading of the line is searched, the line itself first; one reached by two
-    // routes (its percent escapes decoded before its entities, or after them) is read
-    // once.
-    QList<LineSpan> found;
-    QSet<QString> read{text};
-    QList<LineReading> toRead{LineReading{text, {}, 0}};
+    if (m_tooMany)
+        return CredentialMask();
+    const KnownTextSearch& secrets = search();
     qsizetype left = kReadingPerCharacter * text.size() + kReadingBase;
-    while (!toRead.isEmpty()) {
-        const LineReading reading = toRead.takeLast();
-        for (const QString& secret : m_secrets) {
-            for (qsizetype at = reading.text.indexOf(secret); at >= 0; at = reading.text.indexOf(secret, at + 1))
-                found.append({reading.inLine(at), reading.inLine(at + secret.size())});
+
+    // The line in segments: each piece between characters no escape holds that holds an
+    // escape, read in every way it decodes (a piece met again is read once), and the
+    // parts between them, which read only as they stand.
+    std::vector<PieceReadings> pieces;
+    QHash<QString, qsizetype> pieceOf;
+    std::vector<LineSegment> segments;
+    const auto addAsItStands = [&segments](qsizetype from, qsizetype to) {
+        if (!segments.empty() && segments.back().piece < 0 && segments.back().to == from)
+            segments.back().to = to;
+        else
+            segments.push_back({from, to, -1});
+    };
+    for (qsizetype at = 0; at < text.size();) {
+        qsizetype end = at;
+        bool escapes = false;
+        while (end < text.size() && canStandInEscape(text.at(end)))
+            escapes = startsEscape(text.at(end++)) || escapes;
+        if (end == at)
+            ++end;
+        if (!escapes) {
+            addAsItStands(at, end);
+            at = end;
+            continue;
         }
-        for (int way = 0; way < kDecodings; ++way) {
-            std::optional<DecodedText> decoded = decodedOnce(reading.text, way);
-            if (!decoded || read.contains(decoded->text))
-                continue;
-            left -= decoded->text.size() + 1;
-            if (reading.depth >= kDeepestDecoding || left < 0)
+        const QString piece = text.mid(at, end - at);
+        qsizetype index = pieceOf.value(piece, -1);
+        if (index < 0) {
+            if (!mayAffordReading(piece, left))
                 return CredentialMask();
-            LineReading next{std::move(decoded->text), {}, reading.depth + 1};
-            next.lineAt.reserve(decoded->rawAt.size());
-            for (const qsizetype at : decoded->rawAt)
-                next.lineAt.append(reading.inLine(at));
-            read.insert(next.text);
-            toRead.append(std::move(next));
+            std::optional<PieceReadings> readings = readingsOf(piece, left);
+            if (!readings)
+                return CredentialMask();
+            index = qsizetype(pieces.size());
+            pieces.push_back(std::move(*readings));
+            pieceOf.insert(piece, index);
         }
+        if (pieces[size_t(index)].readings.size() == 1)
+            addAsItStands(at, end);
+        else
+            segments.push_back({at, end, index});
+        at = end;
     }
+
+    // The secrets are sought along the segments one after another, each piece read in
+    // each of its readings. A search path is the way one of them went: the reading it
+    // took of each segment before, in steps, so that a secret found is masked from where
+    // its first character begins in the line. Paths that leave the search in the same
+    // state go on as one.
+    struct PathStep {
+        size_t segment;
+        qsizetype reading;   // -1: the segment as it stands
+        qsizetype before;    // the step before, -1 at the line's start
+    };
+    struct SearchPath {
+        KnownTextSearch::State state;
+        qsizetype last;   // its last step, -1 at the line's start
+    };
+    std::vector<PathStep> steps;
+    const auto readingOf = [&](const PathStep& step) -> const PieceReading* {
+        return step.reading < 0 ? nullptr
+                                : &pieces[size_t(segments[step.segment].piece)].readings.at(step.reading);
+    };
+    QList<LineSpan> found;
+    // A secret of `length` characters that ends after the first `read` characters of a
+    // segment's reading `reading` (none: as it stands), along `path`.
+    const auto foundAt = [&](size_t i, const PieceReading* reading, qsizetype read, qsizetype length,
+                             const SearchPath& path) {
+        const LineSegment& segment = segments[i];
+        const auto inLine = [&](qsizetype at) { return segment.from + (reading ? reading->rawAt.at(at) : at); };
+        qsizetype from = 0;
+        if (length <= read) {
+            from = inLine(read - length);
+        } else {
+            qsizetype before = length - read;
+            for (qsizetype step = path.last; step >= 0; step = steps[size_t(step)].before) {
+                --left;
+                const LineSegment& earlier = segments[steps[size_t(step)].segment];
+                const PieceReading* earlierReading = readingOf(steps[size_t(step)]);
+                const qsizetype size = earlierReading ? earlierReading->text.size() : earlier.to - earlier.from;
+                if (before <= size) {
+                    from = earlier.from + (earlierReading ? earlierReading->rawAt.at(size - before) : size - before);
+                    break;
+                }
+                before -= size;
+            }
+        }
+        found.append({from, inLine(read)});
+    };
+    QVarLengthArray<SearchPath, 8> paths{{KnownTextSearch::kStart, -1}};
+    for (size_t i = 0; i < segments.size(); ++i) {
+        const LineSegment& segment = segments[i];
+        const qsizetype readings = segment.piece < 0 ? 1 : pieces[size_t(segment.piece)].readings.size();
+        QVarLengthArray<SearchPath, 8> after;
+        for (qsizetype r = 0; r < readings; ++r) {
+            const PieceReading* reading =
+                segment.piece < 0 ? nullptr : &pieces[size_t(segment.piece)].readings.at(r);
+            const QStringView characters = reading ? QStringView(reading->text)
+                                                   : QStringView(text).mid(segment.from, segment.to - segment.from);
+            for (const SearchPath& path : std::as_const(paths)) {
+                left -= characters.size() + secrets.depth(path.state);
+                if (left < 0)
+                    return CredentialMask();
+                KnownTextSearch::State state = path.state;
+                for (qsizetype at = 0; at < characters.size(); ++at) {
+                    state = secrets.next(state, characters.at(at));
+                    if (const qsizetype length = secrets.longestEnding(state))
+                        foundAt(i, reading, at + 1, length, path);
+                }
+                steps.push_back({i, segment.piece < 0 ? -1 : r, path.last});
+                after.append({state, qsizetype(steps.size()) - 1});
+            }
+        }
+        std::stable_sort(after.begin(), after.end(),
+                         [](const SearchPath& a, const SearchPath& b) { return a.state < b.state; });
+        after.erase(std::unique(after.begin(), after.end(),
+                                [](const SearchPath& a, const SearchPath& b) { return a.state == b.state; }),
+                    after.end());
+        if (after.size() > kMostSearchStates)
+            return CredentialMask();
+        paths = after;
+    }
+    if (left < 0)
+        return CredentialMask();
     if (found.isEmpty())
         return text;
     // Secrets that overlap are masked as one; each of those that only meet, on its own.

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
-#include <QStringList>
+
+#include <memory>
+
+class KnownTextSearch;
 
 // The secrets the program holds at the moment it writes to the request log: the
 // account's password a request sends, the log-in token of the run, and the credentials
@@ -14,10 +18,18 @@
 // then another, is read as well. Wherever a decoded text holds a secret, the part of the
 // line it was decoded from is masked. Nothing of them is written anywhere; they live as
 // long as the object.
+//
+// The cost of a line stays near its length, however many secrets are held and however
+// its parts are escaped: a line is read in pieces, each between characters no escape
+// can hold (blanks, signs, markup), each piece decoded on its own in every way it can
+// be, and all secrets are sought at once in the readings of the pieces one after
+// another. A line whose escapes nest so deeply, or in so many ways at once, that
+// reading them would cost far more than its length is masked whole.
 class EfileLogSecrets {
 public:
-    // A secret as the program holds it (a password as typed); an empty one is no secret,
-    // nor is a text of more than 1,024 characters (data, not a password or a token).
+    // A secret as the program holds it (a password as typed); an empty one is no
+    // secret. Secrets of any length are held, up to about a million characters of them
+    // together; past that, every line written with them is masked whole.
     void addSecret(const QString& secret);
     // A credential as a service writes it: the whole text, and the value after the
     // names that lead it ("4Xq..." of "TokenPair:tn=4Xq...") wherever it stands alone,
@@ -25,15 +37,18 @@ public:
     // a link ("k" of a reset link's "?k=..."), which the program may meet without the
     // link. Names without a value are no credential.
     void addCredential(const QString& credential);
-    // The credentials a JSON reply hands out: every string or number given as the value
-    // of a member whose name says it holds a secret ("TokenPair", "PasswordResetLink",
-    // "password", ...) or as the Value of a {"Key": ..., "Value": ...} pair whose Key or
-    // Name says so, in replies carried as JSON strings as well. A value of fewer than
-    // four characters is no credential ("passwordLength": 8). A reply that is not JSON
-    // hands out nothing here.
+    // The credentials a JSON reply hands out: the value of each member whose name says
+    // it is one (the service's "TokenPair" and "PasswordResetLink", a token, key,
+    // password or secret: "access_token", "apiKey", "TemporaryPassword"), or the Value
+    // of a {"Key": ..., "Value": ...} pair whose Key or Name says so, in replies carried
+    // as JSON strings as well; only a value that can be a credential: a string or a
+    // number of four characters at least that is no flag ("False"), count ("3600") or
+    // scheme ("Bearer"). A member that only says something of one ("PasswordExpired",
+    // "TokenType", "PasswordLength") hands out nothing, nor does a reply that is not
+    // JSON.
     void addReplyCredentials(const QString& reply);
 
-    bool isEmpty() const { return m_secrets.isEmpty(); }
+    bool isEmpty() const { return m_secrets.isEmpty() && !m_tooMany; }
 
     // The text with every part masked that any of its decodings reads a secret in; the
     // rest of the text as it was. A line whose escapes nest so deeply that reading them
@@ -41,5 +56,11 @@ public:
     QString masked(const QString& text) const;
 
 private:
-    QStringList m_secrets;
+    const KnownTextSearch& search() const;
+
+    QSet<QString> m_secrets;
+    qsizetype m_characters = 0;
+    bool m_tooMany = false;
+    // The search for the secrets, made when a line is first masked after one was added.
+    mutable std::shared_ptr<const KnownTextSearch> m_search;
 };

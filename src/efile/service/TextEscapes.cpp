@@ -2,6 +2,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 namespace {
 
 struct NamedEntity {
@@ -57,12 +59,39 @@ constexpr NamedEntity kNamedEntities[] = {
 // No name of the table is longer than this.
 constexpr qsizetype kLongestEntityName = 24;
 
+// The names of the table a page's reader also reads without their ";" (the older
+// names: "&amp", "&lt", the Latin-1 letters and signs), the longest that the letters
+// after the "&" begin with: "x&ampy" reads "x&y". None is longer than six letters.
+constexpr const char* kNamesWithoutSemicolon[] = {
+    "AElig", "AMP", "Aacute", "Acirc", "Agrave", "Aring", "Atilde", "Auml", "COPY", "Ccedil", "ETH", "Eacute",
+    "Ecirc", "Egrave", "Euml", "GT", "Iacute", "Icirc", "Igrave", "Iuml", "LT", "Ntilde", "Oacute", "Ocirc",
+    "Ograve", "Oslash", "Otilde", "Ouml", "QUOT", "REG", "THORN", "Uacute", "Ucirc", "Ugrave", "Uuml", "Yacute",
+    "aacute", "acirc", "acute", "aelig", "agrave", "amp", "aring", "atilde", "auml", "brvbar", "ccedil", "cedil",
+    "cent", "copy", "curren", "deg", "divide", "eacute", "ecirc", "egrave", "eth", "euml", "frac12", "frac14",
+    "frac34", "gt", "iacute", "icirc", "iexcl", "igrave", "iquest", "iuml", "laquo", "lt", "macr", "micro",
+    "middot", "nbsp", "not", "ntilde", "oacute", "ocirc", "ograve", "ordf", "ordm", "oslash", "otilde", "ouml",
+    "para", "plusmn", "pound", "quot", "raquo", "reg", "sect", "shy", "sup1", "sup2", "sup3", "szlig", "thorn",
+    "times", "uacute", "ucirc", "ugrave", "uml", "uuml", "yacute", "yen", "yuml",
+};
+constexpr qsizetype kLongestNameWithoutSemicolon = 6;
+
 const QHash<QString, char32_t>& entityCharacters()
 {
     static const QHash<QString, char32_t> characters = [] {
         QHash<QString, char32_t> byName;
         for (const NamedEntity& entity : kNamedEntities)
             byName.insert(QString::fromLatin1(entity.name), entity.character);
+        return byName;
+    }();
+    return characters;
+}
+
+const QHash<QString, char32_t>& charactersWithoutSemicolon()
+{
+    static const QHash<QString, char32_t> characters = [] {
+        QHash<QString, char32_t> byName;
+        for (const char* name : kNamesWithoutSemicolon)
+            byName.insert(QString::fromLatin1(name), entityCharacters().value(QString::fromLatin1(name)));
         return byName;
     }();
     return characters;
@@ -83,7 +112,7 @@ char32_t digitValue(QChar c)
 
 } // namespace
 
-HtmlEntity HtmlEntityAt(QStringView text)
+HtmlEntity HtmlEntityAt(QStringView text, bool olderNamesBare)
 {
     if (text.size() < 3 || text.at(0) != QLatin1Char('&'))
         return {};
@@ -108,12 +137,19 @@ HtmlEntity HtmlEntityAt(QStringView text)
     while (end < text.size() && end <= kLongestEntityName && text.at(end).unicode() < 0x80
            && text.at(end).isLetterOrNumber())
         ++end;
-    if (end == 1 || end >= text.size() || text.at(end) != QLatin1Char(';'))
+    if (end == 1)
         return {};
-    const auto found = entityCharacters().constFind(text.mid(1, end - 1).toString());
-    if (found == entityCharacters().constEnd())
-        return {};
-    return {end + 1, *found};
+    if (end < text.size() && text.at(end) == QLatin1Char(';')) {
+        const auto found = entityCharacters().constFind(text.mid(1, end - 1).toString());
+        if (found != entityCharacters().constEnd())
+            return {end + 1, *found};
+    }
+    for (qsizetype letters = olderNamesBare ? std::min(end - 1, kLongestNameWithoutSemicolon) : 0; letters >= 2; --letters) {
+        const auto found = charactersWithoutSemicolon().constFind(text.mid(1, letters).toString());
+        if (found != charactersWithoutSemicolon().constEnd())
+            return {1 + letters, *found};
+    }
+    return {};
 }
 
 int HexByteAt(QStringView text, qsizetype at)
@@ -126,35 +162,48 @@ int HexByteAt(QStringView text, qsizetype at)
 namespace {
 
 // The text with every escape decoded that `escapeAt` finds: it gives the length of the
-// escape at a position (0 where none stands) and sets the character it stands for.
+// escape at a position (0 where none stands) and sets the character it stands for. It is
+// asked only where a character stands that can start one (`start`, or `otherStart`).
 // None when the text holds no escape.
 template <typename EscapeAt>
-std::optional<DecodedText> decodedWith(const QString& text, EscapeAt escapeAt)
+std::optional<DecodedText> decodedWith(const QString& text, char16_t start, char16_t otherStart, EscapeAt escapeAt)
 {
+    // A decoded text is no longer than the text, so it is written in place of one as
+    // long, and cut to its length after.
     DecodedText decoded;
-    decoded.rawAt.reserve(text.size() + 1);
+    decoded.text.resize(text.size());
+    decoded.rawAt.resize(text.size() + 1);
+    char16_t* out = reinterpret_cast<char16_t*>(decoded.text.data());
+    qsizetype* outAt = decoded.rawAt.data();
+    const char16_t* in = reinterpret_cast<const char16_t*>(text.constData());
+    qsizetype written = 0;
     bool any = false;
     qsizetype at = 0;
     while (at < text.size()) {
         char32_t c = 0;
-        const qsizetype taken = escapeAt(at, c);
+        const qsizetype taken = in[at] == start || in[at] == otherStart ? escapeAt(at, c) : 0;
         if (taken) {
             // A character past U+FFFF is two units, both read from the escape.
-            const QString units = QString::fromUcs4(&c, 1);
-            for (const QChar unit : units) {
-                decoded.rawAt.append(at);
-                decoded.text.append(unit);
+            if (c > 0xFFFF) {
+                out[written] = QChar::highSurrogate(c);
+                outAt[written++] = at;
+                out[written] = QChar::lowSurrogate(c);
+            } else {
+                out[written] = char16_t(c);
             }
+            outAt[written++] = at;
             at += taken;
             any = true;
         } else {
-            decoded.rawAt.append(at);
-            decoded.text.append(text.at(at++));
+            out[written] = in[at];
+            outAt[written++] = at++;
         }
     }
-    decoded.rawAt.append(at);
     if (!any)
         return std::nullopt;
+    outAt[written] = at;
+    decoded.text.truncate(written);
+    decoded.rawAt.resize(written + 1);
     return decoded;
 }
 
@@ -180,10 +229,8 @@ std::optional<DecodedText> EntityDecoded(const QString& text)
 {
     if (!text.contains(QLatin1Char('&')))
         return std::nullopt;
-    return decodedWith(text, [&text](qsizetype at, char32_t& c) -> qsizetype {
-        if (text.at(at) != QLatin1Char('&'))
-            return 0;
-        const HtmlEntity entity = HtmlEntityAt(QStringView(text).mid(at, 40));
+    return decodedWith(text, u'&', u'&', [&text](qsizetype at, char32_t& c) -> qsizetype {
+        const HtmlEntity entity = HtmlEntityAt(QStringView(text).mid(at, 40), true);
         c = entity.character;
         return entity.length;
     });
@@ -193,7 +240,8 @@ std::optional<DecodedText> PercentDecoded(const QString& text, bool plusIsBlank)
 {
     if (!text.contains(QLatin1Char('%')) && !(plusIsBlank && text.contains(QLatin1Char('+'))))
         return std::nullopt;
-    return decodedWith(text, [&text, plusIsBlank](qsizetype at, char32_t& c) -> qsizetype {
+    return decodedWith(text, u'%', plusIsBlank ? u'+' : u'%',
+                       [&text, plusIsBlank](qsizetype at, char32_t& c) -> qsizetype {
         if (plusIsBlank && text.at(at) == QLatin1Char('+')) {
             c = U' ';
             return 1;
@@ -225,8 +273,8 @@ std::optional<DecodedText> JsonEscapesDecoded(const QString& text)
 {
     if (!text.contains(QLatin1Char('\\')))
         return std::nullopt;
-    return decodedWith(text, [&text](qsizetype at, char32_t& c) -> qsizetype {
-        if (text.at(at) != QLatin1Char('\\') || at + 1 >= text.size())
+    return decodedWith(text, u'\\', u'\\', [&text](qsizetype at, char32_t& c) -> qsizetype {
+        if (at + 1 >= text.size())
             return 0;
         static const QString plain = QStringLiteral("\"\\/'");
         static const QString letters = QStringLiteral("bfnrt");

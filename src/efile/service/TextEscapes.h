@@ -20,8 +20,10 @@ struct HtmlEntity {
 // names HTML gives the ASCII signs, the Latin-1 letters and signs, the blanks, the
 // characters that show nothing, quotation marks and dashes; names match their letter
 // case), or a character's number ("&#61;", "&#x3D;", "&#X3d;", leading zeros allowed,
-// the ";" as well left out). None for anything else, a number past U+10FFFF among them.
-HtmlEntity HtmlEntityAt(QStringView text);
+// the ";" as well left out). With `olderNamesBare`, the older names ("&amp", "&lt",
+// "&eacute") without their ";" too, as a page's reader reads them. None for anything
+// else, a number past U+10FFFF among them.
+HtmlEntity HtmlEntityAt(QStringView text, bool olderNamesBare = false);
 
 // The byte the two hex digits at `at` spell (either letter case), -1 when none stand
 // there.
@@ -36,7 +38,8 @@ struct DecodedText {
     QList<qsizetype> rawAt;
 };
 
-// The text with its character entities decoded (HtmlEntityAt); none when it holds none.
+// The text with its character entities decoded as a page's reader decodes them
+// (HtmlEntityAt, the older names without their ";" too); none when it holds none.
 std::optional<DecodedText> EntityDecoded(const QString& text);
 
 // The text with its percent escapes decoded as a link's or a form's reader decodes

@@ -1,5 +1,6 @@
 #include "AmountBox.h"
 
+#include "AmountKind.h"
 #include "AppInfo.h"
 #include "Cents.h"
 #include "TextHelpers.h"
@@ -26,10 +27,7 @@ QString AmountEntryText(const QString& shown)
 
 bool AmountTooLong(const QString& text, int digits)
 {
-    const qsizetype point = text.indexOf(u'.');
-    if ((point < 0 ? text.size() : point) > digits)
-        return true;
-    return text.size() == digits + 3 && (text.at(digits + 1) == u'.' || text.at(digits + 2) == u'.');
+    return AmountKind::tooLong(text, digits);
 }
 
 AmountLeave LeaveAmountBox(const QString& text, bool signedAmount, int digits, bool cutDoublePoint)
@@ -157,7 +155,7 @@ QString FormatAmount(const QString& text)
 
 QString StoredAmount(const QString& shown)
 {
-    return RemoveCommas(shown).trimmed();
+    return AmountKind::storedFromBox(shown);
 }
 
 bool AmountCountsForFinished(const QString& text)

@@ -3,6 +3,7 @@
 #include "AmountBox.h"
 #include "DateText.h"
 #include "TextHelpers.h"
+#include "TextKind.h"
 #include "TinFormats.h"
 #include "TypedCaret.h"
 
@@ -88,9 +89,8 @@ QString StoredBoxText(BoxKind kind, const QString& shown)
 {
     if (IsAmountKind(kind))
         return StoredAmount(shown);
-    if (kind == BoxKind::Year)
-        return QuoteForSql(shown.trimmed());
-    return QuoteForSql(shown);
+    // Free text in the stored form of text; a year without the blanks around it.
+    return TextKind(TextKind::Rules{TextKind::Form::Quoted, false, kind == BoxKind::Year, false}).stored(shown);
 }
 
 QString EnteredBoxText(BoxKind kind, const QString& shown)

@@ -1,11 +1,12 @@
 #include "ReturnStatements.h"
 
 #include "AmountBox.h"
+#include "DateKind.h"
 #include "DBObj.h"
-#include "DateText.h"
 #include "ReturnForm.h"
 #include "ReturnValues.h"
 #include "TextHelpers.h"
+#include "TextKind.h"
 
 bool RunStatement(DBObj& db, const BoundStatement& statement)
 {
@@ -24,12 +25,9 @@ QString StoredValue(const Box& box, const ReturnValues& values, BoxWrite stateme
     if (box.StoresAsShown)
         return StoredBoxText(BoxKind::Text, IsAmountKind(box.Kind) ? values.text(box.Name).trimmed()
                                                                     : values.text(box.Name));
-    if (box.StoresOneTrailingBlank) {
-        QString text = values.text(box.Name);
-        while (text.endsWith(u' '))
-            text.chop(1);
-        return StoredBoxText(box.Kind, text + u' ');
-    }
+    // A line kept with one trailing blank, free text quoted: as every route stores them.
+    if (box.StoresOneTrailingBlank)
+        return TextKind(TextKind::Rules{TextKind::Form::Quoted, false, false, true}).stored(values.text(box.Name));
     return StoredBoxText(box.Kind, values.text(box.Name));
 }
 
@@ -59,13 +57,13 @@ QVariant BoundValue(const Box& box, const ReturnValues& values, BoxWrite stateme
 {
     if (!box.StoresDateOrNull)
         return StoredValue(box, values, statement);
-    const std::optional<QDate> date = ReadDate(values.text(box.Name));
+    const std::optional<QDate> date = DateKind::boxDate(values.text(box.Name));
     return date ? QVariant(*date) : QVariant();
 }
 
 bool WritesColumn(const Box& box, const ReturnValues& values)
 {
-    return !box.WrittenAsDate || ReadDate(values.text(box.Name)).has_value();
+    return !box.WrittenAsDate || DateKind::boxDate(values.text(box.Name)).has_value();
 }
 
 std::optional<BoundStatement> ReturnInsertStatement(const ReturnForm& form, const ReturnValues& values,

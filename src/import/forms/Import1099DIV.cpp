@@ -2,8 +2,10 @@
 
 #include "ImportCleanUp.h"
 #include "ImportFrame.h"
+#include "ImportRecipientFacts.h"
 #include "ImportRecipients.h"
 #include "ImportReturns.h"
+
 #include "ReturnChecks.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "modCheck1095B.h"
 
 #include "TinFormats.h"
+#include "TinKind.h"
 
-#include <algorithm>
 
 namespace {
 
@@ -99,8 +99,11 @@ const ImportForm& Import1095BForm()
         // Only a T ticks a covered line's marks.
         made.flagFields = HealthCoveredLineMarks(QStringLiteral("PART4_"), 23, 28);
         // The employer of Part II: its EIN is a TIN, its address one without a country.
-        made.tinShapedFields = QStringList{QStringLiteral("EMPLOYER_EIN")};
+        made.tinShapedFields.append(QStringLiteral("EMPLOYER_EIN"));
         made.addressesWithoutCountry.append({QStringLiteral("EMPLOYER_STATE"), QStringLiteral("EMPLOYER_POSTAL")});
+        // A covered individual's SSN is a TIN and his date of birth a date.
+        made.tinShapedFields << HealthCoveredLineFields(QStringLiteral("PART4_"), 23, 28, u'B');
+        made.dateFields << HealthCoveredLineFields(QStringLiteral("PART4_"), 23, 28, u'C');
         return made;
     }();
     return form;
@@ -123,25 +126,23 @@ void Format1095BRow(QStringList& values)
         values[at].replace(QLatin1Char('/'), QLatin1Char('-')).replace(QLatin1Char('.'), QLatin1Char('-'));
     QString& tin = values[0];
     QString& dob = values[1];
-    if (!tin.isEmpty())
-        tin = FormatSSN(tin);
+    tin = HealthStoredTin(tin);
     // The date of birth as the stage read it: never a date laid out of other digits.
     if (!dob.isEmpty())
         dob = HealthBirthDate(dob);
-    // The employer's EIN is laid out only where it is nine digits; another value the
-    // import let through ("APPLIED FOR", a masked EIN) stays as the file writes it.
-    QString& employer = values[2];
-    if (std::count_if(employer.begin(), employer.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }) == 9)
-        employer = FormatEIN(employer);
-    if (!values[3].isEmpty())
-        values[3] = FormatEIN(values[3]);
+    // The EINs are laid out only from the digits an EIN has; another value the import let
+    // through ("APPLIED FOR", a masked EIN) stays as the file writes it.
+    const EinKind ein;
+    values[2] = ein.stored(values[2]);
+    values[3] = ein.stored(values[3]);
     if (!tin.isEmpty() && !dob.isEmpty())
         dob = QString(QLatin1String(""));
+    const SsnKind ssnKind;
     for (int line = 0; line < 6; ++line) {
         QString& ssn = values[4 + 2 * line];
         QString& born = values[5 + 2 * line];
         if (!ssn.isEmpty()) {
-            ssn = FormatSSN(ssn);
+            ssn = ssnKind.stored(ssn);
             born = QString(QLatin1String(""));
         }
         if (!born.isEmpty())
@@ -158,9 +159,12 @@ QString Tin1095BError(const QString& tin)
     return QString();
 }
 
-void CleanUp1095BImport(DBObj& db, ImportRun& run)
+namespace {
+
+// The clean-up's steps, in order.
+
+void dropBlankRows(DBObj& db, ImportRun& run)
 {
-    ImportErrorPass errors(db, run, kStaging, QStringLiteral("1095-B"));
     run.show(QStringLiteral("Clean up 1095-B tax..."));
     // The rows of an empty TIN and date of birth: a sheet's row or a text file's line that
     // holds values without them never comes this far (the import names it by its row or
@@ -169,18 +173,23 @@ void CleanUp1095BImport(DBObj& db, ImportRun& run)
     ImportExec(db, QStringLiteral("DELETE FROM y151095B WHERE R_SSN = '' AND R_DOB = ''"), {},
                QStringLiteral("Delete Blank row in y151095B"));
     DeleteStagedBlankLines(db, kStaging, Staging1095BLayout(), QStringLiteral("Delete Blank row in y151095B"));
+}
 
+void markCheckBoxes(DBObj& db)
+{
     // The check boxes in their stored forms; a missing mark stays missing.
     const QStringList marks = HealthStoredMarks(db, Import1095BForm().flagFields, QStringLiteral("Update Import Data"));
     ImportExec(db, QStringLiteral("UPDATE y151095B SET ") + marks.join(QStringLiteral(", ")), {},
                QStringLiteral("Update Import Data"));
+}
 
+void formatTinsAndDates(DBObj& db, ImportRun& run)
+{
     run.show(QStringLiteral("Check TIN format . . ."));
     // Each TIN passes by as it was staged: the responsible individual's, the employer's,
     // the issuer's, then each covered line's.
     QStringList tins{QStringLiteral("R_SSN"), QStringLiteral("EMPLOYER_EIN"), QStringLiteral("FEDERALID")};
-    for (int line = 23; line <= 28; ++line)
-        tins << QStringLiteral("PART4_%1B").arg(line);
+    tins << HealthCoveredLineFields(QStringLiteral("PART4_"), 23, 28, u'B');
     ShowStagedValueCaptions(db, run, kStaging, QStringLiteral("Check TIN format: "), tins,
                             QStringLiteral("Format 1095-B tax"));
     QStringList formats{QStringLiteral("R_SSN"), QStringLiteral("R_DOB"), QStringLiteral("EMPLOYER_EIN"),
@@ -189,9 +198,12 @@ void CleanUp1095BImport(DBObj& db, ImportRun& run)
     run.show(QStringLiteral("Format 1095-B tax..."));
     WalkStagedRows(db, kStaging, formats, QStringLiteral("R_SSN"), Format1095BRow, QStringLiteral("Format 1095-B tax"));
     run.original = StagedRowCount(db, kStaging);
+}
 
+void checkTins(ImportErrorPass& errors)
+{
     errors.BeginErrorPass(QStringLiteral("Check TIN errors..."));
-    WalkStagedRows(db, kStaging, {QStringLiteral("R_SSN")}, QStringLiteral("R_SSN"),
+    WalkStagedRows(errors.db(), kStaging, {QStringLiteral("R_SSN")}, QStringLiteral("R_SSN"),
                    [&](QStringList& row) {
                        const QString code = Tin1095BError(row[0]);
                        if (!code.isEmpty())
@@ -199,16 +211,22 @@ void CleanUp1095BImport(DBObj& db, ImportRun& run)
                    },
                    QStringLiteral("Record Wrong TIN"));
     errors.WriteErrorRows(ErrorColumns::Short, ErrorNotes::ByJoin);
-    ImportExec(db, QStringLiteral("DELETE FROM y151095B WHERE R_SSN IN (SELECT EE_SSN FROM PayeeCntErr)"), {},
+    ImportExec(errors.db(), QStringLiteral("DELETE FROM y151095B WHERE R_SSN IN (SELECT EE_SSN FROM PayeeCntErr)"), {},
                QStringLiteral("Delete Wrong TIN"));
+}
 
+void checkCoveredLines(ImportErrorPass& errors)
+{
     for (int line = 23; line <= 28; ++line) {
-        run.show(QStringLiteral("Checking Covered Individuals Line ") + QString::number(line) + QStringLiteral(" ..."));
+        errors.run().show(QStringLiteral("Checking Covered Individuals Line ") + QString::number(line) + QStringLiteral(" ..."));
         CheckCoveredLine(errors, QStringLiteral("PART4_"), line);
     }
+}
 
+void checkBox8(ImportErrorPass& errors)
+{
     errors.BeginErrorPass(QStringLiteral("Check Box 8 Code errors..."));
-    WalkStagedRows(db, kStaging, {QStringLiteral("R_SSN"), QStringLiteral("POLICY_ORIGIN")}, QStringLiteral("R_SSN"),
+    WalkStagedRows(errors.db(), kStaging, {QStringLiteral("R_SSN"), QStringLiteral("POLICY_ORIGIN")}, QStringLiteral("R_SSN"),
                    [&](QStringList& row) {
                        if (!row[1].isEmpty())
                            return;
@@ -218,7 +236,19 @@ void CleanUp1095BImport(DBObj& db, ImportRun& run)
                    QStringLiteral("Invalid Code"));
     errors.WriteErrorRows(ErrorColumns::Short, ErrorNotes::ByJoinIntoBlank);
     errors.SetErrorText(QStringLiteral("InvalidBox8"), ImportErrorText1095(HealthCheck::Box8, QStringLiteral("InvalidBox8")));
+}
 
+} // namespace
+
+void CleanUp1095BImport(DBObj& db, ImportRun& run)
+{
+    ImportErrorPass errors(db, run, kStaging, QStringLiteral("1095-B"));
+    dropBlankRows(db, run);
+    markCheckBoxes(db);
+    formatTinsAndDates(db, run);
+    checkTins(errors);
+    checkCoveredLines(errors);
+    checkBox8(errors);
     errors.RemoveListedRecipients(QStringLiteral("Delete Wrong TIN"));
     run.total = StagedRowCount(db, kStaging);
     run.errors = run.original - run.total;

@@ -8,7 +8,9 @@
 #include "ImportStatements.h"
 #include "modCheck1095C.h"
 
+#include "AmountKind.h"
 #include "TinFormats.h"
+#include "TinKind.h"
 
 #include <cmath>
 
@@ -53,6 +55,9 @@ const ImportForm& Import1095CForm()
         made.sheetColumns = 148;
         // Only a T ticks the self-insured mark and the covered lines' marks.
         made.flagFields = QStringList{QStringLiteral("PART3_COVERAGE")} + HealthCoveredLineMarks(QStringLiteral("PART3_"), 17, 22);
+        // A covered individual's SSN is a TIN and his date of birth a date.
+        made.tinShapedFields << HealthCoveredLineFields(QStringLiteral("PART3_"), 17, 22, u'B');
+        made.dateFields << HealthCoveredLineFields(QStringLiteral("PART3_"), 17, 22, u'C');
         return made;
     }();
     return form;
@@ -73,8 +78,8 @@ QString MonthStart1095C(const QString& value)
     if (value.isEmpty())
         return value;
     qint64 whole = 0;
-    if (ImportReadsAsPlainNumber(value)) {
-        whole = FormatImportWhole(value).toLongLong();
+    if (AmountKind::readsAsPlainNumber(value)) {
+        whole = WholeNumberKind().stored(value).toLongLong();
     } else {
         // A number with an exponent ("1E1") reads as the number it is, as the month-start
         // check reads it; the stored form is then its whole number, never the exponent.
@@ -94,10 +99,10 @@ QString MonthStart1095C(const QString& value)
 
 QString Amount1095C(const QString& value)
 {
-    if (value.isEmpty() || !ImportReadsAsNumber(value))
+    if (value.isEmpty() || !AmountKind::readsAsNumber(value))
         return value;
     // "####.00": no digit before the point when the whole part is zero.
-    QString amount = FormatImportAmount(value);
+    QString amount = AmountKind().stored(value);
     if (amount.startsWith(QLatin1String("0.")))
         amount.remove(0, 1);
     else if (amount.startsWith(QLatin1String("-0.")))
@@ -138,9 +143,12 @@ void NormalizeCoveredLines1095C(DBObj& db)
                    QStringLiteral("Format 1095-C tax"));
 }
 
-void CleanUp1095CImport(DBObj& db, ImportRun& run)
+namespace {
+
+// The clean-up's steps, in order.
+
+void dropBlankRows(DBObj& db, ImportRun& run)
 {
-    ImportErrorPass errors(db, run, kStaging, QStringLiteral("1095-C"));
     run.show(QStringLiteral("Clean up 1095-C tax..."));
     // The rows of an empty TIN: a sheet's row or a text file's line that holds values
     // without a TIN never comes this far (the import names it by its row or line), so
@@ -148,62 +156,69 @@ void CleanUp1095CImport(DBObj& db, ImportRun& run)
     // text file, no return, and goes too.
     ImportExec(db, QStringLiteral("DELETE FROM y151095C WHERE R_SSN = ''"), {}, QStringLiteral("Delete Blank row in y151095C"));
     DeleteStagedBlankLines(db, kStaging, Staging1095CLayout(), QStringLiteral("Delete Blank row in y151095C"));
+}
 
-    // The TINs, dates of birth, month start and amounts in their stored forms: one
-    // read, each row's columns by their own rules.
+// A staged row's TINs, dates of birth, month start and amounts in their stored forms (the
+// fields `formatStagedValues` reads, in order).
+void formatRow(QStringList& row)
+{
+    const SsnKind ssn;
+    if (!row[0].isEmpty())
+        row[0] = HealthStoredTin(row[0]);
+    row[1] = MonthStart1095C(row[1]);
+    for (int line = 0; line < 6; ++line) {
+        QString& tin = row[2 + 2 * line];
+        QString& born = row[3 + 2 * line];
+        if (!tin.isEmpty())
+            tin = ssn.stored(tin);
+        if (!born.isEmpty())
+            born = HealthBirthDate(born);
+    }
+    for (int amount = 14; amount < 27; ++amount)
+        row[amount] = Amount1095C(row[amount]);
+}
+
+void formatStagedValues(DBObj& db, ImportRun& run)
+{
     run.show(QStringLiteral("Check TIN format . . ."));
     // Each TIN and date of birth passes by as it was staged: the recipients', then each
     // covered line's.
-    QStringList coveredTins{QStringLiteral("R_SSN")};
-    QStringList coveredBirthDates;
-    for (int line = 17; line <= 22; ++line) {
-        coveredTins << QStringLiteral("PART3_%1B").arg(line);
-        coveredBirthDates << QStringLiteral("PART3_%1C").arg(line);
-    }
+    const QStringList coveredTins =
+        QStringList{QStringLiteral("R_SSN")} + HealthCoveredLineFields(QStringLiteral("PART3_"), 17, 22, u'B');
     ShowStagedValueCaptions(db, run, kStaging, QStringLiteral("Check TIN format: "), coveredTins,
                             QStringLiteral("Format 1095-C tax"));
-    ShowStagedValueCaptions(db, run, kStaging, QStringLiteral("Check DOB format: "), coveredBirthDates,
-                            QStringLiteral("Format 1095-C tax"));
+    ShowStagedValueCaptions(db, run, kStaging, QStringLiteral("Check DOB format: "),
+                            HealthCoveredLineFields(QStringLiteral("PART3_"), 17, 22, u'C'), QStringLiteral("Format 1095-C tax"));
+    // One read, each row's columns by their own rules.
     QStringList fields{QStringLiteral("R_SSN"), QStringLiteral("MONTH_START")};
     for (int line = 17; line <= 22; ++line)
         fields << QStringLiteral("PART3_%1B").arg(line) << QStringLiteral("PART3_%1C").arg(line);
     fields << QStringLiteral("AMT_15_ALL");
     for (const QString& month : HealthMonthWords())
         fields.append(QStringLiteral("AMT_15_") + month);
-    WalkStagedRows(db, kStaging, fields, QStringLiteral("R_SSN"),
-                   [](QStringList& row) {
-                       if (!row[0].isEmpty())
-                           row[0] = FormatSSN(row[0]);
-                       row[1] = MonthStart1095C(row[1]);
-                       for (int line = 0; line < 6; ++line) {
-                           QString& tin = row[2 + 2 * line];
-                           QString& born = row[3 + 2 * line];
-                           if (!tin.isEmpty())
-                               tin = FormatSSN(tin);
-                           if (!born.isEmpty())
-                               born = HealthBirthDate(born);
-                       }
-                       for (int amount = 14; amount < 27; ++amount)
-                           row[amount] = Amount1095C(row[amount]);
-                   },
-                   QStringLiteral("Format 1095-C tax"));
+    WalkStagedRows(db, kStaging, fields, QStringLiteral("R_SSN"), formatRow, QStringLiteral("Format 1095-C tax"));
     run.show(QStringLiteral("Format 1095-C tax..."));
     run.original = StagedRowCount(db, kStaging);
-    NormalizeCoveredLines1095C(db);
+}
 
+void checkRows(ImportErrorPass& errors)
+{
     Check1095CCodes(errors);
     Check1095CAmounts(errors);
-    Normalize1095CChecks(db);
+    Normalize1095CChecks(errors.db());
     Check1095CCoverage(errors);
     void (*const lines[])(ImportErrorPass&) = {Check1095CLine17, Check1095CLine18, Check1095CLine19,
                                                Check1095CLine20, Check1095CLine21, Check1095CLine22};
     for (int line = 17; line <= 22; ++line) {
-        run.show(QStringLiteral("Checking Covered Individuals Line ") + QString::number(line) + QStringLiteral(" ..."));
+        errors.run().show(QStringLiteral("Checking Covered Individuals Line ") + QString::number(line) + QStringLiteral(" ..."));
         lines[line - 17](errors);
     }
+}
 
+void checkTins(ImportErrorPass& errors)
+{
     errors.BeginErrorPass(QStringLiteral("Check TIN errors..."));
-    WalkStagedRows(db, kStaging, {QStringLiteral("R_SSN")}, QStringLiteral("R_SSN"),
+    WalkStagedRows(errors.db(), kStaging, {QStringLiteral("R_SSN")}, QStringLiteral("R_SSN"),
                    [&](QStringList& row) {
                        const QString code = Tin1095CError(row[0]);
                        if (!code.isEmpty())
@@ -213,7 +228,18 @@ void CleanUp1095CImport(DBObj& db, ImportRun& run)
     errors.WriteErrorRows(ErrorColumns::Short, ErrorNotes::InInsert);
     for (const ImportErrorCode1095& code : ImportErrorCodes1095(HealthCheck::Tin1095C))
         errors.SetErrorText(code.code, code.message);
+}
 
+} // namespace
+
+void CleanUp1095CImport(DBObj& db, ImportRun& run)
+{
+    ImportErrorPass errors(db, run, kStaging, QStringLiteral("1095-C"));
+    dropBlankRows(db, run);
+    formatStagedValues(db, run);
+    NormalizeCoveredLines1095C(db);
+    checkRows(errors);
+    checkTins(errors);
     errors.RemoveListedRecipients(QStringLiteral("Delete Wrong TIN"));
     run.total = StagedRowCount(db, kStaging);
     run.errors = run.original - run.total;

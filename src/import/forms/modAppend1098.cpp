@@ -2,6 +2,7 @@
 
 #include "ImportCleanUp.h"
 #include "ImportFrame.h"
+#include "ImportRecipientFacts.h"
 #include "ImportRecipients.h"
 #include "ImportReturns.h"
 
@@ -29,7 +30,7 @@ ImportForm make()
     form.rowLimitFields = QStringList{"BOX2", "BOX3", "BOX4"};
     for (const QString& box : form.rowLimitFields)
         form.deleteLabels.insert(form.amountMessages.value(box), QStringLiteral("Delete Wrong Amt"));
-    form.allSsnReshaping = true;
+    form.cleanUp.take(ImportCleanUpStep::LayOutSsnsWithAllSsn);
     form.ownChecks = Check1098Amounts;
     form.ownCheckFields = QStringList{"BOX1", "BOX2", "BOX3"};
     form.ownChecksEveryTin = true;

@@ -1,7 +1,9 @@
 #include "modAppend1098E.h"
 
+#include "ImportCheckRules.h"
 #include "ImportCleanUp.h"
 #include "ImportFrame.h"
+#include "ImportRecipientFacts.h"
 #include "ImportRecipients.h"
 #include "ImportReturns.h"
 
@@ -28,11 +30,11 @@ ImportForm make()
     form.flagsLabel = QStringLiteral("Update ") + form.stagingTable();
     form.flagsTakeAnyText = true;
     form.appliedForTest = false;
-    form.ssnAlways = true;
+    form.cleanUp.take(ImportCleanUpStep::LayOutEverySsn);
     form.tinWarnings = ImportTinAndNameWarnings;
-    form.tinWarningsNotedByTin = true;
+    form.cleanUp.take(ImportCleanUpStep::NoteFindingsByTin);
     form.tinWarningFields = QStringList{"FIRSTNAME", "LASTNAME"};
-    form.clearsOwnErrors = true;
+    form.cleanUp.take(ImportCleanUpStep::ClearEarlierErrors);
     form.recipientByTin = true;
     form.recipient = ImportRecipientColumnsWithPrefix(QStringLiteral("R_"));
     form.returnColumns = ImportPartyReturnColumns(QStringLiteral("P_"), QStringLiteral("R_"));
@@ -43,7 +45,7 @@ ImportForm make()
     form.renamesRecipientsOnFile = true;
     form.trimsAddress2OnFile = true;
     // The warnings are listed before any row leaves.
-    form.warnsBeforeRejections = true;
+    form.cleanUp.instead(ImportCleanUpStep::ListWarnings, ImportCleanUpStep::ListWarningsFirst);
     form.recordCountCaption = QStringLiteral(" Number of Record: ");
     // Every TIN is laid out as an SSN, whatever the screen says, after the telephones.
     form.captions = ImportOpeningCaptions(form.formCode);

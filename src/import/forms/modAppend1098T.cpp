@@ -2,8 +2,10 @@
 
 #include "ImportCleanUp.h"
 #include "ImportFrame.h"
+#include "ImportRecipientFacts.h"
 #include "ImportRecipients.h"
 #include "ImportReturns.h"
+
 #include "TinFormats.h"
 
 namespace {
@@ -46,7 +48,7 @@ ImportForm make()
     form.flagFields = QStringList{"BOX3", "BOX7", "BOX8", "BOX9"};
     form.flagsLabel = QStringLiteral("Update ") + form.stagingTable();
     form.appliedForTest = false;
-    form.ssnAlways = true;
+    form.cleanUp.take(ImportCleanUpStep::LayOutEverySsn);
     form.tinRules = Tin1098TError;
     form.ownChecks = Check1098TAmounts;
     form.ownCheckFields = form.amountFields;
@@ -78,7 +80,7 @@ ImportForm make()
     form.renamesRecipientsOnFile = true;
     form.trimsAddress2OnFile = true;
     // Earlier error rows of a student who has a return of the payer leave the list.
-    form.prunesEarlierErrors = true;
+    form.cleanUp.take(ImportCleanUpStep::PruneEarlierErrors);
     form.recordCountCaption = QStringLiteral(" Number of Record: ");
     // Every TIN is laid out as an SSN, whatever the screen says; the TINs' separators take
     // no pass of their own.

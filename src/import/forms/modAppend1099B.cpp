@@ -2,10 +2,13 @@
 
 #include "ImportCleanUp.h"
 #include "ImportFrame.h"
+#include "ImportRecipientFacts.h"
 #include "ImportRecipients.h"
 #include "ImportReturns.h"
 #include "ImportRun.h"
 #include "ImportStatements.h"
+
+#include "DateKind.h"
 #include "ReturnChecks.h"
 
 namespace {
@@ -54,14 +57,32 @@ ImportForm make()
     }
     form.amountFields << QStringLiteral("BOX16_1") << QStringLiteral("BOX16_2");
     form.dateFields = QStringList{"BOX1B", "BOX1C"};
-    // A word stands in for either date ("VARIOUS" for shares bought at several times).
+    // A word stands in for either date ("VARIOUS" for shares bought at several times),
+    // where no box asks for the date: box 1d asks for both, box 1b's unless box 5 says the
+    // security is a noncovered one.
     form.dateWordFields = form.dateFields;
+    form.datesAskedFor = {{QStringLiteral("BOX1B"), QStringLiteral("BOX1D"), QStringLiteral("BOX5")},
+                          {QStringLiteral("BOX1C"), QStringLiteral("BOX1D"), QString()}};
     form.flagFields = QStringList{"TIN_2", "BOX2_1", "BOX2_2", "BOX3", "BOX5", "BOX6_1", "BOX6_2", "BOX7"};
     form.ownChecks = Check1099BRow;
     form.ownCheckFields = QStringList{"BOX1B", "BOX1C", "BOX1D", "BOX1E", "BOX1F", "BOX1G", "BOX3", "BOX5",
                                       "BOX6_1", "BOX6_2", "BOX7", "BOX8", "BOX9", "BOX10", "BOX11"};
     form.ownCodeAsAccount = false;
-    form.rowFaultsRejectRow = true;
+    form.cleanUp.instead(ImportCleanUpStep::RejectTins, ImportCleanUpStep::RejectRowsByTheirFaults);
+    // A row a date or the use of boxes 8 to 11 refuses leaves as a wrong date, one an amount
+    // too large refuses as a wrong amount, each by the column its fault marks.
+    const auto mark = [&form](const QString& code, const char* column, const char* label) {
+        form.rowMarks.append({code, QString::fromLatin1(column), QString::fromLatin1(label)});
+    };
+    mark(QStringLiteral("NoDateB"), "BOX1B", "Delete Wrong Date");
+    mark(QStringLiteral("WrongDateB"), "BOX1B", "Delete Wrong Date");
+    mark(QStringLiteral("NoDateC"), "BOX1C", "Delete Wrong Date");
+    mark(QStringLiteral("WrongDateC"), "BOX1C", "Delete Wrong Date");
+    for (const char* field : kFederal)
+        mark(form.amountMessages.value(QString::fromLatin1(field)), field, "Delete Wrong Amount");
+    mark(QStringLiteral("DateSmallC"), "BOX1D", "Delete Wrong Date");
+    mark(QStringLiteral("Box8-11Used"), "BOX1E", "Delete Wrong Date");
+    mark(QStringLiteral("NotEqual"), "BOX1F", "Delete Wrong Date");
     // A row's codes in the order of its tests: the dates, the amounts too large, then the
     // use of boxes 8 to 11.
     form.ownCodesAfterAmounts = QStringList{"Box8-11Used", "NotEqual"};
@@ -119,9 +140,9 @@ ImportForm make()
 // year after 2015.
 void dateCodes(const QString& date, bool required, const QString& box, QStringList& codes)
 {
-    if (required && !ImportDate(date).isValid())
+    if (required && !DateKind::separatedDate(date).isValid())
         codes << QStringLiteral("NoDate") + box;
-    if (!date.isEmpty() && ImportLeadingNumber(date.right(4)) > 2015)
+    if (!date.isEmpty() && DateKind::endsAfterYear(date, 2015))
         codes << QStringLiteral("WrongDate") + box;
 }
 
@@ -141,8 +162,8 @@ QStringList Check1099BRow(const StagedValues& row)
     const QString sold = row.value(QStringLiteral("BOX1C"));
     dateCodes(acquired, given("BOX1D") && !given("BOX5"), QStringLiteral("B"), codes);
     dateCodes(sold, given("BOX1D"), QStringLiteral("C"), codes);
-    const QDate from = ImportDate(acquired);
-    const QDate to = ImportDate(sold);
+    const QDate from = DateKind::separatedDate(acquired);
+    const QDate to = DateKind::separatedDate(sold);
     if (from.isValid() && to.isValid() && from > to)
         codes << QStringLiteral("DateSmallC");
 

@@ -1,9 +1,12 @@
 #include "modAppend1099C.h"
 
+#include "ImportCheckRules.h"
 #include "ImportCleanUp.h"
 #include "ImportFrame.h"
+#include "ImportRecipientFacts.h"
 #include "ImportRecipients.h"
 #include "ImportReturns.h"
+
 #include "ReturnChecks.h"
 
 namespace {
@@ -32,7 +35,7 @@ ImportForm make()
     form.amountLimitRejectsTin = true;
     form.everyAmountError = true;
     form.flagFields = QStringList{"YESCHK"};
-    form.allSsnReshaping = true;
+    form.cleanUp.take(ImportCleanUpStep::LayOutSsnsWithAllSsn);
     form.rowCheck = Check1099CRow;
     form.rowCheckFields = QStringList{"BOX1", "BOX2", "BOX3"};
     form.messages = {{QStringLiteral("Too Large"), QStringLiteral("Amount in Box 3 should be less than Box 2")}};

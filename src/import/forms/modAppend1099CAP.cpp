@@ -1,9 +1,12 @@
 #include "modAppend1099CAP.h"
 
+#include "ImportCheckRules.h"
 #include "ImportCleanUp.h"
 #include "ImportFrame.h"
+#include "ImportRecipientFacts.h"
 #include "ImportRecipients.h"
 #include "ImportReturns.h"
+
 #include "ReturnChecks.h"
 
 namespace {
@@ -29,9 +32,9 @@ ImportForm make()
     form.ownCheckFields = QStringList{"BOX1"};
     form.ownCodeAsAccount = false;
     form.tinWarnings = Warn1099CAPTin;
-    form.tinWarningsNotedByTin = true;
+    form.cleanUp.take(ImportCleanUpStep::NoteFindingsByTin);
     form.tinWarningFields = QStringList{"FIRSTNAME", "LASTNAME"};
-    form.clearsEarlierErrors = true;
+    form.cleanUp.take(ImportCleanUpStep::ClearEarlierErrors);
     form.recipientByTin = true;
     form.recipient = ImportRecipientColumnsWithPrefix(QStringLiteral("R_"));
     form.returnColumns = ImportPartyReturnColumns(QStringLiteral("P_"), QStringLiteral("R_"));
@@ -49,7 +52,7 @@ ImportForm make()
     // A row the TIN rules reject meets no further check.
     form.tinFaultEndsChecks = true;
     // The warnings are listed before any row leaves.
-    form.warnsBeforeRejections = true;
+    form.cleanUp.instead(ImportCleanUpStep::ListWarnings, ImportCleanUpStep::ListWarningsFirst);
     form.captions = ImportFrameCaptions(form.formCode, {.duplicates = "Record duplicates: "});
     form.captions << ImportStepCaption(ImportStage::Checks, "Check TIN and Name errors...")
                   << ImportStepCaption(ImportStage::Checks, "Check Date errors...");

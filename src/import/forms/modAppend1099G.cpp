@@ -2,8 +2,11 @@
 
 #include "ImportCleanUp.h"
 #include "ImportFrame.h"
+#include "ImportRecipientFacts.h"
 #include "ImportRecipients.h"
 #include "ImportReturns.h"
+
+#include "DateKind.h"
 #include "ReturnChecks.h"
 
 namespace {
@@ -60,7 +63,7 @@ const ImportForm& Import1099GForm()
 QString Check1099GRow(const StagedValues& row)
 {
     const QString year = row.value(QStringLiteral("BOX3"));
-    return !year.isEmpty() && ImportLeadingNumber(year) > 2015 ? QStringLiteral("Wrong Year") : QString();
+    return !year.isEmpty() && DateKind::leadingNumber(year) > 2015 ? QStringLiteral("Wrong Year") : QString();
 }
 
 ImportSheet ReadExcel1099G(const QString& path, qint64 count)

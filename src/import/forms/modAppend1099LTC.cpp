@@ -1,9 +1,12 @@
 #include "modAppend1099LTC.h"
 
+#include "ImportCheckRules.h"
 #include "ImportCleanUp.h"
 #include "ImportFrame.h"
+#include "ImportRecipientFacts.h"
 #include "ImportRecipients.h"
 #include "ImportReturns.h"
+
 #include "ReturnChecks.h"
 
 namespace {

@@ -2,8 +2,10 @@
 
 #include "ImportCleanUp.h"
 #include "ImportFrame.h"
+#include "ImportRecipientFacts.h"
 #include "ImportRecipients.h"
 #include "ImportReturns.h"
+
 #include "ReturnChecks.h"
 
 namespace {
@@ -41,11 +43,11 @@ ImportForm make()
     }
     form.amountFields << QStringList{"BOX12_1", "BOX12_2", "BOX14_1", "BOX14_2", "BOX15_1", "BOX15_2", "BOX17_1", "BOX17_2"};
     form.flagFields = QStringList{"BOX2B_NOT_DETERMINED", "BOX2B_TOTAL_DISTRIBUTION", "BOX7_IRA_SEP_SIMPLE"};
-    form.allSsnReshaping = true;
+    form.cleanUp.take(ImportCleanUpStep::LayOutSsnsWithAllSsn);
     form.ownChecks = Check1099RRow;
     form.ownCheckFields = QStringList{"BOX1", "BOX2A", "BOX2B_NOT_DETERMINED", "BOX2B_TOTAL_DISTRIBUTION",
                                       "BOX7_DIST_CODE", "BOX7_IRA_SEP_SIMPLE"};
-    form.rowFaultsRejectRow = true;
+    form.cleanUp.instead(ImportCleanUpStep::RejectTins, ImportCleanUpStep::RejectRowsByTheirFaults);
     // The box rules come after the amounts too large, each recorded as a box used wrongly.
     form.ownCodesAfterAmounts = QStringList{"Box1All", "Box1", "Box2", "Box2a", "Box7Code", "Box2Zero"};
     for (const QString& code : form.ownCodesAfterAmounts)

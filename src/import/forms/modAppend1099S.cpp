@@ -2,8 +2,11 @@
 
 #include "ImportCleanUp.h"
 #include "ImportFrame.h"
+#include "ImportRecipientFacts.h"
 #include "ImportRecipients.h"
 #include "ImportReturns.h"
+
+#include "DateKind.h"
 
 namespace {
 
@@ -24,11 +27,11 @@ ImportForm make()
     form.amountFields = QStringList{"BOX2", "BOX5"};
     form.dateFields = QStringList{"BOX1"};
     form.flagFields = QStringList{"BOX4"};
-    form.allSsnReshaping = true;
+    form.cleanUp.take(ImportCleanUpStep::LayOutSsnsWithAllSsn);
     form.ownChecks = Check1099SRow;
     form.ownCheckFields = QStringList{"BOX1", "BOX2", "BOX5"};
     form.ownCodeAsAccount = false;
-    form.rejectRowOnly = true;
+    form.cleanUp.instead(ImportCleanUpStep::RejectTins, ImportCleanUpStep::RejectFailedRows);
     form.messages = {
         {QStringLiteral("TIN not in proper format"), QStringLiteral("The TIN not in proper format")},
         {QStringLiteral("Incorrect TIN"), QStringLiteral("The SSN is incorrect")},
@@ -66,9 +69,9 @@ QStringList Check1099SRow(const StagedValues& row)
 {
     QStringList codes;
     const QString date = row.value(QStringLiteral("BOX1"));
-    if (date.isEmpty() || !ImportReadsAsDate(date))
+    if (date.isEmpty() || !DateKind::separatedDate(date).isValid())
         codes.append(QStringLiteral("NoDate"));
-    if (!date.isEmpty() && ImportLeadingNumber(date.right(4)) > 2015)
+    if (!date.isEmpty() && DateKind::endsAfterYear(date, 2015))
         codes.append(QStringLiteral("WrongDate"));
     if (row.value(QStringLiteral("BOX2")).isEmpty() && row.value(QStringLiteral("BOX5")).isEmpty())
         codes.append(QStringLiteral("AmtNeeded"));

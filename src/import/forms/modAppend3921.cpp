@@ -1,10 +1,11 @@
 #include "modAppend3921.h"
 
+#include "ImportCheckRules.h"
 #include "ImportCleanUp.h"
 #include "ImportFrame.h"
+#include "ImportRecipientFacts.h"
 #include "ImportRecipients.h"
 #include "ImportReturns.h"
-#include "ImportTinChecks.h"
 
 namespace {
 
@@ -32,15 +33,15 @@ ImportForm make()
     form.dateFields = QStringList{"BOX1", "BOX2"};
     form.zeroAmountsStay = true;
     form.appliedForTest = false;
-    form.allSsnReshaping = true;
+    form.cleanUp.take(ImportCleanUpStep::LayOutSsnsWithAllSsn);
     form.ownChecks = Check3921GrantDate;
     ImportDateFindingLabels(form, QStringLiteral("No Date"), QStringLiteral("Incorrect Date"));
     form.ownCheckFields = QStringList{"BOX1"};
     form.ownCodeAsAccount = false;
     form.tinWarnings = ImportTinNamesAndSecondNameWarnings;
-    form.tinWarningsNotedByTin = true;
+    form.cleanUp.take(ImportCleanUpStep::NoteFindingsByTin);
     form.tinWarningFields = QStringList{"FIRSTNAME", "LASTNAME", "NAME2"};
-    form.clearsOwnErrors = true;
+    form.cleanUp.take(ImportCleanUpStep::ClearEarlierErrors);
     form.recipientByTin = true;
     form.recipient = ImportRecipientColumnsWithPrefix(QStringLiteral("R_"));
     form.returnColumns = ImportPartyReturnColumns(QStringLiteral("P_"), QStringLiteral("R_"));
@@ -53,7 +54,7 @@ ImportForm make()
     // A row the TIN rules reject meets no further check.
     form.tinFaultEndsChecks = true;
     // The warnings are listed before any row leaves.
-    form.warnsBeforeRejections = true;
+    form.cleanUp.instead(ImportCleanUpStep::ListWarnings, ImportCleanUpStep::ListWarningsFirst);
     form.captions = ImportFrameCaptions(form.formCode, {.allSsnPass = true, .duplicates = "Record duplicates: "});
     form.captions << ImportStepCaption(ImportStage::Checks, "Check TIN and Name errors...")
                   << ImportStepCaption(ImportStage::Checks, "Check Date errors...");

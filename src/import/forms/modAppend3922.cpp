@@ -1,10 +1,11 @@
 #include "modAppend3922.h"
 
+#include "ImportCheckRules.h"
 #include "ImportCleanUp.h"
 #include "ImportFrame.h"
+#include "ImportRecipientFacts.h"
 #include "ImportRecipients.h"
 #include "ImportReturns.h"
-#include "ImportTinChecks.h"
 
 namespace {
 
@@ -28,15 +29,15 @@ ImportForm make()
     form.dateFields = QStringList{"BOX1", "BOX2", "BOX7"};
     form.zeroAmountsStay = true;
     form.appliedForTest = false;
-    form.allSsnReshaping = true;
+    form.cleanUp.take(ImportCleanUpStep::LayOutSsnsWithAllSsn);
     form.ownChecks = Check3922GrantDate;
     ImportDateFindingLabels(form, QStringLiteral("No Date"), QStringLiteral("Incorrect Date"));
     form.ownCheckFields = QStringList{"BOX1"};
     form.ownCodeAsAccount = false;
     form.tinWarnings = Warnings3922;
-    form.tinWarningsNotedByTin = true;
+    form.cleanUp.take(ImportCleanUpStep::NoteFindingsByTin);
     form.tinWarningFields = QStringList{"FIRSTNAME", "LASTNAME", "NAME2"};
-    form.clearsOwnErrors = true;
+    form.cleanUp.take(ImportCleanUpStep::ClearEarlierErrors);
 
     form.staged.province.clear();
     form.staged.postalCode.clear();
@@ -55,7 +56,7 @@ ImportForm make()
     // A row the TIN rules reject meets no further check.
     form.tinFaultEndsChecks = true;
     // The warnings are listed before any row leaves.
-    form.warnsBeforeRejections = true;
+    form.cleanUp.instead(ImportCleanUpStep::ListWarnings, ImportCleanUpStep::ListWarningsFirst);
     form.captions = ImportFrameCaptions(form.formCode, {.allSsnPass = true, .duplicates = "Record duplicates: "});
     form.captions << ImportStepCaption(ImportStage::Checks, "Check TIN and Name errors...")
                   << ImportStepCaption(ImportStage::Checks, "Check Date errors...");

@@ -2,8 +2,11 @@
 
 #include "ImportCleanUp.h"
 #include "ImportFrame.h"
+#include "ImportRecipientFacts.h"
 #include "ImportRecipients.h"
 #include "ImportReturns.h"
+
+#include "DateKind.h"
 
 namespace {
 
@@ -67,7 +70,7 @@ const ImportForm& Import5498Form()
 
 QString Check5498RmdDate(const StagedValues& row)
 {
-    return ImportReadsAsDate(row.value(QStringLiteral("BOX12A"))) ? QString() : QStringLiteral("RmdDate");
+    return DateKind::separatedDate(row.value(QStringLiteral("BOX12A"))).isValid() ? QString() : QStringLiteral("RmdDate");
 }
 
 ImportSheet ReadExcel5498(const QString& path, qint64 count)

@@ -1,10 +1,11 @@
 #include "modAppend5498ESA.h"
 
+#include "ImportCheckRules.h"
 #include "ImportCleanUp.h"
 #include "ImportFrame.h"
+#include "ImportRecipientFacts.h"
 #include "ImportRecipients.h"
 #include "ImportReturns.h"
-#include "ImportTinChecks.h"
 
 namespace {
 

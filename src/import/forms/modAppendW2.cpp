@@ -2,18 +2,19 @@
 
 #include "ImportCleanUp.h"
 #include "ImportFrame.h"
+#include "ImportRecipientFacts.h"
 #include "ImportRecipients.h"
 #include "ImportReturns.h"
 #include "ImportRun.h"
 #include "ImportStatements.h"
 
-#include "DBObj.h"
 #include "DbError.h"
+#include "DBObj.h"
+#include "mod1096.h"
 #include "SqlStatement.h"
 #include "TextHelpers.h"
 #include "TinFormats.h"
 #include "W2Facts.h"
-#include "mod1096.h"
 
 #include <QHash>
 
@@ -38,53 +39,30 @@ constexpr int kBoxTextLength = 12;
 
 const QString kHouseholdEmployer = QStringLiteral("Household Employer");
 
-// The deletion that takes out a row its own faults reject, by its codes. Each fault
-// marks a box of the row (a name refused its SSN, a box too long its own box, where
-// its amount already stands) and the marked rows go one mark at a time, in the order
-// below; a later fault's mark in a box writes over an earlier one's. Empty when none of
-// the codes marks a box.
-QString rowDeleteLabel(const QStringList& codes)
+// The marks a row's own faults leave, in the order the rows that hold them are deleted:
+// a name refused its SSN, a box too long its own box, where its amount already stands.
+QList<ImportRowMark> rowMarks()
 {
-    struct Mark {
-        QString code;
-        QString field;
-        const char* label;
+    QList<ImportRowMark> marks;
+    auto add = [&](const QString& code, const char* field, const char* label) {
+        marks.append({code, QString::fromLatin1(field), QString::fromLatin1(label)});
     };
-    static const QList<Mark> marks = [] {
-        QList<Mark> list;
-        auto add = [&](const char* code, const char* field, const char* label) {
-            list.append({QString::fromLatin1(code), QString::fromLatin1(field), label});
-        };
-        add("SameSSN", "SSN", "Delete Wrong TIN");
-        add("HouseHold", "BOX1", "Delete Wrong Date");
-        add("Exceed1", "BOX1", "Delete Wrong Amt");
-        add("LessHHWages", "BOX1", "Delete Wrong Date");
-        add("37LessHHWages", "BOX3", "Delete Wrong Amount");
-        add("Exceed7347", "BOX3", "Delete Wrong Amount");
-        add("37MoreThan", "BOX4", "Delete Wrong Amount");
-        add("NeedZero4", "BOX4", "Delete Wrong Amount");
-        add("5LessHHWages", "BOX5", "Delete Wrong Amount");
-        add("5LessThan37", "BOX5", "Delete Wrong Amount");
-        add("NeedZero6", "BOX6", "Delete Wrong Amount");
-        for (const BoxAmount& box : kBoxes) {
-            if (QLatin1String(box.label) != QLatin1String("1"))
-                list.append({QStringLiteral("Exceed") + QLatin1String(box.label), QString::fromLatin1(box.field),
-                             "Delete Wrong Amt"});
-        }
-        return list;
-    }();
-    QHash<QString, QString> marked;   // box -> the code whose mark it holds
-    for (const QString& code : codes) {
-        for (const Mark& mark : marks) {
-            if (mark.code == code)
-                marked.insert(mark.field, code);
-        }
+    add(QStringLiteral("SameSSN"), "SSN", "Delete Wrong TIN");
+    add(QStringLiteral("HouseHold"), "BOX1", "Delete Wrong Date");
+    add(QStringLiteral("Exceed1"), "BOX1", "Delete Wrong Amt");
+    add(QStringLiteral("LessHHWages"), "BOX1", "Delete Wrong Date");
+    add(QStringLiteral("37LessHHWages"), "BOX3", "Delete Wrong Amount");
+    add(QStringLiteral("Exceed7347"), "BOX3", "Delete Wrong Amount");
+    add(QStringLiteral("37MoreThan"), "BOX4", "Delete Wrong Amount");
+    add(QStringLiteral("NeedZero4"), "BOX4", "Delete Wrong Amount");
+    add(QStringLiteral("5LessHHWages"), "BOX5", "Delete Wrong Amount");
+    add(QStringLiteral("5LessThan37"), "BOX5", "Delete Wrong Amount");
+    add(QStringLiteral("NeedZero6"), "BOX6", "Delete Wrong Amount");
+    for (const BoxAmount& box : kBoxes) {
+        if (QLatin1String(box.label) != QLatin1String("1"))
+            add(QStringLiteral("Exceed") + QLatin1String(box.label), box.field, "Delete Wrong Amt");
     }
-    for (const Mark& mark : marks) {
-        if (marked.value(mark.field) == mark.code)
-            return QString::fromLatin1(mark.label);
-    }
-    return QString();
+    return marks;
 }
 
 // Text cells trimmed and cut. The names, address lines and city are staged with their
@@ -148,7 +126,7 @@ ImportForm make()
         form.amountFields.append(QString::fromLatin1(amount));
     form.flagFields = QStringList{"STAT_EMPLOYEE", "RETIRE_PLAN", "SICKPAY"};
     form.appliedForTest = false;
-    form.ssnAlways = true;
+    form.cleanUp.take(ImportCleanUpStep::LayOutEverySsn);
     form.tinRules = TinW2Error;
     form.ownRunChecks = [](const StagedValues& row, const ImportRun& run) { return CheckW2Boxes(row, run.payer.type); };
     form.ownCodeAsAccount = false;
@@ -156,12 +134,12 @@ ImportForm make()
     // A row refused for its name is listed through the SSN's rows that stay, with the
     // name and address kept.
     form.sameNameListsKeptRows = true;
-    form.rowFaultsRejectRow = true;
-    form.rowDeleteLabel = rowDeleteLabel;
+    form.cleanUp.instead(ImportCleanUpStep::RejectTins, ImportCleanUpStep::RejectRowsByTheirFaults);
+    form.rowMarks = rowMarks();
     for (const char* code : {"HouseHold", "LessHHWages", "37LessHHWages", "5LessHHWages", "5LessThan37", "37MoreThan",
                              "Exceed7347", "NeedZero4", "NeedZero6"})
         form.recordLabels.insert(QString::fromLatin1(code), QStringLiteral("Record Wrong Box Used"));
-    form.prunesEarlierErrors = true;
+    form.cleanUp.take(ImportCleanUpStep::PruneEarlierErrors);
     // An overwrite takes out the payer's W-2s before the checks: the error rows of the
     // employees whose W-2s it replaces stay.
     form.prunesByReplacedReturns = false;

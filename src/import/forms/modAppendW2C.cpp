@@ -1,7 +1,9 @@
 #include "modAppendW2C.h"
 
+#include "ImportCheckRules.h"
 #include "ImportCleanUp.h"
 #include "ImportFrame.h"
+#include "ImportRecipientFacts.h"
 #include "ImportRecipients.h"
 #include "ImportReturns.h"
 #include "ImportRun.h"
@@ -84,7 +86,7 @@ ImportForm make()
     form.tinDeleteLabel = QStringLiteral("Delete Wrong SSN");
     form.tinWarnings = ImportDuplicateWarning(QStringLiteral("Duplicate SSN"));
     form.ownCodeAsAccount = false;
-    form.clearsOwnErrors = true;
+    form.cleanUp.take(ImportCleanUpStep::ClearEarlierErrors);
     // A correction keeps the employee's name and address as typed, "#" and all.
     form.stripsSpecialChars = false;
 
@@ -170,11 +172,11 @@ ImportForm make()
     form.nameListStyle = ImportNameListStyle::LastFirst;
     form.trimsAddress2OnFile = true;
     // A rejected row is listed once.
-    form.oneErrorRowPerRow = true;
+    form.cleanUp.instead(ImportCleanUpStep::ListFindings, ImportCleanUpStep::ListFindingsOncePerRow);
     // The duplicates are listed before any row leaves, and every error row of an SSN
     // reads the message of the check that takes out its rows.
-    form.warnsBeforeRejections = true;
-    form.tinWarningsNotedByTin = true;
+    form.cleanUp.instead(ImportCleanUpStep::ListWarnings, ImportCleanUpStep::ListWarningsFirst);
+    form.cleanUp.take(ImportCleanUpStep::NoteFindingsByTin);
     // The corrected SSNs, then the incorrect ones the rows give, pass by as their
     // separators are made alike.
     form.captions = ImportOpeningCaptions(form.formCode);

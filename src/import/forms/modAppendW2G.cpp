@@ -1,7 +1,9 @@
 #include "modAppendW2G.h"
 
+#include "ImportCheckRules.h"
 #include "ImportCleanUp.h"
 #include "ImportFrame.h"
+#include "ImportRecipientFacts.h"
 #include "ImportRecipients.h"
 #include "ImportReturns.h"
 
@@ -37,10 +39,10 @@ ImportForm make()
     form.ownCodeAsAccount = false;
     form.sameNameCode = QStringLiteral("Same TIN with different First and Last Name");
     // The name check takes out the TIN's rows before the date is checked.
-    form.nameFaultEndsOwnChecks = true;
+    form.cleanUp.take(ImportCleanUpStep::DropOwnFindingsOfNamedTins);
     form.tinWarnings = ImportDuplicateWarning(QStringLiteral("Duplicate SSN"));
-    form.tinWarningsNotedByTin = true;
-    form.clearsOwnErrors = true;
+    form.cleanUp.take(ImportCleanUpStep::NoteFindingsByTin);
+    form.cleanUp.take(ImportCleanUpStep::ClearEarlierErrors);
     form.tinDeleteLabel = QStringLiteral("Delete Wrong SSN");
 
     form.staged.tin = QStringLiteral("BOX9");
@@ -85,7 +87,7 @@ ImportForm make()
     // A row the TIN rules reject meets no further check.
     form.tinFaultEndsChecks = true;
     // The warnings are listed before any row leaves.
-    form.warnsBeforeRejections = true;
+    form.cleanUp.instead(ImportCleanUpStep::ListWarnings, ImportCleanUpStep::ListWarningsFirst);
     form.captions = ImportOpeningCaptions(form.formCode);
     form.captions << ImportPhoneCaption()
                   << ImportStepCaption(ImportStage::Passes, "Check SSN format . . .")

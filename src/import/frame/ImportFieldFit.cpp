@@ -1,58 +1,26 @@
 #include "ImportFieldFit.h"
 
-#include "ImportCleanUp.h"
 #include "ImportForm.h"
+#include "ImportStoredTexts.h"
 
+#include "AmountKind.h"
 #include "BoxTable.h"
 #include "ControlCharacters.h"
-#include "DBObj.h"
+#include "DateKind.h"
 #include "DbError.h"
+#include "DBObj.h"
+#include "MarkKind.h"
+#include "PhoneKind.h"
 #include "ReturnForm.h"
 #include "ReturnForms.h"
 #include "SchemaRegistry.h"
 #include "SqlStatement.h"
 #include "TextHelpers.h"
+#include "TextKind.h"
+#include "TinKind.h"
+#include "ZipKind.h"
 
 namespace {
-
-bool isDigit(QChar c)
-{
-    return c.unicode() >= u'0' && c.unicode() <= u'9';
-}
-
-// A state code as a number: its two characters in upper case, for a look-up without a
-// text of its own.
-quint32 stateKey(QChar first, QChar second)
-{
-    return (quint32(first.toUpper().unicode()) << 16) | second.toUpper().unicode();
-}
-
-// The characters of a text as the engine counts them: a surrogate pair is one.
-qsizetype characters(QStringView text)
-{
-    qsizetype count = text.size();
-    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-        if (text[i].isHighSurrogate() && text[i + 1].isLowSurrogate()) {
-            --count;
-            ++i;
-        }
-    }
-    return count;
-}
-
-QString holdsText(ImportFieldKind kind)
-{
-    switch (kind) {
-    case ImportFieldKind::Amount: return QStringLiteral("an amount");
-    case ImportFieldKind::Date: return QStringLiteral("a date");
-    case ImportFieldKind::Mark: return QStringLiteral("T, F, TRUE or FALSE");
-    case ImportFieldKind::Tin: return QStringLiteral("a TIN");
-    case ImportFieldKind::State: return QStringLiteral("a state code");
-    case ImportFieldKind::Zip: return QStringLiteral("a ZIP code");
-    case ImportFieldKind::Text: break;
-    }
-    return QString();
-}
 
 // The room of the error list's notes, in characters.
 qsizetype notesRoom()
@@ -94,16 +62,6 @@ int narrower(int a, int b)
 
 } // namespace
 
-QString ImportCutToWidth(const QString& value, int width)
-{
-    if (width <= 0 || value.size() <= width)
-        return value;
-    qsizetype end = 0;
-    for (int kept = 0; kept < width && end < value.size(); ++kept)
-        end += end + 1 < value.size() && value[end].isHighSurrogate() && value[end + 1].isLowSurrogate() ? 2 : 1;
-    return value.left(end);
-}
-
 int ImportHeldWidth(const ImportForm& form, const QString& field)
 {
     int width = ColumnSize(form.stagingTable(), field);
@@ -111,6 +69,20 @@ int ImportHeldWidth(const ImportForm& form, const QString& field)
     // its length themselves ("Incorrect TIN").
     if (field == form.staged.tin)
         return width;
+    for (const ReturnColumn& column : form.returnColumns) {
+        if (writesAsStaged(column.source) && column.field.compare(field, Qt::CaseInsensitive) == 0) {
+            const int held = ColumnSize(form.tableName, column.column);
+            width = narrower(width, held > 0 && ImportColumnKeepsOneTrailingBlank(form, column.column) ? held - 1 : held);
+        }
+    }
+    return width;
+}
+
+int ImportStoredWidth(const ImportForm& form, const QString& field)
+{
+    if (field == form.staged.tin)
+        return 0;
+    int width = 0;
     for (const ReturnColumn& column : form.returnColumns) {
         if (writesAsStaged(column.source) && column.field.compare(field, Qt::CaseInsensitive) == 0)
             width = narrower(width, ColumnSize(form.tableName, column.column));
@@ -171,53 +143,145 @@ ImportFieldFits::ImportFieldFits(const QStringList& fields, const QList<int>& wi
 {
     m_fields.reserve(fields.size());
     for (qsizetype k = 0; k < fields.size(); ++k) {
-        m_fields.append({fields[k], widths.value(k), ImportFieldKind::Text});
-        if (m_fields.last().width > 0)
+        Field field;
+        field.name = fields[k];
+        field.width = widths.value(k);
+        field.alwaysFits = alwaysFitting(field);
+        if (field.width > 0)
             m_judged.append(k);
+        m_fields.append(field);
     }
 }
 
 ImportFieldFits::ImportFieldFits(DBObj& db, const QStringList& fields, const QList<int>& widths, const QStringList& states,
                                  const QStringList& zips)
 {
+    if (!states.isEmpty())
+        readStates(db);
     m_fields.reserve(fields.size());
     for (qsizetype k = 0; k < fields.size(); ++k) {
-        Field field{fields[k], widths.value(k), ImportFieldKind::Text};
+        Field field;
+        field.name = fields[k];
+        field.width = widths.value(k);
+        field.alwaysFits = alwaysFitting(field);
         field.trimmed = true;
-        if (states.contains(field.name))
+        if (states.contains(field.name)) {
             field.kind = ImportFieldKind::State;
-        else if (zips.contains(field.name))
+            field.judged = m_states;
+        } else if (zips.contains(field.name)) {
             field.kind = ImportFieldKind::Zip;
+            field.judged = std::make_shared<ZipKind>();
+        }
         if (field.width > 0 || field.kind != ImportFieldKind::Text)
             m_judged.append(k);
         m_fields.append(field);
     }
-    if (!states.isEmpty())
-        readStates(db);
+}
+
+namespace {
+
+// The kind of a form's field, as a route holds the field to it.
+ImportFieldKind kindOf(const ImportForm& form, const QString& name, bool textFile, const QStringList& states)
+{
+    // The dates no check of the form's own judges: a check that does names a value that
+    // is no date with its own message.
+    const bool checked = form.ownCheckFields.contains(name) || form.rowCheckFields.contains(name);
+    bool date = form.dateFields.contains(name) || name == form.tinStandIn;
+    for (const ReturnColumn& column : form.returnColumns)
+        date = date || (column.source == ReturnColumn::Source::StagedDate && column.field == name);
+    if (states.contains(name))
+        return ImportFieldKind::State;
+    if (name == form.staged.zip)
+        return ImportFieldKind::Zip;
+    if (form.tinShapedFields.contains(name))
+        return ImportFieldKind::Tin;
+    if (date && (!checked || form.dateWordFields.contains(name)))
+        return ImportFieldKind::Date;
+    if (textFile && name == form.staged.tin)
+        return ImportFieldKind::Tin;
+    if (form.wholeNumberFields.contains(name))
+        return ImportFieldKind::WholeNumber;
+    if (textFile && form.amountFields.contains(name))
+        return ImportFieldKind::Amount;
+    if (form.flagFields.contains(name))
+        return ImportFieldKind::Mark;
+    return ImportFieldKind::Text;
+}
+
+// How the form reads the date of `field`.
+std::shared_ptr<const ValueKind> dateKindOf(const ImportForm& form, const QString& field)
+{
+    return std::make_shared<DateKind>(form.dateWordFields.contains(field), form.dateKind.fromDigits());
+}
+
+// The kind that gives the form of a field the staging table holds: the stage and the
+// clean-up lay out amounts, dates, the TIN and the telephone; a text is staged as kept, its
+// capitals the same length.
+std::shared_ptr<const ValueKind> stagedKind(const ImportForm& form, const QString& name)
+{
+    if (form.amountFields.contains(name))
+        return std::make_shared<AmountKind>();
+    if (form.wholeNumberFields.contains(name))
+        return std::make_shared<WholeNumberKind>();
+    if (form.dateFields.contains(name))
+        return dateKindOf(form, name);
+    if (name == form.staged.tin)
+        return form.cleanUp.has(ImportCleanUpStep::LayOutEverySsn) ? std::shared_ptr<const ValueKind>(std::make_shared<SsnKind>())
+                                                                  : std::make_shared<TinKind>(form.appliedForTest);
+    if (!form.staged.phone.isEmpty() && name == form.staged.phone)
+        return std::make_shared<PhoneKind>();
+    return nullptr;
+}
+
+// The kind that gives a field's stored form in its return columns: its staged form's, the
+// ZIP with its leading zero, a text in capitals or with its trailing blank; none for a
+// field stored as the stage keeps it.
+std::shared_ptr<const ValueKind> storedKind(const ImportForm& form, const QString& name)
+{
+    if (std::shared_ptr<const ValueKind> staged = stagedKind(form, name))
+        return staged;
+    if (name == form.staged.zip)
+        return std::make_shared<ZipKind>();
+    const TextKind::Rules rules = ImportStoredTextRules(form, name);
+    if (rules.upper || rules.oneTrailingBlank)
+        return std::make_shared<TextKind>(rules);
+    return nullptr;
+}
+
+} // namespace
+
+std::shared_ptr<const ValueKind> ImportFieldFits::judgedKind(const ImportForm& form, const QString& field,
+                                                             ImportFieldKind kind) const
+{
+    switch (kind) {
+    case ImportFieldKind::Text: break;
+    case ImportFieldKind::Amount: return std::make_shared<AmountKind>();
+    case ImportFieldKind::WholeNumber: return std::make_shared<WholeNumberKind>();
+    case ImportFieldKind::Date: return dateKindOf(form, field);
+    case ImportFieldKind::Mark: return std::make_shared<MarkKind>(form.flagsTakeAnyText);
+    case ImportFieldKind::Tin: return std::make_shared<TinKind>(form.appliedForTest && field == form.staged.tin);
+    case ImportFieldKind::State: return m_states;
+    case ImportFieldKind::Zip: return std::make_shared<ZipKind>();
+    }
+    return nullptr;
 }
 
 ImportFieldFits::ImportFieldFits(DBObj& db, const ImportForm& form, const QStringList& fields, const QList<int>& widths,
                                  ImportFitRoute route)
 {
     const bool textFile = route == ImportFitRoute::TextFile;
-    // The dates no check of the form's own judges: a check that does names a value that
-    // is no date with its own message.
-    QStringList dates = form.dateFields;
-    if (!form.tinStandIn.isEmpty())
-        dates.append(form.tinStandIn);
-    for (const ReturnColumn& column : form.returnColumns) {
-        if (column.source == ReturnColumn::Source::StagedDate)
-            dates.append(column.field);
-    }
-    const auto checked = [&form](const QString& field) {
-        return form.ownCheckFields.contains(field) || form.rowCheckFields.contains(field);
-    };
     m_marksTakeAnyText = form.flagsTakeAnyText;
+    m_appliedFor = form.appliedForTest;
     const QStringList states = ImportStateCodeFields(form);
+    if (!states.isEmpty() || !form.addressesWithoutCountry.isEmpty())
+        readStates(db);
     m_fields.reserve(fields.size());
     for (qsizetype k = 0; k < fields.size(); ++k) {
         const QString& name = fields[k];
-        Field field{name, narrower(ImportHeldWidth(form, name), widths.value(k)), ImportFieldKind::Text};
+        Field field;
+        field.name = name;
+        field.width = narrower(ColumnSize(form.stagingTable(), name), widths.value(k));
+        field.storedWidth = ImportStoredWidth(form, name);
         if (!textFile) {
             // A sheet's cell is judged as its column keeps it.
             for (const ImportColumn& column : form.columns) {
@@ -227,106 +291,109 @@ ImportFieldFits::ImportFieldFits(DBObj& db, const ImportForm& form, const QStrin
                 field.trimmed = column.trim && !column.commasOut;
                 break;
             }
-            field.storedAmount = form.amountFields.contains(name) || form.wholeNumberFields.contains(name);
         }
+        field.kind = kindOf(form, name, textFile, states);
         for (const auto& [state, postal] : form.addressesWithoutCountry) {
             if (name == state || name == postal) {
+                // Judged with the other field of its address.
                 field.kind = name == state ? ImportFieldKind::State : ImportFieldKind::Zip;
                 field.beside = fields.indexOf(name == state ? postal : state);
             }
         }
-        if (field.beside >= 0)
-            ;   // judged with the other field of its address
-        else if (states.contains(name))
-            field.kind = ImportFieldKind::State;
-        else if (name == form.staged.zip)
-            field.kind = ImportFieldKind::Zip;
-        else if (form.tinShapedFields.contains(name))
-            field.kind = ImportFieldKind::Tin;
-        else if (dates.contains(name) && (!checked(name) || form.dateWordFields.contains(name))) {
-            field.kind = ImportFieldKind::Date;
-            field.takesWords = form.dateWordFields.contains(name);
+        for (const ImportForm::DateAskedFor& asked : form.datesAskedFor) {
+            if (asked.field != name)
+                continue;
+            field.askedBy = fields.indexOf(asked.askedBy);
+            field.tin = fields.indexOf(form.staged.tin);
+            field.unlessTicked = asked.unlessTicked.isEmpty() ? -1 : fields.indexOf(asked.unlessTicked);
+            field.askedName = ImportBoxName(form, name);
+            field.askedHolds = QStringLiteral("a date, which ") + ImportBoxName(form, asked.askedBy) + QStringLiteral(" asks for");
         }
-        else if (textFile && name == form.staged.tin)
-            field.kind = ImportFieldKind::Tin;
-        else if (textFile && (form.amountFields.contains(name) || form.wholeNumberFields.contains(name)))
-            field.kind = ImportFieldKind::Amount;
-        else if (form.flagFields.contains(name)) {
-            // A mark is read whole ("TRUE"), and staged in its stored form.
-            field.kind = ImportFieldKind::Mark;
-            field.width = 0;
-        }
-        if (field.width > 0 || field.kind != ImportFieldKind::Text)
+        field.judged = judgedKind(form, name, field.kind);
+        field.staged = stagedKind(form, name);
+        field.stored = storedKind(form, name);
+        // A mark is read whole ("TRUE"), and staged in its stored form.
+        if (field.kind == ImportFieldKind::Mark)
+            field.width = field.storedWidth = 0;
+        field.alwaysFits = alwaysFitting(field);
+        if (field.width > 0 || field.storedWidth > 0 || field.kind != ImportFieldKind::Text)
             m_judged.append(k);
         m_fields.append(field);
     }
-    if (!states.isEmpty() || !form.addressesWithoutCountry.isEmpty())
-        readStates(db);
 }
 
 void ImportFieldFits::readStates(DBObj& db)
 {
     // A file without the States table judges no state code.
+    QStringList codes;
     try {
         SqlStatement states = SqlStatement::Prepare(db.GetDBHandle(), QStringLiteral("SELECT State FROM States"));
-        while (states.Step()) {
-            const QString code = states.Column(0).toString().trimmed();
-            if (code.size() == 2)
-                m_states.insert(stateKey(code[0], code[1]));
-        }
+        while (states.Step())
+            codes.append(states.Column(0).toString());
     } catch (const DbError&) {
-        m_states.clear();
+        codes.clear();
     }
+    *m_states = StateCodeKind(codes);
 }
 
-bool ImportFieldFits::fitsKind(ImportFieldKind kind, QStringView value) const
+qsizetype ImportFieldFits::alwaysFitting(const Field& field)
 {
-    switch (kind) {
-    case ImportFieldKind::Text: return true;
-    case ImportFieldKind::Amount: return ImportReadsAsAmount(value);
-    case ImportFieldKind::Date: return ImportFieldDate(value).isValid();
-    case ImportFieldKind::Mark: return ImportMarkOf(value, m_marksTakeAnyText) != ImportMark::NoMarkValue;
-    case ImportFieldKind::Tin: return ImportTinShaped(value);
-    case ImportFieldKind::State:
-        return m_states.isEmpty() || (value.size() == 2 && m_states.contains(stateKey(value[0], value[1])));
-    case ImportFieldKind::Zip: return ImportZipShaped(value);
-    }
-    return true;
+    const int narrowest = narrower(field.width, field.storedWidth);
+    if (narrowest <= 0)
+        return -1;
+    // The longest stored forms grow with the value: the longest value that fits is found
+    // from the narrower width down.
+    const auto longest = [](const std::shared_ptr<const ValueKind>& kind, qsizetype size) {
+        return kind ? kind->longest(size) : size;
+    };
+    qsizetype size = narrowest;
+    while (size > 0 && std::max(longest(field.staged, size), longest(field.stored, size)) > narrowest)
+        --size;
+    return size;
 }
 
-bool ImportFieldFits::tooWide(const Field& field, QStringView value) const
+int ImportFieldFits::tooWide(const Field& field, QStringView value) const
 {
-    if (field.width <= 0 || value.size() <= field.width)
-        return false;
+    if (field.alwaysFits < 0 || value.size() <= field.alwaysFits)
+        return 0;
+    const auto longest = [](const std::shared_ptr<const ValueKind>& kind, qsizetype size) {
+        return kind ? kind->longest(size) : size;
+    };
     QStringView kept = field.trimmed ? value.trimmed() : value;
-    qsizetype size = characters(kept);
-    if (field.commasOut)
-        size -= kept.count(QLatin1Char(','));
-    if (size <= field.width)
-        return false;
-    // An amount goes in as the stored form the clean-up gives it, without its blanks and
-    // separators; one that is no amount as its column keeps it.
-    if (!field.storedAmount)
-        return true;
-    const QString amount = RemoveCommas(kept.toString()).trimmed();
-    return !ImportReadsAsAmount(amount) || FormatImportAmount(amount).size() > field.width;
+    QString withoutCommas;
+    if (field.commasOut && kept.contains(u',')) {
+        withoutCommas = RemoveCommas(kept.toString());
+        kept = withoutCommas;
+    }
+    // The value goes in as the stored forms its kinds give it: an amount without its
+    // blanks and separators, a date laid out, a text in capitals, a line with its trailing
+    // blank.
+    const auto tooWideFor = [&](const std::shared_ptr<const ValueKind>& kind, int width) {
+        if (width <= 0 || longest(kind, kept.size()) <= width)
+            return false;
+        return StoredCharacters(kind ? kind->stored(kept.toString()) : kept.toString()) > width;
+    };
+    if (tooWideFor(field.staged, field.width))
+        return field.width;
+    return tooWideFor(field.stored ? field.stored : field.staged, field.storedWidth) ? field.storedWidth : 0;
 }
 
 bool ImportFieldFits::fits(qsizetype k, QStringView value) const
 {
-    if (k < 0 || k >= m_fields.size())
-        return true;
-    const Field& field = m_fields[k];
-    if (tooWide(field, value))
+    return k < 0 || k >= m_fields.size() || fitsField(m_fields[k], value);
+}
+
+bool ImportFieldFits::fitsField(const Field& field, QStringView value) const
+{
+    // Most values of a large import are short enough for their field whatever they hold.
+    if (field.alwaysFits >= 0 && value.size() > field.alwaysFits && tooWide(field, value) > 0)
         return false;
-    const QStringView text = value.trimmed();
-    if (field.takesWords && std::none_of(text.begin(), text.end(), isDigit))
-        return true;
     // A field of an address without a country is judged beside the other (fitsBeside):
     // a foreign address's province may be two letters too ("ON" beside "K1A 0B1").
-    if (field.beside >= 0)
+    if (field.beside >= 0 || !field.judged)
         return true;
-    return text.isEmpty() || fitsKind(field.kind, text);
+    const QStringView text = value.trimmed();
+    return text.isEmpty() || field.judged->reads(text);
 }
 
 bool ImportFieldFits::fitsBeside(const Field& field, QStringView value, const QStringList& values) const
@@ -336,12 +403,28 @@ bool ImportFieldFits::fitsBeside(const Field& field, QStringView value, const QS
         return true;
     const QStringView other = field.beside < values.size() ? QStringView(values[field.beside]).trimmed() : QStringView();
     // A file without the States table judges no state code.
-    if (m_states.isEmpty())
+    if (!m_states->knowsCodes())
         return true;
-    const auto isCode = [this](QStringView code) { return code.size() == 2 && m_states.contains(stateKey(code[0], code[1])); };
+    const ZipKind zip;
     if (field.kind == ImportFieldKind::State)   // a US address: no postal code, or a ZIP
-        return isCode(text) || (!other.isEmpty() && !ImportZipShaped(other));
-    return !isCode(other) || ImportZipShaped(text);
+        return m_states->isCode(text) || (!other.isEmpty() && !zip.reads(other));
+    return !m_states->isCode(other) || zip.reads(text);
+}
+
+bool ImportFieldFits::wordFitsBeside(const Field& field, QStringView value, const QStringList& values) const
+{
+    if (field.askedBy < 0 || field.askedBy >= values.size() || values[field.askedBy].trimmed().isEmpty())
+        return true;
+    const QStringView text = value.trimmed();
+    if (text.isEmpty() || DateKind::holdsDigit(text))
+        return true;
+    // A row whose recipient applied for a TIN meets none of the checks that ask for a date.
+    if (field.tin >= 0 && field.tin < values.size()
+        && TinKind::appliedForText(TinKind(m_appliedFor).stored(values[field.tin].trimmed())))
+        return true;
+    const bool ticked = field.unlessTicked >= 0 && field.unlessTicked < values.size()
+                        && MarkKind(m_marksTakeAnyText).stored(values[field.unlessTicked]) == QLatin1String("X");
+    return ticked;
 }
 
 qsizetype ImportFieldFits::firstMisfit(const QStringList& values) const
@@ -349,7 +432,9 @@ qsizetype ImportFieldFits::firstMisfit(const QStringList& values) const
     for (const qsizetype k : m_judged) {
         if (k >= values.size())
             break;
-        if (!fits(k, values[k]) || !fitsBeside(m_fields[k], values[k], values))
+        const Field& field = m_fields[k];
+        if (!fitsField(field, values[k]) || (field.beside >= 0 && !fitsBeside(field, values[k], values))
+            || (field.askedBy >= 0 && !wordFitsBeside(field, values[k], values)))
             return k;
     }
     return -1;
@@ -358,97 +443,21 @@ qsizetype ImportFieldFits::firstMisfit(const QStringList& values) const
 ImportMisfit ImportFieldFits::misfit(const QStringList& values, qsizetype k) const
 {
     const Field& field = m_fields[k];
+    // A word where another box asks for the date is named by the boxes as a user reads them.
+    if (tooWide(field, values[k]) == 0 && fits(k, values[k]) && !wordFitsBeside(field, values[k], values))
+        return {values[k].trimmed(), field.askedName, field.askedHolds};
     // The value as the stage keeps it: blanks cut where they are, commas out of an amount.
     QString value = field.trimmed ? values[k].trimmed() : values[k];
     if (field.commasOut)
         value = RemoveCommas(value);
     return {value, field.name,
-            tooWide(field, values[k])
-                ? QString::number(field.width) + (field.width == 1 ? QStringLiteral(" character") : QStringLiteral(" characters"))
-                : holdsText(field.kind)};
+            tooWide(field, values[k]) > 0 ? CharactersText(tooWide(field, values[k]))
+            : field.judged              ? field.judged->holds()
+                                        : QString()};
 }
 
 ImportMisfit ImportFieldFits::firstMisfitOf(const QStringList& values) const
 {
     const qsizetype k = firstMisfit(values);
     return k < 0 ? ImportMisfit() : misfit(values, k);
-}
-
-ImportMark ImportMarkOf(QStringView value, bool anyTextTicks)
-{
-    const QStringView text = value.trimmed();
-    const auto is = [&](const char* word) { return text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0; };
-    if (text.isEmpty() || is("FALSE"))
-        return ImportMark::NotTicked;
-    if (anyTextTicks || is("T") || is("TRUE"))
-        return ImportMark::Ticked;
-    return is("F") ? ImportMark::NotTicked : ImportMark::NoMarkValue;
-}
-
-QString ImportStoredMark(QStringView value, bool anyTextTicks)
-{
-    const bool ticked = value == QLatin1String("X") || ImportMarkOf(value, anyTextTicks) == ImportMark::Ticked;
-    return ticked ? QStringLiteral("X") : QString(QLatin1String(""));
-}
-
-bool ImportTinShaped(QStringView value)
-{
-    const QStringView text = value.trimmed();
-    if (text.compare(QLatin1String("APPLIED FOR"), Qt::CaseInsensitive) == 0)
-        return true;
-    // The sizes of at most three groups between separators, the digits and the mask
-    // characters among them.
-    int groups[3] = {0, 0, 0};
-    int count = 1;
-    int digits = 0;
-    int masks = 0;
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (isDigit(c)) {
-            ++digits;
-        } else if (u == u'X' || u == u'x' || u == u'*' || u == u'#') {
-            ++masks;
-        } else if (u == u'-' || u == u'.' || u == u'/' || u == u' ') {
-            if (count == 3 || groups[count - 1] == 0)
-                return false;
-            ++count;
-            continue;
-        } else {
-            return false;
-        }
-        ++groups[count - 1];
-    }
-    if (count > 1 && groups[count - 1] == 0)
-        return false;
-    if (masks == 0)
-        return digits == 9 || (digits == 8 && count == 1);
-    return (count == 3 && groups[0] == 3 && groups[1] == 2 && groups[2] == 4) || (count == 2 && groups[0] == 2 && groups[1] == 7)
-           || (count == 1 && groups[0] == 9);
-}
-
-QDate ImportFieldDate(QStringView value)
-{
-    const QStringView text = value.trimmed();
-    if (text.size() == 8 && std::all_of(text.begin(), text.end(), isDigit)) {
-        const auto number = [&](qsizetype from, qsizetype size) { return text.sliced(from, size).toInt(); };
-        return QDate(number(4, 4), number(0, 2), number(2, 2));
-    }
-    return ImportDate(text.toString());
-}
-
-bool ImportZipShaped(QStringView value)
-{
-    const QStringView text = value.trimmed();
-    int digits = 0;
-    bool separated = false;
-    for (const QChar c : text) {
-        if (isDigit(c)) {
-            ++digits;
-        } else if ((c.unicode() == u'-' || c.unicode() == u' ') && digits == 5 && !separated) {
-            separated = true;
-        } else {
-            return false;
-        }
-    }
-    return separated ? digits == 9 : digits == 4 || digits == 5 || digits == 9;
 }

@@ -2,10 +2,14 @@
 
 #include <QDate>
 #include <QList>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+
+#include <memory>
+
+#include "StateCodeKind.h"
+#include "ValueKind.h"
 
 class DBObj;
 struct ImportForm;
@@ -19,34 +23,25 @@ struct ImportForm;
 // What a field holds, from the form's import descriptor.
 enum class ImportFieldKind : quint8 {
     Text,     // any text
-    Amount,   // an amount or a whole number, as the clean-up reads one, or nothing
-    Date,     // a date (ImportFieldDate), or nothing; a word too where the form lets one stand in
-    Mark,     // a mark value (ImportMarkOf), however wide its field, or nothing
-    Tin,      // a TIN in a shape a file gives one (ImportTinShaped), or nothing
+    Amount,   // an amount, as the clean-up reads one, or nothing
+    WholeNumber,   // a whole number (a count of shares), or nothing
+    Date,     // a date (DateKind), or nothing; a word too where the form lets one stand in
+    Mark,     // a mark value (MarkKind), however wide its field, or nothing
+    Tin,      // a TIN in a shape a file gives one, or one the form lets a recipient apply for (TinKind), or nothing
     State,    // a state code of the States table, in any letter case, or nothing
-    Zip,      // a ZIP code (ImportZipShaped), or nothing
+    Zip,      // a ZIP code (ZipKind), or nothing
 };
 
-// What a route holds a value to. A text file's value goes in as the file gives it: it is
-// held to its field's width and to every kind. A sheet's cell is kept by its column's
-// own rule (trimmed, commas out) and judged by the clean-up's TIN and amount rules: it is
-// held to its field's width as its column keeps it (an amount in the stored form the
-// clean-up gives it) and to the kinds of the state codes, the recipient's ZIP, a mark and
-// a date no check of the form's own judges. A mark is read whole on both routes, never
-// held to its field's width: its stored form is one character or none.
+// What a route holds a value to. On both routes a value is held to its field's width in
+// the stored form it will be stored in (upper-cased, laid out, with its trailing blank, as
+// the form's screen's save stores it: ImportStoredTextRules, the value kinds). A text
+// file's value goes in as the file gives it: it is held to every kind. A sheet's cell is
+// kept by its column's own rule (trimmed, commas out) and judged by the clean-up's TIN and
+// amount rules: it is held to the kinds of the state codes, the recipient's ZIP, a whole
+// number, a mark and a date no check of the form's own judges, and a TIN the clean-up does
+// not judge. A mark is read whole on both routes, never held to its field's width: its
+// stored form is one character or none.
 enum class ImportFitRoute { TextFile, Sheet };
-
-// How a mark's value reads, as a file gives it (before any cut), blanks at either end and
-// letter case aside: a spreadsheet writes TRUE for a ticked box and FALSE for an unticked
-// one. Where only a T ticks a mark, T and TRUE tick it, F, FALSE and a blank do not, and
-// any other value ("X", "Y") is no mark value; where any text ticks it, every value but
-// FALSE and a blank does.
-enum class ImportMark : quint8 { Ticked, NotTicked, NoMarkValue };
-ImportMark ImportMarkOf(QStringView value, bool anyTextTicks);
-// The stored form of a mark: "X" where it ticks, the empty text where it does not (and
-// for a value that is no mark value, which the import names before it stores anything).
-// "X", the stored form of a ticked mark, stays ticked.
-QString ImportStoredMark(QStringView value, bool anyTextTicks);
 
 // A value that does not fit: the value as the row gives it, the field and what the
 // field holds ("2 characters", "a state code").
@@ -93,55 +88,65 @@ public:
 private:
     struct Field {
         QString name;
+        // The most characters the staging field holds (0: any), and the most the narrowest
+        // return column the append writes it to as it stands holds (0: none says).
         int width = 0;
+        int storedWidth = 0;
         ImportFieldKind kind = ImportFieldKind::Text;
-        // How the stage keeps the value, which its width is judged on: blanks cut at both
-        // ends, commas left out; an amount as the stored form the clean-up gives it.
+        // How the stage keeps the value before its stored form: blanks cut at both ends,
+        // commas left out.
         bool trimmed = false;
         bool commasOut = false;
-        bool storedAmount = false;
-        // A date field that takes a word (a value without a digit) in place of a date.
-        bool takesWords = false;
+        // The kind its value is judged by (none: any text), the one that gives the form the
+        // staging field holds, and the one that gives the stored form the return column
+        // holds (none: as the stage keeps it), whose widths are judged on them.
+        std::shared_ptr<const ValueKind> judged;
+        std::shared_ptr<const ValueKind> staged;
+        std::shared_ptr<const ValueKind> stored;
+        // The longest value whose stored forms fit both widths whatever it holds (-1: any
+        // length), judged without a stored form made.
+        qsizetype alwaysFits = -1;
         // The other field of an address without a country (the postal code beside its
         // state, the state beside its postal code), which says whether it is a US one.
         qsizetype beside = -1;
+        // A date another box asks for: the field of that box, and of the mark that lets a
+        // word stand in for the date all the same; what a misfit of a word says of it.
+        qsizetype askedBy = -1;
+        qsizetype unlessTicked = -1;
+        qsizetype tin = -1;   // the row's TIN: one applied for meets no check that asks
+        QString askedName;
+        QString askedHolds;
     };
+    // The longest value of a field that fits it whatever it holds (-1: any length).
+    static qsizetype alwaysFitting(const Field& field);
+    // Whether a word in place of a date another box asks for fits beside the row's values.
+    bool wordFitsBeside(const Field& field, QStringView value, const QStringList& values) const;
+    bool fitsField(const Field& field, QStringView value) const;
     bool fitsBeside(const Field& field, QStringView value, const QStringList& values) const;
-    bool fitsKind(ImportFieldKind kind, QStringView value) const;
-    bool tooWide(const Field& field, QStringView value) const;
+    // The width a value is too wide for (the staging field's, then the return column's),
+    // or 0 when it fits both.
+    int tooWide(const Field& field, QStringView value) const;
     void readStates(DBObj& db);
+    // The kind a field of `kind` is judged by.
+    std::shared_ptr<const ValueKind> judgedKind(const ImportForm& form, const QString& field, ImportFieldKind kind) const;
 
     QList<Field> m_fields;
     QList<qsizetype> m_judged;   // the fields with a width or a kind, in order
-    QSet<quint32> m_states;   // the codes in upper case, two characters as one number; empty: no table
+    std::shared_ptr<StateCodeKind> m_states = std::make_shared<StateCodeKind>();   // knows no code where the file has no States table
     bool m_marksTakeAnyText = false;
+    bool m_appliedFor = false;
 };
-
-// The value as a field that refuses a text too long takes it, to be read back for the
-// error row of a row taken out: its first `width` characters (a surrogate pair one; 0:
-// all of it).
-QString ImportCutToWidth(const QString& value, int width);
 
 // The most characters a staged field of the form holds: the narrowest of the field in the
 // form's staging table and of each return column the append writes it to as it stands
-// (a date or a looked-up text goes in a form of its own); 0 where none of them says.
+// (a date or a looked-up text goes in a form of its own), less the blank the form's screen
+// appends to a line it keeps with one; 0 where none of them says.
 int ImportHeldWidth(const ImportForm& form, const QString& field);
+// The narrowest return column the append writes the staged field to as it stands, as
+// wide as the column is (its stored form with a trailing blank too); 0 where none says.
+int ImportStoredWidth(const ImportForm& form, const QString& field);
 // The staging fields of the form that hold a state code: the recipient's state and the
 // code of each state line, the return columns the form's entry screen keeps a state code
 // in (its state code boxes and its state lines' codes, and the descriptor's own) traced
 // back to the fields the append writes them from.
 QStringList ImportStateCodeFields(const ImportForm& form);
-
-// Whether a text is a TIN in a shape a file gives one: nine digits among dashes, points,
-// slashes or blanks ("123-45-6789", "12.3456789", "123 45 6789"), eight digits alone (a
-// leading zero a spreadsheet dropped), "APPLIED FOR" in any letter case, or masked (X,
-// *, #) in a TIN's groups ("XXX-XX-1234", "XX-XXXXXXX") or in nine characters without
-// groups ("*****1234"). Blanks at either end aside; the empty text is none.
-bool ImportTinShaped(QStringView value);
-// The date a text gives as a date field holds one: month, day and year with separators
-// as ImportReadsAsDate reads them, or eight digits mmddyyyy; no date for any other text.
-QDate ImportFieldDate(QStringView value);
-// Whether a text is a ZIP code: five digits, or nine with or without a dash or a blank
-// after the fifth, or four (the leading zero a spreadsheet dropped, which the append
-// gives back). Blanks at either end aside; the empty text is none.
-bool ImportZipShaped(QStringView value);

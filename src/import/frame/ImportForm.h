@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QList>
 #include <QHash>
+#include <QList>
 #include <QMap>
 #include <QPair>
 #include <QString>
@@ -11,7 +11,10 @@
 #include <functional>
 #include <optional>
 
-#include "ImportCaptions.h"
+#include "ImportCaptionList.h"
+#include "ImportCleanUpSteps.h"
+
+#include "DateKind.h"
 
 class DBObj;
 struct ImportRun;
@@ -147,6 +150,14 @@ inline constexpr ImportSheetLayout kImportSheetFromRow2ToTheSpareRow{2, 0, {true
 // The same, rows 1 to n + 2 passed, counted 0 to n + 1.
 inline constexpr ImportSheetLayout kImportSheetFromRow2CountedFromHeadings{2, 0, {true, 1, 1, 3, 1}};
 
+// The mark a fault of a row's own leaves in one of its columns, and the label of the
+// deletion of the rows that hold it.
+struct ImportRowMark {
+    QString code;
+    QString column;
+    QString label;
+};
+
 // What a staged row holds, for a form's own checks: field name -> text.
 using StagedValues = QHash<QString, QString>;
 
@@ -172,7 +183,8 @@ struct ImportForm {
     bool quoteEveryCell = false;
     QStringList emptyFields;       // staging fields no sheet column feeds: always staged empty
 
-    // Clean-up.
+    // Clean-up: the steps it takes (ImportCleanUpSteps), then what they read.
+    ImportCleanUpSteps cleanUp;
     QStringList amountFields;      // "0" -> empty, then "#########0.00"
     bool zeroAmountsStay = false;  // "0" is shaped like any amount, not emptied
     int amountDigits = 10;         // digits before the point an amount may have
@@ -194,15 +206,25 @@ struct ImportForm {
     QList<QStringList> exclusiveMarks;
     QMap<QString, QString> amountMessages;   // amount field -> its own over-limit message
     // The dates the returns keep as text, as the screens' date boxes hold them: a value
-    // that reads as a date is staged mm/dd/yyyy (FormatImportDate).
+    // that reads as a date is staged mm/dd/yyyy (DateKind).
     QStringList dateFields;
     // Of those, the dates the form's own checks judge that may hold a word in place of a
     // date ("VARIOUS"): a value without a digit stays as it stands.
     QStringList dateWordFields;
+    // Of those, the dates another box asks for: a word stands in for one only where that
+    // box is empty, or where the mark that lets a word stand is ticked.
+    struct DateAskedFor {
+        QString field;
+        QString askedBy;
+        QString unlessTicked;   // empty: no mark lets a word stand
+    };
+    QList<DateAskedFor> datesAskedFor;
+    // How the form reads its dates: in the shapes a file writes one, and where it says so
+    // also from digits a date box would lay out ("02.03.2001").
+    DateKind dateKind;
     // A TIN that is no number once dots, slashes and dashes are out becomes "APPLIED
     // FOR" and is imported as such; off, such a TIN meets the TIN rules and fails them.
     bool appliedForTest = true;
-    bool allSsnReshaping = false;  // with "All SSN" chosen every TIN is regrouped ddd-dd-dddd
     bool ssnOnlyTin = false;       // the TIN rules accept an SSN only (ImportSsnTinError)
     // The form's own checks of a staged row whose TIN is not "APPLIED FOR": the codes
     // it fails, in order (each recorded in the error list).
@@ -220,23 +242,7 @@ struct ImportForm {
     // the repeats' before the names'; the rows are imported all the same.
     std::function<QStringList(const QList<StagedValues>&)> tinWarnings;
     QStringList tinWarningFields;
-    // The error rows of a TIN take their notes by TIN: every row the checks and the
-    // warnings list for it reads a message of the last check that finds it, the checks
-    // taken in the order repeats, TIN rules, names, the form's own checks, and none after
-    // one that takes out the TIN's rows. That check's own rows keep their findings; the
-    // others read its last. A TIN both repeated and under other names has its "Duplicate
-    // TIN" rows read "Same TIN with different First and Last Name"; one repeated whose
-    // date is refused has them read the date's message. A row an amount of its own takes
-    // out keeps its message.
-    bool tinWarningsNotedByTin = false;
     QMap<QString, QString> messages;   // error code -> the message the error list shows
-    // The faults of a row's own (its own checks, each amount too large) take out only
-    // that row, each listed for every staged row of its TIN; a TIN the TIN rules reject
-    // still takes out every row of it.
-    bool rowFaultsRejectRow = false;
-    // The payer's error-list rows of the form from earlier imports are cleared before
-    // the checks write this import's.
-    bool clearsEarlierErrors = false;
     // What the form's error-list rows name as their file type, when it is not the form
     // code, and the staged fields they show, when they are not `staged`'s (the forms
     // whose stage and clean-up are their own).
@@ -289,7 +295,6 @@ struct ImportForm {
 
     // Further clean-up and check options (each off when left as it is).
     QStringList upperFields;        // upper-cased in staging
-    bool ssnAlways = false;         // every TIN but "APPLIED FOR" regrouped ddd-dd-dddd, whatever the screen says
     // The form's own TIN rules in place of the frame's (ImportTinError): a code, or empty.
     std::function<QString(const QString&)> tinRules;
     bool everyAmountError = false;  // each over-limit amount of a row gives its own error, not only the first
@@ -300,14 +305,6 @@ struct ImportForm {
     // TIN alone, and its TIN's names are not judged (its repeats, found before the TIN
     // rules, are listed).
     bool tinFaultEndsChecks = false;
-    // The warnings are listed before any row leaves, so a row a later check takes out
-    // is listed with them too.
-    bool warnsBeforeRejections = false;
-    // A TIN the name check refuses meets none of the form's own checks.
-    bool nameFaultEndsOwnChecks = false;
-    // A staged row of a rejected TIN is listed once, with its TIN's first finding, however
-    // many findings its TIN has (off: once for each finding of its TIN).
-    bool oneErrorRowPerRow = false;
     QStringList rowLimitFields;     // amounts whose over-limit takes out only their row (listing its TIN)
     // Codes of the form's own checks a row records after its amounts too large, not
     // before them (among themselves in the order the checks give them).
@@ -320,19 +317,16 @@ struct ImportForm {
     QMap<QString, QString> deleteLabels;
     // The deletion of the staged rows of the TINs with an error.
     QString tinDeleteLabel = QStringLiteral("Delete Wrong TIN");
-    // With rowFaultsRejectRow: the deletion of a row its own faults take out, by its codes
-    // (off, or empty for the codes: "Delete Wrong Record").
-    std::function<QString(const QStringList& codes)> rowDeleteLabel;
+    // Where a row its own faults refuse leaves alone (RejectRowsByTheirFaults): the marks
+    // its faults leave in its columns, in the order the rows that hold them are deleted. A
+    // row leaves under the label of the first mark it holds, a later fault's mark in a
+    // column writing over an earlier one's; a row that holds none, "Delete Wrong Record".
+    QList<ImportRowMark> rowMarks;
     bool ownChecksEveryTin = false; // ownChecks run on "APPLIED FOR" rows too (such a row leaves alone)
     QStringList ownAccountCodes;    // with ownCodeAsAccount: only these codes show as account number (empty: any)
-    bool rejectRowOnly = false;     // errors take out only the rows that fail; the listing covers their TINs
     // Non-empty: a TIN on two or more staged rows (one the TIN rules let through) rejects
     // all its rows, each listed with this code's message.
     QString duplicateCode;
-    bool clearsOwnErrors = false;   // the payer's earlier error rows of the form leave the list first
-    // With duplicateCode: a TIN on two or more of the payer's staged rows is refused as a
-    // duplicate before any other check runs on it, whatever its TIN rules would say.
-    bool duplicatesFirst = false;
     QList<ImportPlaceholder> placeholders;
     // Recipients on file take the address lines of a staged row with their TIN and
     // names (first, last, second), not of any row of their TIN; both lines trimmed.
@@ -360,11 +354,9 @@ struct ImportForm {
                                                  {QStringLiteral("VOID"), QString()},
                                                  {QStringLiteral("CORRECTED"), QString()},
                                                  {QStringLiteral("YEAR"), QString()}};
-    // The payer's error-list rows of the form from earlier imports whose TIN has a return
-    // of the payer leave the list at the end of the clean-up.
-    bool prunesEarlierErrors = false;
-    // In replace mode the pruning still reads the payer's returns the import replaces;
-    // false: it reads none, those returns being gone before the checks run.
+    // In replace mode the pruning of earlier error rows (PruneEarlierErrors) still reads
+    // the payer's returns the import replaces; false: it reads none, those returns being
+    // gone before the checks run.
     bool prunesByReplacedReturns = true;
     bool accountNumbers = true;     // the payer's account-number rows of the form are rebuilt
     QString efileAgency = QStringLiteral("IRS");   // the agency of the e-file log row
@@ -380,6 +372,9 @@ struct ImportForm {
     // The stage lists there each row that holds a control character it cannot take,
     // staged without its control characters, or a value that does not fit its field.
     std::function<void(DBObj&, ImportRun&, const ImportForm&, const QList<QStringList>&, QList<StagedRowTakenOut>*)> ownStage;
+    // A row the stage takes out takes every staged row of its TIN with it, each listed with
+    // its message: the form's checks reject a recipient by TIN, all its rows at once.
+    bool takenOutRowTakesItsTin = false;
     std::function<void(DBObj&, ImportRun&)> ownCleanUp;
     std::function<bool(DBObj&, ImportRun&)> ownSave;
 

@@ -1,6 +1,8 @@
 #include "ImportFrame.h"
 
+#include "ImportCaptions.h"
 #include "ImportCleanUp.h"
+#include "ImportCountries.h"
 #include "ImportFieldFit.h"
 #include "ImportForm.h"
 #include "ImportListedRows.h"
@@ -8,20 +10,21 @@
 #include "ImportReturns.h"
 #include "ImportRun.h"
 #include "ImportStatements.h"
+#include "ImportStoredForms.h"
 #include "ImportTotals.h"
 
-#include "DBObj.h"
 #include "DbError.h"
+#include "DBObj.h"
 #include "SqlStatement.h"
 #include "TextHelpers.h"
 #include "Transaction.h"
+#include "WorkbookRead.h"
 
 #include <QHash>
 #include <QLocale>
 #include <QSet>
 
 #include <algorithm>
-
 #include <optional>
 
 namespace {
@@ -273,7 +276,7 @@ void StageImportRows(DBObj& db, ImportRun& run, const ImportForm& form, const QL
             // be read back for its error row, which names the whole value. A mark is read
             // whole ("TRUE", "FALSE"): its stored form is one character or none.
             if (widths[i] > 0 && text.size() > widths[i] && !markColumns[i])
-                text = ImportCutToWidth(text, widths[i]);
+                text = FirstCharacters(text, widths[i]);
             if (quotedAtStage[i])
                 text = QuoteForSql(text);
             // The sheet's values go in already in their stored forms: the clean-up, which
@@ -321,63 +324,6 @@ bool SaveImportedTax(DBObj& db, ImportRun& run, const ImportForm& form)
 
     FillImportCountryNames(db, run.payer.key);
     return true;
-}
-
-void FillImportCountryNames(DBObj& db, qint64 payerKey)
-{
-    ImportExec(db, QStringLiteral("UPDATE PERSON SET CountryCode = '' WHERE CountryCode IS NULL"), {},
-               QStringLiteral("Update CountryCode field in PERSON table"));
-    ImportExec(db, QStringLiteral("UPDATE PERSON SET CountryName = '' WHERE CountryName IS NULL"), {},
-               QStringLiteral("Update CountryName field in PERSON table"));
-    // Each country code on file takes its name from the country table, and its spelling.
-    QHash<QString, ImportCountry> countries;
-    QStringList codes;
-    try {
-        countries = ImportCountriesByCode(db);
-        SqlStatement used = SqlStatement::Prepare(db.GetDBHandle(), QStringLiteral("SELECT DISTINCT CountryCode FROM PERSON"));
-        while (used.Step())
-            codes.append(used.Column(0).toString());
-    } catch (const DbError&) {
-        throw ImportFailure(QStringLiteral("Update CountryName field in PERSON table"));
-    }
-    // The code (in any letter case) finds its name for every recipient; the payer's own
-    // recipients take its spelling too, another payer's keep theirs.
-    for (const QString& code : codes) {
-        const auto country = countries.constFind(code.toUpper());
-        if (country == countries.cend())
-            continue;
-        ImportExec(db,
-                   QStringLiteral("UPDATE PERSON SET CountryCode = CASE WHEN COMPANYID = ? THEN ? ELSE CountryCode END, "
-                                  "CountryName = ? WHERE CountryCode = ? AND (CountryName IS NOT ? COLLATE BINARY "
-                                  "OR (COMPANYID = ? AND CountryCode IS NOT ? COLLATE BINARY))"),
-                   {payerKey, country->code, country->name, code, country->name, payerKey, country->code},
-                   QStringLiteral("Update CountryName field in PERSON table"));
-    }
-}
-
-QHash<QString, ImportCountry> ImportCountriesByCode(DBObj& db)
-{
-    QHash<QString, ImportCountry> countries;
-    SqlStatement table = SqlStatement::Prepare(db.GetDBHandle(),
-                                               QStringLiteral("SELECT CountryCode, CountryName FROM SSA_Country ORDER BY rowid"));
-    while (table.Step()) {
-        const QString code = table.Column(0).toString();
-        countries.insert(code.toUpper(), {code, table.Column(1).toString()});
-    }
-    return countries;
-}
-
-bool ImportCountryNotKnown(const QHash<QString, ImportCountry>& countries, const QString& code)
-{
-    if (countries.isEmpty() || code.trimmed().isEmpty())
-        return false;
-    const QString upper = code.toUpper();
-    return upper != QLatin1String("US") && !countries.contains(upper);
-}
-
-QString ImportCountryNotKnownMessage()
-{
-    return QStringLiteral("Country code not known");
 }
 
 QString ImportCountText(qint64 count)

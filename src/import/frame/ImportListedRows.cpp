@@ -1,6 +1,6 @@
 #include "ImportListedRows.h"
 
-#include "ImportCleanUp.h"
+#include "ImportErrorList.h"
 #include "ImportForm.h"
 #include "ImportRun.h"
 #include "ImportStatements.h"

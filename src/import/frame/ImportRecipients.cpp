@@ -1,15 +1,18 @@
 #include "ImportRecipients.h"
 
 #include "ImportForm.h"
+#include "ImportRecipientFacts.h"
 #include "ImportRecipientsByTin.h"
 #include "ImportRun.h"
 #include "ImportStatements.h"
 
-#include "DBObj.h"
 #include "DbError.h"
+#include "DBObj.h"
 #include "SqlStatement.h"
 #include "TextHelpers.h"
+#include "TextKind.h"
 #include "UnitedStates.h"
+#include "ZipKind.h"
 
 #include <QByteArrayView>
 #include <QHash>
@@ -195,66 +198,6 @@ private:
 
 } // namespace
 
-QString ImportNameList(const QString& tin, const QString& firstName, const QString& middleName,
-                       const QString& lastName, const QString& name2, ImportNameListStyle style)
-{
-    const QString first = firstName.trimmed();
-    const QString last = lastName.trimmed();
-    QString list;
-    if (tin.size() == 10) {
-        if (!name2.isEmpty())
-            list = tin + QStringLiteral("    ") + name2.trimmed();
-        else
-            list = tin + QStringLiteral("    ") + last + QStringLiteral(", ") + first + QLatin1Char(' ') + middleName;
-    } else if (tin.size() == 11 && style == ImportNameListStyle::LastFirst) {
-        list = tin + QStringLiteral("   ") + last + QStringLiteral(", ") + first + QLatin1Char(' ') + middleName;
-    } else if (tin.size() == 11) {
-        const QString second = name2.trimmed();
-        const QString pad = QStringLiteral("   ");
-        if (last.isEmpty() && !first.isEmpty())
-            list = tin + pad + first + QLatin1Char(' ') + middleName + QLatin1Char(' ') + second;
-        else if (!last.isEmpty() && first.isEmpty())
-            list = tin + pad + last + QLatin1Char(' ') + second;
-        else if (last.isEmpty())
-            list = tin + pad + second;
-        else
-            list = tin + pad + last + QStringLiteral(", ") + first + QLatin1Char(' ') + middleName + QLatin1Char(' ')
-                   + second;
-    }
-    return list.trimmed();
-}
-
-bool ImportEinKind(const QString& tin)
-{
-    return tin.size() == 10 || tin == QLatin1String("APPLIED FOR");
-}
-
-void SetImportTinKindsOnFile(DBObj& db, qint64 payer)
-{
-    ImportExec(db, QStringLiteral("UPDATE PERSON SET CHKSSN = 0 WHERE COMPANYID = ? AND CHKSSN <> 0 AND length(SSN) = 10"),
-               {payer}, QStringLiteral("UPDATE CHKSSN OF PERSON"));
-}
-
-QStringList ImportNewRecipientColumns(const ImportForm& form)
-{
-    return {QStringLiteral("FNAME"),      QStringLiteral("MNAME"),      QStringLiteral("LNAME"),
-            QStringLiteral("SUFFIX"),     QStringLiteral("NAME2"),      QStringLiteral("SSN"),
-            QStringLiteral("CITY"),       QStringLiteral("STATE"),      QStringLiteral("ZIP"),
-            QStringLiteral("PROVINCE"),   QStringLiteral("POSTALCODE"), QStringLiteral("COUNTRYCODE"),
-            QStringLiteral("PHONE"),      QStringLiteral("ControlID"),  QStringLiteral("COMPANYID"),
-            QStringLiteral("COMP_ID"),    QStringLiteral("ADDRESS1"),   QStringLiteral("ADDRESS2"),
-            QStringLiteral("NAMELIST"),   QStringLiteral("CHKSSN"),     Bracket(form.tableName),
-            QStringLiteral("CountryName")};
-}
-
-QString NextImportPersID(DBObj& db, qint64 payerKey)
-{
-    // A look-up that fails gives no number: one from 1 would repeat the payer's keys.
-    const QVariant highest = ImportScalar(db, QStringLiteral("SELECT MAX(PersID) FROM PERSON WHERE COMPANYID = ?"),
-                                          {payerKey}, QStringLiteral("Next PERSID"));
-    return highest.isNull() ? QStringLiteral("1") : IncrementNumString(highest.toString());
-}
-
 ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const ImportForm& form)
 {
     const qint64 payer = run.payer.key;
@@ -308,11 +251,8 @@ ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const Impor
                 }
                 const QString suffix = ImportColumnText(read.handle(), 7);
                 keep(7, form.stripsSpecialChars ? StripSpecialChars(suffix).trimmed() : suffix);
-                keep(8, ImportColumnText(read.handle(), 8).toUpper());
-                QString zip = ImportColumnText(read.handle(), 9).trimmed();
-                if (zip.size() == 4)
-                    zip.prepend(QLatin1Char('0'));
-                keep(9, zip);
+                keep(8, TextKind::upper(ImportColumnText(read.handle(), 8)));
+                keep(9, ZipKind().stored(ImportColumnText(read.handle(), 9)));
                 if (changed) {
                     values.append(read.Column(0));
                     changes.append({values});

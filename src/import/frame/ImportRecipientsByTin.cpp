@@ -1,7 +1,7 @@
 #include "ImportRecipientsByTin.h"
 
 #include "ImportForm.h"
-#include "ImportRecipients.h"
+#include "ImportRecipientFacts.h"
 #include "ImportRun.h"
 #include "ImportStatements.h"
 

@@ -1,24 +1,27 @@
 #include "ImportReturns.h"
 
 #include "ImportCaptions.h"
+#include "ImportCountries.h"
 #include "ImportForm.h"
-#include "ImportFrame.h"
+#include "ImportPlaceholders.h"
+#include "ImportRecipientFacts.h"
 #include "ImportRecipients.h"
 #include "ImportRun.h"
 #include "ImportStatements.h"
-#include "ImportTinChecks.h"
+#include "ImportStoredTexts.h"
 
-#include "DBObj.h"
+#include "DateKind.h"
 #include "DbError.h"
+#include "DBObj.h"
 #include "SqlStatement.h"
 #include "TextHelpers.h"
+#include "TextKind.h"
 #include "TinFormats.h"
 
 #include <QHash>
 
 #include <algorithm>
 #include <iterator>
-
 #include <optional>
 
 #include <sqlite3.h>
@@ -296,12 +299,16 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
     // The staged texts a form writes with their apostrophes as double quotes, besides
     // the names and address lines.
     QList<bool> quotedAtAppend;
+    // The texts the form's screen stores as lines that end in one blank.
+    QList<bool> trailingBlank;
     for (qsizetype c = 0; c < form.returnColumns.size(); ++c) {
         bool paired = false;
         for (const auto& [firstBox, secondBox] : pairsAt)
             paired = paired || fieldAt[c] == firstBox || fieldAt[c] == secondBox;
         const S source = form.returnColumns[c].source;
-        const bool asStaged = standIns[c].isEmpty() && !paired;
+        trailingBlank.append(!form.returnColumns[c].field.isEmpty() && source != S::Fixed
+                             && ImportColumnKeepsOneTrailingBlank(form, form.returnColumns[c].column));
+        const bool asStaged = standIns[c].isEmpty() && !paired && !trailingBlank.last();
         const bool quoted = ImportQuotesAtAppend(form, form.returnColumns[c]);
         quotedAtAppend.append(quoted);
         copied.append(source == S::Staged && asStaged && !quoted);
@@ -372,7 +379,7 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
                                          && (text(cityAt).isEmpty() || text(stateAt).isEmpty());
             cityLine = withoutProvince && !form.cityLineWithoutProvince
                            ? QString(QLatin1String(""))
-                           : ImportRecipientCityLine(quoted(cityAt), text(stateAt).toUpper(), text(zipAt), text(provinceAt),
+                           : ImportRecipientCityLine(quoted(cityAt), TextKind::upper(text(stateAt)), text(zipAt), text(provinceAt),
                                                      text(postalAt), code.isEmpty() ? QString() : countries.value(code.toUpper()).name);
             // A form that writes every text with its apostrophes as double quotes writes
             // its state, ZIP and postal code so too.
@@ -380,7 +387,7 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
                 cityLine = QuoteForSql(*cityLine);
             return *cityLine;
         };
-        auto valueOf = [&](int c) -> QVariant {
+        auto storedValue = [&](int c) -> QVariant {
             const int field = fieldAt.at(c);
             if (!standIns.at(c).isEmpty() && text(field) == standIns.at(c))
                 return QVariant();
@@ -389,7 +396,7 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
             case S::StagedQuoted: return quoted(field);
             case S::StagedQuotedAsIs: return QuoteForSql(text(field));
             case S::StagedTrimmed: return quotedAtAppend.at(c) ? quoted(field) : text(field).trimmed();
-            case S::StagedUpper: return quotedAtAppend.at(c) ? QuoteForSql(text(field).toUpper()) : text(field).toUpper();
+            case S::StagedUpper: return quotedAtAppend.at(c) ? QuoteForSql(TextKind::upper(text(field))) : TextKind::upper(text(field));
             case S::StagedNoApostrophes: return QString(text(field)).remove(QLatin1Char('\''));
             case S::RecipientAddress: return addressText();
             case S::RecipientCityLine: return cityLineText();
@@ -397,13 +404,17 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
             case S::StagedDate:
                 // Rows repeat their dates: the column's last reading is used again.
                 if (!lastDates[c] || lastDates[c]->first != text(field))
-                    lastDates[c] = {text(field), ImportStoredDate(text(field))};
+                    lastDates[c] = {text(field), DateKind::columnDate(text(field))};
                 return lastDates[c]->second;
             case S::StagedLookup:
                 return form.returnLookups.value(form.returnColumns[c].column)
                     .value(text(field).trimmed().toUpper(), QString(QLatin1String("")));
             default: return payerValues[c];
             }
+        };
+        auto valueOf = [&](int c) -> QVariant {
+            const QVariant value = storedValue(c);
+            return trailingBlank.at(c) && !value.isNull() ? QVariant(TextKind::withOneTrailingBlank(value.toString())) : value;
         };
 
         // The same values from the read's bytes, into `composed`: false when a field

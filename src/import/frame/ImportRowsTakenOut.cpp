@@ -1,15 +1,18 @@
 #include "ImportRowsTakenOut.h"
 
-#include "ImportCleanUp.h"
+#include "ImportErrorList.h"
 #include "ImportForm.h"
 #include "ImportRun.h"
 #include "ImportStatements.h"
 
 #include "ControlCharacters.h"
-#include "DBObj.h"
 #include "DbError.h"
+#include "DBObj.h"
 #include "RecipientSaveChecks.h"
 #include "SqlStatement.h"
+
+#include <QPair>
+#include <QSet>
 
 #include <sqlite3.h>
 
@@ -138,6 +141,49 @@ ImportRowsTakenOut::ImportRowsTakenOut(DBObj& db, const ImportForm& form, const 
     ImportRows remove(db, QStringLiteral("DELETE FROM ") + staging + QStringLiteral(" WHERE rowid = ?"), step);
     for (const StagedRowTakenOut& row : rows)
         remove.run({row.rowId});
+    if (form.takenOutRowTakesItsTin)
+        takeOutRowsOfTheirTins(form, step);
+}
+
+void ImportRowsTakenOut::takeOutRowsOfTheirTins(const ImportForm& form, const QString& step)
+{
+    // The error list's values of a row give its TIN second, after the payer. A row without
+    // a TIN (one of blanks, or one its date of birth names) shares it with no other.
+    QList<QPair<QString, QVariant>> messages;
+    QSet<QString> tins;
+    for (const QVariantList& row : std::as_const(m_rows)) {
+        const QString tin = row.value(1).toString();
+        if (!tin.trimmed().isEmpty() && !tins.contains(tin)) {
+            tins.insert(tin);
+            messages.append({tin, row.last()});
+        }
+    }
+    const QString staging = form.stagingTable();
+    const QString tinField = (form.errorListFields ? *form.errorListFields : form.staged).tin;
+    QList<qint64> siblings;
+    try {
+        SqlStatement read = SqlStatement::Prepare(
+            m_db.GetDBHandle(), QStringLiteral("SELECT s.rowid, ") + ImportErrorListSources(form, QStringLiteral("s")).join(QStringLiteral(", "))
+                                    + QStringLiteral(" FROM ") + staging + QStringLiteral(" s WHERE s.") + tinField
+                                    + QStringLiteral(" = ? ORDER BY s.rowid"));
+        for (const auto& [tin, message] : std::as_const(messages)) {
+            read.Reset();
+            read.Bind({tin});
+            while (read.Step()) {
+                siblings.append(read.Column(0).toLongLong());
+                QVariantList values;
+                for (int c = 1; c < read.ColumnCount(); ++c)
+                    values.append(read.Column(c));
+                values.append(message);
+                m_rows.append(values);
+            }
+        }
+    } catch (const DbError&) {
+        throw ImportFailure(step);
+    }
+    ImportRows remove(m_db, QStringLiteral("DELETE FROM ") + staging + QStringLiteral(" WHERE rowid = ?"), step);
+    for (const qint64 rowId : std::as_const(siblings))
+        remove.run({rowId});
 }
 
 void ImportRowsTakenOut::list(ImportRun& run)

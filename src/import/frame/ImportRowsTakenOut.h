@@ -101,7 +101,9 @@ private:
 // The staged rows taken out: read for their error rows and deleted before the clean-up,
 // which so neither checks them nor clears their error rows away, and listed once it is
 // done, each named by `what` ("Row", "Line") and the number `number` gives its place
-// among the rows. Failures are ImportFailure under `step`.
+// among the rows. A form whose checks reject a recipient by TIN
+// (ImportForm::takenOutRowTakesItsTin) has the other staged rows of such a row's TIN leave
+// with it. Failures are ImportFailure under `step`.
 class ImportRowsTakenOut {
 public:
     ImportRowsTakenOut(DBObj& db, const ImportForm& form, const QList<StagedRowTakenOut>& rows, const QString& what,
@@ -111,6 +113,10 @@ public:
     void list(ImportRun& run);
 
 private:
+    // Where the form rejects a recipient by TIN: the staged rows of the TINs of the rows
+    // taken out leave with them, each listed with its TIN's message.
+    void takeOutRowsOfTheirTins(const ImportForm& form, const QString& step);
+
     DBObj& m_db;
     QString m_fileType;
     QList<QVariantList> m_rows;   // the error list's values of each, its message last

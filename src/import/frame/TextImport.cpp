@@ -7,12 +7,12 @@
 #include "ImportRowsTakenOut.h"
 #include "ImportRun.h"
 #include "ImportStatements.h"
+#include "ImportStoredForms.h"
 
 #include "DbError.h"
-#include "Transaction.h"
-
 #include "SchemaRegistry.h"
 #include "TextHelpers.h"
+#include "Transaction.h"
 
 #include <QHash>
 #include <QSet>
@@ -473,8 +473,8 @@ void stageRecords(DBObj& db, const QString& stagingTable, const QList<QStringLis
         // would make of them (a TIN "APPLIED FOR", a mark "X").
         const bool asHeld = toStage.takingOut();
         const auto valueAt = [&](qsizetype k) {
-            return markFields[k] && !asHeld ? ImportStoredMark(record.at(k), form->flagsTakeAnyText)
-                                            : ImportCutToWidth(record.at(k), staging.widths.at(k));
+            return markFields[k] && !asHeld ? MarkKind(form->flagsTakeAnyText).stored(record.at(k))
+                                            : FirstCharacters(record.at(k), staging.widths.at(k));
         };
         if (stored && !asHeld) {
             kept.resize(columns);

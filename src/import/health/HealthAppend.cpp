@@ -1,14 +1,16 @@
 #include "HealthImport.h"
-
+#include "ImportRecipientFacts.h"
 #include "ImportRecipients.h"
 #include "ImportReturns.h"
 #include "ImportRun.h"
 #include "ImportStatements.h"
 
-#include "DBObj.h"
 #include "DbError.h"
+#include "DBObj.h"
 #include "SqlStatement.h"
 #include "TextHelpers.h"
+#include "TextKind.h"
+#include "ZipKind.h"
 #include "UnitedStates.h"
 
 #include <QHash>
@@ -39,10 +41,8 @@ void normalise(QStringList& row)
     for (int field : {First, Last, Street, City})
         row[field] = cleanName(row[field]);
     row[Suffix] = StripSpecialChars(row[Suffix]).trimmed();
-    row[State] = row[State].toUpper();
-    row[Zip] = row[Zip].trimmed();
-    if (row[Zip].size() == 4)
-        row[Zip].prepend(QLatin1Char('0'));
+    row[State] = TextKind::upper(row[State]);
+    row[Zip] = ZipKind().stored(row[Zip]);
 }
 
 QString key(std::initializer_list<QString> parts)
@@ -282,7 +282,7 @@ void AppendHealthImport(DBObj& db, ImportRun& run, const HealthAppendForm& form)
         for (qsizetype c = 0; c < form.returnColumns.size(); ++c) {
             const int source = sources[c];
             const QString value = source < 0 ? QString(QLatin1String("")) : f[source];
-            values.append(form.returnColumns[c].upper ? value.toUpper() : value);
+            values.append(form.returnColumns[c].upper ? TextKind::upper(value) : value);
         }
         const qint64 returnNumber = number(nextReturn, form.formCode, persId);
         values << -1 << QString::number(returnNumber) << persId;

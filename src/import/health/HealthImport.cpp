@@ -2,6 +2,7 @@
 
 #include "ImportCaptions.h"
 #include "ImportCleanUp.h"
+#include "ImportCountries.h"
 #include "ImportFieldFit.h"
 #include "ImportForm.h"
 #include "ImportFrame.h"
@@ -9,12 +10,16 @@
 #include "ImportRowsTakenOut.h"
 #include "ImportRun.h"
 #include "ImportStatements.h"
+#include "ImportStoredForms.h"
 
-#include "DBObj.h"
+#include "DateKind.h"
 #include "DbError.h"
+#include "DBObj.h"
 #include "SqlStatement.h"
 #include "TextHelpers.h"
+#include "TextKind.h"
 #include "TinFormats.h"
+#include "TinKind.h"
 
 #include <sqlite3.h>
 
@@ -29,8 +34,8 @@ QString keptCell(const QString& text, const HealthStagingField& field)
 {
     switch (field.rule) {
     case HealthCellRule::Trim: return text.trimmed();
-    case HealthCellRule::Initial: return text.toUpper().trimmed();
-    case HealthCellRule::InitialAsIs: return text.toUpper();
+    case HealthCellRule::Initial: return TextKind::upper(text).trimmed();
+    case HealthCellRule::InitialAsIs: return TextKind::upper(text);
     case HealthCellRule::Amount: return RemoveCommas(text).trimmed();
     case HealthCellRule::NotInSheet: break;
     }
@@ -81,7 +86,7 @@ void StageHealthRows(DBObj& db, const ImportRun& run, const QString& staging, co
         qsizetype column = 0;
         for (const HealthStagingField& field : layout) {
             const bool fromSheet = field.rule != HealthCellRule::NotInSheet;
-            values.append(fromSheet && column < kept.size() ? QuoteForSql(ImportCutToWidth(kept[column], field.width))
+            values.append(fromSheet && column < kept.size() ? QuoteForSql(FirstCharacters(kept[column], field.width))
                                                             : QString(QLatin1String("")));
             if (fromSheet)
                 ++column;
@@ -224,7 +229,21 @@ QStringList HealthStoredMarks(DBObj& db, const QStringList& columns, const QStri
 
 QString HealthBirthDate(const QString& text)
 {
-    return ImportFieldDate(text).isValid() ? FormatImportDate(text) : FormatDate(text);
+    return DateKind(false, true).stored(text);
+}
+
+QString HealthStoredTin(const QString& text)
+{
+    const QString tin = TinKind(true).stored(text);
+    return TinKind::appliedForText(tin) ? QString(QLatin1String("")) : SsnKind().stored(tin);
+}
+
+QStringList HealthCoveredLineFields(const QString& prefix, int first, int last, QChar part)
+{
+    QStringList fields;
+    for (int line = first; line <= last; ++line)
+        fields.append(prefix + QString::number(line) + part);
+    return fields;
 }
 
 ImportForm HealthImportForm(const QString& caption, const QString& formCode, const QList<HealthStagingField>& layout,
@@ -268,6 +287,13 @@ ImportForm HealthImportForm(const QString& caption, const QString& formCode, con
     form.staged.state.clear();
     form.staged.zip.clear();
     form.addressesWithoutCountry.append({listed.state, listed.zip});
+    // The recipient's TIN is judged on both routes: the form's TIN rules leave a TIN of
+    // other digits than an SSN has as it stands. A date is read from the digits a date box
+    // lays out too ("02.03.2001"), as the screen's date cells read it.
+    form.tinShapedFields = QStringList{listed.tin};
+    form.dateKind = DateKind(false, true);
+    // The checks reject a recipient by TIN, every row of it at once.
+    form.takenOutRowTakesItsTin = true;
     const QString staging = form.stagingTable();
     form.ownStage = [staging, &layout](DBObj& db, ImportRun& run, const ImportForm& form, const QList<QStringList>& rows,
                                        QList<StagedRowTakenOut>* takenOut) {

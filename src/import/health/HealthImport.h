@@ -63,10 +63,17 @@ QStringList HealthCoveredLineMarks(const QString& prefix, int first, int last);
 // form "X"), the empty text where it does not; a missing mark stays missing. Registers
 // the import's SQL functions first; a failure is ImportFailure(description).
 QStringList HealthStoredMarks(DBObj& db, const QStringList& columns, const QString& description);
-// A date of birth as the health returns store it: a text the import reads as a date
-// (ImportFieldDate) written mm/dd/yyyy, as the screens hold one; any other text laid out
-// as the screens lay out typed digits (FormatDate), for its check to name.
+// A date of birth as the health returns store it: a text the import reads as a date, in
+// the shapes a file writes one or from the digits a date box lays out (DateKind), written
+// mm/dd/yyyy, as the screens hold one; any other text as it stands, for its check to name.
 QString HealthBirthDate(const QString& text);
+// A recipient's TIN as the health returns store it: its slashes and points as dashes, an
+// SSN laid out from its digits (SsnKind), and the empty text for one in which no number
+// is left, which the append writes "APPLIED FOR".
+QString HealthStoredTin(const QString& text);
+// The fields of one part (`part`: 'B' the SSN, 'C' the date of birth) of the covered
+// individuals' lines `first` to `last` ("PART4_23B" ...).
+QStringList HealthCoveredLineFields(const QString& prefix, int first, int last, QChar part);
 
 // How a return column is written from a staged row.
 struct HealthReturnColumn {

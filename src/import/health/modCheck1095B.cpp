@@ -7,9 +7,10 @@
 #include "ImportRun.h"
 #include "ImportStatements.h"
 
-#include "DBObj.h"
+#include "AmountKind.h"
 #include "DateText.h"
 #include "DbError.h"
+#include "DBObj.h"
 #include "SqlStatement.h"
 
 QList<QPair<QString, QString>> CoveredLineCodes(const QString& name, const QString& ssn, const QString& dob)
@@ -20,7 +21,7 @@ QList<QPair<QString, QString>> CoveredLineCodes(const QString& name, const QStri
         codes.append({QStringLiteral("InvalidName"), byName});
     else if (!name.isEmpty() && ssn.isEmpty() && dob.isEmpty())
         codes.append({QStringLiteral("InvalidSSN"), byName});
-    if (!ssn.isEmpty() && (!ImportReadsAsPlainNumber(QString(ssn).remove(QLatin1Char('-'))) || ssn.size() != 11))
+    if (!ssn.isEmpty() && (!AmountKind::readsAsPlainNumber(QString(ssn).remove(QLatin1Char('-'))) || ssn.size() != 11))
         codes.append({QStringLiteral("InvalidSSN"), QStringLiteral("Record Invalid SSN")});
     if (!dob.isEmpty()) {
         const std::optional<QDate> date = ReadDate(dob);
@@ -107,9 +108,13 @@ void Check1095BLine28(ImportErrorPass& errors)
     CheckCoveredLine(errors, QStringLiteral("PART4_"), 28);
 }
 
-void FillOrigin1095B(DBObj& db, const ImportRun& run)
+namespace {
+
+// The payer's facts the origin fills a return's employer or issuer with: its name, EIN,
+// address, city, state (and province), postal code and telephone; empty where the payer's
+// row cannot be read.
+QStringList originPayer(DBObj& db, const ImportRun& run)
 {
-    // name, EIN, address, city, state, postal code, phone
     QStringList payer(7, QString(QLatin1String("")));
     try {
         SqlStatement read = SqlStatement::Prepare(db.GetDBHandle(),
@@ -130,6 +135,15 @@ void FillOrigin1095B(DBObj& db, const ImportRun& run)
     } catch (const DbError&) {
         // A payer row that cannot be read leaves the payer's values empty.
     }
+    return payer;
+}
+
+} // namespace
+
+void FillOrigin1095B(DBObj& db, const ImportRun& run)
+{
+    // name, EIN, address, city, state, postal code, phone
+    const QStringList payer = originPayer(db, run);
     const QStringList fields{QStringLiteral("POLICY_ORIGIN"), QStringLiteral("EMPLOYERNAME"), QStringLiteral("EMPLOYER_EIN"),
                              QStringLiteral("EMPLOYER_ADDR"), QStringLiteral("EMPLOYER_CITY"), QStringLiteral("EMPLOYER_STATE"),
                              QStringLiteral("EMPLOYER_POSTAL"), QStringLiteral("P_NAME"), QStringLiteral("FEDERALID"),

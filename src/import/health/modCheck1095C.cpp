@@ -7,8 +7,9 @@
 #include "ImportRun.h"
 #include "ImportStatements.h"
 #include "modCheck1095B.h"
-#include "SqlFunctions.h"
 
+#include "AmountKind.h"
+#include "SqlFunctions.h"
 #include "TinFormats.h"
 
 #include <QList>
@@ -70,41 +71,40 @@ bool OfferCodePasses(const QString& value, int line)
     return upper.size() == 2 && upper[0] == digit && upper[1] >= QLatin1Char('A') && upper[1] <= QLatin1Char('I');
 }
 
-void Check1095CCodes(ImportErrorPass& errors)
-{
-    // Passes 1 to 27 look at one column each and 28 and 29 at what the earlier passes
-    // left, so one read in order of the passes serves all 29.
-    QStringList fields{QStringLiteral("R_SSN"), QStringLiteral("MONTH_START")};
-    const QStringList line14 = monthlyColumns(QStringLiteral("CODE_14_"));
-    const QStringList line16 = monthlyColumns(QStringLiteral("CODE_16_"));
-    fields << line14 << line16;
-    QList<QList<Found>> found(29);
-    WalkStagedRows(errors.db(), kStaging, fields, QStringLiteral("R_SSN"),
-                   [&](QStringList& row) {
-                       if (!MonthStartPasses(row[1])) {
-                           found[0].append({QStringLiteral("InvalidMonth"), row[0]});
-                           row[1] = QString(QLatin1String(""));
-                       }
-                       for (int c = 0; c < 26; ++c) {
-                           const int line = c < 13 ? 14 : 16;
-                           QString& value = row[2 + c];
-                           if (OfferCodePasses(value, line))
-                               continue;
-                           const QString month = c % 13 == 0 ? QStringLiteral("All") : CodeMonthWords1095()[c % 13 - 1];
-                           found[1 + c].append({QStringLiteral("Invalid") + QString::number(line) + month, row[0]});
-                           value = QString(QLatin1String(""));
-                       }
-                       for (int l = 0; l < 2; ++l) {
-                           const int first = 2 + 13 * l;
-                           bool months = false;
-                           for (int m = 1; m <= 12; ++m)
-                               months = months || !row[first + m].isEmpty();
-                           if (!row[first].trimmed().isEmpty() && months)
-                               found[27 + l].append({l == 0 ? QStringLiteral("Code14Dupe") : QStringLiteral("Code16Dupe"), row[0]});
-                       }
-                   },
-                   QStringLiteral("Invalid Code"));
+namespace {
 
+// The offer and month codes of one row that the screen would refuse, each emptied and
+// found in its pass: 0 the month start, 1 to 26 the codes of lines 14 and 16 (all
+// months, then January to December), 27 and 28 a line's all-months code beside month
+// codes. `row`: the TIN, the month start, then the 13 codes of line 14 and of line 16.
+void findCodeFaults(QStringList& row, QList<QList<Found>>& found)
+{
+    if (!MonthStartPasses(row[1])) {
+        found[0].append({QStringLiteral("InvalidMonth"), row[0]});
+        row[1] = QString(QLatin1String(""));
+    }
+    for (int c = 0; c < 26; ++c) {
+        const int line = c < 13 ? 14 : 16;
+        QString& value = row[2 + c];
+        if (OfferCodePasses(value, line))
+            continue;
+        const QString month = c % 13 == 0 ? QStringLiteral("All") : CodeMonthWords1095()[c % 13 - 1];
+        found[1 + c].append({QStringLiteral("Invalid") + QString::number(line) + month, row[0]});
+        value = QString(QLatin1String(""));
+    }
+    for (int l = 0; l < 2; ++l) {
+        const int first = 2 + 13 * l;
+        bool months = false;
+        for (int m = 1; m <= 12; ++m)
+            months = months || !row[first + m].isEmpty();
+        if (!row[first].trimmed().isEmpty() && months)
+            found[27 + l].append({l == 0 ? QStringLiteral("Code14Dupe") : QStringLiteral("Code16Dupe"), row[0]});
+    }
+}
+
+// The error rows of the passes findCodeFaults found, pass by pass, each with its message.
+void writeCodePasses(ImportErrorPass& errors, const QList<QList<Found>>& found)
+{
     writePass(errors, QStringLiteral("Check Month Start..."), found[0], QStringLiteral("Invalid Month"), ErrorColumns::Long,
               ErrorNotes::ByJoin);
     errors.SetErrorText(QStringLiteral("InvalidMonth"), ImportErrorText1095(HealthCheck::MonthStart, QStringLiteral("InvalidMonth")));
@@ -122,16 +122,30 @@ void Check1095CCodes(ImportErrorPass& errors)
     }
 }
 
+} // namespace
+
+void Check1095CCodes(ImportErrorPass& errors)
+{
+    // Passes 1 to 27 look at one column each and 28 and 29 at what the earlier passes
+    // left, so one read in order of the passes serves all 29.
+    QStringList fields{QStringLiteral("R_SSN"), QStringLiteral("MONTH_START")};
+    fields << monthlyColumns(QStringLiteral("CODE_14_")) << monthlyColumns(QStringLiteral("CODE_16_"));
+    QList<QList<Found>> found(29);
+    WalkStagedRows(errors.db(), kStaging, fields, QStringLiteral("R_SSN"),
+                   [&](QStringList& row) { findCodeFaults(row, found); }, QStringLiteral("Invalid Code"));
+    writeCodePasses(errors, found);
+}
+
 namespace {
 
 // The code of a line 15 amount the 1095-C screen would refuse (none for an empty one or
 // an amount): `period` is "All" or a month's word of the amount checks.
 QString line15Fault(const QString& amount, const QString& period)
 {
-    switch (ImportAmountFaultOf(amount, 4)) {
-    case ImportAmountFault::None: return QString();
-    case ImportAmountFault::NotNumber: return QStringLiteral("Amt") + period + QStringLiteral("NotAmount");
-    case ImportAmountFault::TooLarge: break;
+    switch (AmountKind::fault(amount, 4)) {
+    case AmountKind::Fault::None: return QString();
+    case AmountKind::Fault::NotNumber: return QStringLiteral("Amt") + period + QStringLiteral("NotAmount");
+    case AmountKind::Fault::TooLarge: break;
     }
     return QStringLiteral("Amt") + period + QStringLiteral("TooLarge");
 }

@@ -5,10 +5,10 @@
 #include <QStringList>
 #include <QtGlobal>
 
-// A worksheet read from a workbook file as the sheet shows it: rows of displayed texts.
-// The format is taken from the file's first bytes, never from its name. A workbook is
-// outside input: what cannot be read is a status with a message, never a crash, and a
-// name that is no regular file is refused before it is read.
+// A worksheet read from a workbook file as the sheet shows it: rows of displayed texts,
+// and what a read ended with. Each reader (.xlsx, .xls) gives one; WorkbookRead picks the
+// reader. A workbook is outside input: what cannot be read is a status with a message,
+// never a crash, and a name that is no regular file is refused before it is read.
 
 enum class WorkbookFormat {
     Xlsx,      // an Office Open XML workbook (a zip archive)
@@ -55,11 +55,3 @@ struct SheetRead {
     // The displayed text of a cell (1-based); empty outside what was read.
     QString cell(qint64 row, int column) const;
 };
-
-WorkbookFormat DetectWorkbookFormat(const QString& path);
-
-// Reads the sheet of that name (compared without regard to case, as a spreadsheet
-// names sheets) from the workbook at `path`. .xls cells read as General (FreeXL gives
-// no number formats), dates m/d/yyyy.
-SheetRead ReadWorkbookSheet(const QString& path, const QString& sheetName, SheetRange range = {},
-                            const WorkbookLimits& limits = {});

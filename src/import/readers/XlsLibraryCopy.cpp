@@ -2,6 +2,8 @@
 
 #include <QList>
 
+#include <algorithm>
+
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -85,15 +87,18 @@ bool XlsLibraryCopy::make(int descriptor, const QByteArray& stream, const XlsStr
             return false;
         patched.replace(patch.at, patch.bytes.size(), patch.bytes);
     }
+    // Each patch is written a sector's part at a time, where that sector lies.
     for (const XlsStreamPatch& patch : patchesOf(patched) + more) {
-        for (qsizetype i = 0; i < patch.bytes.size(); ++i) {
+        for (qsizetype i = 0; i < patch.bytes.size();) {
             const qsizetype at = patch.at + i;
             const qsizetype sector = at / place.sectorBytes;
             if (sector >= place.sectorOffsets.size())
                 return false;
+            const qsizetype count = std::min(patch.bytes.size() - i, place.sectorBytes - at % place.sectorBytes);
             const off_t inFile = off_t(place.sectorOffsets[sector] + at % place.sectorBytes);
-            if (!writeAll(m_descriptor, patch.bytes.constData() + i, 1, inFile))
+            if (!writeAll(m_descriptor, patch.bytes.constData() + i, count, inFile))
                 return false;
+            i += count;
         }
     }
     return true;

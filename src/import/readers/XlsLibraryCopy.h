@@ -28,8 +28,8 @@ public:
     XlsLibraryCopy& operator=(const XlsLibraryCopy&) = delete;
 
     // Makes the copy of the file open at `descriptor`, whose workbook stream `stream`
-    // lies at `place` (ReadXlsWorkbookStream); false when the stream lies in the mini
-    // stream or the copy cannot be made.
+    // lies at `place` (ReadXlsWorkbookStream), in sectors of its own or in the mini
+    // stream; false when the copy cannot be made.
     bool make(int descriptor, const QByteArray& stream, const XlsStreamPlace& place,
               const QList<XlsStreamPatch>& more = {});
 

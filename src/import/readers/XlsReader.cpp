@@ -15,6 +15,7 @@
 
 #include <freexl.h>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -103,6 +104,7 @@ QString dateOrTimeText(const FreeXL_CellValue& value, double number)
 struct LibraryRead {
     SheetRead read;
     bool refused = false;
+    bool unopened = false;   // FreeXL did not open the workbook at all
 };
 
 LibraryRead refusedBy(const QString& detail)
@@ -112,6 +114,8 @@ LibraryRead refusedBy(const QString& detail)
     outcome.refused = true;
     return outcome;
 }
+
+const QString kUnreadWorkbook = QStringLiteral("The .xls workbook cannot be read.");
 
 LibraryRead readBy(SheetRead read)
 {
@@ -127,8 +131,11 @@ LibraryRead readThroughLibrary(const QByteArray& name, const QByteArray& stream,
                                SheetRange range, bool ownSharedTexts, bool recordsChecked)
 {
     FreeXlHandle handle;
-    if (freexl_open(name.constData(), handle.out()) != FREEXL_OK || !handle.get())
-        return refusedBy(QStringLiteral("The .xls workbook cannot be read."));
+    if (freexl_open(name.constData(), handle.out()) != FREEXL_OK || !handle.get()) {
+        LibraryRead outcome = refusedBy(kUnreadWorkbook);
+        outcome.unopened = true;
+        return outcome;
+    }
 
     unsigned int sheets = 0;
     if (freexl_get_info(handle.get(), FREEXL_BIFF_SHEET_COUNT, &sheets) != FREEXL_OK)
@@ -152,14 +159,20 @@ LibraryRead readThroughLibrary(const QByteArray& name, const QByteArray& stream,
         return readBy(failed(WorkbookStatus::Damaged, damage));
     unsigned int rows = 0;
     unsigned short columns = 0;
+    // What the sheet's own damage is called, naming it.
+    const auto damaged = [&foundName](const QString& what) {
+        return failed(WorkbookStatus::Damaged, QStringLiteral("The sheet ") + foundName + QStringLiteral(" is damaged: ") + what);
+    };
     if (freexl_select_active_worksheet(handle.get(), static_cast<unsigned short>(found)) != FREEXL_OK
-        || freexl_worksheet_dimensions(handle.get(), &rows, &columns) != FREEXL_OK)
-        return refusedBy(QStringLiteral("The sheet cannot be read."));
+        || freexl_worksheet_dimensions(handle.get(), &rows, &columns) != FREEXL_OK) {
+        LibraryRead outcome = readBy(damaged(QStringLiteral("it cannot be read.")));
+        outcome.refused = true;
+        return outcome;
+    }
     // FreeXL holds the cells of the extent the sheet declares; none may be larger than
     // a sheet of the format.
     if (rows > kLastRow || columns > kLastColumn)
-        return readBy(failed(WorkbookStatus::Damaged,
-                             QStringLiteral("The sheet declares more rows or columns than a sheet can hold.")));
+        return readBy(damaged(QStringLiteral("it declares more rows or columns than a sheet can hold.")));
     if (range.lastRow > 0 && rows > range.lastRow)
         rows = static_cast<unsigned int>(range.lastRow);
     if (range.lastColumn > 0 && columns > range.lastColumn)
@@ -171,7 +184,7 @@ LibraryRead readThroughLibrary(const QByteArray& name, const QByteArray& stream,
     unsigned int codePage = 0;
     if (freexl_get_info(handle.get(), FREEXL_BIFF_VERSION, &version) != FREEXL_OK
         || freexl_get_info(handle.get(), FREEXL_BIFF_CODEPAGE, &codePage) != FREEXL_OK)
-        return readBy(failed(WorkbookStatus::Damaged, QStringLiteral("The .xls workbook cannot be read.")));
+        return readBy(failed(WorkbookStatus::Damaged, kUnreadWorkbook));
     encoding.biff8 = version == FREEXL_BIFF_VER_8;
     encoding.codePage = codePage;
 
@@ -227,10 +240,10 @@ LibraryRead readThroughLibrary(const QByteArray& name, const QByteArray& stream,
     // text at once when FreeXL has none of them).
     std::optional<XlsSheetNumbers> numbers;
     std::optional<XlsSheetTexts> texts;
-    const QString textsUnread = QStringLiteral("The texts of the sheet cannot be read.");
+    const QString textsUnread = QStringLiteral("its texts cannot be read.");
     if (ownSharedTexts
         && !texts.emplace().read(stream, unsigned(found), encoding, XlsSheetTexts::Kept::WithNulAndShared))
-        return readBy(failed(WorkbookStatus::Damaged, textsUnread));
+        return readBy(damaged(textsUnread));
     for (unsigned int r = 0; r < rows; ++r) {
         // A row as long as its last cell with a text: a declared extent takes no memory
         // of its own where it holds nothing.
@@ -265,7 +278,8 @@ LibraryRead readThroughLibrary(const QByteArray& name, const QByteArray& stream,
             } else {
                 FreeXL_CellValue value;
                 if (freexl_get_cell_value(handle.get(), r, c, &value) != FREEXL_OK)
-                    return readBy(failed(WorkbookStatus::Damaged, QStringLiteral("A cell of the sheet cannot be read.")));
+                    return readBy(damaged(QStringLiteral("its cell ") + XlsSheetCells::cellName(key)
+                                          + QStringLiteral(" cannot be read.")));
                 if (!sameKind(value, kind))
                     return readAmiss(r);
                 if (kind == XlsSheetCells::Kind::Bool) {
@@ -273,16 +287,17 @@ LibraryRead readThroughLibrary(const QByteArray& name, const QByteArray& stream,
                     text = own.shown(key);
                 } else if (isDateOrTime(value)) {
                     if (!numbers && !numbers.emplace().read(stream, unsigned(found)))
-                        return readBy(failed(WorkbookStatus::Damaged, QStringLiteral("The dates of the sheet cannot be read.")));
+                        return readBy(damaged(QStringLiteral("its dates cannot be read.")));
                     const std::optional<double> number = numbers->at(r, c);
                     if (!number)
-                        return readBy(failed(WorkbookStatus::Damaged, QStringLiteral("A date cell of the sheet cannot be read.")));
+                        return readBy(damaged(QStringLiteral("its date cell ") + XlsSheetCells::cellName(key)
+                                              + QStringLiteral(" cannot be read.")));
                     text = dateOrTimeText(value, *number);
                 } else {
                     text = cellText(value);
                     if (isText(value)) {
                         if (!texts && !texts.emplace().read(stream, unsigned(found), encoding))
-                            return readBy(failed(WorkbookStatus::Damaged, textsUnread));
+                            return readBy(damaged(textsUnread));
                         if (std::optional<QString> whole = texts->text(r, c))
                             text = std::move(*whole);
                     }
@@ -306,18 +321,29 @@ LibraryRead readThroughLibrary(const QByteArray& name, const QByteArray& stream,
 // The sheet read through FreeXL from the file of that name, open at `descriptor`; where
 // FreeXL gives up on a shared string that goes on in more than one CONTINUE record, which
 // the reader reads itself, through a copy of the workbook without the table.
-SheetRead readSheet(const QByteArray& name, const QByteArray& stream, const QString& sheetName, SheetRange range,
-                    bool recordsChecked, const XlsStreamPlace& place, int descriptor)
+LibraryRead readSheet(const QByteArray& name, const QByteArray& stream, const QString& sheetName, SheetRange range,
+                      bool recordsChecked, const XlsStreamPlace& place, int descriptor)
 {
     LibraryRead outcome = readThroughLibrary(name, stream, sheetName, range, false, recordsChecked);
     if (!outcome.refused)
-        return std::move(outcome.read);
+        return outcome;
     if (!XlsIsBiff8(stream) || XlsSharedStrings::recordsOf(stream).isEmpty())
-        return std::move(outcome.read);
+        return outcome;
     XlsLibraryCopy copy;
     if (!copy.make(descriptor, stream, place))
-        return std::move(outcome.read);
-    return std::move(readThroughLibrary(copy.name(), stream, sheetName, range, true, recordsChecked).read);
+        return outcome;
+    return readThroughLibrary(copy.name(), stream, sheetName, range, true, recordsChecked);
+}
+
+// Whether FreeXL opens the copy of the workbook that `patches` make.
+bool libraryOpens(int descriptor, const QByteArray& stream, const XlsStreamPlace& place,
+                  const std::optional<QList<XlsStreamPatch>>& patches)
+{
+    XlsLibraryCopy copy;
+    if (!patches || !copy.make(descriptor, stream, place, *patches))
+        return false;
+    FreeXlHandle handle;
+    return freexl_open(copy.name().constData(), handle.out()) == FREEXL_OK && handle.get();
 }
 
 } // namespace
@@ -349,7 +375,8 @@ SheetRead ReadXlsSheet(const RegularFile& file, const QString& sheetName, SheetR
     }
 
     const QByteArray name = QFile::encodeName(QStringLiteral("/proc/self/fd/") + QString::number(file.descriptor()));
-    SheetRead read = readSheet(name, stream, sheetName, range, checked, place, file.descriptor());
+    const LibraryRead outcome = readSheet(name, stream, sheetName, range, checked, place, file.descriptor());
+    const SheetRead& read = outcome.read;
     if (read.ok())
         return read;
     // FreeXL reads every sheet when it opens the workbook, so another sheet's damage may
@@ -383,6 +410,19 @@ SheetRead ReadXlsSheet(const RegularFile& file, const QString& sheetName, SheetR
     if (!other.isEmpty())
         return failed(WorkbookStatus::Damaged, other);
     // The sheet asked for may be whole but followed by records of its own given again.
-    const std::optional<XlsDamagedSheet> first = XlsFirstDamagedSheet(stream);
-    return first ? failed(WorkbookStatus::Damaged, first->reason) : read;
+    if (const std::optional<XlsDamagedSheet> first = XlsFirstDamagedSheet(stream))
+        return failed(WorkbookStatus::Damaged, first->reason);
+    // FreeXL does not open the workbook with every other sheet emptied: where it opens
+    // it with the sheet asked for emptied as well, the damage it gives up on is that
+    // sheet's, not the globals'.
+    if (outcome.unopened
+        && libraryOpens(file.descriptor(), stream, place, XlsOtherSheetsClosed(stream, sheetName, XlsClosing::EverySheet))) {
+        const QStringList names = XlsSheetNames(stream);
+        const auto named = std::find_if(names.begin(), names.end(), [&sheetName](const QString& sheet) {
+            return sheet.compare(sheetName, Qt::CaseInsensitive) == 0;
+        });
+        return failed(WorkbookStatus::Damaged, QStringLiteral("The sheet ") + (named != names.end() ? *named : sheetName)
+                                                   + QStringLiteral(" is damaged: it cannot be read."));
+    }
+    return read;
 }

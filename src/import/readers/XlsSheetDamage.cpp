@@ -342,8 +342,10 @@ std::optional<MisplacedSheet> sheetPlacedAway(const QByteArray& stream, const QL
 // The sheet placed away (sheetPlacedAway) whose place cannot be where damage before it
 // moved its records (bytes cut out or put in leave the places in their order and inside
 // the stream): it lies among the globals, past the stream, or out of the order of the
-// sheets listed beside it. That sheet is the damage, not the sheets whose records meet
-// its own where the globals no longer place them.
+// sheets listed beside it, or a sheet the globals place where its records begin follows
+// its records (damage that moved them would have moved that sheet's too). That sheet is
+// the damage, not the sheets whose records meet its own where the globals no longer
+// place them.
 std::optional<MisplacedSheet> misplacedSheet(const QByteArray& stream, const QList<quint32>& offsets)
 {
     const std::optional<MisplacedSheet> misplaced = sheetPlacedAway(stream, offsets);
@@ -354,8 +356,13 @@ std::optional<MisplacedSheet> misplacedSheet(const QByteArray& stream, const QLi
     // Where the first sheet's records begin.
     const qsizetype firstSheetAt = i == 0 ? misplaced->recordsAt : qsizetype(offsets[0]);
     const bool outOfOrder = (i > 0 && place <= qint64(offsets[i - 1])) || (i + 1 < offsets.size() && place >= qint64(offsets[i + 1]));
-    // Nor can bytes cut out or put in move records by less than a record's header.
-    if (place < firstSheetAt || place >= stream.size() || outOfOrder || std::abs(place - qint64(misplaced->recordsAt)) < 4)
+    // Nor can bytes cut out or put in move records by less than a record's header, nor
+    // move a sheet's records and leave those of a sheet after them where they were.
+    bool sheetAfter = false;
+    for (qsizetype j = 0; j < offsets.size(); ++j)
+        sheetAfter = sheetAfter || (j != i && qsizetype(offsets[j]) > misplaced->recordsAt);
+    if (place < firstSheetAt || place >= stream.size() || outOfOrder || sheetAfter
+        || std::abs(place - qint64(misplaced->recordsAt)) < 4)
         return misplaced;
     return std::nullopt;
 }
@@ -370,16 +377,51 @@ QString damageOf(const SheetWalk& walk, const QString& sheetName)
            + QLatin1Char('.');
 }
 
-// Records that take the bytes from `from` up to `to` and end the sheet there: `first`,
-// records of no kind (which a reader passes by), then an EOF. None when the bytes cannot
-// hold them.
-std::optional<QByteArray> closingRecords(qsizetype from, qsizetype to, const QByteArray& first)
+// A worksheet's BOF for a sheet of the workbook: the globals' own, of the same length and
+// version, opening a worksheet. None where the stream opens with no BOF.
+std::optional<QByteArray> sheetBofFor(const QByteArray& stream)
+{
+    if (stream.size() < 4 || XlsU16(stream, 0) != XlsRecord::Bof)
+        return std::nullopt;
+    const qsizetype length = XlsU16(stream, 2);
+    if (!wholeFrame(XlsRecord::Bof, length, XlsIsBiff8(stream)) || 4 + length > stream.size())
+        return std::nullopt;
+    QByteArray bof = stream.left(4 + length);
+    qToLittleEndian(kSheetBof, bof.data() + 6);
+    return bof;
+}
+
+// Whether the records before `at` end there: walked whole from the place before it (the
+// globals' start or the sheet the globals place last before it), they close with an EOF
+// right where `at` is.
+bool recordsEndAt(const QByteArray& stream, const SheetPlaces& places, qsizetype at)
+{
+    qint64 from = 0;
+    for (const quint32 place : places.ascending) {
+        if (qint64(place) < at)
+            from = place;
+    }
+    qsizetype reached = qsizetype(from);
+    quint16 last = 0;
+    WalkXlsRecords(stream, reached, [&](quint16 type, const QByteArray& data) {
+        if (reached >= at)
+            return false;
+        reached += 4 + data.size();
+        last = type;
+        return true;
+    });
+    return reached == at && last == XlsRecord::Eof;
+}
+
+// Records of no kind, which a reader passes by, that take `bytes` bytes; none when they
+// cannot (fewer bytes than a record's header).
+std::optional<QByteArray> emptyRecords(qsizetype bytes)
 {
     constexpr qsizetype kLongest = 8224;   // the longest record the format allows
-    qsizetype left = to - from - 4 - first.size();
-    if (left < 0 || (left > 0 && left < 4))
+    if (bytes < 0 || (bytes > 0 && bytes < 4))
         return std::nullopt;
-    QByteArray records = first;
+    QByteArray records;
+    qsizetype left = bytes;
     while (left > 0) {
         qsizetype length = std::min(left - 4, kLongest);
         // What a record leaves must hold another one, or nothing.
@@ -390,9 +432,19 @@ std::optional<QByteArray> closingRecords(qsizetype from, qsizetype to, const QBy
         records += header + QByteArray(length, '\0');
         left -= 4 + length;
     }
+    return records;
+}
+
+// Records that take the bytes from `from` up to `to` and end the sheet there: `first`,
+// records of no kind, then an EOF. None when the bytes cannot hold them.
+std::optional<QByteArray> closingRecords(qsizetype from, qsizetype to, const QByteArray& first)
+{
+    const std::optional<QByteArray> between = emptyRecords(to - from - 4 - first.size());
+    if (!between)
+        return std::nullopt;
     QByteArray eof(4, '\0');
     qToLittleEndian(XlsRecord::Eof, eof.data());
-    return records + eof;
+    return first + *between + eof;
 }
 
 } // namespace
@@ -463,61 +515,102 @@ QString XlsOtherSheetDamage(const QByteArray& stream, const QString& sheetName)
     return damaged ? damaged->reason : QString();
 }
 
+namespace {
+
+// The offset field of a BOUNDSHEET that places a sheet at `at`.
+QByteArray placeBytes(qint64 at)
+{
+    QByteArray place(4, '\0');
+    qToLittleEndian(quint32(at), place.data());
+    return place;
+}
+
+// The bytes that end the sheet walked (XlsOtherSheetsClosed): where its records break
+// off, or after its BOF; a sheet whose first record is the damage is given a BOF of its
+// own, where the records before its place end there. None where the sheet leaves no room
+// for them, or the globals place it nowhere in the stream.
+std::optional<QList<XlsStreamPatch>> closedSheet(const QByteArray& stream, const SheetPlaces& places, SheetWalk walk,
+                                                 XlsClosing closing)
+{
+    if (walk.sheetAt < 0)
+        return std::nullopt;
+    QList<XlsStreamPatch> patches;
+    const qsizetype sheetAt = qsizetype(walk.sheetAt);
+    qsizetype bofEnd = sheetAt + 4 + XlsU16(stream, sheetAt + 2);
+    if (!walk.whole && walk.damageAt <= sheetAt) {
+        const std::optional<QByteArray> bof = sheetBofFor(stream);
+        if (!bof || !recordsEndAt(stream, places, sheetAt))
+            return std::nullopt;
+        patches.append({sheetAt, *bof});
+        bofEnd = sheetAt + bof->size();
+        walk.damageAt = bofEnd;
+        walk.extentRead = false;
+    }
+    // The sheet's records end where the next sheet's begin, or with the stream; a whole
+    // one's with its EOF.
+    qsizetype end = stream.size();
+    if (walk.whole) {
+        end = walk.endAt;
+        walk.damageAt = bofEnd;
+    } else {
+        if (closing != XlsClosing::AtDamage)
+            walk.damageAt = std::min(walk.damageAt, bofEnd);
+        const qint64 nextPlace = places.from(walk.damageAt);
+        if (nextPlace >= 0 && nextPlace < end)
+            end = qsizetype(nextPlace);
+    }
+    if (closing != XlsClosing::AtDamage)
+        walk.extentRead = false;
+    // A sheet damaged before its extent is given an empty one: without it FreeXL reads
+    // the sheets after it amiss.
+    QByteArray extent;
+    if (!walk.extentRead) {
+        const qsizetype length = XlsIsBiff8(stream) ? 14 : 10;
+        extent = QByteArray(4 + length, '\0');
+        qToLittleEndian(XlsRecord::Dimension, extent.data());
+        qToLittleEndian(quint16(length), extent.data() + 2);
+    }
+    const std::optional<QByteArray> records = closingRecords(walk.damageAt, end, extent);
+    if (!records)
+        return std::nullopt;
+    patches.append({walk.damageAt, *records});
+    return patches;
+}
+
+} // namespace
+
 std::optional<QList<XlsStreamPatch>> XlsOtherSheetsClosed(const QByteArray& stream, const QString& sheetName,
                                                           XlsClosing closing)
 {
     const QStringList names = XlsSheetNames(stream);
-    const SheetPlaces places(stream);
     // A sheet the globals place away from its records, where the stream tells where they
     // stand, is placed there: FreeXL opens no workbook that places a sheet where no BOF
-    // stands.
-    const std::optional<MisplacedSheet> away = sheetPlacedAway(stream, places.offsets);
+    // stands. The sheets are walked as the copy places them, so that the wrong place
+    // cuts no sheet's records short.
+    const auto asked = [&](qsizetype i) {
+        return closing != XlsClosing::EverySheet && names.value(i).compare(sheetName, Qt::CaseInsensitive) == 0;
+    };
+    const std::optional<MisplacedSheet> away = sheetPlacedAway(stream, XlsSheetOffsets(stream));
     const QList<qsizetype> placeFields = sheetPlaceFields(stream);
+    const bool moved = away && away->index < unsigned(placeFields.size()) && !asked(away->index);
+    QByteArray placed = stream;
     QList<XlsStreamPatch> patches;
+    if (moved) {
+        const XlsStreamPatch place{placeFields[away->index], placeBytes(away->recordsAt)};
+        placed.replace(place.at, place.bytes.size(), place.bytes);
+        patches.append(place);
+    }
+    const SheetPlaces places(placed);
     for (qsizetype i = 0; i < names.size(); ++i) {
-        if (names[i].compare(sheetName, Qt::CaseInsensitive) == 0)
+        if (asked(i))
             continue;
-        const bool moved = away && away->index == unsigned(i) && i < placeFields.size();
-        SheetWalk walk = moved ? walkSheetAt(stream, places, away->recordsAt) : walkSheet(stream, places, unsigned(i));
-        if (moved) {
-            QByteArray place(4, '\0');
-            qToLittleEndian(quint32(away->recordsAt), place.data());
-            patches.append({placeFields[i], place});
-        }
+        const SheetWalk walk = walkSheet(placed, places, unsigned(i));
         if (walk.whole && closing == XlsClosing::AtDamage)
             continue;
-        // A sheet whose first record is the damage, or that the globals place nowhere in
-        // the stream, has no records to end.
-        if (walk.sheetAt < 0 || (!walk.whole && walk.damageAt <= walk.sheetAt))
+        const std::optional<QList<XlsStreamPatch>> closed = closedSheet(placed, places, walk, closing);
+        if (!closed)
             return std::nullopt;
-        // The sheet's records end where the next sheet's begin, or with the stream; a
-        // whole one's with its EOF.
-        qsizetype end = stream.size();
-        if (walk.whole) {
-            end = walk.endAt;
-            walk.damageAt = qsizetype(walk.sheetAt) + 4 + XlsU16(stream, walk.sheetAt + 2);
-        } else {
-            if (closing == XlsClosing::AfterBof)
-                walk.damageAt = std::min(walk.damageAt, qsizetype(walk.sheetAt) + 4 + XlsU16(stream, walk.sheetAt + 2));
-            const qint64 nextPlace = places.from(walk.damageAt);
-            if (nextPlace >= 0 && nextPlace < end)
-                end = qsizetype(nextPlace);
-        }
-        if (closing == XlsClosing::AfterBof)
-            walk.extentRead = false;
-        // A sheet damaged before its extent is given an empty one: without it FreeXL
-        // reads the sheets after it amiss.
-        QByteArray extent;
-        if (!walk.extentRead) {
-            const qsizetype length = XlsIsBiff8(stream) ? 14 : 10;
-            extent = QByteArray(4 + length, '\0');
-            qToLittleEndian(XlsRecord::Dimension, extent.data());
-            qToLittleEndian(quint16(length), extent.data() + 2);
-        }
-        const std::optional<QByteArray> closing = closingRecords(walk.damageAt, end, extent);
-        if (!closing)
-            return std::nullopt;
-        patches.append({walk.damageAt, *closing});
+        patches += *closed;
     }
     return patches;
 }

@@ -61,15 +61,18 @@ QString XlsOtherSheetDamage(const QByteArray& stream, const QString& sheetName);
 // The bytes that end every damaged sheet other than the one named `sheetName` at its
 // damage (records a reader passes by up to where the sheet's records end, then its EOF),
 // so that FreeXL, given them in a copy (XlsLibraryCopy), reads the workbook's other
-// sheets; none when a damaged sheet leaves too few bytes for them, or its first record
-// is the damage. A sheet other than that one that the globals place away from its
-// records, where the stream's records are whole and tell where they stand (every other
-// sheet placed at its BOF, one after another), is placed at them: FreeXL opens no
-// workbook whose globals place a sheet where no BOF stands.
+// sheets; none when a damaged sheet leaves too few bytes for them. A sheet whose first
+// record is the damage is given a BOF of its own where the records before it end where
+// it begins; none where they do not. A sheet other than that one that the globals place
+// away from its records, where the stream's records are whole and tell where they stand
+// (every other sheet placed at its BOF, one after another), is placed at them: FreeXL
+// opens no workbook whose globals place a sheet where no BOF stands.
 //
 // With AfterBof every other sheet, damaged or whole, ends after its BOF, with an empty
 // extent: FreeXL, which reads every sheet when it opens a workbook, may give up on one
-// whose records the reader reads whole.
-enum class XlsClosing { AtDamage, AfterBof };
+// whose records the reader reads whole. With EverySheet the sheet named `sheetName` does
+// too: where FreeXL opens that copy and not the one AfterBof gives, the damage it gives
+// up on is that sheet's, not the globals'.
+enum class XlsClosing { AtDamage, AfterBof, EverySheet };
 std::optional<QList<XlsStreamPatch>> XlsOtherSheetsClosed(const QByteArray& stream, const QString& sheetName,
                                                           XlsClosing closing = XlsClosing::AtDamage);

@@ -74,7 +74,7 @@ public:
                 return false;
             bool read = false;
             if (size < XlsU32(m_header, 0x38))
-                read = readMiniStream(directory, XlsU32(entry, 0x74), bytes);
+                read = readMiniStream(directory, XlsU32(entry, 0x74), bytes, place);
             else
                 read = readChain(XlsU32(entry, 0x74), bytes, place);
             if (!read || quint64(bytes.size()) < size)
@@ -171,12 +171,14 @@ private:
     }
 
     // A small stream lies in 64-byte mini sectors of the root entry's stream, chained by the
-    // mini FAT.
-    bool readMiniStream(const QByteArray& directory, quint32 start, QByteArray& bytes) const
+    // mini FAT; each mini sector lies inside one sector of that stream, so the place of
+    // the stream is told in mini sectors.
+    bool readMiniStream(const QByteArray& directory, quint32 start, QByteArray& bytes, XlsStreamPlace* place) const
     {
         QByteArray container;
         QByteArray miniFatBytes;
-        if (directory.size() < kDirectoryEntryBytes || !readChain(XlsU32(directory, 0x74), container)
+        XlsStreamPlace containerPlace;
+        if (directory.size() < kDirectoryEntryBytes || !readChain(XlsU32(directory, 0x74), container, &containerPlace)
             || !readChain(XlsU32(m_header, 0x3C), miniFatBytes))
             return false;
         QList<quint32> miniFat;
@@ -186,11 +188,18 @@ private:
         if (!chain(start, miniFat, container.size() / kMiniSectorBytes, sectors))
             return false;
         bytes.clear();
+        if (place) {
+            place->sectorBytes = kMiniSectorBytes;
+            place->sectorOffsets.clear();
+        }
         for (const quint32 sector : std::as_const(sectors)) {
             const qsizetype at = qsizetype(sector) * kMiniSectorBytes;
             if (at + kMiniSectorBytes > container.size())
                 return false;
             bytes += container.mid(at, kMiniSectorBytes);
+            if (place)
+                place->sectorOffsets.append(containerPlace.sectorOffsets.at(at / containerPlace.sectorBytes)
+                                            + at % containerPlace.sectorBytes);
         }
         return true;
     }

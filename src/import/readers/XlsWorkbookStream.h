@@ -8,8 +8,9 @@
 // the workbook stream out of the file's compound document, and the records in it.
 
 // Where the bytes of a stream lie in its file: byte k of the stream at
-// sectorOffsets[k / sectorBytes] + k % sectorBytes. No sectors for a stream kept in the
-// mini stream, whose bytes the reader takes from another stream's sectors.
+// sectorOffsets[k / sectorBytes] + k % sectorBytes. A stream kept in the mini stream is
+// told in its 64-byte mini sectors, each where it lies inside the sectors of the stream
+// that holds them.
 struct XlsStreamPlace {
     QList<qint64> sectorOffsets;
     qsizetype sectorBytes = 0;

@@ -9,8 +9,8 @@
 #include "ImportFrame.h"
 #include "PayerScreenQueries.h"
 #include "TextImport.h"
+#include "TextImportHost.h"
 #include "TextImportProgress.h"
-#include "frmDataImportPrep.h"
 
 #include "DBObj.h"
 #include "Prompter.h"
@@ -47,7 +47,7 @@ constexpr int kPages = 4;
 
 } // namespace
 
-FrmImportTextFile::FrmImportTextFile(DBObj& db, Prompter& prompter, frmDataImportPrep& importScreen,
+FrmImportTextFile::FrmImportTextFile(DBObj& db, Prompter& prompter, TextImportHost& importScreen,
                                      const QString& source, const QString& table, QWidget* parent)
     : QDialog(parent), m_db(db), m_prompter(prompter), m_importScreen(importScreen),
       m_payer(importScreen.payer()), m_append(importScreen.appendChosen()), m_source(source)
@@ -341,10 +341,7 @@ void FrmImportTextFile::cmdFinish_Click()
     run.append = m_append;
     run.allSsn = m_importScreen.allSsnChosen();
     run.year = *year;
-    const auto showOnPanel = [this](const QString& caption) {
-        m_importScreen.SSPanel->setText(caption);
-        m_importScreen.SSPanel->repaint();
-    };
+    const auto showOnPanel = [this](const QString& caption) { m_importScreen.showStatus(caption); };
     run.status = showOnPanel;
     run.summaryStatus = m_importScreen.updateStatus();
     // The lines are taken before the import's unit of work begins: the share read so

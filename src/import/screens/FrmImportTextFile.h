@@ -17,7 +17,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTableWidget;
-class frmDataImportPrep;
+class TextImportHost;
 struct ImportForm;
 
 // The text import wizard: the user chooses the delimiter, whether the first row names
@@ -32,7 +32,7 @@ struct ImportForm;
 class FrmImportTextFile : public QDialog {
     Q_OBJECT
 public:
-    FrmImportTextFile(DBObj& db, Prompter& prompter, frmDataImportPrep& importScreen, const QString& source,
+    FrmImportTextFile(DBObj& db, Prompter& prompter, TextImportHost& importScreen, const QString& source,
                       const QString& table, QWidget* parent = nullptr);
 
     // The names Process gives the columns, after its repairs.
@@ -81,7 +81,7 @@ private:
 
     DBObj& m_db;
     Prompter& m_prompter;
-    frmDataImportPrep& m_importScreen;
+    TextImportHost& m_importScreen;
     // What the import is for: the form type of the table, the payer and the answer to the
     // import screen's question.
     const ImportForm* m_form = nullptr;

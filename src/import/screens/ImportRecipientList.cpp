@@ -1,29 +1,38 @@
 #include "ImportRecipientList.h"
 
 #include "ImportCaptions.h"
+#include "ImportCheckRules.h"
 #include "ImportCleanUp.h"
+#include "ImportCountries.h"
 #include "ImportFieldFit.h"
 #include "ImportFrame.h"
+#include "ImportRecipientFacts.h"
 #include "ImportRecipients.h"
 #include "ImportReset.h"
 #include "ImportRun.h"
 #include "ImportStatements.h"
 
+#include "AmountKind.h"
 #include "BoxTable.h"
-#include "DBObj.h"
 #include "DbError.h"
+#include "DBObj.h"
+#include "PhoneKind.h"
 #include "SqlStatement.h"
 #include "TextHelpers.h"
+#include "TextKind.h"
 #include "TinFormats.h"
+#include "TinKind.h"
 #include "Transaction.h"
 #include "UnitedStates.h"
+#include "WorkbookRead.h"
+#include "ZipKind.h"
 
 #include <QHash>
 #include <QSet>
 
-#include <sqlite3.h>
-
 #include <algorithm>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -102,16 +111,19 @@ QList<Staged> stagedRows(DBObj& db, qint64 payer, const QString& step)
 // ten digits as (ddd) ddd-dddd, any other value as the sheet writes it.
 void cleanRow(QStringList& values)
 {
-    QString tin = SlashToDash(values[Tin]);
-    if (!ImportReadsAsNumber(StripDashes(tin)))
+    // The list's TIN keeps its points; one in which no number is left once its dashes are
+    // out is applied for.
+    QString tin = TinKind().stored(values[Tin]);
+    if (!AmountKind::readsAsNumber(StripDashes(tin)))
         tin = QStringLiteral("APPLIED FOR");
     values[Tin] = tin;
+    const TextKind quoted(TextKind::Rules{TextKind::Form::Quoted, false, false, false});
     for (int c : {First, Last, Name2, Address1, Address2, City, Province})
-        values[c] = QuoteForSql(values[c]);
+        values[c] = quoted.stored(values[c]);
     if (values[Zip].trimmed().size() == 4)
-        values[Zip].prepend(QLatin1Char('0'));
+        values[Zip] = ZipKind().stored(values[Zip]);
     if (!values[Phone].isEmpty())
-        values[Phone] = StoredImportPhone(values[Phone]);
+        values[Phone] = PhoneKind().stored(values[Phone]);
 }
 
 
@@ -170,7 +182,7 @@ void listRowsTakenOut(DBObj& db, qint64 payer, const QList<QStringList>& rows, c
         // far as its field holds it; the message names a value that does not fit whole.
         QStringList v = sheetTexts(ImportRowWithoutControlCharacters(rows[i]));
         for (int c = 0; c < kColumnCount; ++c)
-            v[c] = ImportCutToWidth(v[c], columns[c].width);
+            v[c] = FirstCharacters(v[c], columns[c].width);
         const bool noTin = v[Tin].isEmpty();
         cleanRow(v);
         if (noTin)

@@ -8,6 +8,7 @@
 #include "FrmImportTextFile.h"
 #include "ImportRun.h"
 #include "ImportScreenDialogs.h"
+#include "TextImportHost.h"
 
 #include <QPointer>
 
@@ -32,7 +33,7 @@ struct SheetRead;
 // Import runs one import of the chosen form's returns for the payer. The rules live in
 // the import frame; this screen reads its controls into an ImportRun and shows what
 // the run leaves.
-class frmDataImportPrep : public QDialog {
+class frmDataImportPrep : public QDialog, public TextImportHost {
     Q_OBJECT
 public:
     frmDataImportPrep(DBObj& db, Prompter& prompter, FileChooser& files, QWidget* parent = nullptr);
@@ -43,30 +44,32 @@ public:
     // What an import's 1096 rebuild writes goes to the main window's progress panel
     // through this.
     void setUpdateStatus(std::function<void(const QString&)> show) { m_showUpdate = std::move(show); }
-    const std::function<void(const QString&)>& updateStatus() const { return m_showUpdate; }
+    const std::function<void(const QString&)>& updateStatus() const override { return m_showUpdate; }
     // Chooses the payer with that key, as the payers and recipients overview hands it.
     void presetPayer(qint64 key);
     void Form_Load();
 
     // The payer an import runs for (none until one is chosen) and the form code of the
     // chosen form type (txtFormList).
-    const std::optional<ImportPayer>& payer() const { return m_payer; }
+    const std::optional<ImportPayer>& payer() const override { return m_payer; }
     QString formList() const { return m_formList; }
     // Whether the last Import was answered with Add (chkAppend).
-    bool appendChosen() const { return m_append; }
+    bool appendChosen() const override { return m_append; }
     // The year box's text where an import takes it: the number it begins with no later
     // than the tax year ("2016x" is 2016), or the box's prompt; otherwise none, the
     // refusal shown. A workbook's import of returns is checked, whatever the form.
     std::optional<QString> importYear();
     // The same for a text import of the form: the year box's text as it stands where the
     // form stages no year (the text route checks the year of the W-2C alone).
-    std::optional<QString> textImportYear(const ImportForm& form);
+    std::optional<QString> textImportYear(const ImportForm& form) override;
     // Shows what an import saved for the form of that caption left: the counts on the
     // status panel, the "Errors Found" notice where the run wrote rows into the error
     // list, then the summary.
-    void showImported(const ImportRun& run, const QString& caption);
+    void showImported(const ImportRun& run, const QString& caption) override;
     // Whether "All SSN" is chosen: every TIN is an SSN (the forms that ask).
-    bool allSsnChosen() const;
+    bool allSsnChosen() const override;
+    // Shows a caption on the status panel (SSPanel) at once.
+    void showStatus(const QString& caption) override;
     // The text import wizard the last text import opened, while it is open; the payer
     // and form type lists are locked meanwhile.
     FrmImportTextFile* textWizard() const { return m_textWizard; }
@@ -128,7 +131,6 @@ private:
     void guardRecordCount();
     void sayPayerFirst();
     static bool isDigit(QStringView typed);
-    void showStatus(const QString& caption);
     // Shows the sheet's heading row, then its rows from firstDataRow on as they are gone
     // through for `records` records, with the reader's count of each row, as `reading`
     // gives them (ReadingPasses); the row numbers' column is `rowNumberTwips` wide.

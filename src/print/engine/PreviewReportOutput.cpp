@@ -15,6 +15,7 @@
 #include "DataFilePlacement.h"
 #include "FramedPlacement.h"
 #include "MessageBoxPrompter.h"
+#include "OwnedWindowFlags.h"
 #include "PageWriter.h"
 #include "PrinterReportOutput.h"
 #include "Prompter.h"
@@ -51,13 +52,16 @@ PreviewReportOutput::PreviewReportOutput(QWidget* parent, QString title)
 {
 }
 
-QRect PreviewReportOutput::place(const QRect& free, const QMargins& frame, int step)
+QRect PreviewReportOutput::place(const QRect& free, const QPoint& over, const QMargins& frame, int step)
 {
     const QRect room = free.marginsRemoved(frame);
     // Past the steps that leave a window of a usable size the cascade starts again.
     const int steps = std::max(0, std::min(room.width() - kSmallest, room.height() - kSmallest) / kStep);
     const int offset = (step % (steps + 1)) * kStep;
-    QRect window(room.left() + kLeft + offset, room.top() + kTop + offset, kWidth, kHeight);
+    // Measured from the asking window's frame as from the free area's corner: its inner
+    // area stands inside a frame of its own there.
+    const QPoint from = QPoint(std::max(over.x(), free.left()) + frame.left(), std::max(over.y(), free.top()) + frame.top());
+    QRect window(from.x() + kLeft + offset, from.y() + kTop + offset, kWidth, kHeight);
     window.setWidth(std::max(1, std::min(kWidth, room.width() - offset)));
     window.setHeight(std::max(1, std::min(kHeight, room.height() - offset)));
     if (window.right() > room.right())
@@ -91,7 +95,8 @@ void PreviewReportOutput::endRun()
     printer->setDocName(QFileInfo(PrinterReportOutput::suggestedPdfFile()).completeBaseName());
     if (printer->outputFormat() == QPrinter::PdfFormat)
         printer->setOutputFileName(PrinterReportOutput::suggestedPdfFile());
-    auto* window = new QPrintPreviewDialog(printer.get(), m_parent, Qt::Window);
+    // A window of the window that asked for it, kept in front of that one.
+    auto* window = new QPrintPreviewDialog(printer.get(), m_parent, OwnedWindowFlags());
     // The printer lives as long as its window.
     QObject::connect(window, &QObject::destroyed, [printer] {});
     window->setAttribute(Qt::WA_DeleteOnClose);
@@ -127,12 +132,14 @@ void PreviewReportOutput::endRun()
     m_runs.append({window, caption});
     retitle();
     const QRect free = freeArea(m_parent);
-    window->setGeometry(place(free, {}, step));
+    // Over the window that asked: its place counts from that window's corner.
+    const QPoint over = m_parent ? m_parent->window()->frameGeometry().topLeft() : free.topLeft();
+    window->setGeometry(place(free, over, {}, step));
     window->show();
     // Once the window manager has framed it, the frame too stays on the screen.
-    PlaceOnceFramed(*window, [window, free, step](const QMargins& frame) {
+    PlaceOnceFramed(*window, [window, free, over, step](const QMargins& frame) {
         if (!frame.isNull())
-            window->setGeometry(place(free, frame, step));
+            window->setGeometry(place(free, over, frame, step));
     });
 }
 

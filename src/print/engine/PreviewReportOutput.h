@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QMargins>
+#include <QPoint>
 #include <QPointer>
 #include <QRect>
 #include <QString>
@@ -13,8 +14,9 @@ class Prompter;
 class QPrintPreviewDialog;
 class QWidget;
 
-// Shows each run's pages in a preview window of its own, which stays open after the
-// run and lets the user print them. The pages keep their own data. The windows of one
+// Shows each run's pages in a preview window of its own, a window of the window that
+// asked for it (the parent's), which stays open after the run and lets the user print
+// them. The pages keep their own data. The windows of one
 // command lie each a little below and right of the one before, within the screen, and
 // their titles name the copy they show and count them ("Preview - Copy B (2 of 3)").
 class PreviewReportOutput : public ReportOutput {
@@ -43,10 +45,11 @@ public:
     QList<QPrintPreviewDialog*> windows() const;
 
     // Where the `step`th window of a command goes (0 for the first): 700 by 1000 at 50,
-    // 100 of the screen's free area, each further window 30 pixels lower and to the
-    // right, made smaller and moved back where it would leave `free`. `frame` is what
-    // the window's frame adds around it.
-    static QRect place(const QRect& free, const QMargins& frame, int step);
+    // 100 from `over`, the top left corner of the frame of the window that asked for it
+    // (of the screen's free area where that is outside it), each further window 30 pixels
+    // lower and to the right, made smaller and moved back where it would leave `free`.
+    // `frame` is what the window's frame adds around it.
+    static QRect place(const QRect& free, const QPoint& over, const QMargins& frame, int step);
 
 private:
     struct Run {

@@ -1,42 +1,10 @@
-#include "ImportTinChecks.h"
+#include "ImportPlaceholders.h"
 
-#include "ImportCleanUp.h"
+#include "ImportForm.h"
 #include "ImportRun.h"
 #include "ImportStatements.h"
 
-#include "TinFormats.h"
-
-#include <QDate>
-
-QString ImportSsnLayoutError(const QString& tin)
-{
-    if (tin.size() < 4 || tin[3] != QLatin1Char('-'))
-        return QStringLiteral("SSN not in proper format");
-    if (tin.size() != 11)
-        return QStringLiteral("Incorrect SSN");
-    return IsValidSSN(tin) ? QString() : QStringLiteral("Invalid SSN");
-}
-
-void ImportSsnOnlyRecipient(ImportForm& form)
-{
-    form.appliedForTest = false;
-    form.tinRules = ImportSsnLayoutError;
-    form.duplicateCode = QStringLiteral("Duplicate TIN");
-    form.duplicatesFirst = true;
-    form.clearsOwnErrors = true;
-    form.recipientByTin = true;
-}
-
-QStringList ImportTinNamesAndSecondNameWarnings(const QList<StagedValues>& rows)
-{
-    return ImportTinNameWarnings(rows, true);
-}
-
-QVariant ImportStoredDate(const QString& text)
-{
-    const QDate date = ImportDate(text);
-    return date.isValid() ? QVariant(date.toString(QStringLiteral("yyyy-MM-dd"))) : QVariant();
-}
+#include "DateKind.h"
 
 void StageImportPlaceholders(DBObj& db, const ImportRun& run, const ImportForm& form)
 {
@@ -55,7 +23,7 @@ void ClearImportPlaceholders(DBObj& db, const ImportForm& form)
         QVariant stored = placeholder.text;
         for (const ReturnColumn& column : form.returnColumns) {
             if (column.column == placeholder.returnColumn && column.source == ReturnColumn::Source::StagedDate)
-                stored = ImportStoredDate(placeholder.text);
+                stored = DateKind::columnDate(placeholder.text);
         }
         ImportExec(db,
                    QStringLiteral("UPDATE ") + form.returnTable() + QStringLiteral(" SET ") + placeholder.returnColumn

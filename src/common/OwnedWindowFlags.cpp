@@ -1,0 +1,6 @@
+#include "OwnedWindowFlags.h"
+
+Qt::WindowFlags OwnedWindowFlags()
+{
+    return Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+}

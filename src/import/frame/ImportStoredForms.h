@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <QVariantList>
+
+#include <vector>
+
+#include "AmountKind.h"
+#include "DateKind.h"
+#include "MarkKind.h"
+#include "PhoneKind.h"
+#include "TinKind.h"
+
+class DBObj;
+class ImportRows;
+struct ImportForm;
+
+// The stored forms an import gives its staged values, by the value kinds of the form's
+// fields: amounts, whole numbers, marks, the TIN, the telephone, dates, the texts whose
+// slashes become dashes and the stand-ins of empty values.
+
+// Gives the connection the stored forms as SQL functions of one text (a null stays
+// null): tallyform_import_amount, tallyform_import_whole, tallyform_import_upper,
+// tallyform_import_phone, tallyform_import_date, and tallyform_import_tin(text,
+// appliedFor) and tallyform_import_mark(text, anyTextTicks). False when the engine
+// refuses one.
+bool RegisterImportFormFunctions(DBObj& db);
+
+// How a cell was cut before its stored form: its commas left out, its blanks cut at both
+// ends, then at most `width` characters kept (0: all).
+struct ImportCellCut {
+    bool commasOut = false;
+    bool trim = false;
+    int width = 0;
+};
+
+// Brings a row as the stage step keeps it (the form's columns in order) into the forms
+// the clean-up would give it: amounts, flags, TIN, telephone and stand-ins. The clean-up then
+// finds nothing of these to rewrite.
+class ImportRowForms {
+public:
+    explicit ImportRowForms(const ImportForm& form);
+    void apply(QStringList& row) const;
+    // The same for the row's cell `column` alone.
+    void applyTo(qsizetype column, QString& value) const;
+    // The stored form of an amount cell laid out in `out` straight from the cell as read,
+    // cut as `cut` says: what cutting the text and `applyTo` would give, without the
+    // texts (and with apostrophes swapped or not: a plain number has none). Its length,
+    // 0 for the empty text; -1 where the text path is taken: not an amount column, a
+    // character outside ASCII, a text that is no number or one too large for cents.
+    int storedAmountBytes(qsizetype column, QStringView cell, ImportCellCut cut, char (&out)[48]) const;
+
+private:
+    enum class Kind { Other, Amount, Whole, Flag, Tin, Phone, Date, Slash };
+    QList<Kind> m_kinds;
+    AmountKind m_amount;
+    WholeNumberKind m_whole;
+    MarkKind m_mark;
+    TinKind m_tin;
+    PhoneKind m_phone;
+    DateKind m_date;
+    QHash<int, QString> m_placeholders;   // column -> the stand-in of its empty value
+};
+
+// The amounts of a row being staged, laid out in their stored forms as bytes by
+// `ImportRowForms::storedAmountBytes`, beside the row's other cells kept as texts: an
+// amount of a large import then costs no text of its own.
+class ImportStoredAmounts {
+public:
+    explicit ImportStoredAmounts(qsizetype columns);
+    // Takes cell `column` of the row as bytes where `forms` can lay it out; false when it
+    // takes the text path, for this row.
+    bool take(const ImportRowForms& forms, qsizetype column, QStringView cell, ImportCellCut cut);
+    bool taken(qsizetype column) const { return size_t(column) < m_sizes.size() && m_sizes[size_t(column)] >= 0; }
+    // Runs `rows` on the row: the cells taken as bytes, the others as `texts` holds them,
+    // then `more`, the same on every row, which stays bound from the first row on. A row
+    // refused is logged with the cells taken as the texts of their bytes.
+    void run(ImportRows& rows, const QStringList& texts, const QVariantList& more);
+
+private:
+    bool bind(ImportRows& rows, const QStringList& texts) const;
+    QStringList texts(QStringList texts) const;
+
+    struct Laid {
+        char bytes[48];
+    };
+    std::vector<Laid> m_laid;
+    std::vector<int> m_sizes;   // by column: the length laid out, -1 where not taken
+    bool m_moreBound = false;
+};

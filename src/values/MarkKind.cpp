@@ -1,0 +1,23 @@
+#include "MarkKind.h"
+
+MarkKind::Reading MarkKind::reading(QStringView raw) const
+{
+    const QStringView text = raw.trimmed();
+    const auto is = [&](const char* word) { return text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0; };
+    if (text.isEmpty() || is("FALSE"))
+        return Reading::NotTicked;
+    if (m_anyTextTicks || is("T") || is("TRUE"))
+        return Reading::Ticked;
+    return is("F") ? Reading::NotTicked : Reading::NoMarkValue;
+}
+
+QString MarkKind::stored(const QString& raw) const
+{
+    const bool ticked = raw == QLatin1String("X") || reading(raw) == Reading::Ticked;
+    return ticked ? QStringLiteral("X") : QString(QLatin1String(""));
+}
+
+QString MarkKind::holds() const
+{
+    return QStringLiteral("T, F, TRUE or FALSE");
+}

@@ -1,0 +1,182 @@
+#include "TinKind.h"
+
+#include "AmountKind.h"
+#include "TinFormats.h"
+
+namespace {
+
+bool isDigit(QChar c)
+{
+    return c.unicode() >= u'0' && c.unicode() <= u'9';
+}
+
+// A TIN's digits read as a number as the TIN test reads one: a number, optionally
+// followed by an exponent ("1E5", "12e-3"); the rules that follow refuse such a TIN.
+bool readsAsNumber(const QString& digits)
+{
+    const QString t = digits.trimmed();
+    const qsizetype e = t.indexOf(QLatin1Char('E'), 0, Qt::CaseInsensitive);
+    if (e < 0)
+        return AmountKind::readsAsNumber(t);
+    const QString mantissa = t.left(e);
+    QStringView exponent = QStringView(t).mid(e + 1);
+    if (exponent.startsWith(u'+') || exponent.startsWith(u'-'))
+        exponent = exponent.mid(1);
+    if (mantissa.isEmpty() || mantissa.back().isSpace() || exponent.isEmpty())
+        return false;
+    if (!std::all_of(exponent.begin(), exponent.end(), isDigit))
+        return false;
+    return AmountKind::readsAsNumber(mantissa);
+}
+
+// The count of digits of a TIN written with digits and separators alone (dashes, points,
+// slashes, blanks); -1 for one that holds any other character.
+int digitsAmongSeparators(QStringView raw)
+{
+    int digits = 0;
+    for (const QChar c : raw) {
+        if (isDigit(c))
+            ++digits;
+        else if (!QStringView(u"-./ ").contains(c))
+            return -1;
+    }
+    return digits;
+}
+
+const QString kAppliedFor = QStringLiteral("APPLIED FOR");
+
+} // namespace
+
+bool TinKind::reads(QStringView raw) const
+{
+    const QStringView text = raw.trimmed();
+    return text.isEmpty() || shaped(text) || (m_appliedFor && appliedForText(stored(text.toString())));
+}
+
+QString TinKind::stored(const QString& raw) const
+{
+    QString tin = raw;
+    if (raw.isEmpty() || !m_appliedFor)
+        return tin.replace(u'/', u'-');
+    QString digits = raw;
+    digits.replace(u'.', u'-').remove(u'/').remove(u'-');
+    if (!readsAsNumber(digits))
+        return kAppliedFor;
+    return tin.replace(u'/', u'-').replace(u'.', u'-');
+}
+
+QString TinKind::holds() const
+{
+    return QStringLiteral("a TIN");
+}
+
+bool TinKind::shaped(QStringView raw)
+{
+    const QStringView text = raw.trimmed();
+    if (text.compare(kAppliedFor, Qt::CaseInsensitive) == 0)
+        return true;
+    // The sizes of at most three groups between separators, the digits and the mask
+    // characters among them.
+    int groups[3] = {0, 0, 0};
+    int count = 1;
+    int digits = 0;
+    int masks = 0;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (isDigit(c)) {
+            ++digits;
+        } else if (u == u'X' || u == u'x' || u == u'*' || u == u'#') {
+            ++masks;
+        } else if (u == u'-' || u == u'.' || u == u'/' || u == u' ') {
+            if (count == 3 || groups[count - 1] == 0)
+                return false;
+            ++count;
+            continue;
+        } else {
+            return false;
+        }
+        ++groups[count - 1];
+    }
+    if (count > 1 && groups[count - 1] == 0)
+        return false;
+    if (masks == 0)
+        return digits == 9 || (digits == 8 && count == 1);
+    return (count == 3 && groups[0] == 3 && groups[1] == 2 && groups[2] == 4) || (count == 2 && groups[0] == 2 && groups[1] == 7)
+           || (count == 1 && groups[0] == 9);
+}
+
+bool TinKind::appliedForText(QStringView stored)
+{
+    return stored == kAppliedFor;
+}
+
+TinKind::Fault TinKind::fault(const QString& tin, EinPrefixLookup& prefixes)
+{
+    const qsizetype length = tin.size();
+    const bool dash3 = length >= 3 && tin[2] == u'-';
+    const bool dash4 = length >= 4 && tin[3] == u'-';
+    if ((length == 10 && !dash3) || (!dash3 && !dash4))
+        return Fault::NotInProperFormat;
+    if ((dash3 && length != 10) || (dash4 && length != 11))
+        return Fault::Incorrect;
+    if (length == 11 && !IsValidSSN(tin))
+        return Fault::Invalid;
+    if (length == 10 && !IsValidEIN(tin, prefixes))
+        return Fault::Invalid;
+    return Fault::None;
+}
+
+TinKind::Fault TinKind::ssnFault(const QString& tin)
+{
+    if (tin.size() < 11)
+        return Fault::Incorrect;
+    if (tin[3] != u'-')
+        return Fault::NotInProperFormat;
+    if (tin.size() > 11)
+        return Fault::Incorrect;
+    return IsValidSSN(tin) ? Fault::None : Fault::Invalid;
+}
+
+TinKind::Fault TinKind::ssnLayoutFault(const QString& tin)
+{
+    if (tin.size() < 4 || tin[3] != u'-')
+        return Fault::NotInProperFormat;
+    if (tin.size() != 11)
+        return Fault::Incorrect;
+    return IsValidSSN(tin) ? Fault::None : Fault::Invalid;
+}
+
+bool SsnKind::reads(QStringView raw) const
+{
+    const QStringView text = raw.trimmed();
+    return text.isEmpty() || TinKind::appliedForText(text) || digitsAmongSeparators(text) == 9;
+}
+
+QString SsnKind::stored(const QString& raw) const
+{
+    const int digits = digitsAmongSeparators(raw);
+    return digits > 0 && digits <= 9 ? FormatSSN(raw) : raw;
+}
+
+QString SsnKind::holds() const
+{
+    return QStringLiteral("an SSN");
+}
+
+bool EinKind::reads(QStringView raw) const
+{
+    const QStringView text = raw.trimmed();
+    const int digits = digitsAmongSeparators(text);
+    return text.isEmpty() || digits == 8 || digits == 9;
+}
+
+QString EinKind::stored(const QString& raw) const
+{
+    const int digits = digitsAmongSeparators(raw);
+    return digits == 8 || digits == 9 ? FormatEIN(raw) : raw;
+}
+
+QString EinKind::holds() const
+{
+    return QStringLiteral("an EIN");
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <algorithm>
+
+#include "ValueKind.h"
+
+class EinPrefixLookup;
+
+// A TIN as a file gives one. It is in a shape a file gives a TIN in when it is nine digits
+// among dashes, points, slashes or blanks ("123-45-6789", "12.3456789", "123 45 6789"),
+// eight digits alone (a leading zero a spreadsheet dropped), "APPLIED FOR" in any letter
+// case, or masked (X, *, #) in a TIN's groups ("XXX-XX-1234", "XX-XXXXXXX") or in nine
+// characters without groups ("*****1234"); blanks at either end aside. Its stored form has
+// its slashes, and where the TIN may be applied for its points too, as dashes.
+class TinKind : public ValueKind {
+public:
+    // `appliedFor`: a TIN in which no number is left once its points, slashes and dashes
+    // are out ("N/A", "12345678A"; an exponent, "1E5", reads as a number) is stored
+    // "APPLIED FOR": the recipient has applied for one. Off, such a text stays as it
+    // stands, for the TIN rules to refuse.
+    explicit TinKind(bool appliedFor = false) : m_appliedFor(appliedFor) {}
+
+    bool reads(QStringView raw) const override;
+    QString stored(const QString& raw) const override;
+    qsizetype longest(qsizetype size) const override { return std::max<qsizetype>(size, 11); }
+    QString holds() const override;
+
+    // Whether a text is in a shape a file gives a TIN in.
+    static bool shaped(QStringView raw);
+    // Whether a TIN's stored form is one the recipient has applied for.
+    static bool appliedForText(QStringView stored);
+
+    // What the TIN rules find in a stored TIN.
+    enum class Fault : quint8 {
+        None,
+        NotInProperFormat,   // no dash where an SSN or an EIN has its first
+        Incorrect,           // a dash there, but not the length of that layout
+        Invalid,             // laid out, but no number anyone holds
+    };
+    // The rules of an SSN or an EIN (ddd-dd-dddd or dd-ddddddd), the first that applies:
+    // ten characters without a dash third, or a dash neither third nor fourth: not in
+    // proper format; a dash third but not ten characters, or fourth but not eleven:
+    // incorrect; an SSN the SSA could not have issued, or an EIN of a prefix the IRS does
+    // not assign (`prefixes`): invalid.
+    static Fault fault(const QString& stored, EinPrefixLookup& prefixes);
+    // The rules of an SSN alone: shorter than ddd-dd-dddd incorrect, no dash fourth not in
+    // proper format, longer incorrect, then an SSN the SSA could not have issued invalid.
+    static Fault ssnFault(const QString& stored);
+    // The same with "APPLIED FOR" and an EIN not in proper format: no dash fourth (or
+    // shorter than four characters) first, then eleven characters, then a valid SSN.
+    static Fault ssnLayoutFault(const QString& stored);
+
+private:
+    bool m_appliedFor;
+};
+
+// A TIN that is an SSN: stored ddd-dd-dddd, its digits laid out again whatever
+// separators (dashes, points, slashes, blanks) the file gave them, and from no more digits
+// than an SSN has: a text of more than nine digits, or one holding any other character
+// ("N/A", a masked "XXX-XX-1234"), stays as it stands, for the TIN rules to refuse, never
+// cut to nine or made into another. "APPLIED FOR" stays. Fewer digits give a shorter
+// layout ("123-45-678").
+class SsnKind : public ValueKind {
+public:
+    bool reads(QStringView raw) const override;
+    QString stored(const QString& raw) const override;
+    qsizetype longest(qsizetype size) const override { return std::max<qsizetype>(size, 11); }
+    QString holds() const override;
+};
+
+// A TIN that is an EIN: stored dd-ddddddd as SsnKind lays out an SSN, from eight or nine
+// digits among separators ("12345678" is "12-345678"); any other text stays as it stands.
+class EinKind : public ValueKind {
+public:
+    bool reads(QStringView raw) const override;
+    QString stored(const QString& raw) const override;
+    qsizetype longest(qsizetype size) const override { return std::max<qsizetype>(size, 10); }
+    QString holds() const override;
+};

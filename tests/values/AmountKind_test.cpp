@@ -1,0 +1,93 @@
+#include "AmountKind.h"
+
+#include <gtest/gtest.h>
+
+TEST(AmountKind, ReadsAndStoresAsTheChecksDo)
+{
+    const AmountKind amount;
+    EXPECT_EQ(amount.stored("1234.5"), "1234.50");
+    EXPECT_EQ(amount.stored("-0.005"), "-0.01");
+    EXPECT_EQ(amount.stored("0"), "0.00");
+    EXPECT_EQ(AmountKind(true).stored("0"), "");
+    EXPECT_EQ(AmountKind(true).stored("0.00"), "0.00");
+    EXPECT_EQ(amount.stored("+.07"), "0.07");
+    EXPECT_EQ(amount.stored("-3"), "-3.00");
+    EXPECT_EQ(amount.stored("-1000000"), "-1000000.00");
+    EXPECT_EQ(amount.stored("1234567890123456.705"), "1234567890123456.71");
+    EXPECT_EQ(amount.stored("1234567890123456"), "1234567890123456.00");
+    EXPECT_EQ(amount.stored("12a"), "12a");
+    EXPECT_EQ(amount.stored("."), ".");
+    // Thousands separators before groups of three digits are read, others and an
+    // exponent are not; a number of 10^16 or more stays as typed, for the checks to
+    // refuse. The TIN test takes commas between any digits.
+    EXPECT_EQ(amount.stored("1,234,567"), "1234567.00");
+    EXPECT_EQ(amount.stored("1,234,5"), "1,234,5");
+    EXPECT_TRUE(AmountKind::readsAsNumber(u"1,234,5"));
+    EXPECT_FALSE(amount.reads(u"1,234,5"));
+    EXPECT_EQ(amount.stored(",5"), ",5");
+    EXPECT_EQ(amount.stored("2.5e-1"), "2.5e-1");
+    EXPECT_EQ(amount.stored("10000000000000000"), "10000000000000000");
+    EXPECT_EQ(AmountKind::fault(u"9999999999.99"), AmountKind::Fault::None);
+    EXPECT_EQ(AmountKind::fault(u"10000000000"), AmountKind::Fault::TooLarge);
+    EXPECT_EQ(AmountKind::fault(u"99999.995", 5), AmountKind::Fault::TooLarge);
+    EXPECT_EQ(AmountKind::fault(u"1e10"), AmountKind::Fault::NotNumber);
+    EXPECT_EQ(AmountKind::fault(u"1e400"), AmountKind::Fault::NotNumber);
+    EXPECT_EQ(AmountKind::fault(u" "), AmountKind::Fault::None);
+    EXPECT_EQ(AmountKind::fault(u"$5"), AmountKind::Fault::NotNumber);
+    // Blanks or a tab around an amount are no part of it; a separator alone is no amount.
+    EXPECT_EQ(amount.stored(" 12"), "12.00");
+    EXPECT_EQ(amount.stored("12\t"), "12.00");
+    EXPECT_EQ(amount.stored("\t1,234.50 "), "1234.50");
+    for (const char16_t* separator : {u",", u" , ", u",,", u"-0-"})
+        EXPECT_EQ(AmountKind::fault(separator), AmountKind::Fault::NotNumber);
+    EXPECT_FALSE(AmountKind::readsAsNumber(u""));
+    EXPECT_TRUE(AmountKind::readsAsNumber(u" 123456789 "));
+    EXPECT_TRUE(AmountKind::readsAsPlainNumber(u" -12.5 "));
+    EXPECT_FALSE(AmountKind::readsAsPlainNumber(u"1,234"));
+}
+
+// The stored form laid out as bytes is the stored form as a text, for every value the
+// bytes take; a value they do not take is left to the text.
+TEST(AmountKind, LaidOutAsBytesAsTheTextGivesIt)
+{
+    for (const bool zeroIsEmpty : {false, true}) {
+        const AmountKind amount(zeroIsEmpty);
+        for (const char* raw : {"1234.5", " 1,000 ", "0", "-0.005", "", "12a", "1,234,5", "99999999999999999", "+.07"}) {
+            char bytes[48];
+            const int length = amount.storedBytes(QLatin1StringView(raw), bytes);
+            if (length < 0) {
+                EXPECT_EQ(amount.stored(QString::fromLatin1(raw)), QString::fromLatin1(raw)) << raw;
+                continue;
+            }
+            EXPECT_EQ(QString::fromLatin1(bytes, length), amount.stored(QString::fromLatin1(raw))) << raw;
+        }
+    }
+}
+
+// The one amount length rule: more than ten characters before the first point, or a
+// point in the wrong place of an amount that long, is too long.
+TEST(AmountKind, OneLengthRuleForEveryForm)
+{
+    EXPECT_FALSE(AmountKind::tooLong("9999999999.99"));
+    EXPECT_TRUE(AmountKind::tooLong("10000000000.00"));
+    EXPECT_TRUE(AmountKind::tooLong("99999999999"));
+    EXPECT_TRUE(AmountKind::tooLong("999999999.9.9"));
+    EXPECT_FALSE(AmountKind::tooLong("9999.99", 4));
+    EXPECT_TRUE(AmountKind::tooLong("99999.99", 4));
+}
+
+// A count of shares is a whole number: a number rounded, "0" none, any other text no
+// number on every route.
+TEST(WholeNumberKind, ReadsANumberAndStoresItRounded)
+{
+    const WholeNumberKind shares;
+    EXPECT_EQ(shares.stored("12.6"), "13");
+    EXPECT_EQ(shares.stored("-12.5"), "-13");
+    EXPECT_EQ(shares.stored("1,500"), "1500");
+    EXPECT_EQ(shares.stored("0"), "");
+    EXPECT_EQ(shares.stored("0.4"), "0");
+    EXPECT_TRUE(shares.reads(u"12.6"));
+    EXPECT_TRUE(shares.reads(u""));
+    EXPECT_FALSE(shares.reads(u"ABC"));
+    EXPECT_EQ(shares.judge("ABC", 8), ValueFit::NotOfKind);
+}
