@@ -124,7 +124,7 @@ TEST_F(Frm1095B, TheCoveredPagesHeadTheMonthMarks)
         SCOPED_TRACE(page);
         int headings = 0;
         for (const QLabel* label : screen->tab1095B->widget(page)->findChildren<QLabel*>())
-            headings += label->text() == u"(e) Months of Coverage";
+            headings += label->text() == u"Months of Coverage";
         EXPECT_EQ(headings, 1);
     }
 }

@@ -27,7 +27,7 @@ constexpr QPoint kPayerList{135, 93}, kFirstPayer{128, 94}, kFirstRecipient{135,
 constexpr QPoint kPrintPayerList{936, 82}, kPrintFirstPayer{637, 82}, kPrintFormList{626, 110};
 constexpr QPoint kPrintSearch{185, 607}, kPrintDown{220, 424};
 // The 1095-C: the All 12 Months line 14 code and line 15 amount.
-constexpr QPoint kCode14All{461, 552}, kCostAll{490, 596};
+constexpr QPoint kCode14All{519, 553}, kCostAll{530, 584};
 // The 1095-B: its Part IV tab, and the name and SSN cells of lines 23 and 24.
 constexpr QPoint kPartIVTab{421, 123}, kName23{422, 216}, kSsn23{594, 216}, kName24{422, 239}, kSsn24{594, 239};
 // The log-in, from its inner top-left corner: the e-mail and password boxes and Log In.
