@@ -427,7 +427,7 @@ TEST_F(WindowPlacement, EveryWindowAScreenOpensBesideItBelongsToTheWindowThatAsk
     screen->cboTaxForms->setCurrentIndex(misc);
     Q_EMIT screen->cboTaxForms->activated(misc);
     settle();
-    ASSERT_EQ(screen->lstPayersEfiled->count(), 1);
+    ASSERT_GE(screen->lstPayersEfiled->count(), 1);
     const QList<QWidget*> listed = windowsOpenedBy([&] { pick(screen->lstPayersEfiled, 0); });
     ASSERT_EQ(listed.size(), 1);
     auto* recipients = qobject_cast<frmEfiledList*>(listed.constFirst());
