@@ -9,7 +9,7 @@ TALLYFORM_PACKAGES=(
   libzip-dev libfreexl-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils
-  xvfb openbox xdotool x11-utils
+  xvfb openbox xdotool x11-utils libxcb1-dev
   dbus-daemon at-spi2-core
 )
 

@@ -64,7 +64,10 @@ QList<Box> makeBoxes1095C()
     }
     boxes << returnBox(QStringLiteral("txtSelfInsured"), QStringLiteral("PART3_COVERAGE"), BoxKind::Text, 1);
     boxes << CoveredLineBoxes(CoveredGrid1095C(), 17, 22);
-    return boxes;
+    // The marks bold at 8.25 points; the employee's SSN, the employer's EIN and telephone
+    // bold.
+    boxes = drawnApart(boxes, {"txtVoid", "txtCorrected", "txt_FullTime"}, std::nullopt, 8.25, true);
+    return drawnApart(boxes, {"txt_SSN", "txtCompEIN", "txtCompContact"}, std::nullopt, 0, true);
 }
 
 QList<Box> workBoxes1095C()

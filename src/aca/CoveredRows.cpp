@@ -30,11 +30,12 @@ void ssnOrDate(const CoveredGridParams& grid, CoveredLeave& leave)
     leave.row[2].clear();
 }
 
-void ssnLeft(const CoveredGridParams& grid, CoveredLeave& leave)
+// The SSN's own checks; true where the SSN-or-date rule follows them.
+bool ssnLeft(CoveredLeave& leave)
 {
     QString& ssn = leave.row[1];
     if (ssn.isEmpty())
-        return;
+        return false;
     QString digits = ssn;
     digits.remove(u'-');
     bool number = !digits.isEmpty();
@@ -42,7 +43,7 @@ void ssnLeft(const CoveredGridParams& grid, CoveredLeave& leave)
         number = number && c >= u'0' && c <= u'9';
     if (!number) {
         ssn.clear();
-        return;
+        return false;
     }
     ssn = FormatSSN(ssn);
     if (!ssn.isEmpty()) {
@@ -50,7 +51,7 @@ void ssnLeft(const CoveredGridParams& grid, CoveredLeave& leave)
             if (!IsValidSSN(ssn)) {
                 leave.messages << InvalidSSNMessage();
                 leave.refocus = true;
-                return;
+                return false;
             }
         } else {
             leave.messages << message(QStringLiteral("Please enter a valid SSN."), MsgIcon::Critical,
@@ -58,7 +59,7 @@ void ssnLeft(const CoveredGridParams& grid, CoveredLeave& leave)
             leave.refocus = true;
         }
     }
-    ssnOrDate(grid, leave);
+    return true;
 }
 
 // A date whose year has three digits ("1/1/999") is a date all the same, of a year
@@ -79,32 +80,33 @@ std::optional<QDate> threeDigitYearDate(const QString& text)
     return date;
 }
 
-void dateLeft(const CoveredGridParams& grid, CoveredLeave& leave)
+// The date of birth's own checks; true where the SSN-or-date rule follows them.
+bool dateLeft(const CoveredGridParams& grid, CoveredLeave& leave)
 {
     QString& date = leave.row[2];
     if (date.isEmpty() || date.contains(u'.'))
-        return;
+        return false;
     std::optional<QDate> read = ReadDate(date);
     if (!read)
         read = threeDigitYearDate(date);
     if (!read) {
         leave.messages << message(kInvalidDate, MsgIcon::Critical, grid.Title);
         leave.refocus = true;
-        return;
+        return false;
     }
     date = ShownDate(*read);
     if (read->year() > kTaxYear) {
         leave.messages << message(QStringLiteral("The year cannot be greater than current year."), MsgIcon::Information,
                                   grid.Title);
         leave.refocus = true;
-        return;
+        return false;
     }
     if (read->year() < kEarliestYear) {
         leave.messages << message(kInvalidDate, MsgIcon::Information, grid.Title);
         leave.refocus = true;
-        return;
+        return false;
     }
-    ssnOrDate(grid, leave);
+    return true;
 }
 
 } // namespace
@@ -223,12 +225,12 @@ QStringList CoveredClicked(bool payerChosen, const QStringList& row, int index)
 
 CoveredLeave CoveredCellLeft(const CoveredGridParams& grid, bool payerChosen, const QStringList& row, int index)
 {
-    CoveredLeave leave{row, {}, false};
-    if (!payerChosen || row.at(0).isEmpty())
+    CoveredLeave leave{row, {}, false, index >= 0 && index < row.size() ? row.at(index) : QString()};
+    if (!payerChosen || row.at(0).isEmpty() || (index != 1 && index != 2))
         return leave;
-    if (index == 1)
-        ssnLeft(grid, leave);
-    else if (index == 2)
-        dateLeft(grid, leave);
+    const bool paired = index == 1 ? ssnLeft(leave) : dateLeft(grid, leave);
+    leave.shown = leave.row.at(index);
+    if (paired)
+        ssnOrDate(grid, leave);
     return leave;
 }

@@ -75,10 +75,12 @@ CellEdit RebuildFormatted(const CellEdit& cell, QChar typed, QString (*format)(c
 QStringList CoveredClicked(bool payerChosen, const QStringList& row, int index);
 
 // Leaving cell `index` of a row: the row afterwards, the messages in the order shown,
-// and whether the focus goes back into the cell left.
+// whether the focus goes back into the cell left, and what the cell left shows while the
+// messages speak of it (its own rewrite, before the SSN-or-date rule empties a date).
 struct CoveredLeave {
     QStringList row;
     QList<Message> messages;
     bool refocus = false;
+    QString shown;
 };
 CoveredLeave CoveredCellLeft(const CoveredGridParams& grid, bool payerChosen, const QStringList& row, int index);

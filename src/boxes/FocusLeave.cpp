@@ -302,6 +302,9 @@ void KeepEntrySelection(QWidget* clicked, const std::function<void()>& clickStep
                           && box->selectedText().size() == box->text().size();
     const QString before = box ? box->text() : QString();
     clickStep();
-    if (entering && box && box->hasFocus() && box->text() != before)
+    // A click step that wrote the box (a mark rewritten, even with what it held) took the
+    // selection with it, whether the release came at once or after the entry step ran.
+    if (entering && box && box->hasFocus()
+        && (box->text() != before || box->selectedText().size() != box->text().size()))
         applySelection(*box, EntrySelection(selection.toInt()));
 }

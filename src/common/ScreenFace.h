@@ -6,4 +6,5 @@ enum class ScreenFace {
     Arial,        // the forms' boxes and captions, the navigator
     ArialNarrow,  // the boxes that hold long numbers in little room
     SansSerif,    // the plain dialog face of the old screens ("MS Sans Serif")
+    TimesNewRoman, // a serif face: the tabs of the 1095-C screen
 };

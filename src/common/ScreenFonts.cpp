@@ -23,6 +23,10 @@ QStringList candidates(ScreenFace face)
     case ScreenFace::SansSerif:
         return {QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Tahoma"),
                 QStringLiteral("DejaVu Sans"),   QStringLiteral("Verdana"),              QStringLiteral("Bitstream Vera Sans")};
+    case ScreenFace::TimesNewRoman:
+        return {QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"), QStringLiteral("Tinos"),
+                QStringLiteral("Nimbus Roman"),    QStringLiteral("Nimbus Roman No9 L"), QStringLiteral("Times"),
+                QStringLiteral("TeX Gyre Termes"), QStringLiteral("FreeSerif"),       QStringLiteral("DejaVu Serif")};
     }
     return {};
 }
@@ -67,8 +71,14 @@ QFont inFace(QFont font, ScreenFace face, const QStringList& installed)
         font.setStretch(QFont::AnyStretch);
         return font;
     }
-    // None of the face's families: the nearest sans serif face the system has, narrowed
-    // for the narrow face.
+    // None of the face's families: the system's serif face for the serif one; else the
+    // nearest sans serif face the system has, narrowed for the narrow face.
+    if (face == ScreenFace::TimesNewRoman) {
+        font.setFamilies({QStringLiteral("serif")});
+        font.setStyleHint(QFont::Serif);
+        font.setStretch(QFont::AnyStretch);
+        return font;
+    }
     const QString arial = NearestFamily(ScreenFace::Arial, installed);
     if (!arial.isEmpty())
         font.setFamilies({arial});

@@ -68,6 +68,10 @@ public:
     void SetFormLink(const QString& formKey) override;
     void DisableNewAndDelete() override;
     void PressDelete() override;  // refused while another command runs, except Undelete
+    bool TakesDeletePress() const override
+    {
+        return !m_busy || (m_undeleteOpen && m_state.mode == NavigatorMode::Undelete);
+    }
     void ScreenEditedByUser() override { EndUndeleteOffer(); }
 
     NavigatorState& MutableState() { return m_state; }
@@ -149,7 +153,9 @@ public:
     void ListFinishedReturns(const QString& year = {});
 
     // The record commands. A press while another command runs is refused (nothing
-    // happens), except Delete while a void refreshes the panel, which runs Undelete.
+    // happens), except Delete while a void reloads the panel, which runs the Undelete
+    // there and then. Once the void has ended its Undelete stays offered until another
+    // command, pick or edit (UndeleteOffered).
     void cmdNew_Click();
     void cmdSave_Click();
     void cmdDelete_Click();

@@ -353,11 +353,12 @@ void Navigator::voidReturn(ReturnEntryScreen& entryScreen, VoidKind kind)
         m_undo = std::move(undo);
     }
 
-    if (undoable) {
+    // Only a void whose rows were kept can be taken back: one whose rows could not be read
+    // offers no Undelete, not even while it reloads the panel.
+    if (undoable && m_undo) {
         m_state.mode = NavigatorMode::Undelete;
         m_undeleteOpen = true;
-        if (m_undo)
-            entryScreen.SetDeleteCaption(QStringLiteral("Undelete"));
+        entryScreen.SetDeleteCaption(QStringLiteral("Undelete"));
     }
     refreshAfterVoid(&entryScreen);
     m_undeleteOpen = false;

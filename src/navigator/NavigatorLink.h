@@ -18,6 +18,10 @@ public:
     virtual void PressNew() = 0;     // cmdNew_Click
     virtual void PressSave() = 0;    // cmdSave_Click
     virtual void PressDelete() = 0;  // cmdDelete_Click
+    // Whether a press of Delete now would be taken: a navigator refuses the presses that
+    // come while another of its commands runs. A void box that presses Delete leaves its
+    // mark alone when the press would be refused.
+    virtual bool TakesDeletePress() const { return true; }
     // The user edited the screen's boxes: what the screen shows is no longer the return a
     // void emptied, so an Undelete offered for it is withdrawn.
     virtual void ScreenEditedByUser() {}

@@ -9,7 +9,7 @@
 enum class NavigatorMode {
     Normal,    // "&Delete"
     New,       // "&Cancel": a new return is being entered
-    Undelete,  // "Undelete": a void has just been stored and the panel is refreshing
+    Undelete,  // "Undelete": a void can still be taken back (until another command, pick or edit)
 };
 
 // The state of the return navigator (frmDataList): the form type it serves, the chosen

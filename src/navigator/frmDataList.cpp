@@ -579,6 +579,7 @@ void frmDataList::lstEmployee_Click()
         return;
     m_navigator->SetRecipientSelection(row, true);
     refresh();
+    redrawOnceTheChoiceIsOver();
 }
 
 void frmDataList::lstFinishedW2_Click()
@@ -594,6 +595,21 @@ void frmDataList::lstFinishedW2_Click()
         return;
     m_navigator->SetFinishedSelection(row, true);
     refresh();
+    redrawOnceTheChoiceIsOver();
+}
+
+void frmDataList::redrawOnceTheChoiceIsOver()
+{
+    // A key that moves through a list selects its line again once the navigator has
+    // answered the selection; a line the navigator did not take (beside a transmittal)
+    // would stay chosen as no click leaves it.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (idle())
+                refresh();
+        },
+        Qt::QueuedConnection);
 }
 
 void frmDataList::cmdNew_Click()

@@ -98,6 +98,8 @@ private:
     void connectControls();
     // Draws every control from the navigator's and the picks' state.
     void refresh();
+    // Draws them again once the event that chose a line of a list has ended.
+    void redrawOnceTheChoiceIsOver();
     void drawList(QListWidget& list, const std::vector<ListLine>& lines, std::optional<qsizetype> selection,
                   QStringList& drawn);
     void SizeComboDropDown(QComboBox& combo);

@@ -290,19 +290,7 @@ void frmCompany::LoadPayerToScreen()
 {
     PayerRecord payer = payerFromScreen();
     ClearPayerFields(payer, gPayerEditFromForm);
-    const QString overviewKey = m_overview ? m_overview->lblPayerID->text() : QString();
-    const QString navigatorKey = m_host ? m_host->navigatorPayerKey() : QString();
-    LoadCurrentPayer(m_db, payer,
-                     PayerNumberToLoad(gPayerEditFromForm, gPayerEditFromMaster, overviewKey, navigatorKey));
-    showPayer(payer);
-
-    if (!txtTIN->text().trimmed().isEmpty() && txtSSN->text().trimmed().isEmpty())
-        chooseTinKind(TinKind::EIN);
-    if (!txtSSN->text().trimmed().isEmpty()) {
-        txtTIN->setText(txtSSN->text());
-        txtSSN->clear();
-        chooseTinKind(txtTIN->text() == AppliedForText() ? TinKind::EIN : TinKind::SSN);
-    }
+    showCurrentPayer(payer, TinKind::EIN);
     if (!txtOfficeCode->text().isEmpty())
         sOrigOfficeCode = txtOfficeCode->text();
     if (!txtCoName->text().isEmpty()) {
@@ -397,27 +385,37 @@ void frmCompany::Form_Activate()
 {
     if (m_host)
         m_host->setMainStatus(QStringLiteral("Payer Information"));
-    // Reloading reads the data file, which a backup or a restore may hold closed; and a
-    // reload would throw away what the user has typed and not saved yet.
-    if (!gPayerEditFromMaster && m_db.IsOpen() && !bPayerChanged) {
-        PayerRecord payer = payerFromScreen();
-        const QString overviewKey = m_overview ? m_overview->lblPayerID->text() : QString();
-        const QString navigatorKey = m_host ? m_host->navigatorPayerKey() : QString();
-        LoadCurrentPayer(m_db, payer,
-                         PayerNumberToLoad(gPayerEditFromForm, gPayerEditFromMaster, overviewKey, navigatorKey));
-        showPayer(payer);
-        if (!txtTIN->text().trimmed().isEmpty() && txtSSN->text().trimmed().isEmpty())
-            chooseTinKind(TinKind::EIN);
-        if (!txtSSN->text().trimmed().isEmpty()) {
-            txtTIN->setText(txtSSN->text());
-            txtSSN->clear();
-            chooseTinKind(TinKind::SSN);
-        }
+    if (!gPayerEditFromMaster) {
+        // Reloading reads the data file, which a backup or a restore may hold closed; and
+        // a reload would throw away what the user has typed and not saved yet. Delete and
+        // "Save & Add Another" go off all the same.
+        if (m_db.IsOpen() && !bPayerChanged)
+            reloadPayer();
         cmdDelete->setEnabled(false);
         cmdNew->setEnabled(false);
-        bPayerChanged = false;
     }
     cboProvince->lineEdit()->setCursorPosition(0);
+}
+
+void frmCompany::reloadPayer()
+{
+    showCurrentPayer(payerFromScreen(), TinKind::SSN);
+    bPayerChanged = false;
+}
+
+void frmCompany::showCurrentPayer(PayerRecord payer, TinKind appliedForKind)
+{
+    const QString overviewKey = m_overview ? m_overview->lblPayerID->text() : QString();
+    const QString navigatorKey = m_host ? m_host->navigatorPayerKey() : QString();
+    LoadCurrentPayer(m_db, payer, PayerNumberToLoad(gPayerEditFromForm, gPayerEditFromMaster, overviewKey, navigatorKey));
+    showPayer(payer);
+    if (!txtTIN->text().trimmed().isEmpty() && txtSSN->text().trimmed().isEmpty())
+        chooseTinKind(TinKind::EIN);
+    if (!txtSSN->text().trimmed().isEmpty()) {
+        txtTIN->setText(txtSSN->text());
+        txtSSN->clear();
+        chooseTinKind(txtTIN->text() == AppliedForText() ? appliedForKind : TinKind::SSN);
+    }
 }
 
 void frmCompany::Form_Deactivate()

@@ -149,6 +149,12 @@ private:
     void buildControls();
     void fillLists();
     void LoadPayerToScreen();
+    // The activation's reload of the payer it was opened on, with its TIN kind.
+    void reloadPayer();
+    // The payer the screen was opened for read into `payer` and shown, its TIN in the TIN
+    // box under the kind its column gives it; "APPLIED FOR" from the SSN column takes
+    // `appliedForKind`.
+    void showCurrentPayer(PayerRecord payer, TinKind appliedForKind);
 
     // Steps of New and Save.
     void newInEditMode();

@@ -255,6 +255,7 @@ void frmMasterPayers::buildControls()
     sortRow->addStretch();
     // The recipient's View/Edit stands right of the list, at its top.
     auto* listRow = new QHBoxLayout;
+    m_listRow = listRow;
     listRow->addWidget(lstEmployee, 1);
     listRow->addWidget(cmdRecipientEdit, 0, Qt::AlignTop);
     auto* recipientButtons = new QHBoxLayout;
@@ -267,6 +268,7 @@ void frmMasterPayers::buildControls()
     closeRow->addWidget(cmdTaxForm);
 
     auto* rightColumn = new QVBoxLayout;
+    m_rightColumn = rightColumn;
     rightColumn->addLayout(details);
     rightColumn->addWidget(line);
     rightColumn->addWidget(Label3);
@@ -298,6 +300,7 @@ void frmMasterPayers::buildControls()
     // draws it; it is shown while it holds a line, and typing into the list shows what
     // is typed.
     ComboCover::Cover(*cboCompany, *txtPayerList);
+    txtPayerList->hide();
     const int coverSlack = cboCompany->width() - ComboCover::TextArea(*cboCompany).width();
     cboCompany->setMinimumWidth(std::max(TwipsToPixelsX(*cboCompany, kPayerListWidthTwips),
                                          TwipsToPixelsX(*txtPayerList, kPayerLineWidthTwips) + coverSlack));
@@ -358,8 +361,7 @@ void frmMasterPayers::Form_Load()
     for (QWidget* off : std::initializer_list<QWidget*>{cmdPayerEdit, cmdRecipientEdit, cboSort, txtSearch, cmdImport,
                                                         cmdNewRecipient, cmdTaxForm})
         off->setEnabled(false);
-    lstEmployee->hide();
-    cmdRecipientEdit->hide();
+    showRecipientList(false);
     txtSearch->hide();
     gPayerEditFromForm = false;
     gPayerEditFromMaster = true;
@@ -599,17 +601,23 @@ void frmMasterPayers::ListPayerRecipients()
         item->setData(kRecipientTinRole, recipient.tin);
     }
     lblTotalRecipients->setText(RecipientCountLine(recipients.size()));
+    showRecipientList(!recipients.isEmpty());
     if (!recipients.isEmpty()) {
-        lstEmployee->show();
-        cmdRecipientEdit->show();
         cmdRecipientEdit->setEnabled(false);
     } else {
-        lstEmployee->hide();
-        cmdRecipientEdit->hide();
         txtSearch->hide();
         ResetPayerEfileLog(m_db, key);
     }
     txtSearch->setVisible(recipients.size() >= 9);
+}
+
+void frmMasterPayers::showRecipientList(bool shown)
+{
+    lstEmployee->setVisible(shown);
+    cmdRecipientEdit->setVisible(shown);
+    // A layout keeps its stretch with every widget in it hidden, so the list's row gives
+    // up its room itself.
+    m_rightColumn->setStretchFactor(m_listRow, shown ? 1 : 0);
 }
 
 void frmMasterPayers::ClearPayerPanel()

@@ -14,6 +14,7 @@ class QMimeData;
 class DBObj;
 class PayerScreenHost;
 class Prompter;
+class QBoxLayout;
 class QComboBox;
 class QDialog;
 class QLabel;
@@ -131,6 +132,9 @@ private:
     void ShowPayerDetails();
     void ListPayerRecipients();
     void ClearPayerPanel();
+    // Shows or hides the recipient list with its View/Edit; while it is hidden, the
+    // recipient buttons stand right under the sort row.
+    void showRecipientList(bool shown);
     void txtSearch_GotFocus();
     void txtSearch_KeyPress();
     // Puts the window, its frame and title bar included, at the top-left corner of the
@@ -155,6 +159,8 @@ private:
     // The key of the payer last chosen, shown again when the window is active again.
     std::optional<qint64> mLastPayerKey;
     QPointer<frmCompany> m_payerScreen;
+    QBoxLayout* m_rightColumn = nullptr;
+    QBoxLayout* m_listRow = nullptr;
     // Where the left button went down on Label1, while it is held.
     std::optional<QPoint> m_label1PressedAt;
     // Label1's drag ended on Label4.

@@ -480,8 +480,13 @@ ScreenCallResult NavigatorScreens::buildTemp1096()
 ScreenCallResult NavigatorScreens::create1096Totals()
 {
     const NavigatorState& state = m_dataList->navigator().State();
-    return loadSummaryRow(QStringLiteral("1096"), m_summaries.Create1096Totals(m_db, m_prompter, state.payerKey,
-                                                                                state.summarisedFormKey));
+    const ScreenCallResult result = loadSummaryRow(
+        QStringLiteral("1096"), m_summaries.Create1096Totals(m_db, m_prompter, state.payerKey, state.summarisedFormKey));
+    // The totals are those of every filing: the filing-method list says "All" and lets
+    // the user choose another, as it does once a payer is chosen beside the 1096.
+    if (auto* summary = Offered<SummaryEntryScreen>(Screen(QStringLiteral("1096"))))
+        summary->SetFilingMethod(QStringLiteral("All"));
+    return result;
 }
 
 ScreenCallResult NavigatorScreens::list1096Payees()

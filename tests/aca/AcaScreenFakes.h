@@ -15,6 +15,7 @@
 #include <initializer_list>
 
 #include "EntryScreenHost.h"
+#include "Eventually.h"
 #include "FocusGivenBack.h"
 #include "NavigatorLink.h"
 #include "NavigatorState.h"
@@ -26,8 +27,10 @@ public:
     void PressNew() override {}
     void PressSave() override {}
     void PressDelete() override { ++deletePresses; }
+    bool TakesDeletePress() const override { return takesDeletePress; }
     NavigatorState state;
     int deletePresses = 0;
+    bool takesDeletePress = true;
 };
 
 // What the screen asks of the main window, as "member argument".
@@ -75,7 +78,9 @@ inline void ExpectOnlyEnteringSelects(std::initializer_list<QLineEdit*> boxes)
         SCOPED_TRACE(box->objectName().toStdString());
         box->setText(QStringLiteral("12"));
         box->setFocus(Qt::TabFocusReason);
-        QTest::qWait(20);   // the entry step's timer
+        // The entry step, and what it queues, run from the event loop once the box has
+        // the focus.
+        ASSERT_TRUE(queuedWorkDone());
         ASSERT_TRUE(box->hasSelectedText());
         ASSERT_EQ(box->selectedText(), box->text());
         box->end(false);

@@ -82,6 +82,31 @@ TEST(CoveredGrid, TheCellLeftShowsItsRewriteBeforeTheMessage)
         EXPECT_EQ(titled(prompter.shown.first()), params->Title + QStringLiteral("|The year cannot be greater than current year."));
         EXPECT_EQ(atMessage, QStringList{"01/02/2016"});
         EXPECT_EQ(QApplication::focusWidget(), born);
+
+        // A date of birth left beside an SSN shows its rewrite at the message, and is
+        // emptied after it.
+        const int paired = lastRow - 2;
+        born->clear();
+        prompter.shown.clear();
+        prompter.onShow = [&] {
+            atMessage = {grid.cell(paired, 1)->text() + QLatin1Char('|') + grid.cell(paired, 2)->text()};
+        };
+        grid.cell(paired, 0)->setText(QStringLiteral("CAL"));
+        grid.cell(paired, 1)->setText(QStringLiteral("412-36-5801"));
+        QLineEdit* pairedBorn = grid.cell(paired, 2);
+        pairedBorn->setFocus(Qt::TabFocusReason);
+        QTest::qWait(0);
+        ASSERT_TRUE(prompter.shown.isEmpty()) << titled(prompter.shown.first()).toStdString();
+        for (const QChar digit : QStringLiteral("010290"))
+            X11Keys::type(pairedBorn, QString(digit));
+        X11Keys::tab(pairedBorn);
+        QTest::qWait(0);
+        ASSERT_EQ(prompter.shown.size(), 1);
+        EXPECT_EQ(titled(prompter.shown.first()),
+                  params->Title + QStringLiteral("|Please enter the Date of birth if the SSN is blank."));
+        EXPECT_EQ(atMessage, QStringList{"412-36-5801|01/02/1990"});
+        EXPECT_EQ(pairedBorn->text(), QString());
+        EXPECT_EQ(grid.cell(paired, 1)->text(), QStringLiteral("412-36-5801"));
     }
 }
 

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QClipboard>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHash>
@@ -20,6 +21,7 @@
 #include "Eventually.h"
 #include "FakePrompter.h"
 #include "OpenDataFile.h"
+#include "ScreenFonts.h"
 #include "X11Keys.h"
 #include "frm1094B.h"
 #include "frm1094C.h"
@@ -514,7 +516,7 @@ TEST_F(Frm1094, ThePartFourBoxesAreInArialNineRegular)
     int boxes = 0;
     for (const QLineEdit* member : screen->Picture4->findChildren<QLineEdit*>()) {
         SCOPED_TRACE(member->objectName().toStdString());
-        EXPECT_EQ(member->font().family(), QStringLiteral("Arial"));
+        EXPECT_EQ(QFontInfo(member->font()).family(), QFontInfo(ScreenFonts::font(ScreenFace::Arial)).family());
         EXPECT_EQ(member->font().pointSize(), 9);
         EXPECT_FALSE(member->font().bold());
         ++boxes;

@@ -124,7 +124,7 @@ TEST_F(Frm1095B, TheCoveredPagesHeadTheMonthMarks)
         SCOPED_TRACE(page);
         int headings = 0;
         for (const QLabel* label : screen->tab1095B->widget(page)->findChildren<QLabel*>())
-            headings += label->text() == u"(e) Months of Coverage";
+            headings += label->text() == u"Months of Coverage";
         EXPECT_EQ(headings, 1);
     }
 }
@@ -363,6 +363,11 @@ TEST_F(Frm1095B, TheMarksClearPartsTwoToFourOrPressDelete)
 
     QTest::mouseClick(screen->txtVoid, Qt::LeftButton);
     EXPECT_EQ(screen->txtVoid->text(), QStringLiteral("X"));
+    QTest::mouseClick(screen->txtVoid, Qt::LeftButton);
+    EXPECT_EQ(screen->txtVoid->text(), QString());
+    EXPECT_EQ(navigator.deletePresses, 2);
+    // While the navigator would refuse the press (another command runs), VOID stays as it is.
+    navigator.takesDeletePress = false;
     QTest::mouseClick(screen->txtVoid, Qt::LeftButton);
     EXPECT_EQ(screen->txtVoid->text(), QString());
     EXPECT_EQ(navigator.deletePresses, 2);

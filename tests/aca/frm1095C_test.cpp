@@ -316,6 +316,12 @@ TEST_F(Frm1095C, TheSelfInsuredMarkOpensAndEmptiesTheGridAndTheMarksFollowTheirC
     QTest::mouseClick(screen->txtVoid, Qt::LeftButton);
     EXPECT_EQ(screen->txtVoid->text(), QStringLiteral("X"));
     EXPECT_EQ(navigator.deletePresses, 1);
+    // While the navigator would refuse the press (another command runs), VOID stays as it is.
+    navigator.takesDeletePress = false;
+    QTest::mouseClick(screen->txtVoid, Qt::LeftButton);
+    EXPECT_EQ(screen->txtVoid->text(), QStringLiteral("X"));
+    EXPECT_EQ(navigator.deletePresses, 1);
+    navigator.takesDeletePress = true;
     QTest::mouseClick(screen->txtCorrected, Qt::LeftButton);
     QTest::mouseClick(screen->txtCorrected, Qt::LeftButton);
     EXPECT_EQ(screen->txtCorrected->text(), QStringLiteral("X"));

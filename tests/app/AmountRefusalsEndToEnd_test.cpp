@@ -1,23 +1,30 @@
-// The refusals of an amount box carry one title, the one its screen gives them, over every
-// amount box of every window the program opens (every page of a tab widget shown in turn),
-// found from the windows' own widget trees: a box that refuses what is no amount when it
-// is left is an amount box. Its refusals of what is no amount, of an amount too large for
-// it (when typed, or when left) and of a pasted text holding a letter carry one title,
-// one for all the amount boxes of a window. Keys are typed as a desktop's keyboard sends
-// them; Tab leaves the box.
+// The refusals of an amount box, over every amount box of every window the program opens
+// (every page of a tab widget shown in turn), found from the windows' own widget trees: a
+// box that refuses what is no amount when it is left is an amount box. Each box meets its
+// form's limit, the largest amount its form's message of an amount too large names: that
+// amount is taken as an amount (a rule of the box's own, W-2 box 4's tax maximum, may then
+// speak of it), and one digit more is refused with that message. Its refusals of what is
+// no amount, of an amount too large and of a pasted text holding a letter carry one title:
+// the title of its form's message, one for all the amount boxes of a window. Keys are
+// typed as a desktop's keyboard sends them; Tab leaves the box.
 
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSet>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
 
 #include "AmountBox.h"
+#include "AmountMessages.h"
+#include "EntryScreenWidget.h"
 #include "ProgramWindows.h"
 #include "SwitchedOn.h"
 #include "X11Keys.h"
@@ -72,12 +79,21 @@ private:
     QSet<QLineEdit*> m_seen;
 };
 
-// The title a screen's amount refusals carry where it is not the program's own.
-const std::map<std::string, QString>& OwnTitles()
+// The limits the program's messages of an amount too large name: each message, and the
+// digits before the point of the largest amount it names ("999,999,999.99": nine).
+struct AmountLimit {
+    Message refusal;
+    int digits = 0;
+};
+QList<AmountLimit> AmountLimits()
 {
-    static const std::map<std::string, QString> titles = {
-        {"1096", QStringLiteral("1096 Tax")}, {"W2", QStringLiteral("W-2 Tax")}, {"W2C", QStringLiteral("W-2 Tax")}};
-    return titles;
+    QList<AmountLimit> limits;
+    static const QRegularExpression largest(QStringLiteral("([0-9,]+)\\.99\\.$"));
+    for (const Message& refusal : {MaxAmountMessage(), MaxAmountW2Message(), MaxAmount1096Message()}) {
+        const QRegularExpressionMatch found = largest.match(refusal.text);
+        limits.append({refusal, found.hasMatch() ? int(found.captured(1).remove(u',').size()) : 0});
+    }
+    return limits;
 }
 
 // A window's name without the tab page the walk is on ("W2C tabW2C page 1" is "W2C").
@@ -87,15 +103,44 @@ std::string WindowName(const std::string& where)
     return page == std::string::npos ? where : where.substr(0, where.rfind(' ', page - 1));
 }
 
-TEST_F(AmountRefusals, EveryRefusalOfAnAmountBoxCarriesTheOneTitleOfItsScreen)
+// The return screen a box stands on; null for a box of any other window.
+const EntryScreenWidget* ReturnScreenOf(const QWidget* box)
+{
+    for (const QWidget* up = box->parentWidget(); up; up = up->parentWidget()) {
+        if (const auto* screen = qobject_cast<const EntryScreenWidget*>(up))
+            return screen;
+    }
+    return nullptr;
+}
+
+std::string Said(const QList<Message>& messages)
+{
+    QStringList texts;
+    for (const Message& message : messages)
+        texts << message.title + QStringLiteral(": ") + message.text;
+    return texts.join(QStringLiteral(" | ")).toStdString();
+}
+
+TEST_F(AmountRefusals, EveryAmountBoxMeetsItsFormsLimitAndEveryRefusalCarriesTheOneTitleOfItsScreen)
 {
     const QString noAmountText = NotAnAmountMessage().text;
+    const QList<AmountLimit> limits = AmountLimits();
+    for (const AmountLimit& limit : limits)
+        ASSERT_GT(limit.digits, 0) << limit.refusal.text.toStdString();
     // The titles the refusals of each window carried, by the window's name.
     std::map<std::string, QSet<QString>> titles;
+    // What the boxes' own rules said of the largest amount, each as "window box: text".
+    QStringList ownLimits;
+    std::map<int, int> boxesByLimit;
     int amountBoxes = 0;
     forEachWindow([&](QWidget* shown, const std::string& where) {
         const std::string screen = WindowName(where);
-        for (QLineEdit* box : typedBoxes(shown)) {
+        const QList<QLineEdit*> boxes = typedBoxes(shown);
+        // Held: a window may replace a box as it goes.
+        for (const QPointer<QLineEdit>& kept : QList<QPointer<QLineEdit>>(boxes.begin(), boxes.end())) {
+            if (!kept)
+                continue;
+            QLineEdit* box = kept.data();
             SCOPED_TRACE(where + " " + box->objectName().toStdString());
             const SwitchedOn usable(box, shown->window());
             // What the box held is put back once it has been tried, so that its leave
@@ -110,22 +155,57 @@ TEST_F(AmountRefusals, EveryRefusalOfAnAmountBoxCarriesTheOneTitleOfItsScreen)
             if (!noAmount)
                 continue;
             ++amountBoxes;
+            const QString title = noAmount->title;
+            titles[screen] << title;
+
+            // Its form's limit: named by the refusal of an amount longer than any form takes.
             const QList<Message> tooLarge = refusalsOf(box, QString(30, u'9'));
             ASSERT_FALSE(tooLarge.isEmpty()) << "thirty nines taken";
-            EXPECT_EQ(tooLarge.first().title.toStdString(), noAmount->title.toStdString()) << tooLarge.first().text.toStdString();
+            const auto limit = std::find_if(limits.begin(), limits.end(), [&](const AmountLimit& each) {
+                return each.refusal.text == tooLarge.first().text;
+            });
+            ASSERT_NE(limit, limits.end()) << "no message of an amount too large: " << Said(tooLarge);
+            EXPECT_EQ(tooLarge.first().title.toStdString(), limit->refusal.title.toStdString());
+            EXPECT_EQ(tooLarge.first().style(), limit->refusal.style());
+            EXPECT_EQ(title.toStdString(), limit->refusal.title.toStdString()) << "what is no amount";
+            if (const EntryScreenWidget* form = ReturnScreenOf(box)) {
+                EXPECT_EQ(form->form().AmountDigits, limit->digits);
+            }
+            ++boxesByLimit[limit->digits];
+
+            // The largest amount the form takes is taken as an amount; a rule of the box's
+            // own (a tax maximum, a wage base) may speak of it then.
+            const QString largest = QString(limit->digits, u'9') + QStringLiteral(".99");
+            const QList<Message> atTheLimit = refusalsOf(box, largest);
+            for (const Message& said : atTheLimit) {
+                EXPECT_NE(said.text.toStdString(), limit->refusal.text.toStdString()) << "the largest amount";
+                EXPECT_NE(said.text.toStdString(), noAmountText.toStdString()) << "the largest amount";
+            }
+            if (atTheLimit.isEmpty()) {
+                EXPECT_EQ(StoredAmount(box->text()).toStdString(), largest.toStdString());
+            } else {
+                ownLimits << QString::fromStdString(screen) + u' ' + box->objectName() + QStringLiteral(": ")
+                        + atTheLimit.first().text;
+            }
+            // One digit more: the form's message.
+            const QList<Message> oneDigitMore = refusalsOf(box, QString(limit->digits + 1, u'9'));
+            ASSERT_FALSE(oneDigitMore.isEmpty()) << "one digit more taken";
+            EXPECT_EQ(oneDigitMore.first().text.toStdString(), limit->refusal.text.toStdString());
+            EXPECT_EQ(oneDigitMore.first().title.toStdString(), title.toStdString());
+
             const QList<Message> pasted = refusalsOf(box, QStringLiteral("12a"), Way::Pasted);
             ASSERT_FALSE(pasted.isEmpty()) << "\"12a\" pasted and taken";
-            EXPECT_EQ(pasted.first().title.toStdString(), noAmount->title.toStdString()) << pasted.first().text.toStdString();
-            titles[screen] << noAmount->title << tooLarge.first().title << pasted.first().title;
+            EXPECT_EQ(pasted.first().title.toStdString(), title.toStdString()) << pasted.first().text.toStdString();
+            titles[screen] << tooLarge.first().title << oneDigitMore.first().title << pasted.first().title;
         }
     });
     EXPECT_GT(amountBoxes, 200);
+    for (const AmountLimit& limit : limits)
+        EXPECT_GT(boxesByLimit[limit.digits], 0) << "no box meets " << limit.refusal.text.toStdString();
     for (const auto& [screen, said] : titles)
         EXPECT_EQ(said.size(), 1) << screen << ": " << QStringList(said.begin(), said.end()).join(" | ").toStdString();
-    for (const auto& [screen, title] : OwnTitles()) {
-        ASSERT_TRUE(titles.count(screen)) << screen << " has no amount box";
-        EXPECT_EQ(titles.at(screen), QSet<QString>{title}) << screen;
-    }
+    // The W-2's social security tax withheld is among the boxes with a limit of their own.
+    EXPECT_TRUE(ownLimits.filter(QStringLiteral("(Box 4)")).size() > 0) << ownLimits.join(" | ").toStdString();
 }
 
 } // namespace

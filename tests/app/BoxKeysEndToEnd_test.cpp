@@ -14,7 +14,12 @@
 #include <QPointer>
 #include <QScopeGuard>
 #include <QSet>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
+
+#include <functional>
+#include <map>
 
 #include <optional>
 
@@ -24,6 +29,52 @@
 #include "X11Keys.h"
 
 namespace {
+
+// Where the keys typed now go: the widget with the focus, or the list.
+QWidget* focusOr(QWidget* list)
+{
+    QWidget* focus = QApplication::focusWidget();
+    return focus ? focus : list;
+}
+
+// The ways a user opens a list: a click on its arrow, F4, Alt+Down. Each answers false
+// where the user cannot take it (a list that something else covers takes no click).
+struct OpenWay {
+    const char* name;
+    std::function<bool(QComboBox*)> open;
+};
+const QList<OpenWay>& OpenWays()
+{
+    static const QList<OpenWay> ways = {
+        {"a click on the arrow",
+         [](QComboBox* list) {
+             QStyleOptionComboBox option;
+             option.initFrom(list);
+             option.editable = list->isEditable();
+             option.subControls = QStyle::SC_All;
+             const QRect arrow
+                 = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, list);
+             QWidget* top = list->window();
+             const QPoint at = list->mapTo(top, arrow.isValid() ? arrow.center() : list->rect().center());
+             const QWidget* under = top->childAt(at);
+             if (under != list && !list->isAncestorOf(under))
+                 return false;
+             QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, at);
+             return true;
+         }},
+        {"F4",
+         [](QComboBox* list) {
+             X11Keys::press(focusOr(list), Qt::Key_F4, Qt::NoModifier, QString());
+             return true;
+         }},
+        {"Alt+Down",
+         [](QComboBox* list) {
+             X11Keys::press(focusOr(list), Qt::Key_Down, Qt::AltModifier, QString());
+             return true;
+         }},
+    };
+    return ways;
+}
 
 class BoxKeys : public ProgramWindows {
 protected:
@@ -118,7 +169,12 @@ TEST_F(BoxKeys, CtrlASelectsTheWholeTextOfEveryBoxAndTheNextKeyReplacesIt)
     int retyped = 0;
     QSet<QWidget*> seen;
     forEachWindow([&](QWidget* shown, const std::string& where) {
-        for (QWidget* box : textBoxes(shown, seen)) {
+        const QList<QWidget*> boxes = textBoxes(shown, seen);
+        // Held: a window may replace a box as it goes.
+        for (const QPointer<QWidget>& kept : QList<QPointer<QWidget>>(boxes.begin(), boxes.end())) {
+            if (!kept)
+                continue;
+            QWidget* box = kept.data();
             SCOPED_TRACE(where + " " + nameOf(box));
             QLineEdit* line = textOf(box);
             const SwitchedOn usable(box, shown->window());
@@ -176,7 +232,12 @@ TEST_F(BoxKeys, CtrlXCVAndZCutCopyPasteAndUndoInEveryBox)
     int judged = 0;
     QSet<QWidget*> seen;
     forEachWindow([&](QWidget* shown, const std::string& where) {
-        for (QWidget* box : textBoxes(shown, seen)) {
+        const QList<QWidget*> boxes = textBoxes(shown, seen);
+        // Held: a window may replace a box as it goes.
+        for (const QPointer<QWidget>& kept : QList<QPointer<QWidget>>(boxes.begin(), boxes.end())) {
+            if (!kept)
+                continue;
+            QWidget* box = kept.data();
             QLineEdit* line = textOf(box);
             if (line->isReadOnly() || line->echoMode() != QLineEdit::Normal)
                 continue;
@@ -246,22 +307,38 @@ TEST_F(BoxKeys, CtrlXCVAndZCutCopyPasteAndUndoInEveryBox)
     EXPECT_GT(judged, 500);
 }
 
-// Every list, opened with F4 as a user opens it: Tab closes it, keeps the entry it shows,
-// and moves the focus where Tab moves it from the closed list; Shift+Tab the same way
-// back.
+// Every list, opened in each way a user opens it (a click on its arrow, F4, Alt+Down), a
+// list without entries given two first: Tab closes it, keeps the entry it shows, and
+// moves the focus where Tab moves it from the closed list; Shift+Tab the same way back.
 TEST_F(BoxKeys, TabAndShiftTabLeaveEveryOpenListAsTheyLeaveTheClosedList)
 {
     int lists = 0;
+    int filled = 0;
+    std::map<std::string, int> opened;
     QSet<QWidget*> seen;
     forEachWindow([&](QWidget* shown, const std::string& where) {
         sameWindow(seen);
-        for (QComboBox* list : shown->findChildren<QComboBox*>()) {
-            // A list without entries has nothing to open.
-            if (!list->isVisible() || list->focusPolicy() == Qt::NoFocus || list->count() == 0 || seen.contains(list))
+        const QList<QComboBox*> found = shown->findChildren<QComboBox*>();
+        for (const QPointer<QComboBox>& kept : QList<QPointer<QComboBox>>(found.begin(), found.end())) {
+            if (!kept)
+                continue;
+            QComboBox* list = kept.data();
+            if (!list->isVisible() || list->focusPolicy() == Qt::NoFocus || seen.contains(list))
                 continue;
             seen.insert(list);
             SCOPED_TRACE(where + " " + nameOf(list));
             const SwitchedOn usable(list, shown->window());
+            // A list without entries has nothing to open: it is given two for the while.
+            const int entries = list->count();
+            if (entries == 0) {
+                list->addItems({QStringLiteral("AA"), QStringLiteral("BB")});
+                ++filled;
+            }
+            const QPointer<QComboBox> held = list;
+            const auto emptyAgain = qScopeGuard([held, entries] {
+                while (held && held->count() > entries)
+                    held->removeItem(held->count() - 1);
+            });
             QWidget* next[2] = {nullptr, nullptr};
             for (const bool forward : {true, false}) {
                 SCOPED_TRACE(forward ? "Tab" : "Shift+Tab");
@@ -281,26 +358,32 @@ TEST_F(BoxKeys, TabAndShiftTabLeaveEveryOpenListAsTheyLeaveTheClosedList)
                 key(list);
                 QWidget* fromClosed = QApplication::focusWidget();
                 closePopups();
-                // From the open list.
-                enterWithTab(list);
-                // A list its window switches off as the focus comes and goes (the
-                // navigator's sort list beside a transmittal, whose activation turns it
-                // off) is out of the user's reach.
-                if (!list->isEnabled())
-                    break;
-                if (!list->view()->isVisible())
-                    X11Keys::press(list, Qt::Key_F4, Qt::NoModifier, QString());
-                settle();
-                ASSERT_TRUE(list->view()->isVisible()) << "F4 opens the list";
-                const QString entry = list->currentText();
-                key(keysGoTo(list));
-                EXPECT_FALSE(list->view()->isVisible()) << "the list stays open";
-                QWidget* fromOpen = QApplication::focusWidget();
-                EXPECT_EQ(fromOpen, fromClosed) << (fromOpen ? nameOf(fromOpen) : "nowhere") << " in place of "
-                                                << (fromClosed ? nameOf(fromClosed) : "nowhere");
-                EXPECT_EQ(list->currentText(), entry);
-                closePopups();
-                next[forward ? 0 : 1] = fromOpen;
+                for (const OpenWay& way : OpenWays()) {
+                    SCOPED_TRACE(way.name);
+                    // From the open list.
+                    enterWithTab(list);
+                    // A list its window switches off as the focus comes and goes (the
+                    // navigator's sort list beside a transmittal, whose activation turns
+                    // it off) is out of the user's reach.
+                    if (!list->isEnabled())
+                        break;
+                    list->hidePopup();
+                    closePopups();
+                    if (!way.open(list))
+                        continue;
+                    settle();
+                    ++opened[way.name];
+                    ASSERT_TRUE(list->view()->isVisible()) << way.name << " opens the list";
+                    const QString entry = list->currentText();
+                    key(keysGoTo(list));
+                    EXPECT_FALSE(list->view()->isVisible()) << "the list stays open";
+                    QWidget* fromOpen = QApplication::focusWidget();
+                    EXPECT_EQ(fromOpen, fromClosed) << (fromOpen ? nameOf(fromOpen) : "nowhere") << " in place of "
+                                                    << (fromClosed ? nameOf(fromClosed) : "nowhere");
+                    EXPECT_EQ(list->currentText(), entry);
+                    closePopups();
+                    next[forward ? 0 : 1] = fromOpen;
+                }
             }
             if (next[0] && next[1] && next[0] != list) {
                 EXPECT_NE(next[0], list);
@@ -309,6 +392,9 @@ TEST_F(BoxKeys, TabAndShiftTabLeaveEveryOpenListAsTheyLeaveTheClosedList)
         }
     });
     EXPECT_GT(lists, 50);
+    EXPECT_GT(filled, 0);
+    for (const OpenWay& way : OpenWays())
+        EXPECT_GT(opened[way.name], 100) << way.name;
 }
 
 } // namespace

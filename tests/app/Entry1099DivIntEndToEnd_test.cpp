@@ -11,11 +11,12 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 
+#include "Eventually.h"
 #include "MainWindowFixture.h"
+#include "ModalAnswer.h"
 #include "NavigatorGlobals.h"
 #include "NavigatorScreens.h"
 #include "PayerRecord.h"
@@ -164,16 +165,14 @@ TEST_F(EntryDivIntEndToEnd, A1099DivIsCheckedSavedListedAndReloaded)
 
     // TX is outside the combined filing program: its notice, a blank state number.
     QString noticeTitle;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (auto* notice = qobject_cast<frmACAmsg*>(QApplication::activeModalWidget())) {
+    {
+        const ModalAnswer<frmACAmsg> closer([&](frmACAmsg* notice) {
             noticeTitle = notice->windowTitle();
             QTest::mouseClick(notice->cmdOK, Qt::LeftButton);
-        }
-    });
-    closer.start(10);
-    typeInto(entry->txtState, QStringLiteral("tx"), entry->txtStateTax);
-    closer.stop();
+        });
+        typeInto(entry->txtState, QStringLiteral("tx"), entry->txtStateTax);
+        EXPECT_TRUE(eventually([&] { return closer.answered(); }));
+    }
     EXPECT_EQ(noticeTitle, QStringLiteral("1099-DIV"));
     EXPECT_EQ(entry->txtStateID->text(), QStringLiteral(" "));
     typeInto(entry->txtStateTax, QStringLiteral("12"), entry->txtAcct);

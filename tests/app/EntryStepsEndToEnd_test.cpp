@@ -88,7 +88,12 @@ TEST_F(EntryStepsOfEveryWindow, NoStepRunsOnTheFocusGivenBackAndAListOpensOnEntr
     int opened = 0;
     QSet<QWidget*> seen;
     forEachWindow([&](QWidget* shown, const std::string& where) {
-        for (QWidget* control : focusable(shown, seen)) {
+        const QList<QWidget*> controls = focusable(shown, seen);
+        // Held: a window may replace a box as it goes (a list that turns editable or not
+        // makes its text box anew).
+        for (const QPointer<QWidget>& control : QList<QPointer<QWidget>>(controls.begin(), controls.end())) {
+            if (!control)
+                continue;
             SCOPED_TRACE(where + " " + control->objectName().toStdString());
             auto* line = qobject_cast<QLineEdit*>(control);
             auto* list = qobject_cast<QComboBox*>(control);
@@ -162,7 +167,7 @@ TEST_F(EntryStepsOfEveryWindow, AWindowShownAgainEntersTheBoxItOpensIn)
         SCOPED_TRACE(where);
         closePopups();
         // The window a workspace screen stands in, or the screen's own.
-        QWidget* frame = shown->window();
+        QPointer<QWidget> frame = shown->window();
         for (QWidget* up = shown; up; up = up->parentWidget()) {
             if (qobject_cast<QMdiSubWindow*>(up)) {
                 frame = up;
@@ -171,13 +176,16 @@ TEST_F(EntryStepsOfEveryWindow, AWindowShownAgainEntersTheBoxItOpensIn)
         }
         if (frame != shown->window())
             return;   // a workspace window: it stands in the main window, which holds the activation
-        QWidget& top = *shown->window();
+        QPointer<QWidget> top = shown->window();
         QPointer<QWidget> box = QApplication::focusWidget();
         if (!box || !frame->isAncestorOf(box))
             return;   // a window that gives no box the focus
+        // A window that goes meanwhile ends the step: nothing of it is used again.
+        const auto stillThere = [&] { return frame && top && box; };
         EnteringWatch watch;
         box->installEventFilter(&watch);
-        ASSERT_TRUE(GiveFocusBackByActivation(top));
+        ASSERT_TRUE(GiveFocusBackByActivation(*top));
+        ASSERT_TRUE(stillThere());
         ASSERT_EQ(QApplication::focusWidget(), box.data());
         EXPECT_EQ(watch.entered, std::optional<bool>(false)) << "made active again";
 
@@ -186,17 +194,17 @@ TEST_F(EntryStepsOfEveryWindow, AWindowShownAgainEntersTheBoxItOpensIn)
         QApplication::setActiveWindow(&other);
         ASSERT_TRUE(eventually([&] { return other.isActiveWindow(); }));
         watch.entered.reset();
+        ASSERT_TRUE(stillThere());
         frame->hide();
-        settle();
+        ASSERT_TRUE(eventually([&] { return !frame || !frame->isVisible(); }));
+        ASSERT_TRUE(stillThere()) << "the window went when hidden";
         frame->show();
-        QApplication::setActiveWindow(&top);
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(frame))
-            window->MDIClient->setActiveSubWindow(sub);
-        ASSERT_TRUE(eventually([&] { return top.isActiveWindow() && QApplication::focusWidget() == box; }))
+        QApplication::setActiveWindow(top);
+        ASSERT_TRUE(eventually([&] { return !stillThere() || (top->isActiveWindow() && QApplication::focusWidget() == box); }))
             << box->objectName().toStdString();
+        ASSERT_TRUE(stillThere()) << "the window went when shown again";
         EXPECT_EQ(watch.entered, std::optional<bool>(true)) << box->objectName().toStdString() << " shown again";
-        if (box)
-            box->removeEventFilter(&watch);
+        box->removeEventFilter(&watch);
         closePopups();
         ++shownAgain;
     });

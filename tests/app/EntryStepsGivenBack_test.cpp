@@ -151,7 +151,7 @@ TEST_F(EntryStepsGivenBack, OnlyEnteringTheBoxSelectsItsText)
         if (QWidget* before = box->previousInFocusChain(); before && before != box)
             before->setFocus(Qt::BacktabFocusReason);
         box->setFocus(Qt::TabFocusReason);
-        QTest::qWait(30);
+        EXPECT_TRUE(queuedWorkDone());
         // What the box holds once entered (a search shows its prompt again when left
         // without a find), all of it selected.
         EXPECT_FALSE(box->text().trimmed().isEmpty());
@@ -182,7 +182,7 @@ TEST_F(EntryStepsGivenBack, TheBoxAWindowOpensInIsEntered)
         QPointer<QWidget> screen = open();
         SCOPED_TRACE(screen->metaObject()->className());
         ASSERT_TRUE(madeActive(screen));
-        QTest::qWait(30);
+        EXPECT_TRUE(queuedWorkDone());
         auto* first = qobject_cast<QLineEdit*>(QApplication::focusWidget());
         ASSERT_NE(first, nullptr);
         SCOPED_TRACE(first->objectName().toStdString());
@@ -213,15 +213,15 @@ TEST_F(EntryStepsGivenBack, ThePayerLineGoesToItsStartOnlyWhenEntered)
     line->setCursorPosition(5);
     overview->cboCompany->setFocus(Qt::BacktabFocusReason);
     line->setFocus(Qt::TabFocusReason);
-    QTest::qWait(30);
+    EXPECT_TRUE(queuedWorkDone());
     EXPECT_EQ(line->cursorPosition(), 0) << "when entered";
     line->setCursorPosition(5);
     ASSERT_TRUE(GiveFocusBackByActivation(*overview));
     ASSERT_EQ(QApplication::focusWidget(), line);
-    QTest::qWait(30);
+    EXPECT_TRUE(queuedWorkDone());
     EXPECT_EQ(line->cursorPosition(), 5) << "after the window's activation";
     ASSERT_TRUE(GiveFocusBackByPopup(*overview));
-    QTest::qWait(30);
+    EXPECT_TRUE(queuedWorkDone());
     EXPECT_EQ(line->cursorPosition(), 5) << "after a popup";
     overview->close();
     settle();

@@ -19,7 +19,6 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 #include <optional>
@@ -37,6 +36,7 @@
 #include "RecordSet.h"
 #include "TaxFormItems.h"
 #include "ShownWindow.h"
+#include "WindowShowWatch.h"
 #include "X11Keys.h"
 #include "frm1095B.h"
 #include "frm1095C.h"
@@ -271,21 +271,17 @@ protected:
         prompter.answers.clear();
     }
 
-    // A window an entry screen shows modally would wait for the user: it is closed, and
-    // named as a failure.
+    // A window an entry screen shows modally would wait for the user: it is closed as it
+    // shows, and named as a failure.
     void watchForModalWindows()
     {
-        modalWatch = std::make_unique<QTimer>();
-        QObject::connect(modalWatch.get(), &QTimer::timeout, [] {
-            if (QWidget* modal = QApplication::activeModalWidget()) {
-                ADD_FAILURE() << "a window shown modally: " << modal->objectName().toStdString() << " "
-                              << modal->windowTitle().toStdString();
-                modal->close();
-            }
+        modalWatch = std::make_unique<WindowShowWatch>(WindowShowWatch::Kind::Modal, [](QWidget* modal) {
+            ADD_FAILURE() << "a window shown modally: " << modal->objectName().toStdString() << " "
+                          << modal->windowTitle().toStdString();
+            modal->close();
         });
-        modalWatch->start(200);
     }
-    std::unique_ptr<QTimer> modalWatch;
+    std::unique_ptr<WindowShowWatch> modalWatch;
 
     // A finished 1095-B or 1095-C of the recipient, and the payer's transmittal built from
     // it.
@@ -714,8 +710,10 @@ TEST_P(KeysAndPastesOnEveryScreen, DeleteDeletesThePasteFollowsTheBoxAndTheSaveK
     ASSERT_NE(item, nullptr);
     if (row->prepared)
         row->prepared(*this);
-    watchForModalWindows();
+    // The first activation's own windows (the address rebuild's progress) come and go
+    // with the load, before the entry screen opens.
     loadWithNavigator();
+    watchForModalWindows();
     screenSized(*window);
 
     window->menuItem(item->Control)->trigger();

@@ -1,39 +1,53 @@
 #pragma once
 
 // The program's windows as a user opens them, over the health-coverage fixture's data
-// file (payer 1 with recipient 1, a finished 1095-B and 1095-C and their transmittals):
+// file (payer 1 with recipient 1, a finished 1095-B and 1095-C and their transmittals),
+// with lines in every list a user chooses in (recipients 2 to 4 and a second payer with
+// two of its own, 1099-MISC returns printed and not, e-filed and not, two recipients with
+// no return, the e-file log of both payers, import errors, state IDs, last year's data
+// file, data files in a folder to open):
 // every screen of the Tax Forms menu, from its item, with payer 1 chosen and, on a return
 // screen, recipient 1 picked; then the windows outside that menu that hold boxes and
 // lists, the import screens and their text import wizard, the reports and the help
 // window among them. Each window is handed over once for every page of its tab widgets, each page
 // shown in turn, so a table built from what a window shows reaches its hidden pages too.
-// A window shown modally meanwhile would wait for a user: it is closed and named as a
-// failure.
+// The walk waits for each window it opens to be up and active. A window shown modally
+// meanwhile, other than those the walk opened, would wait for a user: it is closed as it
+// shows and named as a failure; a window that went is never handed over again, and a
+// visit ends when the window it was handed goes.
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QDialog>
 #include <QFile>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
-#include <QTimer>
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "EfileScreens.h"
+#include "Eventually.h"
 #include "HealthEntryFixture.h"
 #include "ShownWindow.h"
 #include "TaxFormItems.h"
+#include "WindowShowWatch.h"
 #include "frmCompany.h"
 #include "FrmImportTextFile.h"
 #include "HelpWindow.h"
 #include "frmDataImportPrep.h"
 #include "frmImport.h"
 #include "frmImportDemo.h"
+#include "frmDeadlines.h"
+#include "frmEfiledList.h"
+#include "frmOpen.h"
 #include "frmPrintCriteria.h"
 #include "frmEfileAccount.h"
 #include "frmEfileLogIn.h"
@@ -45,6 +59,10 @@
 #include "frmTaxEfile.h"
 #include "frmTaxPrint.h"
 #include "mod1094.h"
+#include "modCompany.h"
+#include "DataFileMaker.h"
+#include "PriorYearData.h"
+#include "SchemaRegistry.h"
 
 class ProgramWindows : public HealthEntryEndToEnd {
 protected:
@@ -62,6 +80,11 @@ protected:
         }
         ASSERT_TRUE(Build1094B(db, 1));
         ASSERT_TRUE(Build1094C(db, 1));
+        addEfileAccount();
+        fillLists();
+    }
+    void addEfileAccount()
+    {
         exec(QStringLiteral("INSERT INTO EfileAccount (Efile_EMAIL, Efile_PASSWORD, Efile_FIRSTNAME) VALUES "
                             "('ann@example.com', 'Old#pass1', 'Ann')"));
     }
@@ -69,6 +92,95 @@ protected:
     {
         modalWatch.reset();
         HealthEntryEndToEnd::TearDown();
+    }
+
+    // Lines for the lists of the walk's windows to choose in.
+    void fillLists()
+    {
+        PayerRecord payer;
+        payer.lblCo = QStringLiteral("2");
+        payer.txtCoName = QStringLiteral("Beta Works");
+        payer.optEIN = true;
+        payer.txtTIN = QStringLiteral("36-7654321");
+        payer.txtAddress1 = QStringLiteral("9 Oak St");
+        payer.txtCity = QStringLiteral("Peoria");
+        payer.cboState = QStringLiteral("IL");
+        payer.txtZip = QStringLiteral("61602");
+        payer.lblCountryCode = QStringLiteral("US");
+        payer.lblCountryName = QStringLiteral("UNITED STATES");
+        payer.txtPhone = QStringLiteral("(309) 555-0100");
+        payer.txtContactName = QStringLiteral("Lou");
+        payer.txtOfficeCode = QStringLiteral("13");
+        ASSERT_TRUE(AddNewPayer(db, prompter, payer)) << shownTexts().join(QStringLiteral(" | ")).toStdString();
+        // Recipients 2 to 4 of payer 1, 5 and 6 of payer 2, each with a 1099-MISC return:
+        // the first two of each payer neither printed nor e-filed, the others both.
+        const struct {
+            int payer;
+            int persId;
+            const char* first;
+            bool done;
+        } recipients[] = {{1, 1, "Pat", false}, {1, 2, "Kim", false}, {1, 3, "Max", true},
+                          {1, 4, "Sam", true},  {2, 5, "Ada", false}, {2, 6, "Bo", true}};
+        for (const auto& each : recipients) {
+            const QString ssn = QStringLiteral("212-34-56%1").arg(77 + each.persId);
+            const QString first = QString::fromLatin1(each.first);
+            if (each.persId != 1)
+                addRecipient(each.payer, each.persId, ssn, first);
+            exec(QStringLiteral("UPDATE PERSON SET [1099MISC] = -1 WHERE PersID = ?"), {each.persId});
+            exec(QStringLiteral("INSERT INTO [1099MISC] (COMPFEDID, PERSID, ID_CLIENT, P_NAME, P_NAME2, R_SSN, R_FNAME, "
+                                "R_LNAME, RENTS, FINISHED, CORRECTED, VOID, PRINTED, EFILE) VALUES (?, ?, '1', ?, '', ?, ?, "
+                                "'Lee', '100', -1, '', '', ?, ?)"),
+                 {each.payer, each.persId, each.payer == 1 ? QStringLiteral("Acme Supply") : QStringLiteral("Beta Works"),
+                  each.persId == 1 ? QStringLiteral("212-34-5678") : ssn, first, each.done ? -1 : 0,
+                  each.done ? QStringLiteral("Y") : QStringLiteral("N")});
+        }
+        // Recipients 7 to 11 of payer 1, with no return: every form's navigator offers
+        // them, and the overview of a payer with nine recipients shows its search.
+        for (const auto& [persId, first] : {std::pair{7, "Ann"}, std::pair{8, "Ben"}, std::pair{9, "Cy"},
+                                            std::pair{10, "Di"}, std::pair{11, "Ed"}})
+            addRecipient(1, persId, QStringLiteral("212-34-56%1").arg(84 + persId), QString::fromLatin1(first));
+        // The e-file log of both payers' 1099-MISC: filed and not.
+        for (const auto& [payerKey, name, filed] :
+             {std::tuple{1, "Acme Supply", 0}, std::tuple{2, "Beta Works", 0}, std::tuple{1, "Acme Supply", -1},
+              std::tuple{2, "Beta Works", -1}})
+            exec(QStringLiteral("INSERT INTO EfileLog (CompanyID, PayerName, TaxForm, FileIndicator, Agency, Pay_Year, "
+                                "Filed) VALUES (?, ?, '1099MISC', 'OO', 'IRS', '2015', ?)"),
+                 {payerKey, QString::fromLatin1(name), filed});
+        // Payer 1's state IDs.
+        for (const auto& [state, number] : {std::pair{"IL", "1234567"}, std::pair{"WI", "7654321"}, std::pair{"IN", "5555"}})
+            exec(QStringLiteral("INSERT INTO StateID (Comp_ID, CompName, State, StateID) VALUES "
+                                "('36-1234567', 'Acme Supply', ?, ?)"),
+                 {QString::fromLatin1(state), QString::fromLatin1(number)});
+        // Last year's data file with two payers, for the roll-over to offer.
+        const QString lastYear = inProgramFolder(QStringLiteral("W2014.mdb"));
+        ASSERT_TRUE(DataFile::Create(lastYear, dataFileKey(), SchemaRegistry::instance()));
+        {
+            DBObj last(prompter);
+            last.SetKey(dataFileKey());
+            last.DatabaseName(lastYear);
+            ASSERT_TRUE(last.OpenDB());
+            for (const auto& [key, tin, name] :
+                 {std::tuple{40, "12-3456789", "Cole Supply"}, std::tuple{41, "98-7654321", "Dale Co"}})
+                EXPECT_EQ(last.Execute(QStringLiteral("INSERT INTO COMPANY (COMPANYID, COMP_ID, E_SSN, NAME) VALUES "
+                                                      "(?, ?, '', ?)"),
+                                       {key, QString::fromLatin1(tin), QString::fromLatin1(name)}, QStringLiteral("last year")),
+                          0);
+            last.CloseDB();
+        }
+        // Data files of other years in a folder with folders of its own, for the open dialog.
+        QDir older(inProgramFolder(QStringLiteral("older")));
+        ASSERT_TRUE(older.mkpath(QStringLiteral("2013")) && older.mkpath(QStringLiteral("2014")));
+        for (const char* name : {"a2015.mdb", "b2015.mdb", "c2015.mdb"}) {
+            QFile file(older.filePath(QString::fromLatin1(name)));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+    }
+
+    void addRecipient(int payer, int persId, const QString& ssn, const QString& first)
+    {
+        exec(QStringLiteral("INSERT INTO PERSON (COMPANYID, PersID, SSN, FName, LName, Name2, NameList, CountryCode, "
+                            "CHKSSN) VALUES (?, ?, ?, ?, 'Lee', '', ?, 'US', -1)"),
+             {payer, persId, ssn, first, QString(ssn + QStringLiteral("   Lee, ") + first)});
     }
 
     // The main window's size for the walk: that of a 1600 x 1000 screen.
@@ -99,25 +211,33 @@ protected:
         return focus ? focus : box;
     }
 
+    // Which windows a walk hands over.
+    enum class Walk {
+        Every,            // the Tax Forms menu's screens, then the others
+        OutsideTheMenu,   // the windows outside the Tax Forms menu alone
+    };
+
     // Every window, each page in turn. `counted` is told how many windows were walked.
-    void forEachWindow(const Visit& visit, int* counted = nullptr)
+    void forEachWindow(const Visit& visit, int* counted = nullptr, Walk walk = Walk::Every)
     {
         loadWithNavigator();
         sizeMainWindow(*window);
         watchForModalWindows();
         int windows = 0;
-        for (const TaxFormItem& item : TaxFormItems()) {
+        for (const TaxFormItem& item : walk == Walk::Every ? TaxFormItems() : QList<TaxFormItem>{}) {
             window->menuItem(item.Control)->trigger();
-            settle();
-            if (item.Procedure == TaxFormProcedure::Entry) {
+            QPointer<QWidget> screen;
+            EXPECT_TRUE(eventually([&] { return (screen = window->findChild<QWidget*>(item.Screen)) != nullptr; }))
+                << item.Control.toStdString();
+            if (!screen)
+                continue;
+            if (item.Procedure == TaxFormProcedure::Entry && panel()) {
                 Q_EMIT panel()->cboCompany->activated(0);
                 settle();
-                if (panel()->lstEmployee->count() > 0)
+                if (panel() && panel()->lstEmployee->count() > 0)
                     pick(panel()->lstEmployee, 0);
             }
             prompter.shown.clear();
-            QPointer<QWidget> screen = window->findChild<QWidget*>(item.Screen);
-            EXPECT_NE(screen, nullptr) << item.Control.toStdString();
             if (!screen)
                 continue;
             activate(screen);
@@ -135,15 +255,18 @@ protected:
         for (const OtherWindow& other : otherWindows()) {
             prompter.shown.clear();
             // A window that shows itself modally without waiting (a modal dialog shown,
-            // not run) is walked as it stands; the windows it would wait for are not.
+            // not run) is walked as it stands, and so are the windows on the way to it;
+            // the windows it would wait for are not.
             m_opening = true;
             QPointer<QWidget> shown = other.open();
             m_opening = false;
-            m_walked = shown ? shown->window() : nullptr;
             EXPECT_NE(shown, nullptr) << other.name;
             if (shown) {
-                QApplication::setActiveWindow(shown->window());
-                settle();
+                QPointer<QWidget> top = shown->window();
+                QApplication::setActiveWindow(top);
+                EXPECT_TRUE(eventually([&] { return !top || top->isActiveWindow(); })) << other.name;
+            }
+            if (shown) {
                 ++m_windowNumber;
                 eachPage(shown, other.name, visit);
                 ++windows;
@@ -155,7 +278,7 @@ protected:
             settle();
             m_opening = false;
             prompter.answers.clear();
-            m_walked = nullptr;
+            m_onTheWay.clear();
         }
         if (counted)
             *counted = windows;
@@ -171,13 +294,13 @@ protected:
             visit(screen, name);
             return;
         }
-        for (QTabWidget* tab : tabs) {
-            for (int page = 0; held && page < tab->count(); ++page) {
+        for (const QPointer<QTabWidget>& tab : QList<QPointer<QTabWidget>>(tabs.begin(), tabs.end())) {
+            for (int page = 0; held && tab && page < tab->count(); ++page) {
                 tab->setCurrentIndex(page);
                 settle();
                 visit(screen, name + " " + tab->objectName().toStdString() + " page " + std::to_string(page));
             }
-            if (held)
+            if (held && tab)
                 tab->setCurrentIndex(0);
         }
     }
@@ -186,6 +309,15 @@ protected:
     static Window* shown()
     {
         return ShownWindow<Window>();
+    }
+    // The window of that type once it is shown; null when none comes.
+    template <typename Window>
+    static Window* comesUp()
+    {
+        Window* found = nullptr;
+        EXPECT_TRUE(eventually([&] { return (found = ShownWindow<Window>()) != nullptr; }))
+            << Window::staticMetaObject.className();
+        return found;
     }
 
 private:
@@ -202,8 +334,50 @@ private:
         if (!payers)
             return nullptr;
         payers->cmdPayerEdit->click();
+        return comesUp<frmCompany>();
+    }
+    // The entry of a list a user picks: the first whose text holds `text`.
+    static void chooseEntry(QComboBox* list, const QString& text)
+    {
+        const int index = list->findText(text, Qt::MatchContains);
+        EXPECT_GE(index, 0) << list->objectName().toStdString() << " has no " << text.toStdString();
+        if (index < 0)
+            return;
+        list->setCurrentIndex(index);
+        Q_EMIT list->activated(index);
         settle();
-        return shown<frmCompany>();
+    }
+    // The print screen from the 1099-MISC screen of payer 1, its payer and form chosen: it
+    // lists the payer's returns.
+    QWidget* printScreen()
+    {
+        window->menuItem(QStringLiteral("mnu1099MISC"))->trigger();
+        settle();
+        if (!choosePayer(1))
+            return nullptr;
+        window->menuItem(QStringLiteral("mnuTaxPrint"))->trigger();
+        frmTaxPrint* print = comesUp<frmTaxPrint>();
+        if (!print)
+            return nullptr;
+        if (print->cboPayer->currentIndex() < 0 || !print->cboPayer->currentText().contains(u"Acme"))
+            chooseEntry(print->cboPayer, QStringLiteral("Acme"));
+        if (!print->cboTaxForm->currentText().contains(u"1099-MISC"))
+            chooseEntry(print->cboTaxForm, QStringLiteral("1099-MISC"));
+        return print;
+    }
+    // The e-file screen for payer 1's 1099-MISC returns, one payer at a time.
+    frmTaxEfile* efileScreen()
+    {
+        // As the log-in opens it, through the main window's services.
+        ShowTaxEfile(window->efileServices(), QStringLiteral("12345678-0001"));
+        frmTaxEfile* screen = comesUp<frmTaxEfile>();
+        if (!screen)
+            return nullptr;
+        screen->optSingle->click();
+        settle();
+        chooseEntry(screen->cboTaxForms, QStringLiteral("1099-MISC"));
+        chooseEntry(screen->cboPayer, QStringLiteral("Acme"));
+        return screen;
     }
     EfileScreenServices& efile()
     {
@@ -231,8 +405,7 @@ private:
                  if (!payer)
                      return nullptr;
                  payer->cmdStateID->click();
-                 settle();
-                 return shown<frmStateID>();
+                 return comesUp<frmStateID>();
              },
              [closeWithOverview](QWidget* stateIds) {
                  if (stateIds)
@@ -242,6 +415,15 @@ private:
                      closeWithOverview(payer);
              }},
             {"recipient screen", [this] { return recipientScreen(); }, closeWithOverview},
+            {"new recipient screen",
+             [this]() -> QWidget* {
+                 frmMasterPayers* payers = overview();
+                 if (!payers)
+                     return nullptr;
+                 payers->cmdNewRecipient->click();
+                 return comesUp<frmEmployees>();
+             },
+             closeWithOverview},
             {"overview", [this] { return overview(); }, closeWindow},
             {"import screen",
              [this]() -> QWidget* {
@@ -253,6 +435,17 @@ private:
                  import->cboCompany->setEditText(QStringLiteral("Acme"));
                  import->cboCompany_Click();
                  settle();
+                 return import;
+             },
+             closeWindow},
+            {"import screen for the W-2C",
+             [this]() -> QWidget* {
+                 // The year box shows for the W-2C alone.
+                 window->menuItem(QStringLiteral("mnuImportCurrentYear"))->trigger();
+                 auto* import = comesUp<frmDataImportPrep>();
+                 if (!import)
+                     return nullptr;
+                 chooseEntry(import->cboTaxForm, QStringLiteral("W-2C"));
                  return import;
              },
              closeWindow},
@@ -279,8 +472,19 @@ private:
                      import->close();
              }},
             {"roll-over screen",
-             [this] { return opened(new frmImport(db, prompter, files, dataFileKey(), window.get())); },
-             closeWindow},
+             [this] {
+                 // Last year's file chosen with Browse: its payers offered.
+                 auto* screen = opened(new frmImport(db, prompter, files, dataFileKey(), window.get()));
+                 files.answers.enqueue(inProgramFolder(QStringLiteral("W2014.mdb")));
+                 screen->cmdBrowse->click();
+                 settle();
+                 return screen;
+             },
+             [this](QWidget* screen) {
+                 screen->window()->close();
+                 settle();
+                 DeleteW2014Data(db);
+             }},
             {"testing-data import",
              [this]() -> QWidget* {
                  auto* screen = new frmImportDemo(db, prompter, files, dataFileKey(), programFolder(), window.get());
@@ -294,8 +498,7 @@ private:
             {"reports",
              [this]() -> QWidget* {
                  window->menuItem(QStringLiteral("mnuPayerInfo"))->trigger();
-                 settle();
-                 return window->findChild<frmPrintCriteria*>();
+                 return comesUp<frmPrintCriteria>();
              },
              [](QWidget* criteria) {
                  if (QMdiSubWindow* frame = frameOf(criteria))
@@ -312,55 +515,120 @@ private:
                  return help;
              },
              closeWindow},
-            {"print screen",
-             [this]() -> QWidget* {
-                 window->menuItem(QStringLiteral("mnuTaxPrint"))->trigger();
-                 settle();
-                 return window->findChild<frmTaxPrint*>();
-             },
-             [this](QWidget*) { workspace.UnloadScreen(QStringLiteral("frmTaxPrint")); }},
+            {"print screen", [this] { return printScreen(); },
+             [this](QWidget*) {
+                 for (const char* name : {"frmTaxPrint", "frm1099MISC", "frmDataList"})
+                     workspace.UnloadScreen(QString::fromLatin1(name));
+             }},
             {"e-file account", [this] { return opened(new frmEfileAccount(efile(), window.get())); }, closeWindow},
-            {"e-file log-in", [this] { return opened(new frmEfileLogIn(efile(), window.get())); }, closeWindow},
-            {"e-file screen",
+            {"e-file account before one is made",
              [this] {
-                 // As the log-in opens it, through the main window's services.
-                 ShowTaxEfile(window->efileServices(), QStringLiteral("12345678-0001"));
+                 exec(QStringLiteral("DELETE FROM EfileAccount"));
+                 return opened(new frmEfileAccount(efile(), window.get()));
+             },
+             [this, closeWindow](QWidget* shown) {
+                 closeWindow(shown);
                  settle();
-                 return shown<frmTaxEfile>();
+                 addEfileAccount();
+             }},
+            {"e-file log-in", [this] { return opened(new frmEfileLogIn(efile(), window.get())); }, closeWindow},
+            {"e-file screen", [this] { return efileScreen(); }, closeWindow},
+            {"e-filed list",
+             [this]() -> QWidget* {
+                 frmTaxEfile* screen = efileScreen();
+                 if (!screen)
+                     return nullptr;
+                 // One e-filed payer chosen opens its list.
+                 screen->optMultiple->click();
+                 settle();
+                 if (screen->lstPayersEfiled->count() == 0)
+                     chooseEntry(screen->cboTaxForms, QStringLiteral("1099-MISC"));
+                 if (screen->lstPayersEfiled->count() == 0)
+                     return nullptr;
+                 // Chosen as a click chooses it, without the click: on the offscreen
+                 // platform a test's click hands the activation back to the e-file screen
+                 // after the list it opened took it.
+                 screen->lstPayersEfiled->setCurrentRow(0);
+                 return comesUp<frmEfiledList>();
+             },
+             [](QWidget* list) {
+                 QWidget* screen = list->parentWidget() ? list->parentWidget()->window() : nullptr;
+                 list->close();
+                 settle();
+                 if (screen)
+                     screen->close();
+             }},
+            {"deadlines",
+             [this]() -> QWidget* {
+                 window->menuItem(QStringLiteral("mnuDeadlines"))->trigger();
+                 return comesUp<frmDeadlines>();
              },
              closeWindow},
-            {"import error list", [this] { return opened(new frmPayeesErr(db, prompter, window.get())); }, closeWindow},
+            {"open dialog",
+             [this]() -> QWidget* {
+                 const OpenDialogContext context{db, prompter, settings, drives, dataFileKey(),
+                                                 QStringLiteral("1-800-555-0100"), [] {}};
+                 auto* dialog = new frmOpen(OpenDialogOpen, context, inProgramFolder(QStringLiteral("older")), window.get());
+                 dialog->setAttribute(Qt::WA_DeleteOnClose);
+                 dialog->show();
+                 settle();
+                 return dialog;
+             },
+             closeWindow},
+            {"import error list",
+             [this] {
+                 // The errors an import of payer 1's 1099-MISC returns left (the overview and
+                 // the e-file screen empty the list as they open).
+                 for (const char* last : {"Arno", "Bell", "Cole"})
+                     exec(QStringLiteral("INSERT INTO TempPayeeErr (CompanyID, SSN, FirstName, LastName, FILETYPE, Notes) "
+                                         "VALUES (1, ?, 'Jo', ?, '1099MISC', 'No TIN')"),
+                          {QString(QStringLiteral("212-34-99") + QString::number(int(last[0]))), QString::fromLatin1(last)});
+                 return opened(new frmPayeesErr(db, prompter, window.get()));
+             },
+             closeWindow},
             {"search window",
              [this] {
                  auto* search = new frmSearch(window.get());
                  search->setAttribute(Qt::WA_DeleteOnClose);
                  search->show();
+                 settle();
                  return search;
              },
              closeWindow},
         };
     }
 
+    // Every modal window as it shows: one the walk opens or closes (and the windows on
+    // the way to it) is walked or left alone; any other would wait for a user, so it is
+    // named as a failure and closed.
     void watchForModalWindows()
     {
-        modalWatch = std::make_unique<QTimer>();
-        QObject::connect(modalWatch.get(), &QTimer::timeout, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (modal && !m_opening && modal != m_walked) {
+        m_onTheWay.clear();
+        modalWatch = std::make_unique<WindowShowWatch>(
+            WindowShowWatch::Kind::Modal,
+            [](QWidget* modal) {
                 ADD_FAILURE() << "a window shown modally: " << modal->objectName().toStdString() << " "
                               << modal->windowTitle().toStdString();
                 if (auto* dialog = qobject_cast<QDialog*>(modal))
                     dialog->reject();
                 else
                     modal->close();
-            }
-        });
-        modalWatch->start(200);
+            },
+            [this](QWidget* modal) {
+                if (m_opening) {
+                    m_onTheWay.append(modal);
+                    return false;
+                }
+                return !m_onTheWay.contains(modal) && !answeredByTheTest(*modal);
+            });
     }
+    // A modal window the test itself answers (a real message box on a desktop).
+    virtual bool answeredByTheTest(const QWidget&) const { return false; }
 
-    std::unique_ptr<QTimer> modalWatch;
+    std::unique_ptr<WindowShowWatch> modalWatch;
     std::unique_ptr<EfileScreenServices> efileServices;
     int m_windowNumber = 0;
-    bool m_opening = false;       // a window outside the menu is being opened or closed
-    QPointer<QWidget> m_walked;   // the window outside the menu being walked
+    bool m_opening = false;   // a window outside the menu is being opened or closed
+    // The modal windows shown while the window outside the menu being walked opened.
+    QList<QPointer<QWidget>> m_onTheWay;
 };

@@ -1,9 +1,10 @@
 // A box whose entry step selects its text keeps the selection when the user enters it
 // with the mouse: the press that gives the focus puts the caret where it lands, and the
-// release follows, so the first key typed after the click must still replace the whole
-// text. The table is every box of every screen that selects when entered, found by
-// entering each box a user can reach (every page of the screen's tab controls shown in
-// turn) and looking at what its entry step did.
+// release follows, at once or after the button was held a moment, so the first key typed
+// after the click must still replace the whole text. The table is every box of every
+// window the program opens that selects when entered, found by entering each box a user
+// can reach (every page of the window's tab controls shown in turn) and looking at what
+// its entry step did.
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -17,59 +18,64 @@
 #include <QSet>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 #include <optional>
 
 #include <gtest/gtest.h>
 
-#include "EfileScreens.h"
 #include "Eventually.h"
-#include "HealthEntryFixture.h"
 #include "ProgramWindows.h"
 #include "QueuedInput.h"
+#include "WindowShowWatch.h"
 #include "X11Keys.h"
-#include "ShownWindow.h"
 #include "TaxFormItems.h"
 #include "frm1095C.h"
-#include "frmCompany.h"
-#include "frmDataImportPrep.h"
-#include "frmEfileAccount.h"
-#include "frmEfileLogIn.h"
-#include "frmEmployees.h"
-#include "frmMasterPayers.h"
-#include "frmPayeesErr.h"
-#include "frmStateID.h"
-#include "frmTaxPrint.h"
 
 namespace {
 
 // Closes whatever a click opens over the screen (an editor run modally, a list's
-// drop-down) for as long as it lives, so a click on a box that opens one comes back; a
-// modal screen that was up before is left alone.
+// drop-down) as it shows, for as long as it lives, so a click on a box that opens one comes
+// back; a window that was up before is left alone.
 class CloseWhatOpens {
 public:
     CloseWhatOpens()
-        : m_before(QApplication::activeModalWidget())
-    {
-        m_poll.setInterval(5);
-        QObject::connect(&m_poll, &QTimer::timeout, &m_poll, [this] {
-            if (QWidget* popup = QApplication::activePopupWidget())
-                popup->close();
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (dialog && dialog != m_before)
+        : m_watch(WindowShowWatch::Kind::Modal | WindowShowWatch::Kind::Popup, [](QWidget* shown) {
+            if (auto* dialog = qobject_cast<QDialog*>(shown))
                 dialog->reject();
-        });
-        m_poll.start();
+            else
+                shown->close();
+        })
+    {
     }
 
 private:
-    QPointer<QWidget> m_before;
-    QTimer m_poll;
+    WindowShowWatch m_watch;
 };
 
-class SelectionAfterAClick : public HealthEntryEndToEnd {
+// A user's click into a box: the release already waiting as the press arrives, or the
+// button held a moment, the press's steps run, before the release.
+struct Click {
+    const char* name;
+    std::function<void(QLineEdit&)> make;
+};
+const QList<Click>& Clicks()
+{
+    static const QList<Click> clicks = {
+        {"a quick click", [](QLineEdit& box) { QueuedInput::click(box); }},
+        {"a click held a moment",
+         [](QLineEdit& box) {
+             QWidget* top = box.window();
+             const QPoint at = box.mapTo(top, box.rect().center());
+             QTest::mousePress(top->windowHandle(), Qt::LeftButton, {}, at);
+             EXPECT_TRUE(queuedWorkDone());
+             QTest::mouseRelease(top->windowHandle(), Qt::LeftButton, {}, at);
+         }},
+    };
+    return clicks;
+}
+
+class SelectionAfterAClick : public ProgramWindows {
 protected:
     // A box a user reaches: shown, enabled and taking the focus; a list's or a spin box's
     // own text box is the list's.
@@ -136,13 +142,26 @@ protected:
         QTest::qWait(0);
     }
 
-    // Whether the box selects what it holds when it is entered: it is entered from no box
-    // (no leave step runs) as the program enters a box, which the box itself answers with
-    // no selection of its own.
-    bool selectsWhenEntered(QLineEdit& box)
+    // What a box's entry step selects of what it holds: all of it, or its text without
+    // the blanks around it.
+    enum class Selects { Whole, Trimmed };
+    static QString selectedPart(const QLineEdit& box, Selects selects)
+    {
+        return selects == Selects::Whole ? box.text() : box.text().trimmed();
+    }
+    // What the box selects when it is entered; none when it selects nothing. It is
+    // entered from no box (no leave step runs) as the program enters a box, which the box
+    // itself answers with no selection of its own.
+    std::optional<Selects> selectsWhenEntered(QLineEdit& box)
     {
         enter(box);
-        return QApplication::focusWidget() == &box && !box.text().isEmpty() && box.selectedText() == box.text();
+        if (QApplication::focusWidget() != &box || box.text().trimmed().isEmpty() || !box.hasSelectedText())
+            return std::nullopt;
+        if (box.selectedText() == box.text())
+            return Selects::Whole;
+        if (box.selectedText() == box.text().trimmed())
+            return Selects::Trimmed;
+        return std::nullopt;
     }
     static void enter(QLineEdit& box)
     {
@@ -180,22 +199,29 @@ protected:
                     enter(*box);
                 if (box->text().isEmpty())
                     box->setText(QStringLiteral("12"));
-                if (!selectsWhenEntered(*box))
+                const std::optional<Selects> selected = selectsWhenEntered(*box);
+                if (!selected)
                     continue;
                 ++selecting;
-                box->clearFocus();
-                box->deselect();
-                {
-                    const CloseWhatOpens closer;
-                    QueuedInput::click(*box);
-                    letEntryStepsRun();
+                for (const Click& click : Clicks()) {
+                    SCOPED_TRACE(click.name);
+                    if (!box)
+                        break;
+                    box->clearFocus();
+                    box->deselect();
+                    {
+                        const CloseWhatOpens closer;
+                        click.make(*box);
+                        letEntryStepsRun();
+                    }
+                    if (!box)
+                        break;
+                    bringForward(screen);
+                    EXPECT_EQ(QApplication::focusWidget(), box.data());
+                    // What the click left (a mark it ticked), selected as the step selects.
+                    EXPECT_EQ(box->selectedText().toStdString(), selectedPart(*box, *selected).toStdString());
+                    box->clearFocus();
                 }
-                if (!box)
-                    continue;
-                bringForward(screen);
-                EXPECT_EQ(QApplication::focusWidget(), box.data());
-                EXPECT_EQ(box->selectedText().toStdString(), box->text().toStdString());
-                box->clearFocus();
             }
         };
         sweep();
@@ -248,100 +274,38 @@ TEST_F(SelectionAfterAClick, OnEveryTaxFormScreenAndTheNavigator)
     EXPECT_EQ(screens, TaxFormItems().size());
 }
 
-// The screens outside the Tax Forms menu whose boxes select when entered.
+// The windows outside the Tax Forms menu, every one the walk opens: a window whose boxes
+// select when entered keeps the selection after a click into any of them.
 TEST_F(SelectionAfterAClick, OnEveryOtherScreen)
 {
-    loadWithNavigator();
-    // The payers overview shows its search for a payer with nine recipients or more.
-    for (int pers = 2; pers <= 9; ++pers)
-        exec(QStringLiteral("INSERT INTO PERSON (COMPANYID, PersID, SSN, FName, LName, NameList, CountryCode) "
-                            "VALUES (1, %1, '212-34-56%2', 'Kim', 'Lee', '212-34-56%2   Lee, Kim', 'US')")
-                 .arg(pers)
-                 .arg(pers + 10));
-    exec(QStringLiteral("INSERT INTO [1099MISC] (COMPFEDID, PERSID, ID_CLIENT, R_SSN, EFILE, VOID, CORRECTED, FINISHED) "
-                        "VALUES (1, 1, '1', '212-34-5678', 'N', '', '', -1)"));
-    const auto closeWindow = [this](QWidget* screen) {
-        screen->window()->close();
-        settle();
-    };
-    struct Screen {
-        const char* name;
-        std::function<QWidget*()> open;
-        std::function<void(QWidget*)> close;
-    };
-    const Screen screens[] = {
-        {"print screen",
-         [this]() -> QWidget* {
-             // From the 1099-MISC screen of the payer, whose return it lists.
-             window->menuItem(QStringLiteral("mnu1099MISC"))->trigger();
-             settle();
-             if (!choosePayer(1))
-                 return nullptr;
-             window->menuItem(QStringLiteral("mnuTaxPrint"))->trigger();
-             settle();
-             return ShownWindow<frmTaxPrint>();
-         },
-         [this](QWidget*) {
-             workspace.UnloadScreen(QStringLiteral("frmTaxPrint"));
-             settle();
-         }},
-        {"payers overview",
-         [this]() -> QWidget* {
-             window->menuItem(QStringLiteral("mnuMasterFiles"))->trigger();
-             settle();
-             auto* overview = ShownWindow<frmMasterPayers>();
-             if (!overview)
-                 return nullptr;
-             const int payer = overview->cboCompany->findText(QStringLiteral("Acme Supply"), Qt::MatchContains);
-             overview->cboCompany->setCurrentIndex(payer);
-             Q_EMIT overview->cboCompany->activated(payer);
-             settle();
-             return overview;
-         },
-         closeWindow},
-        {"e-file account, first step", [this] { return opened(new frmEfileAccount(efile(), window.get())); },
-         closeWindow},
-        {"e-file account, account information",
-         [this] {
-             exec(QStringLiteral("INSERT INTO EfileAccount (Efile_EMAIL, Efile_PASSWORD, Efile_FIRSTNAME) VALUES "
-                                 "('ann@example.com', 'Old#pass1', 'Ann')"));
-             return opened(new frmEfileAccount(efile(), window.get()));
-         },
-         closeWindow},
-        {"e-file log-in", [this] { return opened(new frmEfileLogIn(efile(), window.get())); }, closeWindow},
-        {"import screen",
-         [this] {
-             // Its year box shows for the W-2C alone.
-             auto* import = opened(new frmDataImportPrep(db, prompter, files, window.get()));
-             import->cboTaxForm->setCurrentIndex(import->cboTaxForm->findText(QStringLiteral("W-2C")));
-             import->cboTaxForm_Click();
-             settle();
-             return import;
-         },
-         closeWindow},
-        {"import error list", [this] { return opened(new frmPayeesErr(db, prompter, window.get())); }, closeWindow},
-        {"payer screen", [this] { return opened(new frmCompany(db, prompter, window.get())); }, closeWindow},
-        {"recipient screen", [this] { return opened(new frmEmployees(db, prompter, window.get())); }, closeWindow},
-        {"state IDs",
-         [this] {
-             auto* screen = new frmStateID(db, prompter, window.get());
-             screen->lblFedID->setText(QStringLiteral("36-1234567"));
-             screen->lblCoName->setText(QStringLiteral("Acme Supply"));
-             return opened(screen);
-         },
-         closeWindow},
-    };
-    for (const Screen& each : screens) {
-        SCOPED_TRACE(each.name);
-        prompter.answers.clear();
-        QPointer<QWidget> screen = each.open();
-        ASSERT_NE(screen, nullptr);
-        EXPECT_GT(clickIntoEverySelectingBox(*screen), 0);
-        prompter.answers.enqueue(MsgResult::No);
-        if (screen)
-            each.close(screen);
-        prompter.answers.clear();
-    }
+    int selecting = 0;
+    QSet<std::string> windows;
+    int lastWindow = 0;
+    int walked = 0;
+    forEachWindow(
+        [&](QWidget* shown, const std::string& where) {
+            // Every page of the window is swept by the click table itself.
+            if (lastWindow == windowNumber())
+                return;
+            lastWindow = windowNumber();
+            SCOPED_TRACE(where);
+            const int found = clickIntoEverySelectingBox(*shown);
+            if (found > 0)
+                windows.insert(where.substr(0, where.find(" tab")));
+            selecting += found;
+        },
+        &walked, Walk::OutsideTheMenu);
+    // Every window outside the menu was walked, the text import wizard, the testing-data
+    // import, the reports, the roll-over and the help window among them; ten of them hold
+    // boxes that select.
+    EXPECT_GT(walked, 20);
+    EXPECT_GT(selecting, 40);
+    EXPECT_GE(windows.size(), 10u) << [&] {
+        std::string named;
+        for (const std::string& each : windows)
+            named += each + "; ";
+        return named;
+    }();
 }
 
 // A mark of any window the user clicks into as a user clicks, the button held a moment:
@@ -351,16 +315,19 @@ TEST_F(SelectionAfterAClick, OnEveryOtherScreen)
 // digit, found on every window and page the walk shows.
 class MarkClicks : public ProgramWindows {
 protected:
-    static bool typedTakes(QLineEdit& box, const char* key)
+    // Whether the emptied box takes the key typed; false for a box that went meanwhile.
+    static bool typedTakes(const QPointer<QLineEdit>& box, const char* key)
     {
-        box.clear();
-        X11Keys::type(&box, QString::fromLatin1(key));
+        if (!box)
+            return false;
+        box->clear();
+        X11Keys::type(box, QString::fromLatin1(key));
         settle();
-        return !box.text().isEmpty();
+        return box && !box->text().isEmpty();
     }
-    static bool isMark(QLineEdit& box)
+    static bool isMark(const QPointer<QLineEdit>& box)
     {
-        return !box.isReadOnly() && typedTakes(box, "x") && !typedTakes(box, "a") && !typedTakes(box, "1");
+        return box && !box->isReadOnly() && typedTakes(box, "x") && !typedTakes(box, "a") && !typedTakes(box, "1");
     }
     static void slowClick(QLineEdit& box)
     {
@@ -384,7 +351,13 @@ TEST_F(MarkClicks, AClickIntoAMarkLeavesItSelectedWhereItsEntryStepSelects)
         if (seenOn != windowNumber())
             seen.clear();
         seenOn = windowNumber();
-        for (QLineEdit* box : shown->findChildren<QLineEdit*>()) {
+        // Held before anything is typed: a window may replace a box as it goes (a list that
+        // turns editable or not makes its text box anew).
+        const QList<QLineEdit*> found = shown->findChildren<QLineEdit*>();
+        for (const QPointer<QLineEdit>& held : QList<QPointer<QLineEdit>>(found.begin(), found.end())) {
+            if (!held)
+                continue;
+            QLineEdit* box = held.data();
             const QWidget* parent = box->parentWidget();
             if (seen.contains(box) || !box->isVisible() || !box->isEnabled() || !(box->focusPolicy() & Qt::ClickFocus)
                 || qobject_cast<const QComboBox*>(parent) || qobject_cast<const QAbstractSpinBox*>(parent))
@@ -397,20 +370,24 @@ TEST_F(MarkClicks, AClickIntoAMarkLeavesItSelectedWhereItsEntryStepSelects)
             QApplication::setActiveWindow(box->window());
             box->setFocus(Qt::OtherFocusReason);
             settle();
-            if (QApplication::focusWidget() != box || !isMark(*box))
+            if (!held || QApplication::focusWidget() != box || !isMark(held) || !held)
                 continue;
             // Whether its entry step selects: a marked box entered selects its mark.
             box->setText(QStringLiteral("X"));
             box->clearFocus();
             box->setFocus(Qt::OtherFocusReason);
             settle();
+            if (!held)
+                continue;
             const bool selects = box->selectedText() == box->text();
             box->clear();
             box->clearFocus();
             settle();
-            if (!selects)
+            if (!held || !selects)
                 continue;
             slowClick(*box);
+            if (!held)
+                continue;
             EXPECT_EQ(QApplication::focusWidget(), box);
             // A mark a click leaves empty (one that waits for another box first) has
             // nothing to select.

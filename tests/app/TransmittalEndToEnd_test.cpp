@@ -365,7 +365,8 @@ TEST_F(TransmittalEndToEnd, The1096ShowsAFormTypesTotalsAndItsStoredPaperRow)
 
 // Opened from an entry screen with a payer chosen, the 1096 shows that payer's totals of
 // the screen's form type with its lists; a payer without such returns gets an empty 1096
-// and empty lists beside it.
+// and empty lists beside it. Either way its filing-method list offers its entries with
+// "All" chosen, and the arrow keys choose another filing from it: the paper one.
 TEST_F(TransmittalEndToEnd, The1096OpenedFromAnEntryScreenListsOnlyBesideTotalsItShows)
 {
     addMiscReturns();
@@ -397,6 +398,34 @@ TEST_F(TransmittalEndToEnd, The1096OpenedFromAnEntryScreenListsOnlyBesideTotalsI
         EXPECT_EQ(form->box(QStringLiteral("txtForms"))->text(), QString::fromLatin1(each.forms));
         EXPECT_EQ(panel()->lstEmployee->count(), each.recipients);
         EXPECT_EQ(panel()->lstFinishedW2->count(), each.finished);
+
+        QStringList entries;
+        for (int i = 0; i < form->cboMethod->count(); ++i)
+            entries << form->cboMethod->itemText(i);
+        EXPECT_EQ(entries, (QStringList{QString(), QStringLiteral("Paper"), QStringLiteral("E-File"), QStringLiteral("All")}));
+        EXPECT_EQ(form->cboMethod->currentText(), QStringLiteral("All"));
+        EXPECT_EQ(g1096FilingMethod, QStringLiteral("A"));
+        ASSERT_TRUE(form->cboMethod->isEnabled());
+        for (QWidget* up = form; up; up = up->parentWidget()) {
+            if (auto* frame = qobject_cast<QMdiSubWindow*>(up))
+                window->MDIClient->setActiveSubWindow(frame);
+        }
+        form->cboMethod->setFocus(Qt::TabFocusReason);
+        settle();
+        prompter.shown.clear();
+        QTest::keyClick(form->cboMethod, Qt::Key_Up);
+        QTest::keyClick(form->cboMethod, Qt::Key_Up);
+        settle();
+        EXPECT_EQ(form->cboMethod->currentText(), QStringLiteral("Paper"));
+        EXPECT_EQ(g1096FilingMethod, QStringLiteral("P"));
+        if (each.message) {
+            EXPECT_EQ(form->box(QStringLiteral("txtForms"))->text(), QString());
+        } else {
+            // The payer's stored paper 1096 of its 1099-MISC returns.
+            EXPECT_EQ(form->box(QStringLiteral("txtForms"))->text(), QStringLiteral("1"));
+            EXPECT_EQ(form->box(QStringLiteral("txtAmount"))->text(), QStringLiteral("100.00"));
+            EXPECT_EQ(form->box(QStringLiteral("txtMISC"))->text(), QStringLiteral("X"));
+        }
         workspace.UnloadScreen(QStringLiteral("frmDataList"));
         settle();
     }

@@ -3,6 +3,9 @@
 // Delete button, which presses the panel's, and anything else the user does in between
 // withdraws the offer.
 
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -13,10 +16,16 @@
 #include <string>
 #include <vector>
 
+#include "CodeListBox.h"
 #include "EveryFormRows.h"
 #include "DataFileQueries.h"
 #include "FormTypes.h"
+#include "FormsWithAnUndelete.h"
 #include "NavigatorFormOptions.h"
+#include "BoxTable.h"
+#include "ReturnForm.h"
+#include "ReturnForms.h"
+#include "X11Keys.h"
 #include "frmDataList.h"
 
 namespace {
@@ -106,20 +115,6 @@ protected:
         return panel()->cmdDelete->text() == QLatin1String("&Delete") && panel()->cmdDelete->styleSheet().isEmpty();
     }
 };
-
-// The form types whose void the user can take back, from the registries: every return
-// form whose Delete voids the return shown through its void box (the regular returns and
-// the W-2).
-std::vector<std::string> formsWithAnUndelete()
-{
-    std::vector<std::string> keys;
-    for (const FormType& type : FormTypes::all()) {
-        const NavigatorFormOptions* options = NavigatorFormOptions::byKey(type.Key);
-        if (options && (options->voidKind == VoidKind::Mark || options->voidKind == VoidKind::W2))
-            keys.push_back(type.Key.toStdString());
-    }
-    return keys;
-}
 
 class UndeleteOfAForm : public UndeleteEndToEnd, public ::testing::WithParamInterface<std::string> {
 protected:
@@ -270,7 +265,7 @@ TEST_P(UndeleteOfAForm, AClickOnTheVoidBoxOfTheEmptiedScreenTakesTheVoidBack)
     EXPECT_EQ(count(formKey), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, UndeleteOfAForm, ::testing::ValuesIn(formsWithAnUndelete()),
+INSTANTIATE_TEST_SUITE_P(Forms, UndeleteOfAForm, ::testing::ValuesIn(FormsWithAnUndelete()),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 // What was changed since the void decides: the payer the return was stored under edited
@@ -325,9 +320,12 @@ TEST_F(UndeleteEndToEnd, AnEditOfThePayerSinceTheVoidRefusesTheUndeleteAnotherRe
 }
 
 // Anything else the user does with the panel or the screen after the void withdraws the
-// Undelete: both buttons read "&Delete" again and the next press does not bring the
+// Undelete (a pick, a command, a typed or pasted amount, a mark, a code or the TIN kind
+// clicked): both buttons read "&Delete" again and the next press does not bring the
 // return back. What the program itself writes into the screen's boxes is no edit: entered
-// and left, the amount box gets its entry text and its format back, and the offer stands.
+// and left, the amount box gets its entry text and its format back, and the offer stands;
+// so does it after a key that changes nothing (a paste the box refuses, Ctrl+Z with
+// nothing to undo).
 TEST_F(UndeleteEndToEnd, AnythingElseTheUserDoesWithdrawsTheUndelete)
 {
     struct Case {
@@ -335,7 +333,30 @@ TEST_F(UndeleteEndToEnd, AnythingElseTheUserDoesWithdrawsTheUndelete)
         // What the user does; the 1099-MISC screen afterwards.
         std::function<QWidget*(QWidget* screen)> act;
         const char* caption = "&Delete";   // what the buttons read after it
+        QString formKey = QStringLiteral("1099MISC");  // the form whose return is voided
     };
+    // The first form with an Undelete whose screen holds what a case uses, from the
+    // registries: a code list among the return's boxes, a TIN kind mark the user clicks.
+    const auto firstFormWhere = [](const std::function<bool(const ReturnForm&)>& holds) -> const ReturnForm* {
+        for (const std::string& key : FormsWithAnUndelete()) {
+            const ReturnForm* form = ReturnForms::byKey(QString::fromStdString(key));
+            if (form && rowOf(form->FormKey) && holds(*form))
+                return form;
+        }
+        return nullptr;
+    };
+    const auto codeListOf = [](const ReturnForm& form) -> const Box* {
+        for (const Box* box : form.Boxes->ofKind(BoxKind::CodeList)) {
+            if (box->bound() && box->Group == BoxGroup::Return)
+                return box;
+        }
+        return nullptr;
+    };
+    const ReturnForm* withACodeList = firstFormWhere([&](const ReturnForm& form) { return codeListOf(form); });
+    const ReturnForm* withAnSsnMark = firstFormWhere([](const ReturnForm& form) { return form.tinKindClickable(); });
+    ASSERT_NE(withACodeList, nullptr);
+    ASSERT_NE(withAnSsnMark, nullptr);
+    const QString codeList = codeListOf(*withACodeList)->Name;
     auto amountBox = [this](QWidget* screen) {
         QLineEdit* box = boxOf(screen, QStringLiteral("txtRent"));
         EXPECT_NE(box, nullptr);
@@ -392,6 +413,61 @@ TEST_F(UndeleteEndToEnd, AnythingElseTheUserDoesWithdrawsTheUndelete)
              settle();
              return screen;
          }},
+        {"a code picked from a list with an arrow key",
+         [this, codeList](QWidget* screen) {
+             auto* list = screen->findChild<CodeListBox*>(codeList);
+             EXPECT_NE(list, nullptr);
+             activate(list);
+             list->setFocus(Qt::TabFocusReason);
+             QTest::qWait(0);
+             QTest::keyClick(list, Qt::Key_Down);
+             settle();
+             EXPECT_NE(list->currentText(), QString());
+             return screen;
+         },
+         "&Delete", withACodeList->FormKey},
+        {"an amount pasted with Ctrl+V",
+         [amountBox](QWidget* screen) {
+             QGuiApplication::clipboard()->setText(QStringLiteral("77"));
+             QLineEdit* box = amountBox(screen);
+             X11Keys::ctrlV(box);
+             settle();
+             EXPECT_EQ(box->text(), QStringLiteral("77"));
+             return screen;
+         }},
+        {"a click on the SSN mark",
+         [this](QWidget* screen) {
+             auto* ssn = screen->findChild<QCheckBox*>(QStringLiteral("chkSSN"));
+             EXPECT_NE(ssn, nullptr);
+             activate(ssn);
+             EXPECT_TRUE(ssn->isVisible() && ssn->isEnabled());
+             QTest::mouseClick(ssn, Qt::LeftButton);
+             settle();
+             return screen;
+         },
+         "&Delete", withAnSsnMark->FormKey},
+        {"a paste the amount box refuses",
+         [amountBox](QWidget* screen) {
+             QGuiApplication::clipboard()->setText(QStringLiteral("rent"));
+             QLineEdit* box = amountBox(screen);
+             X11Keys::ctrlV(box);
+             settle();
+             EXPECT_EQ(box->text(), QString());
+             return screen;
+         },
+         "Undelete"},
+        // The void emptied the box with the program's own writing, which leaves nothing to
+        // undo: the key changes nothing, and nothing is an edit.
+        {"Ctrl+Z in the emptied amount box",
+         [amountBox](QWidget* screen) {
+             QLineEdit* box = amountBox(screen);
+             EXPECT_FALSE(box->isUndoAvailable());
+             X11Keys::ctrlZ(box);
+             settle();
+             EXPECT_EQ(box->text(), QString());
+             return screen;
+         },
+         "Undelete"},
         {"the amount box entered and left without a key",
          [amountBox](QWidget* screen) {
              QTest::keyClick(amountBox(screen), Qt::Key_Tab);
@@ -401,9 +477,15 @@ TEST_F(UndeleteEndToEnd, AnythingElseTheUserDoesWithdrawsTheUndelete)
          "Undelete"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        exec(QStringLiteral("DELETE FROM [1099MISC]"));
-        QWidget* screen = savedReturnChosen(QStringLiteral("1099MISC"));
+        SCOPED_TRACE(std::string(c.name) + ", " + c.formKey.toStdString());
+        const QString& formKey = c.formKey;
+        // The return of a case before, and the recipient's mark that it has one, gone.
+        exec(QStringLiteral("DELETE FROM [") + formKey + QStringLiteral("]"));
+        const FormType* type = FormTypes::byKey(formKey);
+        ASSERT_NE(type, nullptr);
+        if (!type->PersonFlagColumn.isEmpty())
+            exec(QStringLiteral("UPDATE PERSON SET [") + type->PersonFlagColumn + QStringLiteral("] = 0"));
+        QWidget* screen = savedReturnChosen(formKey);
         ASSERT_NE(screen, nullptr);
         voidTheReturn(screen);
         ASSERT_EQ(panel()->cmdDelete->text(), QStringLiteral("Undelete"));
@@ -419,7 +501,7 @@ TEST_F(UndeleteEndToEnd, AnythingElseTheUserDoesWithdrawsTheUndelete)
         prompter.answers.enqueue(MsgResult::Yes);
         pressDelete(screen);
         prompter.answers.clear();
-        EXPECT_EQ(count(QStringLiteral("1099MISC")), withdrawn ? 0 : 1);
+        EXPECT_EQ(count(formKey), withdrawn ? 0 : 1);
         for (const QString& text : shownTexts())
             EXPECT_FALSE(text.contains(QStringLiteral("restored"))) << text.toStdString();
         EXPECT_NE(panel()->cmdDelete->text(), QStringLiteral("Undelete"));

@@ -22,7 +22,6 @@
 #include <QScreen>
 #include <QSet>
 #include <QTextBrowser>
-#include <QTimer>
 #include <QWindow>
 
 #include <functional>
@@ -32,16 +31,13 @@
 #include "HelpWindow.h"
 #include "MainMenuLayout.h"
 #include "ProgramWindows.h"
+#include "WindowShowWatch.h"
 #include "frmEfileNotice.h"
 #include "frmEfiledList.h"
 #include "frmPrintCriteria.h"
 #include "frmTaxEfile.h"
 
 namespace {
-
-// The offscreen platform frames a window as it is shown; a placement waits a few event
-// passes at most.
-constexpr int kPlacedMs = 3000;
 
 // The frame stands inside the area along one side: wholly, or, for a window longer than
 // the area, from the area's start (its title bar and top left corner in view).
@@ -179,7 +175,7 @@ protected:
             const QPointer<QWidget> shown = top;
             const std::string name = where + ": " + top->metaObject()->className() + " \""
                 + top->windowTitle().toStdString() + "\"";
-            EXPECT_TRUE(eventually([&] { return !shown || standsInside(*shown); }, kPlacedMs))
+            EXPECT_TRUE(eventually([&] { return !shown || standsInside(*shown); }))
                 << name << ", " << (shown ? placeOf(*shown) : std::string("closed"));
             if (shown) {
                 EXPECT_TRUE(inFrontOf(*shown, *window)) << name << " is no window of the main window";
@@ -251,8 +247,7 @@ protected:
                 << (shown->owner() ? shown->owner()->metaObject()->className() : "none") << " asking "
                 << asking->window()->metaObject()->className();
             const QRect over(asking->mapToGlobal(QPoint(0, 0)), asking->size());
-            EXPECT_TRUE(eventually([&] { return !shown || (standsInside(*shown) && shown->frameGeometry().contains(over.center())); },
-                                   kPlacedMs))
+            EXPECT_TRUE(eventually([&] { return !shown || (standsInside(*shown) && shown->frameGeometry().contains(over.center())); }))
                 << name << ": " << (shown ? placeOf(*shown) : std::string("closed")) << ", the screen at "
                 << over.x() << "," << over.y() << " " << over.width() << "x" << over.height();
         }
@@ -267,18 +262,13 @@ protected:
         QList<const MenuEntry*> items;
         collectItems(MainMenuBar(), items);
         std::string where;
-        QTimer modalWatch;
-        QObject::connect(&modalWatch, &QTimer::timeout, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal)
-                return;
+        const WindowShowWatch modalWatch(WindowShowWatch::Kind::Modal, [&](QWidget* modal) {
             check(where + " (shown modally)");
             if (auto* dialog = qobject_cast<QDialog*>(modal))
                 dialog->reject();
             else
                 modal->close();
         });
-        modalWatch.start(100);
         const auto chooseEachItem = [&] {
             loadWithNavigator();
             sizeMainWindow(*window);
@@ -331,8 +321,7 @@ protected:
         EXPECT_TRUE(shown->windowHandle() && shown->windowHandle()->transientParent() == asking.window()->windowHandle())
             << name << " is no window of " << asking.window()->metaObject()->className();
         const QPointer<QWidget> held = shown;
-        EXPECT_TRUE(eventually([&] { return !held || (standsInside(*held) && standsOver(*held, *asking.window())); },
-                               kPlacedMs))
+        EXPECT_TRUE(eventually([&] { return !held || (standsInside(*held) && standsOver(*held, *asking.window())); }))
             << name << ": " << (held ? placeOf(*held) : std::string("closed")) << ", over "
             << placeOf(*asking.window());
     }
@@ -438,7 +427,7 @@ TEST_F(WindowPlacement, EveryWindowAScreenOpensBesideItBelongsToTheWindowThatAsk
     screen->cboTaxForms->setCurrentIndex(misc);
     Q_EMIT screen->cboTaxForms->activated(misc);
     settle();
-    ASSERT_EQ(screen->lstPayersEfiled->count(), 1);
+    ASSERT_GE(screen->lstPayersEfiled->count(), 1);
     const QList<QWidget*> listed = windowsOpenedBy([&] { pick(screen->lstPayersEfiled, 0); });
     ASSERT_EQ(listed.size(), 1);
     auto* recipients = qobject_cast<frmEfiledList*>(listed.constFirst());

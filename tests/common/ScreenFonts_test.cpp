@@ -27,6 +27,9 @@ TEST(ScreenFonts, EachFaceTakesTheNearestFamilyTheSystemHas)
         {ScreenFace::SansSerif, {"Arial", "DejaVu Sans"}, "DejaVu Sans"},
         {ScreenFace::SansSerif, {"Microsoft Sans Serif", "MS Sans Serif"}, "MS Sans Serif"},
         {ScreenFace::SansSerif, {}, ""},
+        {ScreenFace::TimesNewRoman, {"Nimbus Roman", "Times New Roman"}, "Times New Roman"},
+        {ScreenFace::TimesNewRoman, {"DejaVu Serif", "Arial", "Nimbus Roman"}, "Nimbus Roman"},
+        {ScreenFace::TimesNewRoman, {"Arial", "DejaVu Sans"}, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.installed.join(", ").toStdString());

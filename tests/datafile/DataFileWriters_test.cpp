@@ -247,8 +247,9 @@ TEST_F(DataFileWritersTest, TheDataFileProgramMakesNothingForHelpOrAnArgumentItD
         const QString usage = c.usageOnOutput ? output : errors;
         EXPECT_TRUE(usage.contains(QStringLiteral("Usage: tallyform-datafile [--demo]"))) << usage.toStdString();
         EXPECT_TRUE(usage.contains(QStringLiteral("--help"))) << usage.toStdString();
-        if (!c.usageOnOutput)
+        if (!c.usageOnOutput) {
             EXPECT_TRUE(errors.startsWith(QStringLiteral("Unknown argument: ") + c.arguments.last())) << errors.toStdString();
+        }
         EXPECT_FALSE(QFileInfo::exists(home));
         EXPECT_EQ(DataFile::Key(IniSettings()), keyBefore);
     }

@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -20,12 +19,6 @@
 namespace {
 
 constexpr int kWindowMs = 20000;
-// How long a list or a notice that comes back would take at most to show again.
-constexpr int kQuietMs = 1500;
-// The time a key needs to take effect on a loaded machine.
-constexpr int kKeyMs = 400;
-// How long a list entered takes at most to open.
-constexpr int kOpenMs = 800;
 
 // The navigator panel's places: it keeps its size beside every screen.
 constexpr int kPayerListX = 135, kPayerListY = 93;
@@ -49,27 +42,33 @@ protected:
     {
         return session.run(QStringLiteral("xdotool"), arguments);
     }
+    // The user's hands, each step waited for until the program has handled it.
     void click(int x, int y) const
     {
-        xdotool({QStringLiteral("mousemove"), QString::number(x), QString::number(y), QStringLiteral("click"),
-                 QStringLiteral("1")});
-        QThread::msleep(kKeyMs);
+        session.click({x, y});
+        handled();
     }
-    // A click after the pointer has rested on the point a moment, as a hand's does: a
-    // window's title bar tells its close box from the rest as the pointer moves over it.
+    // A click after the pointer has rested on the point, as a hand's does: a window's
+    // title bar tells its close box from the rest as the pointer moves over it.
     void clickAfterRest(int x, int y) const
     {
-        for (const int step : {12, 4, 0}) {
+        for (const int step : {12, 4}) {
             xdotool({QStringLiteral("mousemove"), QString::number(x - step), QString::number(y)});
-            QThread::msleep(kKeyMs);
+            handled();
         }
-        xdotool({QStringLiteral("click"), QStringLiteral("1")});
-        QThread::msleep(kKeyMs);
+        click(x, y);
     }
     void press(const QStringList& keys) const
     {
         session.keys(keys);
-        QThread::msleep(kKeyMs);
+        handled();
+    }
+    void handled() const { EXPECT_TRUE(program.handled()) << "the program did not handle what it was sent"; }
+    // Whether the notice came of what the program was sent.
+    bool noticeShows(const QString& notice) const
+    {
+        handled();
+        return session.shows(notice);
     }
     // The program's windows on the screen now: the main window, and a drop-down while one
     // is open.
@@ -96,19 +95,14 @@ protected:
         }
         return std::nullopt;
     }
-    // Whether a drop-down is open or opens within `ms`.
-    bool opensWithin(int ms) const
+    // Whether a drop-down is open once the program has handled what it was sent: a list
+    // its entering opens, or one that opens again as the focus comes back to it.
+    bool opens() const
     {
-        for (int waited = 0; waited < ms; waited += 100) {
-            if (listOpen())
-                return true;
-            QThread::msleep(100);
-        }
+        handled();
         return listOpen();
     }
-    bool opens() const { return opensWithin(kOpenMs); }
-    // Whether a drop-down stays closed for a while: one that opens again would show by then.
-    bool staysClosed() const { return !opensWithin(kQuietMs); }
+    bool staysClosed() const { return !opens(); }
     // Tab (or `key`), until a code list is entered and opens; false when none does.
     bool tabIntoAList(int atMost, const QString& key = QStringLiteral("Tab")) const
     {
@@ -131,12 +125,9 @@ protected:
         keys << QStringList(4, QStringLiteral("Left")) << QStringList(downs, QStringLiteral("Down"))
              << QStringLiteral("Return");
         press(keys);
-        QThread::msleep(1500);
         click(kPayerListX, kPayerListY);
         click(kFirstPayerX, kFirstPayerY);
-        QThread::msleep(1000);
         click(kRecipientX, kRecipientY);
-        QThread::msleep(1500);
         if (programWindows() != 1)
             return ::testing::AssertionFailure() << "another window stayed on the screen";
         return ::testing::AssertionSuccess();
@@ -190,16 +181,15 @@ protected:
                                        const QString& second, const QString& secondShown)
     {
         ASSERT_TRUE(openWithARecipient(downs));
-        // The screen puts the focus in its first box once the recipient is shown.
-        QThread::msleep(1000);
+        // The screen has put the focus in its first box once the recipient is shown.
         press(QStringList(tabs, QStringLiteral("Tab")));
         session.type(first);
-        QThread::msleep(kKeyMs);
+        handled();
         ASSERT_EQ(focusedBoxText().value_or(QStringLiteral("<unread>")).toStdString(), firstShown.toStdString())
             << "the box typed full";
         press({QStringLiteral("ctrl+a")});
         session.type(second);
-        QThread::msleep(kKeyMs);
+        handled();
         EXPECT_EQ(focusedBoxText().value_or(QStringLiteral("<unread>")).toStdString(), secondShown.toStdString());
         EXPECT_TRUE(program.running());
     }
@@ -241,7 +231,7 @@ TEST_F(BoxEntryOnADesktop, The1099BSecondStateNoticeComesOnce)
         ASSERT_TRUE(session.activate(*shown));
         press({QStringLiteral("Return")});
         // Once: the notice does not come back.
-        EXPECT_FALSE(session.waitForWindow(notice, kQuietMs));
+        EXPECT_FALSE(noticeShows(notice));
         EXPECT_EQ(programWindows(), 1);
     }
     EXPECT_TRUE(program.running());
@@ -258,16 +248,16 @@ TEST_F(BoxEntryOnADesktop, The1099BSecondStateNoticeStaysAwayFromTheTitleBarAndT
     ASSERT_TRUE(shown) << "no notice came";
     ASSERT_TRUE(session.activate(*shown));
     press({QStringLiteral("Return")});
-    ASSERT_FALSE(session.waitForWindow(notice, kQuietMs));
+    ASSERT_FALSE(noticeShows(notice));
 
     clickAfterRest(kTitleBar.first, kTitleBar.second);
-    EXPECT_FALSE(session.waitForWindow(notice, kQuietMs)) << "after a click on the title bar";
+    EXPECT_FALSE(noticeShows(notice)) << "after a click on the title bar";
     clickAfterRest(kCloseBox.first, kCloseBox.second);
-    EXPECT_FALSE(session.waitForWindow(notice, kQuietMs)) << "after a click on the close box";
+    EXPECT_FALSE(noticeShows(notice)) << "after a click on the close box";
     EXPECT_EQ(programWindows(), 1);
     // The screen is closed: where the line's other box stood nothing brings the notice.
     click(kSecondStateBox15.first, kSecondStateBox15.second);
-    EXPECT_FALSE(session.waitForWindow(notice, kQuietMs)) << "the screen is still open";
+    EXPECT_FALSE(noticeShows(notice)) << "the screen is still open";
     EXPECT_TRUE(program.running());
 }
 

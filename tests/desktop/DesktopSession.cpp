@@ -5,6 +5,7 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <algorithm>
 #include <csignal>
 
 #include <sys/prctl.h>
@@ -24,9 +25,15 @@ QList<int> displayNumbers()
     return numbers;
 }
 
-constexpr int kServerStartMs = 15000;
-constexpr int kWindowManagerStartMs = 15000;
-constexpr int kClientMs = 10000;
+// Bounds that hold on a machine whose every core is busy: an idle one needs a fraction of
+// a second for each.
+constexpr int kServerStartMs = 60000;
+constexpr int kWindowManagerStartMs = 60000;
+constexpr int kClientMs = 30000;
+// The longest the window manager and a program take to handle what was sent to them.
+constexpr int kHandledMs = 60000;
+// Two clicks of a hand: more than Qt's double click interval (400 ms) apart.
+constexpr qint64 kClicksApartMs = 500;
 
 } // namespace
 
@@ -124,22 +131,54 @@ bool DesktopSession::waitForWindowManager(int timeoutMs)
         m_error = QStringLiteral("openbox did not start: ") + m_windowManager->errorString();
         return false;
     }
-    // A window manager that follows the desktop conventions names itself on the root window.
+    // The window manager owns the screen's selection once it manages the screen, and
+    // answers a request once its event loop runs; a window manager that follows the
+    // desktop conventions names itself on the root window besides.
     const QDeadlineTimer deadline(timeoutMs);
     while (!deadline.hasExpired()) {
+        if (m_windowManager->state() == QProcess::NotRunning) {
+            m_error = QStringLiteral("openbox ended before it took the display ") + m_display
+                + QStringLiteral(", exit code ") + QString::number(m_windowManager->exitCode());
+            return false;
+        }
+        const int left = int(std::max<qint64>(deadline.remainingTime(), 1000));
+        if (!run(QStringLiteral(INPUT_HANDLED_TOOL),
+                 {QStringLiteral("--window-manager"), QStringLiteral("--timeout-ms"), QString::number(std::min(left, 2000))},
+                 left + kClientMs))
+            continue;
         const std::optional<QString> said
             = run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
         if (said && said->contains(QLatin1String("window id")))
             return true;
-        if (m_windowManager->state() == QProcess::NotRunning)
-            break;
-        QThread::msleep(100);
     }
-    m_error = QStringLiteral("openbox did not take the display ") + m_display;
+    m_error = QStringLiteral("openbox did not take the display ") + m_display + QStringLiteral(" within ")
+        + QString::number(timeoutMs / 1000) + QStringLiteral(" s");
+    return false;
+}
+
+bool DesktopSession::handled(const QList<Window>& programs) const
+{
+    QStringList arguments{QStringLiteral("--timeout-ms"), QString::number(kHandledMs)};
+    for (const Window& program : programs)
+        arguments.append(program.id);
+    return run(QStringLiteral(INPUT_HANDLED_TOOL), arguments, kHandledMs + kClientMs).has_value();
+}
+
+bool DesktopSession::shows(const QString& name, const QList<Window>& besides) const
+{
+    for (const Window& window : windows()) {
+        if (window.name == name && !besides.contains(window))
+            return true;
+    }
     return false;
 }
 
 std::optional<QString> DesktopSession::run(const QString& program, const QStringList& arguments) const
+{
+    return run(program, arguments, kClientMs);
+}
+
+std::optional<QString> DesktopSession::run(const QString& program, const QStringList& arguments, int timeoutMs) const
 {
     QProcess client;
     EndsWithTheTest(client);
@@ -147,7 +186,7 @@ std::optional<QString> DesktopSession::run(const QString& program, const QString
     environment.insert(QStringLiteral("DISPLAY"), m_display);
     client.setProcessEnvironment(environment);
     client.start(program, arguments);
-    if (!client.waitForFinished(kClientMs)) {
+    if (!client.waitForFinished(timeoutMs)) {
         EndProcess(client);
         return std::nullopt;
     }
@@ -207,9 +246,30 @@ bool DesktopSession::type(const QString& text) const
 
 bool DesktopSession::click(const QPoint& at) const
 {
-    return run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
-                                           QStringLiteral("click"), QStringLiteral("1")})
-        .has_value();
+    apartFromTheLastClick();
+    const bool clicked = run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(at.x()),
+                                                         QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")})
+                             .has_value();
+    m_sinceClick.start();
+    return clicked;
+}
+
+bool DesktopSession::clickIn(const Window& window, const QPoint& at) const
+{
+    apartFromTheLastClick();
+    const bool clicked
+        = run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--window"), window.id,
+                                          QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
+                                          QStringLiteral("1")})
+              .has_value();
+    m_sinceClick.start();
+    return clicked;
+}
+
+void DesktopSession::apartFromTheLastClick() const
+{
+    if (m_sinceClick.isValid() && m_sinceClick.elapsed() < kClicksApartMs)
+        QThread::msleep(static_cast<unsigned long>(kClicksApartMs - m_sinceClick.elapsed()));
 }
 
 QRect DesktopSession::innerArea(const Window& window) const

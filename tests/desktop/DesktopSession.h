@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QPoint>
 #include <QProcess>
 #include <QRect>
@@ -11,8 +12,11 @@
 
 // An X server of its own (Xvfb, on the first free display of a range) with a window
 // manager (openbox) that activates windows as every desktop does, and the user's hands
-// on it (xdotool). Every wait has a time limit; what it started is killed by its process
-// id when it goes.
+// on it (xdotool). The session waits for what it needs by its signs: the server says its
+// display once it takes connections, the window manager owns the screen and answers a
+// request, a program answers a ping once it has handled what came before. Every wait has
+// a time limit that holds on a busy machine; what it started is killed by its process id
+// when it goes.
 class DesktopSession {
 public:
     DesktopSession();
@@ -40,14 +44,27 @@ public:
     // waited for up to `timeoutMs`.
     std::optional<Window> waitForWindow(const QString& name, int timeoutMs,
                                         const QList<Window>& besides = {}) const;
+    // Whether a window named `name`, other than those in `besides`, is on the screen now.
+    bool shows(const QString& name, const QList<Window>& besides = {}) const;
+    // Waits until the window manager and the program of each window have handled what the
+    // display sent them so far, keys and clicks included, and what that set off between
+    // them (a window shown, the activation handed back, a step the program queued); false
+    // when an answer does not come in time. What has not come by then does not come of
+    // what was sent: a test that looks then for a window that should not come looks once.
+    bool handled(const QList<Window>& programs) const;
     // Makes the window the active one (as a click on it would) and waits until it is.
     bool activate(const Window& window) const;
     // Key strokes to the active window: xdotool's key names ("alt+F4", "Return", "Tab").
     bool keys(const QStringList& names) const;
     // Text typed into the active window.
     bool type(const QString& text) const;
-    // A left click of the pointer at that point of the screen.
+    // A left click of the pointer at that point of the screen, or at a point of a window
+    // from its inner top-left corner. A click comes apart from the one before as two
+    // clicks of a hand do, more than a double click's interval after it: a quicker one
+    // would be the second click of a double click, which a list that has just opened on
+    // the first does not take as a choice.
     bool click(const QPoint& at) const;
+    bool clickIn(const Window& window, const QPoint& at) const;
     // A window's inner area on the screen, as xwininfo tells it; an empty one when it
     // cannot.
     QRect innerArea(const Window& window) const;
@@ -55,12 +72,18 @@ public:
     // Runs xdotool (or another X client) on this display; its output, or none when it
     // failed or took too long.
     std::optional<QString> run(const QString& program, const QStringList& arguments) const;
+    std::optional<QString> run(const QString& program, const QStringList& arguments, int timeoutMs) const;
 
 private:
     bool startServer(int displayNumber);
     bool waitForWindowManager(int timeoutMs);
 
+    // Waits, where the last click was less than a double click's interval ago, for the
+    // rest of it.
+    void apartFromTheLastClick() const;
+
     std::unique_ptr<QProcess> m_server;
+    mutable QElapsedTimer m_sinceClick;
     std::unique_ptr<QProcess> m_windowManager;
     QString m_display;
     QString m_error;

@@ -98,6 +98,20 @@ QList<qint64> DesktopTest::numbers(const QString& said)
     return ::testing::AssertionSuccess();
 }
 
+::testing::AssertionResult DesktopTest::withDataFile(const std::function<bool(DBObj&)>& work) const
+{
+    FakePrompter prompter;
+    DBObj db(prompter);
+    if (!openDataFile(db))
+        return ::testing::AssertionFailure() << "the data file did not open";
+    const bool done = work(db);
+    const QString why = db.LastErrorDescription();
+    db.CloseDB();
+    if (!done)
+        return ::testing::AssertionFailure() << "the work on the data file failed: " << why.toStdString();
+    return ::testing::AssertionSuccess();
+}
+
 QList<QStringList> DesktopTest::readDataFile(const QString& sql, const QVariantList& params) const
 {
     QList<QStringList> rows;

@@ -6,6 +6,7 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <functional>
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -34,6 +35,9 @@ protected:
     ::testing::AssertionResult useTestingData();
     // Runs statements on the data file while the program holds no write open on it.
     ::testing::AssertionResult onDataFile(const QList<std::pair<QString, QVariantList>>& statements) const;
+    // Runs `work` on the data file, opened as the program opens it, while the program
+    // holds no write open on it; a failure when the file does not open or `work` fails.
+    ::testing::AssertionResult withDataFile(const std::function<bool(DBObj&)>& work) const;
     // The first value a query on the data file gives, the program not running; none when
     // the file does not open.
     QVariant valueOf(const QString& sql, const QVariantList& params) const;

@@ -155,6 +155,9 @@ TEST_F(EditorRefusals, TheRecipientEditorAsksOnClosingOnlyAfterTheUsersChange)
     auto* editor = qobject_cast<frmEmployees*>(openEditor(QStringLiteral("frmEmployees")));
     ASSERT_NE(editor, nullptr) << "the editor did not open";
     ASSERT_TRUE(eventually([&] { return editor->txtSSN->hasFocus(); }));
+    // Alt+F4 goes to the window the window manager has made active: wait until that is
+    // the editor, which a busy machine can make later than the program's own focus.
+    ASSERT_TRUE(eventually([&] { return editor->isActiveWindow(); }));
     ASSERT_TRUE(UserHands::press(QStringLiteral("alt+F4")));
     EXPECT_TRUE(eventually([&] { return !ShownWindow<frmEmployees>(); })) << "the editor stayed";
     EXPECT_EQ(answers.answered, QStringList());

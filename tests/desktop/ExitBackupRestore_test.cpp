@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -25,8 +24,6 @@ namespace {
 // Generous limits for a loaded machine; the program needs a second or two.
 constexpr int kWindowMs = 20000;
 constexpr int kEndMs = 20000;
-// How long a message that comes back would take at most to show again.
-constexpr int kQuietMs = 3000;
 
 class ExitBackupRestoreTest : public DesktopTest {
 protected:
@@ -90,7 +87,8 @@ protected:
                 return ::testing::AssertionSuccess();
             session.activate(*dialog);
             session.keys({QStringLiteral("Return")});
-            QThread::msleep(700);
+            // Handled once the dialog's program answers, or gone with the dialog.
+            session.handled({*dialog});
         }
         if (!session.windows().contains(*dialog))
             return ::testing::AssertionSuccess();
@@ -196,7 +194,7 @@ TEST_F(ExitBackupRestoreTest, ABackupIntoAFolderThatTakesNoFileSaysWhyOnceAndThe
     ASSERT_TRUE(answerMessage(program, {QStringLiteral("Return")}));
 
     // Said once: nothing comes back, and the program runs on with its main window.
-    QThread::msleep(kQuietMs);
+    ASSERT_TRUE(program.handled());
     const QList<DesktopSession::Window> shown = session.windows();
     EXPECT_EQ(shown, QList<DesktopSession::Window>{program.mainWindow()});
     EXPECT_TRUE(program.running());

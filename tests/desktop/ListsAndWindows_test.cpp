@@ -21,8 +21,6 @@
 namespace {
 
 constexpr int kWindowMs = 20000;
-// The time a click or a key needs to take effect on a loaded machine.
-constexpr int kStepMs = 500;
 
 // The overview at the corner of the screen, with the first sample payer chosen: its
 // recipients Anders, Baker and Oak Street Cleaning in TIN order, and the recipients'
@@ -45,17 +43,18 @@ protected:
         DesktopTest::TearDown();
     }
 
+    // The user's hands, each step waited for until the program has handled it.
     void click(const QPoint& at) const
     {
-        ask(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
-                                        QStringLiteral("click"), QStringLiteral("1")});
-        QThread::msleep(kStepMs);
+        session.click(at);
+        handled();
     }
     void press(const QStringList& keys) const
     {
         session.keys(keys);
-        QThread::msleep(kStepMs);
+        handled();
     }
+    void handled() const { EXPECT_TRUE(program.handled()) << "the program did not handle what it was sent"; }
     // Payers & Recipients > Manage Payers & Recipients, and the first sample payer typed
     // into its payer list.
     ::testing::AssertionResult openOverviewOnTheFirstPayer() const
@@ -68,11 +67,10 @@ protected:
             = session.waitForWindow(QStringLiteral("Manage Payers and Recipients"), kWindowMs);
         if (!overview || !session.activate(*overview))
             return ::testing::AssertionFailure() << "the overview did not open";
-        QThread::msleep(kStepMs);
+        handled();
         press({QStringLiteral("ctrl+a")});
         session.type(QStringLiteral("Demo"));
         press({QStringLiteral("Return")});
-        QThread::msleep(1000);
         return ::testing::AssertionSuccess();
     }
     // The recipient screen the overview's View/Edit opens.
@@ -81,8 +79,7 @@ protected:
         click(kRecipientViewEdit);
         const std::optional<DesktopSession::Window> screen
             = session.waitForWindow(QStringLiteral("Edit Recipient"), kWindowMs);
-        if (screen)
-            QThread::msleep(1000);
+        handled();
         return screen;
     }
     // Waits until the window is off the screen.
@@ -163,8 +160,8 @@ TEST_F(ListsAndWindowsOnADesktop, AMessageBoxShownWhileAnotherProgramIsActiveSta
                                     QString::number(kDeleteButton.y()), QStringLiteral("mousedown"), QStringLiteral("1"),
                                     QStringLiteral("mousemove"), QString::number(kStatusLine.x()),
                                     QString::number(kStatusLine.y()), QStringLiteral("mouseup"), QStringLiteral("1")});
-    QThread::msleep(kStepMs);
-    ASSERT_FALSE(session.waitForWindow(QStringLiteral("Recipient Data"), 1000)) << "Delete ran on the press";
+    handled();
+    ASSERT_FALSE(session.shows(QStringLiteral("Recipient Data"))) << "Delete ran on the press";
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), session.display());
@@ -176,7 +173,7 @@ TEST_F(ListsAndWindowsOnADesktop, AMessageBoxShownWhileAnotherProgramIsActiveSta
         = session.waitForWindow(QStringLiteral("Another program"), kWindowMs);
     ASSERT_TRUE(otherWindow);
     ASSERT_TRUE(session.activate(*otherWindow));
-    QThread::msleep(kStepMs);
+    ASSERT_TRUE(session.handled({*otherWindow, program.mainWindow()}));
 
     // Space, sent to the recipient screen's window, presses the button that has its focus.
     ask(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--window"), screen->id, QStringLiteral("space")});
@@ -202,7 +199,7 @@ TEST_F(ListsAndWindowsOnADesktop, TheImportScreensFileDialogStandsOverTheImportS
     const std::optional<DesktopSession::Window> import = session.waitForWindow(QStringLiteral("Import Data"), kWindowMs);
     ASSERT_TRUE(import) << "no import screen opened";
     ASSERT_TRUE(session.activate(*import));
-    QThread::msleep(kStepMs);
+    handled();
     // The first payer, then from the record count back to the template: 1099-MISC; then
     // Get Template.
     press({QStringLiteral("ctrl+a")});

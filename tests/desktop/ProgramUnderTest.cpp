@@ -1,7 +1,6 @@
 #include "ProgramUnderTest.h"
 
 #include <QProcessEnvironment>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -50,15 +49,20 @@ bool ProgramUnderTest::start()
     if (!main)
         return false;
     m_main = *main;
-    // The first activation (the guide, the quick-help panel) follows the window: it is
-    // given a moment before the first key arrives.
-    QThread::msleep(1500);
-    return activateMain();
+    // The first activation (the guide, the quick-help panel) follows the window's: it has
+    // run once the program has handled its activation. A window it showed may have taken
+    // the activation: the main window is made the active one again.
+    return activateMain() && handled() && activateMain() && handled();
 }
 
 bool ProgramUnderTest::activateMain() const
 {
     return m_session.activate(m_main);
+}
+
+bool ProgramUnderTest::handled() const
+{
+    return m_session.handled({m_main});
 }
 
 bool ProgramUnderTest::endsWithin(int timeoutMs)

@@ -25,6 +25,9 @@ public:
     const DesktopSession::Window& mainWindow() const { return m_main; }
     // Makes the main window the active one.
     bool activateMain() const;
+    // Waits until the program and the window manager have handled what the display sent
+    // them so far (DesktopSession::handled).
+    bool handled() const;
     bool running() const { return m_process.state() != QProcess::NotRunning; }
     // Waits up to `timeoutMs` for the program to end by itself.
     bool endsWithin(int timeoutMs);

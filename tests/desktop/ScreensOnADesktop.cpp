@@ -128,30 +128,44 @@ NavigatorScreens& ScreensOnADesktop::screens() const
 
 namespace {
 
-// Where the middle of a widget stands on the screen, the widget scrolled into view first;
-// none when it is not in view.
-std::optional<QPoint> MiddleOnScreen(QWidget& target)
+// Where a point of a widget (its middle when none is given) stands on the screen, the
+// widget scrolled into view first; none when it is not in view.
+std::optional<QPoint> PlaceOnScreen(QWidget& target, std::optional<QPoint> point = std::nullopt)
 {
     for (QWidget* up = target.parentWidget(); up; up = up->parentWidget()) {
         if (auto* area = qobject_cast<QScrollArea*>(up); area && area->widget() && area->widget()->isAncestorOf(&target))
             area->ensureWidgetVisible(&target);
     }
     QApplication::processEvents();
-    const QPoint middle = target.rect().center();
-    if (!target.isVisible() || !target.visibleRegion().contains(middle))
+    const QPoint at = point.value_or(target.rect().center());
+    if (!target.isVisible() || !target.visibleRegion().contains(at))
         return std::nullopt;
-    return target.mapToGlobal(middle);
+    return target.mapToGlobal(at);
+}
+
+std::optional<QPoint> MiddleOnScreen(QWidget& target)
+{
+    return PlaceOnScreen(target);
+}
+
+::testing::AssertionResult ClickOnScreen(const QWidget& target, const std::optional<QPoint>& at)
+{
+    if (!at)
+        return ::testing::AssertionFailure() << target.objectName().toStdString() << " is not in view to be clicked";
+    return xdotool({QStringLiteral("mousemove"), QString::number(at->x()), QString::number(at->y()),
+                    QStringLiteral("click"), QStringLiteral("1")});
 }
 
 } // namespace
 
 ::testing::AssertionResult UserHands::click(QWidget& target)
 {
-    const std::optional<QPoint> at = MiddleOnScreen(target);
-    if (!at)
-        return ::testing::AssertionFailure() << target.objectName().toStdString() << " is not in view to be clicked";
-    return xdotool({QStringLiteral("mousemove"), QString::number(at->x()), QString::number(at->y()),
-                    QStringLiteral("click"), QStringLiteral("1")});
+    return ClickOnScreen(target, MiddleOnScreen(target));
+}
+
+::testing::AssertionResult UserHands::clickAt(QWidget& target, const QPoint& at)
+{
+    return ClickOnScreen(target, PlaceOnScreen(target, at));
 }
 
 ::testing::AssertionResult UserHands::moveOnto(QWidget& target)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -55,6 +56,9 @@ private:
 class UserHands {
 public:
     static ::testing::AssertionResult click(QWidget& target);
+    // A click on a point of a widget, in the widget's own coordinates (a line of a list's
+    // viewport).
+    static ::testing::AssertionResult clickAt(QWidget& target, const QPoint& at);
     // The pointer moved onto the middle of a widget, no button pressed.
     static ::testing::AssertionResult moveOnto(QWidget& target);
     static ::testing::AssertionResult press(const QString& keys);

@@ -7,7 +7,6 @@
 
 #include <QPoint>
 #include <QRect>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -19,10 +18,6 @@
 namespace {
 
 constexpr int kWindowMs = 20000;
-// How long a message that comes would take at most to show.
-constexpr int kQuietMs = 1500;
-// The time a key or a click needs to take effect on a loaded machine.
-constexpr int kKeyMs = 400;
 
 // The places on the screen, the main window filling it (Xvfb at 1366 x 768, openbox).
 // The navigator panel: its payer list, the list's first payer, its first recipient.
@@ -32,7 +27,7 @@ constexpr QPoint kPayerList{135, 93}, kFirstPayer{128, 94}, kFirstRecipient{135,
 constexpr QPoint kPrintPayerList{936, 82}, kPrintFirstPayer{637, 82}, kPrintFormList{626, 110};
 constexpr QPoint kPrintSearch{185, 607}, kPrintDown{220, 424};
 // The 1095-C: the All 12 Months line 14 code and line 15 amount.
-constexpr QPoint kCode14All{461, 552}, kCostAll{490, 596};
+constexpr QPoint kCode14All{519, 553}, kCostAll{530, 584};
 // The 1095-B: its Part IV tab, and the name and SSN cells of lines 23 and 24.
 constexpr QPoint kPartIVTab{421, 123}, kName23{422, 216}, kSsn23{594, 216}, kName24{422, 239}, kSsn24{594, 239};
 // The log-in, from its inner top-left corner: the e-mail and password boxes and Log In.
@@ -43,21 +38,25 @@ protected:
     bool onTestingData() const override { return true; }
     QStringList clientsNeeded() const override { return {QStringLiteral("xdotool"), QStringLiteral("xwininfo")}; }
 
+    // The user's hands, each step waited for until the program has handled it.
     void click(const QPoint& at) const
     {
-        session.run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(at.x()),
-                                                QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")});
-        QThread::msleep(kKeyMs);
+        session.click(at);
+        handled();
     }
     void press(const QStringList& keys) const
     {
         session.keys(keys);
-        QThread::msleep(kKeyMs);
+        handled();
     }
     void type(const QString& text) const
     {
         session.type(text);
-        QThread::msleep(kKeyMs);
+        handled();
+    }
+    void handled() const
+    {
+        EXPECT_TRUE(program && program->handled()) << "the program did not handle what it was sent";
     }
     // A message box with its one button, answered as the user answers it: Return, or a
     // click on the button, which stands at its bottom right.
@@ -74,12 +73,16 @@ protected:
         } else {
             press({QStringLiteral("Return")});
         }
-        if (session.waitForWindow(title, kKeyMs))
+        if (session.shows(title))
             return ::testing::AssertionFailure() << "the message box stayed";
         return ::testing::AssertionSuccess();
     }
-    // Whether a window of that name comes within a while.
-    bool comes(const QString& name) const { return session.waitForWindow(name, kQuietMs).has_value(); }
+    // Whether a window of that name came of what the program was sent.
+    bool comes(const QString& name) const
+    {
+        handled();
+        return session.shows(name);
+    }
 
     ::testing::AssertionResult start()
     {
@@ -96,10 +99,8 @@ protected:
         keys << QStringList(4, QStringLiteral("Left")) << QStringList(downs, QStringLiteral("Down"))
              << QStringLiteral("Return");
         press(keys);
-        QThread::msleep(1500);
         click(kPayerList);
         click(kFirstPayer);
-        QThread::msleep(1000);
     }
 
     std::optional<ProgramUnderTest> program;
@@ -114,15 +115,12 @@ TEST_F(SelectedOnADesktop, AClickIntoThePrintScreensSearchTypesInPlaceOfItsPromp
     // Print Forms, the menu three to the left of Utilities.
     press({QStringLiteral("alt+u"), QStringLiteral("Left"), QStringLiteral("Left"), QStringLiteral("Left"),
            QStringLiteral("Return")});
-    QThread::msleep(1500);
     click(kPrintPayerList);
     click(kPrintFirstPayer);
-    QThread::msleep(1000);
     click(kPrintFormList);
     QStringList toMisc{QStringLiteral("Home")};
     toMisc << QStringList(15, QStringLiteral("Down")) << QStringLiteral("Return");
     press(toMisc);
-    QThread::msleep(1500);
 
     click(kPrintSearch);
     type(QStringLiteral("bake"));
@@ -170,7 +168,6 @@ TEST_F(SelectedOnADesktop, ARefusedLine15AmountTakesTheNextKeysInItsPlace)
     ASSERT_TRUE(program->activateMain());
     openForTheFirstPayer(30);
     click(kFirstRecipient);
-    QThread::msleep(1000);
     click(kCode14All);
     press({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});
     const QString title = QStringLiteral("1095-C");

@@ -31,8 +31,8 @@
 namespace {
 
 constexpr int kWindowMs = 20000;
-// A window manager frames and places a window within this.
-constexpr int kPlacedMs = 10000;
+// A window manager frames and places a window within this, on a busy machine too.
+constexpr int kPlacedMs = 30000;
 
 // What the window manager drew of a title on a title bar: the pixels that stand out from
 // the bar's own colour in their row (the bar's colour runs from top to bottom), and of
@@ -167,20 +167,16 @@ protected:
         // Left, right, top, bottom.
         return inner(window).adjusted(-int(extents[0]), -int(extents[2]), int(extents[1]), int(extents[3]));
     }
-    // Waits until the window manager has framed the window and leaves it where it is; the
-    // frame then, none when it never framed it.
+    // The frame of the window once the window manager has framed it and the program has
+    // placed it again as it does once framed: both have handled what came of its showing.
+    // None when it was never framed.
     std::optional<QRect> waitUntilPlaced(const DesktopSession::Window& window) const
     {
-        const QDeadlineTimer deadline(kPlacedMs);
-        std::optional<QRect> frame;
-        std::optional<QRect> before;
-        do {
-            QThread::msleep(300);
-            before = frame;
-            frame = framed(window);
-        } while ((!frame || frame != before) && !deadline.hasExpired());
-        return frame;
+        EXPECT_TRUE(session.handled({window})) << "the program did not handle its window's showing";
+        return framed(window);
     }
+    // Waits until the program and the window manager have handled what they were sent.
+    void handled() const { EXPECT_TRUE(theProgram().handled()) << "the program did not handle what it was sent"; }
     // Waits until the framed window stands at `corner`; where it stands last.
     QRect waitForFrameAt(const DesktopSession::Window& window, const QPoint& corner) const
     {
@@ -208,9 +204,7 @@ protected:
     // A left click inside the window, `at` from its inner top-left corner.
     void click(const DesktopSession::Window& window, const QPoint& at) const
     {
-        ask(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--window"), window.id,
-                                        QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
-                                        QStringLiteral("1")});
+        session.clickIn(window, at);
     }
     // Waits for the window and makes it the active one.
     std::optional<DesktopSession::Window> comeTo(const QString& name, const QList<DesktopSession::Window>& besides = {}) const
@@ -221,20 +215,19 @@ protected:
         return window;
     }
     // Payers & Recipients > Manage Payers & Recipients.
-    std::optional<DesktopSession::Window> openOverview(const ProgramUnderTest& program) const
+    std::optional<DesktopSession::Window> openOverview() const
     {
-        if (!program.activateMain()
+        if (!theProgram().activateMain()
             || !session.keys({QStringLiteral("alt+u"), QStringLiteral("Left"), QStringLiteral("Left"), QStringLiteral("Left"),
                               QStringLiteral("Left"), QStringLiteral("Left"), QStringLiteral("Return")}))
             return std::nullopt;
         return comeTo(QStringLiteral("Manage Payers and Recipients"));
     }
-    // A left click at a point of the screen.
+    // A left click at a point of the screen, handled.
     void clickAt(const QPoint& at) const
     {
-        ask(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
-                                        QStringLiteral("click"), QStringLiteral("1")});
-        QThread::msleep(600);
+        session.click(at);
+        handled();
     }
     // What the display shows now, frames and title bars as the window manager drew them;
     // a null picture when it cannot be taken.
@@ -264,17 +257,21 @@ protected:
         }
         return std::nullopt;
     }
+
+    ProgramUnderTest program{session};
+    // The program the helpers above work on: `program`, or the one a fixture built on this
+    // one starts in its place.
+    virtual const ProgramUnderTest& theProgram() const { return program; }
 };
 
 TEST_F(ToolWindowsTest, ManagePayersStaysAboveTheMainWindowAtTheCornerAtItsOwnSizeEachTimeItOpens)
 {
-    ProgramUnderTest program(session);
     ASSERT_TRUE(program.start());
     const QRect area = workArea();
     ASSERT_FALSE(area.isEmpty());
     for (int opening = 1; opening <= 2; ++opening) {
         SCOPED_TRACE(opening);
-        const std::optional<DesktopSession::Window> overview = openOverview(program);
+        const std::optional<DesktopSession::Window> overview = openOverview();
         ASSERT_TRUE(overview);
         // Its frame, title bar included, at the corner of the work area.
         const QRect frame = waitForFrameAt(*overview, area.topLeft());
@@ -288,7 +285,7 @@ TEST_F(ToolWindowsTest, ManagePayersStaysAboveTheMainWindowAtTheCornerAtItsOwnSi
         // active one, and the tool window still above it.
         const QRect main = inner(program.mainWindow());
         click(program.mainWindow(), QPoint(frame.right() + 40 - main.left(), main.height() - 60));
-        QThread::msleep(700);
+        handled();
         EXPECT_EQ(activeWindow(), program.mainWindow().id);
         const QStringList stack = stacking();
         EXPECT_GT(stack.indexOf(overview->id), stack.indexOf(program.mainWindow().id)) << stack.join(' ').toStdString();
@@ -323,7 +320,6 @@ TEST_F(ToolWindowsTest, The1095LayoutNotesStayAboveTheMainWindowForEitherCopyEac
                                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                              {1, 1, QStringLiteral("1"), QStringLiteral("412-36-5801"), QStringLiteral("Robin"),
                               QStringLiteral("Anders"), QString(), QString(), -1, 0}}}));
-    ProgramUnderTest program(session);
     ASSERT_TRUE(program.start());
     const QRect main = inner(program.mainWindow());
     for (int opening = 1; opening <= 2; ++opening) {
@@ -332,12 +328,12 @@ TEST_F(ToolWindowsTest, The1095LayoutNotesStayAboveTheMainWindowForEitherCopyEac
         ASSERT_TRUE(program.activateMain());
         ASSERT_TRUE(session.keys({QStringLiteral("alt+u"), QStringLiteral("Left"), QStringLiteral("Left"),
                                   QStringLiteral("Left"), QStringLiteral("Return")}));
-        QThread::msleep(1500);
+        handled();
         // The first payer, then 1095-C, the last form type but one.
         clickAt(kPayerList);
         ASSERT_TRUE(session.type(QStringLiteral("Demo")));
         ASSERT_TRUE(session.keys({QStringLiteral("Return")}));
-        QThread::msleep(600);
+        handled();
         clickAt(kFormList);
         ASSERT_TRUE(session.keys({QStringLiteral("End"), QStringLiteral("Up"), QStringLiteral("Return")}));
         // The form type brings the how-to notice of the test print: closed.
@@ -368,7 +364,7 @@ TEST_F(ToolWindowsTest, The1095LayoutNotesStayAboveTheMainWindowForEitherCopyEac
             // A click on the main window: it is the active one, the notes still shown
             // above it.
             click(program.mainWindow(), kBesideThePrintScreen - main.topLeft());
-            QThread::msleep(700);
+            handled();
             EXPECT_EQ(activeWindow(), program.mainWindow().id);
             const QStringList stack = stacking();
             EXPECT_GT(stack.indexOf(notes->id), stack.indexOf(program.mainWindow().id)) << stack.join(' ').toStdString();
@@ -389,11 +385,10 @@ TEST_F(ToolWindowsTest, The1095LayoutNotesStayAboveTheMainWindowForEitherCopyEac
 // there are.
 TEST_F(ToolWindowsTest, PayerDetailsDraggedOntoPayerCompanyStartsTheTestingDataImport)
 {
-    ProgramUnderTest program(session);
     ASSERT_TRUE(program.start());
-    const std::optional<DesktopSession::Window> overview = openOverview(program);
+    const std::optional<DesktopSession::Window> overview = openOverview();
     ASSERT_TRUE(overview);
-    QThread::msleep(500);
+    handled();
     // Both captions on the overview's first line, "Payer/Company:" at its left end and
     // "Payer/Company Details:" from 331 pixels on.
     const auto at = [](int x) { return QStringList{QStringLiteral("mousemove"), QStringLiteral("--window"), QString(),
@@ -423,7 +418,6 @@ TEST_F(ToolWindowsTest, PayerDetailsDraggedOntoPayerCompanyStartsTheTestingDataI
 
 TEST_F(ToolWindowsTest, TheImportScreenKeepsItsTemplateAfterAClickOnTheMainWindowBehindIt)
 {
-    ProgramUnderTest program(session);
     ASSERT_TRUE(program.start());
     // Utilities > Import Current Year Tax Forms.
     ASSERT_TRUE(program.activateMain());
@@ -438,14 +432,14 @@ TEST_F(ToolWindowsTest, TheImportScreenKeepsItsTemplateAfterAClickOnTheMainWindo
     for (int down = 0; down < 14; ++down)
         toTemplate.append(QStringLiteral("Down"));
     ASSERT_TRUE(session.keys(toTemplate));
-    QThread::msleep(300);
+    handled();
 
     // A click on the main window behind the screen, then back to the screen.
     const QRect main = inner(program.mainWindow());
     click(program.mainWindow(), QPoint(main.width() / 2, main.height() - 80));
-    QThread::msleep(700);
+    handled();
     ASSERT_TRUE(session.activate(*import));
-    QThread::msleep(500);
+    handled();
 
     // Get Template offers the template of the form type still chosen.
     ASSERT_TRUE(session.keys({QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
@@ -461,7 +455,6 @@ TEST_F(ToolWindowsTest, TheImportScreenKeepsItsTemplateAfterAClickOnTheMainWindo
 // about box, and the payers overview, whose frame has no resize handle either.
 TEST_F(ToolWindowsTest, FixedSizeWindowsKeepTheirSizeWhenTheirFrameCornerIsDragged)
 {
-    ProgramUnderTest program(session);
     ASSERT_TRUE(program.start());
     const auto dragCorner = [this](const DesktopSession::Window& window) {
         const std::optional<QRect> frame = framed(window);
@@ -477,7 +470,7 @@ TEST_F(ToolWindowsTest, FixedSizeWindowsKeepTheirSizeWhenTheirFrameCornerIsDragg
                                         QStringLiteral("mousemove"), QString::number(corner.x() + 120),
                                         QString::number(corner.y() + 90), QStringLiteral("sleep"), QStringLiteral("0.2"),
                                         QStringLiteral("mouseup"), QStringLiteral("1")});
-        QThread::msleep(700);
+        EXPECT_TRUE(session.handled({window})) << "the drag was not handled";
     };
 
     // Help > About This Program.
@@ -491,9 +484,9 @@ TEST_F(ToolWindowsTest, FixedSizeWindowsKeepTheirSizeWhenTheirFrameCornerIsDragg
     EXPECT_EQ(inner(*about).size(), aboutSize);
     ASSERT_TRUE(session.activate(*about));
     ASSERT_TRUE(session.keys({QStringLiteral("Escape")}));
-    QThread::msleep(500);
+    handled();
 
-    const std::optional<DesktopSession::Window> overview = openOverview(program);
+    const std::optional<DesktopSession::Window> overview = openOverview();
     ASSERT_TRUE(overview);
     const QRect area = workArea();
     ASSERT_TRUE(waitForFrameAt(*overview, area.topLeft()).isValid());
@@ -511,7 +504,6 @@ TEST_F(ToolWindowsTest, FixedSizeWindowsKeepTheirSizeWhenTheirFrameCornerIsDragg
 // the work area.
 TEST_F(ToolWindowsTest, TheEfileInstructionsStandInsideTheScreenOnceFramed)
 {
-    ProgramUnderTest program(session);
     ASSERT_TRUE(program.start());
     const QRect area = workArea();
     ASSERT_FALSE(area.isEmpty());
@@ -585,13 +577,12 @@ TEST_F(ToolWindowsTest, TheEfileInstructionsShowTheirTitleWhole)
 // preview windows stand with their frames, title bars included, inside the work area.
 TEST_F(ToolWindowsTest, PreviewWindowsStandInsideTheScreenOnceFramed)
 {
-    ProgramUnderTest program(session);
     ASSERT_TRUE(program.start());
     const QRect area = workArea();
     ASSERT_FALSE(area.isEmpty());
     ASSERT_TRUE(program.activateMain());
     ASSERT_TRUE(session.keys({QStringLiteral("alt+u"), QStringLiteral("Left"), QStringLiteral("Return")}));
-    QThread::msleep(1500);
+    handled();
     // The first report of the list, then View / Print three tab stops on.
     ASSERT_TRUE(session.keys({QStringLiteral("alt+Down"), QStringLiteral("Return"), QStringLiteral("Tab"),
                               QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("space")}));
@@ -617,6 +608,7 @@ TEST_F(ToolWindowsTest, PreviewWindowsStandInsideTheScreenOnceFramed)
 // show.
 class ProgramReadOnADesktop : public ReadProgram<ToolWindowsTest> {
 protected:
+    const ProgramUnderTest& theProgram() const override { return program; }
     // The help pages beside the program, as the program installs them.
     void beforeStart() override
     {

@@ -1,34 +1,49 @@
 // The Undelete of a voided return on a desktop, as its user meets it: after the void the
 // button on the return's screen reads "Undelete", a real click on it brings the return
 // back without a question, and it reads "Delete" again. The buttons and lists are found as
-// a screen reader reads them and pressed with the pointer.
+// a screen reader reads them and pressed with the pointer. On the screen of every form
+// whose void can be taken back, a real click on the emptied screen's VOID box, which
+// presses that button, brings the return back the same way.
 
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QProcessEnvironment>
+#include <QPushButton>
 #include <QRect>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 
 #include "DBObj.h"
 #include "DataFileMaker.h"
+#include "DataFileQueries.h"
 #include "DesktopTest.h"
+#include "EntryScreenWidget.h"
+#include "Eventually.h"
 #include "FakePrompter.h"
+#include "FormsWithAnUndelete.h"
 #include "IniSettings.h"
+#include "NavigatorScreens.h"
 #include "ProgramUnderTest.h"
 #include "ReadProgram.h"
 #include "RecordSet.h"
+#include "ReturnForm.h"
+#include "ReturnForms.h"
+#include "ReturnRecord.h"
 #include "ScreenReader.h"
+#include "ScreenReturns.h"
+#include "ScreensOnADesktop.h"
+#include "TaxFormItems.h"
+#include "frmDataList.h"
+#include "frmMain.h"
 
 namespace {
 
 constexpr int kShowMs = 20000;
-// How long a message that comes would take at most to show.
-constexpr int kQuietMs = 2000;
-// The time a click or a key needs to take effect on a loaded machine.
-constexpr int kActionMs = 600;
 
 // The navigator panel's payer list and its first payer: the panel keeps its size beside
 // every screen.
@@ -44,10 +59,11 @@ protected:
     bool onTestingData() const override { return true; }
     QStringList clientsNeeded() const override { return {QStringLiteral("xdotool"), QStringLiteral("dbus-daemon")}; }
 
+    // A click, waited for until the program has handled it.
     void click(const QPoint& at) const
     {
         session.click(at);
-        QThread::msleep(kActionMs);
+        EXPECT_TRUE(program.handled()) << "the program did not handle the click";
     }
 
     // The program's one showing push button read as `name`; none, saying what showed,
@@ -134,7 +150,8 @@ protected:
     // reads "Delete" again, and the payer has its three returns.
     void expectTheReturnBack(const QRect& deletePlace)
     {
-        EXPECT_FALSE(session.waitForWindow(QStringLiteral("1099-MISC"), kQuietMs)) << "a message came";
+        // The click was handled: a message it brought would show now.
+        EXPECT_FALSE(session.shows(QStringLiteral("1099-MISC"))) << "a message came";
         const std::optional<ScreenReader::Object> deleteAgain = theButton(QStringLiteral("Delete"));
         ASSERT_TRUE(deleteAgain);
         EXPECT_EQ(deleteAgain->place, deletePlace);
@@ -142,32 +159,6 @@ protected:
         EXPECT_EQ(storedReturns(), 3);
         EXPECT_TRUE(program.running());
     }
-
-    // The screen's VOID box: the text box just left of the caption "VOID", on its line.
-    std::optional<ScreenReader::Object> theVoidBox()
-    {
-        const QList<ScreenReader::Object> captions
-            = reader.waitFor(kProgram, Role::Label, [](const QString& read) { return read == QLatin1String("VOID"); },
-                             kShowMs);
-        if (captions.size() != 1) {
-            ADD_FAILURE() << captions.size() << " captions read \"VOID\"";
-            return std::nullopt;
-        }
-        const QRect caption = captions.constFirst().place;
-        std::optional<ScreenReader::Object> nearest;
-        for (Role role : {Role::Text, Role::Entry}) {
-            for (const ScreenReader::Object& box : reader.find(kProgram, role, [](const QString&) { return true; })) {
-                const bool onItsLine = box.place.top() < caption.bottom() && box.place.bottom() > caption.top();
-                if (onItsLine && box.place.right() <= caption.left()
-                    && (!nearest || box.place.right() > nearest->place.right()))
-                    nearest = box;
-            }
-        }
-        if (!nearest)
-            ADD_FAILURE() << "no box stands left of the caption \"VOID\"";
-        return nearest;
-    }
-
 };
 
 TEST_F(UndeleteOnADesktop, TheScreensButtonReadsUndeleteAfterAVoidAndAClickOnItBringsTheReturnBack)
@@ -191,21 +182,108 @@ TEST_F(UndeleteOnADesktop, TheScreensButtonReadsUndeleteAfterAVoidAndAClickOnItB
     expectTheReturnBack(*deletePlace);
 }
 
-// After the void, a real click on the emptied screen's VOID box presses the button that
-// reads "Undelete": the return comes back without a question and the button reads "Delete".
-TEST_F(UndeleteOnADesktop, AClickOnTheVoidBoxAfterAVoidBringsTheReturnBack)
-{
-    open1099MiscOfTheFirstPayer();
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_EQ(storedReturns(), 3);
-    const std::optional<QRect> deletePlace = voidAReturn();
-    ASSERT_TRUE(deletePlace);
-    ASSERT_EQ(storedReturns(), 2);
+// The return forms' own screens on the desktop, whose void the user can take back.
+class UndeleteOfAFormOnADesktop : public ScreensOnADesktop, public ::testing::WithParamInterface<std::string> {
+protected:
+    // A finished return of the form for the first sample payer, stored as the form's
+    // screen stores a new one, for a recipient of its own; the payer as the screen shows
+    // it once chosen.
+    void storeAFinishedReturn(const ReturnForm& form)
+    {
+        ASSERT_TRUE(withDataFile([&](DBObj& db) {
+            ReturnValues values = NewScreenReturn(form, QStringLiteral("1"));
+            const QList<QVariantList> payer =
+                DataFileQueries::Rows(db, QStringLiteral("SELECT NAME, COMP_ID FROM COMPANY WHERE COMPANYID = ?"), {1});
+            if (payer.size() != 1)
+                return false;
+            if (!form.PayerNameBox.isEmpty())
+                values.setText(form.PayerNameBox, payer[0][0].toString());
+            if (!form.PayerTinBox.isEmpty())
+                values.setText(form.PayerTinBox, payer[0][1].toString());
+            if (!SaveNewReturn(db, form, values, ReturnContext(form, 1), true))
+                return false;
+            const QString finish = FinishEveryReturnSql(form);
+            return finish.isEmpty() || db.Exec(finish, {}) == 0;
+        }));
+    }
 
-    const std::optional<ScreenReader::Object> voidBox = theVoidBox();
-    ASSERT_TRUE(voidBox);
-    click(voidBox->centre());
-    expectTheReturnBack(*deletePlace);
+    // What the data file holds of the form's returns and of what counts them.
+    static QStringList stored(const ReturnForm& form)
+    {
+        QStringList rows;
+        for (const QString& table : {form.Table, QStringLiteral("PERSON"), QStringLiteral("1096"), QStringLiteral("W3"),
+                                     QStringLiteral("EFileLog")})
+            rows << table << DataFileQueries::RowsWithKinds(gDBObj(), table);
+        return rows;
+    }
+};
+
+// After the void of a finished return, a real click on the VOID box of the screen the
+// void emptied presses the screen's Delete button, which reads "Undelete": the return
+// comes back as it was stored, without a message, the box stays empty and both Delete
+// buttons read "&Delete" again.
+TEST_P(UndeleteOfAFormOnADesktop, AClickOnTheVoidBoxAfterAVoidBringsTheReturnBack)
+{
+    const ReturnForm* form = ReturnForms::byKey(QString::fromStdString(GetParam()));
+    ASSERT_NE(form, nullptr);
+    if (!onTheDesktop([&] { storeAFinishedReturn(*form); }))
+        return;
+    const TaxFormItem* item = nullptr;
+    for (const TaxFormItem& each : TaxFormItems()) {
+        if (each.Procedure == TaxFormProcedure::Entry && each.FormKey == form->FormKey)
+            item = &each;
+    }
+    ASSERT_NE(item, nullptr);
+
+    // Tax Forms > the form, the first payer, and a click on its first finished return.
+    mainWindow().menuItem(item->Control)->trigger();
+    frmDataList* panel = nullptr;
+    EntryScreenWidget* screen = nullptr;
+    ASSERT_TRUE(eventually([&] {
+        panel = screens().DataList();
+        screen = mainWindow().findChild<EntryScreenWidget*>(item->Screen);
+        return panel && screen && screen->isVisible() && panel->cboCompany->count() > 0;
+    }));
+    panel->cboCompany->setCurrentIndex(0);
+    Q_EMIT panel->cboCompany->activated(0);
+    QListWidget* finished = panel->lstFinishedW2;
+    ASSERT_TRUE(eventually([&] { return finished->count() > 0 && !panel->navigator().Busy(); }))
+        << "no finished return is listed";
+    ASSERT_TRUE(UserHands::clickAt(*finished->viewport(), finished->visualItemRect(finished->item(0)).center()));
+    ASSERT_TRUE(eventually([&] { return !screen->RecipientTinText().isEmpty() && !panel->navigator().Busy(); }))
+        << "the return did not load";
+    const QStringList before = stored(*form);
+
+    // The void, with the screen's Delete and a click on Yes.
+    MessageBoxAnswers answers;
+    answers.answerBy(MessageBoxAnswers::Way::Click);
+    auto* deleteButton = screen->findChild<QPushButton*>(QStringLiteral("cmdDelete"));
+    ASSERT_NE(deleteButton, nullptr);
+    ASSERT_TRUE(UserHands::click(*deleteButton));
+    ASSERT_TRUE(eventually([&] { return deleteButton->text() == QLatin1String("Undelete") && !panel->navigator().Busy(); }))
+        << "the Delete button reads \"" << deleteButton->text().toStdString() << "\"; told: "
+        << answers.answered.join(QStringLiteral(" | ")).toStdString();
+    const NavigatorFormOptions* options = NavigatorFormOptions::byKey(form->FormKey);
+    ASSERT_NE(options, nullptr);
+    ASSERT_EQ(answers.answered, QStringList{QStringLiteral("Are you sure you want to delete this ") + options->title
+                                            + QStringLiteral(" transaction?")});
+    ASSERT_NE(stored(*form), before);
+
+    // The click on the emptied screen's VOID box.
+    auto* voidBox = screen->findChild<QLineEdit*>(form->VoidBox);
+    ASSERT_NE(voidBox, nullptr);
+    ASSERT_TRUE(voidBox->text().isEmpty());
+    ASSERT_TRUE(UserHands::click(*voidBox));
+    EXPECT_TRUE(eventually([&] { return stored(*form) == before && !panel->navigator().Busy(); }))
+        << "told: " << answers.answered.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(answers.answered.size(), 1) << answers.answered.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(deleteButton->text(), QStringLiteral("&Delete"));
+    EXPECT_TRUE(eventuallyEquals([&] { return panel->cmdDelete->text(); }, QStringLiteral("&Delete")));
+    EXPECT_EQ(voidBox->text(), QString());
+    EXPECT_FALSE(panel->navigator().UndeleteOffered());
 }
+
+INSTANTIATE_TEST_SUITE_P(Forms, UndeleteOfAFormOnADesktop, ::testing::ValuesIn(FormsWithAnUndelete()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 } // namespace

@@ -247,23 +247,37 @@ const Encoding kEncodings[] = {
          }
          return escaped;
      }},
-    {"a script's escape(), in Latin-1",
+    {"a script's escape(): Latin-1 as %XX, every other unit as %uXXXX",
      [](const QString& text) {
          QString escaped;
-         for (const char32_t code : text.toUcs4()) {
-             const QChar character{char16_t(code)};
-             const bool kept = code < 0x80 && (character.isLetterOrNumber() || QStringLiteral("@*_+-./").contains(character));
-             escaped += kept ? QString(character) : QLatin1Char('%') + QStringLiteral("%1").arg(uint(code), 2, 16, QLatin1Char('0')).toUpper();
+         for (const QChar unit : text) {
+             const char16_t code = unit.unicode();
+             const bool kept = code < 0x80 && (unit.isLetterOrNumber() || QStringLiteral("@*_+-./").contains(unit));
+             if (kept)
+                 escaped += unit;
+             else if (code < 0x100)
+                 escaped += QStringLiteral("%%1").arg(uint(code), 2, 16, QLatin1Char('0')).toUpper();
+             else
+                 escaped += QStringLiteral("%u") + QStringLiteral("%1").arg(uint(code), 4, 16, QLatin1Char('0')).toUpper();
          }
+         return escaped;
+     }},
+    {"a script string's \\x and \\u{} escapes, of every character",
+     [](const QString& text) {
+         QString escaped;
+         for (const char32_t code : text.toUcs4())
+             escaped += code < 0x100 ? QStringLiteral("\\x%1").arg(uint(code), 2, 16, QLatin1Char('0'))
+                                     : QStringLiteral("\\u{%1}").arg(uint(code), 0, 16);
          return escaped;
      }},
 };
 
 // Passwords that hold what the encodings escape: a percent sign and two hex digits, a
 // plus sign, an ampersand (before what could be an entity's name too), the signs of
-// markup, quotation marks, a blank, a character past ASCII.
+// markup, quotation marks, a blank, a character past ASCII, one past Latin-1.
 const char* const kEscapingSecrets[] = {
     "a%41", "50%off%41", "p%2Bq", "a+b c", "x&y;z", "&amp;lit", "<b>pw</b>", "q\"u'o>", "%25%", "r\u00e9&#t\\/",
+    "pw\u20acx9Q",
 };
 
 } // namespace

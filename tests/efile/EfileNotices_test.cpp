@@ -6,6 +6,9 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
+
+#include <algorithm>
 
 #include "EfilePasswordRule.h"
 #include "EfileScreenFixture.h"
@@ -137,8 +140,12 @@ TEST_F(EfileNoticesTest, TheGuideStandsInsideTheScreenItOpensOn)
         QPointer<frmEfileGuide> guide = new frmEfileGuide(&main);
         guide->Form_Load();
         guide->show();
-        EXPECT_TRUE(eventually([&] { return !guide->frameGeometry().isEmpty() && guide->frameGeometry() != guide->geometry(); }));
-        QTest::qWait(100);
+        // Placed again once framed: the look for its frame has ended.
+        EXPECT_TRUE(eventually([&] {
+            const QList<QTimer*> looks = guide->findChildren<QTimer*>();
+            return guide->frameGeometry() != guide->geometry()
+                   && std::none_of(looks.begin(), looks.end(), [](const QTimer* look) { return look->isActive(); });
+        }));
         EXPECT_TRUE(area.contains(guide->frameGeometry()))
             << guide->frameGeometry().bottom() << " below " << area.bottom();
         // Its right edge stays by the background's where the screen has room for it.

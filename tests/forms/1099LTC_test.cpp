@@ -468,7 +468,9 @@ TEST_F(Frm1099LTCScreen, ASavedReturnComesBackAsTypedAndAppliedForStaysSaveable)
     EXPECT_TRUE(gFormUpdateDone);
     EXPECT_EQ(screen->lblRecordUpdated->text(), QStringLiteral("New 1099-LTC form added."));
     EXPECT_TRUE(screen->lblRecordUpdated->isVisible());
-    QTest::qWait(400);
+    // The notice timer's ticks, as many as would take another form's notice away.
+    for (int tick = 0; tick < 4; ++tick)
+        screen->Timer1_Timer();
     EXPECT_TRUE(screen->lblRecordUpdated->isVisible());
 
     const QStringList shown = {"txtLTCBenefit", "txtDate", "txtINS_SSN", "txtINS_Name", "txtINS_City",

@@ -222,7 +222,8 @@ TEST_F(EveryReturnScreenBox, ACodeListOpensOnEntryOnlyWhereItsFormSaysSo)
             SCOPED_TRACE(name.toStdString());
             ++lists;
             tabInto(list);
-            QTest::qWait(20);
+            // The entry step, and what it queues, run before the list is looked at.
+            ASSERT_TRUE(queuedWorkDone());
             if (list->view()->isVisible()) {
                 opened << name;
                 list->hidePopup();

@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 
 #include <algorithm>
@@ -52,6 +55,10 @@
 #include "frmW3.h"
 #include "NavigatorFormOptions.h"
 #include "ScreenFonts.h"
+#include "ScreenFrame.h"
+#include "TextLook.h"
+#include "Record1096.h"
+#include "Rules1094C.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -692,11 +699,16 @@ TEST_F(ScreenLooks, The5498sHintsAreLightYellowWithDarkBlueText)
         hint->adjustSize();
         const QImage drawn = hint->grab().toImage();
         EXPECT_EQ(drawn.pixelColor(1, 1), QColor(255, 255, 128));
-        bool darkBlue = false;
-        for (int x = 0; x < drawn.width() && !darkBlue; ++x)
-            for (int y = 0; y < drawn.height() && !darkBlue; ++y)
-                darkBlue = drawn.pixelColor(x, y) == QColor(0, 0, 192);
-        EXPECT_TRUE(darkBlue);
+        // The most inked pixel of the text: at the small size of the hints a stroke may
+        // cover no pixel whole, so the ink is judged by its hue, dark blue on the yellow.
+        QColor inked = drawn.pixelColor(1, 1);
+        for (int x = 0; x < drawn.width(); ++x)
+            for (int y = 0; y < drawn.height(); ++y)
+                if (drawn.pixelColor(x, y).red() < inked.red())
+                    inked = drawn.pixelColor(x, y);
+        EXPECT_LT(inked.red(), 128) << inked.name().toStdString();
+        EXPECT_EQ(inked.red(), inked.green()) << inked.name().toStdString();
+        EXPECT_GT(inked.blue(), inked.red() + 64) << inked.name().toStdString();
     }
 }
 
@@ -1022,111 +1034,518 @@ QString drawnFamily(const QFont& font)
     return QFontInfo(font).family();
 }
 
-// A box whose row or form gives its text a face or a size is drawn in them, whatever the
-// screen's layout does with it afterwards.
-TEST_F(ScreenLooks, EveryBoxIsDrawnInTheFaceAndSizeItsFormGivesIt)
+// The family a control drawn in `face` shows on a screen of `form`: the face's own, else
+// the screen's (ReturnForm::CaptionFace), else the application's.
+QString familyOn(const ReturnForm& form, std::optional<ScreenFace> face)
 {
+    const std::optional<ScreenFace> drawn = face ? face : form.CaptionFace;
+    return drawnFamily(drawn ? ScreenFonts::font(*drawn) : QApplication::font());
+}
+
+// Every control of every return screen is drawn as its form's tables declare: each box in
+// the look of its row and its form (face, size, weight), each frame control and each
+// control the form gives a look of its own in that look, the captions whose rows give
+// them a face in it, and every other label, button and list in the screen's face.
+TEST_F(ScreenLooks, EveryControlIsDrawnInTheLookItsFormDeclares)
+{
+    const qreal usualPoints = QApplication::font().pointSizeF();
     int boxes = 0;
+    int named = 0;
+    int captions = 0;
+    int others = 0;
     forEveryReturnScreen([&](EntryScreenWidget& screen) {
         const ReturnForm& form = screen.form();
+        QSet<const QWidget*> checked;
         for (const Box& row : form.Boxes->boxes()) {
-            const std::optional<ScreenFace> face = row.Face ? row.Face : form.BoxFace;
-            const qreal points = row.Points > 0 ? row.Points : form.BoxPoints;
-            if (!face && points <= 0)
-                continue;
             SCOPED_TRACE(row.Name.toStdString());
             QWidget* control = screen.control(row.Name);
             ASSERT_NE(control, nullptr);
+            const TextLook look = form.boxLook(row);
+            EXPECT_EQ(drawnFamily(control->font()), familyOn(form, look.Face));
+            EXPECT_DOUBLE_EQ(control->font().pointSizeF(), look.Points > 0 ? look.Points : usualPoints);
+            EXPECT_EQ(control->font().bold(), look.Bold);
+            checked.insert(control);
             ++boxes;
-            if (face) {
-                EXPECT_EQ(drawnFamily(control->font()), drawnFamily(ScreenFonts::font(*face)));
-            }
-            if (points > 0) {
-                EXPECT_DOUBLE_EQ(control->font().pointSizeF(), points);
-            }
+            if (!row.CaptionFace)
+                continue;
+            QLabel* caption = FormCells::captionOf(cellOf(control));
+            ASSERT_NE(caption, nullptr);
+            EXPECT_EQ(drawnFamily(caption->font()), drawnFamily(ScreenFonts::font(*row.CaptionFace)));
+            checked.insert(caption);
+            ++captions;
+        }
+        QStringList names;
+        for (const QWidget* control : screen.frameControls())
+            names << control->objectName();
+        for (const ControlLook& look : form.Looks) {
+            if (!names.contains(look.Name))
+                names << look.Name;
+        }
+        for (const QString& name : names) {
+            SCOPED_TRACE(name.toStdString());
+            auto* control = screen.findChild<QWidget*>(name);
+            ASSERT_NE(control, nullptr);
+            const TextLook look = form.controlLook(name, ScreenFrame::UsualLook(name));
+            EXPECT_EQ(drawnFamily(control->font()), familyOn(form, look.Face));
+            EXPECT_DOUBLE_EQ(control->font().pointSizeF(), look.Points > 0 ? look.Points : usualPoints);
+            EXPECT_EQ(control->font().bold(), look.Bold);
+            EXPECT_EQ(control->font().underline(), look.Underline);
+            checked.insert(control);
+            ++named;
+        }
+        for (QWidget* other : screen.findChildren<QWidget*>()) {
+            if (checked.contains(other)
+                || !(qobject_cast<QLabel*>(other) || qobject_cast<QAbstractButton*>(other)
+                     || qobject_cast<QComboBox*>(other)))
+                continue;
+            const QString what = other->objectName() + QLatin1Char(' ')
+                                 + (qobject_cast<QLabel*>(other) ? static_cast<QLabel*>(other)->text() : QString());
+            EXPECT_EQ(drawnFamily(other->font()), familyOn(form, std::nullopt)) << what.toStdString();
+            ++others;
         }
     });
-    EXPECT_GT(boxes, 60);
+    EXPECT_GT(boxes, 900);
+    EXPECT_GT(named, 300);
+    EXPECT_GT(captions, 10);
+    EXPECT_GT(others, 1000);
 }
 
-// The 1099-R and the 1098-T draw every box they show in Arial 9 but for the boxes their
-// paper forms print apart: the marks bold at 8.25 points, the TINs bold; on the 1099-R the
-// state and local amounts at 8.25 points and box 8 and the payer's state numbers narrow at
-// 8.25; on the 1098-T the account number at 8.25. The 1099-R's SSN/FID box is bold 8.25,
-// and no line of the paper form's foot stands under its boxes; the 1098-T's buttons are
-// Arial 9.
-TEST_F(ScreenLooks, The1099RAndThe1098TDrawTheirBoxesInTheFacesOfTheirPaperForms)
+// How the paper form prints a control, where its Part gives it: a face (none: not given),
+// a point size (0: not given), bold or not, underlined or not.
+struct PrintedLook {
+    std::optional<ScreenFace> face;
+    qreal points = 0;
+    std::optional<bool> bold;
+    std::optional<bool> underline;
+};
+
+// `control` drawn as `look` gives, where it gives it.
+void expectPrinted(const QWidget* control, const PrintedLook& look)
 {
-    struct Look {
-        ScreenFace face;
-        qreal points;
-        bool bold;
-    };
-    const Look plain{ScreenFace::Arial, 9, false};
-    const Look tin{ScreenFace::Arial, 9, true};
-    const Look mark{ScreenFace::Arial, 8.25, true};
-    const Look small{ScreenFace::Arial, 8.25, false};
-    const Look narrow{ScreenFace::ArialNarrow, 8.25, false};
-    const struct {
-        const char* form;
-        Make screen;
-        std::map<QString, Look> apart;
-    } cases[] = {
-        {"1099-R", make<frm1099R>(),
-         {{"txtVoid", mark},       {"txtCorrected", mark}, {"txt2b_1", mark},  {"txt2b_2", mark},
-          {"txtFedID", tin},       {"txt_EE_SSN", tin},    {"txt8", narrow},   {"txtStateLn_1", narrow},
-          {"txtStateLn_2", narrow}, {"txt10_1", small},    {"txt10_2", small}, {"txt12_1", small},
-          {"txt12_2", small},      {"txt13_1", small},     {"txt13_2", small}, {"txt15_1", small},
-          {"txt15_2", small}}},
-        {"1098-T", make<frm1098T>(),
-         {{"txtVoid", mark},  {"txtCorrected", mark}, {"txtMethod", mark}, {"txtBox6", mark},
-          {"txtDesc1", mark}, {"txtDesc2", mark},     {"txtFedID", tin},   {"txt_EE_SSN", tin},
-          {"txtAcct", small}}},
-    };
-    for (const auto& each : cases) {
-        SCOPED_TRACE(each.form);
-        EntryScreenWidget& screen = open(each.screen);
-        int shown = 0;
-        for (QLineEdit* box : screen.findChildren<QLineEdit*>()) {
-            if (!screen.form().Boxes->box(box->objectName()) || !box->isVisibleTo(&screen))
-                continue;
-            SCOPED_TRACE(box->objectName().toStdString());
-            ++shown;
-            const auto apart = each.apart.find(box->objectName());
-            const Look& look = apart == each.apart.end() ? plain : apart->second;
-            EXPECT_EQ(drawnFamily(box->font()), drawnFamily(ScreenFonts::font(look.face)));
-            EXPECT_DOUBLE_EQ(box->font().pointSizeF(), look.points);
-            EXPECT_EQ(box->font().bold(), look.bold);
-        }
-        EXPECT_GT(shown, 25);
+    SCOPED_TRACE(control->objectName().toStdString());
+    const QFont font = control->font();
+    if (look.face) {
+        EXPECT_EQ(drawnFamily(font), drawnFamily(ScreenFonts::font(*look.face)));
     }
+    if (look.points > 0) {
+        EXPECT_DOUBLE_EQ(font.pointSizeF(), look.points);
+    }
+    if (look.bold) {
+        EXPECT_EQ(font.bold(), *look.bold);
+    }
+    if (look.underline) {
+        EXPECT_EQ(font.underline(), *look.underline);
+    }
+}
+
+// Every entry screen of the registry, the return screens, the health-coverage screens and
+// the transmittals, draws itself in the faces its paper form gives: its boxes in the look
+// the form gives them but for those it prints apart, its captions in its face but for
+// those it prints narrow, the texts it prints in a size of their own, and its year,
+// notices, SSN box, tabs, buttons and link as it draws them. A screen whose form gives no
+// faces has a row that checks none. (The 1099-R's paper form has no line of its foot
+// under its boxes.)
+TEST_F(ScreenLooks, EveryScreenOfTheRegistryDrawsItselfInTheFacesOfItsPaperForm)
+{
+    const std::optional<ScreenFace> arial = ScreenFace::Arial;
+    const std::optional<ScreenFace> narrow = ScreenFace::ArialNarrow;
+    const PrintedLook arial9{arial, 9, {}, {}};
+    const PrintedLook bold9{arial, 9, true, {}};
+    const PrintedLook mark{arial, 8.25, true, {}};
+    const PrintedLook small{arial, 8.25, false, {}};
+    const PrintedLook narrowSmall{narrow, 8.25, false, {}};
+    const PrintedLook bold{{}, 0, true, {}};
+    const PrintedLook link{arial, 9, true, true};
+    const PrintedLook boldText{arial, 9, true, false};
+    const PrintedLook notice{{}, 9.75, true, {}};
+    const PrintedLook ssnBox{{}, 8.25, true, {}};
+    const PrintedLook ssnMessage{{}, 8.25, true, true};
+    const PrintedLook taxCount{{}, 8.25, true, {}};
+    const PrintedLook select{{}, 6.75, true, {}};
+    const PrintedLook efile{{}, 12.75, true, {}};
+    const PrintedLook button{arial, 9, {}, {}};
+    const auto buttons = [&](std::map<QString, PrintedLook> looks) {
+        for (const char* each : {"cmdDelete", "cmdCompPrint", "cmdNew", "cmdSave"})
+            looks.emplace(QString::fromLatin1(each), button);
+        return looks;
+    };
+    const PrintedLook unchecked{};
+    const std::optional<ScreenFace> times = ScreenFace::TimesNewRoman;
+    const PrintedLook plain9{arial, 9, false, {}};
+    // The 1096's form-type boxes, bold as the form prints its tick boxes.
+    std::map<QString, PrintedLook> formTypes1096;
+    for (const FormBox1096& each : FormBoxes1096())
+        formTypes1096.emplace(QString::fromLatin1(each.control), bold);
+    // The 1094-C's monthly table and its list of the group's other members, Arial 9.
+    std::map<QString, PrintedLook> tables1094C{{"txtCorrected", bold}};
+    for (int line = kFirstMonthlyLine; line <= kLastMonthlyLine; ++line) {
+        for (int column = 0; column < kMonthlyColumns; ++column)
+            tables1094C.emplace(MonthlyBox(line, MonthlyColumn(column)), arial9);
+    }
+    for (int line = kFirstMemberLine; line <= kLastMemberLine; ++line) {
+        tables1094C.emplace(MemberBox(line, false), plain9);
+        tables1094C.emplace(MemberBox(line, true), plain9);
+    }
+    const struct {
+        const char* form;                        // its key in the registry
+        PrintedLook boxes;                       // a box the form prints no other way
+        std::optional<ScreenFace> text;          // its labels
+        std::map<QString, PrintedLook> apart;    // boxes printed apart
+        QStringList narrowCaptions;              // boxes whose captions it prints narrow
+        std::map<QString, PrintedLook> controls; // its other controls
+        // Texts it prints in a look of their own: every label of the screen that reads so.
+        std::map<QString, PrintedLook> texts = {};
+    } cases[] = {
+        {"1099MISC", {arial, 9, {}, {}}, {},
+         {{"txtVoid", bold9}, {"txtCorrected", bold9}, {"txtFedID", bold9}, {"txt_EE_SSN", bold9},
+          {"txtStateID1", small}, {"txtStateID2", small}},
+         {},
+         {{"lblFormYear", {{}, 21.75, true, {}}}, {"lblRecordUpdated", notice}, {"lblEfileMsg", efile},
+          {"lblSSNMessage", {{}, 0, true, true}}, {"lblInstruction", {{}, 0, true, true}}}},
+        {"1099INT", arial9, arial,
+         {{"txtVoid", mark}, {"txtCorrected", mark}, {"txtFATCA", mark}, {"txtTIN", mark}, {"txtFedID", bold9},
+          {"txt_EE_SSN", bold9}, {"txtPossession", small}, {"txtStateTax", small}, {"txtStateTax2", small},
+          {"txtStateID", narrowSmall}, {"txtStateID2", narrowSmall}},
+         {},
+         {{"lblFormYear", {arial, 24, true, {}}}, {"lblRecordUpdated", {arial, 9.75, true, {}}},
+          {"lblEfileMsg", {arial, 12.75, true, {}}}, {"lblInstruction", boldText}, {"lblSSNMessage", bold},
+          {"chkSSN", bold}}},
+        {"1099R", arial9, arial,
+         {{"txtVoid", mark}, {"txtCorrected", mark}, {"txt2b_1", mark}, {"txt2b_2", mark}, {"txtFedID", bold9},
+          {"txt_EE_SSN", bold9}, {"txt8", narrowSmall}, {"txtStateLn_1", narrowSmall},
+          {"txtStateLn_2", narrowSmall}, {"txt10_1", small}, {"txt10_2", small}, {"txt12_1", small},
+          {"txt12_2", small}, {"txt13_1", small}, {"txt13_2", small}, {"txt15_1", small}, {"txt15_2", small}},
+         {},
+         {{"chkSSN", {arial, 8.25, true, {}}}, {"lblFormYear", {{}, 24, true, {}}}, {"lblInstruction", link},
+          {"lblRecordUpdated", notice}, {"lblSSNMessage", ssnMessage}, {"lblEfileMsg", efile},
+          {"lblTaxCount", taxCount}, {"lblSelect", select}}},
+        {"1099CAP", arial9, arial,
+         {{"txtVoid", mark}, {"txtCorrected", mark}, {"txtFedID", bold9}, {"txt_EE_SSN", bold9}, {"txtDate", bold9},
+          {"txtDesc1", {arial, 6.75, false, {}}}, {"txtDesc2", {arial, 6.75, false, {}}}},
+         {"txt_EE_FName", "txt_EE_Address", "txtAcct"},
+         buttons({{"chkSSN", ssnBox}, {"lblFormYear", {{}, 21.75, true, {}}}, {"lblInstruction", link},
+                  {"lblRecordUpdated", notice}, {"lblSSNMessage", ssnMessage}, {"lblTaxCount", taxCount},
+                  {"lblSelect", select}})},
+        {"1099G", {arial, 0, {}, {}}, {},
+         {{"txtStateID", {narrow, 0, {}, {}}}, {"txtStateID2", {narrow, 0, {}, {}}}},
+         {},
+         {{"lblInstruction", link}, {"lblRecordUpdated", {arial, 0, true, {}}}, {"chkSSN", {arial, 8.25, true, {}}}}},
+        {"1099LTC", unchecked, {},
+         {},
+         {},
+         {{"lblInstruction", link}, {"lblRecordUpdated", {arial, 0, true, {}}}, {"chkSSN", {arial, 8.25, true, {}}}}},
+        {"1099MSA", unchecked, {},
+         {{"txtVoid", bold}, {"txtCorrected", bold}, {"txtFedID", bold}, {"txt_EE_SSN", bold}, {"txtHSA", bold},
+          {"txtArcher", bold}, {"txtChoice", bold}},
+         {},
+         {{"lblInstruction", {{}, 0, true, false}}, {"lblRecordUpdated", bold}}},
+        {"1099OID", arial9, {},
+         {{"txtFedID", bold9}, {"txt_EE_SSN", bold9}, {"txtDesc1", {arial, 6.75, {}, {}}},
+          {"txtDesc2", {arial, 6.75, {}, {}}}, {"txtStateID", narrowSmall}, {"txtStateID2", narrowSmall},
+          {"txtStateTax", small}, {"txtStateTax2", small}},
+         {},
+         {{"lblFormYear", {{}, 24, true, {}}}, {"lblRecordUpdated", notice}, {"lblSSNMessage", {{}, 0, true, true}},
+          {"lblInstruction", {{}, 0, true, true}}}},
+        {"1099Q", {arial, 0, {}, {}}, {},
+         {{"txtVoid", bold}, {"txtCorrected", bold}, {"txtFedID", bold}, {"txt_EE_SSN", bold}, {"txtTrustee", bold},
+          {"txtPrivate", bold}, {"txtState", bold}, {"txtESA", bold}, {"txtBeneficiary", bold}},
+         {},
+         {{"lblFormYear", bold}, {"lblInstruction", {{}, 0, true, true}}, {"lblRecordUpdated", bold},
+          {"lblSSNMessage", {{}, 0, true, true}}}},
+        {"1098E", arial9, arial,
+         {{"txtVoid", mark}, {"txtCorrected", mark}, {"txtFee", mark}, {"txtFedID", bold}, {"txt_EE_SSN", bold}},
+         {"txtFedID"},
+         {{"chkSSN", {arial, 8.25, true, {}}}, {"lblInstruction", link}, {"lblRecordUpdated", {arial, 9.75, true, {}}},
+          {"cboAmount", {arial, 9, {}, {}}}, {"lblSelect", {arial, 6.75, true, {}}},
+          {"lblTaxCount", {arial, 8.25, true, {}}}, {"lblFormYear", {arial, 21.75, true, {}}}}},
+        {"1098T", arial9, arial,
+         {{"txtVoid", mark}, {"txtCorrected", mark}, {"txtMethod", mark}, {"txtBox6", mark}, {"txtDesc1", mark},
+          {"txtDesc2", mark}, {"txtFedID", bold9}, {"txt_EE_SSN", bold9}, {"txtAcct", small}},
+         {"txtFedID", "txt_EE_SSN", "txt_EE_FName", "txt_EE_Address"},
+         buttons({{"lblFormYear", {{}, 21.75, true, {}}}, {"lblInstruction", link}, {"lblRecordUpdated", notice},
+                  {"lblEfileMsg", efile}})},
+        {"5498", arial9, arial,
+         {{"txtVoid", mark}, {"txtCorrected", mark}, {"chkIRA", mark}, {"chkSEP", mark}, {"chkSIMPLE", mark},
+          {"chkRoth", mark}, {"txtRMD", mark}, {"txt13b", mark}, {"txt13c", mark}, {"txt14b", mark},
+          {"txt15b", mark}, {"txtDate", bold9}},
+         {},
+         buttons({{"lblFormYear", {{}, 24, true, {}}}, {"lblBox14b", {arial, 8.25, {}, {}}},
+                  {"lblBox15b", {arial, 8.25, {}, {}}}, {"lblInstruction", {{}, 0, true, true}},
+                  {"lblRecordUpdated", bold}})},
+        {"5498MSA", arial9, arial,
+         {{"txtVoid", mark}, {"txtCorrected", mark}, {"txtHSA", mark}, {"txtArcher", mark}, {"txtChoice", mark},
+          {"txtFedID", bold9}, {"txt_EE_SSN", bold9}},
+         {},
+         {{"chkSSN", {arial, 8.25, true, {}}}, {"lblFormYear", {arial, 24, true, {}}}, {"lblInstruction", link},
+          {"lblRecordUpdated", {arial, 9.75, true, {}}}}},
+        {"3921", arial9, arial,
+         {{"txtVoid", mark}, {"txtCorrected", mark}, {"txtDate", bold9}, {"txtDateExercised", bold9},
+          {"txtFedID", bold9}, {"txt_EE_SSN", bold9}, {"txtNote1", small}, {"txtNote2", small}, {"txtNote3", small},
+          {"txtNote4", small}},
+         {"txt_EE_FName", "txt_EE_Address", "txtAcct"},
+         {{"chkSSN", {arial, 8.25, true, {}}}, {"lblSSNMessage", {arial, 8.25, true, true}}, {"lblInstruction", link},
+          {"lblRecordUpdated", {arial, 9.75, true, {}}}, {"lblTaxCount", {ScreenFace::SansSerif, 8.25, true, {}}},
+          {"lblSelect", {arial, 6.75, true, {}}}, {"cboAmount", {arial, 9, {}, {}}}}},
+        {"3922", arial9, arial,
+         {{"txtVoid", bold9}, {"txtCorrected", bold9}, {"txtFedID", bold9}, {"txt_EE_SSN", bold9},
+          {"txtBox1", bold9}, {"txtBox2", bold9}, {"txtBox7", bold9}},
+         {},
+         {{"lblInstruction", {{}, 0, true, true}}, {"lblRecordUpdated", bold}, {"lblSSNMessage", {{}, 0, true, true}}}},
+        {"W2", unchecked, {},
+         {{"txtState1", arial9}, {"txtState2", arial9}, {"txt20_1", arial9}, {"txt20_2", arial9},
+          {"txt16_1", small}, {"txt17_1", small}, {"txt18_1", small}, {"txt19_1", small}, {"txt16_2", small},
+          {"txt17_2", small}, {"txt18_2", small}, {"txt19_2", small}, {"txtStateID1", narrowSmall},
+          {"txtStateID2", narrowSmall}, {"txtComp_ID", bold}, {"txtSSN", bold}, {"txtStat_E", bold},
+          {"txtRetire", bold}, {"txtSickPay", bold}},
+         {},
+         {}},
+        {"W2C", arial9, arial,
+         {{"txtEIN", bold9}, {"txtCorrect", bold9}, {"txtAYear", bold9}, {"txtCorrectSSN", bold9},
+          {"txtIncorrect_SSN", bold9}, {"txtIncorrectName", {arial, 6.75, {}, {}}}, {"txtPre_Stat_E", bold9},
+          {"txtCorr_Stat_E", bold9}, {"txtPre_Retire", bold9}, {"txtCorr_Retire", bold9}, {"txtPre_Sickpay", bold9},
+          {"txtCorr_Sickpay", bold9}},
+         {},
+         {{"lblInstruction", {{}, 0, true, true}}}},
+        {"W2G", unchecked, arial, {}, {}, {}},
+        {"1099B", unchecked, {},
+         {{"txtFedID", bold}, {"txt_EE_SSN", bold}, {"txtTIN2", bold}, {"txtBox2_1", bold}, {"txtBox2_2", bold},
+          {"txtBox3", bold}, {"txtBox5", bold}, {"txtBox6_1", bold}, {"txtBox6_2", bold}, {"txtBox7", bold},
+          {"txtBox1B", bold}, {"txtBox1C", bold}},
+         {},
+         {}},
+        {"1099DIV", unchecked, {},
+         {{"txtVoid", bold}, {"txtCorrected", bold}, {"txtFATCA", bold}, {"txtTIN", bold}, {"txtFedID", bold},
+          {"txt_EE_SSN", bold}},
+         {},
+         {{"lblRecordUpdated", bold}, {"lblEfileMsg", bold}}},
+        {"1099A", unchecked, {}, {}, {}, {}},
+        {"1099C", unchecked, {}, {}, {}, {}},
+        // Its fonts are the 1099-Q's.
+        {"1099PATR", {arial, 0, {}, {}}, {},
+         {{"txtVoid", bold}, {"txtCorrected", bold}, {"txtFedID", bold}, {"txt_EE_SSN", bold}, {"txtTIN", bold}},
+         {},
+         {{"lblFormYear", bold}, {"lblInstruction", {{}, 0, true, true}}, {"lblRecordUpdated", bold},
+          {"lblSSNMessage", {{}, 0, true, true}}}},
+        {"1099S", unchecked, {}, {}, {}, {{"lblRecordUpdated", bold}}},
+        {"5498ESA", unchecked, {},
+         {{"txtVoid", bold}, {"txtCorrected", bold}, {"txtFedID", bold}, {"txt_EE_SSN", bold}},
+         {},
+         {{"lblRecordUpdated", bold}}},
+        {"1098", unchecked, {}, {}, {}, {}},
+        {"1095B", unchecked, {}, {}, {}, {}},
+        {"1095C", plain9, arial,
+         {{"txtVoid", mark}, {"txtCorrected", mark}, {"txt_FullTime", mark}, {"txt_SSN", bold9},
+          {"txtCompEIN", bold9}, {"txtCompContact", bold9}},
+         {},
+         buttons({{"lblFormYear", {arial, 21.75, true, {}}}, {"lblInstruction", link},
+                  {"lblRecordUpdated", {arial, 9.75, true, {}}}, {"lblTaxCount", {arial, 8.25, true, {}}},
+                  {"qt_tabwidget_tabbar", {times, 9.75, true, {}}}}),
+         {{"1095-C", {arial, 15.75, true, {}}},
+          {"  Employer-Provided Health Insurance Offer and Coverage", {arial, 12.75, true, {}}},
+          {"VOID", plain9},
+          {"CORRECTED", plain9},
+          {"Part I:  Employee", {arial, 9, true, {}}},
+          {"1     Name of employee", plain9},
+          {"Contact telephone number", plain9},
+          {"Full-time employee", mark},
+          {QString(QStringLiteral("Part II:  Employee Offer and Coverage") + QString(24, u' ')
+                   + QStringLiteral("Plan Start Month (Enter 2-digit number): ")),
+           {arial, 9, true, {}}},
+          {"All 12 months", {arial, 6.75, false, {}}},
+          {"14.  Offer of Coverage (enter required code)", {arial, 6.75, false, {}}},
+          {"16.  Applicable Section 4980H Safe Harbor (enter code, if applicable)", {arial, 6.75, false, {}}},
+          {"$", {arial, 9, true, {}}},
+          {"Part III:  Covered Individuals", {arial, 9.75, true, {}}},
+          {"Part III:  Covered Individuals -- Continuation Sheet", {arial, 9.75, true, {}}},
+          {"If Employer provided self-insured coverage, check the box and enter the information for each covered "
+           "individual. ",
+           plain9},
+          {"(a)", mark},
+          {"(e)", mark},
+          {"Name of covered individual(s)", plain9},
+          {"DOB (If SSN is not available)", {arial, 6.75, false, {}}},
+          {"Covered all 12 months", {arial, 6.75, false, {}}},
+          {"Months of Coverage", plain9}}},
+        {"W3", unchecked, {},
+         {{"txtE", bold}, {"txt941", bold}, {"txtMilitary", bold}, {"txt943", bold}, {"txt944", bold},
+          {"txtCT1", bold}, {"txtHouseHold", bold}, {"txtMedicare", bold}, {"txtSickPayCheck", bold},
+          {"txtNoneApply", bold}, {"txt501cNonGovt", bold}, {"txtStateNon501c", bold}, {"txtState501c", bold},
+          {"txtFederalGovt", bold}},
+         {},
+         {{"lblInstruction", {{}, 0, true, {}}}, {"lblRecordUpdated", bold}}},
+        {"W3C", unchecked, {}, {}, {}, {}},
+        {"1096", unchecked, {}, formTypes1096, {}, {}},
+        {"1094B", unchecked, {}, {{"txtFilerEIN", bold}, {"txtFilerPhone", bold}, {"txt1095Btotal", bold}}, {},
+         {{"lblRecordUpdated", bold}}},
+        {"1094C", unchecked, {}, tables1094C, {}, {{"lblRecordUpdated", bold}},
+         {{"Part IV:  Other ALE Members of Aggregated ALE Group", {arial, 9, true, {}}},
+          {"Name", {arial, 9, true, {}}},
+          {"EIN", {arial, 9, true, {}}}}},
+    };
+    QList<EntryScreenRow> registry = EntryScreenRows();
+    registry << SummaryScreenRows();
+    QStringList checked;
+    for (const EntryScreenRow& row : registry) {
+        SCOPED_TRACE(row.FormKey.toStdString());
+        const auto* each = std::find_if(std::begin(cases), std::end(cases),
+                                        [&](const auto& c) { return row.FormKey == QLatin1String(c.form); });
+        ASSERT_NE(each, std::end(cases)) << "a screen of the registry with no row of faces";
+        checked << row.FormKey;
+        std::unique_ptr<EntryScreen> made(row.Make(db, prompter, nullptr));
+        auto* screen = dynamic_cast<QWidget*>(made.get());
+        ASSERT_NE(screen, nullptr);
+        screen->resize(1000, 760);
+        screen->show();
+        QTest::qWait(0);
+        auto* returnScreen = dynamic_cast<EntryScreenWidget*>(screen);
+        // Its boxes: those of its form's box table or of its own box tables, else (a
+        // transmittal) every box of the screen.
+        QStringList boxNames;
+        if (returnScreen) {
+            for (const Box& box : returnScreen->form().Boxes->boxes()) {
+                if (!box.KeptHidden)
+                    boxNames << box.Name;
+            }
+        }
+        for (const BoxTable* table : row.OwnBoxes) {
+            for (const Box& box : table->boxes())
+                boxNames << box.Name;
+        }
+        if (!returnScreen && row.OwnBoxes.isEmpty()) {
+            for (const QLineEdit* box : screen->findChildren<QLineEdit*>()) {
+                if (!box->objectName().isEmpty() && !qobject_cast<QComboBox*>(box->parentWidget()))
+                    boxNames << box->objectName();
+            }
+        }
+        const auto control = [&](const QString& name) -> QWidget* {
+            return returnScreen ? returnScreen->control(name) : screen->findChild<QWidget*>(name);
+        };
+        QSet<const QWidget*> apart;
+        for (const QString& name : boxNames) {
+            QWidget* box = control(name);
+            ASSERT_NE(box, nullptr) << name.toStdString();
+            const auto printed = each->apart.find(name);
+            expectPrinted(box, printed == each->apart.end() ? each->boxes : printed->second);
+            apart.insert(box);
+        }
+        EXPECT_GT(boxNames.size(), 5);
+        for (const auto& [name, look] : each->apart)
+            EXPECT_TRUE(boxNames.contains(name)) << name.toStdString();
+        for (const QString& name : each->narrowCaptions) {
+            QLabel* caption = FormCells::captionOf(cellOf(control(name)));
+            ASSERT_NE(caption, nullptr) << name.toStdString();
+            EXPECT_EQ(drawnFamily(caption->font()), drawnFamily(ScreenFonts::font(ScreenFace::ArialNarrow)))
+                << caption->text().toStdString();
+            apart.insert(caption);
+        }
+        for (const auto& [name, look] : each->controls) {
+            auto* named = screen->findChild<QWidget*>(name);
+            ASSERT_NE(named, nullptr) << name.toStdString();
+            expectPrinted(named, look);
+            apart.insert(named);
+        }
+        for (const auto& [text, look] : each->texts) {
+            SCOPED_TRACE(text.toStdString());
+            int found = 0;
+            for (const QLabel* label : screen->findChildren<QLabel*>()) {
+                if (label->text() != text)
+                    continue;
+                expectPrinted(label, look);
+                ++found;
+            }
+            EXPECT_GT(found, 0);
+        }
+        if (!each->text)
+            continue;
+        for (const QLabel* label : screen->findChildren<QLabel*>()) {
+            if (apart.contains(label))
+                continue;
+            EXPECT_EQ(drawnFamily(label->font()), drawnFamily(ScreenFonts::font(*each->text)))
+                << label->objectName().toStdString() << " " << label->text().toStdString();
+        }
+    }
+    EXPECT_EQ(checked.size(), qsizetype(std::size(cases)));
 
     EntryScreenWidget& r = open(make<frm1099R>());
-    EXPECT_EQ(drawnFamily(r.chkSSN->font()), drawnFamily(ScreenFonts::font(ScreenFace::Arial)));
-    EXPECT_DOUBLE_EQ(r.chkSSN->font().pointSizeF(), 8.25);
-    EXPECT_TRUE(r.chkSSN->font().bold());
     for (const QLabel* label : r.findChildren<QLabel*>())
         EXPECT_FALSE(label->text().contains(QStringLiteral("Department of the Treasury"))) << label->text().toStdString();
-
-    EntryScreenWidget& t = open(make<frm1098T>());
-    for (QWidget* button : FormCells::commandButtons(t)) {
-        SCOPED_TRACE(button->objectName().toStdString());
-        EXPECT_EQ(drawnFamily(button->font()), drawnFamily(ScreenFonts::font(ScreenFace::Arial)));
-        EXPECT_DOUBLE_EQ(button->font().pointSizeF(), 9);
-    }
 }
 
-// Every return screen's link to its instructions is drawn in Arial 9, bold and underlined.
-TEST_F(ScreenLooks, EveryInstructionLinkIsArialNineBoldAndUnderlined)
+// Every return screen's link to its instructions is drawn in Arial 9 bold, and underlined
+// but on the two forms whose link is blue bold text, the 1099-INT and the 1099-SA.
+TEST_F(ScreenLooks, EveryInstructionLinkIsArialNineBold)
 {
     const int screens = forEveryReturnScreen([&](EntryScreenWidget& screen) {
         const QFont link = screen.lblInstruction->font();
         EXPECT_EQ(drawnFamily(link), drawnFamily(ScreenFonts::font(ScreenFace::Arial)));
         EXPECT_DOUBLE_EQ(link.pointSizeF(), 9);
         EXPECT_TRUE(link.bold());
-        EXPECT_TRUE(link.underline());
+        const bool plain = screen.form().FormKey == u"1099INT" || screen.form().FormKey == u"1099MSA";
+        EXPECT_EQ(link.underline(), !plain);
     });
     EXPECT_GT(screens, 20);
+}
+
+// The screens beside the return screens, the transmittals and the health-coverage returns,
+// link to their instructions as the return screens do: in Arial 9 bold. The health-coverage
+// screens draw their boxes as their box tables say, on the face and size of the page or
+// strip that holds them where a row gives none: the 1095-C's marks bold at 8.25 points,
+// its SSN, EIN and telephone bold.
+TEST_F(ScreenLooks, TheTransmittalAndHealthScreensDrawTheirLinksAndBoxesInTheirFaces)
+{
+    const QString arial = drawnFamily(ScreenFonts::font(ScreenFace::Arial));
+    QStringList linked;
+    auto checkLink = [&](QWidget* screen, const QString& key) {
+        SCOPED_TRACE(key.toStdString());
+        auto* link = screen->findChild<QLabel*>(QStringLiteral("lblInstruction"));
+        ASSERT_NE(link, nullptr);
+        EXPECT_EQ(drawnFamily(link->font()), arial);
+        EXPECT_DOUBLE_EQ(link->font().pointSizeF(), 9);
+        EXPECT_TRUE(link->font().bold());
+        linked << key;
+    };
+    for (const EntryScreenRow& row : SummaryScreenRows()) {
+        std::unique_ptr<EntryScreen> made(row.Make(db, prompter, nullptr));
+        auto* screen = dynamic_cast<QWidget*>(made.get());
+        ASSERT_NE(screen, nullptr);
+        if (screen->findChild<QLabel*>(QStringLiteral("lblInstruction")))
+            checkLink(screen, row.FormKey);
+    }
+    for (const EntryScreenRow& row : EntryScreenRows()) {
+        if (row.OwnBoxes.isEmpty())
+            continue;
+        SCOPED_TRACE(row.FormKey.toStdString());
+        std::unique_ptr<EntryScreen> made(row.Make(db, prompter, nullptr));
+        auto* screen = dynamic_cast<QWidget*>(made.get());
+        ASSERT_NE(screen, nullptr);
+        checkLink(screen, row.FormKey);
+        int boxes = 0;
+        for (const BoxTable* table : row.OwnBoxes) {
+            for (const Box& box : table->boxes()) {
+                auto* control = screen->findChild<QLineEdit*>(box.Name);
+                if (!control)
+                    continue;
+                SCOPED_TRACE(box.Name.toStdString());
+                const QFont own = control->parentWidget()->font();
+                EXPECT_EQ(drawnFamily(control->font()),
+                          drawnFamily(box.Face ? ScreenFonts::font(*box.Face) : own));
+                EXPECT_DOUBLE_EQ(control->font().pointSizeF(), box.Points > 0 ? box.Points : own.pointSizeF());
+                EXPECT_EQ(control->font().bold(), box.Bold);
+                ++boxes;
+            }
+        }
+        EXPECT_GT(boxes, 30);
+        if (row.FormKey != u"1095C")
+            continue;
+        for (const char* name : {"txt_SSN", "txtCompEIN", "txtCompContact"})
+            EXPECT_TRUE(screen->findChild<QLineEdit*>(QString::fromLatin1(name))->font().bold()) << name;
+        for (const char* name : {"txtVoid", "txtCorrected"}) {
+            const QFont mark = screen->findChild<QLineEdit*>(QString::fromLatin1(name))->font();
+            EXPECT_TRUE(mark.bold()) << name;
+            EXPECT_DOUBLE_EQ(mark.pointSizeF(), 8.25) << name;
+        }
+    }
+    EXPECT_EQ(linked, (QStringList{"W3", "W3C", "1094B", "1094C", "1095B", "1095C"}));
 }
 
 } // namespace

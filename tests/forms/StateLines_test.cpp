@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
-#include <QTimer>
 
 #include <algorithm>
 #include <memory>
@@ -16,6 +15,7 @@
 #include "EntryScreens.h"
 #include "NavigatorLink.h"
 #include "ReturnFixture.h"
+#include "WindowShowWatch.h"
 
 namespace {
 
@@ -49,18 +49,14 @@ protected:
         insertRow(QStringLiteral("StateID"), {{"Comp_ID", "12-3456789"}, {"State", "CA"}, {"StateID", "CA-777"}});
         navigator.state.payerKey = 5;
         // Closes the modal notice about the combined filing program, noting its caption.
-        closer.setInterval(10);
-        QObject::connect(&closer, &QTimer::timeout, [this] {
-            if (QWidget* notice = QApplication::activeModalWidget()) {
-                notices << notice->windowTitle();
-                notice->close();
-            }
+        closer = std::make_unique<WindowShowWatch>(WindowShowWatch::Kind::Modal, [this](QWidget* notice) {
+            notices << notice->windowTitle();
+            notice->close();
         });
-        closer.start();
     }
     void TearDown() override
     {
-        closer.stop();
+        closer.reset();
         screen.reset();
         ReturnDataFile::TearDown();
     }
@@ -113,7 +109,7 @@ protected:
 
     StillNavigator navigator;
     std::unique_ptr<EntryScreenWidget> screen;
-    QTimer closer;
+    std::unique_ptr<WindowShowWatch> closer;
     QStringList notices;
 };
 

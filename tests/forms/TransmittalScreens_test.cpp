@@ -268,6 +268,30 @@ TEST_F(EveryTransmittalScreen, AFullBoxTakesNoKeyPastItsTypingLimitAfterItsKeyRu
     EXPECT_GT(full, 40);
 }
 
+// Every transmittal screen's saved notice flips the blink phase all blinking screens share
+// at its first tick, so the next notice or payer blink goes on from the phase it left,
+// and goes at its second.
+TEST_F(EveryTransmittalScreen, TheSavedNoticeFlipsTheSharedBlinkPhaseAtItsFirstTick)
+{
+    for (const EntryScreenRow& row : SummaryScreenRows()) {
+        SCOPED_TRACE(row.FormKey.toStdString());
+        std::unique_ptr<EntryScreen> made(row.Make(db, prompter, nullptr));
+        auto* screen = dynamic_cast<TransmittalScreen*>(made.get());
+        ASSERT_NE(screen, nullptr);
+        for (const bool phase : {true, false}) {
+            gBlinkState = phase;
+            screen->showUpdatedNotice();
+            screen->Timer1_Timer();
+            EXPECT_EQ(gBlinkState, !phase);
+            EXPECT_TRUE(screen->lblRecordUpdated->isVisibleTo(screen));
+            screen->Timer1_Timer();
+            EXPECT_EQ(gBlinkState, !phase);
+            EXPECT_FALSE(screen->lblRecordUpdated->isVisibleTo(screen));
+            EXPECT_FALSE(screen->Timer1->isActive());
+        }
+    }
+}
+
 // The focus a message box or the window's activation gives back is no entering: where the
 // user put the caret, it stays, and what is typed next is not typed over the whole text.
 TEST_F(W3Screen, TheFocusGivenBackSelectsNothing)

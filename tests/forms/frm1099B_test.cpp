@@ -428,12 +428,13 @@ TEST_F(Frm1099BScreen, ACodeListOpensOnceEachTimeItIsEntered)
         focus(list);
         ASSERT_TRUE(eventually([&] { return list->view()->isVisible(); }));
         QTest::keyClick(list->view(), Qt::Key_Escape);
-        QTest::qWait(50);
+        // What the focus given back sets off runs before the list is looked at.
+        ASSERT_TRUE(queuedWorkDone());
         EXPECT_FALSE(list->view()->isVisible());
         EXPECT_EQ(QApplication::focusWidget(), list);
 
         ASSERT_TRUE(GiveFocusBackByActivation(*screen));
-        QTest::qWait(50);
+        ASSERT_TRUE(queuedWorkDone());
         EXPECT_FALSE(list->view()->isVisible());
     }
 }

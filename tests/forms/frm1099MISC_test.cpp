@@ -16,6 +16,7 @@
 #include "NavigatorGlobals.h"
 #include "NavigatorLink.h"
 #include "ReturnFixture.h"
+#include "WindowShowWatch.h"
 #include "ProgressHost.h"
 #include "X11Mouse.h"
 #include "frm1099MISC.h"
@@ -29,11 +30,15 @@ public:
     void PressNew() override { ++newPresses; }
     void PressSave() override { ++savePresses; }
     void PressDelete() override { ++deletePresses; }
+    bool TakesDeletePress() const override { return takesDeletePress; }
+    void ScreenEditedByUser() override { ++edits; }
 
     NavigatorState state;
     int newPresses = 0;
     int savePresses = 0;
     int deletePresses = 0;
+    bool takesDeletePress = true;
+    int edits = 0;
 };
 
 // Every box that holds a value of the return, the payer or the recipient.
@@ -416,6 +421,31 @@ TEST_F(Frm1099MiscScreen, TheVoidBoxTogglesAndPressesTheNavigatorsDeleteOncePerC
     EXPECT_EQ(navigator.deletePresses, 3);
 }
 
+// While the navigator would refuse a Delete press (another of its commands runs), a click
+// on the VOID box changes nothing: the mark stays as it was, nothing is pressed and no
+// edit is told, whether an Undelete is offered for the screen or not.
+TEST_F(Frm1099MiscScreen, AVoidClickTheNavigatorWouldRefuseLeavesTheMarkAlone)
+{
+    showActive();
+    navigator.takesDeletePress = false;
+    for (const NavigatorMode mode : {NavigatorMode::Normal, NavigatorMode::Undelete}) {
+        for (const QString& mark : {QString(), QStringLiteral("X")}) {
+            SCOPED_TRACE((mode == NavigatorMode::Undelete ? "offered, " : "not offered, ") + mark.toStdString());
+            navigator.state.mode = mode;
+            screen->txtVoid->setText(mark);
+            QTest::mouseClick(screen->txtVoid, Qt::LeftButton);
+            EXPECT_EQ(screen->txtVoid->text(), mark);
+            EXPECT_EQ(navigator.deletePresses, 0);
+            EXPECT_EQ(navigator.edits, 0);
+        }
+    }
+    // Once the press would be taken, the same click toggles and presses.
+    navigator.takesDeletePress = true;
+    QTest::mouseClick(screen->txtVoid, Qt::LeftButton);
+    EXPECT_EQ(screen->txtVoid->text(), QString());
+    EXPECT_EQ(navigator.deletePresses, 1);
+}
+
 // Saving a return marked void rebuilds the payer's 1096 and shows what that writes in the
 // main window's progress display, which it leaves empty.
 TEST_F(Frm1099MiscScreen, SavingAVoidReturnShowsThe1096RebuildInTheProgressDisplay)
@@ -464,24 +494,18 @@ TEST_F(Frm1099MiscScreen, AStateOutsideTheCombinedProgramShowsTheNotice)
     // Closes the modal notice as soon as it shows, noting what it showed.
     QString noticeTitle;
     bool statePanelShown = false;
-    QTimer closer;
-    closer.setInterval(10);
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        QWidget* notice = QApplication::activeModalWidget();
-        if (!notice)
-            return;
+    auto closer = std::make_unique<WindowShowWatch>(WindowShowWatch::Kind::Modal, [&](QWidget* notice) {
         noticeTitle = notice->windowTitle();
         QWidget* panel = notice->findChild<QWidget*>(QStringLiteral("picStateMsg"));
         statePanelShown = panel && panel->isVisible();
         notice->close();
     });
-    closer.start();
     typeInto(screen->txtState1, QStringLiteral("ny"), screen->txtStateID1);
     EXPECT_EQ(screen->txtState1->text(), QStringLiteral("NY"));
     EXPECT_EQ(noticeTitle, QStringLiteral("1099-MISC"));
     EXPECT_TRUE(statePanelShown);
     EXPECT_EQ(screen->txtStateID1->text(), QStringLiteral(" "));
-    closer.stop();
+    closer.reset();
     showActive();   // the closed notice may leave no window active
 
     // A participating state takes the payer's number and shows nothing.

@@ -13,6 +13,7 @@
 #include "ReturnFixture.h"
 #include "X11Mouse.h"
 #include "CodeListBox.h"
+#include "Eventually.h"
 #include "frm1099Q.h"
 
 namespace {
@@ -291,7 +292,8 @@ TEST_F(Frm1099QScreen, TheCodeListTakesATypedCode)
     typeInto(screen->txtGross, QStringLiteral("2500"), screen->txtEarnings);
     typeInto(screen->txtFMV, QStringLiteral("3000"), screen->txtGross);
     screen->cboCode->setFocus(Qt::TabFocusReason);
-    QTest::qWait(50);
+    // The entry step, and what it queues, run before the list is looked at.
+    ASSERT_TRUE(queuedWorkDone());
     EXPECT_FALSE(screen->cboCode->view()->isVisible());
     QTest::keyClicks(screen->cboCode, QStringLiteral("7A"));
     EXPECT_EQ(screen->cboCode->currentText(), QStringLiteral("7A"));

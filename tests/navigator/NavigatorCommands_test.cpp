@@ -13,6 +13,7 @@
 #include "mod1096.h"
 
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -724,6 +725,122 @@ TEST_F(NavigatorCommands, AnUndeletePressedWhileTheVoidReloadsPutsTheReturnAndIt
     EXPECT_EQ(navigator.DeleteCaption(), QStringLiteral("&Delete"));
     EXPECT_FALSE(navigator.UndeleteOffered());
     EXPECT_FALSE(navigator.Busy());
+}
+
+// The navigator tells the screens whether it would take a Delete press now: always when
+// no command runs; during a void only while it reloads the panel, where the press is the
+// Undelete; never during the void's closing passes or another command's, where a press is
+// refused and the offer stands.
+TEST_F(NavigatorCommands, ItTakesADeletePressWhenNoCommandRunsOrWhileTheVoidReloads)
+{
+    addFinished1099Misc();
+    addRecipient(7, 3, QStringLiteral("111-22-3333"));
+    RecordingEntryScreen& screen = serve(QStringLiteral("1099MISC"));
+    screen.recipientTin = QStringLiteral("111-22-3333");
+    screen.onUpdate = real1099MiscUpdate(screen);
+    offerVoidScope(screen, 3, 1);
+    navigator.SetFinishedLines({line(QStringLiteral("Lee, Ann"), 3, 1)});
+    navigator.SetFinishedSelection(0, false);
+    navigator.MutableState().bottomList = true;
+    navigator.MutableState().finishedIndex = 0;
+    EXPECT_TRUE(navigator.TakesDeletePress());
+
+    // Each moment of the void and whether a press would be taken then; a press at the
+    // first closing pass, which must change nothing.
+    QStringList moments;
+    auto noted = [&](const QString& moment) {
+        moments << moment + (navigator.TakesDeletePress() ? QStringLiteral(": taken") : QStringLiteral(": refused"));
+    };
+    bool reloaded = false;
+    bool pressed = false;
+    navigator.SetListClickHandlers([] {}, [&] {
+        if (reloaded)
+            return;
+        reloaded = true;
+        noted(QStringLiteral("reload"));
+    });
+    view.onYield = [&] {
+        noted(QStringLiteral("pass"));
+        if (reloaded && !std::exchange(pressed, true))
+            navigator.PressDelete();
+    };
+    prompter.answers.clear();
+    prompter.answers.enqueue(MsgResult::Yes);
+    navigator.cmdDelete_Click();
+    view.onYield = {};
+
+    EXPECT_EQ(moments, (QStringList{QStringLiteral("reload: taken"), QStringLiteral("pass: refused"),
+                                    QStringLiteral("pass: refused"), QStringLiteral("pass: refused")}));
+    EXPECT_TRUE(pressed);
+    // The press in the closing pass was refused: the void stands, and so does its offer.
+    EXPECT_EQ(count(QStringLiteral("1099MISC")), 0);
+    EXPECT_TRUE(navigator.UndeleteOffered());
+    EXPECT_TRUE(navigator.TakesDeletePress());
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("1099-MISC|Are you sure you want to delete this 1099-MISC transaction?")});
+
+    // Another command's passes refuse it too (a payer choice, which withdraws the offer
+    // first).
+    moments.clear();
+    view.onYield = [&] { noted(QStringLiteral("pass")); };
+    navigator.cboCompany_Click(QStringLiteral("0001   Acme Supply"), 0);
+    view.onYield = {};
+    EXPECT_FALSE(moments.isEmpty());
+    EXPECT_EQ(moments.count(QStringLiteral("pass: refused")), moments.size()) << moments.join(u' ').toStdString();
+    EXPECT_TRUE(navigator.TakesDeletePress());
+}
+
+// A void whose rows could not be kept has nothing to take back: neither while it reloads
+// the panel nor after it does the Delete button read "Undelete", and a press during the
+// reload is refused like any press while a command runs.
+TEST_F(NavigatorCommands, AVoidWhoseRowsWereNotKeptOffersNoUndelete)
+{
+    struct Case {
+        const char* name;
+        std::optional<VoidScope> scope;   // the rows the screen names for its void
+    };
+    VoidScope unreadable;
+    unreadable.PersId = 3;
+    unreadable.ClientId = 1;
+    unreadable.Rows = {{QStringLiteral("1099MISC"), QStringLiteral("PERSID = ? AND COMPFEDID = ?"), {3, 7}},
+                       {QStringLiteral("NoSuchTable"), QStringLiteral("PersID = ?"), {3}}};
+    const Case cases[] = {{"the screen names no rows", std::nullopt}, {"a row that cannot be read", unreadable}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec(QStringLiteral("DELETE FROM [1099MISC]"));
+        addFinished1099Misc();
+        RecordingEntryScreen& screen = serve(QStringLiteral("1099MISC"));
+        navigator.MutableState().mode = NavigatorMode::Normal;
+        screen.calls.clear();
+        screen.recipientTin = QStringLiteral("111-22-3333");
+        screen.onUpdate = real1099MiscUpdate(screen);
+        dynamic_cast<RecordingReturnScreen&>(screen).voidScope = c.scope;
+        navigator.SetFinishedLines({line(QStringLiteral("Lee, Ann"), 3, 1)});
+        navigator.SetFinishedSelection(0, false);
+        navigator.MutableState().bottomList = true;
+        navigator.MutableState().finishedIndex = 0;
+
+        QStringList duringReload;
+        navigator.SetListClickHandlers([] {}, [&] {
+            duringReload << navigator.DeleteCaption()
+                         << (navigator.DeleteCaptionRed() ? QStringLiteral("red") : QStringLiteral("window text"));
+            navigator.PressDelete();
+        });
+        prompter.shown.clear();
+        prompter.answers.clear();
+        prompter.answers.enqueue(MsgResult::Yes);
+        navigator.cmdDelete_Click();
+
+        EXPECT_EQ(duringReload, (QStringList{QStringLiteral("&Delete"), QStringLiteral("window text")}));
+        EXPECT_EQ(count(QStringLiteral("1099MISC")), 0);
+        for (const QString& text : shown())
+            EXPECT_FALSE(text.contains(QStringLiteral("restored"))) << text.toStdString();
+        EXPECT_FALSE(screen.calls.contains(QStringLiteral("SetDeleteCaption:Undelete")))
+            << screen.calls.join(u' ').toStdString();
+        EXPECT_FALSE(navigator.UndeleteOffered());
+        EXPECT_EQ(navigator.State().mode, NavigatorMode::Normal);
+        EXPECT_EQ(navigator.DeleteCaption(), QStringLiteral("&Delete"));
+        EXPECT_FALSE(navigator.Busy());
+    }
 }
 
 // After the void has ended the Delete button still reads "Undelete" in red; its press

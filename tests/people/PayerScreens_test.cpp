@@ -448,7 +448,9 @@ TEST_F(PayerScreens, OnlyEnteringABoxSelectsIt)
         ASSERT_TRUE(activate(screen));
         box->setText(QStringLiteral("1 Main St"));
         box->setFocus(Qt::TabFocusReason);
-        QTest::qWait(20);   // the entry step's timer
+        // The entry step, and what it queues, run from the event loop once the box has
+        // the focus.
+        ASSERT_TRUE(queuedWorkDone());
         EXPECT_EQ(box->selectedText(), QStringLiteral("1 Main St"));
         box->deselect();
         ASSERT_TRUE(GiveFocusBackByActivation(*screen));
@@ -699,6 +701,17 @@ TEST_F(PayerScreens, AnotherScreenDeactivatesThePayerScreenAndComingBackReloadsI
     ASSERT_TRUE(activate(other));
     ASSERT_TRUE(activate(screen));
     EXPECT_EQ(screen->txtCoName->text(), "Typed");
+    // A key in the contact box turns "Save & Add Another" on; coming back, with the
+    // edits kept, turns it off again as every reload does, and Delete with it.
+    screen->txtContactName->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(screen->txtContactName, "Z");
+    ASSERT_TRUE(screen->cmdNew->isEnabled());
+    ASSERT_TRUE(activate(other));
+    ASSERT_TRUE(activate(screen));
+    EXPECT_TRUE(screen->txtContactName->text().endsWith(u'Z'));
+    EXPECT_FALSE(screen->cmdNew->isEnabled());
+    EXPECT_FALSE(screen->cmdDelete->isEnabled());
+    EXPECT_TRUE(screen->cmdSave->isEnabled());
 
     // With the data file closed (a backup, a restore) the screen reads nothing.
     dispose(screen);
@@ -1412,10 +1425,18 @@ TEST_F(PayerScreens, ALongPayerNameLeavesThePayerColumnItsWidth)
 // recipient list, at its top, under the sort row.
 TEST_F(PayerScreens, ThePayerLineLiesOverItsListAndTheRecipientButtonBesideTheRecipients)
 {
+    addPayer(2, "Plains", "23-4567890");
     QPointer<frmMasterPayers> overview = overviewOfNineRecipients([](int i) { return i; });
     QCoreApplication::processEvents();
     const auto at = [&](const QWidget* widget) { return QRect(widget->mapTo(overview, QPoint()), widget->size()); };
     QLineEdit* line = overview->txtPayerList;
+    // Where the recipient buttons stand: right under the sort row while no recipient list
+    // is shown, under the list while it is.
+    const auto buttonsUnderTheSortRow = [&] {
+        const int gap = at(overview->cmdImport).top() - at(overview->cboSort).bottom();
+        EXPECT_EQ(at(overview->cmdNewRecipient).top(), at(overview->cmdImport).top());
+        return gap >= 0 && gap < overview->cmdImport->height();
+    };
     ASSERT_TRUE(line->isVisible());
     ASSERT_TRUE(line->text().startsWith(QStringLiteral("Acme")));
     const QRect list = at(overview->cboCompany);
@@ -1433,6 +1454,15 @@ TEST_F(PayerScreens, ThePayerLineLiesOverItsListAndTheRecipientButtonBesideTheRe
     EXPECT_GE(button.left(), recipients.right());
     EXPECT_GT(button.center().y(), at(overview->cboSort).bottom());
     EXPECT_LT(button.top(), recipients.top() + recipients.height() / 4);
+    EXPECT_GT(at(overview->cmdImport).top(), recipients.bottom());
+    EXPECT_FALSE(buttonsUnderTheSortRow());
+
+    // A payer without recipients: no list, and the buttons move up.
+    overview->cboCompany->setEditText(QStringLiteral("plains"));
+    overview->cboCompany_Click();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(overview->lstEmployee->isVisible());
+    EXPECT_TRUE(buttonsUnderTheSortRow());
 
     // Typing into the list shows what is typed; choosing a line shows the box again.
     ASSERT_TRUE(activate(overview));
@@ -1449,6 +1479,16 @@ TEST_F(PayerScreens, ThePayerLineLiesOverItsListAndTheRecipientButtonBesideTheRe
     overview->Form_Activate();
     EXPECT_EQ(overview->cboCompany->currentText(), QStringLiteral("Select Payer"));
     EXPECT_FALSE(line->isVisible());
+    overview->close();
+    dispose(overview);
+
+    // Opened afresh, before any payer is chosen, the list's "Select Payer" shows with no
+    // box over it, and the buttons stand under the sort row.
+    overview = shownOverview();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(overview->cboCompany->currentText(), QStringLiteral("Select Payer"));
+    EXPECT_FALSE(overview->txtPayerList->isVisible());
+    EXPECT_TRUE(buttonsUnderTheSortRow());
     overview->close();
     dispose(overview);
 }

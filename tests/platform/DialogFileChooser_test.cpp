@@ -5,27 +5,19 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <functional>
 
 #include <gtest/gtest.h>
 
+#include "WindowShowWatch.h"
+
 namespace {
 
-// Acts on the file dialog as soon as it is shown.
+// Acts on the file dialog as it shows.
 void whenDialogShows(std::function<void(QFileDialog*)> act)
 {
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            act(dialog);
-        }
-    });
-    timer->start();
+    WhenModalShown<QFileDialog>([act = std::move(act)](QFileDialog& dialog) { act(&dialog); });
 }
 
 } // namespace

@@ -4,22 +4,14 @@
 
 #include <QApplication>
 #include <QPrintDialog>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include "WindowShowWatch.h"
+
 TEST(DialogPrinterChooser, CancelAnswersNoPrinter)
 {
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer] {
-        if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            dialog->reject();
-        }
-    });
-    timer->start();
+    WhenModalShown<QPrintDialog>([](QPrintDialog& dialog) { dialog.reject(); });
 
     DialogPrinterChooser chooser;
     const PrinterChooser::Choice choice =

@@ -5,7 +5,6 @@
 #include "WaitMs.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QTemporaryDir>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -14,13 +13,13 @@
 #include <QPushButton>
 #include <QStyleFactory>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "Eventually.h"
+#include "WindowShowWatch.h"
 
 TEST(Prompter, StyleNumbersDecodeIntoButtonsIconAndDefault)
 {
@@ -54,29 +53,13 @@ TEST(Prompter, EmptyTitleShowsTheProgramTitle)
     EXPECT_EQ(Message::fromStyle("x", 0, "1099-MISC").shownTitle(), "1099-MISC");
 }
 
-// Runs `act` on the modal window of type Window once it is up: a timer looks for it every
-// few milliseconds. Should none come up in time, whatever modal window is open is
-// closed, so that a test never hangs on a box nobody answers.
+// Runs `act` on the modal window of type Window as it shows (any other modal window shown
+// first is named as a failure and closed, so that a test never hangs on a box nobody
+// answers).
 template <typename Window>
 void whenShown(std::function<void(Window&)> act)
 {
-    auto* timer = new QTimer;
-    const QDeadlineTimer deadline(kEventuallyMs);
-    QObject::connect(timer, &QTimer::timeout, [=] {
-        QWidget* modal = QApplication::activeModalWidget();
-        auto* window = qobject_cast<Window*>(modal);
-        if (window && window->isVisible()) {
-            timer->deleteLater();
-            timer->stop();
-            act(*window);
-        } else if (deadline.hasExpired()) {
-            timer->deleteLater();
-            timer->stop();
-            if (modal)
-                modal->close();
-        }
-    });
-    timer->start(5);
+    WhenModalShown<Window>(std::move(act));
 }
 
 // Presses the button with the given text on the message box that is open next.

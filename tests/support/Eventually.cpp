@@ -5,6 +5,8 @@
 #include <QEvent>
 #include <QThread>
 
+#include <memory>
+
 ::testing::AssertionResult eventually(const std::function<bool()>& condition, int timeoutMs)
 {
     const QDeadlineTimer deadline(timeoutMs);
@@ -15,5 +17,19 @@
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QThread::msleep(2);
     }
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult queuedWorkDone(int depth)
+{
+    for (int round = 0; round < depth; ++round) {
+        // Shared with the call, which may run after a wait that gave up.
+        const auto reached = std::make_shared<bool>(false);
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [reached] { *reached = true; }, Qt::QueuedConnection);
+        const ::testing::AssertionResult ran = eventually([&reached] { return *reached; });
+        if (!ran)
+            return ::testing::AssertionFailure() << "the queued work did not run: " << ran.message();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return ::testing::AssertionSuccess();
 }

@@ -21,6 +21,11 @@ constexpr int kEventuallyMs = 20000;
 // Processes events until `condition` holds, for at most `timeoutMs`.
 ::testing::AssertionResult eventually(const std::function<bool()>& condition, int timeoutMs = kEventuallyMs);
 
+// Processes events until what was queued before the call has run, and what that queued in
+// turn, `depth` calls deep (an entry step's zero timer, the step it queues next): each
+// depth waits for a call queued behind everything then waiting, not for a time.
+::testing::AssertionResult queuedWorkDone(int depth = 3);
+
 namespace eventually_detail {
 
 inline std::string shown(const QString& text)

@@ -6,19 +6,17 @@
 #include <QPointer>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
-#include <QDeadlineTimer>
 #include <QTest>
 
 #include "Eventually.h"
 
 namespace {
 
-// Lets the events run a little while: the entry steps' zero timers among them.
+// Lets the events that wait run, the entry steps' zero timers and what they queue among
+// them.
 void Settle()
 {
-    const QDeadlineTimer until(20);
-    while (!until.hasExpired())
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    EXPECT_TRUE(queuedWorkDone());
 }
 
 // The window is the active one once the events have run (a platform without a window

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,7 +12,9 @@
 #include "Boxes1095C.h"
 #include "EntryGuard.h"
 #include "FocusLeave.h"
+#include "FormCells.h"
 #include "Prompter.h"
+#include "TextLook.h"
 #include "TypedKey.h"
 
 
@@ -27,12 +30,32 @@ void CoveredGrid::build(QWidget* page, int firstRow, int rows)
 {
     auto* layout = new QGridLayout(page);
     layout->setSpacing(1);
-    static const char* const heads[] = {"(a) Name of covered individual(s)", "(b) SSN", "(c) DOB (If SSN is not available)",
-                                        "(d) Covered all 12 months"};
+    // Each column's letter in bold 8.25 points before its words; the words of (c) and (d)
+    // in the form's small print, the others in the page's face.
+    const auto head = [page](const char* letter, const char* words, qreal points) {
+        auto* line = new QHBoxLayout;
+        line->setSpacing(3);
+        auto* mark = new QLabel(QString::fromLatin1(letter), page);
+        FormCells::drawIn(mark, {std::nullopt, 8.25, true, false});
+        line->addWidget(mark);
+        auto* text = new QLabel(QString::fromLatin1(words), page);
+        if (points > 0)
+            FormCells::drawIn(text, {std::nullopt, points, false, false});
+        line->addWidget(text);
+        return line;
+    };
+    const struct {
+        const char* letter;
+        const char* words;
+        qreal points;
+    } heads[] = {{"(a)", "Name of covered individual(s)", 0},
+                 {"(b)", "SSN", 0},
+                 {"(c)", "DOB (If SSN is not available)", 6.75},
+                 {"(d)", "Covered all 12 months", 6.75}};
     for (int i = 0; i < 4; ++i)
-        layout->addWidget(new QLabel(QString::fromLatin1(heads[i]), page), 0, i + 1, 2, 1, Qt::AlignBottom);
+        layout->addLayout(head(heads[i].letter, heads[i].words, heads[i].points), 0, i + 1, 2, 1, Qt::AlignBottom);
     // Column (e) is headed once over the twelve month marks, each month named below it.
-    layout->addWidget(new QLabel(QStringLiteral("(e) Months of Coverage"), page), 0, 5, 1, 12, Qt::AlignCenter);
+    layout->addLayout(head("(e)", "Months of Coverage", 0), 0, 5, 1, 12, Qt::AlignCenter);
     static const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "June", "July", "Aug", "Sept", "Oct", "Nov", "Dec"};
     for (int m = 0; m < 12; ++m)
         layout->addWidget(new QLabel(QString::fromLatin1(months[m]), page), 1, m + 5, Qt::AlignCenter);
@@ -192,8 +215,8 @@ bool CoveredGrid::left(QLineEdit* target, int row, int index)
     const CoveredLeave leave = CoveredCellLeft(m_params, payerChosen && payerChosen(), rowTexts(row), index);
     // The cell left shows what its check made of it before a message speaks of it; the
     // date of birth that the SSN-or-date rule empties goes after the message.
-    if (target->text() != leave.row.at(index))
-        target->setText(leave.row.at(index));
+    if (target->text() != leave.shown)
+        target->setText(leave.shown);
     for (const Message& message : leave.messages)
         m_prompter.show(message);
     setRowTexts(row, leave.row);

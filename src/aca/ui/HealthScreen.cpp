@@ -13,11 +13,13 @@
 #include "CodeListBox.h"
 #include "CoveredGrid.h"
 #include "EntryScreenHost.h"
+#include "FormCells.h"
 #include "FormSweep.h"
 #include "NavigatorGlobals.h"
 #include "NavigatorLink.h"
 #include "NavigatorState.h"
 #include "Prompter.h"
+#include "ScreenFrame.h"
 
 namespace {
 
@@ -73,9 +75,7 @@ QLineEdit* HealthScreen::makeLine(const QString& name, QWidget* parent)
 void HealthScreen::buildFrame(const QString& formCaption, const QString& taxCountText, const QStringList& workBoxes)
 {
     auto* top = new QHBoxLayout;
-    auto* formName = caption(m_title, this, true);
-    formName->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0); font-size: 15pt;"));
-    top->addWidget(formName);
+    top->addWidget(darkRed(caption(m_title, this, true), 15.75));
     top->addWidget(darkRed(caption(QStringLiteral("  ") + formCaption, this, true), 12.75));
     txtVoid = makeLine(QStringLiteral("txtVoid"), this);
     txtCorrected = makeLine(QStringLiteral("txtCorrected"), this);
@@ -94,16 +94,20 @@ void HealthScreen::buildFrame(const QString& formCaption, const QString& taxCoun
     lblFormYear->setAlignment(Qt::AlignCenter);
     top->addWidget(lblFormYear);
 
-    lblInstruction = caption(QStringLiteral("Official ") + m_title + QStringLiteral("  IRS Instructions"), this, true);
+    lblInstruction = caption(QStringLiteral("Official ") + m_title + QStringLiteral("  IRS Instructions"), this);
     lblInstruction->setObjectName(QStringLiteral("lblInstruction"));
-    lblInstruction->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255); text-decoration: underline;"));
+    lblInstruction->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));
+    FormCells::drawIn(lblInstruction, ScreenFrame::UsualLook(lblInstruction->objectName()));
     lblInstruction->setCursor(Qt::PointingHandCursor);
     lblInstruction->installEventFilter(this);
-    lblRecordUpdated = caption(QString(), this, true);
+    // The notices as the return screens draw them.
+    lblRecordUpdated = caption(QString(), this);
     lblRecordUpdated->setObjectName(QStringLiteral("lblRecordUpdated"));
     lblRecordUpdated->setAlignment(Qt::AlignCenter);
-    lblTaxCount = caption(taxCountText, this, true);
+    FormCells::drawIn(lblRecordUpdated, ScreenFrame::UsualLook(lblRecordUpdated->objectName()));
+    lblTaxCount = caption(taxCountText, this);
     lblTaxCount->setObjectName(QStringLiteral("lblTaxCount"));
+    FormCells::drawIn(lblTaxCount, ScreenFrame::UsualLook(lblTaxCount->objectName()));
     lblTaxCount->setStyleSheet(QStringLiteral("background: rgb(255, 255, 0);"));
     lblTaxCount->hide();
     auto button = [this](const char* name, const char* text) {

@@ -1,10 +1,12 @@
 #include "ScreenLayout1095C.h"
 
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -12,7 +14,10 @@
 #include "Boxes1095C.h"
 #include "CodeListBox.h"
 #include "CoveredGrid.h"
+#include "FormCells.h"
 #include "NavigatorState.h"
+#include "ScreenFonts.h"
+#include "TextLook.h"
 #include "frm1095C.h"
 
 namespace {
@@ -31,6 +36,23 @@ QLabel* caption(const QString& text, QWidget* parent, bool bold = false)
     return label;
 }
 
+// A tab page in Arial 9, and so every box and caption on it that is given no look of its
+// own: set before they are made, since a look given to one of them keeps the rest of the
+// font it was made in.
+QWidget* page(QTabWidget* tabs)
+{
+    auto* made = new QWidget(tabs);
+    made->setFont(ScreenFonts::font(ScreenFace::Arial, 9));
+    return made;
+}
+
+// Part III's headings, bold at 9.75 points.
+QLabel* heading(QLabel* label)
+{
+    FormCells::drawIn(label, {std::nullopt, 9.75, true, false});
+    return label;
+}
+
 // The form's small print: the offer grid's line captions and column heads.
 QLabel* smallPrint(QLabel* label)
 {
@@ -44,10 +66,14 @@ QLabel* smallPrint(QLabel* label)
 
 void ScreenLayout1095C::build(frm1095C& s)
 {
+    // The screen's text in Arial 8.25 points; its tabs in Times New Roman 9.75 bold; its
+    // pages in Arial 9 (page()).
+    s.setFont(ScreenFonts::font(ScreenFace::Arial, 8.25));
     s.tab1095C = new QTabWidget(&s);
     s.tab1095C->setObjectName(QStringLiteral("tab1095C"));
+    s.tab1095C->tabBar()->setFont(ScreenFonts::font(ScreenFace::TimesNewRoman, 9.75, true));
     s.tab1095C->addTab(partOneTwo(s), QStringLiteral("Part  I && II"));
-    auto* partThree = new QWidget(s.tab1095C);
+    auto* partThree = page(s.tab1095C);
     s.Picture4 = new QWidget(partThree);
     s.Picture4->setObjectName(QStringLiteral("Picture4"));
     s.Picture2 = new QWidget(partThree);
@@ -55,7 +81,7 @@ void ScreenLayout1095C::build(frm1095C& s)
     s.Picture3 = new QWidget(s.tab1095C);
     s.Picture3->setObjectName(QStringLiteral("Picture3"));
     auto* heading4 = new QHBoxLayout(s.Picture4);
-    heading4->addWidget(caption(QStringLiteral("Part III:  Covered Individuals"), s.Picture4, true));
+    heading4->addWidget(heading(caption(QStringLiteral("Part III:  Covered Individuals"), s.Picture4, true)));
     heading4->addWidget(caption(QStringLiteral("If Employer provided self-insured coverage, check the box and enter the "
                                                "information for each covered individual. "),
                                 s.Picture4));
@@ -68,46 +94,44 @@ void ScreenLayout1095C::build(frm1095C& s)
     partThreeLayout->addWidget(s.Picture4);
     partThreeLayout->addWidget(s.Picture2, 1);
     s.tab1095C->addTab(partThree, QStringLiteral("Part  III"));
-    auto* continued = new QWidget(s.tab1095C);
+    auto* continued = page(s.tab1095C);
     auto* continuedLayout = new QVBoxLayout(continued);
-    continuedLayout->addWidget(caption(QStringLiteral("Part III:  Covered Individuals -- Continuation Sheet"), continued, true));
+    continuedLayout->addWidget(
+        heading(caption(QStringLiteral("Part III:  Covered Individuals -- Continuation Sheet"), continued, true)));
     continuedLayout->addWidget(s.Picture3, 1);
     s.tab1095C->addTab(continued, QStringLiteral("Part  III (Continued)"));
     s.m_grid = new CoveredGrid(CoveredGrid1095C(), s.m_prompter, s.Picture2, s.Picture3, 6, &s);
     s.m_grid->payerChosen = [screen = &s] { return screen->navigatorState().payerChosen(); };
     s.m_grid->edited = [screen = &s] { screen->changedB(); };
 
+
     s.m_tabs = s.tab1095C;
     s.buildFrame(QStringLiteral("Employer-Provided Health Insurance Offer and Coverage"),
                  QStringLiteral("This employee has more than 6 covered names."),
                  {QStringLiteral("txt_Address2"), QStringLiteral("txtEmployerName2"), QStringLiteral("txtTransIndex")});
-    // The VOID and CORRECTED marks in bold 8.25 points.
-    for (QLineEdit* mark : {s.txtVoid, s.txtCorrected}) {
-        QFont font = mark->font();
-        font.setPointSizeF(8.25);
-        font.setBold(true);
-        mark->setFont(font);
-    }
+    // The four command buttons in Arial 9.
+    for (QPushButton* button : {s.cmdDelete, s.cmdNew, s.cmdCompPrint, s.cmdSave})
+        FormCells::drawIn(button, {ScreenFace::Arial, 9, false, false});
 }
 
 QWidget* ScreenLayout1095C::partOneTwo(frm1095C& s)
 {
-    s.Picture1 = new QWidget(s.tab1095C);
+    s.Picture1 = page(s.tab1095C);
     s.Picture1->setObjectName(QStringLiteral("Picture1"));
     auto* grid = new QGridLayout(s.Picture1);
+    // Each caption close over its box, so that the page in its Arial 9 takes no more room
+    // than the screen has.
+    grid->setVerticalSpacing(2);
     grid->addWidget(caption(QStringLiteral("Part I:  Employee"), s.Picture1, true), 0, 0, 1, 4);
     // The full-time mark and its caption stand at Part I's top left, hidden: no step of
     // the screen shows them.
     auto* fullTime = s.makeLine(QStringLiteral("txt_FullTime"), s.Picture1);
     fullTime->setAlignment(Qt::AlignCenter);
-    QFont fullTimeFont = fullTime->font();
-    fullTimeFont.setPointSizeF(8.25);
-    fullTimeFont.setBold(true);
-    fullTime->setFont(fullTimeFont);
     fullTime->hide();
+    // Its caption in the box's bold 8.25 points.
     QLabel* fullTimeCaption = caption(QStringLiteral("Full-time employee"), s.Picture1, true);
     fullTimeCaption->setObjectName(QStringLiteral("lblFullTime"));
-    fullTimeCaption->setFont(fullTimeFont);
+    FormCells::drawIn(fullTimeCaption, {std::nullopt, 8.25, true, false});
     fullTimeCaption->hide();
     struct Cell {
         const char* name;
@@ -143,6 +167,12 @@ QWidget* ScreenLayout1095C::partOneTwo(frm1095C& s)
         QLineEdit* line = s.makeLine(QString::fromLatin1(c.name), s.Picture1);
         grid->addWidget(line, c.row + 1, c.column, 1, c.span);
     }
+    // The right-hand column wide enough that its captions take two lines at most.
+    const int rightColumn = QFontMetrics(s.Picture1->font()).horizontalAdvance(
+                                QStringLiteral("6     Country and ZIP or foreign"))
+                            + 12;
+    grid->setColumnMinimumWidth(4, rightColumn / 2);
+    grid->setColumnMinimumWidth(5, rightColumn / 2);
     s.txt_FName = s.box(QStringLiteral("txt_FName"));
     s.txt_LName = s.box(QStringLiteral("txt_LName"));
     s.txt_SSN = s.box(QStringLiteral("txt_SSN"));
@@ -151,12 +181,6 @@ QWidget* ScreenLayout1095C::partOneTwo(frm1095C& s)
     s.box(QStringLiteral("txtSuffix"))->setToolTip(QStringLiteral("Suffix"));
     for (const char* centred : {"txtMI", "txtSuffix", "txt_SSN", "txtCompEIN", "txtCompContact"})
         s.box(QString::fromLatin1(centred))->setAlignment(Qt::AlignCenter);
-    // The SSN, the EIN and the telephone number in bold (the marks with the frame).
-    for (QLineEdit* bold : {s.txt_SSN, s.txtCompEIN, s.box(QStringLiteral("txtCompContact"))}) {
-        QFont font = bold->font();
-        font.setBold(true);
-        bold->setFont(font);
-    }
 
     // Part II's heading and, further right on its line, the plan start month's words are
     // one caption; the month's box follows it.
@@ -184,7 +208,7 @@ QWidget* ScreenLayout1095C::partOneTwo(frm1095C& s)
     for (int line = 0; line < 3; ++line) {
         QLabel* lineCaption = smallPrint(caption(QString::fromLatin1(lines[line]), s.Picture1));
         lineCaption->setWordWrap(true);
-        lineCaption->setMinimumWidth(lineCaption->fontMetrics().averageCharWidth() * 20);
+        lineCaption->setMinimumWidth(lineCaption->fontMetrics().averageCharWidth() * 36);
         offer->addWidget(lineCaption, line + 1, 0);
     }
     for (int column = 0; column < 13; ++column) {

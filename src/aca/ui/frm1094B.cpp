@@ -81,6 +81,10 @@ frm1094B::frm1094B(DBObj& db, Prompter& prompter, QWidget* parent)
     // Only the title's edits count as unsaved.
     m_grid->addWidget(addBox(QStringLiteral("txtTitle"), 38, false, TransmittalKeys::Free, true), row++, 1, 1, 3);
     m_grid->addWidget(lblRecordUpdated, row++, 0, 1, 4);
+    // The save notice bold.
+    QFont notice = lblRecordUpdated->font();
+    notice.setBold(true);
+    lblRecordUpdated->setFont(notice);
     addBox(QStringLiteral("txtCompanyID"), 0, true)->hide();
 }
 

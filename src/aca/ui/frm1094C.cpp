@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFont>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +13,7 @@
 #include "EntryScreenHost.h"
 #include "Prompter.h"
 #include "Save1094.h"
+#include "ScreenFonts.h"
 #include "TextHelpers.h"
 #include "TinFormats.h"
 #include "frmACAmsg.h"
@@ -245,6 +245,8 @@ void frm1094C::buildPartThree(QWidget* page)
             const bool count = kind == MonthlyColumn::B || kind == MonthlyColumn::C;
             QLineEdit* made = addBox(MonthlyBox(line, kind), count ? 10 : 1, false, TransmittalKeys::Free, true);
             made->setAlignment(Qt::AlignCenter);
+            // The table's boxes in Arial 9, as the paper form's.
+            made->setFont(ScreenFonts::font(ScreenFace::Arial, 9));
             grid->addWidget(made, row, column + 1);
         }
     }
@@ -253,8 +255,7 @@ void frm1094C::buildPartThree(QWidget* page)
 void frm1094C::buildPartFour(QWidget* page)
 {
     auto* grid = new QGridLayout(page);
-    QFont boldArial(QStringLiteral("Arial"), 9);
-    boldArial.setBold(true);
+    const QFont boldArial = ScreenFonts::font(ScreenFace::Arial, 9, true);
     auto* title = new QLabel(QStringLiteral("Part IV:  Other ALE Members of Aggregated ALE Group"), page);
     title->setFont(boldArial);
     grid->addWidget(title, 0, 0, 1, 6);
@@ -274,7 +275,7 @@ void frm1094C::buildPartFour(QWidget* page)
         }
     }
     // The sixty boxes in Arial 9 regular, as the paper form's list.
-    const QFont arial(QStringLiteral("Arial"), 9);
+    const QFont arial = ScreenFonts::font(ScreenFace::Arial, 9);
     // Two columns of fifteen lines: 36 to 50 on the left, 51 to 65 on the right.
     for (int line = kFirstMemberLine; line <= kLastMemberLine; ++line) {
         const int half = (line - kFirstMemberLine) / 15;

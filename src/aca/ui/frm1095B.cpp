@@ -354,6 +354,10 @@ bool frm1095B::eventFilter(QObject* watched, QEvent* event)
 
 void frm1095B::txtVoid_Click()
 {
+    // The mark is toggled only for a press the navigator takes (none while another of its
+    // commands runs).
+    if (m_navigator && !m_navigator->TakesDeletePress())
+        return;
     txtVoid->setText(VoidToggled(txtVoid->text()));
     if (m_navigator)
         m_navigator->PressDelete();

@@ -20,6 +20,7 @@
 #include "CodeListBox.h"
 #include "CoveredGrid.h"
 #include "DBObj.h"
+#include "FormCells.h"
 #include "EntryScreenHost.h"
 #include "HandOver1095C.h"
 #include "NavigatorGlobals.h"
@@ -27,6 +28,7 @@
 #include "NavigatorState.h"
 #include "OfferGrid1095C.h"
 #include "TextHelpers.h"
+#include "TextLook.h"
 #include "ScreenLayout1095C.h"
 #include "Verify1095C.h"
 #include "mod1095C.h"
@@ -74,6 +76,8 @@ frm1095C::~frm1095C() = default;
 void frm1095C::lineMade(const QString& name, QLineEdit* line)
 {
     const Box* row = Boxes1095C().box(name);
+    if (row)
+        FormCells::drawIn(line, TextLook{row->Face, row->Points, row->Bold, false});
     if (row && row->TypedLimit > 0)
         m_steps->setTypedLimit(line, row->TypedLimit);
     m_steps->guard(line);
@@ -394,6 +398,10 @@ bool frm1095C::eventFilter(QObject* watched, QEvent* event)
 
 void frm1095C::txtVoid_Click()
 {
+    // The mark is toggled only for a press the navigator takes (none while another of its
+    // commands runs).
+    if (m_navigator && !m_navigator->TakesDeletePress())
+        return;
     txtVoid->setText(VoidToggled(txtVoid->text()));
     if (m_navigator)
         m_navigator->PressDelete();

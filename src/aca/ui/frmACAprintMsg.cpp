@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "FramedPlacement.h"
+#include "ScreenFonts.h"
 
 namespace {
 
@@ -22,8 +23,7 @@ QLabel* label(const QString& text, const char* name, QWidget* parent)
     auto* made = new QLabel(text, parent);
     made->setObjectName(QString::fromLatin1(name));
     made->setWordWrap(true);
-    QFont font(QStringLiteral("Arial"), 9);
-    made->setFont(font);
+    made->setFont(ScreenFonts::font(ScreenFace::Arial, 9));
     return made;
 }
 

@@ -1,7 +1,5 @@
 #include "EfileAccountBoxes.h"
 
-#include "FocusLeave.h"
-
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -13,6 +11,7 @@
 #include "DBObj.h"
 #include "EfileAccountRules.h"
 #include "EntryGuard.h"
+#include "FocusLeave.h"
 #include "EfilePasswordRule.h"
 #include "Prompter.h"
 #include "RecordSet.h"
@@ -155,18 +154,18 @@ bool EfileAccountBoxes::eventFilter(QObject* watched, QEvent* event)
                 m_boxes.zip->setText(m_boxes.zip->text().chopped(1));
             else if ((watched == m_boxes.phone || watched == m_boxes.fax) && text->text() == QLatin1String("("))
                 text->clear();
-            else if (watched == m_boxes.state)
-                stateLeft();
+            else if (watched == m_boxes.state && stateLeft())
+                return true;   // the box's own focus-out would drop the selection the refusal gave back
         }
     }
     return QObject::eventFilter(watched, event);
 }
 
-void EfileAccountBoxes::stateLeft()
+bool EfileAccountBoxes::stateLeft()
 {
     QString code = m_boxes.state->currentText();
     if (code.isEmpty())
-        return;
+        return false;
     code = code.toUpper();
     for (int i = 0; i < m_boxes.state->count(); ++i) {
         const QString entry = m_boxes.state->itemText(i);
@@ -180,6 +179,9 @@ void EfileAccountBoxes::stateLeft()
     if (!stateExists(m_db, code)) {
         m_prompter.msgBox(QStringLiteral("Please select a proper state."), int(MsgIcon::Critical),
                                    QStringLiteral("Error"));
-        m_boxes.state->setFocus();
+        m_boxes.state->setFocus(Qt::OtherFocusReason);
+        SelectRefusedText(*m_boxes.state);
+        return true;
     }
+    return false;
 }

@@ -44,7 +44,9 @@ private:
     // take it whole or refuse it, the phone, fax and ZIP boxes lay out its digits, and
     // the other boxes take it without control characters.
     void guard(QLineEdit* target);
-    void stateLeft();
+    // The state box left: its code completed and checked; true when it was refused and
+    // took the focus back.
+    bool stateLeft();
 
     Boxes m_boxes;
     DBObj& m_db;

@@ -50,7 +50,8 @@ struct LineSpan {
 
 // Whether an escape of one of the decodings can hold the character: one that starts an
 // escape ("%", "&", "\", a form's "+") or one an escape holds after its start (hex
-// digits, an entity's name, number, "#" and ";", the character after JSON's backslash).
+// digits, an entity's name, number, "#" and ";", the character after JSON's backslash,
+// the braces of a script's \u{…}).
 // An escape never holds any other character, in whichever decoding of the line, so the
 // line is decoded in pieces between such characters.
 bool startsEscape(QChar c)
@@ -62,7 +63,7 @@ bool canStandInEscape(QChar c)
 {
     const char16_t u = c.unicode();
     return (u >= '0' && u <= '9') || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || startsEscape(c)
-           || u == '#' || u == ';' || u == '"' || u == '\'' || u == '/';
+           || u == '#' || u == ';' || u == '"' || u == '\'' || u == '/' || u == '{' || u == '}';
 }
 
 // One way of reading a piece of a line: its text decoded some number of times, and where

@@ -213,14 +213,63 @@ int percentByteAt(const QString& text, qsizetype at)
     return at < text.size() && text.at(at) == QLatin1Char('%') ? HexByteAt(text, at + 1) : -1;
 }
 
-// The UTF-16 unit of the \u escape at `at`, -1 when none stands there.
-int unicodeEscapeAt(const QString& text, qsizetype at)
+// The UTF-16 unit of the escape `lead`u and four hex digits at `at` (a JSON or script
+// string's \u0061, a script's escape() %u20AC), -1 when none stands there.
+int unitEscapeAt(const QString& text, qsizetype at, QChar lead)
 {
-    if (at + 6 > text.size() || text.at(at) != QLatin1Char('\\') || text.at(at + 1) != QLatin1Char('u'))
+    if (at + 6 > text.size() || text.at(at) != lead || text.at(at + 1) != QLatin1Char('u'))
         return -1;
     const int high = HexByteAt(text, at + 2);
     const int low = HexByteAt(text, at + 4);
     return high < 0 || low < 0 ? -1 : high * 256 + low;
+}
+
+// The character of the unit escape at `at`, a surrogate pair's two escapes taken as one:
+// the escapes' length, 0 when no character stands there.
+qsizetype unitEscapeDecoded(const QString& text, qsizetype at, QChar lead, char32_t& c)
+{
+    const int unit = unitEscapeAt(text, at, lead);
+    if (unit < 0 || QChar::isLowSurrogate(char16_t(unit)))
+        return 0;
+    if (QChar::isHighSurrogate(char16_t(unit))) {
+        const int next = unitEscapeAt(text, at + 6, lead);
+        if (next < 0 || !QChar::isLowSurrogate(char16_t(next)))
+            return 0;
+        c = QChar::surrogateToUcs4(char16_t(unit), char16_t(next));
+        return 12;
+    }
+    c = char32_t(unit);
+    return 6;
+}
+
+// A script string's \xHH (two hex digits) or \u{H…} (one to six hex digits) at `at`: its
+// length, 0 when none stands there.
+qsizetype scriptEscapeDecoded(const QString& text, qsizetype at, char32_t& c)
+{
+    if (at + 2 >= text.size() || text.at(at) != QLatin1Char('\\'))
+        return 0;
+    if (text.at(at + 1) == QLatin1Char('x')) {
+        const int byte = HexByteAt(text, at + 2);
+        if (byte < 0)
+            return 0;
+        c = char32_t(byte);
+        return 4;
+    }
+    if (text.at(at + 1) != QLatin1Char('u') || text.at(at + 2) != QLatin1Char('{'))
+        return 0;
+    char32_t code = 0;
+    qsizetype i = at + 3;
+    for (; i < text.size() && i < at + 9; ++i) {
+        const int digit = QStringView(u"0123456789abcdef").indexOf(text.at(i).toLower());
+        if (digit < 0)
+            break;
+        code = code * 16 + char32_t(digit);
+    }
+    if (i == at + 3 || i >= text.size() || text.at(i) != QLatin1Char('}') || code > 0x10FFFF
+        || (code >= 0xD800 && code <= 0xDFFF))
+        return 0;
+    c = code;
+    return i + 1 - at;
 }
 
 } // namespace
@@ -246,6 +295,8 @@ std::optional<DecodedText> PercentDecoded(const QString& text, bool plusIsBlank)
             c = U' ';
             return 1;
         }
+        if (const qsizetype unit = unitEscapeDecoded(text, at, u'%', c))
+            return unit;
         const int lead = percentByteAt(text, at);
         if (lead < 0)
             return 0;
@@ -288,19 +339,8 @@ std::optional<DecodedText> JsonEscapesDecoded(const QString& text)
             c = controls.at(letter).unicode();
             return 2;
         }
-        const int unit = unicodeEscapeAt(text, at);
-        if (unit < 0)
-            return 0;
-        if (QChar::isHighSurrogate(char16_t(unit))) {
-            const int next = unicodeEscapeAt(text, at + 6);
-            if (next < 0 || !QChar::isLowSurrogate(char16_t(next)))
-                return 0;
-            c = QChar::surrogateToUcs4(char16_t(unit), char16_t(next));
-            return 12;
-        }
-        if (QChar::isLowSurrogate(char16_t(unit)))
-            return 0;
-        c = char32_t(unit);
-        return 6;
+        if (const qsizetype unit = unitEscapeDecoded(text, at, u'\\', c))
+            return unit;
+        return scriptEscapeDecoded(text, at, c);
     });
 }

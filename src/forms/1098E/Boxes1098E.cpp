@@ -47,11 +47,14 @@ QList<Box> returnBoxes()
 const BoxTable& Boxes1098E()
 {
     // The lender's block, the borrower's SSN and city line in a smaller print than the
-    // other captions.
-    static const BoxTable table(QStringLiteral("1098E"),
-                                captionedAt(flagsFamily({.SelectOnEntry = false}) + partyBoxes() + returnBoxes(), 6,
-                                            {"txtPayer", "txt_EE_SSN", "txt_EE_CSZ"}),
-                                workFamily(BoxGroup::Payer));
+    // other captions, the lender's TIN in a narrow one; the marks bold at 8.25 points.
+    static const BoxTable table(
+        QStringLiteral("1098E"),
+        captionedIn(captionedAt(drawnApart(flagsFamily({.SelectOnEntry = false}) + partyBoxes() + returnBoxes(),
+                                           {"txtVoid", "txtCorrected", "txtFee"}, std::nullopt, 8.25, true),
+                                6, {"txtPayer", "txt_EE_SSN", "txt_EE_CSZ"}),
+                    ScreenFace::ArialNarrow, {"txtFedID"}),
+        workFamily(BoxGroup::Payer));
     return table;
 }
 
@@ -87,6 +90,10 @@ const ReturnForm& Form1098E()
         f.InstructionSheet = QStringLiteral("i1098e and 1098t.pdf");
         f.CommandTabs = {.Delete = 63, .Print = 62, .New = 65, .Save = 64};
         f.CaptionPoints = 6.75;
+        // Arial throughout, the boxes at 9 points.
+        f.CaptionFace = ScreenFace::Arial;
+        f.BoxFace = ScreenFace::Arial;
+        f.BoxPoints = 9;
         f.RebuildSummary = RebuildVoided1096;
         return CompleteReturnForm(f);
     }();

@@ -88,11 +88,14 @@ QList<Box> returnBoxes()
 const BoxTable& Boxes1098T()
 {
     // The filer's block, the student's city line, the account number and Boxes 7 to 10 in
-    // a smaller print than the other captions.
+    // a smaller print than the other captions; the two TINs, the student's name and street
+    // in a narrow one.
     static const BoxTable table(QStringLiteral("1098T"),
-                                captionedAt(flagBoxes() + partyBoxes() + returnBoxes(), 6,
-                                            {"txtPayer", "txt_EE_CSZ", "txtAcct", "txtBox6", "txtDesc1", "txtDesc2",
-                                             "txtBox7"}),
+                                captionedIn(captionedAt(flagBoxes() + partyBoxes() + returnBoxes(), 6,
+                                                        {"txtPayer", "txt_EE_CSZ", "txtAcct", "txtBox6", "txtDesc1",
+                                                         "txtDesc2", "txtBox7"}),
+                                            ScreenFace::ArialNarrow,
+                                            {"txtFedID", "txt_EE_SSN", "txt_EE_FName", "txt_EE_Address"}),
                                 workFamily(BoxGroup::Payer));
     return table;
 }
@@ -123,9 +126,12 @@ const ReturnForm& Form1098T()
         f.InstructionSheet = QStringLiteral("i1098e and 1098t.pdf");
         f.CommandTabs = {.Delete = 87, .Print = 86, .New = 89, .Save = 88};
         f.CaptionPoints = 6.75;
-        // Its boxes in Arial 9, but for those its box table draws apart.
+        // Arial throughout, the boxes at 9 points but for those its box table draws apart,
+        // the buttons at 9 points.
+        f.CaptionFace = ScreenFace::Arial;
         f.BoxFace = ScreenFace::Arial;
         f.BoxPoints = 9;
+        f.Looks = FrameLooks::Buttons(ScreenFace::Arial, 9);
         // Its load and activation leave the main window's status panel as it was.
         f.ShowsMainStatus = false;
         f.RebuildSummary = RebuildVoided1096;

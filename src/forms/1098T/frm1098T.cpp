@@ -9,7 +9,6 @@
 
 #include "Boxes1098T.h"
 #include "FormCells.h"
-#include "ScreenFonts.h"
 
 using FormCells::cell;
 using FormCells::ink;
@@ -45,8 +44,6 @@ void frm1098T::buildLayout()
     grid->setSpacing(2);
     for (QLineEdit* small : {txtVoid, txtCorrected, txtMethod, txtBox6, txtDesc1, txtDesc2})
         small->setMaximumWidth(28);
-    for (QWidget* button : FormCells::commandButtons(*this))
-        button->setFont(ScreenFonts::font(ScreenFace::Arial, 9));
 
     grid->addLayout(FormCells::nameAndMarksRow(*this, QStringLiteral("1098-T")), 0, 0, 1, 4);
 

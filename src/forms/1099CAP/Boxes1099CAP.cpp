@@ -59,9 +59,14 @@ const BoxTable& Boxes1099CAP()
         Box acct = account();
         acct.Caption = QStringLiteral("Account number (see instructions)");
         boxes << acct << date << aggregate << shares << classes << description(1) << description(2) << loss;
-        // The shareholder's name, street and account number in a larger print than the
-        // other captions.
-        return captionedAt(boxes, 6.75, {"txt_EE_FName", "txt_EE_Address", "txtAcct"});
+        // The marks at 8.25 points, the date bold, the description's lines at 6.75.
+        boxes = drawnApart(boxes, {"txtVoid", "txtCorrected", "txtLoss"}, std::nullopt, 8.25, true);
+        boxes = drawnApart(boxes, {"txtDate"}, std::nullopt, 0, true);
+        boxes = drawnApart(boxes, {"txtDesc1", "txtDesc2"}, std::nullopt, 6.75);
+        // The shareholder's name, street and account number in a larger, narrow print than
+        // the other captions.
+        const QStringList larger = {"txt_EE_FName", "txt_EE_Address", "txtAcct"};
+        return captionedIn(captionedAt(boxes, 6.75, larger), ScreenFace::ArialNarrow, larger);
     }(), workFamily(BoxGroup::Payer));
     return table;
 }
@@ -108,6 +113,11 @@ const ReturnForm& Form1099CAP()
         f.NoticeStays = true;
         f.InstructionSheet = QStringLiteral("i1099cap.pdf");
         f.CaptionPoints = 6;
+        // Arial throughout, the boxes and the buttons at 9 points.
+        f.CaptionFace = ScreenFace::Arial;
+        f.BoxFace = ScreenFace::Arial;
+        f.BoxPoints = 9;
+        f.Looks = FrameLooks::Buttons(ScreenFace::Arial, 9);
         // The form puts the buttons last in the order Print, Delete, Save, New.
         f.CommandTabs = {.Delete = 1, .Print = 0, .New = 3, .Save = 2};
         f.RebuildSummary = RebuildVoided1096;

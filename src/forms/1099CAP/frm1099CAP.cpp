@@ -57,11 +57,6 @@ void frm1099CAP::buildLayout()
         small->setMaximumWidth(28);
     for (QLineEdit* centred : {txtDate, txtMI, txtSuffix, txtFedID, txt_EE_SSN})
         centred->setAlignment(Qt::AlignCenter);
-    for (QLineEdit* small : {txtDesc1, txtDesc2}) {
-        QFont font = small->font();
-        font.setPointSizeF(6.75);
-        small->setFont(font);
-    }
 
     grid->addLayout(FormCells::marksAndOmbRow(*this, QStringLiteral("OMB No. 1545--1814"), 6.75, 9.75), 0, 0,
                     1, 3);

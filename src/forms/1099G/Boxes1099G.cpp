@@ -117,7 +117,8 @@ const BoxTable& Boxes1099G()
                  }()
               << amountBox("txtMarket", "MARKETGAIN", "9", "Market gain", false, true);
         boxes << stateLineRows(1).boxes << stateLineRows(2).boxes;
-        return keptAsTyped(boxes);
+        // The state numbers narrow.
+        return keptAsTyped(drawnApart(boxes, {"txtStateID", "txtStateID2"}, ScreenFace::ArialNarrow, 0));
     }(), [] {
         QList<Box> work;
         for (const Box& box : workFamily(BoxGroup::Payer)) {
@@ -150,6 +151,8 @@ const ReturnForm& Form1099G()
         f.NameList = NameListLayout::ThreeBlanks;
         f.NoticeStays = true;
         f.InstructionSheet = QStringLiteral("i1099g.pdf");
+        // Arial throughout.
+        f.CaptionFace = ScreenFace::Arial;
         f.RebuildSummary = RebuildVoided1096;
         return CompleteReturnForm(f);
     }();

@@ -123,8 +123,6 @@ void frm1099G::buildLayout()
     stateLines->addLayout(FormCells::dollared(this, txtStateTax2), 1, 2);
     for (QLineEdit* code : {txtState, txtState2})
         code->setMaximumWidth(40);
-    for (QLineEdit* number : {txtStateID, txtStateID2})
-        FormCells::narrowNumber(number);
     grid->addLayout(stateLines, 7, 1, 2, 2);
 
     auto* footer = new QHBoxLayout;

@@ -90,7 +90,12 @@ const BoxTable& Boxes1099INT()
               << amountBox("txtBondExempt", "TAX_EXEMPT_BOND", "13", "Bond premium on tax-exempt bond", true, true)
               << cusip;
         boxes << stateLineRows(1).boxes << stateLineRows(2).boxes;
-        return boxes;
+        // The marks, box 7 and the state numbers and taxes in the paper form's smaller
+        // print, the state numbers narrow.
+        boxes = drawnApart(boxes, {"txtVoid", "txtCorrected", "txtFATCA", "txtTIN", "txtPossession", "txtStateTax",
+                                   "txtStateTax2"},
+                           std::nullopt, 8.25);
+        return drawnApart(boxes, {"txtStateID", "txtStateID2"}, ScreenFace::ArialNarrow, 8.25);
     }(), workFamily());
     return table;
 }
@@ -116,6 +121,12 @@ const ReturnForm& Form1099INT()
         f.ChecksMoveFocus = false;
         f.CrossChecks = &CrossChecks1099INT;
         f.InstructionSheet = QStringLiteral("i1099int.pdf");
+        // Arial throughout, the boxes at 9 points but for those the box table draws apart;
+        // the year at 24 points, and the link blue bold text.
+        f.CaptionFace = ScreenFace::Arial;
+        f.BoxFace = ScreenFace::Arial;
+        f.BoxPoints = 9;
+        f.Looks = {FrameLooks::Year(24), FrameLooks::BoldLink()};
         f.RebuildSummary = RebuildVoided1096;
         return CompleteReturnForm(f);
     }();

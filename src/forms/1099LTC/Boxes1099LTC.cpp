@@ -112,6 +112,8 @@ const ReturnForm& Form1099LTC()
                            QStringLiteral("txtINS_Address"), QStringLiteral("txtINS_City")};
         f.NoticeStays = true;
         f.InstructionSheet = QStringLiteral("i1099ltc.pdf");
+        // Arial throughout.
+        f.CaptionFace = ScreenFace::Arial;
         f.RebuildSummary = RebuildVoided1096;
         return CompleteReturnForm(f);
     }();

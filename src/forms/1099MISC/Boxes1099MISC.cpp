@@ -44,7 +44,8 @@ const BoxTable& Boxes1099MISC()
               << amount("txt409Deferrals", "Deferral409A", "15a", "Section 409A deferrals", true)
               << amount("txt409Income", "Income409A", "15b", "Section 409A income", true);
         boxes << stateLineRows(1).boxes << stateLineRows(2).boxes;
-        return boxes;
+        // The payer's state numbers in the state lines' smaller print.
+        return drawnApart(boxes, {"txtStateID1", "txtStateID2"}, std::nullopt, 8.25);
     }(), [] {
         // Boxes 11 and 12 are not used: their boxes stay hidden and no clear empties them.
         return workFamily() << work("txtForeign", BoxGroup::Kept, 13) << work("txtPossession", BoxGroup::Kept, 13);
@@ -71,6 +72,9 @@ const ReturnForm& Form1099MISC()
         f.CorrectionNotice = true;
         f.Lines.States = {stateLineRows(1).line, stateLineRows(2).line};
         f.InstructionSheet = QStringLiteral("i1099msc.pdf");
+        // Its boxes in Arial 9, but for those its box table draws apart.
+        f.BoxFace = ScreenFace::Arial;
+        f.BoxPoints = 9;
         f.RebuildSummary = RebuildVoided1096;
         return CompleteReturnForm(f);
     }();

@@ -119,7 +119,6 @@ void frm1099MISC::buildLayout()
                 stateLines->addWidget(lines.at(row).at(column), row + 1, column);
         }
         lines.at(row).at(1)->setMaximumWidth(40);
-        FormCells::narrowNumber(lines.at(row).at(2));
     }
     grid->addLayout(stateLines, 10, 0, 1, 3);
 

@@ -99,6 +99,8 @@ const ReturnForm& Form1099MSA()
         f.UpdateRequires = {f.PayerNameBox, f.TinBox};
         f.NoticeStays = true;
         f.InstructionSheet = QStringLiteral("i1099sa and 5498sa.pdf");
+        // The link is blue bold text.
+        f.Looks = {FrameLooks::BoldLink()};
         f.RebuildSummary = RebuildVoided1096;
         return CompleteReturnForm(f);
     }();

@@ -82,7 +82,10 @@ const BoxTable& Boxes1099OID()
                            "Original issue discount on U.S. Treasury obligations", true, true)
               << amountBox("txtExpenses", "EXPENSES", "9", "Investment expenses", false, false);
         boxes << stateLineRows(1).boxes << stateLineRows(2).boxes;
-        return boxes;
+        // Box 7's lines and the state taxes in smaller print, the state numbers narrow.
+        boxes = drawnApart(boxes, {"txtDesc1", "txtDesc2"}, std::nullopt, 6.75);
+        boxes = drawnApart(boxes, {"txtStateTax", "txtStateTax2"}, std::nullopt, 8.25);
+        return drawnApart(boxes, {"txtStateID", "txtStateID2"}, ScreenFace::ArialNarrow, 8.25);
     }(), [] {
         // The payer's hidden city, state and ZIP go with the payer: only the full clear
         // empties them.
@@ -114,6 +117,11 @@ const ReturnForm& Form1099OID()
         f.ChecksMoveFocus = false;
         f.UpdateRequires = {f.PayerNameBox, f.TinBox};
         f.InstructionSheet = QStringLiteral("i1099int.pdf");
+        // Its boxes in Arial 9, but for those its box table draws apart; the year at 24
+        // points.
+        f.BoxFace = ScreenFace::Arial;
+        f.BoxPoints = 9;
+        f.Looks = {FrameLooks::Year(24)};
         f.RebuildSummary = RebuildVoided1096;
         return CompleteReturnForm(f);
     }();

@@ -65,7 +65,7 @@ void frm1099OID::buildLayout()
     grid->addWidget(cell(*this, "txtInterest"), 2, 1);
     auto* title = new QVBoxLayout;
     title->addWidget(ink(this, QStringLiteral("OMB No. 1545--0117")));
-    title->addWidget(FormCells::resized(lblFormYear, 24));
+    title->addWidget(lblFormYear);
     title->addWidget(ink(this, QStringLiteral("Form"), false, 12));
     title->addWidget(ink(this, QStringLiteral("1099-OID"), true, 14.25));
     title->addWidget(ink(this, QStringLiteral("Original Issue Discount "), true));
@@ -94,12 +94,8 @@ void frm1099OID::buildLayout()
     auto* descriptionLines = new QVBoxLayout(descriptionBox);
     descriptionLines->setContentsMargins(0, 0, 0, 0);
     descriptionLines->setSpacing(0);
-    for (QLineEdit* line : {txtDesc1, txtDesc2}) {
-        QFont font = line->font();
-        font.setPointSizeF(6.75);
-        line->setFont(font);
+    for (QLineEdit* line : {txtDesc1, txtDesc2})
         descriptionLines->addWidget(line);
-    }
     grid->addWidget(FormCells::framed(this, QStringLiteral("7  Description"), descriptionBox), 5, 1, 1, 2);
 
     // City line beside Box 8, the account number and its marks beside Box 9.
@@ -127,7 +123,6 @@ void frm1099OID::buildLayout()
         stateLines->addLayout(FormCells::dollared(this, lines.at(row).at(2)), row + 1, 2);
         lines.at(row).at(0)->setMaximumWidth(40);
         lines.at(row).at(0)->setAlignment(Qt::AlignCenter);
-        FormCells::narrowNumber(lines.at(row).at(1));
     }
     grid->addLayout(stateLines, 8, 1, 2, 2);
 

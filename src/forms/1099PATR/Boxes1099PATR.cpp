@@ -80,6 +80,8 @@ const ReturnForm& Form1099PATR()
         f.UpdateRequires = {f.PayerNameBox, f.TinBox};
         f.UnquotedBoxes = {QStringLiteral("txtBox10")};
         f.InstructionSheet = QStringLiteral("i1099patr.pdf");
+        // Its boxes in Arial, as the 1099-Q's.
+        f.BoxFace = ScreenFace::Arial;
         f.RebuildSummary = RebuildVoided1096;
         return CompleteReturnForm(f);
     }();

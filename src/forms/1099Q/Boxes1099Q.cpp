@@ -97,6 +97,9 @@ const BoxTable& Boxes1099Q()
         Box acct = account();
         acct.Caption = QStringLiteral("Account number (see instructions)");
         boxes << acct << returnBoxes();
+        // The marks bold, as the form prints them.
+        boxes = drawnApart(boxes, {"txtTrustee", "txtPrivate", "txtState", "txtESA", "txtBeneficiary"}, std::nullopt, 0,
+                           true);
         return keptAsTyped(boxes);
     }(), workBoxes());
     return table;
@@ -120,6 +123,8 @@ const ReturnForm& Form1099Q()
         f.UpdateRequires = {f.PayerNameBox, f.TinBox};
         f.CrossChecks = &CheckFairMarketValue1099Q;
         f.InstructionSheet = QStringLiteral("i1099q.pdf");
+        // Its boxes in Arial.
+        f.BoxFace = ScreenFace::Arial;
         f.RebuildSummary = RebuildVoided1096;
         return CompleteReturnForm(f);
     }();

@@ -68,11 +68,6 @@ void frm1099Q::buildLayout()
     grid->setSpacing(2);
     for (QLineEdit* small : {txtVoid, txtCorrected, txtTrustee, txtPrivate, txtState, txtESA, txtBeneficiary})
         small->setMaximumWidth(28);
-    // The marks and the two TINs are bold, as the form prints them.
-    for (QLineEdit* bold : {txtVoid, txtCorrected, txtTrustee, txtPrivate, txtState, txtESA, txtBeneficiary})
-        FormCells::embolden(bold);
-    for (const char* tin : {"txtFedID", "txt_EE_SSN"})
-        FormCells::embolden(box(QString::fromLatin1(tin)));
 
     // Top row: the form's name, VOID and CORRECTED.
     grid->addLayout(FormCells::nameAndMarksRow(*this, QStringLiteral("1099-Q")), 0, 0, 1, 4);

@@ -183,9 +183,12 @@ const ReturnForm& Form1099R()
         f.CommandTabs = {.Delete = 147, .Print = 146, .New = 149, .Save = 148};
         // The form prints its captions at 5.25 to 6.75 points, naming no box's size.
         f.CaptionPoints = 6.75;
-        // Its boxes in Arial 9, but for those its box table draws apart.
+        // Arial throughout, the boxes at 9 points but for those its box table draws apart;
+        // the year at 24 points.
+        f.CaptionFace = ScreenFace::Arial;
         f.BoxFace = ScreenFace::Arial;
         f.BoxPoints = 9;
+        f.Looks = {FrameLooks::Year(24)};
         f.RebuildSummary = RebuildVoided1096;
         return CompleteReturnForm(f);
     }();

@@ -13,7 +13,6 @@
 
 #include "Boxes1099R.h"
 #include "FormCells.h"
-#include "ScreenFonts.h"
 #include "TextHelpers.h"
 #include "mod1099R.h"
 
@@ -102,7 +101,6 @@ void frm1099R::buildLayout()
         beside->setFixedHeight(boxHeight);
     txtSuffix->setToolTip(QStringLiteral("Suffix"));
     chkSSN->setText(QStringLiteral("SSN"));
-    chkSSN->setFont(ScreenFonts::font(ScreenFace::Arial, 8.25, true));
 
     auto* grid = new QGridLayout;
     grid->setSpacing(2);
@@ -121,7 +119,7 @@ void frm1099R::buildLayout()
     QLabel* omb = ink(this, QStringLiteral("OMB No. 1545--0119"), false, 6.75);
     omb->setAlignment(Qt::AlignHCenter);
     year->addWidget(omb);
-    year->addWidget(FormCells::inked(lblFormYear, true, 24));
+    year->addWidget(FormCells::inRedInk(lblFormYear));
     auto* name = new QHBoxLayout;
     name->addStretch();
     name->addWidget(ink(this, QStringLiteral("Form"), false, 9.75));

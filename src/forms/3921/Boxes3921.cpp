@@ -63,9 +63,14 @@ const BoxTable& Boxes3921()
               << shares(QStringLiteral("txtShares"), QStringLiteral("BOX5"), QStringLiteral("5"),
                         QStringLiteral("No. of shares transferred "))
               << note(1) << note(2) << note(3) << note(4);
-        // The employee's name, street and account number in a larger print than the other
-        // captions.
-        return captionedAt(boxes, 6.75, {"txt_EE_FName", "txt_EE_Address", "txtAcct"});
+        // The marks bold at 8.25 points, the dates bold, Box 6's lines at 8.25.
+        boxes = drawnApart(boxes, {"txtVoid", "txtCorrected"}, std::nullopt, 8.25, true);
+        boxes = drawnApart(boxes, {"txtDate", "txtDateExercised"}, std::nullopt, 0, true);
+        boxes = drawnApart(boxes, {"txtNote1", "txtNote2", "txtNote3", "txtNote4"}, std::nullopt, 8.25);
+        // The employee's name, street and account number in a larger, narrow print than
+        // the other captions.
+        const QStringList larger = {"txt_EE_FName", "txt_EE_Address", "txtAcct"};
+        return captionedIn(captionedAt(boxes, 6.75, larger), ScreenFace::ArialNarrow, larger);
     }(), [] {
         // The record number goes with the employee; the clear for another return of the
         // same employee keeps the transaction index.
@@ -111,6 +116,12 @@ const ReturnForm& Form3921()
         f.NoticeKeptBy = {ClearDepth::Full};
         f.InstructionSheet = QStringLiteral("i3921 and 3922.pdf");
         f.CaptionPoints = 6;
+        // Arial throughout, the boxes at 9 points but for those its box table draws apart;
+        // the count notice in the plain dialog face.
+        f.CaptionFace = ScreenFace::Arial;
+        f.BoxFace = ScreenFace::Arial;
+        f.BoxPoints = 9;
+        f.Looks = {{QStringLiteral("lblTaxCount"), {ScreenFace::SansSerif, 8.25, true, false}}};
         // The form puts the buttons last in the order Print, Delete, Save, New.
         f.CommandTabs = {.Delete = 1, .Print = 0, .New = 3, .Save = 2};
         f.RebuildSummary = RebuildVoided1096;

@@ -58,7 +58,8 @@ const BoxTable& Boxes3922()
               << dateBox(7, "Date legal title transferred ")
               << amountBox(8, "Exercise price per share determined as if the option was exercised on the date "
                               "shown in box 1. ");
-        return boxes;
+        // The dates bold.
+        return drawnApart(boxes, {"txtBox1", "txtBox2", "txtBox7"}, std::nullopt, 0, true);
     }(), [] {
         // The record number goes with the employee; the clear for another return of the
         // same employee keeps the transaction index.
@@ -99,6 +100,10 @@ const ReturnForm& Form3922()
         // The full clear leaves the saved notice shown.
         f.NoticeKeptBy = {ClearDepth::Full};
         f.InstructionSheet = QStringLiteral("i3921 and 3922.pdf");
+        // Arial throughout, the boxes at 9 points.
+        f.CaptionFace = ScreenFace::Arial;
+        f.BoxFace = ScreenFace::Arial;
+        f.BoxPoints = 9;
         f.RebuildSummary = RebuildVoided1096;
         return CompleteReturnForm(f);
     }();

@@ -49,8 +49,6 @@ void frm3922::buildLayout()
         small->setMaximumWidth(28);
     for (QLineEdit* centred : {txtBox1, txtBox2, txtBox7, txtBox6})
         centred->setAlignment(Qt::AlignCenter);
-    for (QLineEdit* marked : {txtBox1, txtBox2, txtBox7})
-        FormCells::embolden(marked);
 
     grid->addLayout(FormCells::marksAndOmbRow(*this, QStringLiteral("OMB No. 1545--2129")), 0, 0, 1, 3);
 

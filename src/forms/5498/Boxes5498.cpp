@@ -95,7 +95,14 @@ QList<Box> returnBoxes()
 
 const BoxTable& Boxes5498()
 {
-    static const BoxTable table(QStringLiteral("5498"), flagsFamily() + partyBoxes() + returnBoxes(), [] {
+    // The marks, the year and the codes bold at 8.25 points; the date bold.
+    static const BoxTable table(QStringLiteral("5498"), [] {
+        QList<Box> boxes = drawnApart(flagsFamily() + partyBoxes() + returnBoxes(),
+                                      {"txtVoid", "txtCorrected", "chkIRA", "chkSEP", "chkSIMPLE", "chkRoth", "txtRMD",
+                                       "txt13b", "txt13c", "txt14b", "txt15b"},
+                                      std::nullopt, 8.25, true);
+        return drawnApart(boxes, {"txtDate"}, std::nullopt, 0, true);
+    }(), [] {
         // The recipient clear empties the payer's hidden city pieces and keeps the
         // participant's, which go with the full clear only.
         QList<Box> work = workFamily();
@@ -132,6 +139,15 @@ const ReturnForm& Form5498()
         f.InstructionSheet = QStringLiteral("i1099r and 5498.pdf");
         // The form prints its captions at 5.25 to 6.75 points, naming no box's size.
         f.CaptionPoints = 6.75;
+        // Arial throughout, the boxes, the buttons and the "$" signs at 9 points, the year
+        // at 24 and the code hints at 8.25.
+        f.CaptionFace = ScreenFace::Arial;
+        f.BoxFace = ScreenFace::Arial;
+        f.BoxPoints = 9;
+        f.Looks = FrameLooks::Buttons(ScreenFace::Arial, 9);
+        f.Looks << FrameLooks::Year(24);
+        for (const char* hint : {"lblBox14b", "lblBox15b"})
+            f.Looks.append({QString::fromLatin1(hint), {ScreenFace::Arial, 8.25, false, false}});
         f.RebuildSummary = RebuildVoided1096;
         return CompleteReturnForm(f);
     }();

@@ -106,17 +106,10 @@ void frm5498::buildLayout()
     grid->setSpacing(2);
     for (QLineEdit* small : {txtVoid, txtCorrected, chkIRA, chkSEP, chkSIMPLE, chkRoth, txtRMD})
         small->setMaximumWidth(28);
-    // The marks, the year and the codes: 8.25 points bold, centred; the date bold, centred.
+    // The marks, the year, the codes and the date centred.
     for (const char* name : {"chkIRA", "chkSEP", "chkSIMPLE", "chkRoth", "txtRMD", "txt13b", "txt13c", "txt14b",
-                             "txt15b", "txtDate"}) {
-        QLineEdit* small = box(QString::fromLatin1(name));
-        QFont font = small->font();
-        if (small != box(QStringLiteral("txtDate")))
-            font.setPointSizeF(8.25);
-        font.setBold(true);
-        small->setFont(font);
-        small->setAlignment(Qt::AlignCenter);
-    }
+                             "txt15b", "txtDate"})
+        box(QString::fromLatin1(name))->setAlignment(Qt::AlignCenter);
 
     grid->addLayout(FormCells::nameAndMarksRow(*this, QStringLiteral("5498")), 0, 0, 1, 4);
 
@@ -179,7 +172,7 @@ void frm5498::buildLayout()
     // right, the form's name with the department, then the notice beside boxes 7 to 13a.
     auto* title = new QVBoxLayout;
     title->addWidget(ink(this, QStringLiteral("OMB No. 1545--0747")));
-    title->addWidget(FormCells::resized(lblFormYear, 24));
+    title->addWidget(lblFormYear);
     auto* formName = new QHBoxLayout;
     formName->addWidget(ink(this, QStringLiteral("Form")));
     formName->addWidget(ink(this, QStringLiteral("5498"), true, 11.25));

@@ -75,6 +75,9 @@ const BoxTable& Boxes5498MSA()
               << accountType("txtHSA", "HSA", "6", "HSA") << accountType("txtArcher", "ArcherMSA", "", "Archer MSA")
               << accountType("txtChoice", "MSACHOICE", "", "MA MSA") << description("txtDesc1", "DESC1")
               << description("txtDesc2", "DESC2");
+        // The marks bold at 8.25 points.
+        boxes = drawnApart(boxes, {"txtVoid", "txtCorrected", "txtHSA", "txtArcher", "txtChoice"}, std::nullopt, 8.25,
+                           true);
         // The trustee's block, the two TINs, the city line and Box 1 in a smaller print
         // than the other captions.
         return captionedAt(boxes, 6, {"txtPayer", "txtFedID", "txt_EE_SSN", "txt_EE_CSZ", "txtMSA"});
@@ -110,6 +113,12 @@ const ReturnForm& Form5498MSA()
         f.NoticeStays = true;
         f.InstructionSheet = QStringLiteral("i1099sa and 5498sa.pdf");
         f.CaptionPoints = 6.75;
+        // Arial throughout, the boxes at 9 points but for those its box table draws apart;
+        // the year at 24 points.
+        f.CaptionFace = ScreenFace::Arial;
+        f.BoxFace = ScreenFace::Arial;
+        f.BoxPoints = 9;
+        f.Looks = {FrameLooks::Year(24)};
         f.RebuildSummary = RebuildVoided1096;
         return CompleteReturnForm(f);
     }();

@@ -51,9 +51,6 @@ void frm5498MSA::buildLayout()
     grid->setSpacing(2);
     for (QLineEdit* small : {txtVoid, txtCorrected, txtHSA, txtArcher, txtChoice})
         small->setMaximumWidth(28);
-    // Box 6's three lines are bold like the VOID and CORRECTED marks.
-    for (QLineEdit* mark : {txtHSA, txtArcher, txtChoice})
-        FormCells::embolden(mark);
 
     // Top row: the form's name, VOID and CORRECTED.
     grid->addLayout(FormCells::nameAndMarksRow(*this, QStringLiteral("5498-SA")), 0, 0, 1, 3);
@@ -66,15 +63,11 @@ void frm5498MSA::buildLayout()
     auto* tins = new QHBoxLayout;
     tins->addWidget(cell(*this, "txtFedID"));
     auto* participantTin = new QHBoxLayout;
-    // The SSN check box in the form's dark red, bold 8.25 points.
+    // The SSN check box in the form's dark red.
     QPalette darkRed = chkSSN->palette();
     darkRed.setColor(QPalette::WindowText, QColor(192, 0, 0));
     darkRed.setColor(QPalette::ButtonText, QColor(192, 0, 0));
     chkSSN->setPalette(darkRed);
-    QFont ssnFont = chkSSN->font();
-    ssnFont.setPointSizeF(8.25);
-    ssnFont.setBold(true);
-    chkSSN->setFont(ssnFont);
     participantTin->addWidget(chkSSN);
     participantTin->addWidget(cell(*this, "txt_EE_SSN"), 1);
     tins->addLayout(participantTin);
@@ -104,7 +97,7 @@ void frm5498MSA::buildLayout()
     // Right column: the title block.
     auto* title = new QVBoxLayout;
     title->addWidget(ink(this, QStringLiteral("OMB No. 1545--1518"), false, 6.75));
-    title->addWidget(FormCells::resized(lblFormYear, 24));
+    title->addWidget(lblFormYear);
     auto* formName = new QHBoxLayout;
     formName->addWidget(ink(this, QStringLiteral("Form"), false, 9.75));
     formName->addWidget(ink(this, QStringLiteral("5498-SA"), true, 11.25));

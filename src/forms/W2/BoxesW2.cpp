@@ -79,6 +79,10 @@ StateLineRows stateLineRows(int n)
     number.MarksChange = true;
     number.Guard = LeaveGuard::NameShown;
     StateLineRows rows;
+    // The codes and the locality in Arial 9, the amounts at 8.25 points, the employer's
+    // state ID narrow at 8.25.
+    code = drawnIn(code, ScreenFace::Arial, 9);
+    number = drawnIn(number, ScreenFace::ArialNarrow, 8.25);
     rows.boxes << numbered(code, QStringLiteral("15"), QStringLiteral("State"))
                << numbered(number, QStringLiteral("15"), QStringLiteral("Employer's State ID"))
                << money(QStringLiteral("txt16") + suffix, QStringLiteral("STWGS_LN") + i, QStringLiteral("16"),
@@ -92,6 +96,9 @@ StateLineRows stateLineRows(int n)
                << numbered(returnBox(QStringLiteral("txt20") + suffix, QStringLiteral("LOC_LN") + i,
                                      BoxKind::UpperText, 7),
                            QStringLiteral("20"), QStringLiteral("Locality name"));
+    rows.boxes = drawnApart(rows.boxes, {"txt16" + suffix, "txt17" + suffix, "txt18" + suffix, "txt19" + suffix},
+                            ScreenFace::Arial, 8.25);
+    rows.boxes = drawnApart(rows.boxes, {"txt20" + suffix}, ScreenFace::Arial, 9);
     StateLine& line = rows.line;
     line.TaxBox = QStringLiteral("txt17") + suffix;
     line.CodeBox = code.Name;

@@ -235,7 +235,6 @@ void frmW2::buildLayout()
         for (int c = 0; c < lineBoxes.at(r).size(); ++c)
             stateLines->addWidget(lineBoxes.at(r).at(c), r + 1, c);
         lineBoxes.at(r).at(0)->setMaximumWidth(40);
-        FormCells::narrowNumber(lineBoxes.at(r).at(1));
     }
     grid->addLayout(stateLines, row, 0, 1, 3);
     ++row;

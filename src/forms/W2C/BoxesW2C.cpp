@@ -239,7 +239,13 @@ QList<Box> boundBoxes()
         if (pair != W2CPairs().cend())
             boxes << pairBox(*pair, previous);
     }
-    return boxes;
+    // Boxes c, e and f and the marks of box 13 bold, box g's name in smaller print.
+    for (Box& box : boxes) {
+        if (box.Kind == BoxKind::Mark)
+            box.Bold = true;
+    }
+    boxes = drawnApart(boxes, {"txtAYear", "txtIncorrect_SSN"}, std::nullopt, 0, true);
+    return drawnApart(boxes, {"txtIncorrectName"}, std::nullopt, 6.75);
 }
 
 QList<Box> screenBoxes()
@@ -312,6 +318,10 @@ const ReturnForm& FormW2C()
         f.AmountDigits = kW2CAmountDigits;
         f.AmountRefusal = MaxAmountW2Message();
         f.InstructionSheet = QStringLiteral("iw2-w3-w2c-w3c.pdf");
+        // Arial throughout, the boxes at 9 points but for those the box table draws apart.
+        f.CaptionFace = ScreenFace::Arial;
+        f.BoxFace = ScreenFace::Arial;
+        f.BoxPoints = 9;
         f.ScreenCaption = QStringLiteral("Tax Form W-2C --- This software does not support E-File for this form type.");
         f.ShowsMainStatus = false;
         f.TaxCountText = QStringLiteral("This employee has 2 forms.");

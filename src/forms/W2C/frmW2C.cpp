@@ -67,7 +67,6 @@ QWidget* strip(QWidget* parent, const QList<QWidget*>& parts, bool vertical = fa
 QLineEdit* narrowMark(QLineEdit* mark)
 {
     mark->setMaximumWidth(28);
-    FormCells::embolden(mark);
     return mark;
 }
 
@@ -120,15 +119,9 @@ void frmW2C::buildLayout()
 
 QWidget* frmW2C::employeePage()
 {
-    // Boxes b, c, d and f bold and centred; box g's name small; the initial and the
-    // suffix of box h centred.
-    for (const char* name : {"txtEIN", "txtAYear", "txtCorrectSSN", "txtIncorrect_SSN"}) {
-        FormCells::embolden(box(QString::fromLatin1(name)));
+    // Boxes b, c, d and f centred; the initial and the suffix of box h centred.
+    for (const char* name : {"txtEIN", "txtAYear", "txtCorrectSSN", "txtIncorrect_SSN"})
         box(QString::fromLatin1(name))->setAlignment(Qt::AlignCenter);
-    }
-    QFont small = box(QStringLiteral("txtIncorrectName"))->font();
-    small.setPointSizeF(6.75);
-    box(QStringLiteral("txtIncorrectName"))->setFont(small);
     for (const char* name : {"txtMI", "txtSuffix"})
         box(QString::fromLatin1(name))->setAlignment(Qt::AlignCenter);
 

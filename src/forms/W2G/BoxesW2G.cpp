@@ -189,6 +189,8 @@ const ReturnForm& FormW2G()
         f.NoticeStays = true;
         f.NoticeKeptBy = {ClearDepth::Full, ClearDepth::Recipient, ClearDepth::Return, ClearDepth::Tax};
         f.InstructionSheet = QStringLiteral("iw2g.pdf");
+        // Its captions in Arial.
+        f.CaptionFace = ScreenFace::Arial;
         // Its own reach: no second payer name line in the 1099-G and 1099-SA, the W-2's
         // street lines kept, and the W-2's winner statement described as a payee's.
         f.SaveCopies.LeftColumns = {{QStringLiteral("1099G"), CopyRole::PayerName2},

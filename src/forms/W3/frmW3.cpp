@@ -164,12 +164,10 @@ void frmW3::buildBoxes()
                                           QStringLiteral("iw2-w3-w2c-w3c.pdf")),
                       row, 2);
     m_grid->addWidget(lblRecordUpdated, row, 3);
-    // The link in blue bold, the save notice bold.
-    for (QLabel* bold : {lblInstruction, lblRecordUpdated}) {
-        QFont font = bold->font();
-        font.setBold(true);
-        bold->setFont(font);
-    }
+    // The link in blue, the save notice bold.
+    QFont notice = lblRecordUpdated->font();
+    notice.setBold(true);
+    lblRecordUpdated->setFont(notice);
     QPalette blue = lblInstruction->palette();
     blue.setColor(QPalette::Link, QColor(0, 0, 255));
     blue.setColor(QPalette::WindowText, QColor(0, 0, 255));

@@ -449,7 +449,11 @@ void BoxBehaviour::voidClicked()
     // The click presses the navigator's Delete button, which does what it reads. While it
     // reads "Undelete" for the return this screen's void emptied, the click takes the void
     // back; any other time it is an edit of what the screen shows, which ends an offer
-    // still standing before the Delete runs.
+    // still standing before the Delete runs. A click while the navigator would refuse the
+    // press (another command still runs) changes nothing, so that no mark stands on a
+    // return no Delete has voided or taken back.
+    if (m_screen.navigator() && !m_screen.navigator()->TakesDeletePress())
+        return;
     const NavigatorState& state = m_screen.navigatorState();
     const bool undeletes = m_screen.navigator() && state.mode == NavigatorMode::Undelete
                            && state.formKey == m_screen.form().FormKey;

@@ -1,7 +1,6 @@
 #include "BoxControls.h"
 
 #include <QComboBox>
-#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
@@ -11,30 +10,10 @@
 #include "CodeListBox.h"
 #include "ReturnForm.h"
 #include "EntryGuard.h"
-#include "ScreenFonts.h"
+#include "FormCells.h"
 #include "UserEntry.h"
 
 namespace {
-
-void makeBold(QWidget* control)
-{
-    QFont font = control->font();
-    font.setBold(true);
-    control->setFont(font);
-}
-
-// The face and size the box's row or its form gives its text.
-void drawInFace(QWidget* control, const Box& box, const ReturnForm& form)
-{
-    const std::optional<ScreenFace> face = box.Face ? box.Face : form.BoxFace;
-    const qreal points = box.Points > 0 ? box.Points : form.BoxPoints;
-    if (!face && points <= 0)
-        return;
-    QFont font = face ? ScreenFonts::inFace(control->font(), *face) : control->font();
-    if (points > 0)
-        font.setPointSizeF(points);
-    control->setFont(font);
-}
 
 QLineEdit* makeLine(QWidget& screen, const Box& box, const ReturnForm& form, bool work)
 {
@@ -42,13 +21,10 @@ QLineEdit* makeLine(QWidget& screen, const Box& box, const ReturnForm& form, boo
     // is the box behaviour's and the entry guard's (ReturnForm::typedLimit).
     auto* made = new QLineEdit(&screen);
     made->setObjectName(box.Name);
-    drawInFace(made, box, form);
+    FormCells::drawIn(made, form.boxLook(box));
     const bool tin = box.Name == form.TinBox || box.Name == form.PayerTinBox;
-    const bool flag = box.Name == form.VoidBox || box.Name == form.CorrectedBox;
     if (box.Kind == BoxKind::Mark || box.Kind == BoxKind::ExclusiveMark || tin)
         made->setAlignment(Qt::AlignCenter);
-    if (tin || flag || box.Bold)
-        makeBold(made);
     // The payer's and recipient's boxes are shown, not typed, pasted or dropped into: a
     // key or click opens their editor.
     if ((box.Group == BoxGroup::Payer || box.Group == BoxGroup::Recipient) && box.bound() && !box.TypingFormat
@@ -74,7 +50,7 @@ QComboBox* makeList(QWidget& screen, const Box& box, const ReturnForm& form)
 {
     auto* made = new CodeListBox(&screen);
     made->setObjectName(box.Name);
-    drawInFace(made, box, form);
+    FormCells::drawIn(made, form.boxLook(box));
     made->setEditable(box.TakesTypedText);
     if (box.TakesTypedText)
         made->setInsertPolicy(QComboBox::NoInsert);
@@ -92,7 +68,7 @@ QLabel* makeShown(QWidget& screen, const Box& box, const ReturnForm& form)
 {
     auto* made = new QLabel(&screen);
     made->setObjectName(box.Name);
-    drawInFace(made, box, form);
+    FormCells::drawIn(made, form.boxLook(box));
     made->setWordWrap(true);
     made->setFrameShape(QFrame::Panel);
     made->setFrameShadow(QFrame::Sunken);

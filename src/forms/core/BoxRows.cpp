@@ -132,6 +132,30 @@ QList<Box> captionedAt(QList<Box> boxes, qreal points, const QStringList& names)
     return boxes;
 }
 
+QList<Box> drawnApart(QList<Box> boxes, const QStringList& names, std::optional<ScreenFace> face, qreal points,
+                      bool bold)
+{
+    for (Box& box : boxes) {
+        if (!names.contains(box.Name))
+            continue;
+        if (face)
+            box.Face = face;
+        if (points > 0)
+            box.Points = points;
+        box.Bold = box.Bold || bold;
+    }
+    return boxes;
+}
+
+QList<Box> captionedIn(QList<Box> boxes, ScreenFace face, const QStringList& names)
+{
+    for (Box& box : boxes) {
+        if (names.contains(box.Name))
+            box.CaptionFace = face;
+    }
+    return boxes;
+}
+
 QList<Box> keptAsTyped(QList<Box> boxes, BoxWrites heldIn)
 {
     for (Box& box : boxes) {

@@ -56,6 +56,13 @@ Box work(const QString& name, BoxGroup group, int maxLength = 0);
 Box bold(Box box);
 // The same row with its text in `face` at `points` (the form's size when 0).
 Box drawnIn(Box box, ScreenFace face, qreal points = 0);
+// The boxes with those names drawn apart from the form's other boxes: in `face` where one
+// is given, at `points` where above 0, and bold where `bold`.
+QList<Box> drawnApart(QList<Box> boxes, const QStringList& names, std::optional<ScreenFace> face, qreal points,
+                      bool bold = false);
+// The boxes with those names captioned in a face of their own (Box::CaptionFace), where
+// the paper form prints their captions apart from its other captions.
+QList<Box> captionedIn(QList<Box> boxes, ScreenFace face, const QStringList& names);
 
 // The rows with the boxes of the middle name, the suffix and the payer's telephone
 // stored exactly as they hold them (Box::StoresAsHeld), for a form

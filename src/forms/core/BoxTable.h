@@ -83,6 +83,9 @@ struct Box {
     // The point size of its cell's caption, where the form prints it at a size of its
     // own; 0: the form's (ReturnForm::CaptionPoints).
     qreal CaptionPoints = 0;
+    // The face of its cell's caption, where the form prints it in a face of its own; none:
+    // the form's (ReturnForm::CaptionFace).
+    std::optional<ScreenFace> CaptionFace;
     QStringList Codes;               // CodeList: the entries of its list, the empty entry first
     // Date: the messages of leaving it with no valid date (or one before 1915) and with
     // a year after 2015.

@@ -17,6 +17,7 @@
 #include "CodeLists.h"
 #include "DBObj.h"
 #include "EntryScreenHost.h"
+#include "FormCells.h"
 #include "FormSweep.h"
 #include "NavigatorGlobals.h"
 #include "NavigatorLink.h"
@@ -25,6 +26,7 @@
 #include "ReturnChecks.h"
 #include "ReturnRecord.h"
 #include "SavedNotice.h"
+#include "ScreenFonts.h"
 #include "ScreenValues.h"
 #include "TextHelpers.h"
 #include "TinFormats.h"
@@ -38,6 +40,10 @@ EntryScreenWidget::EntryScreenWidget(DBObj& db, Prompter& prompter, const Return
 {
     setObjectName(QStringLiteral("frm") + m_form.FormKey);
     setWindowTitle(m_form.ScreenCaption);
+    // The screen's face, which its labels, buttons and boxes take unless they are given
+    // another.
+    if (m_form.CaptionFace)
+        setFont(ScreenFonts::inFace(font(), *m_form.CaptionFace));
     m_events = new BoxEventFilter(*this, this);
     m_notice = new SavedNotice(*this, m_form.addedNotice(), m_form.NoticeStays);
     lblRecordUpdated = m_notice->label();
@@ -46,6 +52,8 @@ EntryScreenWidget::EntryScreenWidget(DBObj& db, Prompter& prompter, const Return
     for (QWidget* control : m_controls.all())
         m_events->watch(control);
     makeFrameControls(*this, m_form.Caption, !m_form.InstructionSheet.isEmpty(), m_form.TaxCountText);
+    for (QWidget* control : frameControls())
+        FormCells::drawIn(control, UsualLook(control->objectName()));
     lblInstruction->installEventFilter(this);
     if (!m_form.ShowsFormYear)
         lblFormYear->hide();

@@ -15,6 +15,7 @@
 #include "BoxTable.h"
 #include "EntryScreenWidget.h"
 #include "ScreenFonts.h"
+#include "TextLook.h"
 
 namespace {
 
@@ -64,11 +65,20 @@ qreal captionPoints(QWidget* parent, const Box* row)
     return kCaptionPoints;
 }
 
+// A box's caption in the face its box table gives it, where that differs from the screen's.
+QLabel* inCaptionFace(QLabel* caption, const Box* row)
+{
+    if (row && row->CaptionFace)
+        caption->setFont(ScreenFonts::inFace(caption->font(), *row->CaptionFace));
+    return caption;
+}
+
 QFrame* frameWith(QWidget* parent, const QString& number, const QString& caption, QWidget* content, bool dollar,
                   bool wraps = true)
 {
     const EntryScreenWidget* screen = screenOf(parent);
-    const qreal points = captionPoints(parent, screen ? firstBoxIn(*screen, content) : nullptr);
+    const Box* framedBox = screen ? firstBoxIn(*screen, content) : nullptr;
+    const qreal points = captionPoints(parent, framedBox);
     auto* frame = new QFrame(parent);
     frame->setFrameShape(QFrame::Box);
     // Tight like the paper form's boxes, so a whole form fits the screen.
@@ -79,7 +89,7 @@ QFrame* frameWith(QWidget* parent, const QString& number, const QString& caption
     if (!number.isEmpty())
         head->addWidget(FormCells::ink(frame, number, true, 8.25));
     if (!caption.isEmpty()) {
-        QLabel* text = FormCells::ink(frame, caption, false, points);
+        QLabel* text = inCaptionFace(FormCells::ink(frame, caption, false, points), framedBox);
         text->setProperty(kCaptionProperty, true);
         text->setWordWrap(wraps);
         head->addWidget(text, 1);
@@ -127,11 +137,17 @@ QLabel* ink(QWidget* parent, const QString& text, bool bold, qreal points)
     return inked(label, bold, points);
 }
 
-QLabel* inked(QLabel* label, bool bold, qreal points)
+QLabel* inRedInk(QLabel* label)
 {
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, kInkRed);
     label->setPalette(palette);
+    return label;
+}
+
+QLabel* inked(QLabel* label, bool bold, qreal points)
+{
+    inRedInk(label);
     QFont font = label->font();
     font.setBold(bold);
     if (points > 0)
@@ -171,7 +187,7 @@ QFrame* heading(EntryScreenWidget& screen, const QString& box)
     line->setSpacing(3);
     if (row && !row->Number.isEmpty())
         line->addWidget(ink(frame, row->Number, true, 8.25));
-    QLabel* caption = ink(frame, row ? row->Caption : QString(), false, captionPoints(&screen, row));
+    QLabel* caption = inCaptionFace(ink(frame, row ? row->Caption : QString(), false, captionPoints(&screen, row)), row);
     caption->setProperty(kCaptionProperty, true);
     line->addWidget(caption, 1);
     return frame;
@@ -180,7 +196,7 @@ QFrame* heading(EntryScreenWidget& screen, const QString& box)
 QLabel* boxCaption(EntryScreenWidget& screen, const QString& box)
 {
     const Box* row = screen.form().Boxes->box(box);
-    return ink(&screen, row ? row->Caption : QString(), false, captionPoints(&screen, row));
+    return inCaptionFace(ink(&screen, row ? row->Caption : QString(), false, captionPoints(&screen, row)), row);
 }
 
 QFrame* linesCell(EntryScreenWidget& screen, const QStringList& boxes)
@@ -295,11 +311,6 @@ QFrame* nameLine(EntryScreenWidget& screen, const QString& caption)
     return framed(&screen, caption, block);
 }
 
-void narrowNumber(QLineEdit* box)
-{
-    box->setFont(ScreenFonts::inFace(box->font(), ScreenFace::ArialNarrow));
-}
-
 QHBoxLayout* dollared(QWidget* parent, QWidget* box)
 {
     auto* row = new QHBoxLayout;
@@ -309,19 +320,22 @@ QHBoxLayout* dollared(QWidget* parent, QWidget* box)
     return row;
 }
 
-QLabel* resized(QLabel* label, qreal points)
+void drawIn(QWidget* control, const TextLook& look)
 {
-    QFont font = label->font();
-    font.setPointSizeF(points);
-    label->setFont(font);
-    return label;
+    QFont font = look.Face ? ScreenFonts::inFace(control->font(), *look.Face) : control->font();
+    if (look.Points > 0)
+        font.setPointSizeF(look.Points);
+    font.setBold(look.Bold);
+    font.setUnderline(look.Underline);
+    control->setFont(font);
 }
 
-void embolden(QWidget* box)
+void drawInFormLooks(EntryScreenWidget& screen)
 {
-    QFont font = box->font();
-    font.setBold(true);
-    box->setFont(font);
+    for (const ControlLook& look : screen.form().Looks) {
+        if (auto* control = screen.findChild<QWidget*>(look.Name))
+            drawIn(control, look.Look);
+    }
 }
 
 QLineEdit* darkRedBlock(QWidget* parent, const QString& name)
@@ -421,6 +435,7 @@ void finishLayout(EntryScreenWidget& screen, QGridLayout* grid, const ScreenRows
         layout->addWidget(widget, 0, Qt::AlignLeft);
     layout->addLayout(buttons);
     commandTabOrder(screen);
+    drawInFormLooks(screen);
 }
 
 } // namespace FormCells

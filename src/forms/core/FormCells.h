@@ -11,18 +11,20 @@ class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QWidget;
+struct TextLook;
 
 // The pieces a form's layout places its boxes in, drawn like the paper form: captions
 // in the form's red ink, one framed cell per box with its number and caption above it.
-// A cell's caption takes the point size the box table gives the box it frames (the first
-// box inside it), else the one it gives the form's captions.
+// A cell's caption takes the point size and the face the box table gives the box it frames
+// (the first box inside it), else those it gives the form's captions.
 namespace FormCells {
 
 // A caption in red ink, wrapped; bold and a point size when given.
 QLabel* ink(QWidget* parent, const QString& text, bool bold = false, qreal points = 0);
-// Puts a label the screen already has (its year label) in the red ink, bold and at a point
-// size when given.
+// Puts a label in the red ink, bold and at a point size when given.
 QLabel* inked(QLabel* label, bool bold = false, qreal points = 0);
+// Puts a label the screen already has (its year label) in the red ink, its look kept.
+QLabel* inRedInk(QLabel* label);
 // A caption in red ink on one line, never wrapped (a line set apart at a cell's edge).
 QLabel* inkLine(QWidget* parent, const QString& text, bool bold = false, qreal points = 0);
 // The framed cell of a box of the screen: its box number and caption (from the box
@@ -67,15 +69,14 @@ QFrame* tinWithKind(EntryScreenWidget& screen);
 // The recipient's name boxes of the form's roles (first, middle, last, suffix) on one
 // framed line under the caption, the middle initial and the suffix centred.
 QFrame* nameLine(EntryScreenWidget& screen, const QString& caption);
-// A state number box in a narrow face of the size of the boxes beside it, so a long number
-// shows whole.
-void narrowNumber(QLineEdit* box);
 // An amount box with the "$" the form prints before it.
 QHBoxLayout* dollared(QWidget* parent, QWidget* box);
-// A label's text at another point size, its weight and colour kept.
-QLabel* resized(QLabel* label, qreal points);
-// A box's text in bold.
-void embolden(QWidget* box);
+// A control's text in `look`: its face and size where the look gives them (else those it
+// takes from its screen), bold and underlined as the look says.
+void drawIn(QWidget* control, const TextLook& look);
+// Draws the screen's controls that its form gives a look of their own (ReturnForm::Looks)
+// in it: the last step of a layout, once every control is made.
+void drawInFormLooks(EntryScreenWidget& screen);
 // A square in the form's dark red that shades a part of the paper layout: never reached,
 // typed into or read.
 QLineEdit* darkRedBlock(QWidget* parent, const QString& name);

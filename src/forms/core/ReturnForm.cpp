@@ -104,6 +104,22 @@ bool ReturnForm::tinKindLaysOut() const
     return TinKind == TinKindBox::Hidden || TinKind == TinKindBox::Shown || TinKind == TinKindBox::Clickable;
 }
 
+TextLook ReturnForm::boxLook(const Box& box) const
+{
+    const bool tin = box.Name == TinBox || box.Name == PayerTinBox;
+    const bool flag = box.Name == VoidBox || box.Name == CorrectedBox;
+    return {box.Face ? box.Face : BoxFace, box.Points > 0 ? box.Points : BoxPoints, box.Bold || tin || flag, false};
+}
+
+TextLook ReturnForm::controlLook(const QString& name, const TextLook& usual) const
+{
+    for (const ControlLook& look : Looks) {
+        if (look.Name == name)
+            return look.Look;
+    }
+    return usual;
+}
+
 Message ReturnForm::notAnAmountRefusal() const
 {
     return NotAnAmountMessage(AmountRefusal.title);

@@ -11,6 +11,7 @@
 #include "BoxLines.h"
 #include "AmountMessages.h"
 #include "BoxTable.h"
+#include "TextLook.h"
 #include "PartyBlocks.h"
 #include "Prompter.h"
 #include "PropagationLayout.h"
@@ -313,9 +314,18 @@ struct ReturnForm {
     // screens' usual size.
     qreal CaptionPoints = 0;
     // The face and point size of the boxes' text, where the form gives them (a box may
-    // give its own: Box::Face, Box::Points); none (0): the screens' usual face and size.
+    // give its own: Box::Face, Box::Points); none (0): the screen's face (CaptionFace) and
+    // the usual size.
     std::optional<ScreenFace> BoxFace;
     qreal BoxPoints = 0;
+    // The face of the screen's text where the form gives one: its captions, box numbers,
+    // "$" signs and printed words, its notices, its buttons, and its boxes where BoxFace
+    // gives none (a box's caption may have its own: Box::CaptionFace); none: the screens'
+    // usual face.
+    std::optional<ScreenFace> CaptionFace;
+    // The controls beside the boxes that the form draws apart from the screens' usual
+    // look (ScreenFrame::UsualLook).
+    QList<ControlLook> Looks;
     // A click on the CORRECTED box shows the correction notice first; only a few forms'
     // clicks do.
     bool CorrectionNotice = false;
@@ -365,6 +375,11 @@ struct ReturnForm {
     // limit. An amount box takes amountEditLength(), any other its TypedLimit, or else its
     // MaxLength. Text the program puts into a box is never cut to it.
     int typedLimit(const Box& box) const;
+    // How a box draws its text: its row's face and size, else the form's; bold where its
+    // row says so, and always for the TINs and the VOID and CORRECTED marks.
+    TextLook boxLook(const Box& box) const;
+    // The look the form gives the control named `name`, or `usual` where it gives none.
+    TextLook controlLook(const QString& name, const TextLook& usual) const;
 };
 
 // Fills in the facts of the form-type table and the registry and checks the form:

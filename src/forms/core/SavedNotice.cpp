@@ -23,10 +23,6 @@ SavedNotice::SavedNotice(QWidget& screen, QString addedText, bool stays)
     m_label = new QLabel(&screen);
     m_label->setObjectName(QStringLiteral("lblRecordUpdated"));
     m_label->setAlignment(Qt::AlignCenter);
-    QFont font = m_label->font();
-    font.setBold(true);
-    font.setPointSizeF(9.75);
-    m_label->setFont(font);
     m_label->hide();
 
     m_timer = new QTimer(&screen);

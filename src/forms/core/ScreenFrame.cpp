@@ -2,13 +2,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFont>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
 #include <QWidget>
 
-#include "ScreenFonts.h"
 
 void ScreenFrame::makeFrameControls(QWidget& owner, const QString& formCaption, bool hasInstructionSheet,
                                     const QString& taxCountText)
@@ -33,21 +31,14 @@ void ScreenFrame::makeFrameControls(QWidget& owner, const QString& formCaption, 
     chkSSN->setObjectName(QStringLiteral("chkSSN"));
     chkSSN->hide();
     lblFormYear = label("lblFormYear", QStringLiteral("2015"));
-    QFont yearFont = lblFormYear->font();
-    yearFont.setPointSizeF(21.75);
-    yearFont.setBold(true);
-    lblFormYear->setFont(yearFont);
     lblFormYear->setAlignment(Qt::AlignCenter);
     lblSSNMessage = label("lblSSNMessage", QStringLiteral("This SSN (FID) will not be printed."));
-    lblSSNMessage->setStyleSheet(QStringLiteral("color: blue; font-weight: bold; text-decoration: underline;"));
+    lblSSNMessage->setStyleSheet(QStringLiteral("color: blue;"));
     lblSSNMessage->hide();
     lblInstruction = label("lblInstruction", QStringLiteral("Official ") + formCaption
                                                   + QStringLiteral("  IRS Instructions"));
-    // A link in blue, Arial 9 bold and underlined, on the screen's grey.
+    // A link in blue on the screen's grey.
     lblInstruction->setStyleSheet(QStringLiteral("color: blue; background: rgb(224,224,224);"));
-    QFont link = ScreenFonts::font(ScreenFace::Arial, 9, true);
-    link.setUnderline(true);
-    lblInstruction->setFont(link);
     lblInstruction->setCursor(Qt::PointingHandCursor);
     lblInstruction->setVisible(hasInstructionSheet);
     lblTaxCount = label("lblTaxCount", taxCountText);
@@ -58,6 +49,34 @@ void ScreenFrame::makeFrameControls(QWidget& owner, const QString& formCaption, 
     cboAmount = new QComboBox(&owner);
     cboAmount->setObjectName(QStringLiteral("cboAmount"));
     cboAmount->hide();
+}
+
+TextLook ScreenFrame::UsualLook(const QString& name)
+{
+    struct Usual {
+        const char* name;
+        TextLook look;
+    };
+    static const Usual usual[] = {
+        {"lblFormYear", {std::nullopt, 21.75, true, false}},
+        {"lblRecordUpdated", {std::nullopt, 9.75, true, false}},
+        {"lblSSNMessage", {std::nullopt, 8.25, true, true}},
+        {"lblInstruction", {ScreenFace::Arial, 9, true, true}},
+        {"lblTaxCount", {std::nullopt, 8.25, true, false}},
+        {"lblSelect", {std::nullopt, 6.75, true, false}},
+        {"chkSSN", {std::nullopt, 8.25, true, false}},
+    };
+    for (const Usual& each : usual) {
+        if (name == QLatin1String(each.name))
+            return each.look;
+    }
+    return {};
+}
+
+QList<QWidget*> ScreenFrame::frameControls() const
+{
+    return {lblRecordUpdated, cmdDelete, cmdCompPrint, cmdNew, cmdSave, chkSSN, lblFormYear, lblSSNMessage,
+            lblInstruction, lblTaxCount, lblSelect, cboAmount};
 }
 
 void ScreenFrame::enterNewMode()

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+
+#include "TextLook.h"
 
 class QCheckBox;
 class QComboBox;
@@ -40,4 +43,11 @@ struct ScreenFrame {
     void setDeleteCaption(const QString& caption);
     // The TIN shown starts with "000" or "00-": it will not be printed.
     void showSsnMessageFor(const QString& tin);
+
+    // The look the screens give the frame's control `name` where its form gives it none
+    // (ReturnForm::Looks): the year large and bold, the notices bold in small print, the
+    // link in Arial 9 bold and underlined.
+    static TextLook UsualLook(const QString& name);
+    // The frame's buttons, labels and lists, the saved notice among them.
+    QList<QWidget*> frameControls() const;
 };

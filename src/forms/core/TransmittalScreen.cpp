@@ -21,8 +21,10 @@
 #include "EntryScreenHost.h"
 #include "FocusLeave.h"
 #include "FormSweep.h"
+#include "NavigatorGlobals.h"
 #include "Prompter.h"
 #include "SchemaRegistry.h"
+#include "ScreenFonts.h"
 #include "TextHelpers.h"
 #include "ControlCharacters.h"
 #include "TypedKey.h"
@@ -185,6 +187,8 @@ QLabel* TransmittalScreen::makeInstructionLink(const QString& caption, const QSt
     m_instructionSheet = sheet;
     lblInstruction = new QLabel(QStringLiteral("<a href=\"#\">") + caption.toHtmlEscaped() + QStringLiteral("</a>"), this);
     lblInstruction->setObjectName(QStringLiteral("lblInstruction"));
+    // The program's link: Arial 9 bold, as on the return screens.
+    lblInstruction->setFont(ScreenFonts::font(ScreenFace::Arial, 9, true));
     connect(lblInstruction, &QLabel::linkActivated, this, &TransmittalScreen::lblInstruction_Click);
     return lblInstruction;
 }
@@ -374,8 +378,12 @@ void TransmittalScreen::showUpdatedNotice()
 
 void TransmittalScreen::Timer1_Timer()
 {
-    // The counter belongs to this screen and stops at the second tick.
+    // The counter belongs to this screen and stops at the second tick. The first tick
+    // flips the blink phase every blinking screen shares; the notice itself reads the
+    // same in both phases.
     ++m_blinkTicks;
+    if (m_blinkTicks < 2)
+        ToggleBlinkFlag(gBlinkState, gBlinkState);
     if (m_blinkTicks >= 2) {
         lblRecordUpdated->hide();
         Timer1->stop();

@@ -22,22 +22,6 @@
 
 namespace {
 
-// The room of the error list's notes, in characters.
-qsizetype notesRoom()
-{
-    static const qsizetype room = [] {
-        const SchemaTable* table = SchemaRegistry::instance().table(QStringLiteral("TempPayeeErr"));
-        if (table) {
-            for (const FieldDef& field : table->Def.Fields) {
-                if (field.Name.compare(QLatin1String("NOTES"), Qt::CaseInsensitive) == 0 && field.Size > 0)
-                    return qsizetype(field.Size);
-            }
-        }
-        return qsizetype(255);
-    }();
-    return room;
-}
-
 // Whether a return column takes its staging field as it stands, or changed only in its
 // apostrophes, blanks or letter case: such a column holds no more of it than its width.
 bool writesAsStaged(ReturnColumn::Source source)
@@ -114,13 +98,28 @@ QStringList ImportStateCodeFields(const ImportForm& form)
     return fields;
 }
 
+qsizetype ImportNotesRoom()
+{
+    static const qsizetype room = [] {
+        const SchemaTable* table = SchemaRegistry::instance().table(QStringLiteral("TempPayeeErr"));
+        if (table) {
+            for (const FieldDef& field : table->Def.Fields) {
+                if (field.Name.compare(QLatin1String("NOTES"), Qt::CaseInsensitive) == 0 && field.Size > 0)
+                    return qsizetype(field.Size);
+            }
+        }
+        return qsizetype(255);
+    }();
+    return room;
+}
+
 QString ImportMisfitMessage(const QString& what, qint64 number, const ImportMisfit& misfit)
 {
     const QString before = what + QLatin1Char(' ') + QString::number(number) + QStringLiteral(": '");
     QString after = QStringLiteral("' does not fit ") + misfit.field + QStringLiteral(" (") + misfit.holds + QLatin1Char(')');
     // A long field name beside a long row number leaves no room for what the field holds:
     // the message names the field alone rather than not fitting the notes.
-    if (before.size() + after.size() + 1 > notesRoom())
+    if (before.size() + after.size() + 1 > ImportNotesRoom())
         after = QStringLiteral("' does not fit ") + misfit.field;
     // The value as the error list can show it: each control character by its name
     // ("<U+0007>"), and cut short with an ellipsis where the whole message would not fit
@@ -133,7 +132,7 @@ QString ImportMisfitMessage(const QString& what, qint64 number, const ImportMisf
     } else {
         value = misfit.value;
     }
-    const qsizetype room = std::max<qsizetype>(1, notesRoom() - before.size() - after.size());
+    const qsizetype room = std::max<qsizetype>(1, ImportNotesRoom() - before.size() - after.size());
     if (value.size() > room)
         value = value.left(room - 1) + QChar(0x2026);
     return before + value + after;

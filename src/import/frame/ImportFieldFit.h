@@ -52,6 +52,10 @@ struct ImportMisfit {
     bool isEmpty() const { return field.isEmpty(); }
 };
 
+// The room of the error list's notes, in characters: no note the import writes is
+// longer.
+qsizetype ImportNotesRoom();
+
 // The message that names a row by `what` ("Line", "Row") and its number and the value
 // that does not fit: "Line 12: 'DENVER' does not fit R_STATE (2 characters)", the value
 // shortened where the whole would not fit the error list's notes.

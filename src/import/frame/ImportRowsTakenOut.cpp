@@ -104,10 +104,27 @@ void ImportRowsToStage::staged()
         m_takenOut->append({m_index, sqlite3_last_insert_rowid(m_db.GetDBHandle()), m_reason, m_message, m_misfit});
 }
 
+namespace {
+
+// A note as the error list's notes hold it: `said` and `tail` where both fit, else `said`
+// alone, else `said` cut short with an ellipsis. A long line number beside a long reason
+// ("Line 12345 holds 141 values where the other lines hold 140") never fails the import.
+QString fittedNote(const QString& said, const QString& tail = QString())
+{
+    const qsizetype room = ImportNotesRoom();
+    if (said.size() + tail.size() <= room)
+        return said + tail;
+    if (said.size() <= room)
+        return said;
+    return said.left(room - 1) + QChar(0x2026);
+}
+
+} // namespace
+
 QString ImportTakenOutRowMessage(const QString& what, qint64 number, const QString& reason)
 {
-    return what + QLatin1Char(' ') + QString::number(number) + QLatin1Char(' ') + reason
-           + QStringLiteral(" and was not imported");
+    return fittedNote(what + QLatin1Char(' ') + QString::number(number) + QLatin1Char(' ') + reason,
+                      QStringLiteral(" and was not imported"));
 }
 
 ImportRowsTakenOut::ImportRowsTakenOut(DBObj& db, const ImportForm& form, const QList<StagedRowTakenOut>& rows,
@@ -130,7 +147,7 @@ ImportRowsTakenOut::ImportRowsTakenOut(DBObj& db, const ImportForm& form, const 
             QVariantList values;
             for (int c = 0; c < read.ColumnCount(); ++c)
                 values.append(read.Column(c));
-            values.append(!row.message.isEmpty()   ? row.message
+            values.append(!row.message.isEmpty()   ? fittedNote(row.message)
                           : !row.misfit.isEmpty() ? ImportMisfitMessage(what, number(row.index), row.misfit)
                                                   : ImportTakenOutRowMessage(what, number(row.index), row.reason));
             m_rows.append(values);

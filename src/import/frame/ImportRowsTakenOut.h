@@ -123,5 +123,6 @@ private:
 };
 
 // "Line 3 holds a control character (NUL) and was not imported", or "Row 3 ...": the
-// message of a row taken out, named by what it is, its number and why.
+// message of a row taken out, named by what it is, its number and why; where the whole
+// would not fit the error list's notes, without " and was not imported" (ImportNotesRoom).
 QString ImportTakenOutRowMessage(const QString& what, qint64 number, const QString& reason);

@@ -18,4 +18,7 @@ public:
     QQueue<MsgResult> answers;     // answers to the next messages
     QList<QString> prompts;        // every input-box prompt, in order
     QQueue<QString> inputs;        // answers to the next input boxes
+    // Where set, every message no queued answer answers is shown by this one too (real
+    // message boxes on a desktop), and its answer is the answer given.
+    Prompter* alsoShownBy = nullptr;
 };

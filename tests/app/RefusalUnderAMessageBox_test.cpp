@@ -1,0 +1,287 @@
+// A box whose leave is refused comes back with what was refused selected when the refusal
+// is a real message box on a desktop: the box's window loses the activation to the message
+// box and gets it back from the window manager only once the message box has gone, so the
+// box's own focus-out must not have taken the selection away by then, and the next key the
+// user types replaces what was refused. The table is every refusal of every box of every
+// window the program opens (every page of a tab widget shown in turn), the payer and
+// recipient screens and the health-coverage screens' covered individuals among them: a box
+// whose leave a message box refuses for one of a few texts typed (what is no amount, a
+// date or a month that is none, a TIN too short, a code that is none). Each message box is
+// answered as a user answers it, through the desktop's keyboard and pointer: with Return
+// and with a click on its button, in turn. The test runs on a desktop of its own
+// (app_tests.OnADesktop) and skips elsewhere.
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QSet>
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "Boxes1095B.h"
+#include "Boxes1095C.h"
+#include "CoveredRows.h"
+#include "Eventually.h"
+#include "MessageBoxPrompter.h"
+#include "ProgramWindows.h"
+#include "SwitchedOn.h"
+#include "WindowShowWatch.h"
+#include "X11Keys.h"
+
+namespace {
+
+// The texts a box is tried with, until one is refused.
+const QStringList& Probes()
+{
+    static const QStringList probes = {QStringLiteral("1.2.3"), QStringLiteral("13452000"), QStringLiteral("2345"),
+                                       QStringLiteral("13"), QStringLiteral("ZZ")};
+    return probes;
+}
+
+// The desktop's keyboard and pointer: xdotool on the display the test runs on.
+bool Xdotool(const QStringList& arguments)
+{
+    return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
+}
+
+// Answers every message box as it shows, once the window manager has made it the active
+// window: with Return and with a click on its button, in turn. Keeps the title of each.
+class RealAnswers {
+public:
+    RealAnswers()
+        : m_watch(WindowShowWatch::Kind::Modal, [this](QWidget* shown) {
+            if (auto* box = qobject_cast<QMessageBox*>(shown))
+                answer(box);
+        })
+    {
+    }
+
+    QStringList titles;
+    QStringList ways;
+
+private:
+    void answer(QMessageBox* shown)
+    {
+        const QPointer<QMessageBox> box = shown;
+        titles << box->windowTitle();
+        EXPECT_TRUE(eventually([&] { return !box || box->isActiveWindow(); })) << "the message box was not activated";
+        if (!box)
+            return;
+        if (m_byClick) {
+            QAbstractButton* button = box->defaultButton() ? box->defaultButton() : box->buttons().value(0);
+            const QPoint at = button->mapToGlobal(button->rect().center());
+            EXPECT_TRUE(Xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+                                 QStringLiteral("click"), QStringLiteral("1")}));
+            ways << QStringLiteral("a click");
+        } else {
+            EXPECT_TRUE(Xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
+            ways << QStringLiteral("Return");
+        }
+        m_byClick = !m_byClick;
+        EXPECT_TRUE(eventually([&] { return !box || !box->isVisible(); })) << "the message box stayed";
+    }
+
+    WindowShowWatch m_watch;
+    bool m_byClick = false;
+};
+
+class RefusalUnderAMessageBox : public ProgramWindows {
+protected:
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            GTEST_SKIP() << "runs on a desktop of its own: app_tests.OnADesktop";
+        ProgramWindows::SetUp();
+        if (HasFatalFailure())
+            return;
+        // The 1095-C's covered individuals are entered once its self-insured box is marked,
+        // its line 15 amounts once line 14 offers coverage: for every month here. Every
+        // covered individual's line of both forms holds a name, which its SSN and date
+        // of birth wait for.
+        exec(QStringLiteral("UPDATE [1095C] SET PART3_COVERAGE = 'X'"));
+        for (const QString& name : Code14Boxes()) {
+            if (const Box* box = Boxes1095C().box(name))
+                exec(QStringLiteral("UPDATE [1095C] SET [") + box->Column + QStringLiteral("] = '1B'"));
+        }
+        const struct {
+            const CoveredGridParams& grid;
+            const BoxTable& first;
+            const BoxTable& second;
+        } grids[] = {{CoveredGrid1095C(), Boxes1095C(), Boxes1095C2()}, {CoveredGrid1095B(), Boxes1095B(), Boxes1095B2()}};
+        for (const auto& [grid, first, second] : grids) {
+            exec(QStringLiteral("INSERT INTO [") + second.table()
+                 + QStringLiteral("] (COMPFEDID, PERSID, ID_CLIENT) VALUES (1, 1, '1')"));
+            for (int line = grid.FirstLine; line < grid.FirstLine + kCoveredRows; ++line) {
+                const QString column = CoveredColumn(grid.Prefix, line, 0);
+                const BoxTable& holding = first.boxForColumn(column) ? first : second;
+                exec(QStringLiteral("UPDATE [") + holding.table() + QStringLiteral("] SET [") + column
+                     + QStringLiteral("] = 'CY'"));
+            }
+        }
+        prompter.alsoShownBy = &messageBoxes;
+    }
+    void TearDown() override
+    {
+        prompter.alsoShownBy = nullptr;
+        ProgramWindows::TearDown();
+    }
+    bool answeredByTheTest(const QWidget& modal) const override { return qobject_cast<const QMessageBox*>(&modal); }
+
+    // A box a user types into: a text box, or a list that takes typed text, whose own
+    // text box holds what is typed.
+    struct TypedBox {
+        QPointer<QWidget> box;
+        QPointer<QLineEdit> line;
+        bool holdsTheFocus() const
+        {
+            QWidget* focus = QApplication::focusWidget();
+            return focus && (focus == box || focus == line);
+        }
+    };
+    // The boxes of the window a user types into, each once on its window.
+    QList<TypedBox> typedBoxes(QWidget* shown)
+    {
+        if (m_seenOn != windowNumber())
+            m_seen.clear();
+        m_seenOn = windowNumber();
+        QList<TypedBox> found;
+        for (QLineEdit* line : shown->findChildren<QLineEdit*>()) {
+            auto* list = qobject_cast<QComboBox*>(line->parentWidget());
+            QWidget* box = list && list->lineEdit() == line ? static_cast<QWidget*>(list) : line;
+            if (!line->isVisible() || !box->isEnabled() || line->isReadOnly() || box->focusPolicy() == Qt::NoFocus
+                || qobject_cast<const QAbstractSpinBox*>(line->parentWidget()) || (list && box == line)
+                || m_seen.contains(box))
+                continue;
+            m_seen.insert(box);
+            found.append({box, line});
+        }
+        return found;
+    }
+    static void closePopups()
+    {
+        for (int open = 0; open < 5 && QApplication::activePopupWidget(); ++open) {
+            QApplication::activePopupWidget()->close();
+            settle();
+        }
+    }
+    // Enters the box with Tab and closes what its entering opens; whether it holds the
+    // focus then.
+    bool entered(const TypedBox& typed)
+    {
+        enterWithTab(typed.box);
+        closePopups();
+        return typed.holdsTheFocus();
+    }
+    // What typing into the emptied box leaves there.
+    static QString typed(const TypedBox& typed, const QString& keys)
+    {
+        typed.line->clear();
+        for (const QChar key : keys)
+            X11Keys::type(keysGoTo(typed.box), QString(key));
+        settle();
+        closePopups();
+        return typed.line ? typed.line->text() : QString();
+    }
+
+    MessageBoxPrompter messageBoxes;
+
+private:
+    int m_seenOn = 0;
+    QSet<QWidget*> m_seen;
+};
+
+TEST_F(RefusalUnderAMessageBox, ARefusedBoxComesBackSelectedAndTheNextKeyReplacesWhatWasRefused)
+{
+    const RealAnswers answers;
+    int refusals = 0;
+    std::map<std::string, int> byWindow;
+    int pickedOn = 0;
+    forEachWindow([&](QWidget* shown, const std::string& where) {
+        messageBoxes.setMainWindow(window.get());
+        // A return screen shows the return on file the navigator lists (the health
+        // forms' with their coverage and covered individuals), picked as a user picks it.
+        if (pickedOn != windowNumber() && shown != panel() && panel() && panel()->isVisible()
+            && panel()->lstFinishedW2->isEnabled() && panel()->lstFinishedW2->count() > 0) {
+            pickedOn = windowNumber();
+            pick(panel()->lstFinishedW2, 0);
+            ASSERT_TRUE(queuedWorkDone());
+            activate(shown);
+        }
+        for (const TypedBox& each : typedBoxes(shown)) {
+            if (!each.box || !each.line)
+                continue;
+            const QPointer<QWidget> top = each.box->window();
+            SCOPED_TRACE(where + " " + each.box->objectName().toStdString());
+            const SwitchedOn usable(each.box, top);
+            // What the box held is put back once it has been tried, so that its leave
+            // takes it and the focus goes on.
+            const QString held = each.line->text();
+            const auto putBack = qScopeGuard([line = each.line, held] {
+                if (line)
+                    line->setText(held);
+            });
+            if (!entered(each))
+                continue;   // a box its window sends the focus on from
+            // The key typed after the refusal: the first of a few the box takes.
+            QString key;
+            QString alone;
+            for (const char* candidate : {"1", "A", "X"}) {
+                alone = typed(each, QString::fromLatin1(candidate));
+                if (!alone.isEmpty()) {
+                    key = QString::fromLatin1(candidate);
+                    break;
+                }
+            }
+            if (key.isEmpty())
+                continue;   // a box that takes none of them
+            for (const QString& probe : Probes()) {
+                if (!each.box || !each.line || !top)
+                    return;
+                if (!entered(each))
+                    break;
+                const QString refused = typed(each, probe);
+                if (refused.isEmpty())
+                    continue;
+                const qsizetype before = answers.titles.size();
+                X11Keys::tab(keysGoTo(each.box));
+                settle();
+                if (answers.titles.size() == before)
+                    continue;   // taken: the focus went on
+                ASSERT_TRUE(each.box && each.line && top) << "the window went with its message box";
+                SCOPED_TRACE(probe.toStdString() + " answered with " + answers.ways.last().toStdString());
+                // The window manager gives the activation back to the box's window.
+                ASSERT_TRUE(eventually([&] { return !top || top->isActiveWindow(); }));
+                ASSERT_TRUE(queuedWorkDone());
+                closePopups();
+                if (!each.holdsTheFocus())
+                    break;   // a notice: the leave was taken and the focus went on
+                ++refusals;
+                ++byWindow[where.substr(0, where.find(" tab"))];
+                EXPECT_EQ(each.line->text().toStdString(), refused.toStdString());
+                EXPECT_EQ(each.line->selectedText().toStdString(), refused.toStdString());
+                // The next key typed on the desktop's keyboard replaces what was refused.
+                ASSERT_TRUE(Xdotool({QStringLiteral("type"), key}));
+                EXPECT_TRUE(eventuallyEquals([&] { return each.line ? each.line->text() : QString(); }, alone));
+                closePopups();
+                break;
+            }
+        }
+    });
+    EXPECT_GT(refusals, 50);
+    // Both ways of answering were taken, and the payer's, the recipient's and the
+    // health-coverage screens' refusals were met.
+    EXPECT_TRUE(answers.ways.contains(QStringLiteral("Return")) && answers.ways.contains(QStringLiteral("a click")));
+    for (const char* screen : {"payer screen", "new recipient screen", "1095B", "1095C"})
+        EXPECT_GT(byWindow[screen], 0) << screen;
+}
+
+} // namespace
