@@ -261,7 +261,11 @@ TEST_F(ImportFieldFitTest, EveryFreeTextOfEveryFormIsStoredWholeOrNamedOnEveryRo
         QString field;   // the field the record tries
         QString key;     // the staged field that finds its return, and its value
         QString keyValue;
+        QString storedAs = {};   // where set, the value the return keeps
     };
+    // Spaces a file copied from a web page holds, cut from a value's ends on every route.
+    const QString noBreak(QChar(0x00A0));
+    const QString thin(QChar(0x2009));
     qsizetype tried = 0;
     for (const ImportForm* form : ImportForms()) {
         SCOPED_TRACE(form->formCode.toStdString());
@@ -281,10 +285,25 @@ TEST_F(ImportFieldFitTest, EveryFreeTextOfEveryFormIsStoredWholeOrNamedOnEveryRo
             record.cells.insert(fields[k], QString(widths[k], letter.front()));
             records.append(record);
         }
+        for (qsizetype k = 0; k < fields.size(); ++k) {
+            if (fits.kind(k) != ImportFieldKind::Text || widths[k] < 2 || fields[k] == f.tin)
+                continue;
+            Record record{soundCells(*form, tinOf(), QStringLiteral("DOE")), fields[k], f.tin, QString(), QStringLiteral("AB")};
+            record.keyValue = record.cells.value(f.tin);
+            record.cells.insert(fields[k], thin + QStringLiteral("AB") + noBreak);
+            records.append(record);
+            break;
+        }
         // The TINs, each record found by its recipient's last name.
         for (const char* tin : {"4101211251", "12345678A", "N/A"}) {
             const QString last = QStringLiteral("TIN") + QString::number(records.size());
             Record record{soundCells(*form, QString::fromLatin1(tin), last), f.tin, f.lastName, last};
+            records.append(record);
+        }
+        {
+            const QString last = QStringLiteral("TIN") + QString::number(records.size());
+            Record record{soundCells(*form, QStringLiteral("400-12-0999") + noBreak, last), f.tin, f.lastName, last,
+                          QStringLiteral("400-12-0999")};
             records.append(record);
         }
         tried += records.size();
@@ -328,7 +347,11 @@ TEST_F(ImportFieldFitTest, EveryFreeTextOfEveryFormIsStoredWholeOrNamedOnEveryRo
                 }
                 ASSERT_EQ(stored.size(), 1) << record.field.toStdString();
                 const QString kept = stored[0].value(0).toString();
-                if (record.field == f.tin) {
+                if (!record.storedAs.isEmpty()) {
+                    if (record.field == f.tin || !column.isEmpty())
+                        EXPECT_EQ(UnquoteFromSql(kept).trimmed(), record.storedAs) << record.field.toStdString();
+                    EXPECT_FALSE(kept.contains(noBreak) || kept.contains(thin)) << record.field.toStdString();
+                } else if (record.field == f.tin) {
                     // A TIN is stored as one, never laid out from more digits than it has.
                     EXPECT_TRUE(form->appliedForTest && value != QLatin1String("4101211251")) << value.toStdString();
                     EXPECT_EQ(kept, QStringLiteral("APPLIED FOR")) << value.toStdString();

@@ -416,6 +416,7 @@ TEST_F(TextImportTest, ALineWithAControlCharacterLeavesAloneWithAnErrorRowNaming
 // a TIN is named. A value that opens with the qualifier is one value, delimiter and all;
 // it runs over lines only where the record it closes holds every field of the layout;
 // elsewhere its line leaves, named, and the lines after it are records of their own.
+// Where most lines hold every field, a line holding fewer values is named for its count.
 TEST_F(TextImportTest, AStageTakesOutARecordCutIntoLinesAndALineThatIsOnlyPartOfOne)
 {
     const ImportForm& form = Import1099MISCForm();
@@ -440,6 +441,8 @@ TEST_F(TextImportTest, AStageTakesOutARecordCutIntoLinesAndALineThatIsOnlyPartOf
     TextImportOptions quotedPlain;
     quotedPlain.qualifier = QStringLiteral("\"");
     const TextImportOptions plain;
+    TextImportOptions tabbed;
+    tabbed.delimiter = QStringLiteral("\t");
     const QString full = QStringLiteral("a,,c,,,400-12-3456,,,X,CO,80202") + pad + QStringLiteral("\n");
     const QString full2 = QStringLiteral("b,,d,,,401-12-3456,,,Y,CO,80203") + pad + QStringLiteral("\n");
     const QString short1 = QStringLiteral("a,,c,,,400-12-3456,,,X,CO,80202\n");
@@ -541,7 +544,7 @@ TEST_F(TextImportTest, AStageTakesOutARecordCutIntoLinesAndALineThatIsOnlyPartOf
         {"a lone quote as a ditto mark",
          names + full + "b,,d,,,401-12-3456,,,\",CO,1" + pad + "\n" + full + "c,,\"SMITH\",,,402-12-3456\n", quoted,
          {"a|c|400-12-3456||80202", "b|d|401-12-3456||1", "a|c|400-12-3456||80202", "c|SMITH|402-12-3456|-|-"},
-         {"3 " + open}},
+         {"3 " + open, "5 holds 6 values where the other lines hold 40"}},
         {"a delimiter in an unqualified value gives a value past the layout",
          names + "a,,c,,,400-12-3456,1 ELM ST, APT 2,,X,CO,80202" + pad + "END\n" + full2, named,
          {"a|c|400-12-3456|1 ELM ST|CO", "b|d|401-12-3456||80203"}, {"2 holds 41 values for 40 fields"}},
@@ -570,6 +573,23 @@ TEST_F(TextImportTest, AStageTakesOutARecordCutIntoLinesAndALineThatIsOnlyPartOf
          {"a|c|400-12-3456|1 ELM ST|CO", "b|d|401-12-3456||80203"}, {"2 holds 42 values for 40 fields"}},
         {"a names' line that opens a quote", "\"FIRST,LAST\n" + full + "c,,\"SMITH\",,,402-12-3456\n", quoted,
          {"a|c|400-12-3456||80202", "c|SMITH|402-12-3456|-|-"}, {}},
+        // Where the lines write every field, a line holding fewer values has lost a
+        // delimiter: the values after it moved back a field, and the line is named. Lines
+        // that leave trailing fields out may hold fewer values than the others.
+        {"a spreadsheet's save, one delimiter left out of the last line",
+         names + full + full2 + full + "b,,d,,,401-12-3456,,,Y,CO,80203" + QString(28, QLatin1Char(',')) + "\n", named,
+         {"a|c|400-12-3456||80202", "b|d|401-12-3456||80203", "a|c|400-12-3456||80202", "b|d|401-12-3456||80203"},
+         {"5 holds 39 values where the other lines hold 40"}},
+        {"tab text, one delimiter left out of a line between two others",
+         QString(full + "b,,d,,,401-12-3456,,Y,CO,80203" + pad + "\n" + full2).replace(QLatin1Char(','), QLatin1Char('\t')),
+         tabbed, {"a|c|400-12-3456||80202", "b|d|401-12-3456||", "b|d|401-12-3456||80203"},
+         {"2 holds 39 values where the other lines hold 40"}},
+        {"every line with an empty value past the layout, one line without it",
+         names + full.chopped(1) + ",\n" + full2 + full.chopped(1) + ",\n", named,
+         {"a|c|400-12-3456||80202", "b|d|401-12-3456||80203", "a|c|400-12-3456||80202"},
+         {"3 holds 40 values where the other lines hold 41"}},
+        {"trailing fields left out, one line leaving out more", names + short1 + short2 + "a,,c,,,400-12-3456,,,X\n",
+         named, {"a|c|400-12-3456||80202", "b|d|401-12-3456||80203", "a|c|400-12-3456||-"}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -605,7 +625,8 @@ TEST_F(TextImportTest, AStageTakesOutARecordCutIntoLinesAndALineThatIsOnlyPartOf
 // its line named for the control character; a bare one after the TIN takes out the
 // record it cut short, named by the line it starts on and counted once; one before the
 // TIN, or after a full record, leaves each part that holds no TIN named by its line. A
-// short record with a TIN of any shape is imported, and so is a record after a cut one.
+// record that ends early among lines holding every field is named for its count of
+// values, each line alone; a record after a cut one is imported.
 // A lone or unclosed quote takes out its own line alone. A blank line is no record.
 TEST_F(TextImportTest, ALineEndInsideAValueLeavesItsRecordWithAnErrorRowNamingTheLine)
 {
@@ -649,7 +670,11 @@ TEST_F(TextImportTest, ALineEndInsideAValueLeavesItsRecordWithAnErrorRowNamingTh
         int original;
         QStringList imported;        // their TINs
     } cases[] = {
-        {"a line that ends early", {{3, {{{"LASTNAME", "LEE"}}, "TIN"}}}, {}, "{none}", {}, 5, tins({1, 2, 3, 4, 5})},
+        // Among lines that hold every field, a line that ends early may have lost a
+        // delimiter: it is named for its count, each one on its own line.
+        {"a line that ends early", {{3, {{{"LASTNAME", "LEE"}}, "TIN"}}}, {}, "{none}",
+         {"400-12-3453|LEE|Line 4 holds 6 values where the other lines hold 40 and was not imported"}, 5,
+         tins({1, 2, 4, 5})},
         {"a bare line end inside an address", {{3, {{{"ADDR_LN1", "1 MAIN\nST"}}}}}, {}, "{none}", {"400-12-3453|DOE|" + cut}, 5,
          tins({1, 2, 4, 5})},
         {"a bare line end inside a name, before the TIN", {{3, {{{"LASTNAME", "LEE\nANN"}}}}}, {}, "{none}",
@@ -668,14 +693,19 @@ TEST_F(TextImportTest, ALineEndInsideAValueLeavesItsRecordWithAnErrorRowNamingTh
          {"400-12-3453|DOE|" + cut3}, 5, tins({1, 2, 4, 5})},
         {"two cuts in one record", {{3, {{{"FIRSTNAME", "AN\nN"}, {"ADDR_LN1", "1 MAIN\nST"}}}}}, {}, "{none}",
          {"400-12-3453|DOE|Lines 4-6 may be one cut record, no TIN on 4: not imported"}, 5, tins({1, 2, 4, 5})},
-        {"two records that end early and add up to a full one", {{2, {{}, "BOX1"}}, {3, {{}, "BOX4"}}}, {}, "{none}", {}, 5,
-         tins({1, 2, 3, 4, 5})},
+        {"two records that end early and add up to a full one", {{2, {{}, "BOX1"}}, {3, {{}, "BOX4"}}}, {}, "{none}",
+         {"400-12-3452|DOE|Line 3 holds 19 values where the other lines hold 40 and was not imported",
+          "400-12-3453|DOE|Line 4 holds 22 values where the other lines hold 40 and was not imported"},
+         5, tins({1, 4, 5})},
         {"the same, the second's TIN applied for", {{2, {{}, "BOX1"}}, {3, {{{"TIN", "APPLIED FOR"}}, "BOX4"}}}, {}, "{none}",
-         {}, 5, QStringList{tins({1, 2, 4, 5})} << QStringLiteral("APPLIED FOR")},
-        // Each is a record of its own, which the form's TIN check then names.
+         {"400-12-3452|DOE|Line 3 holds 19 values where the other lines hold 40 and was not imported",
+          "APPLIED FOR|DOE|Line 4 holds 22 values where the other lines hold 40 and was not imported"},
+         5, tins({1, 4, 5})},
         {"the same with TINs of nine digits alone",
          {{2, {{{"TIN", "400123452"}}, "BOX1"}}, {3, {{{"TIN", " 400123453 "}}, "BOX4"}}}, {}, "{none}",
-         {"400123452|DOE|TIN not in proper format", "400123453|DOE|TIN not in proper format"}, 5, tins({1, 4, 5})},
+         {"400123452|DOE|Line 3 holds 19 values where the other lines hold 40 and was not imported",
+          "400123453|DOE|Line 4 holds 22 values where the other lines hold 40 and was not imported"},
+         5, tins({1, 4, 5})},
         {"a trailer line", {}, QStringLiteral("END"), "{none}",
          {"||Line 7 holds only part of a record and was not imported"}, 6, tins({1, 2, 3, 4, 5})},
         {"an end-of-file character", {}, QString(QChar(0x1a)), "{none}",

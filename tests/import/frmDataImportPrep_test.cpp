@@ -1272,6 +1272,55 @@ TEST_F(ImportScreenTest, ARunThatListsRowsForReturnsItImportsSaysSoOnBothRoutes)
         }
     }
     EXPECT_EQ(forms, (QStringList{"1099CAP", "1098E", "3921", "W2C", "W2G", "3922"}));
+
+    // A return refused on its own beside another return of its TIN lists its own row only:
+    // nothing is listed for the return that is imported.
+    const ImportForm* misc = nullptr;
+    for (const ImportForm* form : ImportForms())
+        if (form->formCode == QLatin1String("1099MISC"))
+            misc = form;
+    ASSERT_NE(misc, nullptr);
+    const struct {
+        bool sheet;
+        QString box1;
+    } alone[] = {{true, "abc"}, {true, "123456789012.00"}, {false, "123456789012.00"}};
+    for (const auto& c : alone) {
+        SCOPED_TRACE(c.box1.toStdString() + (c.sheet ? ", workbook" : ", text file"));
+        const QMap<QString, QString> kept = soundCells(*misc, QStringLiteral("400-12-0002"), QStringLiteral("DOE"));
+        QMap<QString, QString> refused = kept;
+        refused.insert(QStringLiteral("BOX1"), c.box1);
+        exec("DELETE FROM TempPayeeErr");
+        exec("DELETE FROM PERSON WHERE COMPANYID = 1");
+        exec(QStringLiteral("DELETE FROM ") + misc->returnTable());
+        panelPrompter.shown.clear();
+        screen->cboTaxForm->setCurrentIndex(-1);
+        screen->txtExcelRecord->clear();
+        choose("Acme", misc->caption, "2");
+        ASSERT_EQ(screen->formList(), misc->formCode);
+        const QString file = folder + (c.sheet ? QStringLiteral("/alone.xlsx") : QStringLiteral("/alone.csv"));
+        if (c.sheet) {
+            WriteTextWorkbook(file, misc->worksheet, {sheetRow(*misc, kept), sheetRow(*misc, refused)}, misc->firstDataRow);
+        } else {
+            QFile out(file);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            out.write(spreadsheetText(textFileColumns(*misc), {kept, refused}, ",", true, false).toUtf8());
+        }
+        (c.sheet ? screen->optSpreadsheet : screen->optASCII)->setChecked(true);
+        panelPrompter.answers.enqueue(MsgResult::Yes);
+        files.answers.enqueue(file);
+        screen->cmdImport->click();
+        if (!c.sheet) {
+            FrmImportTextFile* wizard = screen->textWizard();
+            ASSERT_NE(wizard, nullptr);
+            wizard->optDelimiter[2]->click();
+            wizard->cmdFinish->click();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        EXPECT_EQ(screen->SSPanel->text(), QLatin1Char(' ') + misc->caption
+                                               + " tax file is imported.   Original: 2   //   Errors: 1   //   Imported: 1");
+        EXPECT_EQ(count(misc->tableName, "COMPFEDID = 1"), 1);
+        EXPECT_EQ(count("TempPayeeErr", "CompanyID = 1"), 1);
+    }
 }
 
 // The wizard imports the form type it was opened for, for the payer and with the answer

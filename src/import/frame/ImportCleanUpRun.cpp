@@ -1,6 +1,7 @@
 #include "ImportCleanUpRun.h"
 
 #include "ImportErrorList.h"
+#include "ImportListedRows.h"
 #include "ImportRun.h"
 #include "ImportStatements.h"
 
@@ -9,13 +10,12 @@ ImportCleanUpRun::ImportCleanUpRun(DBObj& db, ImportRun& run, const ImportForm& 
       payerText(QString::number(run.payer.key)), update(QStringLiteral("Update ") + form.stagingTable()),
       m_prefixes(prefixes)
 {
+    ImportPrepareErrorRowsOfStagedRows(db);
 }
 
 QString ImportCleanUpRun::errorColumns() const
 {
-    return QStringLiteral("INSERT INTO TempPayeeErr (") + ImportErrorListColumns()
-           + QStringLiteral(", NOTES, FILETYPE, CompName) SELECT ")
-           + ImportErrorListSources(form, QStringLiteral("s")).join(QStringLiteral(", "));
+    return ImportErrorRowsOfStagedRows() + ImportErrorListSources(form, QStringLiteral("s")).join(QStringLiteral(", "));
 }
 
 qint64 ImportCleanUpRun::countStaged() const

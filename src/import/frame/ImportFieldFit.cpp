@@ -1,4 +1,5 @@
 #include "ImportFieldFit.h"
+#include "ImportBlanks.h"
 
 #include "ImportForm.h"
 #include "ImportStoredTexts.h"
@@ -358,7 +359,7 @@ int ImportFieldFits::tooWide(const Field& field, QStringView value) const
     const auto longest = [](const std::shared_ptr<const ValueKind>& kind, qsizetype size) {
         return kind ? kind->longest(size) : size;
     };
-    QStringView kept = field.trimmed ? value.trimmed() : value;
+    QStringView kept = field.trimmed ? TrimImportBlanks(value) : value;
     QString withoutCommas;
     if (field.commasOut && kept.contains(u',')) {
         withoutCommas = RemoveCommas(kept.toString());
@@ -391,16 +392,16 @@ bool ImportFieldFits::fitsField(const Field& field, QStringView value) const
     // a foreign address's province may be two letters too ("ON" beside "K1A 0B1").
     if (field.beside >= 0 || !field.judged)
         return true;
-    const QStringView text = value.trimmed();
+    const QStringView text = TrimImportBlanks(value);
     return text.isEmpty() || field.judged->reads(text);
 }
 
 bool ImportFieldFits::fitsBeside(const Field& field, QStringView value, const QStringList& values) const
 {
-    const QStringView text = value.trimmed();
+    const QStringView text = TrimImportBlanks(value);
     if (field.beside < 0 || text.isEmpty())
         return true;
-    const QStringView other = field.beside < values.size() ? QStringView(values[field.beside]).trimmed() : QStringView();
+    const QStringView other = field.beside < values.size() ? TrimImportBlanks(QStringView(values[field.beside])) : QStringView();
     // A file without the States table judges no state code.
     if (!m_states->knowsCodes())
         return true;
@@ -412,14 +413,14 @@ bool ImportFieldFits::fitsBeside(const Field& field, QStringView value, const QS
 
 bool ImportFieldFits::wordFitsBeside(const Field& field, QStringView value, const QStringList& values) const
 {
-    if (field.askedBy < 0 || field.askedBy >= values.size() || values[field.askedBy].trimmed().isEmpty())
+    if (field.askedBy < 0 || field.askedBy >= values.size() || TrimImportBlanks(values[field.askedBy]).isEmpty())
         return true;
-    const QStringView text = value.trimmed();
+    const QStringView text = TrimImportBlanks(value);
     if (text.isEmpty() || DateKind::holdsDigit(text))
         return true;
     // A row whose recipient applied for a TIN meets none of the checks that ask for a date.
     if (field.tin >= 0 && field.tin < values.size()
-        && TinKind::appliedForText(TinKind(m_appliedFor).stored(values[field.tin].trimmed())))
+        && TinKind::appliedForText(TinKind(m_appliedFor).stored(TrimImportBlanks(values[field.tin]))))
         return true;
     const bool ticked = field.unlessTicked >= 0 && field.unlessTicked < values.size()
                         && MarkKind(m_marksTakeAnyText).stored(values[field.unlessTicked]) == QLatin1String("X");
@@ -444,9 +445,9 @@ ImportMisfit ImportFieldFits::misfit(const QStringList& values, qsizetype k) con
     const Field& field = m_fields[k];
     // A word where another box asks for the date is named by the boxes as a user reads them.
     if (tooWide(field, values[k]) == 0 && fits(k, values[k]) && !wordFitsBeside(field, values[k], values))
-        return {values[k].trimmed(), field.askedName, field.askedHolds};
+        return {TrimImportBlanks(values[k]), field.askedName, field.askedHolds};
     // The value as the stage keeps it: blanks cut where they are, commas out of an amount.
-    QString value = field.trimmed ? values[k].trimmed() : values[k];
+    QString value = field.trimmed ? TrimImportBlanks(values[k]) : values[k];
     if (field.commasOut)
         value = RemoveCommas(value);
     return {value, field.name,

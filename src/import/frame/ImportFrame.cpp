@@ -5,6 +5,7 @@
 #include "ImportCountries.h"
 #include "ImportFieldFit.h"
 #include "ImportForm.h"
+#include "ImportBlanks.h"
 #include "ImportListedRows.h"
 #include "ImportRecipients.h"
 #include "ImportReturns.h"
@@ -33,7 +34,7 @@ namespace {
 // sheet's cell is copied by any access that could change it.
 bool blankAtAnEnd(const QString& text)
 {
-    return !text.isEmpty() && (text.front().isSpace() || text.back().isSpace());
+    return ImportBlankAtAnEnd(QStringView(text));
 }
 
 // Whether a sheet cell holds anything but blanks.
@@ -271,7 +272,7 @@ void StageImportRows(DBObj& db, ImportRun& run, const ImportForm& form, const QL
             if (column.commasOut)
                 text = RemoveCommas(text);
             else if (column.trim && blankAtAnEnd(text))
-                text = std::move(text).trimmed();
+                text = TrimImportBlanks(text);
             // Only a row taken out holds a value wider than its field: it is staged cut, to
             // be read back for its error row, which names the whole value. A mark is read
             // whole ("TRUE", "FALSE"): its stored form is one character or none.

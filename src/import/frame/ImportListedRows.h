@@ -1,10 +1,19 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 class DBObj;
 struct ImportForm;
 struct ImportRun;
+
+// Makes the connection ready for `ImportErrorRowsOfStagedRows`; kept until a watch ends.
+// Failures are ImportFailure.
+void ImportPrepareErrorRowsOfStagedRows(DBObj& db);
+// The start of a statement writing error rows made of staged rows: the columns of
+// `ImportErrorListColumns`, NOTES, FILETYPE and CompName follow "SELECT s.rowid, " (the
+// staging table's alias is s), and the watch keeps each error row's staged row.
+QString ImportErrorRowsOfStagedRows();
 
 // The rows one import run writes into the import error list, watched from the run's
 // start inside its transaction: a check may list the rows of a TIN ("Duplicate TIN",

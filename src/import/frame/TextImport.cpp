@@ -155,6 +155,14 @@ public:
     {
         return m_fileCount > 0 && values.size() > m_fileCount && !textPast(values);
     }
+    // Whether a record holds fewer values than most lines of a file whose lines write every
+    // field of the layout (as a spreadsheet's save or a full export does): a delimiter left
+    // out moves every value after it back one field. Where most lines leave trailing empty
+    // fields out, a line leaving out more of them is no sign of one.
+    bool shortOfFileCount(const QStringList& values) const
+    {
+        return m_fileCount >= m_fields && values.size() < m_fileCount && holdsValues(values);
+    }
     // The count of values most lines of the file hold (0: no count holds most of them).
     qsizetype fileCount() const { return m_fileCount; }
     // Whether the values fit the layout field by field.
@@ -451,13 +459,16 @@ void stageRecords(DBObj& db, const QString& stagingTable, const QList<QStringLis
             reason = QStringLiteral("holds %1 values where the other lines hold %2").arg(whole.size()).arg(shape.fileCount());
         } else {
             // A control character outranks the rest (ImportRowsToStage); then a line that
-            // stops before its TIN, a value that does not fit its field, a line without a
+            // stops before its TIN, one holding fewer values than a file that writes every
+            // field gives each line, a value that does not fit its field, a line without a
             // TIN or without a name of its recipient. Without the form the layout does
             // not say where the names stand.
             const bool holdsTin = tinColumn >= 0 && shape.holdsTin(whole);
             const bool judged = tinColumn >= 0 && (holdsTin || holdsValues(whole));
             if (judged && !holdsTin && shape.endsBeforeTin(whole))
                 reason = QStringLiteral("holds only part of a record");
+            else if (shape.shortOfFileCount(whole))
+                reason = QStringLiteral("holds %1 values where the other lines hold %2").arg(whole.size()).arg(shape.fileCount());
             else
                 misfit = fits.firstMisfitOf(whole);
             if (judged && reason.isEmpty() && misfit.isEmpty() && (recipient || !holdsTin))

@@ -1,5 +1,7 @@
 #include "TextImportFile.h"
 
+#include "ImportBlanks.h"
+
 #include "RegularFile.h"
 
 #include <QHash>
@@ -296,18 +298,12 @@ bool openAtLineEnd(QStringView line, bool open, const QString& qualifier, const 
 
 QStringView trimBlanks(QStringView value)
 {
-    qsizetype first = 0;
-    qsizetype last = value.size();
-    while (first < last && value[first].unicode() == u' ')
-        ++first;
-    while (last > first && value[last - 1].unicode() == u' ')
-        --last;
-    return value.sliced(first, last - first);
+    return TrimImportBlanks(value);
 }
 
 QString trimBlanks(const QString& value)
 {
-    return trimBlanks(QStringView(value)).toString();
+    return TrimImportBlanks(value);
 }
 
 bool removesQualifier(const TextImportOptions& options)
