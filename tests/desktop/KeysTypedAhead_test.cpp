@@ -51,22 +51,9 @@ TEST_P(KeysTypedAhead, ATinTypedIntoANewReturnReachesAddRecipientWhole)
 {
     if (!onTheDesktop())
         return;
-    const TaxFormItem* item = nullptr;
-    for (const TaxFormItem& each : TaxFormItems()) {
-        if (each.Procedure == TaxFormProcedure::Entry && each.FormKey == QString::fromStdString(GetParam()))
-            item = &each;
-    }
-    ASSERT_NE(item, nullptr);
-    mainWindow().menuItem(item->Control)->trigger();
     frmDataList* panel = nullptr;
     EntryScreenWidget* screen = nullptr;
-    ASSERT_TRUE(eventually([&] {
-        panel = screens().DataList();
-        screen = mainWindow().findChild<EntryScreenWidget*>(item->Screen);
-        return panel && screen && screen->isVisible() && panel->cboCompany->count() > 0;
-    }));
-    panel->cboCompany->setCurrentIndex(0);
-    Q_EMIT panel->cboCompany->activated(0);
+    ASSERT_TRUE(openWithFirstPayer(QString::fromStdString(GetParam()), panel, screen));
     ASSERT_TRUE(eventually([&] { return panel->cmdNew->isEnabled(); }));
     panel->cmdNew->click();
     auto* tin = screen->findChild<QLineEdit*>(screen->form().TinBox);

@@ -1,7 +1,9 @@
 #include "ScreensOnADesktop.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QMessageBox>
 #include <QProcess>
@@ -16,7 +18,11 @@
 #include "DBObj.h"
 #include "Eventually.h"
 #include "ReturnForms.h"
+#include "EntryScreenWidget.h"
+#include "NavigatorScreens.h"
 #include "RunningProgram.h"
+#include "TaxFormItems.h"
+#include "frmDataList.h"
 #include "frmMain.h"
 
 namespace {
@@ -124,6 +130,32 @@ frmMain& ScreensOnADesktop::mainWindow() const
 NavigatorScreens& ScreensOnADesktop::screens() const
 {
     return m_program->screens();
+}
+
+bool ScreensOnADesktop::openWithFirstPayer(const QString& formKey, frmDataList*& panel, EntryScreenWidget*& screen)
+{
+    const TaxFormItem* item = nullptr;
+    for (const TaxFormItem& each : TaxFormItems()) {
+        if (each.Procedure == TaxFormProcedure::Entry && each.FormKey == formKey)
+            item = &each;
+    }
+    EXPECT_NE(item, nullptr) << "no entry screen for " << formKey.toStdString();
+    if (!item)
+        return false;
+    mainWindow().menuItem(item->Control)->trigger();
+    panel = nullptr;
+    screen = nullptr;
+    const bool shown = eventually([&] {
+        panel = screens().DataList();
+        screen = mainWindow().findChild<EntryScreenWidget*>(item->Screen);
+        return panel && screen && screen->isVisible() && panel->cboCompany->count() > 0;
+    });
+    EXPECT_TRUE(shown) << "the " << formKey.toStdString() << " screen or its payers did not come";
+    if (!shown)
+        return false;
+    panel->cboCompany->setCurrentIndex(0);
+    Q_EMIT panel->cboCompany->activated(0);
+    return true;
 }
 
 namespace {

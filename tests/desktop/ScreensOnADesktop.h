@@ -20,6 +20,8 @@ class QDialog;
 class QMessageBox;
 class QWidget;
 class frmMain;
+class frmDataList;
+class EntryScreenWidget;
 
 // The program's own windows, made inside the test and shown on a desktop of their own,
 // for the rules a window manager and real message boxes decide. The test starts the
@@ -45,6 +47,10 @@ protected:
 
     frmMain& mainWindow() const;
     NavigatorScreens& screens() const;
+    // Tax Forms > the entry screen of `formKey`, its navigator's first payer chosen: the
+    // navigator panel and the screen, or false (a failure reported) where they did not
+    // come.
+    bool openWithFirstPayer(const QString& formKey, frmDataList*& panel, EntryScreenWidget*& screen);
 
 private:
     std::unique_ptr<RunningProgram> m_program;

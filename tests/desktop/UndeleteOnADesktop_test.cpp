@@ -228,24 +228,11 @@ TEST_P(UndeleteOfAFormOnADesktop, AClickOnTheVoidBoxAfterAVoidBringsTheReturnBac
     ASSERT_NE(form, nullptr);
     if (!onTheDesktop([&] { storeAFinishedReturn(*form); }))
         return;
-    const TaxFormItem* item = nullptr;
-    for (const TaxFormItem& each : TaxFormItems()) {
-        if (each.Procedure == TaxFormProcedure::Entry && each.FormKey == form->FormKey)
-            item = &each;
-    }
-    ASSERT_NE(item, nullptr);
 
     // Tax Forms > the form, the first payer, and a click on its first finished return.
-    mainWindow().menuItem(item->Control)->trigger();
     frmDataList* panel = nullptr;
     EntryScreenWidget* screen = nullptr;
-    ASSERT_TRUE(eventually([&] {
-        panel = screens().DataList();
-        screen = mainWindow().findChild<EntryScreenWidget*>(item->Screen);
-        return panel && screen && screen->isVisible() && panel->cboCompany->count() > 0;
-    }));
-    panel->cboCompany->setCurrentIndex(0);
-    Q_EMIT panel->cboCompany->activated(0);
+    ASSERT_TRUE(openWithFirstPayer(form->FormKey, panel, screen));
     QListWidget* finished = panel->lstFinishedW2;
     ASSERT_TRUE(eventually([&] { return finished->count() > 0 && !panel->navigator().Busy(); }))
         << "no finished return is listed";
