@@ -651,8 +651,9 @@ TEST_F(ImportFieldFitTest, A1095BResponsibleIndividualsDateOfBirthIsReadAsTheCov
 }
 
 // Where a form rejects a recipient by TIN, every row of it at once (the health returns), a
-// row named for a value that does not fit takes the other rows of its TIN with it, each
-// listed with its message; another form keeps them, each named only for its own fault.
+// row named for a value that does not fit takes the other rows of its TIN with it, however
+// the file lays that TIN out, each listed with its message; another form keeps them, each
+// named only for its own fault.
 TEST_F(ImportFieldFitTest, ARowNamedTakesItsTinsRowsWithItWhereTheFormRejectsByTin)
 {
     for (const ImportForm* form : {&Import1095BForm(), &Import1099DIVForm()}) {
@@ -660,11 +661,16 @@ TEST_F(ImportFieldFitTest, ARowNamedTakesItsTinsRowsWithItWhereTheFormRejectsByT
         const StagedRecipientFields& f = form->errorListFields ? *form->errorListFields : form->staged;
         QMap<QString, QString> bad = soundCells(*form, QStringLiteral("400-12-3456"), QStringLiteral("BAD"));
         bad.insert(f.state, QStringLiteral("ZZ"));
-        const QList<QMap<QString, QString>> records{bad, soundCells(*form, QStringLiteral("400-12-3456"), QStringLiteral("SOUND")),
-                                                    soundCells(*form, QStringLiteral("401-12-3456"), QStringLiteral("OTHER"))};
         const bool byTin = form->takenOutRowTakesItsTin;
+        // The sibling's TIN as the refused row writes it, and, where the form lays a TIN
+        // out from its digits, with its digits alone.
+        for (const char* siblingTin : {"400-12-3456", "400123456"})
         for (const Route route : kRoutes) {
-            SCOPED_TRACE(routeName(route));
+            if (!byTin && siblingTin[3] != '-')
+                continue;
+            SCOPED_TRACE(routeName(route) + std::string(", sibling ") + siblingTin);
+            const QList<QMap<QString, QString>> records{bad, soundCells(*form, QString::fromLatin1(siblingTin), QStringLiteral("SOUND")),
+                                                        soundCells(*form, QStringLiteral("401-12-3456"), QStringLiteral("OTHER"))};
             clearPayer(*form);
             const ImportRun run = importBy(route, *form, records);
             const QString note = QStringLiteral("%1: 'ZZ' does not fit %2 (a state code)").arg(placeOf(route, *form, 0), f.state);

@@ -1,5 +1,7 @@
 #include "ImportRowsTakenOut.h"
 
+#include <QHash>
+
 #include "ImportErrorList.h"
 #include "ImportForm.h"
 #include "ImportRun.h"
@@ -162,38 +164,55 @@ ImportRowsTakenOut::ImportRowsTakenOut(DBObj& db, const ImportForm& form, const 
         takeOutRowsOfTheirTins(form, step);
 }
 
+namespace {
+
+// What makes two TINs one: their digits, however the file laid them out ("123456789",
+// "123-45-6789", "123/45/6789" are one TIN); a TIN without digits by its text.
+QString tinKey(const QString& tin)
+{
+    QString digits;
+    for (const QChar c : tin) {
+        if (c.isDigit())
+            digits += c;
+    }
+    return digits.isEmpty() ? tin.trimmed() : digits;
+}
+
+} // namespace
+
 void ImportRowsTakenOut::takeOutRowsOfTheirTins(const ImportForm& form, const QString& step)
 {
     // The error list's values of a row give its TIN second, after the payer. A row without
     // a TIN (one of blanks, or one its date of birth names) shares it with no other.
-    QList<QPair<QString, QVariant>> messages;
-    QSet<QString> tins;
+    QHash<QString, QVariant> messages;
     for (const QVariantList& row : std::as_const(m_rows)) {
         const QString tin = row.value(1).toString();
-        if (!tin.trimmed().isEmpty() && !tins.contains(tin)) {
-            tins.insert(tin);
-            messages.append({tin, row.last()});
-        }
+        if (!tin.trimmed().isEmpty() && !messages.contains(tinKey(tin)))
+            messages.insert(tinKey(tin), row.last());
     }
+    if (messages.isEmpty())
+        return;
     const QString staging = form.stagingTable();
     const QString tinField = (form.errorListFields ? *form.errorListFields : form.staged).tin;
     QList<qint64> siblings;
     try {
         SqlStatement read = SqlStatement::Prepare(
-            m_db.GetDBHandle(), QStringLiteral("SELECT s.rowid, ") + ImportErrorListSources(form, QStringLiteral("s")).join(QStringLiteral(", "))
-                                    + QStringLiteral(" FROM ") + staging + QStringLiteral(" s WHERE s.") + tinField
-                                    + QStringLiteral(" = ? ORDER BY s.rowid"));
-        for (const auto& [tin, message] : std::as_const(messages)) {
-            read.Reset();
-            read.Bind({tin});
-            while (read.Step()) {
-                siblings.append(read.Column(0).toLongLong());
-                QVariantList values;
-                for (int c = 1; c < read.ColumnCount(); ++c)
-                    values.append(read.Column(c));
-                values.append(message);
-                m_rows.append(values);
-            }
+            m_db.GetDBHandle(), QStringLiteral("SELECT s.rowid, s.") + tinField + QStringLiteral(", ")
+                                    + ImportErrorListSources(form, QStringLiteral("s")).join(QStringLiteral(", "))
+                                    + QStringLiteral(" FROM ") + staging + QStringLiteral(" s ORDER BY s.rowid"));
+        while (read.Step()) {
+            const QString tin = read.Column(1).toString();
+            if (tin.trimmed().isEmpty())
+                continue;
+            const auto message = messages.constFind(tinKey(tin));
+            if (message == messages.constEnd())
+                continue;
+            siblings.append(read.Column(0).toLongLong());
+            QVariantList values;
+            for (int c = 2; c < read.ColumnCount(); ++c)
+                values.append(read.Column(c));
+            values.append(*message);
+            m_rows.append(values);
         }
     } catch (const DbError&) {
         throw ImportFailure(step);
