@@ -532,7 +532,8 @@ QByteArray placeBytes(qint64 at)
 std::optional<QList<XlsStreamPatch>> closedSheet(const QByteArray& stream, const SheetPlaces& places, SheetWalk walk,
                                                  XlsClosing closing)
 {
-    if (walk.sheetAt < 0)
+    // A sheet placed where no record header fits leaves no room for its closing.
+    if (walk.sheetAt < 0 || qsizetype(walk.sheetAt) + 4 > stream.size())
         return std::nullopt;
     QList<XlsStreamPatch> patches;
     const qsizetype sheetAt = qsizetype(walk.sheetAt);
