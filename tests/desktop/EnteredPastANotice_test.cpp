@@ -2,12 +2,14 @@
 // that lets the focus go on, on a desktop whose window manager hands the activation back
 // once the message box is answered: the box moved into, with a click or with Tab, is
 // entered once (its entry step selects what it holds, and tells what it tells) and what
-// is typed then replaces its old value. The notices are those the screens' leave rules
-// give: every state line whose number box tells of a half-filled line, and every cell of
-// a covered-individuals row whose leave tells that the row holds an SSN and a date of
-// birth both. A click into another box while a notice is up enters nothing.
+// is typed then replaces its old value. The notices are every case the screens' leave
+// rules give, on the return screens and the health-coverage screens (the cases an
+// offscreen walk of every box finds, each set up with the boxes beside it it needs), and
+// every cell of a covered-individuals row whose leave tells that the row holds an SSN and
+// a date of birth both. A click into another box while a notice is up enters nothing.
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -23,6 +25,7 @@
 #include <vector>
 
 #include "BoxLines.h"
+#include "DBObj.h"
 #include "BoxTable.h"
 #include "CoveredGrid.h"
 #include "CoveredRows.h"
@@ -30,8 +33,10 @@
 #include "Eventually.h"
 #include "FocusLeave.h"
 #include "HealthScreen.h"
+#include "LeaveNoticesToTry.h"
 #include "NavigatorScreens.h"
 #include "OpenDataFile.h"
+#include "PayerScreenQueries.h"
 #include "ReturnEntryScreen.h"
 #include "ReturnForm.h"
 #include "ReturnForms.h"
@@ -44,53 +49,29 @@
 
 namespace {
 
-// One leave notice that lets the focus go on: the box whose leave shows it, what the box
-// holds then, the box of its line left empty (none for a box alone), and the windows that
-// tell, in order (a message box by its text, another window by its kind).
-struct LeaveNotice {
-    QString box;
-    QString holds;
-    QString emptyBox;
-    QStringList tells;
+// An EIN prefix table where no prefix is issued: enough to tell which screens have a
+// leave notice, before any data file is open.
+class NoPrefixIssued : public EinPrefixLookup {
+public:
+    bool hasPrefix(const QString&) override { return false; }
 };
 
-// An SSN of the right shape that no one is given.
-const QString kUnissuedSsn = QStringLiteral("000-12-3456");
-
-// The leave notices of a return form that let the focus go on, from its box table, its
-// lines and its facts, each checked against the rule the leave step runs: a state line's
-// number with no state (the half-filled line), a state of the first line outside the
-// combined filing program (its notice window), an SSN no one is given in a box that only
-// tells of it, and the same in the recipient's TIN box where the form tests it on leaving.
-QList<LeaveNotice> LeaveNotices(const ReturnForm& form)
+// The leave notices of the screen of a form that let the focus go on (a return form's, or
+// a health-coverage screen's outside its grid).
+QList<LeaveNoticeCase> LeaveNotices(const QString& formKey, EinPrefixLookup& prefixes)
 {
-    QList<LeaveNotice> notices;
-    for (const StateLine& line : form.Lines.States) {
-        if (line.PairCheckOnLeave) {
-            const QString& pairText = line.LeavePairText.isEmpty() ? line.PairText : line.LeavePairText;
-            const StateNumberLeave leave = StateNumberLeft(QStringLiteral("A payer"), QString(), QStringLiteral("1"),
-                                                           pairText, form.Caption, line.PairTrimmed);
-            if (leave.message)
-                notices.append({line.NumberBox, QStringLiteral("1"), line.CodeBox, {leave.message->text}});
-        }
-        if (line.CodeChecked && line.Placeholder && !IsListedState(QStringLiteral("FL")))
-            notices.append({line.CodeBox, QStringLiteral("FL"), QString(), {QStringLiteral("frmACAmsg")}});
-    }
-    if (!IsValidSSN(kUnissuedSsn)) {
-        for (const Box* box : form.Boxes->ofKind(BoxKind::MaskedSsn))
-            notices.append({box->Name, kUnissuedSsn, QString(), {InvalidSSNMessage().text}});
-        if (form.LeaveTestsTin)
-            notices.append({form.TinBox, kUnissuedSsn, QString(), {InvalidSSNMessage(form.EmployeeTin).text}});
-    }
-    return notices;
+    if (const ReturnForm* form = ReturnForms::byKey(formKey))
+        return LeaveNoticesToTry(*form, prefixes);
+    return HealthLeaveNoticesToTry(formKey, prefixes);
 }
 
 std::vector<std::string> FormsWithLeaveNotices()
 {
+    NoPrefixIssued prefixes;
     std::vector<std::string> keys;
-    for (const ReturnForm* form : ReturnForms::all()) {
-        if (!LeaveNotices(*form).isEmpty())
-            keys.push_back(form->FormKey.toStdString());
+    for (const TaxFormItem& item : TaxFormItems()) {
+        if (item.Procedure == TaxFormProcedure::Entry && !LeaveNotices(item.FormKey, prefixes).isEmpty())
+            keys.push_back(item.FormKey.toStdString());
     }
     return keys;
 }
@@ -263,17 +244,15 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
-    // Where Tab goes from `box` when its leave has nothing to tell; what entering the box
-    // left tells is answered.
-    static QLineEdit* tabbedTo(QLineEdit& box, MessageBoxAnswers& answers)
+    // Where Tab (or `keys`) goes from `box` when its leave has nothing to tell, when that
+    // is a text box; what entering the box left tells is answered.
+    static QLineEdit* tabbedTo(QLineEdit& box, MessageBoxAnswers& answers, const QString& keys = QStringLiteral("Tab"))
     {
-        if (!focusInto(box) || !UserHands::press(QStringLiteral("Tab"))
+        if (!focusInto(box) || !UserHands::press(keys)
             || !eventually([&] { return QApplication::focusWidget() && QApplication::focusWidget() != &box; }))
             return nullptr;
-        auto* next = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        EXPECT_NE(next, nullptr) << "Tab went to " << QApplication::focusWidget()->objectName().toStdString();
         answers.answered.clear();
-        return next;
+        return qobject_cast<QLineEdit*>(QApplication::focusWidget());
     }
 
     // One move of the user's out of `left`, whose leave tells: the focus goes into `left`
@@ -332,44 +311,71 @@ TEST_P(EnteredPastANotice, TheBoxMovedIntoIsEnteredOnceAndTypingReplacesItsValue
 {
     if (!onTheDesktop())
         return;
-    auto* screen = dynamic_cast<EntryScreenWidget*>(openWithARecipient(QString::fromStdString(GetParam())));
+    const QString formKey = QString::fromStdString(GetParam());
+    QWidget* screen = openWithARecipient(formKey);
     ASSERT_NE(screen, nullptr) << "the screen did not show a return with its payer and recipient";
-    const ReturnForm& form = screen->form();
+    auto* returnScreen = dynamic_cast<EntryScreenWidget*>(screen);
+    QCheckBox* ssnKind = returnScreen ? returnScreen->chkSSN : nullptr;
+    EinPrefixTable prefixes(gDBObj());
     // Every window that tells is answered; none but the notices should come.
     MessageBoxAnswers answers;
-    for (const LeaveNotice& notice : LeaveNotices(form)) {
-        SCOPED_TRACE(notice.box.toStdString());
+    for (const LeaveNoticeCase& notice : LeaveNotices(formKey, prefixes)) {
+        SCOPED_TRACE(notice.box.toStdString() + " holding \"" + notice.holds.toStdString() + "\"");
         auto* left = screen->findChild<QLineEdit*>(notice.box);
         ASSERT_NE(left, nullptr);
-        QLineEdit* emptied = notice.emptyBox.isEmpty() ? nullptr : screen->findChild<QLineEdit*>(notice.emptyBox);
+        ShowPageOf(*left);
         // What leaves the box with nothing to tell: the recipient's own TIN in the TIN
-        // box, nothing in the others.
-        const QString quietText = notice.box == form.TinBox ? left->text() : QString();
+        // box, nothing in the others; the boxes beside it as the return has them.
+        const bool tinBox = returnScreen && notice.box == returnScreen->form().TinBox;
+        const QString quietText = tinBox ? left->text() : QString();
+        const bool ssnKindShown = ssnKind && ssnKind->isChecked();
+        QList<QPair<QLineEdit*, QString>> besideShown;
+        for (const auto& [box, text] : notice.beside) {
+            auto* beside = screen->findChild<QLineEdit*>(box);
+            ASSERT_NE(beside, nullptr) << box.toStdString();
+            besideShown.append({beside, beside->text()});
+        }
         const auto quiet = [&] {
             left->setText(quietText);
-            if (emptied)
-                emptied->clear();
+            if (ssnKind && ssnKind->isChecked() != ssnKindShown)
+                ssnKind->setChecked(ssnKindShown);
+            for (const auto& [beside, text] : besideShown)
+                beside->setText(text);
         };
         quiet();
+        // The last box of a screen sends Tab on to a button: the user clicks into the box
+        // before it instead.
         QLineEdit* next = tabbedTo(*left, answers);
-        ASSERT_NE(next, nullptr);
-        const Box* nextRow = form.Boxes->box(next->objectName());
-        ASSERT_NE(nextRow, nullptr) << next->objectName().toStdString();
-        const Typing typing = TypingFor(*nextRow);
+        const bool tabsIntoABox = next != nullptr;
+        if (!next)
+            next = tabbedTo(*left, answers, QStringLiteral("shift+Tab"));
+        ASSERT_NE(next, nullptr) << "neither Tab nor Shift+Tab goes into a text box";
+        const Box* nextRow = returnScreen ? returnScreen->form().Boxes->box(next->objectName()) : nullptr;
+        ASSERT_TRUE(nextRow || !returnScreen) << next->objectName().toStdString();
+        const Typing typing = nextRow ? TypingFor(*nextRow) : Typing{QStringLiteral("OLD"), QStringLiteral("Q"),
+                                                                     QStringLiteral("Q")};
         if (!typing.holds.isNull())
             next->clear();
         const auto prepare = [&] {
-            if (emptied)
-                emptied->clear();
+            for (const auto& [box, text] : notice.beside)
+                screen->findChild<QLineEdit*>(box)->setText(text);
+            if (notice.tinAnEin && ssnKind)
+                ssnKind->setChecked(false);
             left->setText(notice.holds);
         };
+        const auto entryNotices = [&](const QString& box) {
+            return returnScreen ? EntryNotices(*returnScreen, box) : QStringList{};
+        };
         for (const bool byClick : {false, true}) {
+            if (!byClick && !tabsIntoABox)
+                continue;
             for (const MessageBoxAnswers::Way way : {MessageBoxAnswers::Way::Return, MessageBoxAnswers::Way::Click}) {
                 // The notice once; then what entering the box moved into tells, once.
-                movePast(*left, prepare, EntryNotices(*screen, left->objectName()), *next, typing,
-                         notice.tells + EntryNotices(*screen, next->objectName()), byClick, way, answers, quiet);
+                movePast(*left, prepare, entryNotices(left->objectName()), *next, typing,
+                         notice.tells + entryNotices(next->objectName()), byClick, way, answers, quiet);
             }
         }
+        quiet();
     }
 }
 
@@ -435,15 +441,18 @@ TEST_F(AClickWhileANoticeIsUp, EntersNothingAndTheBoxChosenFirstIsEnteredOnce)
 {
     if (!onTheDesktop())
         return;
-    // The first notice of a box with a line beside it: the box of its line it leaves empty
-    // is the third box clicked into.
+    // The first notice of a box with a box of its line emptied beside it: that box is
+    // the third box clicked into.
     QString formKey;
-    LeaveNotice notice;
+    LeaveNoticeCase notice;
+    QString thirdBox;
+    NoPrefixIssued prefixes;
     for (const std::string& key : FormsWithLeaveNotices()) {
-        for (const LeaveNotice& each : LeaveNotices(*ReturnForms::byKey(QString::fromStdString(key)))) {
-            if (formKey.isEmpty() && !each.emptyBox.isEmpty()) {
+        for (const LeaveNoticeCase& each : LeaveNotices(QString::fromStdString(key), prefixes)) {
+            if (formKey.isEmpty() && each.beside.size() == 1 && each.beside.constFirst().second.isEmpty()) {
                 formKey = QString::fromStdString(key);
                 notice = each;
+                thirdBox = each.beside.constFirst().first;
             }
         }
     }
@@ -451,7 +460,7 @@ TEST_F(AClickWhileANoticeIsUp, EntersNothingAndTheBoxChosenFirstIsEnteredOnce)
     auto* screen = dynamic_cast<EntryScreenWidget*>(openWithARecipient(formKey));
     ASSERT_NE(screen, nullptr) << "the screen did not show a return with its payer and recipient";
     auto* left = screen->findChild<QLineEdit*>(notice.box);
-    auto* third = screen->findChild<QLineEdit*>(notice.emptyBox);
+    auto* third = screen->findChild<QLineEdit*>(thirdBox);
     ASSERT_TRUE(left && third);
     MessageBoxAnswers answers;
     third->clear();
