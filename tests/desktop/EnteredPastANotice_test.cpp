@@ -85,10 +85,10 @@ struct CellNotice {
     QStringList texts;
 };
 
-QList<CellNotice> CoveredCellNotices(const CoveredGridParams& grid)
+QList<CellNotice> CoveredCellNotices(const CoveredGridParams& grid, const QString& name)
 {
     QStringList filled(kCoveredCells, QString());
-    filled[0] = QStringLiteral("CY");
+    filled[0] = name;
     filled[1] = QStringLiteral("412-36-5808");
     filled[2] = QStringLiteral("03/04/1980");
     QList<CellNotice> notices;
@@ -103,6 +103,9 @@ QList<CellNotice> CoveredCellNotices(const CoveredGridParams& grid)
     }
     return notices;
 }
+
+// The rows of a grid's first page; the rest are on the continuation page.
+constexpr int kFirstPageRows = 6;
 
 // The grids there are, each named by the form whose screen holds it.
 std::vector<std::string> FormsWithGrids()
@@ -380,8 +383,9 @@ TEST_P(EnteredPastANotice, TheBoxMovedIntoIsEnteredOnceAndTypingReplacesItsValue
 }
 
 // The covered-individuals grid of each health-coverage screen: the cell whose leave tells
-// that a row holds an SSN and a date of birth both, left by Tab and by a click into the
-// next line's name cell (the date of birth the rule empties stays empty), the notice
+// that a row holds an SSN and a date of birth both, on the first row, the first of the
+// continuation page and a line that takes a long name, left by Tab and by a click into
+// the next line's name cell (the date of birth the rule empties stays empty), the notice
 // answered with Return and with a click on its OK.
 class EnteredPastAGridNotice : public EnteredPastANotice {};
 
@@ -403,29 +407,39 @@ TEST_P(EnteredPastAGridNotice, TheCellMovedIntoIsEnteredOnceAndTypingReplacesIts
         ShowPageOf(*grid.cell(0, 0));
     }
     MessageBoxAnswers answers;
-    const QList<CellNotice> notices = CoveredCellNotices(grid.params());
-    ASSERT_FALSE(notices.isEmpty());
-    for (const CellNotice& notice : notices) {
-        QLineEdit* left = grid.cell(0, notice.index);
-        SCOPED_TRACE(left->objectName().toStdString());
-        grid.setRowTexts(0, QStringList(kCoveredCells, QString()));
-        QLineEdit* tabbed = tabbedTo(*left, answers);
-        ASSERT_NE(tabbed, nullptr);
-        const int tabbedIndex = IndexInLine(grid, 0, *tabbed);
-        ASSERT_GE(tabbedIndex, 0) << "Tab left the line for " << tabbed->objectName().toStdString();
-        tabbed->clear();
-        const auto prepare = [&] { grid.setRowTexts(0, notice.row); };
-        for (const bool byClick : {false, true}) {
-            QLineEdit* target = byClick ? grid.cell(1, 0) : tabbed;
-            // What the row's rule leaves in the cell Tab goes to, when it empties it.
-            Typing typing = TypingForCell(byClick ? 0 : tabbedIndex);
-            if (!byClick)
-                typing.holds = notice.row.value(tabbedIndex);
-            for (const MessageBoxAnswers::Way way : {MessageBoxAnswers::Way::Return, MessageBoxAnswers::Way::Click})
-                movePast(*left, prepare, {}, *target, typing, notice.texts, byClick, way, answers,
-                         [&] { grid.setRowTexts(0, QStringList(kCoveredCells, QString())); });
+    // The first row, the first of the continuation page and the first line whose name
+    // cell takes a long name, with such a name.
+    QList<int> rows{0, kFirstPageRows};
+    if (!grid.params().LongNameLines.isEmpty())
+        rows.append(grid.params().LongNameLines.constFirst() - grid.params().FirstLine);
+    for (const int row : rows) {
+        const bool longName = grid.params().LongNameLines.contains(grid.params().FirstLine + row);
+        const QString name = longName ? QStringLiteral("CYRUS ABERNATHY-WORTHINGTON OF THE VALLEY") : QStringLiteral("CY");
+        const QList<CellNotice> notices = CoveredCellNotices(grid.params(), name);
+        ASSERT_FALSE(notices.isEmpty());
+        ShowPageOf(*grid.cell(row, 0));
+        for (const CellNotice& notice : notices) {
+            QLineEdit* left = grid.cell(row, notice.index);
+            SCOPED_TRACE(left->objectName().toStdString());
+            grid.setRowTexts(row, QStringList(kCoveredCells, QString()));
+            QLineEdit* tabbed = tabbedTo(*left, answers);
+            ASSERT_NE(tabbed, nullptr);
+            const int tabbedIndex = IndexInLine(grid, row, *tabbed);
+            ASSERT_GE(tabbedIndex, 0) << "Tab left the line for " << tabbed->objectName().toStdString();
+            tabbed->clear();
+            const auto prepare = [&] { grid.setRowTexts(row, notice.row); };
+            for (const bool byClick : {false, true}) {
+                QLineEdit* target = byClick ? grid.cell(row + 1, 0) : tabbed;
+                // What the row's rule leaves in the cell Tab goes to, when it empties it.
+                Typing typing = TypingForCell(byClick ? 0 : tabbedIndex);
+                if (!byClick)
+                    typing.holds = notice.row.value(tabbedIndex);
+                for (const MessageBoxAnswers::Way way : {MessageBoxAnswers::Way::Return, MessageBoxAnswers::Way::Click})
+                    movePast(*left, prepare, {}, *target, typing, notice.texts, byClick, way, answers,
+                             [&] { grid.setRowTexts(row, QStringList(kCoveredCells, QString())); });
+            }
+            grid.setRowTexts(row, QStringList(kCoveredCells, QString()));
         }
-        grid.setRowTexts(0, QStringList(kCoveredCells, QString()));
     }
 }
 
