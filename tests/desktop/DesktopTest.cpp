@@ -47,10 +47,20 @@ void ProgramOnTestingData::SetUp()
 {
     QProcess maker;
     maker.start(QStringLiteral(DATAFILE_TOOL), arguments);
-    if (!maker.waitForFinished(60000))
-        return ::testing::AssertionFailure() << "the data-file program did not end";
+    // A program that could not start, or crashed, says so: only a wait run out is one
+    // that "did not end".
+    if (!maker.waitForFinished(60000)) {
+        if (maker.state() != QProcess::NotRunning)
+            return ::testing::AssertionFailure() << "the data-file program did not end in a minute";
+        return ::testing::AssertionFailure()
+               << "the data-file program could not run: " << maker.errorString().toStdString();
+    }
+    if (maker.exitStatus() == QProcess::CrashExit)
+        return ::testing::AssertionFailure() << "the data-file program crashed: "
+                                             << maker.readAllStandardError().toStdString();
     if (maker.exitCode() != 0)
-        return ::testing::AssertionFailure() << maker.readAllStandardError().toStdString();
+        return ::testing::AssertionFailure() << "the data-file program ended with " << maker.exitCode() << ": "
+                                             << maker.readAllStandardError().toStdString();
     return ::testing::AssertionSuccess();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -14,6 +15,7 @@
 #include "PrintForms.h"
 #include "PrintStaging.h"
 #include "TinFormats.h"
+#include "X11Keys.h"
 #include "frm1098E.h"
 #include "mod1098E.h"
 
@@ -309,6 +311,63 @@ TEST_F(Frm1098EScreen, CorrectedClickEmptiesTheReturnWithoutANotice)
     EXPECT_EQ(rows(QStringLiteral("SELECT CORRECTED, FEE, INTEREST, ACCT_NO FROM [1098E]")),
               (QList<QVariantList>{{QStringLiteral("X"), QStringLiteral("X"), QStringLiteral("12.00"),
                                     QStringLiteral("L-1")}}));
+    screen->setHost(nullptr);
+}
+
+// The lender's and the borrower's boxes are not typed into: a letter, Enter, Backspace or
+// Escape, as X11 sends them, opens the lender's or the borrower's editor and leaves the box
+// as it was. Ctrl+C, Ctrl+X and Ctrl+V, which X11 sends with their control codes, open no
+// editor: Ctrl+C copies, and a cut or a paste changes nothing, as every one of these boxes
+// shows its record and is changed in its editor only.
+TEST_F(Frm1098EScreen, ClipboardKeysOpenNoEditorWhereALetterDoes)
+{
+    struct EditorHost : EntryScreenHost {
+        void openPayerEditor(QWidget*, const QString&) override { ++payer; }
+        void openRecipientEditor(QWidget*, bool, const QString&, const QString&) override { ++recipient; }
+        int payer = 0;
+        int recipient = 0;
+    } host;
+    screen->setHost(&host);
+    showPayerAndRecipient(kTin);
+    screen->setBoxText(QStringLiteral("txt_E_Phone"), QStringLiteral("(217) 555-0100"));
+    screen->setBoxText(QStringLiteral("txtSuffix"), QStringLiteral("Jr"));
+    screen->setBoxText(QStringLiteral("txtMI"), QStringLiteral("Q"));
+    QClipboard* clipboard = QApplication::clipboard();
+
+    const QStringList lender = {"txtPayer", "txtAddress1", "txt_E_CSZ", "txt_E_Phone", "txtFedID"};
+    const QStringList borrower = {"txt_EE_FName", "txtMI", "txt_EE_LName", "txtSuffix",
+                                  "txt_EE_Address", "txt_EE_CSZ", "txt_EE_SSN"};
+    for (const QStringList* boxes : {&lender, &borrower}) {
+        const bool payer = boxes == &lender;
+        for (const QString& name : *boxes) {
+            SCOPED_TRACE(name.toStdString());
+            QLineEdit* box = screen->findChild<QLineEdit*>(name);
+            ASSERT_NE(box, nullptr);
+            box->setFocus(Qt::MouseFocusReason);
+            const QString full = box->text();
+            ASSERT_FALSE(full.isEmpty());
+
+            box->selectAll();
+            clipboard->clear();
+            X11Keys::ctrlC(box);
+            EXPECT_EQ(clipboard->text(), full) << "Ctrl+C";
+            X11Keys::ctrlX(box);
+            EXPECT_EQ(box->text(), full) << "Ctrl+X";
+            clipboard->setText(QStringLiteral("Pasted"));
+            X11Keys::ctrlV(box);
+            EXPECT_EQ(box->text(), full) << "Ctrl+V";
+            EXPECT_EQ(host.payer + host.recipient, 0) << "a clipboard key opened an editor";
+
+            const int before = payer ? host.payer : host.recipient;
+            X11Keys::type(box, QStringLiteral("a"));
+            X11Keys::enter(box);
+            X11Keys::backspace(box);
+            X11Keys::escape(box);
+            EXPECT_EQ((payer ? host.payer : host.recipient) - before, 4) << "a letter, Enter, Backspace, Escape";
+            EXPECT_EQ(box->text(), full);
+            host.payer = host.recipient = 0;
+        }
+    }
     screen->setHost(nullptr);
 }
 
