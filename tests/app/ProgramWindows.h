@@ -17,6 +17,7 @@
 // visit ends when the window it was handed goes.
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QDialog>
@@ -26,6 +27,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -62,6 +64,7 @@
 #include "frmTaxEfile.h"
 #include "frmTaxPrint.h"
 #include "frmTaxPrinter.h"
+#include "PrintSetup.h"
 #include "frmInstructions.h"
 #include "frmEfilePassMsg.h"
 #include "frmACAmsg.h"
@@ -381,8 +384,8 @@ private:
         bool met = false;
         bool visiting = false;
         WindowShowWatch watch(WindowShowWatch::Kind::Modal, [&](QWidget* modal) {
-            if (visiting)
-                return;   // a window the visit opened: the visit's to answer
+            if (visiting || answeredByTheTest(*modal))
+                return;   // a window the visit opened, or one the test answers itself
             if (met || !modal->metaObject()->inherits(other.runsModally)) {
                 // A window the step runs after the one walked (the log-in after the
                 // password renewal) is not this walk's; one before it would hold the step.
@@ -789,6 +792,43 @@ private:
                          return nullptr;
                      screen->picInfo->click();
                      settle();
+                     unloadEntryScreen(item.Screen);
+                 }
+                 return nullptr;
+             },
+             closeWindow, &frmACAmsg::staticMetaObject},
+            {"print reminder",
+             [this]() -> QWidget* {
+                 // The 1094-C of payer 1's printed 1095-C, from the print screen the 1095-C
+                 // screen opens, on pre-printed paper with Copy A: the reminder comes before
+                 // anything is printed, and the question after it is answered No.
+                 exec(QStringLiteral("UPDATE [1095C] SET PRINTED = -1, [YEAR] = '94' WHERE PERSID = 1"));
+                 const auto printedBack = qScopeGuard(
+                     [this] { exec(QStringLiteral("UPDATE [1095C] SET PRINTED = 0, [YEAR] = '' WHERE PERSID = 1")); });
+                 for (const TaxFormItem& item : TaxFormItems()) {
+                     if (item.FormKey != u"1095C")
+                         continue;
+                     window->menuItem(item.Control)->trigger();
+                     settle();
+                     if (!choosePayer(1))
+                         return nullptr;
+                     window->menuItem(QStringLiteral("mnuTaxPrint"))->trigger();
+                     frmTaxPrint* print = comesUp<frmTaxPrint>();
+                     if (!print)
+                         return nullptr;
+                     chooseEntry(print->cboTaxForm, QStringLiteral("1094-C"));
+                     print->optPreprinted->click();
+                     print->chkCopies[CopyA]->setChecked(true);
+                     settle();
+                     if (print->lstPayees->count() > 0)
+                         pick(print->lstPayees, 0);
+                     // The question after the reminder.
+                     prompter.answers.enqueue(MsgResult::No);
+                     print->cmdPrint->click();
+                     settle();
+                     prompter.answers.clear();
+                     for (const QString& name : {QStringLiteral("frmTaxPrint"), item.Screen})
+                         workspace.UnloadScreen(name);
                      unloadEntryScreen(item.Screen);
                  }
                  return nullptr;
