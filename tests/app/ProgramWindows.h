@@ -8,9 +8,12 @@
 // file, data files in a folder to open):
 // every screen of the Tax Forms menu, from its item, with payer 1 chosen and, on a return
 // screen, recipient 1 picked; then the windows outside that menu that hold boxes and
-// lists, the import screens and their text import wizard, the reports and the help
-// window among them. Each window is handed over once for every page of its tab widgets, each page
-// shown in turn, so a table built from what a window shows reaches its hidden pages too.
+// lists, the import screens and their text import wizard (page by page), the reports, the
+// help window, the tax-form printer, the instructions, the e-file password renewal and
+// the three notices of the health-coverage notice window among them. Each window is
+// handed over once for every page of its tab widgets, each page shown in turn, so a table
+// built from what a window shows reaches its hidden pages too. A window the program runs
+// modally is handed over from its own loop while the step that runs it waits.
 // The walk waits for each window it opens to be up and active. A window shown modally
 // meanwhile, other than those the walk opened, would wait for a user: it is closed as it
 // shows and named as a failure; a window that went is never handed over again, and a
