@@ -26,6 +26,7 @@
 #include "frm1094B.h"
 #include "frm1094C.h"
 #include "frmACAmsg.h"
+#include "TitleBarRoom.h"
 #include "frmACAprintMsg.h"
 #include "mod1094.h"
 
@@ -256,6 +257,21 @@ TEST_F(Frm1094, The1094BShowsThePayerWithTheSavedTitleAndSavesItsThreeBoxes)
     screenB->setText(QStringLiteral("txtFilerContact"), QStringLiteral("JO"));
     ASSERT_TRUE(screenB->Update());
     EXPECT_EQ(scalar(QStringLiteral("SELECT P_CONTACT || TITLE FROM [1094B]")).toString(), QStringLiteral("JOO\"NEIL"));
+}
+
+// Made over a screen, as the screens make it, the explanation and the print reminder
+// open wide enough for their text and for the window manager to show their title whole.
+TEST(FrmACAmsg, ANoticeMadeOverAScreenShowsItsTitleWhole)
+{
+    QWidget screen;
+    screen.resize(800, 600);
+    for (const auto place : {&frmACAmsg::placeAuthoritativeNotice, &frmACAmsg::placePrintReminder}) {
+        frmACAmsg notice(&screen);
+        (notice.*place)();
+        SCOPED_TRACE(notice.windowTitle().toStdString());
+        EXPECT_GE(notice.width(), FrameWidthShowingTitle(notice));
+        EXPECT_GE(notice.width(), notice.sizeHint().width());
+    }
 }
 
 TEST(FrmACAmsg, EachNoticeSetsItsCaptionPanelAndHeight)

@@ -1,12 +1,14 @@
 // The refusals of an amount box, over every amount box of every window the program opens
 // (every page of a tab widget shown in turn), found from the windows' own widget trees: a
 // box that refuses what is no amount when it is left is an amount box. Each box meets its
-// form's limit, the largest amount its form's message of an amount too large names: that
-// amount is taken as an amount (a rule of the box's own, W-2 box 4's tax maximum, may then
-// speak of it), and one digit more is refused with that message. Its refusals of what is
-// no amount, of an amount too large and of a pasted text holding a letter carry one title:
-// the title of its form's message, one for all the amount boxes of a window. Keys are
-// typed as a desktop's keyboard sends them; Tab leaves the box.
+// own limit, the largest amount its message of an amount too large names: a return
+// screen's box its form's, a 1095-C line 15 box the line's own, with the line 14 code above
+// it chosen as one that takes an amount. That amount is taken as an amount (a rule of the
+// box's own, W-2 box 4's tax maximum, may then speak of it), and one digit more is refused
+// with that message. Its refusals of what is no amount, of an amount too large and of a
+// pasted text holding a letter carry one title: the title of its message, one for all the
+// amount boxes of a window; a box whose keys drop a letter drops it from a paste as well.
+// Keys are typed as a desktop's keyboard sends them; Tab leaves the box.
 
 #include <QApplication>
 #include <QClipboard>
@@ -23,9 +25,13 @@
 #include <string>
 
 #include "AmountBox.h"
+#include "Boxes1095C.h"
 #include "AmountMessages.h"
 #include "EntryScreenWidget.h"
+#include "OfferGrid1095C.h"
 #include "ProgramWindows.h"
+#include "ReturnForm.h"
+#include "ReturnForms.h"
 #include "SwitchedOn.h"
 #include "X11Keys.h"
 
@@ -79,8 +85,10 @@ private:
     QSet<QLineEdit*> m_seen;
 };
 
-// The limits the program's messages of an amount too large name: each message, and the
-// digits before the point of the largest amount it names ("999,999,999.99": nine).
+// The limits of the program's amount boxes, each as its message of an amount too large
+// names it, with the digits before the point of the largest amount it names
+// ("999,999,999.99": nine): every return form's, the 1096 totals' and the 1095-C line 15
+// boxes'.
 struct AmountLimit {
     Message refusal;
     int digits = 0;
@@ -89,11 +97,29 @@ QList<AmountLimit> AmountLimits()
 {
     QList<AmountLimit> limits;
     static const QRegularExpression largest(QStringLiteral("([0-9,]+)\\.99\\.$"));
-    for (const Message& refusal : {MaxAmountMessage(), MaxAmountW2Message(), MaxAmount1096Message()}) {
+    const auto add = [&](const Message& refusal) {
+        for (const AmountLimit& known : limits) {
+            if (known.refusal.text == refusal.text)
+                return;
+        }
         const QRegularExpressionMatch found = largest.match(refusal.text);
         limits.append({refusal, found.hasMatch() ? int(found.captured(1).remove(u',').size()) : 0});
-    }
+    };
+    for (const ReturnForm* form : ReturnForms::all())
+        add(form->AmountRefusal);
+    add(MaxAmount1096Message());
+    add(AmountError1095C());
     return limits;
+}
+
+// The 1095-C line 15 box's column when the box is one (-1 when not).
+int CostColumnOf(const QWidget* box)
+{
+    for (const QWidget* up = box->parentWidget(); up; up = up->parentWidget()) {
+        if (up->inherits("frm1095C"))
+            return int(CostBoxes().indexOf(box->objectName()));
+    }
+    return -1;
 }
 
 // A window's name without the tab page the walk is on ("W2C tabW2C page 1" is "W2C").
@@ -131,7 +157,7 @@ TEST_F(AmountRefusals, EveryAmountBoxMeetsItsFormsLimitAndEveryRefusalCarriesThe
     std::map<std::string, QSet<QString>> titles;
     // What the boxes' own rules said of the largest amount, each as "window box: text".
     QStringList ownLimits;
-    std::map<int, int> boxesByLimit;
+    std::map<QString, int> boxesByLimit;
     int amountBoxes = 0;
     forEachWindow([&](QWidget* shown, const std::string& where) {
         const std::string screen = WindowName(where);
@@ -143,6 +169,29 @@ TEST_F(AmountRefusals, EveryAmountBoxMeetsItsFormsLimitAndEveryRefusalCarriesThe
             QLineEdit* box = kept.data();
             SCOPED_TRACE(where + " " + box->objectName().toStdString());
             const SwitchedOn usable(box, shown->window());
+            // A line 15 box waits for a code of line 14 above it that takes an amount:
+            // the first such code of the line's list is chosen, as a user picks it.
+            const int costColumn = CostColumnOf(box);
+            QPointer<QComboBox> code14;
+            int codeHeld = -1;
+            if (costColumn >= 0) {
+                code14 = box->window()->findChild<QComboBox*>(Code14Box(costColumn));
+                EXPECT_NE(code14, nullptr) << Code14Box(costColumn).toStdString();
+                if (code14) {
+                    codeHeld = code14->currentIndex();
+                    for (int index = 0; index < code14->count(); ++index) {
+                        if (CodeTakesAmount(code14->itemText(index))) {
+                            code14->setCurrentIndex(index);
+                            break;
+                        }
+                    }
+                    EXPECT_TRUE(CodeTakesAmount(code14->currentText())) << "no code of line 14 takes an amount";
+                }
+            }
+            const auto codeBack = qScopeGuard([code14, codeHeld] {
+                if (code14)
+                    code14->setCurrentIndex(codeHeld);
+            });
             // What the box held is put back once it has been tried, so that its leave
             // takes it and the focus goes on.
             const QString held = box->text();
@@ -165,13 +214,18 @@ TEST_F(AmountRefusals, EveryAmountBoxMeetsItsFormsLimitAndEveryRefusalCarriesThe
                 return each.refusal.text == tooLarge.first().text;
             });
             ASSERT_NE(limit, limits.end()) << "no message of an amount too large: " << Said(tooLarge);
+            // The box's own limit, where the program names it.
+            if (const EntryScreenWidget* form = ReturnScreenOf(box))
+                EXPECT_EQ(tooLarge.first().text.toStdString(), form->form().AmountRefusal.text.toStdString());
+            if (costColumn >= 0)
+                EXPECT_EQ(tooLarge.first().text.toStdString(), AmountError1095C().text.toStdString());
             EXPECT_EQ(tooLarge.first().title.toStdString(), limit->refusal.title.toStdString());
             EXPECT_EQ(tooLarge.first().style(), limit->refusal.style());
             EXPECT_EQ(title.toStdString(), limit->refusal.title.toStdString()) << "what is no amount";
             if (const EntryScreenWidget* form = ReturnScreenOf(box)) {
                 EXPECT_EQ(form->form().AmountDigits, limit->digits);
             }
-            ++boxesByLimit[limit->digits];
+            ++boxesByLimit[limit->refusal.text];
 
             // The largest amount the form takes is taken as an amount; a rule of the box's
             // own (a tax maximum, a wage base) may speak of it then.
@@ -193,15 +247,23 @@ TEST_F(AmountRefusals, EveryAmountBoxMeetsItsFormsLimitAndEveryRefusalCarriesThe
             EXPECT_EQ(oneDigitMore.first().text.toStdString(), limit->refusal.text.toStdString());
             EXPECT_EQ(oneDigitMore.first().title.toStdString(), title.toStdString());
 
+            titles[screen] << tooLarge.first().title << oneDigitMore.first().title;
+            // A letter pasted with digits: refused under the one title, or, in a box whose
+            // keys drop a letter, dropped with the rest taken.
+            const bool dropsLetters = refusalsOf(box, QStringLiteral("a")).isEmpty() && box->text().isEmpty();
             const QList<Message> pasted = refusalsOf(box, QStringLiteral("12a"), Way::Pasted);
-            ASSERT_FALSE(pasted.isEmpty()) << "\"12a\" pasted and taken";
-            EXPECT_EQ(pasted.first().title.toStdString(), title.toStdString()) << pasted.first().text.toStdString();
-            titles[screen] << tooLarge.first().title << oneDigitMore.first().title << pasted.first().title;
+            if (pasted.isEmpty()) {
+                EXPECT_TRUE(dropsLetters) << "\"12a\" pasted and taken as " << box->text().toStdString();
+                EXPECT_EQ(StoredAmount(box->text()).toStdString(), "12.00");
+            } else {
+                EXPECT_EQ(pasted.first().title.toStdString(), title.toStdString()) << pasted.first().text.toStdString();
+                titles[screen] << pasted.first().title;
+            }
         }
     });
     EXPECT_GT(amountBoxes, 200);
     for (const AmountLimit& limit : limits)
-        EXPECT_GT(boxesByLimit[limit.digits], 0) << "no box meets " << limit.refusal.text.toStdString();
+        EXPECT_GT(boxesByLimit[limit.refusal.text], 0) << "no box meets " << limit.refusal.text.toStdString();
     for (const auto& [screen, said] : titles)
         EXPECT_EQ(said.size(), 1) << screen << ": " << QStringList(said.begin(), said.end()).join(" | ").toStdString();
     // The W-2's social security tax withheld is among the boxes with a limit of their own.

@@ -8,30 +8,38 @@
 // file, data files in a folder to open):
 // every screen of the Tax Forms menu, from its item, with payer 1 chosen and, on a return
 // screen, recipient 1 picked; then the windows outside that menu that hold boxes and
-// lists, the import screens and their text import wizard, the reports and the help
-// window among them. Each window is handed over once for every page of its tab widgets, each page
-// shown in turn, so a table built from what a window shows reaches its hidden pages too.
+// lists, the import screens and their text import wizard (page by page), the reports, the
+// help window, the tax-form printer, the instructions, the e-file password renewal and
+// the three notices of the health-coverage notice window among them. Each window is
+// handed over once for every page of its tab widgets, each page shown in turn, so a table
+// built from what a window shows reaches its hidden pages too. A window the program runs
+// modally is handed over from its own loop while the step that runs it waits.
 // The walk waits for each window it opens to be up and active. A window shown modally
 // meanwhile, other than those the walk opened, would wait for a user: it is closed as it
 // shows and named as a failure; a window that went is never handed over again, and a
 // visit ends when the window it was handed goes.
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QDialog>
 #include <QFile>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTabWidget>
+#include <QTableWidget>
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "EfileScreens.h"
 #include "Eventually.h"
@@ -58,6 +66,13 @@
 #include "frmStateID.h"
 #include "frmTaxEfile.h"
 #include "frmTaxPrint.h"
+#include "frmTaxPrinter.h"
+#include "PrintSetup.h"
+#include "frmInstructions.h"
+#include "frmEfilePassMsg.h"
+#include "frmACAmsg.h"
+#include "frm1094C.h"
+#include "X11Keys.h"
 #include "mod1094.h"
 #include "modCompany.h"
 #include "DataFileMaker.h"
@@ -85,8 +100,9 @@ protected:
     }
     void addEfileAccount()
     {
-        exec(QStringLiteral("INSERT INTO EfileAccount (Efile_EMAIL, Efile_PASSWORD, Efile_FIRSTNAME) VALUES "
-                            "('ann@example.com', 'Old#pass1', 'Ann')"));
+        // Made already: E-file My Forms is offered.
+        exec(QStringLiteral("INSERT INTO EfileAccount (Efile_EMAIL, Efile_PASSWORD, Efile_FIRSTNAME, AccountCreated) "
+                            "VALUES ('ann@example.com', 'Old#pass1', 'Ann', '-1')"));
     }
     void TearDown() override
     {
@@ -254,29 +270,25 @@ protected:
         }
         for (const OtherWindow& other : otherWindows()) {
             prompter.shown.clear();
-            // A window that shows itself modally without waiting (a modal dialog shown,
-            // not run) is walked as it stands, and so are the windows on the way to it;
-            // the windows it would wait for are not.
-            m_opening = true;
-            QPointer<QWidget> shown = other.open();
-            m_opening = false;
-            EXPECT_NE(shown, nullptr) << other.name;
-            if (shown) {
-                QPointer<QWidget> top = shown->window();
-                QApplication::setActiveWindow(top);
-                EXPECT_TRUE(eventually([&] { return !top || top->isActiveWindow(); })) << other.name;
+            if (other.runsModally) {
+                walkRunModally(other, visit, windows);
+            } else {
+                // A window that shows itself modally without waiting (a modal dialog shown,
+                // not run) is walked as it stands, and so are the windows on the way to it;
+                // the windows it would wait for are not.
+                m_opening = true;
+                QPointer<QWidget> shown = other.open();
+                m_opening = false;
+                EXPECT_NE(shown, nullptr) << other.name;
+                if (shown)
+                    walkShown(shown, other, visit, windows);
+                prompter.answers.enqueue(MsgResult::No);
+                m_opening = true;
+                if (shown)
+                    other.close(shown);
+                settle();
+                m_opening = false;
             }
-            if (shown) {
-                ++m_windowNumber;
-                eachPage(shown, other.name, visit);
-                ++windows;
-            }
-            prompter.answers.enqueue(MsgResult::No);
-            m_opening = true;
-            if (shown)
-                other.close(shown);
-            settle();
-            m_opening = false;
             prompter.answers.clear();
             m_onTheWay.clear();
         }
@@ -321,12 +333,90 @@ protected:
     }
 
 private:
+    // A step a user takes on a window the walk has handed over (the wizard's Next), after
+    // which the window is handed over again as it then stands; false when it could not
+    // be taken.
+    struct Onward {
+        std::string name;
+        std::function<bool(QWidget*)> take;
+    };
     struct OtherWindow {
         std::string name;
+        // Opens the window and returns it; for a window the program runs modally, takes
+        // the step that runs it and returns once that step is over.
         std::function<QWidget*()> open;
         // Closes the window and what was opened on the way to it.
         std::function<void(QWidget*)> close;
+        // The window's class when the program runs it modally: the walk hands it over from
+        // the window's own loop, as it waits for the user, then closes it; any other modal
+        // window the step runs meanwhile is closed unseen.
+        const QMetaObject* runsModally = nullptr;
+        std::vector<Onward> onward;
     };
+
+    // The window handed over, up and active, each page in turn; then again after each of
+    // the steps onward a user takes on it.
+    void walkShown(const QPointer<QWidget>& shown, const OtherWindow& other, const Visit& visit, int& windows)
+    {
+        QPointer<QWidget> top = shown->window();
+        QApplication::setActiveWindow(top);
+        EXPECT_TRUE(eventually([&] { return !top || top->isActiveWindow(); })) << other.name;
+        if (!shown)
+            return;
+        ++m_windowNumber;
+        eachPage(shown, other.name, visit);
+        ++windows;
+        for (const Onward& step : other.onward) {
+            if (!shown)
+                return;
+            prompter.shown.clear();
+            const bool taken = step.take(shown);
+            EXPECT_TRUE(taken) << other.name << " " << step.name;
+            if (!taken || !shown)
+                return;
+            ++m_windowNumber;
+            eachPage(shown, other.name + " " + step.name, visit);
+            ++windows;
+        }
+    }
+
+    // A window the program runs modally, walked from its own loop while the step that
+    // runs it waits: `open` returns once the walk has closed it.
+    void walkRunModally(const OtherWindow& other, const Visit& visit, int& windows)
+    {
+        bool met = false;
+        bool visiting = false;
+        WindowShowWatch watch(WindowShowWatch::Kind::Modal, [&](QWidget* modal) {
+            if (visiting || answeredByTheTest(*modal))
+                return;   // a window the visit opened, or one the test answers itself
+            if (met || !modal->metaObject()->inherits(other.runsModally)) {
+                // A window the step runs after the one walked (the log-in after the
+                // password renewal) is not this walk's; one before it would hold the step.
+                if (!met)
+                    ADD_FAILURE() << other.name << ": " << modal->metaObject()->className() << " shown first";
+                if (auto* dialog = qobject_cast<QDialog*>(modal))
+                    dialog->reject();
+                else
+                    modal->close();
+                return;
+            }
+            met = true;
+            const QPointer<QWidget> shown = modal;
+            visiting = true;
+            m_opening = false;
+            walkShown(shown, other, visit, windows);
+            m_opening = true;
+            visiting = false;
+            prompter.answers.enqueue(MsgResult::No);
+            if (shown)
+                other.close(shown);
+        });
+        m_opening = true;
+        other.open();
+        settle();
+        m_opening = false;
+        EXPECT_TRUE(met) << other.name << " never shown";
+    }
 
     QWidget* payerScreen()
     {
@@ -346,6 +436,27 @@ private:
         list->setCurrentIndex(index);
         Q_EMIT list->activated(index);
         settle();
+    }
+    // The wizard's Next, taken as a user takes it, to `page`.
+    static bool nextPage(QWidget* shown, int page)
+    {
+        auto* wizard = qobject_cast<FrmImportTextFile*>(shown);
+        if (!wizard || !wizard->cmdNext->isEnabled())
+            return false;
+        wizard->cmdNext->setFocus(Qt::TabFocusReason);
+        X11Keys::press(wizard->cmdNext, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+        settle();
+        return wizard->page() == page;
+    }
+    // A screen of the workspace closed, its edits let go, with the navigator beside it.
+    void unloadEntryScreen(const QString& screen)
+    {
+        prompter.answers.enqueue(MsgResult::No);
+        for (const QString& name : {screen, QStringLiteral("frmDataList")})
+            workspace.UnloadScreen(name);
+        settle();
+        prompter.answers.clear();
+        prompter.shown.clear();
     }
     // The print screen from the 1099-MISC screen of payer 1, its payer and form chosen: it
     // lists the payer's returns.
@@ -451,26 +562,63 @@ private:
              closeWindow},
             {"text import wizard",
              [this]() -> QWidget* {
+                 // From the import screen: payer 1's 1099-MISC returns from a text file,
+                 // added to those there.
                  const QString textFile = programFolder() + QStringLiteral("/payees.txt");
                  QFile text(textFile);
-                 if (!text.open(QIODevice::WriteOnly) || text.write("\"212-34-5678\"\t\"Lee\"\r\n") < 0)
+                 if (!text.open(QIODevice::WriteOnly)
+                     || text.write("\"212-34-5678\"\t\"Lee\"\t\"100\"\r\n\"212-34-5679\"\t\"Kim\"\t\"200\"\r\n"
+                                   "\"212-34-5680\"\t\"Max\"\t\"300\"\r\n")
+                            < 0)
                      return nullptr;
                  text.close();
-                 auto* import = new frmDataImportPrep(db, prompter, files, window.get());
-                 import->setAttribute(Qt::WA_DeleteOnClose);
-                 import->Form_Load();
-                 auto* wizard =
-                     new FrmImportTextFile(db, prompter, *import, textFile, QStringLiteral("y151099MISC"), import);
-                 wizard->show();
+                 window->menuItem(QStringLiteral("mnuImportCurrentYear"))->trigger();
+                 auto* import = comesUp<frmDataImportPrep>();
+                 if (!import)
+                     return nullptr;
+                 import->cboCompany->setEditText(QStringLiteral("Acme"));
+                 import->cboCompany_Click();
                  settle();
-                 return wizard;
+                 chooseEntry(import->cboTaxForm, QStringLiteral("1099-MISC"));
+                 import->optASCII->click();
+                 settle();
+                 // The count the screen asks for, typed.
+                 enterWithTab(import->txtExcelRecord);
+                 X11Keys::type(keysGoTo(import->txtExcelRecord), QStringLiteral("3"));
+                 settle();
+                 files.answers.enqueue(textFile);
+                 prompter.answers.enqueue(MsgResult::No);   // Add
+                 import->cmdImport->click();
+                 settle();
+                 prompter.answers.clear();
+                 return comesUp<FrmImportTextFile>();
              },
              [](QWidget* wizard) {
-                 QWidget* import = wizard->parentWidget();
+                 QWidget* import = wizard->parentWidget() ? wizard->parentWidget()->window() : nullptr;
                  wizard->close();
+                 settle();
                  if (import)
                      import->close();
-             }},
+             },
+             nullptr,
+             // The delimiter the file has chosen, then the wizard's pages one by one with
+             // Next, to the last, where Process waits.
+             {{"with Tab chosen",
+               [](QWidget* shown) {
+                   auto* wizard = qobject_cast<FrmImportTextFile*>(shown);
+                   if (!wizard)
+                       return false;
+                   wizard->optDelimiter[0]->click();
+                   settle();
+                   return wizard->flxPreview->rowCount() > 0;
+               }},
+              {"page 1", [](QWidget* shown) { return nextPage(shown, 1); }},
+              {"page 2", [](QWidget* shown) { return nextPage(shown, 2); }},
+              {"page 3",
+               [](QWidget* shown) {
+                   auto* wizard = qobject_cast<FrmImportTextFile*>(shown);
+                   return nextPage(shown, 3) && wizard->cmdFinish->isEnabled();
+               }}}},
             {"roll-over screen",
              [this] {
                  // Last year's file chosen with Browse: its payers offered.
@@ -586,6 +734,109 @@ private:
                  return opened(new frmPayeesErr(db, prompter, window.get()));
              },
              closeWindow},
+            {"tax-form printer",
+             [this]() -> QWidget* {
+                 window->menuItem(QStringLiteral("mnuTaxPrinter"))->trigger();
+                 return nullptr;
+             },
+             closeWindow, &frmTaxPrinter::staticMetaObject},
+            {"instructions",
+             [this]() -> QWidget* {
+                 window->menuItem(QStringLiteral("mnuInstructions"))->trigger();
+                 return comesUp<frmInstructions>();
+             },
+             closeWindow},
+            {"e-file password renewal",
+             [this]() -> QWidget* {
+                 // A password stored before the rule of a letter, a digit and a sign: E-file
+                 // My Forms asks for a new one before the log-in.
+                 exec(QStringLiteral("UPDATE EfileAccount SET Efile_PASSWORD = 'oldpass'"));
+                 window->menuItem(QStringLiteral("mnuElectronicFiling"))->trigger();
+
+                 settle();
+                 CloseEfileGuide(window.get());
+                 settle();
+                 exec(QStringLiteral("UPDATE EfileAccount SET Efile_PASSWORD = 'Old#pass1'"));
+                 return nullptr;
+             },
+             closeWindow, &frmEfilePassMsg::staticMetaObject},
+            {"state notice",
+             [this]() -> QWidget* {
+                 // A state outside the combined federal/state filing program typed into
+                 // a return's state box and left.
+                 window->menuItem(QStringLiteral("mnu1099MISC"))->trigger();
+                 settle();
+                 auto* entry = window->findChild<QWidget*>(QStringLiteral("frm1099MISC"));
+                 if (!entry || !choosePayer(1))
+                     return nullptr;
+                 if (panel() && panel()->lstEmployee->count() > 0)
+                     pick(panel()->lstEmployee, 0);
+                 if (auto* state = entry->findChild<QLineEdit*>(QStringLiteral("txtState1"))) {
+                     enterWithTab(state);
+                     state->selectAll();
+                     for (const char* key : {"i", "l"})
+                         X11Keys::type(keysGoTo(state), QString::fromLatin1(key));
+                     X11Keys::tab(keysGoTo(state));
+                     settle();
+                 }
+                 unloadEntryScreen(QStringLiteral("frm1099MISC"));
+                 return nullptr;
+             },
+             closeWindow, &frmACAmsg::staticMetaObject},
+            {"authoritative transmittal explanation",
+             [this]() -> QWidget* {
+                 // The 1094-C screen's "?" beside its authoritative transmittal line.
+                 for (const TaxFormItem& item : TaxFormItems()) {
+                     if (item.FormKey != u"1094C")
+                         continue;
+                     window->menuItem(item.Control)->trigger();
+                     auto* screen = comesUp<frm1094C>();
+                     if (!screen)
+                         return nullptr;
+                     screen->picInfo->click();
+                     settle();
+                     unloadEntryScreen(item.Screen);
+                 }
+                 return nullptr;
+             },
+             closeWindow, &frmACAmsg::staticMetaObject},
+            {"print reminder",
+             [this]() -> QWidget* {
+                 // The 1094-C of payer 1's printed 1095-C, from the print screen the 1095-C
+                 // screen opens, on pre-printed paper with Copy A: the reminder comes before
+                 // anything is printed, and the question after it is answered No.
+                 exec(QStringLiteral("UPDATE [1095C] SET PRINTED = -1, [YEAR] = '94' WHERE PERSID = 1"));
+                 const auto printedBack = qScopeGuard(
+                     [this] { exec(QStringLiteral("UPDATE [1095C] SET PRINTED = 0, [YEAR] = '' WHERE PERSID = 1")); });
+                 for (const TaxFormItem& item : TaxFormItems()) {
+                     if (item.FormKey != u"1095C")
+                         continue;
+                     window->menuItem(item.Control)->trigger();
+                     settle();
+                     if (!choosePayer(1))
+                         return nullptr;
+                     window->menuItem(QStringLiteral("mnuTaxPrint"))->trigger();
+                     frmTaxPrint* print = comesUp<frmTaxPrint>();
+                     if (!print)
+                         return nullptr;
+                     chooseEntry(print->cboTaxForm, QStringLiteral("1094-C"));
+                     print->optPreprinted->click();
+                     print->chkCopies[CopyA]->setChecked(true);
+                     settle();
+                     if (print->lstPayees->count() > 0)
+                         pick(print->lstPayees, 0);
+                     // The question after the reminder.
+                     prompter.answers.enqueue(MsgResult::No);
+                     print->cmdPrint->click();
+                     settle();
+                     prompter.answers.clear();
+                     for (const QString& name : {QStringLiteral("frmTaxPrint"), item.Screen})
+                         workspace.UnloadScreen(name);
+                     unloadEntryScreen(item.Screen);
+                 }
+                 return nullptr;
+             },
+             closeWindow, &frmACAmsg::staticMetaObject},
             {"search window",
              [this] {
                  auto* search = new frmSearch(window.get());

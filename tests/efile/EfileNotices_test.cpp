@@ -19,6 +19,7 @@
 #include "frmEfileMsg.h"
 #include "frmEfileNotice.h"
 #include "frmEfilePassMsg.h"
+#include "TitleBarRoom.h"
 #include "frmEfilePromote.h"
 
 class EfileNoticesTest : public EfileScreenTest {
@@ -155,6 +156,16 @@ TEST_F(EfileNoticesTest, TheGuideStandsInsideTheScreenItOpensOn)
         guide->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// The renewal window opens wide enough for the window manager to show its title whole,
+// however narrow its message would lay itself out.
+TEST_F(EfileNoticesTest, ThePasswordRenewalShowsItsTitleWhole)
+{
+    frmEfilePassMsg renewal(services);
+    renewal.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&renewal));
+    EXPECT_GE(renewal.frameGeometry().width(), FrameWidthShowingTitle(renewal));
 }
 
 TEST_F(EfileNoticesTest, AStoredPasswordThatBreaksTheRuleIsRenewedAtThePartnerSiteAndEmptied)

@@ -13,6 +13,7 @@
 #include "EfileSiteLinks.h"
 #include "ProgramHelpers.h"
 #include "Prompter.h"
+#include "TitleBarRoom.h"
 
 frmEfilePassMsg::frmEfilePassMsg(const EfileScreenServices& services, QWidget* parent)
     : QDialog(parent ? parent : services.mainWindow)
@@ -35,6 +36,8 @@ frmEfilePassMsg::frmEfilePassMsg(const EfileScreenServices& services, QWidget* p
     layout->addWidget(lblMessage);
     layout->addWidget(cmdChangePassword, 0, Qt::AlignHCenter);
     connect(cmdChangePassword, &QPushButton::clicked, this, &frmEfilePassMsg::cmdChangePassword_Click);
+    // The title shown whole, however narrow the message would lay itself out.
+    setMinimumWidth(FrameWidthShowingTitle(*this));
 }
 
 frmEfilePassMsg::~frmEfilePassMsg()

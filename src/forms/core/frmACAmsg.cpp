@@ -2,7 +2,10 @@
 
 #include <QEvent>
 
+#include <algorithm>
+
 #include "EntryScreenHost.h"
+#include "TitleBarRoom.h"
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -140,13 +143,20 @@ void frmACAmsg::placeNotice(Notice notice, const QString& formName)
         break;
     case Notice::Authoritative:
         setWindowTitle(QStringLiteral("What is an Authoritative Transmittal?"));
-        resize(width(), kAuthoritativeHeight);
+        resize(noticeWidth(), kAuthoritativeHeight);
         break;
     case Notice::PrintReminder:
         setWindowTitle(QStringLiteral("Authoritative Transmittal Message"));
-        resize(width(), kPrintReminderHeight);
+        resize(noticeWidth(), kPrintReminderHeight);
         break;
     }
+}
+
+int frmACAmsg::noticeWidth() const
+{
+    // The width its text is laid out in, or wider where the title needs it: a notice made
+    // over a screen has not been sized yet, and its width() is that of a child widget.
+    return std::max(sizeHint().width(), FrameWidthShowingTitle(*this));
 }
 
 void frmACAmsg::ShowStateNotice(QWidget* parent, const QString& formName, EntryScreenHost* host)

@@ -70,6 +70,9 @@ Q_SIGNALS:
     void cmdUpdate_Click();
 
 private:
+    // The width of an explanation or reminder whose height is set.
+    int noticeWidth() const;
+
     bool m_updateChosen = false;
     EntryScreenHost* m_host = nullptr;
 };
