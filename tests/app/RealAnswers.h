@@ -121,3 +121,33 @@ private:
     MessageBoxPrompter m_boxes;
     std::optional<RealAnswers> m_answers;
 };
+
+// A fixture of the program's windows whose messages are real message boxes on a desktop,
+// answered as a user answers them; elsewhere the fixture as it is. `Fixture` holds the
+// fake `prompter` and says which modal windows the test answers itself.
+template <typename Fixture>
+class WithRealMessageBoxes : public Fixture {
+protected:
+    void SetUp() override
+    {
+        Fixture::SetUp();
+        messageBoxes.emplace(this->prompter);
+    }
+    void TearDown() override
+    {
+        messageBoxes.reset();
+        Fixture::TearDown();
+    }
+    bool answeredByTheTest(const QWidget& modal) const override
+    {
+        return messageBoxes && messageBoxes->answers(modal);
+    }
+    // The boxes stand over the main window while none of the program's windows is active.
+    void boxesOver(QWidget* main)
+    {
+        if (messageBoxes)
+            messageBoxes->setMainWindow(main);
+    }
+
+    std::optional<RealMessageBoxes> messageBoxes;
+};
