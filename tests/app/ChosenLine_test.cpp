@@ -877,11 +877,14 @@ TEST_F(ChosenLine, ALineChosenByAKeyOrAClickIsActedOnAsTheSameLineClickedFromEls
         EXPECT_GT(ways[act], 5) << act;
     // The drop-down lists of the print, e-file and import screens, the payer and
     // recipient screens and the return screens.
-    EXPECT_GT(metCombos.size(), 30) << QStringList(metCombos.begin(), metCombos.end()).join(u' ').toStdString();
+    EXPECT_GT(metCombos.size(), 100) << QStringList(metCombos.begin(), metCombos.end()).join(u' ').toStdString();
     for (const ComboWay& way : ComboWays())
         EXPECT_GT(ways[std::string("drop-down: ") + way.name], 10) << way.name;
     for (const char* way : {"drop-down: Down in the opened list and Enter", "drop-down: Escape"})
         EXPECT_GT(ways[way], 10) << way;
+    // On a desktop the choices met real message boxes (a code a return refuses).
+    if (messageBoxes && messageBoxes->given())
+        EXPECT_GT(messageBoxes->given()->titles.size(), 10);
 }
 
 } // namespace
