@@ -1,37 +1,48 @@
 // Every list a user chooses a line in, on every window the program opens (every page of a
-// tab widget shown, every option button of the window chosen in turn), lists and grids
-// alike, found from the windows' own widget trees: the line a key chooses (Down, Up, Home,
-// End, Page Down, Page Up, Space, a letter typed) and the lines a click and a Ctrl+click choose
-// are acted on as the same lines chosen by clicks from elsewhere are. What a choice does is
-// read from the whole window (its labels, boxes, lists and buttons), so a list whose
-// choice reached its window only on a click, or that acted on the line last clicked in
-// place of the lines chosen, would leave it otherwise. A list entered by Tab and moved by
-// Down is acted on the same way.
+// tab widget shown, every option button of the window chosen in turn), lists, grids and
+// the opened lists of drop-down boxes alike, found from the windows' own widget trees: the
+// line a key chooses (Down, Up, Home, End, Page Down, Page Up, Space, a letter typed,
+// Shift+Down) and the lines a click, a Ctrl+click and a Shift+click choose are acted on as
+// the same lines chosen by clicks from elsewhere are, and Return, Enter and a double-click
+// on a line act on the line they are pressed on however it was reached. What a choice does
+// is read from the whole window (its labels, boxes, lists and buttons), the windows and
+// messages it brings up included, so a list whose choice reached its window only on a
+// click, or that acted on the line last clicked in place of the lines chosen, would leave
+// it otherwise. A list entered by Tab and moved by Down is acted on the same way. On a
+// desktop (app_tests.OnADesktop.*) the messages a choice brings up are real message boxes,
+// answered as a user answers them.
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QRadioButton>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
 
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
 #include "EntryScreenWidget.h"
 #include "FormTypes.h"
 #include "ProgramWindows.h"
+#include "RealAnswers.h"
 #include "SchemaRegistry.h"
+#include "WindowShowWatch.h"
 #include "X11Keys.h"
 
 namespace {
@@ -46,6 +57,12 @@ std::string Named(const Rows& rows)
     return "{" + named + "}";
 }
 
+// A window's state one part a line, so that a difference reads as one.
+std::string Lines(const QStringList& state)
+{
+    return state.join(u'\n').toStdString();
+}
+
 class ChosenLine : public ProgramWindows {
 protected:
     void SetUp() override
@@ -54,6 +71,18 @@ protected:
         if (HasFatalFailure())
             return;
         finishedReturnsOfEveryForm();
+        messageBoxes.emplace(prompter);
+    }
+    void TearDown() override
+    {
+        messageBoxes.reset();
+        ProgramWindows::TearDown();
+    }
+    // While a choice acts, the windows it opens are the test's to read and close; a real
+    // message box on a desktop is answered as it shows.
+    bool answeredByTheTest(const QWidget& modal) const override
+    {
+        return m_acting || (messageBoxes && messageBoxes->answers(modal));
     }
 
     // Two finished returns of every return form of payer 1, recipient 1's and recipient
@@ -247,7 +276,13 @@ protected:
     {
         QStringList state;
         for (const QWidget* each : window->findChildren<QWidget*>()) {
-            if (each == list || list->isAncestorOf(each))
+            // The list's own lines, and the opened lists of drop-down boxes, windows of
+            // their own, aside.
+            if ((list && (each == list || list->isAncestorOf(each))) || each->window() != window)
+                continue;
+            // The e-file screen's hidden holder of the payer whose e-filed list opened last:
+            // written as that list opens, read by nothing.
+            if (each->objectName() == u"txtCompID" && each->window()->inherits("frmTaxEfile"))
                 continue;
             QString text;
             if (const auto* label = qobject_cast<const QLabel*>(each))
@@ -268,6 +303,70 @@ protected:
                          + (each->isVisibleTo(window) ? QString() : QStringLiteral(" hidden")));
         }
         return state;
+    }
+
+    static QStringList linesOf(const QAbstractItemView* view)
+    {
+        QStringList lines;
+        for (int row = 0; row < rowCount(view); ++row)
+            lines << lineAt(view, row).data().toString();
+        return lines;
+    }
+    static QString described(const QWidget* shown)
+    {
+        return QString::fromLatin1(shown->metaObject()->className()) + QStringLiteral(" \"") + shown->windowTitle()
+               + QStringLiteral("\": ") + windowState(shown, nullptr).join(QStringLiteral("; "));
+    }
+
+    // What `act` brings about: the window as it stands after it (but for the list), then
+    // every window it brought up (each read and closed) and every message it showed.
+    QStringList actedOn(QWidget* window, const QAbstractItemView* list, const std::function<void()>& act)
+    {
+        const QPointer<QWidget> held = window;
+        const qsizetype messages = prompter.shown.size();
+        const QWidgetList before = QApplication::topLevelWidgets();
+        const QList<QMdiSubWindow*> framesBefore = this->window->MDIClient->subWindowList();
+        QStringList brought;
+        {
+            m_acting = true;
+            const WindowShowWatch modal(WindowShowWatch::Kind::Modal, [&](QWidget* shown) {
+                if (messageBoxes->answers(*shown))
+                    return;
+                brought << QStringLiteral("modal ") + described(shown);
+                if (auto* dialog = qobject_cast<QDialog*>(shown))
+                    dialog->reject();
+                else
+                    shown->close();
+            });
+            act();
+            settle();
+            m_acting = false;
+        }
+        QStringList state = held ? windowState(held, list) : QStringList{QStringLiteral("the window went")};
+        for (QMdiSubWindow* frame : this->window->MDIClient->subWindowList()) {
+            if (framesBefore.contains(frame) || !frame->isVisible())
+                continue;
+            brought << QStringLiteral("screen ") + (frame->widget() ? described(frame->widget()) : frame->windowTitle());
+            closeLettingEditsGo(frame);
+        }
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (before.contains(top) || !top->isVisible() || top->windowType() == Qt::Popup
+                || top->windowType() == Qt::ToolTip)
+                continue;
+            brought << QStringLiteral("window ") + described(top);
+            prompter.answers.enqueue(MsgResult::No);
+            top->close();
+            settle();
+            prompter.answers.clear();
+        }
+        for (qsizetype each = messages; each < prompter.shown.size(); ++each)
+            brought << QStringLiteral("message ") + prompter.shown.at(each).text;
+        prompter.shown.clear();
+        if (held && held->window() != QApplication::activeWindow()) {
+            QApplication::setActiveWindow(held->window());
+            settle();
+        }
+        return state + brought;
     }
 
     // A way of choosing: where it starts, what the user does, and the line it must reach
@@ -312,6 +411,17 @@ protected:
                  key(view, Qt::Key_Space, QStringLiteral(" "));
                  return true;
              }},
+            {"Shift+Down", first,
+             [](QAbstractItemView* view, int) {
+                 X11Keys::press(view, Qt::Key_Down, Qt::ShiftModifier, QString());
+                 settle();
+                 return true;
+             }},
+            {"Shift+click", first,
+             [](QAbstractItemView* view, int) {
+                 clickLine(view, std::min(2, rowCount(view) - 1), Qt::ShiftModifier);
+                 return true;
+             }},
             {"a click", last,
              [](QAbstractItemView* view, int) {
                  clickLine(view, 0);
@@ -352,7 +462,7 @@ protected:
                 if (gone())
                     return;
                 EXPECT_EQ(Named(chosen(list)), "{}") << way.name << " chose no line where a click chooses one";
-                EXPECT_EQ(windowState(window, list), state) << way.name << " chose no line";
+                EXPECT_EQ(Lines(windowState(window, list)), Lines(state)) << way.name << " chose no line";
                 ++ways[way.name];
                 continue;
             }
@@ -361,7 +471,7 @@ protected:
             if (gone())
                 return;
             EXPECT_EQ(chosen(list), byWay) << "the clicks chose " << Named(chosen(list));
-            EXPECT_EQ(windowState(window, list), state) << way.name << " chose " << Named(byWay);
+            EXPECT_EQ(Lines(windowState(window, list)), Lines(state)) << way.name << " chose " << Named(byWay);
             ++ways[way.name];
         }
 
@@ -394,9 +504,274 @@ protected:
         chooseByClicks(list, byKeys);
         if (gone())
             return;
-        EXPECT_EQ(windowState(window, list), state) << "after Tab and Down";
+        EXPECT_EQ(Lines(windowState(window, list)), Lines(state)) << "after Tab and Down";
         ++ways["Tab and Down"];
     }
+
+    // Return, Enter and a double-click on a line act on it alike, whether the line was
+    // reached by a key (Down from the first line; for the double-click, with another line
+    // chosen) or chosen by clicks from elsewhere. False when the window went.
+    bool checkActs(QWidget* window, QAbstractItemView* list, std::map<std::string, int>& ways)
+    {
+        const QPointer<QAbstractItemView> held = list;
+        const QPointer<QWidget> shown = window;
+        const auto gone = [&] { return !held || !shown || !held->isVisible(); };
+        const struct {
+            const char* name;
+            std::function<void(QAbstractItemView*, int row)> act;
+        } acts[] = {
+            {"Return on a line", [](QAbstractItemView* view, int) { key(view, Qt::Key_Return, QStringLiteral("\r")); }},
+            {"Enter on a line",
+             [](QAbstractItemView* view, int) {
+                 X11Keys::press(view, Qt::Key_Enter, Qt::KeypadModifier, QStringLiteral("\r"));
+                 settle();
+             }},
+            {"a double-click",
+             [](QAbstractItemView* view, int row) {
+                 const QModelIndex line = lineAt(view, row);
+                 view->scrollTo(line);
+                 // As the window system delivers it: a click, then the second press as a
+                 // double-click, and its release.
+                 const QPoint at = view->visualRect(line).center();
+                 QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+                 QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+                 QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at);
+                 settle();
+             }},
+        };
+        for (const auto& [name, act] : acts) {
+            SCOPED_TRACE(name);
+            if (rowCount(list) < 2)
+                return true;
+            const bool clicked = std::string(name) == "a double-click";
+            const QStringList lines = linesOf(list);
+            Rows reached{1};
+            if (clicked) {
+                startAt(list, rowCount(list) - 1);
+            } else {
+                startAt(list, 0);
+                if (gone())
+                    return false;
+                key(list, Qt::Key_Down);
+                reached = chosen(list);
+            }
+            if (gone())
+                return false;
+            const int row = clicked ? 1 : list->currentIndex().row();
+            if (reached != Rows{row})
+                continue;   // Down moves through a list that chooses many lines without choosing one
+            const QStringList byKey = actedOn(window, list, [&] { act(list, row); });
+            if (gone())
+                return false;
+            if (linesOf(list) != lines)
+                continue;   // the act went into what the line holds (a folder): nothing the same to start from
+            chooseByClicks(list, reached);
+            if (gone())
+                return false;
+            const QStringList byClicks = actedOn(window, list, [&] { act(list, row); });
+            if (gone())
+                return false;
+            EXPECT_EQ(Lines(byKey), Lines(byClicks)) << name << " on line " << row;
+            ++ways[name];
+        }
+        return true;
+    }
+
+    // A drop-down list's opened list, opened as a user opens it from the keyboard; null
+    // where it did not open.
+    static QAbstractItemView* openedList(QComboBox* combo)
+    {
+        if (!combo->hasFocus()) {
+            combo->setFocus(Qt::TabFocusReason);
+            settle();
+        }
+        X11Keys::press(combo, Qt::Key_Down, Qt::AltModifier, QString());
+        settle();
+        return combo->view()->isVisible() ? combo->view() : nullptr;
+    }
+    static QModelIndex entryAt(const QComboBox* combo, int row)
+    {
+        return combo->model()->index(row, combo->modelColumn(), combo->rootModelIndex());
+    }
+    // The entry chosen by a click in the opened list.
+    static bool clickEntry(QComboBox* combo, int row)
+    {
+        QAbstractItemView* view = openedList(combo);
+        if (!view)
+            return false;
+        const QModelIndex line = entryAt(combo, row);
+        view->scrollTo(line);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(line).center());
+        settle();
+        return !view->isVisible();
+    }
+
+    struct ComboWay {
+        const char* name;
+        bool fromLast;
+        // Does it on the opened list (or, where `closed`, on the list itself); false where
+        // the list gives it nothing to do.
+        std::function<bool(QComboBox*, QAbstractItemView*)> act;
+        bool closed = false;
+    };
+    static const QList<ComboWay>& ComboWays()
+    {
+        const auto pressing = [](int which) {
+            return [which](QComboBox*, QAbstractItemView* view) {
+                X11Keys::press(view, which, Qt::NoModifier, QString());
+                settle();
+                return true;
+            };
+        };
+        static const QList<ComboWay> ways = {
+            {"Down in the opened list", false, pressing(Qt::Key_Down)},
+            {"Up in the opened list", true, pressing(Qt::Key_Up)},
+            {"Home in the opened list", true, pressing(Qt::Key_Home)},
+            {"End in the opened list", false, pressing(Qt::Key_End)},
+            {"Page Down in the opened list", false, pressing(Qt::Key_PageDown)},
+            {"Page Up in the opened list", true, pressing(Qt::Key_PageUp)},
+            {"a letter typed in the opened list", false,
+             [](QComboBox* combo, QAbstractItemView* view) {
+                 const QString text = entryAt(combo, 1).data().toString().trimmed();
+                 if (text.isEmpty() || !text.at(0).isLetterOrNumber())
+                     return false;
+                 X11Keys::type(view, text.left(1));
+                 settle();
+                 return true;
+             }},
+            {"Down on the list", false,
+             [](QComboBox* combo, QAbstractItemView*) {
+                 X11Keys::press(combo, Qt::Key_Down, Qt::NoModifier, QString());
+                 settle();
+                 return true;
+             },
+             true},
+            {"Up on the list", true,
+             [](QComboBox* combo, QAbstractItemView*) {
+                 X11Keys::press(combo, Qt::Key_Up, Qt::NoModifier, QString());
+                 settle();
+                 return true;
+             },
+             true},
+        };
+        return ways;
+    }
+
+    // Each way of choosing an entry of a drop-down list, the opened list's moves taken
+    // with Return (Down's also with Enter), and the closed list's arrow keys: the window is
+    // left as a click in the opened list on the same entry, from the same entry, leaves it.
+    // Escape in the opened list chooses nothing. The entry it held is chosen again last.
+    void checkCombo(QWidget* window, QComboBox* combo, std::map<std::string, int>& ways)
+    {
+        const QPointer<QComboBox> held = combo;
+        const QPointer<QWidget> shown = window;
+        const auto gone = [&] { return !held || !shown || !held->isVisible() || !held->isEnabled(); };
+        const int was = combo->currentIndex();
+        const int last = combo->count() - 1;
+        const auto choose = [&](int row) {
+            bool taken = false;
+            actedOn(window, nullptr, [&] { taken = clickEntry(combo, row); });
+            return taken && !gone();
+        };
+        // From the entry `start`, chosen by a click, the entry `row` chosen by a click in
+        // the opened list: what the window then is.
+        const auto byClicks = [&](int start, int row) -> std::optional<QStringList> {
+            if (!choose(start))
+                return std::nullopt;
+            bool taken = false;
+            QStringList state = actedOn(window, nullptr, [&] { taken = clickEntry(combo, row); });
+            if (!taken || gone())
+                return std::nullopt;
+            return state;
+        };
+        const auto check = [&](const std::string& name, bool fromLast, auto&& act, bool closed, int commit,
+                               Qt::KeyboardModifiers modifiers) {
+            SCOPED_TRACE(name);
+            // Done twice: what a choice does may hang on the entry chosen before the one it
+            // starts from (a form chosen again keeps its payer), so the way is measured
+            // with its own entry chosen before, as the click it is compared with is.
+            QSignalSpy activated(combo, &QComboBox::activated);
+            int row = -1;
+            QStringList state;
+            for (int pass = 0; pass < 2; ++pass) {
+                if (!choose(fromLast ? last : 0))
+                    return false;
+                QAbstractItemView* view = closed ? combo->view() : openedList(combo);
+                if (!view) {
+                    ADD_FAILURE() << "Alt+Down opened no list";
+                    return false;
+                }
+                // The entry the user chose: the one the list says was activated, whatever the
+                // window then makes of it (a code it refuses and empties).
+                activated.clear();
+                if (closed) {
+                    bool acted = true;
+                    state = actedOn(window, nullptr, [&] { acted = act(combo, view); });
+                    if (!acted || gone())
+                        return !gone();
+                } else {
+                    if (!act(combo, view)) {
+                        X11Keys::escape(view);
+                        settle();
+                        return !gone();
+                    }
+                    const int shownChosen = view->currentIndex().row();
+                    state = actedOn(window, nullptr, [&] {
+                        X11Keys::press(view, commit, modifiers, QStringLiteral("\r"));
+                        settle();
+                    });
+                    if (gone())
+                        return false;
+                    EXPECT_FALSE(view->isVisible()) << "the opened list stayed open";
+                    EXPECT_EQ(activated.size(), 1);
+                    if (!activated.isEmpty())
+                        EXPECT_EQ(activated.constFirst().constFirst().toInt(), shownChosen)
+                            << "the entry shown chosen in the opened list was " << shownChosen;
+                }
+                if (activated.isEmpty())
+                    return true;   // the first or the last entry already: nothing chosen
+                row = activated.constLast().constFirst().toInt();
+            }
+            const std::optional<QStringList> clicked = byClicks(fromLast ? last : 0, row);
+            if (!clicked)
+                return !gone();
+            EXPECT_EQ(Lines(state), Lines(*clicked)) << name << " chose entry " << row;
+            ++ways["drop-down: " + name];
+            return true;
+        };
+        for (const ComboWay& way : ComboWays()) {
+            if (!check(way.name, way.fromLast, way.act, way.closed, Qt::Key_Return, Qt::NoModifier))
+                return;
+        }
+        if (!check("Down in the opened list and Enter", false, ComboWays().constFirst().act, false, Qt::Key_Enter,
+                   Qt::KeypadModifier))
+            return;
+        {
+            SCOPED_TRACE("Escape in the opened list");
+            if (!choose(0))
+                return;
+            const QStringList before = actedOn(window, nullptr, [] {});
+            QStringList after = actedOn(window, nullptr, [&] {
+                if (QAbstractItemView* view = openedList(combo)) {
+                    X11Keys::press(view, Qt::Key_Down, Qt::NoModifier, QString());
+                    settle();
+                    X11Keys::escape(view);
+                    settle();
+                }
+            });
+            if (gone())
+                return;
+            EXPECT_EQ(combo->currentIndex(), 0);
+            EXPECT_FALSE(combo->view()->isVisible());
+            EXPECT_EQ(Lines(after), Lines(before));
+            ++ways["drop-down: Escape"];
+        }
+        if (was >= 0 && combo->currentIndex() != was)
+            choose(was);
+    }
+
+    std::optional<RealMessageBoxes> messageBoxes;
+    bool m_acting = false;
 };
 
 TEST_F(ChosenLine, ALineChosenByAKeyOrAClickIsActedOnAsTheSameLineClickedFromElsewhere)
@@ -408,7 +783,10 @@ TEST_F(ChosenLine, ALineChosenByAKeyOrAClickIsActedOnAsTheSameLineClickedFromEls
     QSet<QString> metFilled;
     std::map<std::string, int> ways;
     std::map<QString, int> checkedOn;   // the window number each list was last checked on
+    QSet<QString> metCombos;
     forEachWindow([&](QWidget* shown, const std::string& where) {
+        if (messageBoxes)
+            messageBoxes->setMainWindow(window.get());
         // The window as it stands, then with each of its option buttons chosen in turn.
         QList<QPointer<QRadioButton>> options{nullptr};
         for (QRadioButton* option : shown->findChildren<QRadioButton*>()) {
@@ -432,6 +810,7 @@ TEST_F(ChosenLine, ALineChosenByAKeyOrAClickIsActedOnAsTheSameLineClickedFromEls
             if (!window)
                 return;
             const QList<QAbstractItemView*> found = choosingLists(window);
+            QList<QPointer<QAbstractItemView>> actedOnLists;
             for (const QPointer<QAbstractItemView>& list : QList<QPointer<QAbstractItemView>>(found.begin(), found.end())) {
                 if (!list || !list->isVisible())
                     continue;
@@ -453,6 +832,35 @@ TEST_F(ChosenLine, ALineChosenByAKeyOrAClickIsActedOnAsTheSameLineClickedFromEls
                 met.insert(name);
                 checkList(window, list, ways);
                 prompter.shown.clear();
+                actedOnLists << list;
+            }
+            // What Return, Enter and a double-click do, once every list of the window has
+            // been chosen in: they may take the window elsewhere (a folder opened).
+            for (const QPointer<QAbstractItemView>& list : actedOnLists) {
+                if (!window || !list || !list->isVisible())
+                    continue;
+                SCOPED_TRACE(where + " " + list->objectName().toStdString()
+                             + (option ? " with " + option->objectName().toStdString() : std::string()));
+                if (!checkActs(window, list, ways))
+                    break;
+                prompter.shown.clear();
+            }
+            // The drop-down lists of the window, the return screens' own among them.
+            const QList<QComboBox*> combos = window ? window->findChildren<QComboBox*>() : QList<QComboBox*>();
+            for (const QPointer<QComboBox>& combo : QList<QPointer<QComboBox>>(combos.begin(), combos.end())) {
+                if (!window || !combo || !combo->isVisible() || !combo->isEnabled() || combo->count() < 2)
+                    continue;
+                const QString name = QString::fromStdString(where.substr(0, where.find(' '))) + u' ' + combo->objectName();
+                if (checkedOn.count(name) && checkedOn[name] == windowNumber())
+                    continue;
+                checkedOn[name] = windowNumber();
+                SCOPED_TRACE(where + " " + combo->objectName().toStdString()
+                             + (option ? " with " + option->objectName().toStdString() : std::string()));
+                metCombos.insert(name);
+                if (messageBoxes)
+                    messageBoxes->setMainWindow(this->window.get());
+                checkCombo(window, combo, ways);
+                prompter.shown.clear();
             }
         }
     });
@@ -465,6 +873,18 @@ TEST_F(ChosenLine, ALineChosenByAKeyOrAClickIsActedOnAsTheSameLineClickedFromEls
     for (const Way& way : Ways())
         EXPECT_GT(ways[way.name], 5) << way.name;
     EXPECT_GT(ways["Tab and Down"], 10);
+    for (const char* act : {"Return on a line", "Enter on a line", "a double-click"})
+        EXPECT_GT(ways[act], 5) << act;
+    // The drop-down lists of the print, e-file and import screens, the payer and
+    // recipient screens and the return screens.
+    EXPECT_GT(metCombos.size(), 100) << QStringList(metCombos.begin(), metCombos.end()).join(u' ').toStdString();
+    for (const ComboWay& way : ComboWays())
+        EXPECT_GT(ways[std::string("drop-down: ") + way.name], 10) << way.name;
+    for (const char* way : {"drop-down: Down in the opened list and Enter", "drop-down: Escape"})
+        EXPECT_GT(ways[way], 10) << way;
+    // On a desktop the choices met real message boxes (a code a return refuses).
+    if (messageBoxes && messageBoxes->given())
+        EXPECT_GT(messageBoxes->given()->titles.size(), 10);
 }
 
 } // namespace

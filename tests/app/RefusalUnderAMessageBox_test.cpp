@@ -5,41 +5,39 @@
 // user types replaces what was refused. The table is every refusal of every box of every
 // window the program opens (every page of a tab widget shown in turn), the payer and
 // recipient screens and the health-coverage screens' covered individuals among them: a box
-// whose leave a message box refuses for one of a few texts typed (what is no amount, a
-// date or a month that is none, a TIN too short, a code that is none). Each message box is
-// answered as a user answers it, through the desktop's keyboard and pointer: with Return
-// and with a click on its button, in turn. The test runs on a desktop of its own
-// (app_tests.OnADesktop) and skips elsewhere.
+// whose leave a message box refuses for any of a few texts typed (what is no amount, a
+// date or a month that is none, a TIN too short, a code that is none), the text boxes of
+// lists and spin boxes among them, refused for each of those texts it refuses. Each
+// message box is answered as a user answers it, through the desktop's keyboard and
+// pointer: with Return and with a click on its button, in turn, and every box refused is
+// answered both ways. The test runs on a desktop of its own (app_tests.OnADesktop.*) and
+// skips elsewhere.
 
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPointer>
-#include <QProcess>
-#include <QPushButton>
 #include <QScopeGuard>
 #include <QSet>
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "Boxes1095B.h"
 #include "Boxes1095C.h"
 #include "CoveredRows.h"
 #include "Eventually.h"
-#include "MessageBoxPrompter.h"
 #include "ProgramWindows.h"
+#include "RealAnswers.h"
 #include "SwitchedOn.h"
-#include "WindowShowWatch.h"
 #include "X11Keys.h"
 
 namespace {
 
-// The texts a box is tried with, until one is refused.
+// The texts a box is tried with, each in turn.
 const QStringList& Probes()
 {
     static const QStringList probes = {QStringLiteral("1.2.3"), QStringLiteral("13452000"), QStringLiteral("2345"),
@@ -47,58 +45,11 @@ const QStringList& Probes()
     return probes;
 }
 
-// The desktop's keyboard and pointer: xdotool on the display the test runs on.
-bool Xdotool(const QStringList& arguments)
-{
-    return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
-}
-
-// Answers every message box as it shows, once the window manager has made it the active
-// window: with Return and with a click on its button, in turn. Keeps the title of each.
-class RealAnswers {
-public:
-    RealAnswers()
-        : m_watch(WindowShowWatch::Kind::Modal, [this](QWidget* shown) {
-            if (auto* box = qobject_cast<QMessageBox*>(shown))
-                answer(box);
-        })
-    {
-    }
-
-    QStringList titles;
-    QStringList ways;
-
-private:
-    void answer(QMessageBox* shown)
-    {
-        const QPointer<QMessageBox> box = shown;
-        titles << box->windowTitle();
-        EXPECT_TRUE(eventually([&] { return !box || box->isActiveWindow(); })) << "the message box was not activated";
-        if (!box)
-            return;
-        if (m_byClick) {
-            QAbstractButton* button = box->defaultButton() ? box->defaultButton() : box->buttons().value(0);
-            const QPoint at = button->mapToGlobal(button->rect().center());
-            EXPECT_TRUE(Xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
-                                 QStringLiteral("click"), QStringLiteral("1")}));
-            ways << QStringLiteral("a click");
-        } else {
-            EXPECT_TRUE(Xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
-            ways << QStringLiteral("Return");
-        }
-        m_byClick = !m_byClick;
-        EXPECT_TRUE(eventually([&] { return !box || !box->isVisible(); })) << "the message box stayed";
-    }
-
-    WindowShowWatch m_watch;
-    bool m_byClick = false;
-};
-
 class RefusalUnderAMessageBox : public ProgramWindows {
 protected:
     void SetUp() override
     {
-        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        if (!OnADesktop())
             GTEST_SKIP() << "runs on a desktop of its own: app_tests.OnADesktop";
         ProgramWindows::SetUp();
         if (HasFatalFailure())
@@ -127,14 +78,14 @@ protected:
                      + QStringLiteral("] = 'CY'"));
             }
         }
-        prompter.alsoShownBy = &messageBoxes;
+        messageBoxes.emplace(prompter);
     }
     void TearDown() override
     {
-        prompter.alsoShownBy = nullptr;
+        messageBoxes.reset();
         ProgramWindows::TearDown();
     }
-    bool answeredByTheTest(const QWidget& modal) const override { return qobject_cast<const QMessageBox*>(&modal); }
+    bool answeredByTheTest(const QWidget& modal) const override { return messageBoxes && messageBoxes->answers(modal); }
 
     // A box a user types into: a text box, or a list that takes typed text, whose own
     // text box holds what is typed.
@@ -147,7 +98,8 @@ protected:
             return focus && (focus == box || focus == line);
         }
     };
-    // The boxes of the window a user types into, each once on its window.
+    // The boxes of the window a user types into, each once on its window: text boxes, the
+    // text boxes of lists that take typed text and those of spin boxes.
     QList<TypedBox> typedBoxes(QWidget* shown)
     {
         if (m_seenOn != windowNumber())
@@ -156,10 +108,12 @@ protected:
         QList<TypedBox> found;
         for (QLineEdit* line : shown->findChildren<QLineEdit*>()) {
             auto* list = qobject_cast<QComboBox*>(line->parentWidget());
-            QWidget* box = list && list->lineEdit() == line ? static_cast<QWidget*>(list) : line;
+            auto* spin = qobject_cast<QAbstractSpinBox*>(line->parentWidget());
+            QWidget* box = list && list->lineEdit() == line ? static_cast<QWidget*>(list)
+                           : spin                           ? static_cast<QWidget*>(spin)
+                                                            : line;
             if (!line->isVisible() || !box->isEnabled() || line->isReadOnly() || box->focusPolicy() == Qt::NoFocus
-                || qobject_cast<const QAbstractSpinBox*>(line->parentWidget()) || (list && box == line)
-                || m_seen.contains(box))
+                || (list && box == line) || m_seen.contains(box))
                 continue;
             m_seen.insert(box);
             found.append({box, line});
@@ -192,21 +146,27 @@ protected:
         return typed.line ? typed.line->text() : QString();
     }
 
-    MessageBoxPrompter messageBoxes;
+    std::optional<RealMessageBoxes> messageBoxes;
 
 private:
     int m_seenOn = 0;
     QSet<QWidget*> m_seen;
 };
 
+// Every text a box refuses, each refusal answered in turn with Return and with a click;
+// a box refused only one way (it refuses one text) is refused once more with that text,
+// answered the other way.
 TEST_F(RefusalUnderAMessageBox, ARefusedBoxComesBackSelectedAndTheNextKeyReplacesWhatWasRefused)
 {
-    const RealAnswers answers;
+    using Way = RealAnswers::Way;
+    RealAnswers& answers = *messageBoxes->given();
     int refusals = 0;
+    int boxesRefused = 0;
+    int answeredBothWays = 0;
     std::map<std::string, int> byWindow;
     int pickedOn = 0;
     forEachWindow([&](QWidget* shown, const std::string& where) {
-        messageBoxes.setMainWindow(window.get());
+        messageBoxes->setMainWindow(window.get());
         // A return screen shows the return on file the navigator lists (the health
         // forms' with their coverage and covered individuals), picked as a user picks it.
         if (pickedOn != windowNumber() && shown != panel() && panel() && panel()->isVisible()
@@ -243,43 +203,92 @@ TEST_F(RefusalUnderAMessageBox, ARefusedBoxComesBackSelectedAndTheNextKeyReplace
             }
             if (key.isEmpty())
                 continue;   // a box that takes none of them
-            for (const QString& probe : Probes()) {
-                if (!each.box || !each.line || !top)
-                    return;
-                if (!entered(each))
-                    break;
+            enum class Outcome { Taken, Refused, Notice, Gone };
+            // The probe typed and the box left with Tab, a message box answered `way`
+            // (or in turn); a refusal checked.
+            const auto tryProbe = [&](const QString& probe, std::optional<Way> way) -> Outcome {
+                if (!each.box || !each.line || !top || !entered(each))
+                    return Outcome::Gone;
                 const QString refused = typed(each, probe);
                 if (refused.isEmpty())
-                    continue;
+                    return Outcome::Taken;
+                if (way)
+                    answers.answerNextBy(*way);
                 const qsizetype before = answers.titles.size();
                 X11Keys::tab(keysGoTo(each.box));
                 settle();
-                if (answers.titles.size() == before)
-                    continue;   // taken: the focus went on
-                ASSERT_TRUE(each.box && each.line && top) << "the window went with its message box";
-                SCOPED_TRACE(probe.toStdString() + " answered with " + answers.ways.last().toStdString());
+                if (answers.titles.size() == before) {
+                    answers.forgetNext();
+                    return Outcome::Taken;   // the focus went on
+                }
+                if (!each.box || !each.line || !top) {
+                    ADD_FAILURE() << "the window went with its message box";
+                    return Outcome::Gone;
+                }
+                SCOPED_TRACE(probe.toStdString() + " answered with " + RealAnswers::named(answers.ways.last()) + ": "
+                             + answers.texts.last().toStdString());
                 // The window manager gives the activation back to the box's window.
-                ASSERT_TRUE(eventually([&] { return !top || top->isActiveWindow(); }));
-                ASSERT_TRUE(queuedWorkDone());
+                if (!eventually([&] { return !top || top->isActiveWindow(); }) || !queuedWorkDone()) {
+                    ADD_FAILURE() << "the box's window was not activated again";
+                    return Outcome::Gone;
+                }
                 closePopups();
                 if (!each.holdsTheFocus())
-                    break;   // a notice: the leave was taken and the focus went on
+                    return Outcome::Notice;   // the leave was taken and the focus went on
                 ++refusals;
-                ++byWindow[where.substr(0, where.find(" tab"))];
-                EXPECT_EQ(each.line->text().toStdString(), refused.toStdString());
-                EXPECT_EQ(each.line->selectedText().toStdString(), refused.toStdString());
+                // A box that took the amount and refuses it for a limit or another box
+                // shows it in its stored form; a refusal that puts the formatted amount
+                // back unselected, the caret after it, does so whatever answers it.
+                const QString shown = each.line->text();
+                if (shown != refused && QString(shown).remove(u',').startsWith(refused)) {
+                    if (!each.line->hasSelectedText()) {
+                        EXPECT_EQ(each.line->cursorPosition(), shown.size());
+                        return Outcome::Refused;
+                    }
+                    EXPECT_EQ(each.line->selectedText().toStdString(), shown.toStdString());
+                } else {
+                    EXPECT_EQ(shown.toStdString(), refused.toStdString());
+                    EXPECT_EQ(each.line->selectedText().toStdString(), refused.toStdString());
+                }
                 // The next key typed on the desktop's keyboard replaces what was refused.
-                ASSERT_TRUE(Xdotool({QStringLiteral("type"), key}));
+                EXPECT_TRUE(Xdotool({QStringLiteral("type"), key}));
                 EXPECT_TRUE(eventuallyEquals([&] { return each.line ? each.line->text() : QString(); }, alone));
                 closePopups();
-                break;
+                return Outcome::Refused;
+            };
+            std::set<Way> waysOfBox;
+            QString firstRefused;
+            bool gone = false;
+            for (const QString& probe : Probes()) {
+                const Outcome outcome = tryProbe(probe, std::nullopt);
+                if (outcome == Outcome::Gone || outcome == Outcome::Notice) {
+                    gone = outcome == Outcome::Gone;
+                    break;
+                }
+                if (outcome == Outcome::Refused) {
+                    waysOfBox.insert(answers.ways.last());
+                    if (firstRefused.isEmpty())
+                        firstRefused = probe;
+                }
             }
+            if (firstRefused.isEmpty())
+                continue;
+            ++boxesRefused;
+            ++byWindow[where.substr(0, where.find(" tab"))];
+            if (waysOfBox.size() == 1 && !gone) {
+                const Way other = waysOfBox.count(Way::Return) ? Way::Click : Way::Return;
+                if (tryProbe(firstRefused, other) == Outcome::Refused)
+                    waysOfBox.insert(other);
+            }
+            EXPECT_EQ(waysOfBox.size(), 2u) << "refused only one way";
+            if (waysOfBox.size() == 2)
+                ++answeredBothWays;
         }
     });
-    EXPECT_GT(refusals, 50);
-    // Both ways of answering were taken, and the payer's, the recipient's and the
-    // health-coverage screens' refusals were met.
-    EXPECT_TRUE(answers.ways.contains(QStringLiteral("Return")) && answers.ways.contains(QStringLiteral("a click")));
+    EXPECT_GT(boxesRefused, 50);
+    EXPECT_GT(refusals, boxesRefused);
+    EXPECT_EQ(answeredBothWays, boxesRefused);
+    // The payer's, the recipient's and the health-coverage screens' refusals were met.
     for (const char* screen : {"payer screen", "new recipient screen", "1095B", "1095C"})
         EXPECT_GT(byWindow[screen], 0) << screen;
 }

@@ -4,7 +4,10 @@
 // after the click must still replace the whole text. The table is every box of every
 // window the program opens that selects when entered, found by entering each box a user
 // can reach (every page of the window's tab controls shown in turn) and looking at what
-// its entry step did.
+// its entry step did. On a desktop (app_tests.OnADesktop.SelectionAfterAClick) the
+// messages a click or a leave brings up are real message boxes, answered as a user
+// answers them, so a box whose window loses the activation to one and gets it back must
+// keep what its entry step selected.
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -12,6 +15,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QScrollArea>
@@ -27,6 +31,7 @@
 #include "Eventually.h"
 #include "ProgramWindows.h"
 #include "QueuedInput.h"
+#include "RealAnswers.h"
 #include "WindowShowWatch.h"
 #include "X11Keys.h"
 #include "TaxFormItems.h"
@@ -36,11 +41,14 @@ namespace {
 
 // Closes whatever a click opens over the screen (an editor run modally, a list's
 // drop-down) as it shows, for as long as it lives, so a click on a box that opens one comes
-// back; a window that was up before is left alone.
+// back; a window that was up before is left alone, and so is a real message box on a
+// desktop, which is answered as a user answers it.
 class CloseWhatOpens {
 public:
     CloseWhatOpens()
         : m_watch(WindowShowWatch::Kind::Modal | WindowShowWatch::Kind::Popup, [](QWidget* shown) {
+            if (OnADesktop() && qobject_cast<QMessageBox*>(shown))
+                return;
             if (auto* dialog = qobject_cast<QDialog*>(shown))
                 dialog->reject();
             else
@@ -75,7 +83,7 @@ const QList<Click>& Clicks()
     return clicks;
 }
 
-class SelectionAfterAClick : public ProgramWindows {
+class SelectionAfterAClick : public WithRealMessageBoxes<ProgramWindows> {
 protected:
     // A box a user reaches: shown, enabled and taking the focus; a list's or a spin box's
     // own text box is the list's.
@@ -243,6 +251,7 @@ protected:
 TEST_F(SelectionAfterAClick, OnEveryTaxFormScreenAndTheNavigator)
 {
     loadWithNavigator();
+    boxesOver(window.get());
     int screens = 0;
     for (const TaxFormItem& item : TaxFormItems()) {
         SCOPED_TRACE(item.Control.toStdString());
@@ -284,6 +293,7 @@ TEST_F(SelectionAfterAClick, OnEveryOtherScreen)
     int walked = 0;
     forEachWindow(
         [&](QWidget* shown, const std::string& where) {
+            boxesOver(window.get());
             // Every page of the window is swept by the click table itself.
             if (lastWindow == windowNumber())
                 return;
@@ -313,7 +323,7 @@ TEST_F(SelectionAfterAClick, OnEveryOtherScreen)
 // entry step selects, the mark the click leaves is selected, so that the next key typed
 // replaces it. The marks are the boxes that take "x" typed and neither a letter nor a
 // digit, found on every window and page the walk shows.
-class MarkClicks : public ProgramWindows {
+class MarkClicks : public WithRealMessageBoxes<ProgramWindows> {
 protected:
     // Whether the emptied box takes the key typed; false for a box that went meanwhile.
     static bool typedTakes(const QPointer<QLineEdit>& box, const char* key)
@@ -348,6 +358,7 @@ TEST_F(MarkClicks, AClickIntoAMarkLeavesItSelectedWhereItsEntryStepSelects)
     QSet<const QLineEdit*> seen;
     int seenOn = 0;
     forEachWindow([&](QWidget* shown, const std::string& where) {
+        boxesOver(window.get());
         if (seenOn != windowNumber())
             seen.clear();
         seenOn = windowNumber();
@@ -401,6 +412,9 @@ TEST_F(MarkClicks, AClickIntoAMarkLeavesItSelectedWhereItsEntryStepSelects)
         }
     });
     EXPECT_GT(marks, 40);
+    // On a desktop the marks' leaves met real message boxes.
+    if (messageBoxes && messageBoxes->given())
+        EXPECT_GT(messageBoxes->given()->titles.size(), 10);
 }
 
 } // namespace

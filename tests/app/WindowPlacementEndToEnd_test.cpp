@@ -452,7 +452,9 @@ TEST_F(WindowPlacement, EveryWindowAScreenOpensBesideItBelongsToTheWindowThatAsk
         checkOwnedBy(preview, *reports, "the master database report \"" + preview->windowTitle().toStdString() + "\"");
 }
 
-// The main window as a 1366 x 768 screen holds it, less its task bar and title bar.
+// The main window as a 1366 x 768 screen holds it, less its task bar and title bar. On a
+// desktop (app_tests.OnADesktop.WindowTitles) the screen is 1366 x 768 and the frames are
+// the window manager's.
 class WindowTitles : public WindowPlacement {
 protected:
     void sizeMainWindow(frmMain& main) override
@@ -480,8 +482,11 @@ protected:
                 || (top->windowFlags() & Qt::FramelessWindowHint))
                 continue;
             ++windowTitles;
+            // On a desktop the window manager frames a window after it shows: its title
+            // bar is measured once the frame is there.
+            const QPointer<QWidget> shown = top;
             std::string room;
-            EXPECT_TRUE(titleFits(*top, top->frameGeometry().width(), room))
+            EXPECT_TRUE(eventually([&] { return !shown || titleFits(*shown, shown->frameGeometry().width(), room); }))
                 << where << ": " << top->metaObject()->className() << " \"" << top->windowTitle().toStdString()
                 << "\": " << room;
         }
