@@ -168,7 +168,7 @@ TEST_F(EntryDivIntEndToEnd, A1099DivIsCheckedSavedListedAndReloaded)
     {
         const ModalAnswer<frmACAmsg> closer([&](frmACAmsg* notice) {
             noticeTitle = notice->windowTitle();
-            QTest::mouseClick(notice->cmdOK, Qt::LeftButton);
+            QTest::mouseClick(notice->cmdStateMsg, Qt::LeftButton);
         });
         typeInto(entry->txtState, QStringLiteral("tx"), entry->txtStateTax);
         EXPECT_TRUE(eventually([&] { return closer.answered(); }));

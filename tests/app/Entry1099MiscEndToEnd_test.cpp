@@ -249,7 +249,7 @@ TEST_F(Entry1099MiscEndToEnd, ANewReturnIsSavedListedReloadedCorrectedAndVoided)
     QString noticeTitle;
     const ModalAnswer<frmACAmsg> noticeAnswer([&](frmACAmsg* notice) {
         noticeTitle = notice->windowTitle();
-        QTest::mouseClick(notice->cmdOK, Qt::LeftButton);
+        QTest::mouseClick(notice->cmdStateMsg, Qt::LeftButton);
     });
     typeInto(entry->txtState1, QStringLiteral("il"), entry->txtStateID1);
     EXPECT_TRUE(noticeAnswer.answered());

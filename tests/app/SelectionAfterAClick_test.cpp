@@ -4,7 +4,7 @@
 // after the click must still replace the whole text. The table is every box of every
 // window the program opens that selects when entered, found by entering each box a user
 // can reach (every page of the window's tab controls shown in turn) and looking at what
-// its entry step did. On a desktop (app_tests.OnADesktop.SelectionAfterAClick) the
+// its entry step did. On a desktop (the app_tests.OnADesktop.SelectionAfterAClick entries) the
 // messages a click or a leave brings up are real message boxes, answered as a user
 // answers them, so a box whose window loses the activation to one and gets it back must
 // keep what its entry step selected.
@@ -12,6 +12,8 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
+#include <QScreen>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +25,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -67,12 +70,35 @@ struct Click {
     const char* name;
     std::function<void(QLineEdit&)> make;
 };
+// On a desktop the pointer itself is put where the click lands first, and left there
+// still: a move or a crossing the X server reports while the button is held would
+// otherwise come from wherever the pointer was left (over a message box it answered), with
+// no button down, and end the press there. A box below the screen's edge (the walk's main
+// window is larger than the desktop's screen) has the pointer at the edge above it.
+void PointerOver(const QLineEdit& box)
+{
+    if (!OnADesktop())
+        return;
+    const QRect screen = box.screen()->geometry();
+    const QPoint center = box.mapToGlobal(box.rect().center());
+    const QPoint at(std::clamp(center.x(), screen.left(), screen.right()),
+                    std::clamp(center.y(), screen.top(), screen.bottom()));
+    EXPECT_TRUE(Xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())}));
+    EXPECT_TRUE(eventually([&] { return QCursor::pos() == at; })) << "the pointer did not come to the box";
+    EXPECT_TRUE(queuedWorkDone());
+}
+
 const QList<Click>& Clicks()
 {
     static const QList<Click> clicks = {
-        {"a quick click", [](QLineEdit& box) { QueuedInput::click(box); }},
+        {"a quick click",
+         [](QLineEdit& box) {
+             PointerOver(box);
+             QueuedInput::click(box);
+         }},
         {"a click held a moment",
          [](QLineEdit& box) {
+             PointerOver(box);
              QWidget* top = box.window();
              const QPoint at = box.mapTo(top, box.rect().center());
              QTest::mousePress(top->windowHandle(), Qt::LeftButton, {}, at);

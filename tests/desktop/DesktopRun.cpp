@@ -5,13 +5,21 @@
 //
 //     desktop-run PROGRAM [ARGUMENTS...]
 //
-// Ends with the program's exit code; with 77 (skipped) where the desktop's programs are
-// missing, unless TALLYFORM_DESKTOP_TESTS=required, where that is a failure.
+// PROGRAM is a test program: it is asked for its report, and a run in which no test ran, or
+// a test skipped, fails, as a filter that meets nothing or a test that skips on the desktop
+// would otherwise pass unseen. Ends with the program's exit code; with 77 (skipped) where
+// the desktop's programs are missing, unless TALLYFORM_DESKTOP_TESTS=required, where that
+// is a failure.
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -20,6 +28,30 @@
 namespace {
 
 constexpr int kSkipped = 77;
+
+// What the test program's report says against a passing run: empty when some test ran and
+// none was skipped.
+QString ReportFault(const QString& reportPath)
+{
+    QFile file(reportPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("the test program wrote no report");
+    const QJsonObject report = QJsonDocument::fromJson(file.readAll()).object();
+    if (report.value(QStringLiteral("tests")).toInt() == 0)
+        return QStringLiteral("no test ran");
+    QStringList skipped;
+    for (const QJsonValue& suite : report.value(QStringLiteral("testsuites")).toArray()) {
+        for (const QJsonValue& test : suite.toObject().value(QStringLiteral("testsuite")).toArray()) {
+            const QJsonObject run = test.toObject();
+            if (run.value(QStringLiteral("result")).toString() == QLatin1String("SKIPPED"))
+                skipped << suite.toObject().value(QStringLiteral("name")).toString() + u'.'
+                               + run.value(QStringLiteral("name")).toString();
+        }
+    }
+    if (!skipped.isEmpty())
+        return QStringLiteral("skipped on the desktop: ") + skipped.join(QStringLiteral(", "));
+    return QString();
+}
 
 } // namespace
 
@@ -49,6 +81,13 @@ int main(int argc, char** argv)
     program.setProcessEnvironment(environment);
     program.setProcessChannelMode(QProcess::ForwardedChannels);
     const QString name = arguments.takeFirst();
+    QTemporaryDir reports;
+    if (!reports.isValid()) {
+        std::fprintf(stderr, "no folder for the test report: %s\n", qPrintable(reports.errorString()));
+        return 1;
+    }
+    const QString reportPath = reports.filePath(QStringLiteral("report.json"));
+    arguments << QStringLiteral("--gtest_output=json:") + reportPath;
     program.start(name, arguments);
     if (!program.waitForStarted(-1)) {
         std::fprintf(stderr, "%s did not start: %s\n", qPrintable(name), qPrintable(program.errorString()));
@@ -60,5 +99,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s crashed\n", qPrintable(name));
         return 1;
     }
-    return program.exitCode();
+    if (program.exitCode() != 0)
+        return program.exitCode();
+    if (const QString fault = ReportFault(reportPath); !fault.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(fault));
+        return 1;
+    }
+    return 0;
 }

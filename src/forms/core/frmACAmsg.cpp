@@ -80,7 +80,7 @@ frmACAmsg::frmACAmsg(QWidget* parent)
     lblLink->setStyleSheet(QStringLiteral("color: blue;"));
     lblLink->setCursor(Qt::PointingHandCursor);
     lblLink->installEventFilter(this);
-    cmdOK = button(QStringLiteral("OK"), "cmdOK", picStateMsg);
+    cmdStateMsg = button(QStringLiteral("OK"), "cmdStateMsg", picStateMsg);
     auto* linkRow = new QHBoxLayout;
     linkRow->addWidget(linkLead);
     linkRow->addWidget(lblLink);
@@ -88,7 +88,7 @@ frmACAmsg::frmACAmsg(QWidget* parent)
     auto* stateLayout = new QVBoxLayout(picStateMsg);
     stateLayout->addWidget(lblStateMsg);
     stateLayout->addLayout(linkRow);
-    stateLayout->addWidget(cmdOK, 0, Qt::AlignCenter);
+    stateLayout->addWidget(cmdStateMsg, 0, Qt::AlignCenter);
 
     picALE = new QWidget(this);
     picALE->setObjectName(QStringLiteral("picALE"));
@@ -112,7 +112,7 @@ frmACAmsg::frmACAmsg(QWidget* parent)
     reminderLayout->addWidget(lblAuthoritative);
     reminderLayout->addLayout(reminderButtons);
 
-    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cmdStateMsg, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdPrint, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdUpdate, &QPushButton::clicked, this, [this] {

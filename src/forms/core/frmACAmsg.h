@@ -54,10 +54,10 @@ public:
     QLabel* lblNote;
     QLabel* lblAuthoritative;
     QLabel* lblLink;
-    QPushButton* cmdOK;      // the state notice's OK
-    QPushButton* cmdClose;   // the explanation's OK
-    QPushButton* cmdPrint;   // "Continue to Print"
-    QPushButton* cmdUpdate;  // "Update Form"
+    QPushButton* cmdStateMsg; // the state notice's OK
+    QPushButton* cmdClose;    // the explanation's OK
+    QPushButton* cmdPrint;    // "Continue to Print"
+    QPushButton* cmdUpdate;   // "Update Form"
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
