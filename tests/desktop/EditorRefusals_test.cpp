@@ -295,7 +295,6 @@ TEST_F(EditorRefusals, TheBoxMovedIntoPastATinNoticeIsEnteredOnceAndTheNextKeyRe
     if (!onTheDesktop())
         return;
     EinPrefixTable prefixes(gDBObj());
-    MessageBoxAnswers answers;
     for (const TinEditor& each : kTinEditors) {
         const QString editorName = QString::fromLatin1(each.editor);
         SCOPED_TRACE(each.editor);
@@ -317,12 +316,14 @@ TEST_F(EditorRefusals, TheBoxMovedIntoPastATinNoticeIsEnteredOnceAndTheNextKeyRe
             ShowTinKind(*ein, *ssn, heldKind);
         };
         // Tab from the TIN box goes to its option buttons on both editors; it is tried too
-        // wherever it reaches a box.
+        // wherever it reaches a box. This is found before message boxes are answered: an
+        // editor's button holding the focus would be taken for a message box's.
         ASSERT_TRUE(UserHands::press(QStringLiteral("Tab")));
         ASSERT_TRUE(eventually([&] { return QApplication::focusWidget() && QApplication::focusWidget() != tin; }));
+        ASSERT_TRUE(editor->isAncestorOf(QApplication::focusWidget())) << "the loaded TIN was refused";
         const bool tabsIntoTheBox = QApplication::focusWidget() == target;
-        EXPECT_EQ(answers.answered, QStringList()) << "the loaded TIN was refused";
-        answers.answered.clear();
+        ASSERT_TRUE(FocusInto(*tin));
+        MessageBoxAnswers answers;
 
         for (const TinLeft& left : kTinsLeft) {
             const QStringList tells = TinLeaveTells(editorName, left, prefixes);
