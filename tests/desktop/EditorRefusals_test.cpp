@@ -3,6 +3,9 @@
 // and on the payer editor a location code another location of the payer holds, are
 // refused on leaving; the box comes back with what was refused selected, whether the
 // message is answered with Return or with a click on its OK, so the next key replaces it.
+// A TIN the editors refuse on leaving with a notice that lets the focus go on (too short
+// for its kind, an EIN prefix no one is given, an SSN no one is given): the box the user
+// clicks into is entered once, its text selected, and the next key replaces it.
 // The recipient editor closed through its window's close box asks about unsaved data only
 // after the user changed something.
 
@@ -10,14 +13,24 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QFocusEvent>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
+#include "DBObj.h"
 #include "Eventually.h"
+#include "FocusLeave.h"
 #include "OpenDataFile.h"
+#include "PayerFieldRules.h"
+#include "PayerScreenQueries.h"
+#include "Prompter.h"
+#include "RecipientFieldRules.h"
 #include "ScreensOnADesktop.h"
 #include "ShownWindow.h"
 #include "frmCompany.h"
@@ -178,6 +191,180 @@ TEST_F(EditorRefusals, TheRecipientEditorAsksOnClosingOnlyAfterTheUsersChange)
     ASSERT_TRUE(eventually([&] { return editor->isActiveWindow(); })) << "Yes did not keep the editor open";
     editor->cmdClose->click();
     EXPECT_TRUE(eventually([&] { return !ShownWindow<frmEmployees>(); }));
+}
+
+// A TIN an editor's TIN box holds when it is left under the EIN or the SSN option, as
+// typed there (the box takes bare digits).
+struct TinLeft {
+    TinKind kind;
+    const char* holds;
+};
+
+const TinLeft kTinsLeft[] = {
+    {TinKind::EIN, "12345"},      // too short for an EIN
+    {TinKind::EIN, "000000000"},  // a prefix no EIN is given
+    {TinKind::SSN, "12345"},      // too short for an SSN
+    {TinKind::SSN, "000123456"},  // an SSN no one is given
+};
+
+// An editor, its TIN box and the box below it that the user clicks into.
+struct TinEditor {
+    const char* editor;
+    const char* tinBox;
+    const char* movedInto;
+};
+
+const TinEditor kTinEditors[] = {
+    {"frmCompany", "txtTIN", "txtCoName"},
+    {"frmEmployees", "txtSSN", "txtFName"},
+};
+
+// Keeps the texts of the messages shown, answering each with OK.
+class ToldTexts : public Prompter {
+public:
+    QStringList texts;
+    MsgResult show(const Message& message) override
+    {
+        texts.append(message.text);
+        return MsgResult::OK;
+    }
+    QString inputBox(const QString&, const QString&, const QString&) override { return {}; }
+};
+
+// What leaving the editor's TIN box with `tin` tells, by the rule its leave step runs.
+QStringList TinLeaveTells(const QString& editor, const TinLeft& tin, EinPrefixLookup& prefixes)
+{
+    ToldTexts told;
+    const QString holds = QString::fromLatin1(tin.holds);
+    if (editor == QLatin1String("frmCompany"))
+        TinBoxLeft(holds, tin.kind, prefixes, told);
+    else
+        RecipientTinBoxLeft(holds, tin.kind, prefixes, told);
+    return told.texts;
+}
+
+// Counts the focus a box gets that the focus watcher takes for the user's entering.
+class EnteringCount : public QObject {
+public:
+    int entered = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn && EnteredByUser(*static_cast<QFocusEvent*>(event)))
+            ++entered;
+        return false;
+    }
+};
+
+// The EIN or SSN option shown as the user leaves it chosen, without the choice's own rule
+// running on what the TIN box holds.
+void ShowTinKind(QRadioButton& ein, QRadioButton& ssn, TinKind kind)
+{
+    const QSignalBlocker einQuiet(ein);
+    const QSignalBlocker ssnQuiet(ssn);
+    ein.setAutoExclusive(false);
+    ssn.setAutoExclusive(false);
+    ein.setChecked(kind == TinKind::EIN);
+    ssn.setChecked(kind == TinKind::SSN);
+    ein.setAutoExclusive(true);
+    ssn.setAutoExclusive(true);
+}
+
+TinKind ShownTinKind(const QRadioButton& ein, const QRadioButton& ssn)
+{
+    return ein.isChecked() ? TinKind::EIN : ssn.isChecked() ? TinKind::SSN : TinKind::None;
+}
+
+// The focus into `box` as the editor puts it there, its entry step done.
+::testing::AssertionResult FocusInto(QLineEdit& box)
+{
+    box.setFocus(Qt::OtherFocusReason);
+    if (!eventually([&] { return box.hasFocus() && QApplication::activeWindow() == box.window(); }))
+        return ::testing::AssertionFailure() << box.objectName().toStdString() << " did not get the focus";
+    QTest::qWait(0);
+    return ::testing::AssertionSuccess();
+}
+
+// Each editor's TIN box left holding each refused TIN under its option: the notice its
+// leave rule gives comes, answered with Return and with a click on its OK, and the box
+// the user clicked into (or tabbed into, where Tab from the TIN box reaches a box) is
+// entered once with what it holds selected, so that the next key replaces it.
+TEST_F(EditorRefusals, TheBoxMovedIntoPastATinNoticeIsEnteredOnceAndTheNextKeyReplacesIt)
+{
+    if (!onTheDesktop())
+        return;
+    EinPrefixTable prefixes(gDBObj());
+    for (const TinEditor& each : kTinEditors) {
+        const QString editorName = QString::fromLatin1(each.editor);
+        SCOPED_TRACE(each.editor);
+        QWidget* editor = openEditor(editorName);
+        ASSERT_NE(editor, nullptr) << "the editor did not open";
+        auto* tin = editor->findChild<QLineEdit*>(QString::fromLatin1(each.tinBox));
+        auto* target = editor->findChild<QLineEdit*>(QString::fromLatin1(each.movedInto));
+        auto* ein = editor->findChild<QRadioButton*>(QStringLiteral("optEIN"));
+        auto* ssn = editor->findChild<QRadioButton*>(QStringLiteral("optSSN"));
+        ASSERT_TRUE(tin && target && ein && ssn);
+        // What leaves the TIN box with nothing to tell: the TIN and its kind as loaded.
+        ASSERT_TRUE(FocusInto(*tin));
+        const QString heldTin = tin->text();
+        const TinKind heldKind = ShownTinKind(*ein, *ssn);
+        const QString heldTarget = target->text();
+        ASSERT_FALSE(heldTarget.isEmpty()) << "the box moved into holds nothing to replace";
+        const auto quiet = [&] {
+            tin->setText(heldTin);
+            ShowTinKind(*ein, *ssn, heldKind);
+        };
+        // Tab from the TIN box goes to its option buttons on both editors; it is tried too
+        // wherever it reaches a box. This is found before message boxes are answered: an
+        // editor's button holding the focus would be taken for a message box's.
+        ASSERT_TRUE(UserHands::press(QStringLiteral("Tab")));
+        ASSERT_TRUE(eventually([&] { return QApplication::focusWidget() && QApplication::focusWidget() != tin; }));
+        ASSERT_TRUE(editor->isAncestorOf(QApplication::focusWidget())) << "the loaded TIN was refused";
+        const bool tabsIntoTheBox = QApplication::focusWidget() == target;
+        ASSERT_TRUE(FocusInto(*tin));
+        MessageBoxAnswers answers;
+
+        for (const TinLeft& left : kTinsLeft) {
+            const QStringList tells = TinLeaveTells(editorName, left, prefixes);
+            SCOPED_TRACE(std::string(left.kind == TinKind::EIN ? "EIN " : "SSN ") + left.holds);
+            ASSERT_FALSE(tells.isEmpty()) << "the rule refuses nothing here";
+            for (const bool byClick : {false, true}) {
+                if (!byClick && !tabsIntoTheBox)
+                    continue;
+                for (const MessageBoxAnswers::Way way :
+                     {MessageBoxAnswers::Way::Return, MessageBoxAnswers::Way::Click}) {
+                    SCOPED_TRACE(std::string(byClick ? "a click, " : "Tab, ")
+                                 + (way == MessageBoxAnswers::Way::Click ? "OK clicked" : "Return"));
+                    ASSERT_TRUE(FocusInto(*tin));
+                    answers.answered.clear();
+                    ShowTinKind(*ein, *ssn, left.kind);
+                    tin->setText(QString::fromLatin1(left.holds));
+                    EnteringCount count;
+                    target->installEventFilter(&count);
+                    answers.answerBy(way);
+                    ASSERT_TRUE(byClick ? UserHands::click(*target) : UserHands::press(QStringLiteral("Tab")));
+                    EXPECT_TRUE(eventually([&] {
+                        return answers.answered.size() >= tells.size() && editor->isActiveWindow()
+                               && QApplication::focusWidget() == target && count.entered > 0
+                               && target->selectedText() == target->text();
+                    })) << "holds \"" << target->text().toStdString() << "\", selected \""
+                        << target->selectedText().toStdString() << "\"";
+                    EXPECT_EQ(answers.answered, tells);
+                    answers.answered.clear();
+                    ASSERT_TRUE(UserHands::type(QStringLiteral("Q")));
+                    EXPECT_TRUE(eventuallyEquals([&] { return target->text(); }, QStringLiteral("Q")));
+                    EXPECT_EQ(count.entered, 1);
+                    target->removeEventFilter(&count);
+                    target->setText(heldTarget);
+                    quiet();
+                }
+            }
+        }
+        editor->findChild<QPushButton*>(QStringLiteral("cmdClose"))->click();
+        EXPECT_TRUE(eventually([&] { return !ShownWindow<frmCompany>() && !ShownWindow<frmEmployees>(); }));
+        EXPECT_EQ(answers.answered, QStringList());
+    }
 }
 
 } // namespace
