@@ -31,6 +31,7 @@
 #include "LeaveNoticesToTry.h"
 #include "PayerScreenQueries.h"
 #include "ReturnForms.h"
+#include "ShownPage.h"
 #include "TaxFormItems.h"
 #include "WindowShowWatch.h"
 
@@ -65,17 +66,6 @@ QStringList ProbesFor(std::optional<BoxKind> kind)
 bool KindOfPairs(std::optional<BoxKind> kind)
 {
     return kind && (IsAmountKind(*kind) || *kind == BoxKind::Date);
-}
-
-// The page of a tab widget that holds the widget, shown.
-void ShowPageOf(QWidget& widget)
-{
-    for (QWidget* page = &widget; page; page = page->parentWidget()) {
-        QWidget* stack = page->parentWidget();
-        auto* tabs = qobject_cast<QTabWidget*>(stack ? stack->parentWidget() : nullptr);
-        if (tabs && tabs->indexOf(page) >= 0)
-            tabs->setCurrentWidget(page);
-    }
 }
 
 // How many messages were shown before a box got the focus: the leave's messages, not

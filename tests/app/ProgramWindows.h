@@ -331,6 +331,13 @@ protected:
             << Window::staticMetaObject.className();
         return found;
     }
+    // The window of that type a menu item of the main window opens, once it is shown.
+    template <typename Window>
+    Window* fromMenu(const char* item)
+    {
+        window->menuItem(QString::fromLatin1(item))->trigger();
+        return comesUp<Window>();
+    }
 
 private:
     // A step a user takes on a window the walk has handed over (the wizard's Next), after
@@ -644,10 +651,7 @@ private:
              },
              closeWindow},
             {"reports",
-             [this]() -> QWidget* {
-                 window->menuItem(QStringLiteral("mnuPayerInfo"))->trigger();
-                 return comesUp<frmPrintCriteria>();
-             },
+             [this]() -> QWidget* { return fromMenu<frmPrintCriteria>("mnuPayerInfo"); },
              [](QWidget* criteria) {
                  if (QMdiSubWindow* frame = frameOf(criteria))
                      frame->close();
@@ -707,10 +711,7 @@ private:
                      screen->close();
              }},
             {"deadlines",
-             [this]() -> QWidget* {
-                 window->menuItem(QStringLiteral("mnuDeadlines"))->trigger();
-                 return comesUp<frmDeadlines>();
-             },
+             [this]() -> QWidget* { return fromMenu<frmDeadlines>("mnuDeadlines"); },
              closeWindow},
             {"open dialog",
              [this]() -> QWidget* {
@@ -741,10 +742,7 @@ private:
              },
              closeWindow, &frmTaxPrinter::staticMetaObject},
             {"instructions",
-             [this]() -> QWidget* {
-                 window->menuItem(QStringLiteral("mnuInstructions"))->trigger();
-                 return comesUp<frmInstructions>();
-             },
+             [this]() -> QWidget* { return fromMenu<frmInstructions>("mnuInstructions"); },
              closeWindow},
             {"e-file password renewal",
              [this]() -> QWidget* {

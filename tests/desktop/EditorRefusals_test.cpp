@@ -24,6 +24,7 @@
 #include <functional>
 
 #include "DBObj.h"
+#include "EnteringCount.h"
 #include "Eventually.h"
 #include "FocusLeave.h"
 #include "OpenDataFile.h"
@@ -242,20 +243,6 @@ QStringList TinLeaveTells(const QString& editor, const TinLeft& tin, EinPrefixLo
         RecipientTinBoxLeft(holds, tin.kind, prefixes, told);
     return told.texts;
 }
-
-// Counts the focus a box gets that the focus watcher takes for the user's entering.
-class EnteringCount : public QObject {
-public:
-    int entered = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::FocusIn && EnteredByUser(*static_cast<QFocusEvent*>(event)))
-            ++entered;
-        return false;
-    }
-};
 
 // The EIN or SSN option shown as the user leaves it chosen, without the choice's own rule
 // running on what the TIN box holds.

@@ -29,6 +29,7 @@
 #include "BoxTable.h"
 #include "CoveredGrid.h"
 #include "CoveredRows.h"
+#include "EnteringCount.h"
 #include "EntryScreenWidget.h"
 #include "Eventually.h"
 #include "FocusLeave.h"
@@ -41,6 +42,7 @@
 #include "ReturnForm.h"
 #include "ReturnForms.h"
 #include "ScreensOnADesktop.h"
+#include "ShownPage.h"
 #include "StateBoxes.h"
 #include "TinFormats.h"
 #include "TaxFormItems.h"
@@ -120,17 +122,6 @@ std::vector<std::string> FormsWithGrids()
     return keys;
 }
 
-// The page of a tab widget that holds the widget, shown.
-void ShowPageOf(QWidget& widget)
-{
-    for (QWidget* page = &widget; page; page = page->parentWidget()) {
-        QWidget* stack = page->parentWidget();
-        auto* tabs = qobject_cast<QTabWidget*>(stack ? stack->parentWidget() : nullptr);
-        if (tabs && tabs->indexOf(page) >= 0)
-            tabs->setCurrentWidget(page);
-    }
-}
-
 // The index of a cell in a grid row; -1 when the cell is not of that row.
 int IndexInLine(const CoveredGrid& grid, int row, const QLineEdit& cell)
 {
@@ -140,20 +131,6 @@ int IndexInLine(const CoveredGrid& grid, int row, const QLineEdit& cell)
     }
     return -1;
 }
-
-// Counts the focus a box gets that the focus watcher takes for the user's entering.
-class EnteringCount : public QObject {
-public:
-    int entered = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::FocusIn && EnteredByUser(*static_cast<QFocusEvent*>(event)))
-            ++entered;
-        return false;
-    }
-};
 
 // What is written into the box moved into (none: what it shows stays), what typing one key
 // makes of it (no keys: nothing is typed), and whether its entry step selects its text.
