@@ -216,7 +216,7 @@ TEST_F(RefusalUnderAMessageBox, ARefusedBoxComesBackSelectedAndTheNextKeyReplace
                     answers.answerNextBy(*way);
                 const qsizetype before = answers.titles.size();
                 X11Keys::tab(keysGoTo(each.box));
-                settle();
+                EXPECT_TRUE(queuedWorkDone());
                 if (answers.titles.size() == before) {
                     answers.forgetNext();
                     return Outcome::Taken;   // the focus went on
@@ -275,12 +275,17 @@ TEST_F(RefusalUnderAMessageBox, ARefusedBoxComesBackSelectedAndTheNextKeyReplace
                 continue;
             ++boxesRefused;
             ++byWindow[where.substr(0, where.find(" tab"))];
+            const char* again = "";
             if (waysOfBox.size() == 1 && !gone) {
                 const Way other = waysOfBox.count(Way::Return) ? Way::Click : Way::Return;
-                if (tryProbe(firstRefused, other) == Outcome::Refused)
+                const Outcome outcome = tryProbe(firstRefused, other);
+                if (outcome == Outcome::Refused)
                     waysOfBox.insert(other);
+                again = outcome == Outcome::Taken ? " (tried again, it was taken)"
+                        : outcome == Outcome::Notice ? " (tried again, the focus went on)"
+                                                     : " (tried again, the box went)";
             }
-            EXPECT_EQ(waysOfBox.size(), 2u) << "refused only one way";
+            EXPECT_EQ(waysOfBox.size(), 2u) << "refused only one way" << again;
             if (waysOfBox.size() == 2)
                 ++answeredBothWays;
         }
