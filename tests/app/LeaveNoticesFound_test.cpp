@@ -24,6 +24,7 @@
 
 #include "BoxTable.h"
 #include "CoveredGrid.h"
+#include "EntryItem.h"
 #include "EntryScreenWidget.h"
 #include "Eventually.h"
 #include "HealthEntryFixture.h"
@@ -97,11 +98,7 @@ protected:
     {
         loadWithNavigator();
         screenSized(*window);
-        const TaxFormItem* item = nullptr;
-        for (const TaxFormItem& each : TaxFormItems()) {
-            if (each.Procedure == TaxFormProcedure::Entry && each.FormKey == formKey)
-                item = &each;
-        }
+        const TaxFormItem* item = EntryItemOf(formKey);
         if (!item)
             return nullptr;
         window->menuItem(item->Control)->trigger();

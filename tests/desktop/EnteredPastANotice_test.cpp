@@ -30,6 +30,7 @@
 #include "CoveredGrid.h"
 #include "CoveredRows.h"
 #include "EnteringCount.h"
+#include "EntryItem.h"
 #include "EntryScreenWidget.h"
 #include "Eventually.h"
 #include "FocusLeave.h"
@@ -184,11 +185,7 @@ protected:
     // recipient, or its first finished return: the return shows both.
     QWidget* openWithARecipient(const QString& formKey)
     {
-        const TaxFormItem* item = nullptr;
-        for (const TaxFormItem& each : TaxFormItems()) {
-            if (each.Procedure == TaxFormProcedure::Entry && each.FormKey == formKey)
-                item = &each;
-        }
+        const TaxFormItem* item = EntryItemOf(formKey);
         if (!item)
             return nullptr;
         mainWindow().menuItem(item->Control)->trigger();

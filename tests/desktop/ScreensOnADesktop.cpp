@@ -1,3 +1,4 @@
+#include "EntryItem.h"
 #include "ScreensOnADesktop.h"
 
 #include <QAbstractButton>
@@ -134,11 +135,7 @@ NavigatorScreens& ScreensOnADesktop::screens() const
 
 bool ScreensOnADesktop::openWithFirstPayer(const QString& formKey, frmDataList*& panel, EntryScreenWidget*& screen)
 {
-    const TaxFormItem* item = nullptr;
-    for (const TaxFormItem& each : TaxFormItems()) {
-        if (each.Procedure == TaxFormProcedure::Entry && each.FormKey == formKey)
-            item = &each;
-    }
+    const TaxFormItem* item = EntryItemOf(formKey);
     EXPECT_NE(item, nullptr) << "no entry screen for " << formKey.toStdString();
     if (!item)
         return false;
