@@ -132,6 +132,9 @@ protected:
     bool entered(const TypedBox& typed)
     {
         enterWithTab(typed.box);
+        // What the entering queued (a step that sends the focus on) has run before the
+        // box is judged, however busy the desktop.
+        EXPECT_TRUE(queuedWorkDone());
         closePopups();
         return typed.holdsTheFocus();
     }
