@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <memory>
@@ -33,10 +34,22 @@ void keepInsideItsScreen(QWidget& window, const QMargins& frame)
 
 QMargins FrameMargins(const QWidget& window)
 {
-    const QRect inner = window.geometry();
-    const QRect outer = window.frameGeometry();
-    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-            outer.bottom() - inner.bottom()};
+    // The window system is asked each time: a widget keeps the frame it learnt with its
+    // last move or resize, and the frame can come after both.
+    QMargins frame;
+    if (const QWindow* handle = window.windowHandle()) {
+        frame = handle->frameMargins();
+    } else {
+        const QRect inner = window.geometry();
+        const QRect outer = window.frameGeometry();
+        frame = {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                 outer.bottom() - inner.bottom()};
+    }
+    // A window manager that puts the window in its frame before it sizes the frame shows,
+    // for a moment, a frame smaller than the window: that frame is not there yet.
+    if (frame.left() < 0 || frame.top() < 0 || frame.right() < 0 || frame.bottom() < 0)
+        return {};
+    return frame;
 }
 
 void KeepFrameInside(QWidget& window, const QRect& area, const QMargins& frame)
