@@ -169,9 +169,8 @@ TEST_F(EditorRefusals, TheRecipientEditorAsksOnClosingOnlyAfterTheUsersChange)
     auto* editor = qobject_cast<frmEmployees*>(openEditor(QStringLiteral("frmEmployees")));
     ASSERT_NE(editor, nullptr) << "the editor did not open";
     ASSERT_TRUE(eventually([&] { return editor->txtSSN->hasFocus(); }));
-    // Alt+F4 goes to the window the window manager has made active: wait until that is
-    // the editor, which a busy machine can make later than the program's own focus.
-    ASSERT_TRUE(eventually([&] { return editor->isActiveWindow(); }));
+    // Alt+F4 goes to the window the window manager has made active.
+    ASSERT_TRUE(UserHands::waitUntilActive(*editor));
     ASSERT_TRUE(UserHands::press(QStringLiteral("alt+F4")));
     EXPECT_TRUE(eventually([&] { return !ShownWindow<frmEmployees>(); })) << "the editor stayed";
     EXPECT_EQ(answers.answered, QStringList());
@@ -184,6 +183,7 @@ TEST_F(EditorRefusals, TheRecipientEditorAsksOnClosingOnlyAfterTheUsersChange)
     ASSERT_TRUE(UserHands::press(QStringLiteral("End")));
     ASSERT_TRUE(UserHands::type(QStringLiteral("X")));
     ASSERT_TRUE(eventuallyEquals([&] { return editor->txtLName->text(); }, lastName + QLatin1Char('X')));
+    ASSERT_TRUE(UserHands::waitUntilActive(*editor));
     ASSERT_TRUE(UserHands::press(QStringLiteral("alt+F4")));
     EXPECT_TRUE(eventually([&] { return !answers.answered.isEmpty(); }));
     EXPECT_EQ(answers.answered,

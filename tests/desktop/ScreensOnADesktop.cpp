@@ -210,6 +210,25 @@ std::optional<QPoint> MiddleOnScreen(QWidget& target)
     return xdotool({QStringLiteral("key"), keys});
 }
 
+::testing::AssertionResult UserHands::waitUntilActive(const QWidget& target)
+{
+    const QString wanted = QString::number(target.window()->winId());
+    QString active;
+    const bool made = eventually([&] {
+        QProcess client;
+        EndsWithTheTest(client);
+        client.start(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")});
+        if (!client.waitForFinished(kClientMs))
+            EndProcess(client);
+        active = QString::fromLatin1(client.readAllStandardOutput()).trimmed();
+        return active == wanted;
+    });
+    if (made)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the window manager holds window " << active.toStdString()
+                                         << " active, not " << wanted.toStdString();
+}
+
 ::testing::AssertionResult UserHands::type(const QString& text, int delayMs)
 {
     return xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QString::number(delayMs), text});

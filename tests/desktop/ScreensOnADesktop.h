@@ -68,6 +68,10 @@ public:
     // The pointer moved onto the middle of a widget, no button pressed.
     static ::testing::AssertionResult moveOnto(QWidget& target);
     static ::testing::AssertionResult press(const QString& keys);
+    // Waits until the window manager holds the widget's window the active one: the
+    // window its own keys (Alt+F4) go to, which a busy machine makes active later than
+    // the program learns of its focus.
+    static ::testing::AssertionResult waitUntilActive(const QWidget& target);
     static ::testing::AssertionResult type(const QString& text, int delayMs = 30);
 };
 
