@@ -131,13 +131,34 @@ protected:
     // focus then.
     bool entered(const TypedBox& typed)
     {
-        enterWithTab(typed.box);
-        // What the entering queued (a step that sends the focus on) has run before the
-        // box is judged, however busy the desktop.
-        EXPECT_TRUE(queuedWorkDone());
-        closePopups();
-        return typed.holdsTheFocus();
+        // A busy desktop can take the activation from the box's window a moment after a
+        // message box went and hand it back later: while no window of the program is
+        // active no box has the focus, and the box is entered again once its window is.
+        for (int tries = 0; tries < 3 && typed.box; ++tries) {
+            enterWithTab(typed.box);
+            // What the entering queued (a step that sends the focus on) has run before
+            // the box is judged, however busy the desktop.
+            EXPECT_TRUE(queuedWorkDone());
+            closePopups();
+            if (typed.holdsTheFocus())
+                return true;
+            if (QApplication::activeWindow() && QApplication::focusWidget())
+                break;   // the focus went on
+            eventually([&] { return !typed.box || typed.box->isActiveWindow(); });
+        }
+        whyGone = "could not be entered again, " + focusNamed();
+        return false;
     }
+    // The box with the focus and its window, for a failure's message.
+    static std::string focusNamed()
+    {
+        const QWidget* focus = QApplication::focusWidget();
+        const QWidget* active = QApplication::activeWindow();
+        return std::string("the focus on ") + (focus ? focus->objectName().toStdString() : "nothing") + " in "
+            + (active ? active->metaObject()->className() : "no active window");
+    }
+    // Why a probe found the box gone.
+    std::string whyGone;
     // What typing into the emptied box leaves there.
     static QString typed(const TypedBox& typed, const QString& keys)
     {
@@ -210,7 +231,11 @@ TEST_F(RefusalUnderAMessageBox, ARefusedBoxComesBackSelectedAndTheNextKeyReplace
             // The probe typed and the box left with Tab, a message box answered `way`
             // (or in turn); a refusal checked.
             const auto tryProbe = [&](const QString& probe, std::optional<Way> way) -> Outcome {
-                if (!each.box || !each.line || !top || !entered(each))
+                if (!each.box || !each.line || !top) {
+                    whyGone = "went";
+                    return Outcome::Gone;
+                }
+                if (!entered(each))
                     return Outcome::Gone;
                 const QString refused = typed(each, probe);
                 if (refused.isEmpty())
@@ -226,6 +251,7 @@ TEST_F(RefusalUnderAMessageBox, ARefusedBoxComesBackSelectedAndTheNextKeyReplace
                 }
                 if (!each.box || !each.line || !top) {
                     ADD_FAILURE() << "the window went with its message box";
+                    whyGone = "went with its message box";
                     return Outcome::Gone;
                 }
                 SCOPED_TRACE(probe.toStdString() + " answered with " + RealAnswers::named(answers.ways.last()) + ": "
@@ -233,6 +259,7 @@ TEST_F(RefusalUnderAMessageBox, ARefusedBoxComesBackSelectedAndTheNextKeyReplace
                 // The window manager gives the activation back to the box's window.
                 if (!eventually([&] { return !top || top->isActiveWindow(); }) || !queuedWorkDone()) {
                     ADD_FAILURE() << "the box's window was not activated again";
+                    whyGone = "stayed in a window not activated again";
                     return Outcome::Gone;
                 }
                 closePopups();
@@ -288,7 +315,8 @@ TEST_F(RefusalUnderAMessageBox, ARefusedBoxComesBackSelectedAndTheNextKeyReplace
                         : outcome == Outcome::Notice ? " (tried again, the focus went on)"
                                                      : " (tried again, the box went)";
             }
-            EXPECT_EQ(waysOfBox.size(), 2u) << "refused only one way" << again;
+            EXPECT_EQ(waysOfBox.size(), 2u)
+                << "refused only one way" << again << (gone ? " (on a later probe the box " + whyGone + ")" : "");
             if (waysOfBox.size() == 2)
                 ++answeredBothWays;
         }
