@@ -303,8 +303,10 @@ void KeepEntrySelection(QWidget* clicked, const std::function<void()>& clickStep
     const QString before = box ? box->text() : QString();
     clickStep();
     // A click step that wrote the box (a mark rewritten, even with what it held) took the
-    // selection with it, whether the release came at once or after the entry step ran.
-    if (entering && box && box->hasFocus()
+    // selection with it, whether the release came at once or after the entry step ran. A
+    // step that asked the user something gave the activation away, and the window manager
+    // gives it back when it gets to it: until then the box holds its window's focus.
+    if (entering && box && (box->hasFocus() || box->window()->focusWidget() == box)
         && (box->text() != before || box->selectedText().size() != box->text().size()))
         applySelection(*box, EntrySelection(selection.toInt()));
 }

@@ -212,4 +212,53 @@ TEST(FocusLeave, TheBoxMovedIntoPastANoticeIsEnteredOnceWhereARefusedBoxIsGivenI
     }
 }
 
+// A click that entered a box whose entry selects its text, and whose step rewrites the
+// box (a mark ticked) and asks the user something: the rewritten text is selected as the
+// entry selected it, whether the window is active again when the step ends or the window
+// manager has not given the activation back yet. A step that sent the focus to another
+// box leaves the clicked one as the step left it.
+TEST(FocusLeave, AClickStepThatAsksSomethingKeepsTheSelectionOfTheBoxItEntered)
+{
+    enum class After { ActiveAgain, StillAway, FocusMoved };
+    const struct {
+        const char* name;
+        After after;
+        const char* selected;
+    } cases[] = {
+        {"the window active again", After::ActiveAgain, "X"},
+        {"the activation not yet back", After::StillAway, "X"},
+        {"the focus sent to another box", After::FocusMoved, ""},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* box = new QLineEdit(QStringLiteral("12"), &window);
+        auto* other = new QLineEdit(&window);
+        layout->addWidget(box);
+        layout->addWidget(other);
+        QWidget asking;
+        window.show();
+        ASSERT_TRUE(madeActive(window));
+        box->setFocus(Qt::MouseFocusReason);
+        SelectWhenEntered(*box);
+        ASSERT_TRUE(eventuallyEquals([&] { return box->selectedText(); }, QStringLiteral("12")));
+
+        KeepEntrySelection(box, [&] {
+            box->setText(QStringLiteral("X"));
+            asking.show();
+            ASSERT_TRUE(madeActive(asking));
+            if (each.after == After::StillAway)
+                return;
+            asking.hide();
+            ASSERT_TRUE(madeActive(window));
+            if (each.after == After::FocusMoved)
+                other->setFocus(Qt::OtherFocusReason);
+        });
+        asking.hide();
+        ASSERT_TRUE(madeActive(window));
+        EXPECT_EQ(box->selectedText(), QString::fromLatin1(each.selected));
+    }
+}
+
 } // namespace
