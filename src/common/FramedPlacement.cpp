@@ -23,7 +23,7 @@ constexpr int kFrameComesWithinMs = 10000;
 // frame, else the one it opens on.
 void keepInsideItsScreen(QWidget& window, const QMargins& frame)
 {
-    const QScreen* screen = QGuiApplication::screenAt(window.frameGeometry().center());
+    const QScreen* screen = QGuiApplication::screenAt(FrameGeometryNow(window).center());
     if (!screen)
         screen = window.screen();
     if (screen)
@@ -52,6 +52,25 @@ QMargins FrameMargins(const QWidget& window)
     return frame;
 }
 
+QRect FrameGeometryNow(const QWidget& window)
+{
+    return window.geometry().marginsAdded(FrameMargins(window));
+}
+
+void MoveFrameTo(QWidget& window, const QPoint& corner)
+{
+    const QMargins frame = FrameMargins(window);
+    if (!window.isVisible() || frame.isNull()) {
+        window.move(corner);
+        return;
+    }
+    // move() and pos() count the frame the widget last learnt: the inner area is placed
+    // instead, by the frame there is now.
+    const QPoint inner = corner + QPoint(frame.left(), frame.top());
+    if (inner != window.geometry().topLeft())
+        window.setGeometry(QRect(inner, window.size()));
+}
+
 void KeepFrameInside(QWidget& window, const QRect& area, const QMargins& frame)
 {
     const QSize room = area.size().shrunkBy(frame).expandedTo(QSize(1, 1));
@@ -60,11 +79,11 @@ void KeepFrameInside(QWidget& window, const QRect& area, const QMargins& frame)
         window.resize(inner);
     const QSize outer = window.size().grownBy(frame);
     // Where the window is at least as large as the area, its top left stays in view.
-    const QPoint at = window.frameGeometry().topLeft();
+    const QPoint at = FrameGeometryNow(window).topLeft();
     const int x = std::max(area.left(), std::min(at.x(), area.right() + 1 - outer.width()));
     const int y = std::max(area.top(), std::min(at.y(), area.bottom() + 1 - outer.height()));
     if (QPoint(x, y) != at)
-        window.move(QPoint(x, y));
+        MoveFrameTo(window, QPoint(x, y));
 }
 
 void PlaceOnceFramed(QWidget& window, std::function<void(const QMargins& frame)> place)

@@ -20,6 +20,15 @@ void PlaceOnceFramed(QWidget& window, std::function<void(const QMargins& frame)>
 // The margins the window's frame adds around its inner area; none before it is framed.
 QMargins FrameMargins(const QWidget& window);
 
+// The window's frame as the window system has it now (its inner area where it has no frame
+// yet). A widget's own frameGeometry(), pos() and move() count the frame it learnt with
+// its last move or resize, and a window manager can frame a window after both.
+QRect FrameGeometryNow(const QWidget& window);
+
+// Moves a top-level window so that its frame's top left stands at `corner`, by the frame it
+// has now; a window not shown or not framed yet is moved as move() moves it.
+void MoveFrameTo(QWidget& window, const QPoint& corner);
+
 // Keeps a top-level window on the screen it opens on: moves it so that its frame (its
 // inner area grown by `frame`) stands inside `area`, the screen's work area, and makes it
 // smaller where the frame would be larger than the area.

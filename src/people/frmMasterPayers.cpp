@@ -386,7 +386,7 @@ void frmMasterPayers::showEvent(QShowEvent* event)
 void frmMasterPayers::moveToScreenCorner()
 {
     // The corner of the screen's work area, the window's frame included.
-    move(screen()->availableGeometry().topLeft());
+    MoveFrameTo(*this, screen()->availableGeometry().topLeft());
 }
 
 // Activation moved to another window. Back from another window of the program (a screen

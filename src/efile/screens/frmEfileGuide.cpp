@@ -180,7 +180,7 @@ void frmEfileGuide::placeBesideBackground(QMargins frame)
     // The placement's height is the window's whole height, its frame included, so that
     // the Close button stands inside the work area.
     resize(ownWidth, std::max(0, TwipsToPixelsY(*this, *place.height) - frame.top() - frame.bottom()));
-    move(origin + QPoint(TwipsToPixelsX(*this, place.left), TwipsToPixelsY(*this, place.top)));
+    MoveFrameTo(*this, origin + QPoint(TwipsToPixelsX(*this, place.left), TwipsToPixelsY(*this, place.top)));
     // However large the main window, the guide stays on the screen it opens on.
     if (const QScreen* shownOn = background->screen())
         KeepFrameInside(*this, shownOn->availableGeometry(), frame);

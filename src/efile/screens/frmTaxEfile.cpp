@@ -354,8 +354,11 @@ void frmTaxEfile::placeNotice()
         frame.setTop(style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, m_notice));
     // Its frame at the top of the main window, 10 twips right of this screen's frame,
     // inside the work area.
-    const QPoint corner(frameGeometry().right() + 1 + TwipsToPixelsX(*this, 10), ownerCorner().y());
-    m_notice->move(framed ? corner : corner + QPoint(frame.left(), frame.top()));
+    const QPoint corner(FrameGeometryNow(*this).right() + 1 + TwipsToPixelsX(*this, 10), ownerCorner().y());
+    if (framed)
+        MoveFrameTo(*m_notice, corner);
+    else
+        m_notice->move(corner + QPoint(frame.left(), frame.top()));
     if (const QScreen* shownOn = screen())
         KeepFrameInside(*m_notice, shownOn->availableGeometry(), frame);
 }
