@@ -883,6 +883,8 @@ TEST_F(ScreenLooks, EnteringABoxSelectsItsTextOnlyWhereItsFormSaysSo)
         {"1099-Q", make<frm1099Q>(), "txtPrivate", false},     {"W-2", make<frmW2>(), "txtRetire", false},
         {"1099-S", make<frm1099S>(), "txtVoid", false},        {"1099-S", make<frm1099S>(), "txtCorrected", true},
         {"1098", make<frm1098>(), "txtVoid", false},           {"1098", make<frm1098>(), "txtCorrected", true},
+        {"1099-CAP", make<frm1099CAP>(), "txtVoid", false},    {"1099-CAP", make<frm1099CAP>(), "txtCorrected", true},
+        {"5498-ESA", make<frm5498ESA>(), "txtVoid", false},    {"5498-ESA", make<frm5498ESA>(), "txtCorrected", true},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(std::string(each.form) + " " + each.box);

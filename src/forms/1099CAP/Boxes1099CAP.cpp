@@ -40,7 +40,7 @@ Box description(int line)
 const BoxTable& Boxes1099CAP()
 {
     static const BoxTable table(QStringLiteral("1099CAP"), [] {
-        QList<Box> boxes = flagsFamily() + partyBoxes();
+        QList<Box> boxes = flagsFamily({.SelectOnEntry = false}) + partyBoxes();
         Box date = text("txtDate", "BOX1", "1", "Date of sale or exchange", BoxKind::Date);
         date.DateInvalidText = QStringLiteral("Please enter a valid date in Box 1 - XX/XX/XXXX.");
         date.DateLateText = QStringLiteral("The year cannot be greater than current year.");

@@ -33,7 +33,7 @@ QList<Box> workBoxes()
 const BoxTable& Boxes5498ESA()
 {
     static const BoxTable table(QStringLiteral("5498ESA"), [] {
-        QList<Box> boxes = flagsFamily() + payerFamily() + recipientFamily(QStringLiteral("R_"), false);
+        QList<Box> boxes = flagsFamily({.SelectOnEntry = false}) + payerFamily() + recipientFamily(QStringLiteral("R_"), false);
         for (Box& box : boxes) {
             // Neither mark is a tab stop on this form: a click sets them.
             if (box.Name == u"txtCorrected")
