@@ -219,7 +219,7 @@ TEST(FocusLeave, TheBoxMovedIntoPastANoticeIsEnteredOnceWhereARefusedBoxIsGivenI
 // box leaves the clicked one as the step left it.
 TEST(FocusLeave, AClickStepThatAsksSomethingKeepsTheSelectionOfTheBoxItEntered)
 {
-    enum class After { ActiveAgain, StillAway, FocusMoved };
+    enum class After { ActiveAgain, StillAway, FocusMoved, FocusMovedWhileAway };
     const struct {
         const char* name;
         After after;
@@ -228,6 +228,7 @@ TEST(FocusLeave, AClickStepThatAsksSomethingKeepsTheSelectionOfTheBoxItEntered)
         {"the window active again", After::ActiveAgain, "X"},
         {"the activation not yet back", After::StillAway, "X"},
         {"the focus sent to another box", After::FocusMoved, ""},
+        {"the focus sent to another box, the activation not yet back", After::FocusMovedWhileAway, ""},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
@@ -248,7 +249,9 @@ TEST(FocusLeave, AClickStepThatAsksSomethingKeepsTheSelectionOfTheBoxItEntered)
             box->setText(QStringLiteral("X"));
             asking.show();
             ASSERT_TRUE(madeActive(asking));
-            if (each.after == After::StillAway)
+            if (each.after == After::FocusMovedWhileAway)
+                other->setFocus(Qt::OtherFocusReason);
+            if (each.after == After::StillAway || each.after == After::FocusMovedWhileAway)
                 return;
             asking.hide();
             ASSERT_TRUE(madeActive(window));

@@ -279,7 +279,7 @@ MsgResult frmTaxEfile::ask(const QString& text, const QString& title, MsgButtons
 QPoint frmTaxEfile::ownerCorner() const
 {
     if (const QWidget* owner = parentWidget())
-        return owner->window()->frameGeometry().topLeft();
+        return FrameGeometryNow(*owner->window()).topLeft();
     const QScreen* shownOn = screen();
     return shownOn ? shownOn->availableGeometry().topLeft() : QPoint();
 }
