@@ -28,6 +28,7 @@
 #include <string>
 
 #include "Eventually.h"
+#include "FramedPlacement.h"
 #include "HelpWindow.h"
 #include "MainMenuLayout.h"
 #include "ProgramWindows.h"
@@ -38,15 +39,6 @@
 #include "frmTaxEfile.h"
 
 namespace {
-
-// The window's frame as the window system has it now: a widget keeps the frame it learnt
-// with its last move or resize, and on a desktop the frame can come after both.
-QRect frameNow(const QWidget& shown)
-{
-    if (const QWindow* handle = shown.windowHandle())
-        return handle->frameGeometry();
-    return shown.frameGeometry();
-}
 
 // The frame stands inside the area along one side: wholly, or, for a window longer than
 // the area, from the area's start (its title bar and top left corner in view).
@@ -63,14 +55,14 @@ bool standsInside(const QWidget& shown)
     if (!screen)
         return false;
     const QRect area = screen->availableGeometry();
-    const QRect frame = frameNow(shown);
+    const QRect frame = FrameGeometryNow(shown);
     return alongInside(frame.left(), frame.width(), area.left(), area.width())
         && alongInside(frame.top(), frame.height(), area.top(), area.height());
 }
 
 std::string placeOf(const QWidget& shown)
 {
-    const QRect frame = frameNow(shown);
+    const QRect frame = FrameGeometryNow(shown);
     const QRect area = shown.screen() ? shown.screen()->availableGeometry() : QRect();
     return "frame at " + std::to_string(frame.x()) + "," + std::to_string(frame.y()) + " " + std::to_string(frame.width())
         + "x" + std::to_string(frame.height()) + ", work area " + std::to_string(area.x()) + "," + std::to_string(area.y())
@@ -112,8 +104,8 @@ bool toldItsOwner(const QWidget& shown)
 // that asked for it, or, being the smaller of the two, stands with its own middle over it.
 bool standsOver(const QWidget& shown, const QWidget& asking)
 {
-    const QRect frame = frameNow(shown);
-    const QRect under = frameNow(asking);
+    const QRect frame = FrameGeometryNow(shown);
+    const QRect under = FrameGeometryNow(asking);
     if (qint64(frame.width()) * frame.height() < qint64(under.width()) * under.height())
         return under.contains(frame.center());
     return frame.contains(under.center());
@@ -256,7 +248,7 @@ protected:
                 << (shown->owner() ? shown->owner()->metaObject()->className() : "none") << " asking "
                 << asking->window()->metaObject()->className();
             const QRect over(asking->mapToGlobal(QPoint(0, 0)), asking->size());
-            EXPECT_TRUE(eventually([&] { return !shown || (standsInside(*shown) && frameNow(*shown).contains(over.center())); }))
+            EXPECT_TRUE(eventually([&] { return !shown || (standsInside(*shown) && FrameGeometryNow(*shown).contains(over.center())); }))
                 << name << ": " << (shown ? placeOf(*shown) : std::string("closed")) << ", the screen at "
                 << over.x() << "," << over.y() << " " << over.width() << "x" << over.height();
         }
@@ -495,7 +487,7 @@ protected:
             // bar is measured once the frame is there.
             const QPointer<QWidget> shown = top;
             std::string room;
-            EXPECT_TRUE(eventually([&] { return !shown || titleFits(*shown, frameNow(*shown).width(), room); }))
+            EXPECT_TRUE(eventually([&] { return !shown || titleFits(*shown, FrameGeometryNow(*shown).width(), room); }))
                 << where << ": " << top->metaObject()->className() << " \"" << top->windowTitle().toStdString()
                 << "\": " << room << (shown ? "; " + placeOf(*shown) + ", window " + std::to_string(shown->width()) + "x"
                            + std::to_string(shown->height()) + (shown->isVisible() ? "" : ", hidden")

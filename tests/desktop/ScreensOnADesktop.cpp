@@ -39,7 +39,8 @@ bool inTheSecondProcess()
     return qEnvironmentVariable(kOnTheDesktop) == QLatin1String("1");
 }
 
-::testing::AssertionResult xdotool(const QStringList& arguments)
+// What xdotool says goes to `output` where one is given.
+::testing::AssertionResult xdotool(const QStringList& arguments, QString* output = nullptr)
 {
     QProcess client;
     EndsWithTheTest(client);
@@ -51,6 +52,8 @@ bool inTheSecondProcess()
     if (client.exitStatus() != QProcess::NormalExit || client.exitCode() != 0)
         return ::testing::AssertionFailure() << "xdotool " << arguments.join(u' ').toStdString() << ": "
                                              << client.readAllStandardError().toStdString();
+    if (output)
+        *output = QString::fromLatin1(client.readAllStandardOutput()).trimmed();
     return ::testing::AssertionSuccess();
 }
 
@@ -214,15 +217,9 @@ std::optional<QPoint> MiddleOnScreen(QWidget& target)
 {
     const QString wanted = QString::number(target.window()->winId());
     QString active;
-    const bool made = eventually([&] {
-        QProcess client;
-        EndsWithTheTest(client);
-        client.start(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")});
-        if (!client.waitForFinished(kClientMs))
-            EndProcess(client);
-        active = QString::fromLatin1(client.readAllStandardOutput()).trimmed();
-        return active == wanted;
-    });
+    // xdotool fails while no window is active.
+    const bool made = eventually(
+        [&] { return xdotool({QStringLiteral("getactivewindow")}, &active) && active == wanted; });
     if (made)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "the window manager holds window " << active.toStdString()
