@@ -215,10 +215,12 @@ TEST_F(AmountRefusals, EveryAmountBoxMeetsItsFormsLimitAndEveryRefusalCarriesThe
             });
             ASSERT_NE(limit, limits.end()) << "no message of an amount too large: " << Said(tooLarge);
             // The box's own limit, where the program names it.
-            if (const EntryScreenWidget* form = ReturnScreenOf(box))
+            if (const EntryScreenWidget* form = ReturnScreenOf(box)) {
                 EXPECT_EQ(tooLarge.first().text.toStdString(), form->form().AmountRefusal.text.toStdString());
-            if (costColumn >= 0)
+            }
+            if (costColumn >= 0) {
                 EXPECT_EQ(tooLarge.first().text.toStdString(), AmountError1095C().text.toStdString());
+            }
             EXPECT_EQ(tooLarge.first().title.toStdString(), limit->refusal.title.toStdString());
             EXPECT_EQ(tooLarge.first().style(), limit->refusal.style());
             EXPECT_EQ(title.toStdString(), limit->refusal.title.toStdString()) << "what is no amount";

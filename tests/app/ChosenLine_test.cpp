@@ -724,9 +724,10 @@ protected:
                         return false;
                     EXPECT_FALSE(view->isVisible()) << "the opened list stayed open";
                     EXPECT_EQ(activated.size(), 1);
-                    if (!activated.isEmpty())
+                    if (!activated.isEmpty()) {
                         EXPECT_EQ(activated.constFirst().constFirst().toInt(), shownChosen)
                             << "the entry shown chosen in the opened list was " << shownChosen;
+                    }
                 }
                 if (activated.isEmpty())
                     return true;   // the first or the last entry already: nothing chosen
@@ -883,8 +884,9 @@ TEST_F(ChosenLine, ALineChosenByAKeyOrAClickIsActedOnAsTheSameLineClickedFromEls
     for (const char* way : {"drop-down: Down in the opened list and Enter", "drop-down: Escape"})
         EXPECT_GT(ways[way], 10) << way;
     // On a desktop the choices met real message boxes (a code a return refuses).
-    if (messageBoxes && messageBoxes->given())
+    if (messageBoxes && messageBoxes->given()) {
         EXPECT_GT(messageBoxes->given()->titles.size(), 10);
+    }
 }
 
 } // namespace

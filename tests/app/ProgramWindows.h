@@ -358,7 +358,7 @@ private:
         // the window's own loop, as it waits for the user, then closes it; any other modal
         // window the step runs meanwhile is closed unseen.
         const QMetaObject* runsModally = nullptr;
-        std::vector<Onward> onward;
+        std::vector<Onward> onward = {};
     };
 
     // The window handed over, up and active, each page in turn; then again after each of

@@ -439,8 +439,9 @@ TEST_F(MarkClicks, AClickIntoAMarkLeavesItSelectedWhereItsEntryStepSelects)
     });
     EXPECT_GT(marks, 40);
     // On a desktop the marks' leaves met real message boxes.
-    if (messageBoxes && messageBoxes->given())
+    if (messageBoxes && messageBoxes->given()) {
         EXPECT_GT(messageBoxes->given()->titles.size(), 10);
+    }
 }
 
 } // namespace

@@ -30,6 +30,7 @@
 #include <QCursor>
 #include <QHeaderView>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTableView>
 #include <QTableWidget>
 #include <QLabel>
@@ -1371,6 +1372,46 @@ TEST_F(ImportScreenTest, TheWizardImportsTheFormTypeItWasOpenedFor)
     EXPECT_EQ(rows("SELECT PERSID, R_SSN FROM [1099MISC] WHERE COMPFEDID = 1"), (QList<QVariantList>{{7, "409-12-3456"}}));
     EXPECT_EQ(screen->SSPanel->text(), " 1099-INT tax file is imported.   Original: 1   //   Errors: 0   //   Imported: 1");
     // Once it is gone the lists take a choice again.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(screen->textWizard(), nullptr);
+    EXPECT_TRUE(screen->cboTaxForm->isEnabled());
+    EXPECT_TRUE(screen->cboCompany->isEnabled());
+}
+
+// A second text import closes the first wizard; the lists stay closed to a choice until
+// the wizard that took over is gone too.
+TEST_F(ImportScreenTest, AWizardThatGivesWayLeavesThePayerAndFormListsToTheNext)
+{
+    const QString file = path + QStringLiteral(".dir/int.csv");
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("JANE,,DOE,,,400-12-3456,1 ELM ST,,DENVER,CO,80202,,,,,,,,,12.50\r\n");
+    }
+    screen->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(screen.get()));
+    choose("Acme", "1099-INT", "1");
+    screen->optASCII->setChecked(true);
+    QPointer<FrmImportTextFile> first;
+    for (int opened = 0; opened < 2; ++opened) {
+        panelPrompter.answers.enqueue(MsgResult::Yes);
+        files.answers.enqueue(file);
+        screen->cmdImport->click();
+        if (!first)
+            first = screen->textWizard();
+    }
+    ASSERT_NE(first, nullptr);
+    const QPointer<FrmImportTextFile> second = screen->textWizard();
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(second, first);
+
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(first, nullptr);
+    EXPECT_EQ(screen->textWizard(), second);
+    EXPECT_FALSE(screen->cboTaxForm->isEnabled());
+    EXPECT_FALSE(screen->cboCompany->isEnabled());
+
+    second->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(screen->textWizard(), nullptr);
     EXPECT_TRUE(screen->cboTaxForm->isEnabled());

@@ -568,17 +568,19 @@ void frmDataImportPrep::ImportTextTaxFile(const ImportForm& form)
     // The wizard does not wait: the import screen stays usable. It imports the form type
     // and payer the question named, for which the lists that choose them wait until it
     // is gone.
-    if (m_textWizard)
+    if (m_textWizard) {
+        // A wizard that gives way to the next one leaves the lists to it. It is told so
+        // here rather than asked when it goes: by then it is only a QWidget, and reading
+        // the pointer kept to it as a wizard would be undefined.
+        disconnect(m_textWizard, &QObject::destroyed, this, nullptr);
         m_textWizard->close();
+    }
     m_textWizard = new FrmImportTextFile(m_db, m_prompter, *this, path, form.stagingTable(), this);
     m_textWizard->setAttribute(Qt::WA_DeleteOnClose);
     m_dialogs.watch(*m_textWizard);
     cboCompany->setEnabled(false);
     cboTaxForm->setEnabled(false);
-    connect(m_textWizard, &QObject::destroyed, this, [this, wizard = m_textWizard.data()] {
-        // A wizard that gives way to the next one leaves the lists to it.
-        if (m_textWizard && m_textWizard.data() != wizard)
-            return;
+    connect(m_textWizard, &QObject::destroyed, this, [this] {
         cboCompany->setEnabled(true);
         cboTaxForm->setEnabled(true);
     });
