@@ -890,8 +890,10 @@ protected:
             EXPECT_TRUE(workArea().contains(*frame)) << name.toStdString() << " at " << frame->x() << "," << frame->y()
                                                      << " " << frame->width() << "x" << frame->height();
             EXPECT_EQ(frame->intersects(*under), stands == Stands::Over)
-                << name.toStdString() << (stands == Stands::Over ? " stands beside " : " stands over ")
-                << owner.name.toStdString();
+                << name.toStdString() << " at " << frame->x() << "," << frame->y() << " " << frame->width() << "x"
+                << frame->height() << (stands == Stands::Over ? " stands beside " : " stands over ")
+                << owner.name.toStdString() << " at " << under->x() << "," << under->y() << " " << under->width() << "x"
+                << under->height();
         }
         return window;
     }

@@ -1378,9 +1378,11 @@ TEST_F(ImportScreenTest, TheWizardImportsTheFormTypeItWasOpenedFor)
     EXPECT_TRUE(screen->cboCompany->isEnabled());
 }
 
-// A second text import closes the first wizard; the lists stay closed to a choice until
-// the wizard that took over is gone too.
-TEST_F(ImportScreenTest, AWizardThatGivesWayLeavesThePayerAndFormListsToTheNext)
+// However a wizard ends, the payer and form type lists take a choice again once it is
+// gone, and not before: a second text import closes the first wizard, and the lists
+// stay closed until the wizard that took over is gone too. A wizard still open when the
+// screen closes goes with it.
+TEST_F(ImportScreenTest, EveryWayAWizardEndsGivesThePayerAndFormListsBackOnceTheLastIsGone)
 {
     const QString file = path + QStringLiteral(".dir/int.csv");
     {
@@ -1388,34 +1390,58 @@ TEST_F(ImportScreenTest, AWizardThatGivesWayLeavesThePayerAndFormListsToTheNext)
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
         out.write("JANE,,DOE,,,400-12-3456,1 ELM ST,,DENVER,CO,80202,,,,,,,,,12.50\r\n");
     }
-    screen->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(screen.get()));
-    choose("Acme", "1099-INT", "1");
-    screen->optASCII->setChecked(true);
-    QPointer<FrmImportTextFile> first;
-    for (int opened = 0; opened < 2; ++opened) {
+    const auto openWizard = [&]() -> QPointer<FrmImportTextFile> {
         panelPrompter.answers.enqueue(MsgResult::Yes);
         files.answers.enqueue(file);
         screen->cmdImport->click();
-        if (!first)
-            first = screen->textWizard();
+        return screen->textWizard();
+    };
+    const auto listsTakeAChoice = [&] { return screen->cboTaxForm->isEnabled() && screen->cboCompany->isEnabled(); };
+    const std::vector<std::pair<const char*, std::function<void(FrmImportTextFile&)>>> endings{
+        {"Cancel answered Yes",
+         [&](FrmImportTextFile& wizard) {
+             panelPrompter.answers.enqueue(MsgResult::Yes);
+             wizard.cmdCancel->click();
+         }},
+        {"the close box", [](FrmImportTextFile& wizard) { wizard.close(); }},
+        {"Escape",
+         [](FrmImportTextFile& wizard) {
+             X11Keys::press(wizard.focusWidget() ? wizard.focusWidget() : &wizard, Qt::Key_Escape, Qt::NoModifier,
+                            QStringLiteral("\x1b"));
+         }},
+        {"Finish",
+         [](FrmImportTextFile& wizard) {
+             wizard.optDelimiter[2]->click();
+             wizard.cmdFinish->click();
+         }},
+    };
+    screen->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(screen.get()));
+    for (const auto& [name, end] : endings) {
+        SCOPED_TRACE(name);
+        choose("Acme", "1099-INT", "1");
+        screen->optASCII->setChecked(true);
+        const QPointer<FrmImportTextFile> first = openWizard();
+        ASSERT_NE(first, nullptr);
+        const QPointer<FrmImportTextFile> second = openWizard();
+        ASSERT_NE(second, nullptr);
+        ASSERT_NE(second, first);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(first, nullptr);
+        EXPECT_EQ(screen->textWizard(), second);
+        EXPECT_FALSE(listsTakeAChoice()) << "after the first wizard gave way";
+
+        end(*second);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(second, nullptr);
+        EXPECT_EQ(screen->textWizard(), nullptr);
+        EXPECT_TRUE(listsTakeAChoice());
     }
-    ASSERT_NE(first, nullptr);
-    const QPointer<FrmImportTextFile> second = screen->textWizard();
-    ASSERT_NE(second, nullptr);
-    ASSERT_NE(second, first);
 
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(first, nullptr);
-    EXPECT_EQ(screen->textWizard(), second);
-    EXPECT_FALSE(screen->cboTaxForm->isEnabled());
-    EXPECT_FALSE(screen->cboCompany->isEnabled());
-
-    second->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(screen->textWizard(), nullptr);
-    EXPECT_TRUE(screen->cboTaxForm->isEnabled());
-    EXPECT_TRUE(screen->cboCompany->isEnabled());
+    const QPointer<FrmImportTextFile> open = openWizard();
+    ASSERT_NE(open, nullptr);
+    screen.reset();
+    EXPECT_EQ(open, nullptr);
 }
 
 // The year box counts for a workbook of any form, as the screen's import has always

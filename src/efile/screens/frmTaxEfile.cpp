@@ -374,7 +374,14 @@ bool frmTaxEfile::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate)
         Form_Activate();
-    return QWidget::event(event);
+    const bool result = QWidget::event(event);
+    // The notes keep beside this screen when it moves or changes size. The window manager
+    // moves it too as it frames it, and on a busy desktop Qt reports it for a moment where
+    // it was not put, so a place worked out only once would stay beside a place the screen
+    // never stood.
+    if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && m_notice && m_notice->isVisible())
+        placeNotice();
+    return result;
 }
 
 void frmTaxEfile::Form_Activate()
