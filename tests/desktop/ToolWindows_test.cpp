@@ -919,7 +919,11 @@ TEST_F(EfileScreensOnADesktop, TheEfileScreensWindowsBelongToTheWindowThatAskedF
 
     const std::optional<DesktopSession::Window> screen = comes(QStringLiteral("E-file My Forms"), program.mainWindow());
     ASSERT_TRUE(screen);
-    comes(QStringLiteral("Important Notes about E-filing"), *screen, Stands::Beside);
+    const std::optional<DesktopSession::Window> notes
+        = comes(QStringLiteral("Important Notes about E-filing"), *screen, Stands::Beside);
+    ASSERT_TRUE(notes);
+    // A click on the notes, then on the e-file screen beside them, leave them in front.
+    staysInFrontAfterClicks(*notes, *screen, program.mainWindow());
     // A click on it, then on the main window beside it, leave it in front.
     staysInFrontAfterClicks(*screen, program.mainWindow(), program.mainWindow());
 

@@ -28,6 +28,8 @@
 #include "WorkbookRead.h"
 #include "frmEfileMsg.h"
 #include "frmEfiledList.h"
+#include "frmEfileNotice.h"
+#include "FramedPlacement.h"
 
 namespace {
 
@@ -657,4 +659,54 @@ TEST_F(TaxEfileTest, WithoutAServiceTheFailureSaysSoAndNamesTheSupportNumber)
     screen->cmdUpload->click();
     EXPECT_EQ(shown(), QStringList{"E-file My Forms|No e-file service is set up for this installation.\n\nPlease call "
                                    "Customer service for assistance."});
+}
+
+// The notes stand 10 twips right of the e-file screen's frame, at the top of the work area
+// (the screen here has no main window), inside the work area; wherever the screen goes
+// or whatever size it takes while they are open, as the window manager moves it when it
+// frames it, they follow. Closed, they stay closed.
+TEST_F(TaxEfileTest, TheNotesKeepBesideTheScreenAsItMovesAndChangesSize)
+{
+    screen = std::make_unique<frmTaxEfile>(services);
+    screen->Form_Load();
+    screen->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(screen.get()));
+    auto* notes = screen->findChild<frmEfileNotice*>();
+    ASSERT_NE(notes, nullptr);
+    ASSERT_TRUE(notes->isVisible());
+    const QRect area = screen->screen()->availableGeometry();
+    const int gap = TwipsToPixelsX(*screen, 10);
+    const auto expectBeside = [&](const char* after) {
+        const QRect frame = FrameGeometryNow(*screen);
+        const QRect notesFrame = FrameGeometryNow(*notes);
+        const int left = std::min(frame.right() + 1 + gap, area.right() + 1 - notesFrame.width());
+        EXPECT_EQ(notesFrame.topLeft(), QPoint(left, area.top()))
+            << after << ": the screen at " << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+            << frame.height();
+        EXPECT_TRUE(area.contains(notesFrame)) << after;
+    };
+    QCoreApplication::processEvents();
+    expectBeside("shown");
+    // Narrow notes beside the narrowest screen leave room on the test's small screen.
+    notes->setFixedWidth(120);
+    const int narrow = screen->minimumSizeHint().width();
+    ASSERT_GT(area.width() - FrameGeometryNow(*notes).width() - 80, narrow) << "no room beside the screen";
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"made narrow and moved to the left edge",
+         [&] { screen->setGeometry(QRect(area.left() + 10, area.top() + 50, narrow, screen->height())); }},
+        {"moved right", [&] { screen->move(screen->pos() + QPoint(20, 30)); }},
+        {"made wider", [&] { screen->resize(screen->width() + 12, screen->height()); }},
+        {"moved where the notes would run past the right edge",
+         [&] { screen->move(area.right() - screen->width() - 10, screen->y()); }},
+    };
+    for (const auto& [after, change] : changes) {
+        change();
+        QCoreApplication::processEvents();
+        expectBeside(after);
+    }
+
+    notes->close();
+    screen->move(area.topLeft() + QPoint(10, 10));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(notes->isVisible());
 }

@@ -336,12 +336,17 @@ void frmTaxEfile::Form_Load()
 
 void frmTaxEfile::showNotice()
 {
-    if (!m_notice)
+    if (!m_notice || !isVisible())
         return;
     placeNotice();
     m_notice->show();
-    // Placed again once framed, beside this screen's frame.
+    // Placed again once framed, beside this screen's frame, and once this screen is framed:
+    // the window manager can frame it without moving it.
     PlaceOnceFramed(*m_notice, [this](const QMargins&) { placeNotice(); });
+    PlaceOnceFramed(*this, [this](const QMargins&) {
+        if (m_notice && m_notice->isVisible())
+            placeNotice();
+    });
 }
 
 void frmTaxEfile::placeNotice()
@@ -366,8 +371,10 @@ void frmTaxEfile::placeNotice()
 void frmTaxEfile::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    // Queued: the show event comes before this screen is on the screen, and the notes
+    // shown now would be there first.
     if (!event->spontaneous() && std::exchange(m_noticeWaits, false))
-        showNotice();
+        QMetaObject::invokeMethod(this, &frmTaxEfile::showNotice, Qt::QueuedConnection);
 }
 
 bool frmTaxEfile::event(QEvent* event)
