@@ -211,17 +211,19 @@ TEST_F(EntryStepsOfEveryWindow, AWindowShownAgainEntersTheBoxItOpensIn)
     EXPECT_GT(shownAgain, 5);
 }
 
-// What every box is told of the focus it gets last: whether the focus watcher takes it for
-// an entering. Each widget is watched from before it is first shown, so the focus a
-// window gives its box as it opens is seen too.
-class LastFocusVerdicts : public QObject {
+// What every box is told of the first focus it gets: whether the focus watcher takes it
+// for an entering. Each widget is watched from before it is first shown, so the focus a
+// window gives its box as it opens is seen; a window the program shows in front of it
+// afterwards (the e-file screen's notes), which takes the activation away and gives it
+// back, changes nothing of that.
+class FirstFocusVerdicts : public QObject {
 public:
-    LastFocusVerdicts()
+    FirstFocusVerdicts()
     {
         m_watcher.m_owner = this;
         QCoreApplication::instance()->installEventFilter(&m_watcher);
     }
-    ~LastFocusVerdicts() override { QCoreApplication::instance()->removeEventFilter(&m_watcher); }
+    ~FirstFocusVerdicts() override { QCoreApplication::instance()->removeEventFilter(&m_watcher); }
     std::optional<bool> of(QWidget* box) const
     {
         const auto found = m_verdicts.constFind(box);
@@ -233,7 +235,7 @@ protected:
     // among them, have seen the event.
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::FocusIn)
+        if (event->type() == QEvent::FocusIn && !m_verdicts.contains(watched))
             m_verdicts.insert(watched, EnteredByUser(*static_cast<QFocusEvent*>(event)));
         return false;
     }
@@ -242,13 +244,16 @@ private:
     // Puts the widget filter on every widget as it is polished, before its first showing.
     class Watcher : public QObject {
     public:
-        LastFocusVerdicts* m_owner = nullptr;
+        FirstFocusVerdicts* m_owner = nullptr;
 
     protected:
         bool eventFilter(QObject* watched, QEvent* event) override
         {
-            if (event->type() == QEvent::Polish && watched->isWidgetType())
+            if (event->type() == QEvent::Polish && watched->isWidgetType()) {
+                // A new widget, perhaps where a gone one stood.
+                m_owner->m_verdicts.remove(watched);
                 watched->installEventFilter(m_owner);
+            }
             return false;
         }
     };
@@ -261,7 +266,7 @@ private:
 // IDs' number, the overview's and the error list's first boxes among them).
 TEST_F(EntryStepsOfEveryWindow, TheBoxAWindowOpensInIsEntered)
 {
-    const LastFocusVerdicts verdicts;
+    const FirstFocusVerdicts verdicts;
     int opened = 0;
     int lastWindow = 0;
     forEachWindow([&](QWidget* shown, const std::string& where) {

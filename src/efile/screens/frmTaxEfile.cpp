@@ -339,6 +339,8 @@ void frmTaxEfile::showNotice()
     if (!m_notice || !isVisible())
         return;
     placeNotice();
+    // In front of this screen, which stays the active window with its box entered.
+    m_notice->setAttribute(Qt::WA_ShowWithoutActivating);
     m_notice->show();
     // Placed again once framed, beside this screen's frame, and once this screen is framed:
     // the window manager can frame it without moving it.
