@@ -34,6 +34,13 @@ constexpr int kWindowMs = 20000;
 // A window manager frames and places a window within this, on a busy machine too.
 constexpr int kPlacedMs = 30000;
 
+// A window's frame as a failure names it: "x,y wxh".
+std::string Where(const QRect& frame)
+{
+    return std::to_string(frame.x()) + "," + std::to_string(frame.y()) + " " + std::to_string(frame.width()) + "x"
+        + std::to_string(frame.height());
+}
+
 // What the window manager drew of a title on a title bar: the pixels that stand out from
 // the bar's own colour in their row (the bar's colour runs from top to bottom), and of
 // them the run of columns of the title, apart from the icon and the buttons beside it.
@@ -515,8 +522,7 @@ TEST_F(ToolWindowsTest, TheEfileInstructionsStandInsideTheScreenOnceFramed)
     // Placed again once framed: the place it keeps.
     const std::optional<QRect> frame = waitUntilPlaced(*guide);
     ASSERT_TRUE(frame);
-    EXPECT_TRUE(area.contains(*frame)) << frame->x() << ',' << frame->y() << ' ' << frame->width() << 'x'
-                                       << frame->height();
+    EXPECT_TRUE(area.contains(*frame)) << Where(*frame);
     // It reaches down to the bottom of the work area, where the background ends.
     EXPECT_GE(frame->bottom(), area.bottom() - 20);
 }
@@ -599,8 +605,7 @@ TEST_F(ToolWindowsTest, PreviewWindowsStandInsideTheScreenOnceFramed)
             QThread::msleep(100);
         } while (!deadline.hasExpired());
         ASSERT_TRUE(frame);
-        EXPECT_TRUE(area.contains(*frame)) << frame->x() << ',' << frame->y() << ' ' << frame->width() << 'x'
-                                           << frame->height();
+        EXPECT_TRUE(area.contains(*frame)) << Where(*frame);
     }
 }
 
@@ -741,10 +746,8 @@ protected:
         EXPECT_TRUE(frame);
         if (!frame)
             return help;
-        EXPECT_TRUE(workArea().contains(*frame)) << frame->x() << ',' << frame->y() << ' ' << frame->width() << 'x'
-                                                 << frame->height();
-        EXPECT_TRUE(frame->contains(over.center())) << frame->x() << ',' << frame->y() << ' ' << frame->width() << 'x'
-                                                    << frame->height();
+        EXPECT_TRUE(workArea().contains(*frame)) << Where(*frame);
+        EXPECT_TRUE(frame->contains(over.center())) << Where(*frame);
         staysInFrontAfterClicks(*help, owner, program.mainWindow());
         if (keep)
             return help;
@@ -887,13 +890,11 @@ protected:
         }, kPlacedMs);
         EXPECT_TRUE(frame && under) << name.toStdString() << " was not framed";
         if (frame && under) {
-            EXPECT_TRUE(workArea().contains(*frame)) << name.toStdString() << " at " << frame->x() << "," << frame->y()
-                                                     << " " << frame->width() << "x" << frame->height();
+            EXPECT_TRUE(workArea().contains(*frame)) << name.toStdString() << " at " << Where(*frame);
             EXPECT_EQ(frame->intersects(*under), stands == Stands::Over)
-                << name.toStdString() << " at " << frame->x() << "," << frame->y() << " " << frame->width() << "x"
-                << frame->height() << (stands == Stands::Over ? " stands beside " : " stands over ")
-                << owner.name.toStdString() << " at " << under->x() << "," << under->y() << " " << under->width() << "x"
-                << under->height();
+                << name.toStdString() << " at " << Where(*frame)
+                << (stands == Stands::Over ? " stands beside " : " stands over ") << owner.name.toStdString() << " at "
+                << Where(*under);
         }
         return window;
     }
@@ -985,7 +986,7 @@ TEST_F(ProgramReadOnADesktop, TheTaxFormsMenuStandsInOneColumnInsideTheScreen)
     for (auto it = places.cbegin(); it != places.cend(); ++it) {
         if (it.value().top() <= menuBar)
             continue;
-        EXPECT_EQ(it.value().x(), column) << it.key().toStdString() << " at " << it.value().x() << "," << it.value().y() << " " << it.value().width() << "x" << it.value().height();
+        EXPECT_EQ(it.value().x(), column) << it.key().toStdString() << " at " << Where(it.value());
         EXPECT_TRUE(area.contains(it.value())) << it.key().toStdString();
     }
     EXPECT_LT(places.value(QStringLiteral("Transmittal Forms:")).y(), places.value(QStringLiteral("1094-B")).y());

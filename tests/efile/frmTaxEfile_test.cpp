@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -671,7 +672,8 @@ TEST_F(TaxEfileTest, TheNotesKeepBesideTheScreenAsItMovesAndChangesSize)
     screen->Form_Load();
     screen->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(screen.get()));
-    auto* notes = screen->findChild<frmEfileNotice*>();
+    // The notes go when closed.
+    const QPointer<frmEfileNotice> notes = screen->findChild<frmEfileNotice*>();
     ASSERT_NE(notes, nullptr);
     ASSERT_TRUE(notes->isVisible());
     const QRect area = screen->screen()->availableGeometry();
@@ -708,5 +710,5 @@ TEST_F(TaxEfileTest, TheNotesKeepBesideTheScreenAsItMovesAndChangesSize)
     notes->close();
     screen->move(area.topLeft() + QPoint(10, 10));
     QCoreApplication::processEvents();
-    EXPECT_FALSE(notes->isVisible());
+    EXPECT_TRUE(!notes || !notes->isVisible());
 }

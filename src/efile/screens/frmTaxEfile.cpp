@@ -324,6 +324,8 @@ void frmTaxEfile::Form_Load()
     }
     if (!m_notice) {
         m_notice = new frmEfileNotice(m_services, this);
+        // In front of this screen, which stays the active window with its box entered.
+        m_notice->setAttribute(Qt::WA_ShowWithoutActivating);
         m_notice->Form_Load();
     }
     // The notes show beside this screen once it shows: the window manager keeps a window
@@ -339,8 +341,6 @@ void frmTaxEfile::showNotice()
     if (!m_notice || !isVisible())
         return;
     placeNotice();
-    // In front of this screen, which stays the active window with its box entered.
-    m_notice->setAttribute(Qt::WA_ShowWithoutActivating);
     m_notice->show();
     // Placed again once framed, beside this screen's frame, and once this screen is framed:
     // the window manager can frame it without moving it.
