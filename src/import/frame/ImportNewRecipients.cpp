@@ -229,7 +229,8 @@ void DistinctRecipients::judgeCollations(sqlite3_stmt* read)
 const QByteArray& DistinctRecipients::addressKey(sqlite3_stmt* row)
 {
     m_key.resize(0);
-    if (c.form.addressByNames)
+    const QByteArrayView tin(reinterpret_cast<const char*>(sqlite3_column_text(row, kTin)), sqlite3_column_bytes(row, kTin));
+    if (ImportAddressLinesByNames(c.form, tin))
         AppendImportFoldedColumns(m_key, row, {kTin, kFirst, kLast, kName2});
     else
         AppendImportFoldedColumns(m_key, row, {kTin});

@@ -64,25 +64,24 @@ void ImportGiveAddressLinesOnFile(ImportAppendRun& c)
     if (c.firstRecipients)
         return;
     const StagedRecipientFields& f = c.fields;
-    const QString names = c.form.addressByNames
-                              ? QString(QStringLiteral(" AND s.") + f.firstName + QStringLiteral(" = PERSON.FNAME AND s.")
-                                        + f.lastName + QStringLiteral(" = PERSON.LNAME AND s.") + f.name2
-                                        + QStringLiteral(" = PERSON.NAME2"))
-                              : QString();
+    const QString ofRecipient = ImportStagedRowOfRecipientSql(c.form, QStringLiteral("s"), QStringLiteral("PERSON"))
+                                + QStringLiteral(" AND +s.COMPFEDID = PERSON.COMPANYID");
     const QString firstRow = QStringLiteral(" FROM ") + c.staging + QStringLiteral(" WHERE rowid = (SELECT MIN(s.rowid) FROM ")
-                             + c.staging + QStringLiteral(" s WHERE s.") + f.tin
-                             + QStringLiteral(" = PERSON.SSN AND +s.COMPFEDID = PERSON.COMPANYID") + names + QStringLiteral("))");
-    const QString staged =
-        c.form.addressByNames
-            ? QString(QStringLiteral(" AND EXISTS (SELECT 1 FROM ") + c.staging + QStringLiteral(" s WHERE s.") + f.tin
-                      + QStringLiteral(" = PERSON.SSN AND s.COMPFEDID = ?") + names + QLatin1Char(')'))
-            : QString(QStringLiteral(" AND SSN IN (SELECT ") + f.tin + QStringLiteral(" FROM ") + c.staging
-                      + QStringLiteral(" WHERE COMPFEDID = ?)"));
+                             + c.staging + QStringLiteral(" s WHERE ") + ofRecipient + QStringLiteral("))");
+    const QString anyRow = QStringLiteral("EXISTS (SELECT 1 FROM ") + c.staging + QStringLiteral(" s WHERE ") + ofRecipient
+                           + QLatin1Char(')');
+    // A recipient whose TIN is applied for takes the lines of a row with its names only.
+    const QString staged = c.form.addressByNames
+                               ? QString(QStringLiteral(" AND ") + anyRow)
+                               : QString(QStringLiteral(" AND SSN IN (SELECT ") + f.tin + QStringLiteral(" FROM ") + c.staging
+                                         + QStringLiteral(" WHERE COMPFEDID = ?) AND (SSN <> 'APPLIED FOR' OR ") + anyRow
+                                         + QLatin1Char(')'));
     ImportExec(c.db,
                QStringLiteral("UPDATE PERSON SET ADDRESS1 = trim((SELECT ") + f.address1 + firstRow
                    + QStringLiteral("), ADDRESS2 = (SELECT ") + f.address2 + firstRow
                    + QStringLiteral(" WHERE COMPANYID = ? AND rowid <= ?") + staged,
-               {c.payer, c.lastRowBefore, c.payer}, QStringLiteral("Update Address field in PERSON table"));
+               c.form.addressByNames ? QVariantList{c.payer, c.lastRowBefore} : QVariantList{c.payer, c.lastRowBefore, c.payer},
+               QStringLiteral("Update Address field in PERSON table"));
     ImportExec(c.db,
                QStringLiteral("UPDATE PERSON SET ADDRESS1 = trim(ADDRESS1) WHERE COMPANYID = ? AND ADDRESS1 <> trim(ADDRESS1)"),
                {c.payer}, QStringLiteral("Update Address field in PERSON table"));

@@ -138,9 +138,11 @@ void RenameImportRecipientsOnFile(DBObj& db, const ImportRun& run, const ImportF
         return QStringLiteral("ifnull(") + ImportFieldSql(field, QStringLiteral("s")) + QStringLiteral(", '')");
     };
     const QString list = QStringLiteral("(SELECT ") + nameListSql(form, staged) + QStringLiteral(" FROM ") + staging
-                         + QStringLiteral(" s WHERE s.rowid = (SELECT MIN(f.rowid) FROM ") + staging + QStringLiteral(" f WHERE f.")
-                         + tin + QStringLiteral(" = PERSON.SSN AND f.COMPFEDID = ?))");
-    // A TIN of which no list is built leaves the recipient's as it is.
+                         + QStringLiteral(" s WHERE s.rowid = (SELECT MIN(f.rowid) FROM ") + staging + QStringLiteral(" f WHERE ")
+                         + ImportStagedRowOfRecipientSql(form, QStringLiteral("f"), QStringLiteral("PERSON"))
+                         + QStringLiteral(" AND f.COMPFEDID = ?))");
+    // A TIN of which no list is built leaves the recipient's as it is; so does a recipient
+    // whose TIN is applied for that no staged row of its names holds.
     ImportExec(db,
                QStringLiteral("UPDATE PERSON SET NAMELIST = ifnull(nullif(") + list
                    + QStringLiteral(", ''), NAMELIST) WHERE COMPANYID = ? AND rowid <= ? AND SSN IN (SELECT ") + tin

@@ -93,10 +93,12 @@ private:
     std::optional<QHash<QString, QString>> m_streets;
 };
 
-// The key of the staged rows whose street a recipient takes: its TIN.
-QString streetKey(const QString& tin)
+// The key of the staged rows whose street a recipient takes: its TIN, and where the TIN
+// is applied for, which many recipients share, its first and last names too (those its
+// returns find it by).
+QString streetKey(const QString& tin, const QString& first, const QString& last)
 {
-    return tin.toLower();
+    return ImportTinAppliedFor(tin) ? key({tin, first, last}) : key({tin});
 }
 
 void HealthAppendRun::readStaged()
@@ -156,7 +158,7 @@ const QHash<QString, QString>& HealthAppendRun::streets()
     if (!m_streets) {
         m_streets.emplace();
         for (const StagedReturn& row : staged()) {
-            const QString rowKey = streetKey(row.fields[Tin]);
+            const QString rowKey = streetKey(row.fields[Tin], row.fields[First], row.fields[Last]);
             if (!m_streets->contains(rowKey))
                 m_streets->insert(rowKey, row.fields[Street].trimmed());
         }
@@ -210,23 +212,24 @@ void addRecipients(HealthAppendRun& c)
     for (const StagedReturn* recipient : recipients) {
         const QStringList& f = recipient->fields;
         add.run({next++, f[First], f[Middle], f[Last], f[Suffix], f[Tin], f[City], f[State], f[Zip], UnitedStatesCode(),
-                 UnitedStatesName(), c.payer, c.run.payer.tin, c.streets().value(streetKey(f[Tin])),
+                 UnitedStatesName(), c.payer, c.run.payer.tin, c.streets().value(streetKey(f[Tin], f[First], f[Last])),
                  QuoteForSql(ImportNameList(f[Tin], f[First], f[Middle], f[Last], QString()))});
     }
 }
 
-// Recipients on file whose TIN is staged take the street line of its first staged row,
-// the line trimmed. The staged TINs are the normalised ones only in memory: compare those.
+// Recipients on file whose TIN is staged take the street line of its first staged row (of
+// the TIN and their names where it is applied for), the line trimmed. The staged TINs are the normalised ones only in memory: compare those.
 void giveStreetsOnFile(HealthAppendRun& c)
 {
     const QHash<QString, QString>& streets = c.streets();
     QList<QVariantList> changes;
     try {
-        SqlStatement read = SqlStatement::Prepare(c.db.GetDBHandle(), QStringLiteral("SELECT rowid, SSN, ADDRESS1, ADDRESS2 FROM "
-                                                                                     "PERSON WHERE COMPANYID = ? AND rowid <= ?"));
+        SqlStatement read = SqlStatement::Prepare(c.db.GetDBHandle(), QStringLiteral("SELECT rowid, SSN, ADDRESS1, ADDRESS2, FNAME, "
+                                                                                     "LNAME FROM PERSON WHERE COMPANYID = ? AND rowid <= ?"));
         read.Bind({c.payer, c.lastRowBefore});
         while (read.Step()) {
-            const auto street = streets.constFind(streetKey(ImportColumnText(read.handle(), 1)));
+            const auto street = streets.constFind(streetKey(ImportColumnText(read.handle(), 1), ImportColumnText(read.handle(), 4),
+                                                            ImportColumnText(read.handle(), 5)));
             if (street == streets.cend())
                 continue;
             if (ImportColumnText(read.handle(), 2) != *street || ImportColumnText(read.handle(), 3) != QLatin1String("")
