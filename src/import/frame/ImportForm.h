@@ -328,6 +328,7 @@ struct ImportForm {
     QList<ImportPlaceholder> placeholders;
     // Recipients on file take the address lines of a staged row with their TIN and
     // names (first, last, second), not of any row of their TIN; both lines trimmed.
+    // Recipients whose TIN is "APPLIED FOR" do so on every form (ImportAddressLinesByNames).
     bool addressByNames = false;
 
     // Options of the wage and gambling forms (each off when left as it is).

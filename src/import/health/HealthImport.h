@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "HealthStagingLayout.h"
-#include "ImportAppendSteps.h"
+#include "ImportStepList.h"
 
 class DBObj;
 struct ImportForm;
