@@ -482,7 +482,8 @@ TEST_F(ImportFirstRecipientsTest, NamesUnlikeOnlyInTheCaseOfAnAccentedLetterAreT
 // the engine groups them (the case of ASCII letters aside, a null apart from an empty
 // text), in TIN order and within a TIN in the order of their first rows; each is written
 // from its first row, with the address lines of the first row of its key: its TIN, or
-// with a 1098 its TIN and names (a null TIN and an empty one share a key). A TIN of many
+// with a 1098 and for a TIN applied for (in any letter case) its TIN and names (a null TIN
+// and an empty one share a key). A TIN of many
 // recipients in either case is among them. Two new recipients of one TIN text go as
 // repeats; so do a null TIN's and an empty one's, which read alike.
 TEST_F(ImportFirstRecipientsTest, AreTheDistinctStagedRowsEachWithTheLinesOfItsKeysFirstRow)
@@ -552,9 +553,12 @@ TEST_F(ImportFirstRecipientsTest, AreTheDistinctStagedRowsEachWithTheLinesOfItsK
             return QStringLiteral("ifnull(s.%1, '') = ifnull(g.%1, '') COLLATE NOCASE").arg(field);
         };
         QString key = alike(f.tin);
+        const QString names = alike(f.firstName) + QStringLiteral(" AND ") + alike(f.lastName) + QStringLiteral(" AND ")
+                              + alike(f.name2);
         if (form.addressByNames)
-            key += QStringLiteral(" AND ") + alike(f.firstName) + QStringLiteral(" AND ") + alike(f.lastName)
-                   + QStringLiteral(" AND ") + alike(f.name2);
+            key += QStringLiteral(" AND ") + names;
+        else
+            key += QStringLiteral(" AND (ifnull(g.%1, '') <> 'APPLIED FOR' COLLATE NOCASE OR (%2))").arg(f.tin, names);
         const QList<QVariantList> distinct =
             rows(QStringLiteral("SELECT ") + copied + QStringLiteral(", (SELECT s.%1 FROM %2 s WHERE %3 ORDER BY s.rowid LIMIT 1), "
                                                                      "(SELECT s.%4 FROM %2 s WHERE %3 ORDER BY s.rowid LIMIT 1) "

@@ -452,3 +452,36 @@ TEST_F(RecipientListTest, AnAppliedForRecipientOnFileKeepsItsTinKind)
                                    {"400-12-3456", "DOE", -1},
                                    {"APPLIED FOR", "APPLICANT", 0}}));
 }
+
+// Recipients who share the TIN "APPLIED FOR", however the sheet writes it, are told apart
+// by their names: each is saved with the street and city of its own row, a list added
+// later leaves them as they are, and a new one of that TIN takes its own row's.
+TEST_F(RecipientListTest, RecipientsWhoseTinIsAppliedForKeepTheirOwnAddresses)
+{
+    auto row = [](const char* tin, const char* first, const char* last, const char* street, const char* city) {
+        return listRow(tin, first, last, {{"ADDRESS1", street}, {"CITY", city}, {"STATE", "CO"}, {"ZIP", "80202"}});
+    };
+    const QString file = QDir(path + QStringLiteral(".dir")).filePath(QStringLiteral("list.xlsx"));
+    QDir().mkpath(path + QStringLiteral(".dir"));
+    auto importSheet = [&](const QList<QStringList>& written, bool append) {
+        WriteTextWorkbook(file, "RecipientList", written, 2);
+        const RecipientSheet sheet = ReadRecipientSheet(file, written.size());
+        ASSERT_TRUE(sheet.read.ok()) << sheet.read.detail.toStdString();
+        ImportRun run = runFor(1, append);
+        const RecipientListOutcome outcome = ImportRecipientList(db, run, sheet.rows, prefixes, sheet.sheetRows);
+        ASSERT_EQ(outcome.result, RecipientListResult::Imported) << outcome.failedStep.toStdString();
+    };
+    importSheet({row("APPLIED FOR", "ANN", "ASH", "10 ELM ST", "DENVER"), row("", "BEN", "BIRCH", "11 ELM ST", "BOULDER"),
+                 row("WAITING", "CY", "CEDAR", "12 ELM ST", "AURORA")},
+                false);
+    const QList<QVariantList> three{{"APPLIED FOR", "ASH", "10 ELM ST", "DENVER"},
+                                    {"APPLIED FOR", "BIRCH", "11 ELM ST", "BOULDER"},
+                                    {"APPLIED FOR", "CEDAR", "12 ELM ST", "AURORA"}};
+    const QString saved = QStringLiteral("SELECT SSN, LNAME, ADDRESS1, CITY FROM PERSON WHERE COMPANYID = 1 ORDER BY LNAME");
+    EXPECT_EQ(rows(saved), three);
+
+    importSheet({row("APPLIED FOR", "ANN", "ASH", "20 ELM ST", "DENVER"), row("APPLIED FOR", "DALE", "DOGWOOD", "13 ELM ST", "GOLDEN")},
+                true);
+    const QList<QVariantList> four = three + QList<QVariantList>{{"APPLIED FOR", "DOGWOOD", "13 ELM ST", "GOLDEN"}};
+    EXPECT_EQ(rows(saved), four);
+}

@@ -71,7 +71,7 @@ ImportForm make()
         staged("STATEID2", "BOX13_2"),
         staged("STATETAX2", "BOX14_2"),
     };
-    form.efileLog = true;
+    form.appendSteps.take(ImportAppendStep::RenewEfileLog);
     form.totals = ImportTotalsKind::Form1096;
     // A foreign recipient with a postal code but no province keeps a city line.
     form.cityLineWithoutProvince = true;

@@ -60,7 +60,7 @@ ImportForm make()
         staged("STATEID2", "BOX16_2"),
         staged("STATETAX2", "BOX17_2"),
     };
-    form.efileLog = true;
+    form.appendSteps.take(ImportAppendStep::RenewEfileLog);
     form.totals = ImportTotalsKind::Form1096;
     // A foreign recipient with a postal code but no province keeps a city line.
     form.cityLineWithoutProvince = true;

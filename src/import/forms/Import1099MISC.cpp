@@ -65,7 +65,7 @@ ImportForm make()
         staged("STATEINC1", "BOX18_1"),
         staged("STATEINC2", "BOX18_2"),
     };
-    form.efileLog = true;
+    form.appendSteps.take(ImportAppendStep::RenewEfileLog);
     form.totals = ImportTotalsKind::Form1096;
     // A foreign recipient with a postal code but no province keeps a city line.
     form.cityLineWithoutProvince = true;

@@ -32,7 +32,7 @@ HealthAppendForm makeAppend()
     form.formCode = QStringLiteral("1095B");
     form.continuation = QStringLiteral("1095B2");
     form.staging = kStaging;
-    form.appliedForNotSsn = true;
+    form.steps.take(HealthAppendStep::MarkAppliedForAsNoSsn);
     auto same = [](const char* name, bool upper = false) {
         return HealthReturnColumn{QString::fromLatin1(name), QString::fromLatin1(name), upper};
     };

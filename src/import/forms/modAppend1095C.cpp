@@ -24,7 +24,7 @@ HealthAppendForm makeAppend()
     form.formCode = QStringLiteral("1095C");
     form.continuation = QStringLiteral("1095C2");
     form.staging = kStaging;
-    form.issuerFromPayer = true;
+    form.steps.take(HealthAppendStep::TakePayerBlock);
     // Every staged field reaches the return column of its name; marks and codes in
     // upper case.
     for (const HealthStagingField& field : Staging1095CLayout()) {

@@ -41,10 +41,10 @@ ImportForm make()
     form.returnColumns << ImportStagedReturnColumn("INTEREST", "BOX1") << ImportStagedReturnColumn("POINTPAID", "BOX2")
                        << ImportStagedReturnColumn("OVERPAID", "BOX3") << ImportStagedReturnColumn("INSURANCE", "BOX4")
                        << ImportStagedReturnColumn("DESC1", "BOX5_1") << ImportStagedReturnColumn("DESC2", "BOX5_2");
-    form.efileLog = true;
+    form.appendSteps.take(ImportAppendStep::RenewEfileLog);
     // A foreign recipient with a postal code but no province keeps a city line.
     form.cityLineWithoutProvince = true;
-    form.trimsAddress2OnFile = true;
+    form.appendSteps.take(ImportAppendStep::TrimAddress2OnFile);
     // A row the TIN rules reject meets no further check.
     form.tinFaultEndsChecks = true;
     form.recordCountCaption = QStringLiteral(" Number of Record: ");

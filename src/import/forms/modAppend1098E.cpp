@@ -42,8 +42,8 @@ ImportForm make()
     // The name list puts the last name first, and a recipient on file takes the one of
     // its imported names.
     form.nameListStyle = ImportNameListStyle::LastFirst;
-    form.renamesRecipientsOnFile = true;
-    form.trimsAddress2OnFile = true;
+    form.appendSteps.take(ImportAppendStep::RenameRecipientsOnFile);
+    form.appendSteps.take(ImportAppendStep::TrimAddress2OnFile);
     // The warnings are listed before any row leaves.
     form.cleanUp.instead(ImportCleanUpStep::ListWarnings, ImportCleanUpStep::ListWarningsFirst);
     form.recordCountCaption = QStringLiteral(" Number of Record: ");

@@ -71,14 +71,14 @@ ImportForm make()
                        << ImportStagedReturnColumn("GRANTS", "BOX5") << ImportStagedReturnColumn("BOX5", "BOX6")
                        << ImportStagedReturnColumn("BOX6", "BOX7") << ImportStagedReturnColumn("HALFTIME", "BOX8")
                        << ImportStagedReturnColumn("GRADUATE", "BOX9") << ImportStagedReturnColumn("BOX7", "BOX10");
-    form.efileLog = true;
+    form.appendSteps.take(ImportAppendStep::RenewEfileLog);
     // A foreign recipient with a postal code but no province keeps a city line.
     form.cityLineWithoutProvince = true;
     // The name list puts the last name first, and a recipient on file takes the one of
     // its imported names.
     form.nameListStyle = ImportNameListStyle::LastFirst;
-    form.renamesRecipientsOnFile = true;
-    form.trimsAddress2OnFile = true;
+    form.appendSteps.take(ImportAppendStep::RenameRecipientsOnFile);
+    form.appendSteps.take(ImportAppendStep::TrimAddress2OnFile);
     // Earlier error rows of a student who has a return of the payer leave the list.
     form.cleanUp.take(ImportCleanUpStep::PruneEarlierErrors);
     form.recordCountCaption = QStringLiteral(" Number of Record: ");

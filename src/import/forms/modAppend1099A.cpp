@@ -39,7 +39,7 @@ ImportForm make()
                        << ImportStagedReturnColumn("DESC1", "BOX6_1", S::StagedQuoted)
                        << ImportStagedReturnColumn("DESC2", "BOX6_2", S::StagedQuoted)
                        << ImportStagedReturnColumn("DESC3", "BOX6_3", S::StagedQuoted);
-    form.trimsAddress2OnFile = true;
+    form.appendSteps.take(ImportAppendStep::TrimAddress2OnFile);
     form.captions = ImportFrameCaptions(form.formCode);
     form.captions << ImportStepCaption(ImportStage::Checks, "Check Date errors...");
     return form;

@@ -127,11 +127,11 @@ ImportForm make()
     }
     form.exclusivePairs = {{QStringLiteral("BOX2_1"), QStringLiteral("BOX2_2")},
                            {QStringLiteral("BOX6_1"), QStringLiteral("BOX6_2")}};
-    form.efileLog = true;
+    form.appendSteps.take(ImportAppendStep::RenewEfileLog);
     form.afterAppend = Fill1099BForm8949Wording;
     // A foreign recipient with a postal code but no province keeps a city line.
     form.cityLineWithoutProvince = true;
-    form.trimsAddress2OnFile = true;
+    form.appendSteps.take(ImportAppendStep::TrimAddress2OnFile);
     form.captions = ImportFrameCaptions(form.formCode);
     return form;
 }

@@ -48,10 +48,10 @@ ImportForm make()
                        << ImportStagedReturnColumn("YESCHK", "YESCHK", S::StagedUpper)
                        << ImportStagedReturnColumn("NOCHK", "NOCHK") << ImportStagedReturnColumn("BOX6", "BOX6", S::StagedUpper)
                        << ImportStagedReturnColumn("FAIRMARKET", "BOX7");
-    form.efileLog = true;
+    form.appendSteps.take(ImportAppendStep::RenewEfileLog);
     // Every cell of the sheet keeps its apostrophes as double quotes.
     form.quoteEveryCell = true;
-    form.trimsAddress2OnFile = true;
+    form.appendSteps.take(ImportAppendStep::TrimAddress2OnFile);
     // A new recipient repeats the one before it alike, not only the first of its TIN.
     form.repeatRule = ImportRepeatRule::PreviousRecipient;
     form.captions = ImportFrameCaptions(form.formCode, {.allSsnPass = true});

@@ -47,8 +47,8 @@ ImportForm make()
     // The name list puts the last name first, and a recipient on file takes the one of
     // its imported names.
     form.nameListStyle = ImportNameListStyle::LastFirst;
-    form.renamesRecipientsOnFile = true;
-    form.trimsAddress2OnFile = true;
+    form.appendSteps.take(ImportAppendStep::RenameRecipientsOnFile);
+    form.appendSteps.take(ImportAppendStep::TrimAddress2OnFile);
     // A row the TIN rules reject meets no further check.
     form.tinFaultEndsChecks = true;
     // The warnings are listed before any row leaves.

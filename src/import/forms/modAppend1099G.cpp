@@ -44,7 +44,7 @@ ImportForm make()
                        << ImportStagedReturnColumn("STATEID2", "BOX10B_2") << ImportStagedReturnColumn("STATETAX2", "BOX11_2");
     // Every cell of the sheet keeps its apostrophes as double quotes.
     form.quoteEveryCell = true;
-    form.trimsAddress2OnFile = true;
+    form.appendSteps.take(ImportAppendStep::TrimAddress2OnFile);
     // A new recipient repeats the one before it alike, not only the first of its TIN.
     form.repeatRule = ImportRepeatRule::PreviousRecipient;
     form.captions = ImportFrameCaptions(form.formCode);

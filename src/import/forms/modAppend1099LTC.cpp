@@ -55,7 +55,7 @@ ImportForm make()
                            {QStringLiteral("BOX5_CHRONICALLY"), QStringLiteral("BOX5_TERMINALLY")}};
     // Every cell of the sheet keeps its apostrophes as double quotes.
     form.quoteEveryCell = true;
-    form.trimsAddress2OnFile = true;
+    form.appendSteps.take(ImportAppendStep::TrimAddress2OnFile);
     // A new recipient repeats the one before it alike, not only the first of its TIN.
     form.repeatRule = ImportRepeatRule::PreviousRecipient;
     form.captions = ImportFrameCaptions(form.formCode);

@@ -94,7 +94,7 @@ ImportForm make()
     form.cityLineWithoutProvince = true;
     // The boxes go in as staged, every text with its apostrophes as double quotes.
     form.quoteAppendedTexts = true;
-    form.efileLog = true;
+    form.appendSteps.take(ImportAppendStep::RenewEfileLog);
     // A new recipient repeats the one before it alike, not only the first of its TIN.
     form.repeatRule = ImportRepeatRule::PreviousRecipient;
     form.captions = ImportFrameCaptions(form.formCode, {.allSsnPass = true});

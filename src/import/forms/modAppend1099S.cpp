@@ -48,7 +48,7 @@ ImportForm make()
                        << ImportStagedReturnColumn("TXT_NOTE3", "BOX3_3", S::StagedQuoted)
                        << ImportStagedReturnColumn("TXT_NOTE4", "BOX3_4", S::StagedQuoted)
                        << ImportStagedReturnColumn("CHKBOX4", "BOX4") << ImportStagedReturnColumn("REAL_TAX", "BOX5");
-    form.efileLog = true;
+    form.appendSteps.take(ImportAppendStep::RenewEfileLog);
     // A foreign recipient with a postal code but no province keeps a city line.
     form.cityLineWithoutProvince = true;
     form.captions = ImportFrameCaptions(form.formCode, {.allSsnPass = true});

@@ -52,7 +52,7 @@ ImportForm make()
     // The name list puts the last name first, and a recipient on file takes the one of
     // its imported names.
     form.nameListStyle = ImportNameListStyle::LastFirst;
-    form.renamesRecipientsOnFile = true;
+    form.appendSteps.take(ImportAppendStep::RenameRecipientsOnFile);
     // A row the TIN rules reject meets no further check.
     form.tinFaultEndsChecks = true;
     // The warnings are listed before any row leaves.

@@ -29,7 +29,7 @@ ImportForm make()
     // The name list puts the last name first, and a recipient on file takes the one of
     // its imported names.
     form.nameListStyle = ImportNameListStyle::LastFirst;
-    form.renamesRecipientsOnFile = true;
+    form.appendSteps.take(ImportAppendStep::RenameRecipientsOnFile);
     form.captions = ImportFrameCaptions(form.formCode, {.duplicates = "Check duplicate: "});
     form.captions << ImportStepCaption(ImportStage::Checks, "Check TIN and Name errors...");
     return form;

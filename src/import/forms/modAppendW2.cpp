@@ -213,15 +213,15 @@ ImportForm make()
                          {QStringLiteral("YEAR"), QStringLiteral("X")}};
     // Every text the append writes keeps its apostrophes as double quotes.
     form.quoteAppendedTexts = true;
-    form.efileLog = true;
+    form.appendSteps.take(ImportAppendStep::RenewEfileLog);
     form.efileAgency = QStringLiteral("SSA");
     form.totals = ImportTotalsKind::W3;
     form.afterTotals = CreateStateIDW2;
     // The name list puts the last name first, and a recipient on file takes the one of
     // its imported names.
     form.nameListStyle = ImportNameListStyle::LastFirst;
-    form.renamesRecipientsOnFile = true;
-    form.trimsAddress2OnFile = true;
+    form.appendSteps.take(ImportAppendStep::RenameRecipientsOnFile);
+    form.appendSteps.take(ImportAppendStep::TrimAddress2OnFile);
     form.captions = {ImportStepCaption(ImportStage::Copying, "Copying W-2 Tax..."),
                      ImportStepCaption(ImportStage::CleanUp, "Clean up W-2 Tax..."),
                      ImportStepCaption(ImportStage::Format, "Format W-2 Tax..."),

@@ -165,12 +165,12 @@ ImportForm make()
             form.stateCodeColumns << pair.PreviousColumn << pair.CorrectColumn;
     }
     form.returnStatus = {{QStringLiteral("VOID"), QString()}, {QStringLiteral("YEAR"), QStringLiteral("X")}};
-    form.accountNumbers = false;
+    form.appendSteps.without(ImportAppendStep::RebuildAccountNumbers);
     form.totals = ImportTotalsKind::None;
     form.afterTotals = ReplaceW2CTransmittal;
     // The name list puts the last name first; a recipient on file keeps its own.
     form.nameListStyle = ImportNameListStyle::LastFirst;
-    form.trimsAddress2OnFile = true;
+    form.appendSteps.take(ImportAppendStep::TrimAddress2OnFile);
     // A rejected row is listed once.
     form.cleanUp.instead(ImportCleanUpStep::ListFindings, ImportCleanUpStep::ListFindingsOncePerRow);
     // The duplicates are listed before any row leaves, and every error row of an SSN

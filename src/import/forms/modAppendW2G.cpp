@@ -76,14 +76,14 @@ ImportForm make()
                        << ImportStagedReturnColumn("Box13b", "STATE_ID") << ImportStagedReturnColumn("Box14", "BOX14")
                        << ImportStagedReturnColumn("Box15", "BOX15") << ImportStagedReturnColumn("Box16", "BOX16")
                        << ImportStagedReturnColumn("Box17", "BOX17") << ImportStagedReturnColumn("Box18", "BOX18");
-    form.accountNumbers = false;
+    form.appendSteps.without(ImportAppendStep::RebuildAccountNumbers);
     // Every text the append writes keeps its apostrophes as double quotes.
     form.quoteAppendedTexts = true;
     // The name list puts the last name first, and a recipient on file takes the one of
     // its imported names.
     form.nameListStyle = ImportNameListStyle::LastFirst;
-    form.renamesRecipientsOnFile = true;
-    form.trimsAddress2OnFile = true;
+    form.appendSteps.take(ImportAppendStep::RenameRecipientsOnFile);
+    form.appendSteps.take(ImportAppendStep::TrimAddress2OnFile);
     // A row the TIN rules reject meets no further check.
     form.tinFaultEndsChecks = true;
     // The warnings are listed before any row leaves.

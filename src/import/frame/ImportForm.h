@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 
+#include "ImportAppendSteps.h"
 #include "ImportCaptionList.h"
 #include "ImportCleanUpSteps.h"
 
@@ -249,7 +250,8 @@ struct ImportForm {
     QString errorFileType;
     std::optional<StagedRecipientFields> errorListFields;
 
-    // Append.
+    // Append: the steps it takes (ImportAppendSteps), then what they read.
+    ImportAppendSteps appendSteps;
     StagedRecipientFields staged;
     ReturnRecipientColumns recipient;
     QList<ReturnColumn> returnColumns;   // besides FINISHED, ID_CLIENT, PERSID, VOID, CORRECTED, YEAR
@@ -257,7 +259,6 @@ struct ImportForm {
     // box of another kind (the W-2C's box 15 pairs); its state code boxes and state lines
     // say the rest (ImportStateCodeFields).
     QStringList stateCodeColumns;
-    bool efileLog = false;               // the payer's e-file log row of the form is renewed
     // Pairs of staged check boxes a return ticks at most one of: the first when it is
     // ticked (any text), else the second; the ticked one written "X".
     QList<QPair<QString, QString>> exclusivePairs;
@@ -289,9 +290,6 @@ struct ImportForm {
     ImportRepeatRule repeatRule = ImportRepeatRule::FirstOfTin;
     // How the name list of an 11-character TIN is made (ImportNameList).
     ImportNameListStyle nameListStyle = ImportNameListStyle::WithSecondName;
-    // With recipientByTin: a recipient on file under a staged TIN takes the name list
-    // built from the TIN's first staged row (its names stay as they are).
-    bool renamesRecipientsOnFile = false;
 
     // Further clean-up and check options (each off when left as it is).
     QStringList upperFields;        // upper-cased in staging
@@ -330,10 +328,8 @@ struct ImportForm {
     QList<ImportPlaceholder> placeholders;
     // Recipients on file take the address lines of a staged row with their TIN and
     // names (first, last, second), not of any row of their TIN; both lines trimmed.
+    // Recipients whose TIN is "APPLIED FOR" do so on every form (ImportAddressLinesByNames).
     bool addressByNames = false;
-    // Every recipient of the payer has its second address line trimmed, not only those the
-    // import writes (their lines come trimmed from the stage).
-    bool trimsAddress2OnFile = false;
 
     // Options of the wage and gambling forms (each off when left as it is).
     QString yearField;              // staged with the run's year (the screen's year box) after the sheet's columns
@@ -358,7 +354,6 @@ struct ImportForm {
     // the payer's returns the import replaces; false: it reads none, those returns being
     // gone before the checks run.
     bool prunesByReplacedReturns = true;
-    bool accountNumbers = true;     // the payer's account-number rows of the form are rebuilt
     QString efileAgency = QStringLiteral("IRS");   // the agency of the e-file log row
     // The form's own step after the transmittal totals, in the same transaction.
     std::function<void(DBObj&, ImportRun&)> afterTotals;

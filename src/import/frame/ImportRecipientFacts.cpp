@@ -40,6 +40,38 @@ bool ImportEinKind(const QString& tin)
     return tin.size() == 10 || tin == QLatin1String("APPLIED FOR");
 }
 
+bool ImportTinAppliedFor(QStringView tin)
+{
+    return tin.compare(QLatin1String("APPLIED FOR"), Qt::CaseInsensitive) == 0;
+}
+
+bool ImportTinAppliedFor(QByteArrayView tinUtf8)
+{
+    return tinUtf8.size() == 11 && qstrnicmp(tinUtf8.data(), "APPLIED FOR", 11) == 0;
+}
+
+bool ImportAddressLinesByNames(const ImportForm& form, QStringView tin)
+{
+    return form.addressByNames || ImportTinAppliedFor(tin);
+}
+
+bool ImportAddressLinesByNames(const ImportForm& form, QByteArrayView tinUtf8)
+{
+    return form.addressByNames || ImportTinAppliedFor(tinUtf8);
+}
+
+QString ImportStagedRowOfRecipientSql(const ImportForm& form, const QString& staged, const QString& person)
+{
+    const StagedRecipientFields& f = form.staged;
+    const QString names = ImportFieldSql(f.firstName, staged) + QStringLiteral(" = ") + person + QStringLiteral(".FNAME AND ")
+                          + ImportFieldSql(f.lastName, staged) + QStringLiteral(" = ") + person + QStringLiteral(".LNAME AND ")
+                          + ImportFieldSql(f.name2, staged) + QStringLiteral(" = ") + person + QStringLiteral(".NAME2");
+    const QString tin = ImportFieldSql(f.tin, staged) + QStringLiteral(" = ") + person + QStringLiteral(".SSN");
+    if (form.addressByNames)
+        return tin + QStringLiteral(" AND ") + names;
+    return tin + QStringLiteral(" AND (") + person + QStringLiteral(".SSN <> 'APPLIED FOR' OR (") + names + QStringLiteral("))");
+}
+
 void SetImportTinKindsOnFile(DBObj& db, qint64 payer)
 {
     ImportExec(db, QStringLiteral("UPDATE PERSON SET CHKSSN = 0 WHERE COMPANYID = ? AND CHKSSN <> 0 AND length(SSN) = 10"),

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QByteArrayView>
 #include <QStringList>
+#include <QStringView>
 #include <QtGlobal>
 
 #include "ImportForm.h"
@@ -25,6 +27,21 @@ bool ImportEinKind(const QString& tin);
 // EIN kind. One whose TIN is "APPLIED FOR" keeps its own, which the user gave it (or an
 // import did when it added it).
 void SetImportTinKindsOnFile(DBObj& db, qint64 payer);
+
+// Whether a TIN is "APPLIED FOR", in any letter case (as the engine compares TINs): a TIN
+// that recipients share, who are then told apart by their names.
+bool ImportTinAppliedFor(QStringView tin);
+bool ImportTinAppliedFor(QByteArrayView tinUtf8);
+// Whether a recipient of the TIN takes the address lines (and what else the import gives
+// a recipient on file) of a staged row with its names too, not of any row of its TIN:
+// where the form keys them by names, and where the TIN is applied for.
+bool ImportAddressLinesByNames(const ImportForm& form, QStringView tin);
+bool ImportAddressLinesByNames(const ImportForm& form, QByteArrayView tinUtf8);
+// The SQL condition that the staged row `staged` (an alias of the staging table) is one
+// of the rows of the recipient `person` (an alias of PERSON, or PERSON), the payer aside:
+// its TIN, and where the recipient's lines are keyed by names (ImportAddressLinesByNames)
+// its first and last names and its second name, as the engine compares them.
+QString ImportStagedRowOfRecipientSql(const ImportForm& form, const QString& staged, const QString& person);
 
 // The columns of PERSON a new recipient is written to, after its key: names, TIN,
 // address, payer, name list, TIN kind, the form's flag and the country name.

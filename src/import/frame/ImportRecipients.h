@@ -7,13 +7,12 @@
 #include "ImportForm.h"
 
 class DBObj;
+class ImportAppendRun;
 struct ImportRun;
 
-// The recipient half of an import's append step, the same for every form: the staged
-// rows normalised, one new recipient per distinct staged recipient (one staged without
-// a country in the United States, "US" and "UNITED STATES", as the start-up would store
-// it), address lines, TIN kinds, the form's flag, keys, name lists and the removal of
-// the new recipients that repeat one on file. Failures are ImportFailure.
+// The recipient half of an import's append step: the steps of the form's append
+// (ImportAppendSteps) that come before its returns, in their order. Failures are
+// ImportFailure.
 
 // The rowid of PERSON's last row before the import inserted any: every recipient above
 // it is one this import inserted.
@@ -22,6 +21,29 @@ struct ImportedRecipients {
 };
 
 ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const ImportForm& form);
+
+// The steps (ImportCleanStagedRecipients and ImportAddRecipients have headers of their own).
+// In replace mode the payer's returns of the form go and its recipients' flags of the form
+// are cleared.
+void ImportResetReplacedReturns(ImportAppendRun& c);
+// The payer's recipients on file whose TIN is staged take the address lines of the first
+// staged row of their TIN (of their TIN and names where the form keys the lines by names
+// or the TIN is applied for), the first line trimmed. Nothing to do for a payer who had no
+// recipients.
+void ImportGiveAddressLinesOnFile(ImportAppendRun& c);
+// Every recipient of the payer has its second address line trimmed.
+void ImportTrimAddress2OnFile(ImportAppendRun& c);
+// The payer's recipients on file of a ten-character TIN take the EIN kind.
+void ImportSetTinKindsOnFile(ImportAppendRun& c);
+// The payer's recipients on file under a staged TIN take the name list its first staged
+// row builds (RenameImportRecipientsOnFile).
+void ImportRenameRecipientsOnFile(ImportAppendRun& c);
+// The payer's recipients on file without a name list get one (BuildImportNameLists).
+void ImportBuildNameLists(ImportAppendRun& c);
+// The new recipients that repeat another of the payer go again (RemoveRepeatedImportRecipients
+// by the form's rule); where none can (a recipient that is its TIN alone, or new ones of a
+// payer who had none, each of a TIN of its own) the list of repeats is merely emptied.
+void ImportRemoveRepeatedRecipients(ImportAppendRun& c);
 
 // The payer's recipients without a name list get one (ImportNameList).
 void BuildImportNameLists(DBObj& db, qint64 payer, ImportNameListStyle style = ImportNameListStyle::WithSecondName);

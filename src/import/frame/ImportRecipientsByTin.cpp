@@ -66,15 +66,12 @@ void registerFunctions(DBObj& db)
 
 } // namespace
 
-void InsertImportRecipientsByTin(DBObj& db, const ImportRun& run, const ImportForm& form)
+namespace {
+
+// The SQL of a new recipient's values from its staged row `s`, after its key: the columns
+// of ImportNewRecipientColumns, the payer's key and TIN bound.
+QStringList newRecipientValues(const ImportForm& form)
 {
-    const QString step = QStringLiteral("Save to PERSON table");
-    // The engine refuses to redefine a function while a statement of the connection is
-    // running; the definition of an earlier import then stands. Were the functions
-    // missing, the insert below fails.
-    registerFunctions(db);
-    const qint64 payer = run.payer.key;
-    const QString staging = form.stagingTable();
     const StagedRecipientFields& f = form.staged;
     // A staged value, a null as the empty text; with its apostrophes as double quotes for
     // a form that writes every text so.
@@ -97,7 +94,21 @@ void InsertImportRecipientsByTin(DBObj& db, const ImportRun& run, const ImportFo
            << QStringLiteral("CASE WHEN length(") + tin + QStringLiteral(") = 10 OR ") + tin
                   + QStringLiteral(" = 'APPLIED FOR' COLLATE BINARY THEN 0 ELSE -1 END")
            << QStringLiteral("-1") << UnitedStatesNameSql(countryCode, QStringLiteral("''"));
-    const QStringList columns = ImportNewRecipientColumns(form);
+    return values;
+}
+
+} // namespace
+
+void InsertImportRecipientsByTin(DBObj& db, const ImportRun& run, const ImportForm& form)
+{
+    const QString step = QStringLiteral("Save to PERSON table");
+    // The engine refuses to redefine a function while a statement of the connection is
+    // running; the definition of an earlier import then stands. Were the functions
+    // missing, the insert below fails.
+    registerFunctions(db);
+    const qint64 payer = run.payer.key;
+    const QString staging = form.stagingTable();
+    const QString& tin = form.staged.tin;
     // The new recipients' staged rows in TIN order first, numbered by the rowid of a
     // temporary table (the engine has no row numbers of its own), then written in that
     // order and keyed on from the payer's highest key.
@@ -105,13 +116,13 @@ void InsertImportRecipientsByTin(DBObj& db, const ImportRun& run, const ImportFo
     ImportExec(db, QStringLiteral("DROP TABLE IF EXISTS ") + order, {}, step);
     ImportExec(db,
                QStringLiteral("CREATE TABLE ") + order + QStringLiteral(" AS SELECT MIN(rowid) AS staged FROM ") + staging
-                   + QStringLiteral(" WHERE COMPFEDID = ? GROUP BY ") + f.tin + QStringLiteral(" HAVING ") + f.tin
-                   + QStringLiteral(" NOT IN (SELECT SSN FROM PERSON WHERE COMPANYID = ?) ORDER BY ") + f.tin,
+                   + QStringLiteral(" WHERE COMPFEDID = ? GROUP BY ") + tin + QStringLiteral(" HAVING ") + tin
+                   + QStringLiteral(" NOT IN (SELECT SSN FROM PERSON WHERE COMPANYID = ?) ORDER BY ") + tin,
                {payer, payer}, step);
     ImportExec(db,
-               QStringLiteral("INSERT INTO PERSON (PersID, ") + columns.join(QStringLiteral(", "))
-                   + QStringLiteral(") SELECT ? + o.rowid - 1, ") + values.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
-                   + order + QStringLiteral(" o CROSS JOIN ") + staging
+               QStringLiteral("INSERT INTO PERSON (PersID, ") + ImportNewRecipientColumns(form).join(QStringLiteral(", "))
+                   + QStringLiteral(") SELECT ? + o.rowid - 1, ") + newRecipientValues(form).join(QStringLiteral(", "))
+                   + QStringLiteral(" FROM ") + order + QStringLiteral(" o CROSS JOIN ") + staging
                    + QStringLiteral(" s ON s.rowid = o.staged ORDER BY o.rowid"),
                {NextImportPersID(db, payer).toLongLong(), payer, run.payer.tin}, step);
     ImportExec(db, QStringLiteral("DROP TABLE ") + order, {}, step);
@@ -127,9 +138,11 @@ void RenameImportRecipientsOnFile(DBObj& db, const ImportRun& run, const ImportF
         return QStringLiteral("ifnull(") + ImportFieldSql(field, QStringLiteral("s")) + QStringLiteral(", '')");
     };
     const QString list = QStringLiteral("(SELECT ") + nameListSql(form, staged) + QStringLiteral(" FROM ") + staging
-                         + QStringLiteral(" s WHERE s.rowid = (SELECT MIN(f.rowid) FROM ") + staging + QStringLiteral(" f WHERE f.")
-                         + tin + QStringLiteral(" = PERSON.SSN AND f.COMPFEDID = ?))");
-    // A TIN of which no list is built leaves the recipient's as it is.
+                         + QStringLiteral(" s WHERE s.rowid = (SELECT MIN(f.rowid) FROM ") + staging + QStringLiteral(" f WHERE ")
+                         + ImportStagedRowOfRecipientSql(form, QStringLiteral("f"), QStringLiteral("PERSON"))
+                         + QStringLiteral(" AND f.COMPFEDID = ?))");
+    // A TIN of which no list is built leaves the recipient's as it is; so does a recipient
+    // whose TIN is applied for that no staged row of its names holds.
     ImportExec(db,
                QStringLiteral("UPDATE PERSON SET NAMELIST = ifnull(nullif(") + list
                    + QStringLiteral(", ''), NAMELIST) WHERE COMPANYID = ? AND rowid <= ? AND SSN IN (SELECT ") + tin

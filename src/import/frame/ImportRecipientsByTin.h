@@ -19,6 +19,7 @@ struct ImportRun;
 void InsertImportRecipientsByTin(DBObj& db, const ImportRun& run, const ImportForm& form);
 
 // The payer's recipients on file (rows up to `lastRowBefore`) under a TIN the payer's
-// staged rows hold take the name list built from the TIN's first staged row, as a new
-// recipient of the TIN would get it; their names stay. A failure is ImportFailure.
+// staged rows hold take the name list built from the TIN's first staged row (of the TIN
+// and their names where ImportAddressLinesByNames says so), as a new recipient of the TIN
+// would get it; their names stay. A failure is ImportFailure.
 void RenameImportRecipientsOnFile(DBObj& db, const ImportRun& run, const ImportForm& form, qint64 lastRowBefore);

@@ -4,16 +4,28 @@
 #include <QtGlobal>
 
 class DBObj;
+class ImportAppendRun;
 struct ImportForm;
 struct ImportRun;
 struct ImportedRecipients;
 
-// The return half of an import's append step, the same for every form: older returns
-// of the payer linked again to the recipient their names find, one finished return per
-// staged row linked to its recipient and numbered after the recipient's older returns,
-// the form's flag on every recipient with a return, the account-number rows and, for
-// the forms that keep one, the payer's e-file log row. Failures are ImportFailure.
+// The return half of an import's append step: the steps of the form's append
+// (ImportAppendSteps) from its returns on, in their order. Failures are ImportFailure.
 void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, const ImportedRecipients& recipients);
+
+// The steps (ImportWriteReturns has a header of its own).
+// The payer's older returns take the key of the recipient their TIN and names find (a
+// recipient that is its TIN alone: its TIN), the lowest; one that finds none keeps its key.
+void ImportLinkOlderReturns(ImportAppendRun& c);
+// The return columns that hold a stand-in go back to no value (ClearImportPlaceholders).
+void ImportClearPlaceholders(ImportAppendRun& c);
+// The form's flag on every recipient of the payer with a return of the form.
+void ImportFlagRecipientsWithReturns(ImportAppendRun& c);
+// One account-number row per return of the payer that has an account number; the rows of
+// every payer without one go.
+void ImportRebuildAccountNumbers(ImportAppendRun& c);
+// The payer's e-file log row of the form renewed, under the form's agency.
+void ImportRenewEfileLog(ImportAppendRun& c);
 
 // The payer's e-file log row of the form code renewed: its filed mark back at the default.
 void RenewImportEfileLog(DBObj& db, const ImportRun& run, const QString& formCode,

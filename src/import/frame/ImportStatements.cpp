@@ -100,71 +100,80 @@ int ImportRows::parameters() const
     return int(m_texts.size());
 }
 
-bool ImportRows::checkAs(const QString& table, const QStringList& columns, const QStringList& emptyColumns)
+namespace {
+
+QString bareName(QString name)
 {
-    auto bare = [](QString name) {
-        if (name.startsWith(QLatin1Char('[')) && name.endsWith(QLatin1Char(']')))
-            name = name.mid(1, name.size() - 2);
-        return name;
-    };
-    auto among = [&](const QStringList& names, const QString& name) {
-        for (const QString& each : names) {
-            if (bare(each).compare(name, Qt::CaseInsensitive) == 0)
-                return true;
-        }
-        return false;
-    };
-    m_rules.clear();
-    const SchemaTable* schema = SchemaRegistry::instance().table(bare(table));
-    if (!m_statement || !schema || columns.size() != m_texts.size())
-        return false;
-    // The table as the connection has it (its copy in the temporary store first), whose
-    // every check must be one the rules below stand for.
-    QString created;
+    if (name.startsWith(QLatin1Char('[')) && name.endsWith(QLatin1Char(']')))
+        name = name.mid(1, name.size() - 2);
+    return name;
+}
+
+// The statement the connection made the table with (its copy in the temporary store
+// first), empty when it has no such table; none when it cannot be read.
+std::optional<QString> tableStatement(DBObj& db, const QString& table)
+{
     try {
         SqlStatement read = SqlStatement::Prepare(
-            m_db.GetDBHandle(), QStringLiteral("SELECT sql FROM sqlite_temp_master WHERE type = 'table' AND name = ?1 "
-                                               "COLLATE NOCASE UNION ALL SELECT sql FROM main.sqlite_master WHERE "
-                                               "type = 'table' AND name = ?1 COLLATE NOCASE"));
-        read.Bind({bare(table)});
-        if (read.Step())
-            created = read.Column(0).toString();
+            db.GetDBHandle(), QStringLiteral("SELECT sql FROM sqlite_temp_master WHERE type = 'table' AND name = ?1 "
+                                             "COLLATE NOCASE UNION ALL SELECT sql FROM main.sqlite_master WHERE "
+                                             "type = 'table' AND name = ?1 COLLATE NOCASE"));
+        read.Bind({table});
+        return read.Step() ? read.Column(0).toString() : QString();
     } catch (const DbError&) {
-        return false;
+        return std::nullopt;
     }
+}
+
+// Whether a text column the statement leaves out holds what its checks take: the empty
+// text where the statement gives it that, else its default, a text as written (without
+// the quotes it may stand in), or null where it has none.
+bool leftOutColumnFits(const FieldDef& field, const QStringList& emptyColumns)
+{
+    for (const QString& each : emptyColumns) {
+        if (bareName(each).compare(field.Name, Qt::CaseInsensitive) == 0)
+            return field.AllowZeroLength;
+    }
+    QString fallback = field.DefaultValue.trimmed();
+    if (fallback.size() >= 2 && fallback.startsWith(QLatin1Char('"')) && fallback.endsWith(QLatin1Char('"')))
+        fallback = fallback.mid(1, fallback.size() - 2);
+    return field.DefaultValue.trimmed().isEmpty()
+           || !(fallback.toUcs4().size() > field.Size || (!field.AllowZeroLength && fallback.isEmpty()));
+}
+
+} // namespace
+
+bool ImportRows::checkAs(const QString& table, const QStringList& columns, const QStringList& emptyColumns)
+{
+    m_rules.clear();
+    const SchemaTable* schema = SchemaRegistry::instance().table(bareName(table));
+    if (!m_statement || !schema || columns.size() != m_texts.size())
+        return false;
+    // The table as the connection has it, whose every check must be one the rules below
+    // stand for.
+    const std::optional<QString> created = tableStatement(m_db, bareName(table));
+    if (!created)
+        return false;
     qsizetype checks = 0;
     QList<TextRule> rules(m_texts.size());
     for (const FieldDef& field : schema->Def.Fields) {
         if (field.Type != JetType::Text)
             continue;
         if (field.Size <= 0
-            || !(created.contains(field.ColumnDefinition(false)) || created.contains(field.ColumnDefinition(true))))
+            || !(created->contains(field.ColumnDefinition(false)) || created->contains(field.ColumnDefinition(true))))
             return false;
         checks += field.AllowZeroLength ? 1 : 2;
         bool given = false;
         for (qsizetype i = 0; i < columns.size(); ++i) {
-            if (bare(columns[i]).compare(field.Name, Qt::CaseInsensitive) == 0) {
+            if (bareName(columns[i]).compare(field.Name, Qt::CaseInsensitive) == 0) {
                 rules[i] = {field.Size, !field.AllowZeroLength};
                 given = true;
             }
         }
-        if (given)
-            continue;
-        if (among(emptyColumns, field.Name)) {
-            if (!field.AllowZeroLength)
-                return false;
-            continue;
-        }
-        // A column left out takes its default: a text as written (without the quotes
-        // it may stand in), or null where it has none.
-        QString fallback = field.DefaultValue.trimmed();
-        if (fallback.size() >= 2 && fallback.startsWith(QLatin1Char('"')) && fallback.endsWith(QLatin1Char('"')))
-            fallback = fallback.mid(1, fallback.size() - 2);
-        if (!field.DefaultValue.trimmed().isEmpty()
-            && (fallback.toUcs4().size() > field.Size || (!field.AllowZeroLength && fallback.isEmpty())))
+        if (!given && !leftOutColumnFits(field, emptyColumns))
             return false;
     }
-    if (created.count(QStringLiteral(" CHECK ("), Qt::CaseInsensitive) != checks)
+    if (created->count(QStringLiteral(" CHECK ("), Qt::CaseInsensitive) != checks)
         return false;
     m_rules = rules;
     return true;

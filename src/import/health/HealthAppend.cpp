@@ -17,6 +17,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <optional>
 
 #include <sqlite3.h>
 
@@ -57,31 +58,391 @@ struct StagedReturn {
     QStringList fields;   // the staged fields the append reads, recipient fields first
 };
 
-// Rows read and kept in memory, so a failure of the engine while reading is the step's.
-QList<StagedReturn> readStaged(DBObj& db, const QString& staging, const QStringList& fields, qint64 payer)
+// What the steps of one append share: the run, the form, and the staged rows, read once.
+class HealthAppendRun {
+public:
+    HealthAppendRun(DBObj& db, ImportRun& run, const HealthAppendForm& form)
+        : db(db), run(run), form(form), payer(run.payer.key), returns(Bracket(form.formCode)),
+          continuation(Bracket(form.continuation)), flag(Bracket(form.formCode))
+    {
+    }
+
+    DBObj& db;
+    ImportRun& run;
+    const HealthAppendForm& form;
+    const qint64 payer;
+    const QString returns;
+    const QString continuation;
+    const QString flag;
+    qint64 lastRowBefore = 0;   // PERSON's last rowid before the import added a recipient
+
+    // The staged rows in the order they were staged, normalised.
+    const QList<StagedReturn>& staged();
+    // Where each return column's staged field stands among a staged row's fields (-1:
+    // the empty text).
+    const QList<int>& sources();
+    // The street line of the first staged row of each recipient key (streetKey).
+    const QHash<QString, QString>& streets();
+
+private:
+    void readStaged();
+
+    QStringList m_fields;
+    QList<int> m_sources;
+    std::optional<QList<StagedReturn>> m_staged;
+    std::optional<QHash<QString, QString>> m_streets;
+};
+
+// The key of the staged rows whose street a recipient takes: its TIN, and where the TIN
+// is applied for, which many recipients share, its first and last names too (those its
+// returns find it by).
+QString streetKey(const QString& tin, const QString& first, const QString& last)
 {
-    QList<StagedReturn> rows;
+    return ImportTinAppliedFor(tin) ? key({tin, first, last}) : key({tin});
+}
+
+void HealthAppendRun::readStaged()
+{
+    // The staged rows: the recipient fields, then the fields the return columns take.
+    for (const char* field : kRecipientFields)
+        m_fields.append(QString::fromLatin1(field));
+    for (const HealthReturnColumn& column : form.returnColumns) {
+        if (column.field.isEmpty()) {
+            m_sources.append(-1);
+            continue;
+        }
+        qsizetype at = m_fields.indexOf(column.field);
+        if (at < 0) {
+            m_fields.append(column.field);
+            at = m_fields.size() - 1;
+        }
+        m_sources.append(int(at));
+    }
+    // Rows read and kept in memory, so a failure of the engine while reading is the step's.
+    m_staged.emplace();
     try {
-        SqlStatement read = SqlStatement::Prepare(db.GetDBHandle(), QStringLiteral("SELECT ") + fields.join(QStringLiteral(", "))
-                                                                         + QStringLiteral(" FROM ") + staging
+        SqlStatement read = SqlStatement::Prepare(db.GetDBHandle(), QStringLiteral("SELECT ") + m_fields.join(QStringLiteral(", "))
+                                                                         + QStringLiteral(" FROM ") + form.staging
                                                                          + QStringLiteral(" WHERE COMPFEDID = ? ORDER BY rowid"));
         read.Bind({payer});
         while (read.Step()) {
             StagedReturn row;
-            for (int i = 0; i < fields.size(); ++i) {
+            for (int i = 0; i < m_fields.size(); ++i) {
                 const QString text = ImportColumnText(read.handle(), i);
                 row.fields.append(text.isNull() ? QString(QLatin1String("")) : text);
             }
             normalise(row.fields);
-            rows.append(row);
+            m_staged->append(row);
         }
     } catch (const DbError&) {
-        throw ImportFailure(QStringLiteral("Update ") + staging);
+        throw ImportFailure(QStringLiteral("Update ") + form.staging);
     }
-    return rows;
+}
+
+const QList<StagedReturn>& HealthAppendRun::staged()
+{
+    if (!m_staged)
+        readStaged();
+    return *m_staged;
+}
+
+const QList<int>& HealthAppendRun::sources()
+{
+    if (!m_staged)
+        readStaged();
+    return m_sources;
+}
+
+const QHash<QString, QString>& HealthAppendRun::streets()
+{
+    if (!m_streets) {
+        m_streets.emplace();
+        for (const StagedReturn& row : staged()) {
+            const QString rowKey = streetKey(row.fields[Tin], row.fields[First], row.fields[Last]);
+            if (!m_streets->contains(rowKey))
+                m_streets->insert(rowKey, row.fields[Street].trimmed());
+        }
+    }
+    return *m_streets;
+}
+
+void resetReplacedReturns(HealthAppendRun& c)
+{
+    if (c.run.append)
+        return;
+    const QString reset = QStringLiteral("Reset ") + c.form.formCode + QStringLiteral(" record");
+    ImportExec(c.db, QStringLiteral("DELETE FROM ") + c.returns + QStringLiteral(" WHERE COMPFEDID = ?"), {c.payer}, reset);
+    // The continuation rows go with their returns, so numbers stay paired.
+    ImportExec(c.db, QStringLiteral("DELETE FROM ") + c.continuation + QStringLiteral(" WHERE COMPFEDID = ?"), {c.payer}, reset);
+    ImportExec(c.db, QStringLiteral("UPDATE PERSON SET ") + c.flag + QStringLiteral(" = 0 WHERE COMPANYID = ?"), {c.payer},
+               QStringLiteral("Reset ") + c.form.formCode + QStringLiteral(" Switch"));
+}
+
+// One new recipient per distinct staged recipient (names, suffix, TIN, city, state and
+// ZIP, case aside), keyed in TIN order after the payer's highest key, with the street
+// line of the first staged row of its key, in the United States (the sheet has no
+// country), as the start-up would store it.
+void addRecipients(HealthAppendRun& c)
+{
+    const QList<StagedReturn>& staged = c.staged();
+    c.run.show(QStringLiteral(" Create ID..."));
+    c.lastRowBefore =
+        ImportScalar(c.db, QStringLiteral("SELECT ifnull(MAX(rowid), 0) FROM PERSON"), {}, QStringLiteral("Save to PERSON table"))
+            .toLongLong();
+    QSet<QString> seen;
+    QList<const StagedReturn*> recipients;
+    for (const StagedReturn& row : staged) {
+        const QStringList& f = row.fields;
+        const QString distinct = key({f[First], f[Middle], f[Last], f[Suffix], f[Tin], f[City], f[State], f[Zip]});
+        if (!seen.contains(distinct)) {
+            seen.insert(distinct);
+            recipients.append(&row);
+        }
+    }
+    std::stable_sort(recipients.begin(), recipients.end(), [](const StagedReturn* a, const StagedReturn* b) {
+        return a->fields[Tin].compare(b->fields[Tin], Qt::CaseInsensitive) < 0;
+    });
+    qint64 next = NextHealthPersID(c.db, c.payer).toLongLong();
+    ImportRows add(c.db,
+                   QStringLiteral("INSERT INTO PERSON (PersID, FNAME, MNAME, LNAME, SUFFIX, NAME2, SSN, CITY, STATE, ZIP, "
+                                  "PROVINCE, POSTALCODE, COUNTRYCODE, COUNTRYNAME, PHONE, ControlID, COMPANYID, COMP_ID, "
+                                  "ADDRESS1, ADDRESS2, NAMELIST, ")
+                       + c.flag + QStringLiteral(") VALUES (?, ?, ?, ?, ?, '', ?, ?, ?, ?, '', '', ?, ?, '', '', ?, ?, ?, '', ?, -1)"),
+                   QStringLiteral("Save to PERSON table"));
+    for (const StagedReturn* recipient : recipients) {
+        const QStringList& f = recipient->fields;
+        add.run({next++, f[First], f[Middle], f[Last], f[Suffix], f[Tin], f[City], f[State], f[Zip], UnitedStatesCode(),
+                 UnitedStatesName(), c.payer, c.run.payer.tin, c.streets().value(streetKey(f[Tin], f[First], f[Last])),
+                 QuoteForSql(ImportNameList(f[Tin], f[First], f[Middle], f[Last], QString()))});
+    }
+}
+
+// Recipients on file whose TIN is staged take the street line of its first staged row (of
+// the TIN and their names where it is applied for), the line trimmed. The staged TINs are the normalised ones only in memory: compare those.
+void giveStreetsOnFile(HealthAppendRun& c)
+{
+    const QHash<QString, QString>& streets = c.streets();
+    QList<QVariantList> changes;
+    try {
+        SqlStatement read = SqlStatement::Prepare(c.db.GetDBHandle(), QStringLiteral("SELECT rowid, SSN, ADDRESS1, ADDRESS2, FNAME, "
+                                                                                     "LNAME FROM PERSON WHERE COMPANYID = ? AND rowid <= ?"));
+        read.Bind({c.payer, c.lastRowBefore});
+        while (read.Step()) {
+            const auto street = streets.constFind(streetKey(ImportColumnText(read.handle(), 1), ImportColumnText(read.handle(), 4),
+                                                            ImportColumnText(read.handle(), 5)));
+            if (street == streets.cend())
+                continue;
+            if (ImportColumnText(read.handle(), 2) != *street || ImportColumnText(read.handle(), 3) != QLatin1String("")
+                || sqlite3_column_type(read.handle(), 3) == SQLITE_NULL)
+                changes.append({*street, sqlite3_column_int64(read.handle(), 0)});
+        }
+    } catch (const DbError&) {
+        throw ImportFailure(QStringLiteral("Update Address field in PERSON table"));
+    }
+    ImportRows write(c.db, QStringLiteral("UPDATE PERSON SET ADDRESS1 = ?, ADDRESS2 = '' WHERE rowid = ?"),
+                     QStringLiteral("Update Address field in PERSON table"));
+    for (const QVariantList& change : changes)
+        write.run(change);
+    ImportExec(c.db, QStringLiteral("UPDATE PERSON SET ADDRESS1 = trim(ADDRESS1) WHERE COMPANYID = ? AND ADDRESS1 <> trim(ADDRESS1)"),
+               {c.payer}, QStringLiteral("Update Address field in PERSON table"));
+}
+
+// A new recipient whose TIN is "APPLIED FOR" is of no SSN; one on file keeps the kind it has.
+void markAppliedForAsNoSsn(HealthAppendRun& c)
+{
+    ImportExec(c.db,
+               QStringLiteral("UPDATE PERSON SET CHKSSN = 0 WHERE COMPANYID = ? AND SSN = 'APPLIED FOR' AND CHKSSN <> 0 "
+                              "AND rowid > ?"),
+               {c.payer, c.lastRowBefore}, QStringLiteral("UPDATE CHKSSN OF PERSON"));
+}
+
+void buildNameLists(HealthAppendRun& c)
+{
+    BuildImportNameLists(c.db, c.payer);
+}
+
+void removeRepeatedRecipients(HealthAppendRun& c)
+{
+    RemoveRepeatedImportRecipients(c.db, c.payer, c.lastRowBefore);
+}
+
+QString linkingStep(const HealthAppendRun& c)
+{
+    return QStringLiteral("Update PERSID field in ") + c.form.formCode + QStringLiteral(" table");
+}
+
+// The payer's older returns take the key of the recipient their TIN and names find; one
+// that finds none keeps its key.
+void linkOlderReturns(HealthAppendRun& c)
+{
+    const QString& returns = c.returns;
+    const QString match = QStringLiteral(" FROM PERSON p WHERE +p.COMPANYID = ") + returns + QStringLiteral(".COMPFEDID AND p.SSN = ")
+                          + returns + QStringLiteral(".R_SSN AND p.FNAME = ") + returns + QStringLiteral(".R_FNAME AND p.LNAME = ")
+                          + returns + QStringLiteral(".R_LNAME");
+    ImportExec(c.db,
+               QStringLiteral("UPDATE ") + returns + QStringLiteral(" SET PERSID = (SELECT MIN(p.PersID)") + match
+                   + QStringLiteral(") WHERE COMPFEDID = ? AND PERSID IS NOT (SELECT MIN(p.PersID)") + match
+                   + QStringLiteral(") AND EXISTS (SELECT 1") + match + QStringLiteral(")"),
+               {c.payer}, linkingStep(c));
+}
+
+// Where each new return goes: the recipient its TIN and names find (the lowest key), else
+// the recipient of its TIN and of the name list its names give.
+class HealthRecipients {
+public:
+    explicit HealthRecipients(HealthAppendRun& c);
+    qint64 of(const QStringList& f) const;
+
+private:
+    QHash<QString, qint64> m_byNames;
+    QHash<QString, qint64> m_byNameList;
+};
+
+HealthRecipients::HealthRecipients(HealthAppendRun& c)
+{
+    try {
+        SqlStatement people = SqlStatement::Prepare(c.db.GetDBHandle(),
+                                                    QStringLiteral("SELECT PersID, SSN, FNAME, LNAME, NAMELIST FROM PERSON "
+                                                                   "WHERE COMPANYID = ? ORDER BY PersID DESC"));
+        people.Bind({c.payer});
+        while (people.Step()) {
+            const qint64 persId = sqlite3_column_int64(people.handle(), 0);
+            const QString tin = ImportColumnText(people.handle(), 1);
+            m_byNames.insert(key({tin, ImportColumnText(people.handle(), 2), ImportColumnText(people.handle(), 3)}), persId);
+            m_byNameList.insert(key({tin}) + ImportColumnText(people.handle(), 4), persId);
+        }
+    } catch (const DbError&) {
+        throw ImportFailure(linkingStep(c));
+    }
+}
+
+qint64 HealthRecipients::of(const QStringList& f) const
+{
+    const qint64 persId = m_byNames.value(key({f[Tin], f[First], f[Last]}), -1);
+    if (persId >= 0)
+        return persId;
+    return m_byNameList.value(key({f[Tin]}) + QuoteForSql(ImportNameList(f[Tin], f[First], f[Middle], f[Last], QString())), 0);
+}
+
+// The next numbers of the recipients' returns, or of their continuation rows, in one table.
+class HealthNumbers {
+public:
+    HealthNumbers(HealthAppendRun& c, const QString& table) : c(c), m_table(table) {}
+    qint64 next(qint64 persId)
+    {
+        auto at = m_next.find(persId);
+        if (at == m_next.end())
+            at = m_next.insert(persId, NextHealthClientID(c.db, m_table, c.payer, persId).toLongLong());
+        return (*at)++;
+    }
+
+private:
+    HealthAppendRun& c;
+    QString m_table;
+    QHash<qint64, qint64> m_next;
+};
+
+QString returnInsert(const HealthAppendRun& c)
+{
+    QStringList columns{QStringLiteral("COMPFEDID")};
+    for (const HealthReturnColumn& column : c.form.returnColumns)
+        columns.append(column.column);
+    columns << QStringLiteral("FINISHED") << QStringLiteral("ID_CLIENT") << QStringLiteral("PERSID") << QStringLiteral("VOID")
+            << QStringLiteral("CORRECTED") << QStringLiteral("YEAR");
+    return QStringLiteral("INSERT INTO ") + c.returns + QStringLiteral(" (") + columns.join(QStringLiteral(", "))
+           + QStringLiteral(") VALUES (") + QStringList(columns.size() - 4, QStringLiteral("?")).join(QStringLiteral(", "))
+           + QStringLiteral(", ?, '', '', '')");
+}
+
+// One finished return per staged row, numbered after its recipient's returns, and its
+// continuation row numbered after the recipient's continuation rows.
+void writeReturns(HealthAppendRun& c)
+{
+    const HealthRecipients recipients(c);
+    c.run.show(QStringLiteral(" Finalizing tax file..."));
+    ImportRows record(c.db, returnInsert(c), QStringLiteral("Recording ") + c.form.formCode + QStringLiteral(" record"));
+    ImportRows recordContinuation(c.db,
+                                  QStringLiteral("INSERT INTO ") + c.continuation
+                                      + QStringLiteral(" (COMPFEDID, PersID, ID_CLIENT) VALUES (?, ?, ?)"),
+                                  QStringLiteral("Recording ") + c.form.continuation + QStringLiteral(" record"));
+    HealthNumbers returnNumbers(c, c.form.formCode);
+    HealthNumbers continuationNumbers(c, c.form.continuation);
+    const QList<int>& sources = c.sources();
+    c.run.show(QStringLiteral(" Counting tax transactions..."));
+    for (const StagedReturn& row : c.staged()) {
+        const QStringList& f = row.fields;
+        const qint64 persId = recipients.of(f);
+        QVariantList values{c.payer};
+        for (qsizetype column = 0; column < c.form.returnColumns.size(); ++column) {
+            const int source = sources[column];
+            const QString value = source < 0 ? QString(QLatin1String("")) : f[source];
+            values.append(c.form.returnColumns[column].upper ? TextKind::upper(value) : value);
+        }
+        values << -1 << QString::number(returnNumbers.next(persId)) << persId;
+        record.run(values);
+        recordContinuation.run({c.payer, persId, QString::number(continuationNumbers.next(persId))});
+    }
+}
+
+// Every return of the payer carries the payer's current block; a part missing leaves the
+// joined value missing.
+void takePayerBlock(HealthAppendRun& c)
+{
+    ImportExec(c.db,
+               QStringLiteral("UPDATE ") + c.returns
+                   + QStringLiteral(" SET P_NAME = (SELECT NAME || ' ' || NAME2 FROM COMPANY WHERE COMPANYID = ?1), "
+                                    "P_NAME2 = '', FEDERALID = (SELECT COMP_ID FROM COMPANY WHERE COMPANYID = ?1), "
+                                    "P_ADDRLN1 = (SELECT ADDRESS1 || ' ' || ADDRESS2 FROM COMPANY WHERE COMPANYID = ?1), "
+                                    "P_ADDRLN2 = '', P_CITY = (SELECT CITY FROM COMPANY WHERE COMPANYID = ?1), "
+                                    "P_STATE = (SELECT STATE FROM COMPANY WHERE COMPANYID = ?1), "
+                                    "P_POSTALCODE = (SELECT ZIP FROM COMPANY WHERE COMPANYID = ?1), "
+                                    "P_PHONE = (SELECT TELEPHONE FROM COMPANY WHERE COMPANYID = ?1) WHERE COMPFEDID = ?1"),
+               {c.payer}, QStringLiteral("Update Employer field in ") + c.form.formCode + QStringLiteral(" table"));
+}
+
+void flagRecipientsWithReturns(HealthAppendRun& c)
+{
+    ImportExec(c.db,
+               QStringLiteral("UPDATE PERSON SET ") + c.flag + QStringLiteral(" = -1 WHERE COMPANYID = ? AND ") + c.flag
+                   + QStringLiteral(" = 0 AND EXISTS (SELECT 1 FROM ") + c.returns
+                   + QStringLiteral(" r WHERE r.COMPFEDID = PERSON.COMPANYID AND r.PERSID = PERSON.PersID AND r.R_SSN = PERSON.SSN)"),
+               {c.payer}, QStringLiteral("Update ") + c.form.formCode + QStringLiteral(" field in PERSON table"));
+}
+
+void renewEfileLog(HealthAppendRun& c)
+{
+    RenewImportEfileLog(c.db, c.run, c.form.formCode);
+}
+
+void (*stepFunction(HealthAppendStep step))(HealthAppendRun&)
+{
+    using S = HealthAppendStep;
+    switch (step) {
+    case S::ResetReplacedReturns: return resetReplacedReturns;
+    case S::AddRecipients: return addRecipients;
+    case S::GiveStreetsOnFile: return giveStreetsOnFile;
+    case S::MarkAppliedForAsNoSsn: return markAppliedForAsNoSsn;
+    case S::BuildNameLists: return buildNameLists;
+    case S::RemoveRepeatedRecipients: return removeRepeatedRecipients;
+    case S::LinkOlderReturns: return linkOlderReturns;
+    case S::WriteReturns: return writeReturns;
+    case S::TakePayerBlock: return takePayerBlock;
+    case S::FlagRecipientsWithReturns: return flagRecipientsWithReturns;
+    case S::RenewEfileLog: return renewEfileLog;
+    }
+    return nullptr;
 }
 
 } // namespace
+
+HealthAppendSteps::HealthAppendSteps()
+    : ImportStepList({HealthAppendStep::ResetReplacedReturns, HealthAppendStep::AddRecipients,
+                      HealthAppendStep::GiveStreetsOnFile, HealthAppendStep::BuildNameLists,
+                      HealthAppendStep::RemoveRepeatedRecipients, HealthAppendStep::LinkOlderReturns,
+                      HealthAppendStep::WriteReturns, HealthAppendStep::FlagRecipientsWithReturns,
+                      HealthAppendStep::RenewEfileLog})
+{
+}
 
 QString NextHealthPersID(DBObj& db, qint64 payerKey)
 {
@@ -100,216 +461,7 @@ QString NextHealthClientID(DBObj& db, const QString& table, qint64 payerKey, qin
 
 void AppendHealthImport(DBObj& db, ImportRun& run, const HealthAppendForm& form)
 {
-    const qint64 payer = run.payer.key;
-    const QString returns = Bracket(form.formCode);
-    const QString continuation = Bracket(form.continuation);
-    const QString flag = Bracket(form.formCode);
-
-    if (!run.append) {
-        const QString reset = QStringLiteral("Reset ") + form.formCode + QStringLiteral(" record");
-        ImportExec(db, QStringLiteral("DELETE FROM ") + returns + QStringLiteral(" WHERE COMPFEDID = ?"), {payer}, reset);
-        // The continuation rows go with their returns, so numbers stay paired.
-        ImportExec(db, QStringLiteral("DELETE FROM ") + continuation + QStringLiteral(" WHERE COMPFEDID = ?"), {payer}, reset);
-        ImportExec(db, QStringLiteral("UPDATE PERSON SET ") + flag + QStringLiteral(" = 0 WHERE COMPANYID = ?"), {payer},
-                   QStringLiteral("Reset ") + form.formCode + QStringLiteral(" Switch"));
-    }
-
-    // The staged rows: the recipient fields, then the fields the return columns take.
-    QStringList fields;
-    for (const char* field : kRecipientFields)
-        fields.append(QString::fromLatin1(field));
-    QList<int> sources;
-    for (const HealthReturnColumn& column : form.returnColumns) {
-        if (column.field.isEmpty()) {
-            sources.append(-1);
-            continue;
-        }
-        qsizetype at = fields.indexOf(column.field);
-        if (at < 0) {
-            fields.append(column.field);
-            at = fields.size() - 1;
-        }
-        sources.append(int(at));
-    }
-    const QList<StagedReturn> staged = readStaged(db, form.staging, fields, payer);
-
-    // One new recipient per distinct staged recipient (names, suffix, TIN, city, state
-    // and ZIP, case aside), keyed in TIN order after the payer's highest key, with the
-    // street line of the first staged row of its TIN, in the United States (the sheet has
-    // no country), as the start-up would store it.
-    run.show(QStringLiteral(" Create ID..."));
-    const qint64 lastRowBefore =
-        ImportScalar(db, QStringLiteral("SELECT ifnull(MAX(rowid), 0) FROM PERSON"), {}, QStringLiteral("Save to PERSON table"))
-            .toLongLong();
-    QHash<QString, QString> streets;
-    QSet<QString> seen;
-    QList<const StagedReturn*> recipients;
-    for (const StagedReturn& row : staged) {
-        const QStringList& f = row.fields;
-        if (!streets.contains(f[Tin].toLower()))
-            streets.insert(f[Tin].toLower(), f[Street].trimmed());
-        const QString distinct = key({f[First], f[Middle], f[Last], f[Suffix], f[Tin], f[City], f[State], f[Zip]});
-        if (!seen.contains(distinct)) {
-            seen.insert(distinct);
-            recipients.append(&row);
-        }
-    }
-    std::stable_sort(recipients.begin(), recipients.end(), [](const StagedReturn* a, const StagedReturn* b) {
-        return a->fields[Tin].compare(b->fields[Tin], Qt::CaseInsensitive) < 0;
-    });
-    {
-        qint64 next = NextHealthPersID(db, payer).toLongLong();
-        ImportRows add(db,
-                       QStringLiteral("INSERT INTO PERSON (PersID, FNAME, MNAME, LNAME, SUFFIX, NAME2, SSN, CITY, STATE, ZIP, "
-                                      "PROVINCE, POSTALCODE, COUNTRYCODE, COUNTRYNAME, PHONE, ControlID, COMPANYID, COMP_ID, "
-                                      "ADDRESS1, ADDRESS2, NAMELIST, ")
-                           + flag
-                           + QStringLiteral(") VALUES (?, ?, ?, ?, ?, '', ?, ?, ?, ?, '', '', ?, ?, '', '', ?, ?, ?, '', ?, -1)"),
-                       QStringLiteral("Save to PERSON table"));
-        for (const StagedReturn* recipient : recipients) {
-            const QStringList& f = recipient->fields;
-            add.run({next++, f[First], f[Middle], f[Last], f[Suffix], f[Tin], f[City], f[State], f[Zip],
-                     UnitedStatesCode(), UnitedStatesName(), payer, run.payer.tin, streets.value(f[Tin].toLower()),
-                     QuoteForSql(ImportNameList(f[Tin], f[First], f[Middle], f[Last], QString()))});
-        }
-    }
-
-    // Recipients on file whose TIN is staged take the street line of its first staged row.
-    // The staged TINs are the normalised ones only in memory: compare those.
-    QSet<QString> tins;
-    for (const StagedReturn& row : staged)
-        tins.insert(row.fields[Tin].toLower());
-    {
-        QList<QVariantList> changes;
-        try {
-            SqlStatement read = SqlStatement::Prepare(db.GetDBHandle(), QStringLiteral("SELECT rowid, SSN, ADDRESS1, ADDRESS2 FROM "
-                                                                                       "PERSON WHERE COMPANYID = ? AND rowid <= ?"));
-            read.Bind({payer, lastRowBefore});
-            while (read.Step()) {
-                const QString tin = ImportColumnText(read.handle(), 1).toLower();
-                if (!tins.contains(tin))
-                    continue;
-                const QString street = streets.value(tin);
-                if (ImportColumnText(read.handle(), 2) != street || ImportColumnText(read.handle(), 3) != QLatin1String("")
-                    || sqlite3_column_type(read.handle(), 3) == SQLITE_NULL)
-                    changes.append({street, sqlite3_column_int64(read.handle(), 0)});
-            }
-        } catch (const DbError&) {
-            throw ImportFailure(QStringLiteral("Update Address field in PERSON table"));
-        }
-        ImportRows write(db, QStringLiteral("UPDATE PERSON SET ADDRESS1 = ?, ADDRESS2 = '' WHERE rowid = ?"),
-                         QStringLiteral("Update Address field in PERSON table"));
-        for (const QVariantList& change : changes)
-            write.run(change);
-    }
-    ImportExec(db, QStringLiteral("UPDATE PERSON SET ADDRESS1 = trim(ADDRESS1) WHERE COMPANYID = ? AND ADDRESS1 <> trim(ADDRESS1)"),
-               {payer}, QStringLiteral("Update Address field in PERSON table"));
-    // A new recipient whose TIN is "APPLIED FOR" is of no SSN; one on file keeps the kind
-    // it has.
-    if (form.appliedForNotSsn)
-        ImportExec(db,
-                   QStringLiteral("UPDATE PERSON SET CHKSSN = 0 WHERE COMPANYID = ? AND SSN = 'APPLIED FOR' AND CHKSSN <> 0 "
-                                  "AND rowid > ?"),
-                   {payer, lastRowBefore}, QStringLiteral("UPDATE CHKSSN OF PERSON"));
-    BuildImportNameLists(db, payer);
-    RemoveRepeatedImportRecipients(db, payer, lastRowBefore);
-
-    // The payer's older returns take the key of the recipient their TIN and names find;
-    // one that finds none keeps its key.
-    const QString linking = QStringLiteral("Update PERSID field in ") + form.formCode + QStringLiteral(" table");
-    const QString match = QStringLiteral(" FROM PERSON p WHERE +p.COMPANYID = ") + returns + QStringLiteral(".COMPFEDID AND p.SSN = ")
-                          + returns + QStringLiteral(".R_SSN AND p.FNAME = ") + returns + QStringLiteral(".R_FNAME AND p.LNAME = ")
-                          + returns + QStringLiteral(".R_LNAME");
-    ImportExec(db,
-               QStringLiteral("UPDATE ") + returns + QStringLiteral(" SET PERSID = (SELECT MIN(p.PersID)") + match
-                   + QStringLiteral(") WHERE COMPFEDID = ? AND PERSID IS NOT (SELECT MIN(p.PersID)") + match
-                   + QStringLiteral(") AND EXISTS (SELECT 1") + match + QStringLiteral(")"),
-               {payer}, linking);
-
-    // Where each new return goes: the recipient its TIN and names find (the lowest key),
-    // else the recipient of its TIN and of the name list its names give.
-    QHash<QString, qint64> byNames;
-    QHash<QString, qint64> byNameList;
-    try {
-        SqlStatement people = SqlStatement::Prepare(db.GetDBHandle(),
-                                                    QStringLiteral("SELECT PersID, SSN, FNAME, LNAME, NAMELIST FROM PERSON "
-                                                                   "WHERE COMPANYID = ? ORDER BY PersID DESC"));
-        people.Bind({payer});
-        while (people.Step()) {
-            const qint64 persId = sqlite3_column_int64(people.handle(), 0);
-            const QString tin = ImportColumnText(people.handle(), 1);
-            byNames.insert(key({tin, ImportColumnText(people.handle(), 2), ImportColumnText(people.handle(), 3)}), persId);
-            byNameList.insert(key({tin}) + ImportColumnText(people.handle(), 4), persId);
-        }
-    } catch (const DbError&) {
-        throw ImportFailure(linking);
-    }
-
-    // One finished return per staged row, numbered after its recipient's returns, and
-    // its continuation row numbered after the recipient's continuation rows.
-    run.show(QStringLiteral(" Finalizing tax file..."));
-    QStringList columns{QStringLiteral("COMPFEDID")};
-    for (const HealthReturnColumn& column : form.returnColumns)
-        columns.append(column.column);
-    columns << QStringLiteral("FINISHED") << QStringLiteral("ID_CLIENT") << QStringLiteral("PERSID") << QStringLiteral("VOID")
-            << QStringLiteral("CORRECTED") << QStringLiteral("YEAR");
-    QStringList marks;
-    for (qsizetype i = 0; i < columns.size() - 4; ++i)
-        marks.append(QStringLiteral("?"));
-    ImportRows record(db,
-                      QStringLiteral("INSERT INTO ") + returns + QStringLiteral(" (") + columns.join(QStringLiteral(", "))
-                          + QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) + QStringLiteral(", ?, '', '', '')"),
-                      QStringLiteral("Recording ") + form.formCode + QStringLiteral(" record"));
-    ImportRows recordContinuation(db,
-                                  QStringLiteral("INSERT INTO ") + continuation
-                                      + QStringLiteral(" (COMPFEDID, PersID, ID_CLIENT) VALUES (?, ?, ?)"),
-                                  QStringLiteral("Recording ") + form.continuation + QStringLiteral(" record"));
-    QHash<qint64, qint64> nextReturn;
-    QHash<qint64, qint64> nextContinuation;
-    auto number = [&](QHash<qint64, qint64>& next, const QString& table, qint64 persId) {
-        auto at = next.find(persId);
-        if (at == next.end())
-            at = next.insert(persId, NextHealthClientID(db, table, payer, persId).toLongLong());
-        return (*at)++;
-    };
-    run.show(QStringLiteral(" Counting tax transactions..."));
-    for (const StagedReturn& row : staged) {
-        const QStringList& f = row.fields;
-        qint64 persId = byNames.value(key({f[Tin], f[First], f[Last]}), -1);
-        if (persId < 0)
-            persId = byNameList.value(key({f[Tin]}) + QuoteForSql(ImportNameList(f[Tin], f[First], f[Middle], f[Last], QString())), 0);
-        QVariantList values{payer};
-        for (qsizetype c = 0; c < form.returnColumns.size(); ++c) {
-            const int source = sources[c];
-            const QString value = source < 0 ? QString(QLatin1String("")) : f[source];
-            values.append(form.returnColumns[c].upper ? TextKind::upper(value) : value);
-        }
-        const qint64 returnNumber = number(nextReturn, form.formCode, persId);
-        values << -1 << QString::number(returnNumber) << persId;
-        record.run(values);
-        recordContinuation.run({payer, persId, QString::number(number(nextContinuation, form.continuation, persId))});
-    }
-
-    if (form.issuerFromPayer) {
-        // Every return of the payer carries the payer's current block; a part missing
-        // leaves the joined value missing.
-        ImportExec(db,
-                   QStringLiteral("UPDATE ") + returns
-                       + QStringLiteral(" SET P_NAME = (SELECT NAME || ' ' || NAME2 FROM COMPANY WHERE COMPANYID = ?1), "
-                                        "P_NAME2 = '', FEDERALID = (SELECT COMP_ID FROM COMPANY WHERE COMPANYID = ?1), "
-                                        "P_ADDRLN1 = (SELECT ADDRESS1 || ' ' || ADDRESS2 FROM COMPANY WHERE COMPANYID = ?1), "
-                                        "P_ADDRLN2 = '', P_CITY = (SELECT CITY FROM COMPANY WHERE COMPANYID = ?1), "
-                                        "P_STATE = (SELECT STATE FROM COMPANY WHERE COMPANYID = ?1), "
-                                        "P_POSTALCODE = (SELECT ZIP FROM COMPANY WHERE COMPANYID = ?1), "
-                                        "P_PHONE = (SELECT TELEPHONE FROM COMPANY WHERE COMPANYID = ?1) WHERE COMPFEDID = ?1"),
-                   {payer}, QStringLiteral("Update Employer field in ") + form.formCode + QStringLiteral(" table"));
-    }
-
-    ImportExec(db,
-               QStringLiteral("UPDATE PERSON SET ") + flag + QStringLiteral(" = -1 WHERE COMPANYID = ? AND ") + flag
-                   + QStringLiteral(" = 0 AND EXISTS (SELECT 1 FROM ") + returns + QStringLiteral(" r WHERE r.COMPFEDID = PERSON.COMPANYID "
-                                                                                 "AND r.PERSID = PERSON.PersID AND r.R_SSN = PERSON.SSN)"),
-               {payer}, QStringLiteral("Update ") + form.formCode + QStringLiteral(" field in PERSON table"));
-
-    RenewImportEfileLog(db, run, form.formCode);
+    HealthAppendRun append(db, run, form);
+    for (const HealthAppendStep step : form.steps.steps())
+        stepFunction(step)(append);
 }

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "HealthStagingLayout.h"
+#include "ImportStepList.h"
 
 class DBObj;
 struct ImportForm;
@@ -82,14 +83,34 @@ struct HealthReturnColumn {
     bool upper = false;   // in upper case
 };
 
+// The steps of the two forms' append, in the order it runs those a form takes.
+enum class HealthAppendStep {
+    ResetReplacedReturns,       // in replace mode the payer's returns, their continuation rows and flags go
+    AddRecipients,              // one new recipient per distinct staged recipient, keyed in TIN order
+    GiveStreetsOnFile,          // recipients on file take the street line of their staged rows
+    MarkAppliedForAsNoSsn,      // new recipients "APPLIED FOR" are marked as of no SSN (CHKSSN)
+    BuildNameLists,             // recipients on file without a name list get one
+    RemoveRepeatedRecipients,   // new recipients that repeat one go again
+    LinkOlderReturns,           // the payer's older returns take the key their TIN and names find
+    WriteReturns,               // one finished return per staged row, with its continuation row
+    TakePayerBlock,             // every return of the payer takes the payer's block
+    FlagRecipientsWithReturns,  // the form's flag on every recipient with a return
+    RenewEfileLog,              // the payer's e-file log row of the form
+};
+
+// The steps one form's append takes: all but the applied-for mark and the payer's block.
+class HealthAppendSteps : public ImportStepList<HealthAppendStep> {
+public:
+    HealthAppendSteps();
+};
+
 // What the append of the two forms varies by.
 struct HealthAppendForm {
     QString formCode;          // "1095B": the return table, PERSON's flag, the e-file log's form
     QString continuation;      // "1095B2"
     QString staging;           // "y151095B"
     QList<HealthReturnColumn> returnColumns;
-    bool appliedForNotSsn = false;   // new recipients "APPLIED FOR" are marked as no SSN (CHKSSN)
-    bool issuerFromPayer = false;    // every return of the payer takes the payer's block
+    HealthAppendSteps steps;
 };
 
 // The append: in replace mode the payer's returns and their continuation rows go; the
@@ -98,7 +119,8 @@ struct HealthAppendForm {
 // line, name lists are built, new recipients that repeat one on file go again; one
 // finished return per staged row, linked to its recipient and numbered after the
 // recipient's returns, with its continuation row numbered alike; the recipients' flags
-// and the payer's e-file log row.
+// and the payer's e-file log row: the steps the form takes, in their order. A recipient
+// whose TIN is applied for is told from others of that TIN by its names.
 void AppendHealthImport(DBObj& db, ImportRun& run, const HealthAppendForm& form);
 
 // The next recipient key of the payer, and the next return number of a recipient in

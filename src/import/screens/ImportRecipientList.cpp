@@ -285,267 +285,345 @@ QString NextRecipientListPersID(DBObj& db, qint64 payerKey)
     return NextImportPersID(db, payerKey);
 }
 
-void SaveRecipientList(DBObj& db, ImportRun& run, EinPrefixLookup& prefixes)
-{
-    const qint64 payer = run.payer.key;
-    const QString payerText = QString::number(payer);
-    run.show(QStringLiteral("Updating..."));
+namespace {
 
-    // The stored forms, and the TIN rules: one error row per staged row whose TIN fails.
-    const QString update = QStringLiteral("Update ImportPayees");
-    QList<Staged> rows = stagedRows(db, payer, update);
-    // The telephones and TINs pass by as they were staged, each in its order.
-    const QString payerRows = QStringLiteral(" FROM ImportPayees WHERE COMPANYID = ?");
-    ShowImportRowCaptions(db, run, QStringLiteral("Check Phone Format: "),
-                          QStringLiteral("SELECT PHONE") + payerRows + QStringLiteral(" AND PHONE <> '' ORDER BY PHONE"), {payer},
-                          update);
-    run.show(QStringLiteral("Check TIN format . . ."));
-    ShowImportRowCaptions(db, run, QStringLiteral("Check TIN format: "),
-                          QStringLiteral("SELECT EE_SSN") + payerRows + QStringLiteral(" ORDER BY EE_SSN"), {payer}, update);
+// A recipient of the payer the save judges for repeats and keys: one on file or a staged
+// row to be saved.
+struct ListRecipient {
+    QString tin;
+    QString list;
+    qint64 persId = 0;
+    qint64 rowId = 0;        // on file; 0 for a staged row
+    qsizetype staged = -1;   // the staged row
+    bool repeat = false;
+};
+
+// What the steps of one save share.
+struct RecipientListSave {
+    RecipientListSave(DBObj& db, ImportRun& run, EinPrefixLookup& prefixes)
+        : db(db), run(run), prefixes(prefixes), payer(run.payer.key), payerText(QString::number(run.payer.key))
+    {
+    }
+
+    DBObj& db;
+    ImportRun& run;
+    EinPrefixLookup& prefixes;
+    const qint64 payer;
+    const QString payerText;   // the payer's key as PayeeCntErr holds it
+    QList<Staged> rows;        // the payer's staged rows still to be saved
     // A country code is the table's in any letter case, and is stored as the table writes it.
     QHash<QString, ImportCountry> countries;
-    readRows(db, QStringLiteral("SELECT CountryCode, CountryName FROM SSA_Country ORDER BY rowid"), {},
+    QList<QVariantList> errors;   // the TIN rules' findings: payer, message, TIN
+    QList<qint64> countryFaults;  // the rows whose country code the country table does not hold
+    QList<ListRecipient> recipients;   // every recipient of the payer, those on file first
+    qsizetype onFile = 0;
+
+    static QString update() { return QStringLiteral("Update ImportPayees"); }
+    static QString payerRows() { return QStringLiteral(" FROM ImportPayees WHERE COMPANYID = ?"); }
+};
+
+// The telephones and TINs pass by as they were staged, each in its order.
+void showFormatCaptions(RecipientListSave& s)
+{
+    const QString payerRows = RecipientListSave::payerRows();
+    ShowImportRowCaptions(s.db, s.run, QStringLiteral("Check Phone Format: "),
+                          QStringLiteral("SELECT PHONE") + payerRows + QStringLiteral(" AND PHONE <> '' ORDER BY PHONE"),
+                          {s.payer}, RecipientListSave::update());
+    s.run.show(QStringLiteral("Check TIN format . . ."));
+    ShowImportRowCaptions(s.db, s.run, QStringLiteral("Check TIN format: "),
+                          QStringLiteral("SELECT EE_SSN") + payerRows + QStringLiteral(" ORDER BY EE_SSN"), {s.payer},
+                          RecipientListSave::update());
+}
+
+void readCountries(RecipientListSave& s)
+{
+    readRows(s.db, QStringLiteral("SELECT CountryCode, CountryName FROM SSA_Country ORDER BY rowid"), {},
              QStringLiteral("Update CountryName field in PERSON table"), [&](SqlStatement& read) {
                  const QString code = read.Column(0).toString();
-                 countries.insert(code.toUpper(), ImportCountry{code, read.Column(1).toString()});
+                 s.countries.insert(code.toUpper(), ImportCountry{code, read.Column(1).toString()});
              });
-    QList<QVariantList> errors;
-    // The rows whose country code the country table does not hold.
-    QList<qint64> countryFaults;
-    {
-        QStringList assignments;
-        for (const SheetColumn& column : kColumns)
-            assignments.append(QString::fromLatin1(column.field) + QStringLiteral(" = ?"));
-        ImportRows write(db, QStringLiteral("UPDATE ImportPayees SET ") + assignments.join(QStringLiteral(", "))
-                                 + QStringLiteral(" WHERE rowid = ?"),
-                         update);
-        for (Staged& row : rows) {
-            const QStringList before = row.values;
-            if (!run.stagedInStoredForms)
-                cleanRow(row.values);
-            if (row.values != before) {
-                QVariantList values;
-                for (const QString& value : row.values)
-                    values.append(value);
-                values.append(row.rowId);
-                write.run(values);
-            }
-            if (ImportCountryNotKnown(countries, row.values[CountryCode]))
-                countryFaults.append(row.rowId);
-            const QString& tin = row.values[Tin];
-            if (tin == QLatin1String("APPLIED FOR"))
-                continue;
-            const QString error = ImportTinError(tin, prefixes);
-            if (!error.isEmpty())
-                errors.append({payerText, error, tin});
-        }
-    }
-    run.show(QStringLiteral("Check TIN errors..."));
-    ShowImportRowCaptions(db, run, QString(), QStringLiteral("SELECT EE_SSN") + payerRows + QStringLiteral(" ORDER BY EE_SSN"),
-                          {payer}, QStringLiteral("Record Wrong TIN"));
-    ImportExec(db, QStringLiteral("DELETE FROM PayeeCntErr"), {}, QStringLiteral("Clear off PayeeCntErr table"));
-    {
-        ImportRows record(db, QStringLiteral("INSERT INTO PayeeCntErr (Comp_ID, CompName, EE_SSN) VALUES (?, ?, ?)"),
-                          QStringLiteral("Record Wrong TIN"));
-        for (const QVariantList& error : errors)
-            record.run(error);
-    }
+}
 
-    // A row with a country code not known leaves with its own error row, as it leaves
-    // every other import.
-    const QString errorList = QStringLiteral("INSERT INTO TempPayeeErr (CompanyID, SSN, FirstName, MidName, LastName, "
-                                             "EmpName2, Address1, Address2, City, State, Zip, Phone, FILETYPE, NOTES) ");
-    if (!countryFaults.isEmpty()) {
-        ImportRows list(db,
-                        errorList
-                            + QStringLiteral("SELECT COMPANYID, EE_SSN, FIRSTNAME, MIDDLENAME, LASTNAME, NAME2, ADDRESS1, "
-                                             "ADDRESS2, CITY, STATE, ZIP, PHONE, ?, ? FROM ImportPayees WHERE rowid = ?"),
-                        QStringLiteral("Create TempPayeeErr table"));
-        for (qint64 rowId : countryFaults)
-            list.run({kFileType, ImportCountryNotKnownMessage(), rowId});
-    }
-
-    // Each rejected staged row meets each error row of its TIN in the error list; the
-    // rows go.
-    if (!errors.isEmpty()) {
-        ShowImportRowCaptions(db, run, QStringLiteral("Check TIN errors: "),
-                              QStringLiteral("SELECT DISTINCT EE_SSN FROM PayeeCntErr WHERE Comp_ID = ? ORDER BY EE_SSN"),
-                              {payerText}, QStringLiteral("Delete Wrong TIN"));
-        ImportExec(db,
-                   errorList
-                       + QStringLiteral("SELECT i.COMPANYID, i.EE_SSN, i.FIRSTNAME, i.MIDDLENAME, i.LASTNAME, i.NAME2, i.ADDRESS1, "
-                                  "i.ADDRESS2, i.CITY, i.STATE, i.ZIP, i.PHONE, ?, p.CompName "
-                                  "FROM ImportPayees i INNER JOIN PayeeCntErr p ON p.EE_SSN = i.EE_SSN "
-                                  "WHERE i.COMPANYID = ? AND p.Comp_ID = ? ORDER BY i.EE_SSN, i.rowid, p.rowid"),
-                   {kFileType, payer, payerText}, QStringLiteral("Create TempPayeeErr table"));
-        ImportExec(db,
-                   QStringLiteral("DELETE FROM ImportPayees WHERE COMPANYID = ? AND EE_SSN IN "
-                                  "(SELECT EE_SSN FROM PayeeCntErr WHERE Comp_ID = ?)"),
-                   {payer, payerText}, QStringLiteral("Delete Wrong TIN"));
-        QSet<QString> rejected;
-        for (const QVariantList& error : errors)
-            rejected.insert(error.at(2).toString());
-        rows.removeIf([&](const Staged& row) { return rejected.contains(row.values[Tin]); });
-    }
-    if (!countryFaults.isEmpty()) {
-        ImportRows remove(db, QStringLiteral("DELETE FROM ImportPayees WHERE rowid = ?"), QStringLiteral("Delete Wrong Country"));
-        for (qint64 rowId : countryFaults)
-            remove.run({rowId});
-        const QSet<qint64> faulty(countryFaults.cbegin(), countryFaults.cend());
-        rows.removeIf([&](const Staged& row) { return faulty.contains(row.rowId); });
-    }
-
-    if (!run.append) {
-        ImportExec(db, QStringLiteral("DELETE FROM PERSON WHERE COMPANYID = ?"), {payer},
-                   QStringLiteral("Reset PERSON table"));
-        DeletePayerTaxData(db, payer);
-    }
-
-    // The save: every staged row whose TIN has a stored length becomes a recipient, its
-    // TIN kind, name list and country name with it. Keys run on from the payer's
-    // highest in TIN order, over the new recipients and any of the payer's without one.
-    run.show(QStringLiteral("Saving data list ..."));
-    const QString save = QStringLiteral("UPDATE ADDRESS1 OF ImportPayees");
-
-    // Every recipient of the payer, those on file first: its TIN, name list and key.
-    struct Recipient {
-        QString tin;
-        QString list;
-        qint64 persId = 0;
-        qint64 rowId = 0;        // on file; 0 for a staged row
-        qsizetype staged = -1;   // the staged row
-        bool repeat = false;
-    };
-    QList<Recipient> recipients;
-    // No recipient of the payer keeps a TIN of a length no TIN has: those on file go
-    // here, the staged ones are not saved.
-    for (const char* length : {"length(SSN) < 10", "length(SSN) > 11"})
-        ImportExec(db, QStringLiteral("DELETE FROM PERSON WHERE COMPANYID = ? AND ") + QLatin1String(length), {payer},
-                   QStringLiteral("DELETE WRONG SSN OF PERSON"));
-    {
-        // Those on file take the TIN kind and the name list new ones have.
-        SetImportTinKindsOnFile(db, payer);
-        QList<QVariantList> lists;
-        readRows(db, QStringLiteral("SELECT rowid, SSN, FNAME, MNAME, LNAME, NAME2, NAMELIST, PersID FROM PERSON WHERE COMPANYID = ?"),
-                 {payer}, QStringLiteral("UPDATE NameList OF PERSON"), [&](SqlStatement& read) {
-                     Recipient onFile;
-                     onFile.rowId = read.Column(0).toLongLong();
-                     onFile.tin = read.Column(1).toString();
-                     onFile.list = QuoteForSql(ImportNameList(onFile.tin, read.Column(2).toString(), read.Column(3).toString(),
-                                                              read.Column(4).toString(), read.Column(5).toString()));
-                     onFile.persId = read.Column(7).toLongLong();
-                     if (read.Column(6).isNull() || read.Column(6).toString() != onFile.list)
-                         lists.append({onFile.list, onFile.rowId});
-                     recipients.append(onFile);
-                 });
-        ImportRows write(db, QStringLiteral("UPDATE PERSON SET NAMELIST = ? WHERE rowid = ?"),
-                         QStringLiteral("UPDATE NameList OF PERSON"));
-        for (const QVariantList& values : lists)
+// The stored forms, and the TIN rules: one error row per staged row whose TIN fails.
+void judgeRows(RecipientListSave& s)
+{
+    QStringList assignments;
+    for (const SheetColumn& column : kColumns)
+        assignments.append(QString::fromLatin1(column.field) + QStringLiteral(" = ?"));
+    ImportRows write(s.db, QStringLiteral("UPDATE ImportPayees SET ") + assignments.join(QStringLiteral(", "))
+                               + QStringLiteral(" WHERE rowid = ?"),
+                     RecipientListSave::update());
+    for (Staged& row : s.rows) {
+        const QStringList before = row.values;
+        if (!s.run.stagedInStoredForms)
+            cleanRow(row.values);
+        if (row.values != before) {
+            QVariantList values;
+            for (const QString& value : row.values)
+                values.append(value);
+            values.append(row.rowId);
             write.run(values);
+        }
+        if (ImportCountryNotKnown(s.countries, row.values[CountryCode]))
+            s.countryFaults.append(row.rowId);
+        const QString& tin = row.values[Tin];
+        if (tin == QLatin1String("APPLIED FOR"))
+            continue;
+        const QString error = ImportTinError(tin, s.prefixes);
+        if (!error.isEmpty())
+            s.errors.append({s.payerText, error, tin});
     }
-    const qsizetype onFile = recipients.size();
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        const QStringList& v = rows[i].values;
+}
+
+void recordTinErrors(RecipientListSave& s)
+{
+    s.run.show(QStringLiteral("Check TIN errors..."));
+    ShowImportRowCaptions(s.db, s.run, QString(),
+                          QStringLiteral("SELECT EE_SSN") + RecipientListSave::payerRows() + QStringLiteral(" ORDER BY EE_SSN"),
+                          {s.payer}, QStringLiteral("Record Wrong TIN"));
+    ImportExec(s.db, QStringLiteral("DELETE FROM PayeeCntErr"), {}, QStringLiteral("Clear off PayeeCntErr table"));
+    ImportRows record(s.db, QStringLiteral("INSERT INTO PayeeCntErr (Comp_ID, CompName, EE_SSN) VALUES (?, ?, ?)"),
+                      QStringLiteral("Record Wrong TIN"));
+    for (const QVariantList& error : s.errors)
+        record.run(error);
+}
+
+const QString kErrorList = QStringLiteral("INSERT INTO TempPayeeErr (CompanyID, SSN, FirstName, MidName, LastName, "
+                                          "EmpName2, Address1, Address2, City, State, Zip, Phone, FILETYPE, NOTES) ");
+
+// A row with a country code not known leaves with its own error row, as it leaves every
+// other import.
+void listCountryFaults(RecipientListSave& s)
+{
+    if (s.countryFaults.isEmpty())
+        return;
+    ImportRows list(s.db,
+                    kErrorList
+                        + QStringLiteral("SELECT COMPANYID, EE_SSN, FIRSTNAME, MIDDLENAME, LASTNAME, NAME2, ADDRESS1, "
+                                         "ADDRESS2, CITY, STATE, ZIP, PHONE, ?, ? FROM ImportPayees WHERE rowid = ?"),
+                    QStringLiteral("Create TempPayeeErr table"));
+    for (qint64 rowId : s.countryFaults)
+        list.run({kFileType, ImportCountryNotKnownMessage(), rowId});
+}
+
+// Each rejected staged row meets each error row of its TIN in the error list; the rows go.
+void takeOutRejectedTins(RecipientListSave& s)
+{
+    if (s.errors.isEmpty())
+        return;
+    ShowImportRowCaptions(s.db, s.run, QStringLiteral("Check TIN errors: "),
+                          QStringLiteral("SELECT DISTINCT EE_SSN FROM PayeeCntErr WHERE Comp_ID = ? ORDER BY EE_SSN"),
+                          {s.payerText}, QStringLiteral("Delete Wrong TIN"));
+    ImportExec(s.db,
+               kErrorList
+                   + QStringLiteral("SELECT i.COMPANYID, i.EE_SSN, i.FIRSTNAME, i.MIDDLENAME, i.LASTNAME, i.NAME2, i.ADDRESS1, "
+                                    "i.ADDRESS2, i.CITY, i.STATE, i.ZIP, i.PHONE, ?, p.CompName "
+                                    "FROM ImportPayees i INNER JOIN PayeeCntErr p ON p.EE_SSN = i.EE_SSN "
+                                    "WHERE i.COMPANYID = ? AND p.Comp_ID = ? ORDER BY i.EE_SSN, i.rowid, p.rowid"),
+               {kFileType, s.payer, s.payerText}, QStringLiteral("Create TempPayeeErr table"));
+    ImportExec(s.db,
+               QStringLiteral("DELETE FROM ImportPayees WHERE COMPANYID = ? AND EE_SSN IN "
+                              "(SELECT EE_SSN FROM PayeeCntErr WHERE Comp_ID = ?)"),
+               {s.payer, s.payerText}, QStringLiteral("Delete Wrong TIN"));
+    QSet<QString> rejected;
+    for (const QVariantList& error : s.errors)
+        rejected.insert(error.at(2).toString());
+    s.rows.removeIf([&](const Staged& row) { return rejected.contains(row.values[Tin]); });
+}
+
+void takeOutCountryFaults(RecipientListSave& s)
+{
+    if (s.countryFaults.isEmpty())
+        return;
+    ImportRows remove(s.db, QStringLiteral("DELETE FROM ImportPayees WHERE rowid = ?"), QStringLiteral("Delete Wrong Country"));
+    for (qint64 rowId : s.countryFaults)
+        remove.run({rowId});
+    const QSet<qint64> faulty(s.countryFaults.cbegin(), s.countryFaults.cend());
+    s.rows.removeIf([&](const Staged& row) { return faulty.contains(row.rowId); });
+}
+
+void replacePayersRecipients(RecipientListSave& s)
+{
+    if (s.run.append)
+        return;
+    ImportExec(s.db, QStringLiteral("DELETE FROM PERSON WHERE COMPANYID = ?"), {s.payer}, QStringLiteral("Reset PERSON table"));
+    DeletePayerTaxData(s.db, s.payer);
+}
+
+// No recipient of the payer keeps a TIN of a length no TIN has: those on file go here, the
+// staged ones are not saved. Those on file take the TIN kind and the name list new ones
+// have, and are the first of the recipients the save judges.
+void readRecipientsOnFile(RecipientListSave& s)
+{
+    for (const char* length : {"length(SSN) < 10", "length(SSN) > 11"})
+        ImportExec(s.db, QStringLiteral("DELETE FROM PERSON WHERE COMPANYID = ? AND ") + QLatin1String(length), {s.payer},
+                   QStringLiteral("DELETE WRONG SSN OF PERSON"));
+    SetImportTinKindsOnFile(s.db, s.payer);
+    QList<QVariantList> lists;
+    readRows(s.db, QStringLiteral("SELECT rowid, SSN, FNAME, MNAME, LNAME, NAME2, NAMELIST, PersID FROM PERSON WHERE COMPANYID = ?"),
+             {s.payer}, QStringLiteral("UPDATE NameList OF PERSON"), [&](SqlStatement& read) {
+                 ListRecipient onFile;
+                 onFile.rowId = read.Column(0).toLongLong();
+                 onFile.tin = read.Column(1).toString();
+                 onFile.list = QuoteForSql(ImportNameList(onFile.tin, read.Column(2).toString(), read.Column(3).toString(),
+                                                          read.Column(4).toString(), read.Column(5).toString()));
+                 onFile.persId = read.Column(7).toLongLong();
+                 if (read.Column(6).isNull() || read.Column(6).toString() != onFile.list)
+                     lists.append({onFile.list, onFile.rowId});
+                 s.recipients.append(onFile);
+             });
+    ImportRows write(s.db, QStringLiteral("UPDATE PERSON SET NAMELIST = ? WHERE rowid = ?"), QStringLiteral("UPDATE NameList OF PERSON"));
+    for (const QVariantList& values : lists)
+        write.run(values);
+    s.onFile = s.recipients.size();
+}
+
+// Every staged row whose TIN has a stored length is a recipient to save.
+void addStagedRecipients(RecipientListSave& s)
+{
+    for (qsizetype i = 0; i < s.rows.size(); ++i) {
+        const QStringList& v = s.rows[i].values;
         const qsizetype length = v[Tin].size();
         if (length != 10 && length != 11)
             continue;
-        Recipient added;
+        ListRecipient added;
         added.tin = v[Tin];
         added.list = QuoteForSql(ImportNameList(v[Tin], v[First], v[Middle], v[Last], v[Name2]));
         added.staged = i;
-        recipients.append(added);
+        s.recipients.append(added);
     }
-    {
-        run.show(QStringLiteral("Create ID . . ."));
-        QList<Recipient*> keyless;
-        for (Recipient& recipient : recipients) {
-            if (recipient.persId == 0)
-                keyless.append(&recipient);
-        }
-        std::stable_sort(keyless.begin(), keyless.end(),
-                         [](const Recipient* a, const Recipient* b) { return a->tin < b->tin; });
-        qint64 next = NextRecipientListPersID(db, payer).toLongLong();
-        ImportRows key(db, QStringLiteral("UPDATE PERSON SET PersID = ? WHERE rowid = ?"), QStringLiteral("Create ID"));
-        for (Recipient* recipient : keyless) {
-            recipient->persId = next++;
-            if (recipient->staged < 0)
-                key.run({recipient->persId, recipient->rowId});
-        }
-    }
-    // A new recipient that repeats the TIN and name list of the one before it (in TIN,
-    // name-list and key order; a row that differs in only one of the two leaves the one
-    // compared with as it is) is not saved: the lowest key stays, and recipients on
-    // file all stay.
-    {
-        QList<Recipient*> sorted;
-        for (Recipient& recipient : recipients)
-            sorted.append(&recipient);
-        std::sort(sorted.begin(), sorted.end(), [](const Recipient* a, const Recipient* b) {
-            if (a->tin != b->tin)
-                return a->tin < b->tin;
-            if (a->list != b->list)
-                return a->list < b->list;
-            return a->persId < b->persId;
-        });
-        const Recipient* reference = nullptr;
-        for (Recipient* recipient : sorted) {
-            if (!reference || (recipient->tin != reference->tin && recipient->list != reference->list))
-                reference = recipient;
-            else if (recipient->tin == reference->tin && recipient->list == reference->list && recipient->staged >= 0)
-                recipient->repeat = true;
-        }
-    }
-    {
-        ImportRows insert(db,
-                          QStringLiteral("INSERT INTO PERSON (COMPANYID, COMP_ID, SSN, LNAME, MNAME, FNAME, SUFFIX, NAME2, "
-                                         "ADDRESS1, ADDRESS2, CITY, STATE, ZIP, PROVINCE, POSTALCODE, COUNTRYCODE, PHONE, "
-                                         "ControlID, CHKSSN, NAMELIST, PersID, CountryName) "
-                                         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                          save);
-        for (qsizetype i = onFile; i < recipients.size(); ++i) {
-            const Recipient& recipient = recipients[i];
-            if (recipient.repeat)
-                continue;
-            const QStringList& v = rows[recipient.staged].values;
-            // A row without a country is a recipient in the United States, as the start-up
-            // would store it.
-            QString countryCode = v[CountryCode];
-            QString countryName = QString(QLatin1String(""));
-            if (const auto known = countries.constFind(countryCode.toUpper()); known != countries.cend()) {
-                countryCode = known->code;
-                countryName = known->name;
-            }
-            FillUnitedStatesCountry(countryCode, countryName);
-            insert.run({payer, run.payer.tin, v[Tin], v[Last], v[Middle], v[First], v[Suffix], v[Name2], v[Address1],
-                        v[Address2], v[City], v[State], v[Zip], v[Province], v[PostalCode], countryCode, v[Phone],
-                        v[IdNumber], ImportEinKind(v[Tin]) ? 0 : -1, recipient.list, recipient.persId, countryName});
-        }
-    }
+}
 
-    // Country names of every recipient.
-    ImportExec(db,
+// Keys run on from the payer's highest in TIN order, over the new recipients and any of
+// the payer's without one.
+void keyRecipients(RecipientListSave& s)
+{
+    s.run.show(QStringLiteral("Create ID . . ."));
+    QList<ListRecipient*> keyless;
+    for (ListRecipient& recipient : s.recipients) {
+        if (recipient.persId == 0)
+            keyless.append(&recipient);
+    }
+    std::stable_sort(keyless.begin(), keyless.end(),
+                     [](const ListRecipient* a, const ListRecipient* b) { return a->tin < b->tin; });
+    qint64 next = NextRecipientListPersID(s.db, s.payer).toLongLong();
+    ImportRows key(s.db, QStringLiteral("UPDATE PERSON SET PersID = ? WHERE rowid = ?"), QStringLiteral("Create ID"));
+    for (ListRecipient* recipient : keyless) {
+        recipient->persId = next++;
+        if (recipient->staged < 0)
+            key.run({recipient->persId, recipient->rowId});
+    }
+}
+
+// A new recipient that repeats the TIN and name list of the one before it (in TIN,
+// name-list and key order; a row that differs in only one of the two leaves the one
+// compared with as it is) is not saved: the lowest key stays, and recipients on file all
+// stay.
+void markRepeats(RecipientListSave& s)
+{
+    QList<ListRecipient*> sorted;
+    for (ListRecipient& recipient : s.recipients)
+        sorted.append(&recipient);
+    std::sort(sorted.begin(), sorted.end(), [](const ListRecipient* a, const ListRecipient* b) {
+        if (a->tin != b->tin)
+            return a->tin < b->tin;
+        if (a->list != b->list)
+            return a->list < b->list;
+        return a->persId < b->persId;
+    });
+    const ListRecipient* reference = nullptr;
+    for (ListRecipient* recipient : sorted) {
+        if (!reference || (recipient->tin != reference->tin && recipient->list != reference->list))
+            reference = recipient;
+        else if (recipient->tin == reference->tin && recipient->list == reference->list && recipient->staged >= 0)
+            recipient->repeat = true;
+    }
+}
+
+// The new recipients, each from its own staged row, with its TIN kind, name list, key and
+// country name.
+void saveRecipients(RecipientListSave& s)
+{
+    ImportRows insert(s.db,
+                      QStringLiteral("INSERT INTO PERSON (COMPANYID, COMP_ID, SSN, LNAME, MNAME, FNAME, SUFFIX, NAME2, "
+                                     "ADDRESS1, ADDRESS2, CITY, STATE, ZIP, PROVINCE, POSTALCODE, COUNTRYCODE, PHONE, "
+                                     "ControlID, CHKSSN, NAMELIST, PersID, CountryName) "
+                                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                      QStringLiteral("UPDATE ADDRESS1 OF ImportPayees"));
+    for (qsizetype i = s.onFile; i < s.recipients.size(); ++i) {
+        const ListRecipient& recipient = s.recipients[i];
+        if (recipient.repeat)
+            continue;
+        const QStringList& v = s.rows[recipient.staged].values;
+        // A row without a country is a recipient in the United States, as the start-up
+        // would store it.
+        QString countryCode = v[CountryCode];
+        QString countryName = QString(QLatin1String(""));
+        if (const auto known = s.countries.constFind(countryCode.toUpper()); known != s.countries.cend()) {
+            countryCode = known->code;
+            countryName = known->name;
+        }
+        FillUnitedStatesCountry(countryCode, countryName);
+        insert.run({s.payer, s.run.payer.tin, v[Tin], v[Last], v[Middle], v[First], v[Suffix], v[Name2], v[Address1],
+                    v[Address2], v[City], v[State], v[Zip], v[Province], v[PostalCode], countryCode, v[Phone], v[IdNumber],
+                    ImportEinKind(v[Tin]) ? 0 : -1, recipient.list, recipient.persId, countryName});
+    }
+}
+
+// Country names of every recipient.
+void fillCountryNames(RecipientListSave& s)
+{
+    ImportExec(s.db,
                QStringLiteral("UPDATE PERSON SET CountryCode = ifnull(CountryCode, ''), CountryName = ifnull(CountryName, '') "
                               "WHERE CountryCode IS NULL OR CountryName IS NULL"),
                {}, QStringLiteral("Update CountryName field in PERSON table"));
-    for (const ImportCountry& country : countries) {
+    for (const ImportCountry& country : s.countries) {
         if (country.code.isEmpty())
             continue;
-        ImportExec(db, QStringLiteral("UPDATE PERSON SET CountryName = ? WHERE CountryCode = ? AND CountryName IS NOT ?"),
+        ImportExec(s.db, QStringLiteral("UPDATE PERSON SET CountryName = ? WHERE CountryCode = ? AND CountryName IS NOT ?"),
                    {country.name, country.code, country.name}, QStringLiteral("Update CountryName field in PERSON table"));
     }
-    ImportExec(db, QStringLiteral("DELETE FROM PayeeCntErr"), {}, QStringLiteral("Clear off PayeeCntErr table"));
+    ImportExec(s.db, QStringLiteral("DELETE FROM PayeeCntErr"), {}, QStringLiteral("Clear off PayeeCntErr table"));
+}
 
-    // With no other payer's rows staged the table is emptied whole, which costs nothing
-    // per row.
+// With no other payer's rows staged the table is emptied whole, which costs nothing per row.
+void clearStaging(RecipientListSave& s)
+{
     const QString cleanup = QStringLiteral("Cleanup IMPORTPAYEES");
-    if (ImportScalar(db, QStringLiteral("SELECT EXISTS (SELECT 1 FROM ImportPayees WHERE COMPANYID <> ?)"), {payer}, cleanup)
+    if (ImportScalar(s.db, QStringLiteral("SELECT EXISTS (SELECT 1 FROM ImportPayees WHERE COMPANYID <> ?)"), {s.payer}, cleanup)
             .toBool())
-        ImportExec(db, QStringLiteral("DELETE FROM ImportPayees WHERE COMPANYID = ?"), {payer}, cleanup);
+        ImportExec(s.db, QStringLiteral("DELETE FROM ImportPayees WHERE COMPANYID = ?"), {s.payer}, cleanup);
     else
-        ImportExec(db, QStringLiteral("DELETE FROM ImportPayees"), {}, cleanup);
-    ImportExec(db, QStringLiteral("DELETE FROM PayeeCntErr"), {}, QStringLiteral("Clear dupes"));
+        ImportExec(s.db, QStringLiteral("DELETE FROM ImportPayees"), {}, cleanup);
+    ImportExec(s.db, QStringLiteral("DELETE FROM PayeeCntErr"), {}, QStringLiteral("Clear dupes"));
+}
+
+} // namespace
+
+void SaveRecipientList(DBObj& db, ImportRun& run, EinPrefixLookup& prefixes)
+{
+    RecipientListSave save(db, run, prefixes);
+    run.show(QStringLiteral("Updating..."));
+    save.rows = stagedRows(db, save.payer, RecipientListSave::update());
+    showFormatCaptions(save);
+    readCountries(save);
+    judgeRows(save);
+    recordTinErrors(save);
+    listCountryFaults(save);
+    takeOutRejectedTins(save);
+    takeOutCountryFaults(save);
+    replacePayersRecipients(save);
+    run.show(QStringLiteral("Saving data list ..."));
+    readRecipientsOnFile(save);
+    addStagedRecipients(save);
+    keyRecipients(save);
+    markRepeats(save);
+    saveRecipients(save);
+    fillCountryNames(save);
+    clearStaging(save);
     run.show(QStringLiteral("Recipient List Imported."));
 }
+
 
 RecipientListOutcome ImportRecipientList(DBObj& db, ImportRun& run, const QList<QStringList>& rows,
                                          EinPrefixLookup& prefixes, const QList<qint64>& sheetRows)

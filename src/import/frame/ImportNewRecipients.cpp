@@ -1,0 +1,381 @@
+#include "ImportNewRecipients.h"
+
+#include "ImportAppendRun.h"
+#include "ImportForm.h"
+#include "ImportRecipientFacts.h"
+#include "ImportRecipientsByTin.h"
+#include "ImportRun.h"
+#include "ImportStatements.h"
+
+#include "DbError.h"
+#include "DBObj.h"
+#include "SqlStatement.h"
+#include "TextHelpers.h"
+#include "UnitedStates.h"
+
+#include <QByteArrayView>
+#include <QHash>
+#include <QPair>
+
+#include <optional>
+
+#include <sqlite3.h>
+
+namespace {
+
+const QString kStep = QStringLiteral("Save to PERSON table");
+
+// Whether the engine compares column `column` of `read` without regard to the case of
+// ASCII letters (NOCASE), as it does a staged text column, or exactly (BINARY, as it does
+// an expression): empty for a column of another collation.
+std::optional<bool> comparedWithoutCase(sqlite3* db, sqlite3_stmt* read, int column)
+{
+    const char* origin = sqlite3_column_origin_name(read, column);
+    if (!origin)
+        return false;
+    const char* collation = nullptr;
+    if (sqlite3_table_column_metadata(db, sqlite3_column_database_name(read, column), sqlite3_column_table_name(read, column),
+                                      origin, nullptr, &collation, nullptr, nullptr, nullptr)
+            != SQLITE_OK
+        || !collation)
+        return std::nullopt;
+    if (sqlite3_stricmp(collation, "NOCASE") == 0)
+        return true;
+    if (sqlite3_stricmp(collation, "BINARY") == 0)
+        return false;
+    return std::nullopt;
+}
+
+// Appends the value of `column` of the row read as the engine tells values apart in a
+// DISTINCT: its kind, then an integer or a real by its number (alike where they are
+// equal), a text or a blob by its size and bytes, with ASCII letters of a text folded
+// where `folded`.
+void appendDistinctValue(QByteArray& key, sqlite3_stmt* row, int column, bool folded)
+{
+    const int type = sqlite3_column_type(row, column);
+    auto appendRaw = [&](const auto& value) { key.append(reinterpret_cast<const char*>(&value), sizeof value); };
+    switch (type) {
+    case SQLITE_NULL: key.append('N'); return;
+    case SQLITE_INTEGER:
+        key.append('I');
+        appendRaw(qint64(sqlite3_column_int64(row, column)));
+        return;
+    case SQLITE_FLOAT: {
+        const double real = sqlite3_column_double(row, column);
+        if (real >= -9.0e18 && real <= 9.0e18 && double(qint64(real)) == real) {
+            key.append('I');
+            appendRaw(qint64(real));
+        } else {
+            key.append('F');
+            appendRaw(real);
+        }
+        return;
+    }
+    default: {
+        const bool text = type == SQLITE_TEXT;
+        const auto* bytes = static_cast<const char*>(text ? static_cast<const void*>(sqlite3_column_text(row, column))
+                                                          : sqlite3_column_blob(row, column));
+        const int size = sqlite3_column_bytes(row, column);
+        key.append(text ? 'T' : 'B');
+        appendRaw(size);
+        if (text && folded)
+            AppendImportFolded(key, QByteArrayView(bytes, size));
+        else
+            key.append(bytes, size);
+    }
+    }
+}
+
+// The keys met among a few rows, each at its place in the order met: looked through one
+// by one while they are few, through a hash once they are many.
+class KeysMet {
+public:
+    void clear()
+    {
+        m_bytes.resize(0);
+        m_ends.resize(0);
+        m_hash.reset();
+    }
+    // The place of `key`, or -1 when it was not met.
+    qsizetype indexOf(QByteArrayView key) const
+    {
+        if (m_hash)
+            return m_hash->value(QByteArray::fromRawData(key.data(), key.size()), -1);
+        qsizetype from = 0;
+        for (qsizetype i = 0; i < m_ends.size(); ++i) {
+            if (QByteArrayView(m_bytes).sliced(from, m_ends[i] - from) == key)
+                return i;
+            from = m_ends[i];
+        }
+        return -1;
+    }
+    // Adds `key`, not met before, and gives its place.
+    qsizetype add(QByteArrayView key)
+    {
+        m_bytes.append(key);
+        m_ends.append(m_bytes.size());
+        const qsizetype place = m_ends.size() - 1;
+        if (m_hash) {
+            m_hash->insert(key.toByteArray(), place);
+        } else if (m_ends.size() > kFew) {
+            m_hash.emplace();
+            qsizetype from = 0;
+            for (qsizetype i = 0; i < m_ends.size(); ++i) {
+                m_hash->insert(m_bytes.sliced(from, m_ends[i] - from), i);
+                from = m_ends[i];
+            }
+        }
+        return place;
+    }
+
+private:
+    static constexpr qsizetype kFew = 16;
+    QByteArray m_bytes;
+    QList<qsizetype> m_ends;
+    std::optional<QHash<QByteArray, qsizetype>> m_hash;
+};
+
+// Writes the new recipients of a form whose recipient is not its TIN alone, row by row.
+// The staged rows come in TIN order, those of one TIN in the order they were staged. Each
+// distinct set of the copied fields (alike as the engine compares them) is one recipient,
+// written from its first row as it is read, with the address lines of the first row of
+// its key: all the rows of a key share its TIN, and so come together.
+class DistinctRecipients {
+public:
+    explicit DistinctRecipients(ImportAppendRun& c);
+    void write();
+
+private:
+    // The copied fields' places in the read: the names, the TIN and the country code.
+    static constexpr int kFirst = 0, kMiddle = 1, kLast = 2, kName2 = 4, kTin = 5;
+
+    QString readSql(const QString& where) const;
+    void judgeCollations(sqlite3_stmt* read);
+    const QByteArray& addressKey(sqlite3_stmt* row);
+    void readEmptyTinLines();
+    void startTin(sqlite3_stmt* row);
+    const QPair<QString, QString>& linesOf(sqlite3_stmt* row);
+    bool isNewRecipient(sqlite3_stmt* row);
+    void noteTin(sqlite3_stmt* row);
+    void add(sqlite3_stmt* row, const QPair<QString, QString>& address);
+
+    ImportAppendRun& c;
+    QStringList m_copied;              // the SQL of each copied field
+    QList<bool> m_quotedForRecipient;  // by copied field: its apostrophes as double quotes
+    int m_countryCodeAt = 0;
+    int m_fields = 0;
+    QStringList m_columns;             // PERSON's columns written
+    ImportRows m_added;
+    QList<bool> m_folded;              // by copied field: compared without case
+    qint64 m_next = 0;                 // the next key
+    QByteArray m_key;
+    // A null TIN and an empty one share their key, though the engine reads their rows
+    // apart: the lines of those keys are read first.
+    QHash<QByteArray, QPair<QString, QString>> m_emptyTinLines;
+    QByteArray m_group;          // the TIN of the rows read, as the engine compares it (never empty)
+    QByteArray m_rowGroup;
+    QByteArray m_fieldsKey;
+    KeysMet m_recipients;        // of the TIN: the copied fields of each recipient
+    KeysMet m_lineKeys;          // of the TIN: each key, with its lines
+    QList<QPair<QString, QString>> m_lines;
+    KeysMet m_tins;              // of the TIN: the texts of the recipients' TINs
+    bool m_emptyTinWritten = false;
+};
+
+QStringList copiedFields(const StagedRecipientFields& f)
+{
+    return {f.firstName, f.middleName, f.lastName,   f.suffix,      f.name2, f.tin,  f.city,
+            f.state,     f.zip,        f.province,   f.postalCode,  f.countryCode,   f.phone};
+}
+
+QString insertSql(const QStringList& columns)
+{
+    return QStringLiteral("INSERT INTO PERSON (") + columns.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (")
+           + QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + QLatin1Char(')');
+}
+
+DistinctRecipients::DistinctRecipients(ImportAppendRun& c)
+    : c(c), m_columns(QStringList{QStringLiteral("PersID")} + ImportNewRecipientColumns(c.form)),
+      m_added(c.db, insertSql(m_columns), kStep)
+{
+    for (const QString& field : copiedFields(c.fields)) {
+        m_copied.append(ImportFieldSql(field));
+        m_quotedForRecipient.append(!field.isEmpty() && ImportQuotesForRecipient(c.form, field));
+    }
+    m_fields = int(m_copied.size());
+    m_countryCodeAt = m_fields - 2;
+}
+
+QString DistinctRecipients::readSql(const QString& where) const
+{
+    return QStringLiteral("SELECT ") + m_copied.join(QStringLiteral(", ")) + QStringLiteral(", ") + c.fields.address1
+           + QStringLiteral(", ") + c.fields.address2 + QStringLiteral(" FROM ") + c.staging
+           + QStringLiteral(" WHERE COMPFEDID = ?") + where;
+}
+
+void DistinctRecipients::judgeCollations(sqlite3_stmt* read)
+{
+    for (int i = 0; i < m_fields; ++i) {
+        const std::optional<bool> withoutCase = comparedWithoutCase(c.db.GetDBHandle(), read, i);
+        // The rows of a TIN come together only where the TIN is compared as its key is.
+        if (!withoutCase || (i == kTin && !*withoutCase))
+            throw ImportFailure(kStep);
+        m_folded.append(*withoutCase);
+    }
+}
+
+// A key holds the engine's bytes with the letters folded as it compares them, so that the
+// rows it takes for one recipient find one address.
+const QByteArray& DistinctRecipients::addressKey(sqlite3_stmt* row)
+{
+    m_key.resize(0);
+    const QByteArrayView tin(reinterpret_cast<const char*>(sqlite3_column_text(row, kTin)), sqlite3_column_bytes(row, kTin));
+    if (ImportAddressLinesByNames(c.form, tin))
+        AppendImportFoldedColumns(m_key, row, {kTin, kFirst, kLast, kName2});
+    else
+        AppendImportFoldedColumns(m_key, row, {kTin});
+    return m_key;
+}
+
+void DistinctRecipients::readEmptyTinLines()
+{
+    SqlStatement empty = SqlStatement::Prepare(
+        c.db.GetDBHandle(), readSql(QStringLiteral(" AND (") + c.fields.tin + QStringLiteral(" IS NULL OR ") + c.fields.tin
+                                    + QStringLiteral(" = '') ORDER BY rowid")));
+    empty.Bind({c.payer});
+    while (empty.Step()) {
+        const QByteArray& rowKey = addressKey(empty.handle());
+        if (!m_emptyTinLines.contains(rowKey))
+            m_emptyTinLines.insert(rowKey,
+                                   {ImportColumnText(empty.handle(), m_fields), ImportColumnText(empty.handle(), m_fields + 1)});
+    }
+}
+
+void DistinctRecipients::startTin(sqlite3_stmt* row)
+{
+    m_rowGroup.resize(0);
+    appendDistinctValue(m_rowGroup, row, kTin, true);
+    if (m_rowGroup == m_group)
+        return;
+    std::swap(m_group, m_rowGroup);
+    m_recipients.clear();
+    m_lineKeys.clear();
+    m_lines.clear();
+    m_tins.clear();
+}
+
+const QPair<QString, QString>& DistinctRecipients::linesOf(sqlite3_stmt* row)
+{
+    const QByteArray& rowKey = addressKey(row);
+    qsizetype line = m_lineKeys.indexOf(rowKey);
+    if (line < 0) {   // the lines are read only for the first row of a key
+        line = m_lineKeys.add(rowKey);
+        const bool emptyTin = sqlite3_column_bytes(row, kTin) == 0;
+        m_lines.append(emptyTin ? m_emptyTinLines.value(rowKey)
+                                : QPair<QString, QString>{ImportColumnText(row, m_fields), ImportColumnText(row, m_fields + 1)});
+    }
+    return m_lines.at(line);
+}
+
+bool DistinctRecipients::isNewRecipient(sqlite3_stmt* row)
+{
+    m_fieldsKey.resize(0);
+    for (int i = 0; i < m_fields; ++i) {
+        if (i != kTin)   // alike on every row of the group
+            appendDistinctValue(m_fieldsKey, row, i, m_folded.at(i));
+    }
+    if (m_recipients.indexOf(m_fieldsKey) >= 0)
+        return false;
+    m_recipients.add(m_fieldsKey);
+    return true;
+}
+
+// Two TINs of different rows of the group read alike, and of different groups only when
+// both are empty (a null and an empty text).
+void DistinctRecipients::noteTin(sqlite3_stmt* row)
+{
+    const QByteArrayView tinText(reinterpret_cast<const char*>(sqlite3_column_text(row, kTin)), sqlite3_column_bytes(row, kTin));
+    const bool emptyTin = tinText.isEmpty();
+    if (m_tins.indexOf(tinText) >= 0 || (emptyTin && m_emptyTinWritten))
+        c.tinsDistinct = false;
+    else
+        m_tins.add(tinText);
+    m_emptyTinWritten = m_emptyTinWritten || emptyTin;
+}
+
+// Each recipient is written as it is read: the staged fields it copies are bound straight
+// from the read.
+void DistinctRecipients::add(sqlite3_stmt* row, const QPair<QString, QString>& address)
+{
+    const qint64 persId = m_next++;
+    const QString tin = ImportColumnText(row, kTin);
+    const bool unitedStates = IsUnitedStatesCode(ImportColumnText(row, m_countryCodeAt), QString());
+    const QVariantList more{QString(QLatin1String("")), c.payer, c.run.payer.tin, address.first.trimmed(), address.second,
+                            QuoteForSql(ImportNameList(tin, ImportColumnText(row, kFirst), ImportColumnText(row, kMiddle),
+                                                       ImportColumnText(row, kLast), ImportColumnText(row, kName2),
+                                                       c.form.nameListStyle)),
+                            ImportEinKind(tin) ? 0 : -1, -1, unitedStates ? UnitedStatesName() : QString(QLatin1String(""))};
+    auto text = [&](int i) { return unitedStates && i == m_countryCodeAt ? UnitedStatesCode() : ImportColumnText(row, i); };
+    bool bound = m_added.parameters() == 1 + m_fields + more.size() && m_added.bindValue(0, persId);
+    for (int i = 0; bound && i < m_fields; ++i) {
+        const bool quoted = c.form.quoteAppendedTexts || m_quotedForRecipient.at(i);
+        if (quoted || (unitedStates && i == m_countryCodeAt))
+            bound = m_added.bindText(1 + i, quoted ? QuoteForSql(text(i)) : text(i));
+        else
+            bound = m_added.bindColumn(1 + i, row, i) || m_added.bindText(1 + i, text(i));
+    }
+    for (int i = 0; bound && i < more.size(); ++i)
+        bound = m_added.bindValue(1 + m_fields + i, more[i]);
+    m_added.step(bound, [&] {
+        QVariantList values{persId};
+        for (int i = 0; i < m_fields; ++i)
+            values.append(text(i));
+        return values + more;
+    });
+}
+
+void DistinctRecipients::write()
+{
+    m_next = NextImportPersID(c.db, c.payer).toLongLong();
+    SqlStatement read = SqlStatement::Prepare(c.db.GetDBHandle(), readSql(QStringLiteral(" ORDER BY ") + c.fields.tin
+                                                                          + QStringLiteral(", rowid")));
+    judgeCollations(read.handle());
+    readEmptyTinLines();
+    read.Bind({c.payer});
+    std::optional<ImportOwnChecks> ownChecks;
+    if (m_added.checkAs(QStringLiteral("PERSON"), m_columns))
+        ownChecks.emplace(c.db);
+    while (read.Step()) {
+        sqlite3_stmt* row = read.handle();
+        startTin(row);
+        const QPair<QString, QString>& address = linesOf(row);
+        if (!isNewRecipient(row))
+            continue;
+        noteTin(row);
+        add(row, address);
+    }
+}
+
+} // namespace
+
+void ImportAddRecipients(ImportAppendRun& c)
+{
+    c.firstRecipients = ImportScalar(c.db, QStringLiteral("SELECT EXISTS (SELECT 1 FROM PERSON WHERE COMPANYID = ?)"), {c.payer},
+                                     kStep)
+                            .toLongLong()
+                        == 0;
+    c.lastRowBefore = ImportScalar(c.db, QStringLiteral("SELECT ifnull(MAX(rowid), 0) FROM PERSON"), {}, kStep).toLongLong();
+    c.run.show(QStringLiteral(" Create ID..."));
+    ImportIndexesAfterRows people(c.db, QStringLiteral("PERSON"), kStep);
+    // A recipient that is its TIN alone is written by one statement; the others row by row.
+    if (c.form.recipientByTin) {
+        InsertImportRecipientsByTin(c.db, c.run, c.form);
+    } else {
+        try {
+            DistinctRecipients(c).write();
+        } catch (const DbError&) {
+            throw ImportFailure(kStep);
+        }
+    }
+    people.restore();
+}

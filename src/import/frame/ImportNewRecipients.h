@@ -1,0 +1,15 @@
+#pragma once
+
+class ImportAppendRun;
+
+// The new recipients of the import, keyed one after another from the payer's highest key
+// in TIN order, each written with its name list, its address lines, its TIN kind, the
+// form's flag and its country: one staged without a country (or coded "US") in the
+// United States, as the start-up would store it; another code with an empty name, which
+// the country step fills in. A recipient that is its TIN alone is one per staged TIN the
+// payer has none of (ImportRecipientsByTin.h); any other is one per distinct set of the
+// staged fields a recipient copies, with the address lines of the first staged row of
+// its TIN, or of its TIN and names where the form keys the lines by names or the TIN is
+// applied for. Learns the payer's last recipient before the import, whether it had any,
+// and whether two new ones share a TIN. A failure is ImportFailure "Save to PERSON table".
+void ImportAddRecipients(ImportAppendRun& c);

@@ -1,0 +1,129 @@
+#include "ImportFixture.h"
+#include "ImportForm.h"
+#include "ImportForms.h"
+#include "ImportFrame.h"
+#include "TextImport.h"
+#include "TextImportFile.h"
+#include "WorkbookFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+namespace {
+
+// A recipient whose TIN is applied for, at an address of its own.
+struct AppliedFor {
+    const char* first;
+    const char* last;
+    const char* street;
+    const char* city;
+};
+
+} // namespace
+
+class ImportRecipientsTest : public ImportFixture {
+protected:
+    enum class Route { Workbook, Csv };
+
+    // The recipients imported for payer 1 as sound returns of the form, each with the TIN
+    // "APPLIED FOR": from a workbook file, or from a CSV file as a spreadsheet saves it.
+    ImportRun importBy(Route route, const ImportForm& form, const QList<AppliedFor>& recipients, bool append)
+    {
+        const StagedRecipientFields& f = form.errorListFields ? *form.errorListFields : form.staged;
+        QList<QMap<QString, QString>> records;
+        for (const AppliedFor& recipient : recipients) {
+            QMap<QString, QString> cells = soundCells(form, QStringLiteral("APPLIED FOR"), QString::fromLatin1(recipient.last));
+            cells.insert(f.firstName, QString::fromLatin1(recipient.first));
+            cells.insert(f.address1, QString::fromLatin1(recipient.street));
+            cells.insert(f.city, QString::fromLatin1(recipient.city));
+            records.append(cells);
+        }
+        ImportRun run = runOf(form, 1, append);
+        ImportOutcome outcome;
+        if (route == Route::Workbook) {
+            QList<QStringList> sheet;
+            for (const QMap<QString, QString>& cells : std::as_const(records))
+                sheet.append(sheetRow(form, cells));
+            const QString path = m_dir.filePath(form.formCode + QStringLiteral(".xlsx"));
+            WriteTextWorkbook(path, form.worksheet, sheet, form.firstDataRow);
+            const ImportSheet read = ReadImportSheet(form, path, sheet.size());
+            EXPECT_TRUE(read.read.ok()) << read.read.detail.toStdString();
+            outcome = RunImport(db, run, form, read, prefixes);
+        } else {
+            TextImportOptions options{",", "\"", false};
+            SetTextImportLayout(options, form);
+            const QString text = spreadsheetText(textFileColumns(form), records, ",", true, false);
+            outcome = RunTextImport(db, run, form, ReadTextImportFileRecords(text, options), prefixes);
+        }
+        EXPECT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
+        return run;
+    }
+
+    // Payer 1's recipients by last name: names, street, city and name list.
+    QList<QVariantList> recipients()
+    {
+        return rows("SELECT LNAME, FNAME, ADDRESS1, CITY, NAMELIST FROM PERSON WHERE COMPANYID = 1 ORDER BY LNAME");
+    }
+    static QVariantList recipient(const AppliedFor& r)
+    {
+        return {r.last, r.first, r.street, r.city,
+                QStringLiteral("APPLIED FOR   %1, %2").arg(QString::fromLatin1(r.last), QString::fromLatin1(r.first))};
+    }
+    // Payer 1's returns of the form, each with the last names of the return and of the
+    // recipient it is linked to.
+    QList<QVariantList> linkedReturns(const ImportForm& form)
+    {
+        return rows(QStringLiteral("SELECT t.%1, p.LNAME FROM %2 t LEFT JOIN PERSON p ON p.COMPANYID = t.COMPFEDID "
+                                   "AND p.PersID = t.PERSID WHERE t.COMPFEDID = 1 ORDER BY t.%1")
+                        .arg(form.recipient.lastName, form.returnTable()));
+    }
+    void clearPayer(const ImportForm& form)
+    {
+        exec("DELETE FROM TempPayeeErr WHERE CompanyID = 1");
+        exec("DELETE FROM PERSON WHERE COMPANYID = 1");
+        exec(QStringLiteral("DELETE FROM ") + form.returnTable() + QStringLiteral(" WHERE COMPFEDID = 1"));
+    }
+
+    QTemporaryDir m_dir;
+};
+
+// Recipients who share the TIN "APPLIED FOR" are told apart by their names: on every form
+// that takes a TIN applied for, from a workbook and a text file alike, each new recipient
+// takes the street of its own row; a recipient on file the file names again takes its new
+// street, and one on file the file does not name keeps its own; each return goes to the
+// recipient of its names. A form that takes no TIN applied for names the rows.
+TEST_F(ImportRecipientsTest, RecipientsWhoseTinIsAppliedForKeepTheirOwnAddresses)
+{
+    const AppliedFor ash{"ANN", "ASH", "10 ELM ST", "DENVER"};
+    const AppliedFor birch{"BEN", "BIRCH", "11 ELM ST", "BOULDER"};
+    const AppliedFor cedar{"CY", "CEDAR", "12 ELM ST", "AURORA"};
+    const AppliedFor ashMoved{"ANN", "ASH", "20 ELM ST", "DENVER"};
+    const AppliedFor dogwood{"DALE", "DOGWOOD", "13 ELM ST", "GOLDEN"};
+    for (const ImportForm* form : ImportForms()) {
+        for (const Route route : {Route::Workbook, Route::Csv}) {
+            SCOPED_TRACE(form->formCode.toStdString() + (route == Route::Workbook ? " workbook" : " CSV"));
+            clearPayer(*form);
+            const ImportRun first = importBy(route, *form, {ash, birch, cedar}, false);
+            if (!form->appliedForTest) {
+                EXPECT_EQ(first.total, 0);
+                EXPECT_EQ(first.errors, 3);
+                EXPECT_EQ(count("PERSON", "COMPANYID = 1"), 0);
+                continue;
+            }
+            EXPECT_EQ(first.total, 3);
+            EXPECT_EQ(recipients(), (QList<QVariantList>{recipient(ash), recipient(birch), recipient(cedar)}));
+            EXPECT_EQ(linkedReturns(*form), (QList<QVariantList>{{"ASH", "ASH"}, {"BIRCH", "BIRCH"}, {"CEDAR", "CEDAR"}}));
+
+            const ImportRun second = importBy(route, *form, {ashMoved, dogwood}, true);
+            EXPECT_EQ(second.total, 2);
+            EXPECT_EQ(recipients(), (QList<QVariantList>{recipient(ashMoved), recipient(birch), recipient(cedar),
+                                                         recipient(dogwood)}));
+            EXPECT_EQ(linkedReturns(*form), (QList<QVariantList>{{"ASH", "ASH"},
+                                                                 {"ASH", "ASH"},
+                                                                 {"BIRCH", "BIRCH"},
+                                                                 {"CEDAR", "CEDAR"},
+                                                                 {"DOGWOOD", "DOGWOOD"}}));
+        }
+    }
+}
