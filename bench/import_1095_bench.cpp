@@ -1,10 +1,12 @@
-// A 1095-C workbook import of 10,000 employees (1 in 100 with a code that needs an
-// amount and has none) for one payer of a data file holding 100 payers with 500
-// recipients and 500 returns each: the workbook read, staged, cleaned and checked,
-// and appended in add mode (recipients, returns with their continuation rows, the
-// payer's block, the e-file log row), in one transaction. Beside it a bare prepared
-// insert of the same 10,000 rows into [1095C] in one transaction; the import's median
-// should stay within 25 times the bare insert's.
+// A 1095-C workbook import of 10,000 and of 100,000 employees (1 in 100 with a code that
+// needs an amount and has none) for one payer of a data file holding 100 payers with 500
+// recipients and 500 returns each: the workbook read, staged, cleaned and checked, and
+// appended in add mode (recipients, returns with their continuation rows, the payer's
+// block, the e-file log row), in one transaction. Each run checks that the import stored
+// a return and its continuation row for every employee but those refused, and fails
+// otherwise. Beside it a bare prepared insert of the same rows into [1095C] in one
+// transaction; the import's median should stay within 25 times the bare insert's, and
+// its time per employee at 100,000 within 1.5 times that at 10,000.
 
 #include <benchmark/benchmark.h>
 
@@ -29,7 +31,6 @@
 
 namespace {
 
-constexpr int kRows = 10000;
 constexpr int kPayers = 100;
 constexpr int kReturnsPerPayer = 500;
 
@@ -82,7 +83,14 @@ public:
         return file;
     }
     DBObj* db() { return m_ready ? &m_db : nullptr; }
-    QString workbook() const { return m_folder.filePath(QStringLiteral("y151095C.xlsx")); }
+    // The workbook of `rows` employees, written the first time it is asked for.
+    QString workbook(int rows)
+    {
+        const QString path = m_folder.filePath(QStringLiteral("y151095C-%1.xlsx").arg(rows));
+        if (!QFile::exists(path))
+            writeWorkbook(path, rows);
+        return path;
+    }
     // The last rowids of the tables an import adds to, before any import.
     qint64 lastPerson = 0;
     qint64 lastReturn = 0;
@@ -100,7 +108,6 @@ private:
         if (!m_db.OpenDB())
             return;
         fill();
-        writeWorkbook();
         m_ready = true;
     }
     ~BenchFile() { m_db.CloseDB(); }
@@ -155,15 +162,15 @@ private:
         lastContinuation = last("[1095C2]");
     }
 
-    void writeWorkbook()
+    static void writeWorkbook(const QString& path, int rows)
     {
-        const QByteArray file = QFile::encodeName(workbook());
+        const QByteArray file = QFile::encodeName(path);
         lxw_workbook* book = workbook_new(file.constData());
         lxw_worksheet* sheet = workbook_add_worksheet(book, "y151095C");
         const QList<ImportColumn>& columns = Import1095CForm().columns;
         for (int c = 0; c < columns.size(); ++c)
             worksheet_write_string(sheet, 0, lxw_col_t(c), columns[c].field.toUtf8().constData(), nullptr);
-        for (int r = 0; r < kRows; ++r) {
+        for (int r = 0; r < rows; ++r) {
             for (int c = 0; c < columns.size(); ++c) {
                 const QString text = cellOf(columns[c].field, r);
                 if (!text.isEmpty())
@@ -193,6 +200,25 @@ void reset(BenchFile& file)
     tx.commit();
 }
 
+// The rows an import added after the file was filled: returns and continuation rows of
+// payer 1.
+qint64 addedRows(BenchFile& file, const char* table, qint64 after)
+{
+    SqlStatement count = SqlStatement::Prepare(file.db()->GetDBHandle(), QStringLiteral("SELECT count(*) FROM ")
+                                                                             + QLatin1String(table)
+                                                                             + QStringLiteral(" WHERE COMPFEDID = 1 AND rowid > ?"));
+    count.Bind({after});
+    count.Step();
+    return count.Column(0).toLongLong();
+}
+
+// The first note the import wrote into the error list, to say why it refused its rows.
+QString firstErrorNote(BenchFile& file)
+{
+    SqlStatement note = SqlStatement::Prepare(file.db()->GetDBHandle(), QStringLiteral("SELECT NOTES FROM TempPayeeErr LIMIT 1"));
+    return note.Step() ? note.Column(0).toString() : QString();
+}
+
 void BM_Import1095C(benchmark::State& state)
 {
     BenchFile& file = BenchFile::instance();
@@ -200,6 +226,9 @@ void BM_Import1095C(benchmark::State& state)
         state.SkipWithError("no data file");
         return;
     }
+    const int rows = int(state.range(0));
+    const qint64 kept = rows - rows / 100;
+    const QString workbook = file.workbook(rows);
     EinPrefixSet prefixes(QStringList{QStringLiteral("12")});
     for (auto _ : state) {
         state.PauseTiming();
@@ -209,15 +238,34 @@ void BM_Import1095C(benchmark::State& state)
         run.formCode = QStringLiteral("1095C");
         run.append = true;
         state.ResumeTiming();
-        const ImportSheet sheet = ReadExcel1095C(file.workbook(), kRows);
+        const ImportSheet sheet = ReadExcel1095C(workbook, rows);
         const ImportOutcome outcome = RunImport(*file.db(), run, Import1095CForm(), sheet.rows, prefixes);
-        if (outcome.result != ImportResult::Imported || run.total != kRows - kRows / 100) {
-            state.SkipWithError("the import failed");
+        state.PauseTiming();
+        const qint64 returns = addedRows(file, "[1095C]", file.lastReturn);
+        const qint64 continuations = addedRows(file, "[1095C2]", file.lastContinuation);
+        if (outcome.result != ImportResult::Imported || run.total != kept || returns != kept || continuations != kept) {
+            const QString why = outcome.result != ImportResult::Imported
+                                    ? QStringLiteral("the import failed at: ") + outcome.failedStep
+                                    : QStringLiteral("the import stored %1 returns and %2 continuation rows of %3 employees, "
+                                                     "not %4; the error list begins: ")
+                                              .arg(returns)
+                                              .arg(continuations)
+                                              .arg(rows)
+                                              .arg(kept)
+                                          + firstErrorNote(file);
+            state.SkipWithError(why.toUtf8().constData());
             return;
         }
+        state.ResumeTiming();
     }
+    ReportTimePerItem(state, rows);
 }
-BENCHMARK(BM_Import1095C)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Import1095C)
+    ->Apply(BenchAtTwoSizes)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 
 void BM_BareInsert1095C(benchmark::State& state)
 {
@@ -230,8 +278,9 @@ void BM_BareInsert1095C(benchmark::State& state)
     QStringList columns;
     for (const HealthStagingField& field : Staging1095CLayout())
         columns.append(field.field);
+    const int count = int(state.range(0));
     QList<QVariantList> rows;
-    for (int r = 0; r < kRows; ++r) {
+    for (int r = 0; r < count; ++r) {
         QVariantList values;
         for (const QString& column : columns) {
             // The stored forms of the cells: marks "X", the month "01", amounts without separators.
@@ -262,8 +311,14 @@ void BM_BareInsert1095C(benchmark::State& state)
         insert.Finalize();
         tx.commit();
     }
+    ReportTimePerItem(state, count);
 }
-BENCHMARK(BM_BareInsert1095C)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BareInsert1095C)
+    ->Apply(BenchAtTwoSizes)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 

@@ -200,6 +200,37 @@ TEST_F(HealthStaging, ACellLongerThanItsFieldNamesItsRowAndAForeignAddressIsImpo
     }
 }
 
+// A spreadsheet keeps a ticked box as the boolean TRUE and shows it so: in the 1095-C's
+// one-character full-time box TRUE and FALSE are the letters they stand for, and the
+// return is imported; a longer word is still no letter, and names its row.
+TEST_F(HealthStaging, ABooleanInTheFullTimeBoxIsItsLetterAndTheReturnIsImported)
+{
+    const auto employeeRow = [&](const char* tin, const char* last, const Cell& fullTime) {
+        return QList<Cell>{text("R_SSN", QString::fromLatin1(tin)), text("R_FNAME", QStringLiteral("ANN")),
+                           text("R_LNAME", QString::fromLatin1(last)), text("R_ADDR", QStringLiteral("1 MAIN ST")),
+                           text("R_CITY", QStringLiteral("DENVER")), text("R_STATE", QStringLiteral("CO")),
+                           text("R_POSTALCODE", QStringLiteral("80202")), text("CODE_14_ALL", QStringLiteral("1A")),
+                           text("CODE_16_ALL", QStringLiteral("2C")), boolean("PART3_COVERAGE", false), fullTime};
+    };
+    const QString path = workbook(QStringLiteral("1095C"),
+                                  {employeeRow("234-56-7890", "TICKED", boolean("FULL_TIME", true)),
+                                   employeeRow("345-67-8901", "UNTICKED", boolean("FULL_TIME", false)),
+                                   employeeRow("456-78-9012", "TYPED", text("FULL_TIME", QStringLiteral(" true "))),
+                                   employeeRow("567-89-0123", "WORD", text("FULL_TIME", QStringLiteral("TRULY")))});
+    const ImportSheet sheet = ReadExcel1095C(path, 4);
+    ASSERT_TRUE(sheet.read.ok());
+    ImportRun run = runFor(1);
+    run.formCode = QStringLiteral("1095C");
+    const ImportOutcome outcome = RunImport(db, run, Import1095CForm(), sheet, prefixes);
+    ASSERT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
+    EXPECT_EQ(rows("SELECT R_LNAME, FULL_TIME, PART3_COVERAGE FROM [1095C] ORDER BY R_SSN"),
+              (QList<QVariantList>{{"TICKED", "T", ""}, {"UNTICKED", "F", ""}, {"TYPED", "T", ""}}));
+    EXPECT_EQ(rows("SELECT LastName, NOTES FROM TempPayeeErr ORDER BY rowid"),
+              (QList<QVariantList>{{"WORD", "Row 13: 'TRULY' does not fit FULL_TIME (1 character)"}}));
+    EXPECT_EQ(run.total, 3);
+    EXPECT_EQ(run.errors, 1);
+}
+
 // A sheet row that holds a NUL, which the database cannot take, or another control
 // character in a name, leaves alone with an error row of the form that names its sheet
 // row and the character; the other rows are imported.

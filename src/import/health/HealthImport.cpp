@@ -28,12 +28,24 @@ namespace {
 // The blank rows below the data rows that a read sheet always hands to the stage step.
 constexpr int kBlankRowsStaged = 6;
 
+// A one-character cell that a spreadsheet shows as TRUE or FALSE (a box ticked or not,
+// kept as a boolean) holds the letter it stands for, T or F; any other text as it stands.
+QString spelledLetter(const QString& trimmed)
+{
+    if (trimmed.compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("T");
+    if (trimmed.compare(QLatin1String("FALSE"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("F");
+    return trimmed;
+}
+
 // A sheet cell as its layout row keeps it, whole: blanks cut, an initial in upper case,
-// an amount without its separators. Whether it fits its field is judged on this.
+// an amount without its separators, a boolean in a one-character field as its letter.
+// Whether it fits its field is judged on this.
 QString keptCell(const QString& text, const HealthStagingField& field)
 {
     switch (field.rule) {
-    case HealthCellRule::Trim: return text.trimmed();
+    case HealthCellRule::Trim: return field.cut == 1 ? spelledLetter(text.trimmed()) : text.trimmed();
     case HealthCellRule::Initial: return TextKind::upper(text).trimmed();
     case HealthCellRule::InitialAsIs: return TextKind::upper(text);
     case HealthCellRule::Amount: return RemoveCommas(text).trimmed();
