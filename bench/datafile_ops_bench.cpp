@@ -1,24 +1,33 @@
-// The whole-file work on a data file of 100 payers with 1,000 returns each (100,000
-// recipients and 100,000 1099-MISC returns), each against its yardstick in the same run:
+// The whole-file work on data files of 100 payers with 100 and with 1,000 returns each
+// (10,000 and 100,000 recipients and 1099-MISC returns), each against its yardstick in
+// the same run and on the same file, each with its time per return:
 //
-// - a backup (open through the key, copy under a read lock, flush, check the copy,
-//   rename it into place) against a plain copy of the same file's bytes: the median
-//   within 3 times;
+// - a backup (the file opened through the key, its bytes copied under a read lock,
+//   flushed and renamed into place: a backup is a byte-for-byte copy of the data file,
+//   and is not opened again) against its yardstick, a plain copy of the same file's bytes
+//   plus one open of the file through its key (BM_KeyedOpen: the key's derivation, some
+//   tens of milliseconds whatever the file's size, is the one cost the plain copy does not
+//   have): the backup's median within 1.5 times the two medians' sum, and within 3 times
+//   the plain copy's alone at 100,000 returns;
 // - a repair of the file with one damaged page among the returns' rows (every readable
 //   row kept, the rebuilt file checked) against a plain sqlcipher_export of the sound
 //   file: the median within 5 times.
 //
-// Each is run as repetitions of one iteration; compare the medians.
+// Each is run as repetitions of one iteration; compare the medians. The time per return
+// at 100,000 should stay within 1.5 times that at 10,000.
 
 #include <benchmark/benchmark.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <map>
 #include <memory>
 
 #include <sqlite3.h>
 
+#include "BenchSupport.h"
 #include "DataFileMaker.h"
 #include "DataFileRepair.h"
 #include "KeyedConnection.h"
@@ -27,7 +36,6 @@
 namespace {
 
 constexpr int kPayers = 100;
-constexpr int kReturnsPerPayer = 1000;
 constexpr int kPageSize = 1024;
 const QByteArray kKey = QByteArrayLiteral("datafile ops bench key");
 
@@ -37,6 +45,20 @@ struct BenchFile {
     QString damaged;
     QString error;
 };
+
+// Whether two files hold the same bytes.
+bool sameBytes(const QString& first, const QString& second)
+{
+    QFile a(first);
+    QFile b(second);
+    if (!a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly))
+        return false;
+    while (!a.atEnd()) {
+        if (a.read(1 << 20) != b.read(1 << 20))
+            return false;
+    }
+    return b.atEnd();
+}
 
 bool exec(sqlite3* db, const QByteArray& sql)
 {
@@ -55,7 +77,7 @@ qint64 pageCount(sqlite3* db)
 
 // Fills the data file; the returns' rows are written while their table has no index,
 // so that its pages follow each other: the middle one of them is damaged in the copy.
-QString fill(const QString& path, qint64& returnsFirstPage, qint64& returnsLastPage)
+QString fill(const QString& path, int returnsPerPayer, qint64& returnsFirstPage, qint64& returnsLastPage)
 {
     sqlite3* db = nullptr;
     if (sqlite3_open(QFile::encodeName(path).constData(), &db) != SQLITE_OK
@@ -94,8 +116,8 @@ QString fill(const QString& path, qint64& returnsFirstPage, qint64& returnsLastP
         sqlite3_bind_int(payer, 1, p);
         sqlite3_bind_text(payer, 2, ein.constData(), -1, SQLITE_TRANSIENT);
         ok = sqlite3_step(payer) == SQLITE_DONE;
-        for (int r = 1; ok && r <= kReturnsPerPayer; ++r) {
-            const QByteArray ssn = QByteArray::number(100000000 + p * kReturnsPerPayer + r);
+        for (int r = 1; ok && r <= returnsPerPayer; ++r) {
+            const QByteArray ssn = QByteArray::number(100000000 + p * returnsPerPayer + r);
             sqlite3_reset(person);
             sqlite3_bind_int(person, 1, r);
             sqlite3_bind_int(person, 2, p);
@@ -105,8 +127,8 @@ QString fill(const QString& path, qint64& returnsFirstPage, qint64& returnsLastP
     }
     returnsFirstPage = pageCount(db) + 1;
     for (int p = 1; ok && p <= kPayers; ++p) {
-        for (int r = 1; ok && r <= kReturnsPerPayer; ++r) {
-            const QByteArray ssn = QByteArray::number(100000000 + p * kReturnsPerPayer + r);
+        for (int r = 1; ok && r <= returnsPerPayer; ++r) {
+            const QByteArray ssn = QByteArray::number(100000000 + p * returnsPerPayer + r);
             sqlite3_reset(misc);
             sqlite3_bind_int(misc, 1, p);
             sqlite3_bind_int(misc, 2, r);
@@ -126,9 +148,11 @@ QString fill(const QString& path, qint64& returnsFirstPage, qint64& returnsLastP
     return error;
 }
 
-const BenchFile& benchFile()
+// The files of `returns` returns (100 payers with returns / 100 each), made once.
+const BenchFile& benchFile(int returns)
 {
-    static std::unique_ptr<BenchFile> made;
+    static std::map<int, std::unique_ptr<BenchFile>> files;
+    std::unique_ptr<BenchFile>& made = files[returns];
     if (made)
         return *made;
     made = std::make_unique<BenchFile>();
@@ -138,7 +162,7 @@ const BenchFile& benchFile()
         return *made;
     qint64 first = 0;
     qint64 last = 0;
-    made->error = fill(made->sound, first, last);
+    made->error = fill(made->sound, returns / kPayers, first, last);
     if (!made->error.isEmpty())
         return *made;
     QFile sound(made->sound);
@@ -154,60 +178,95 @@ const BenchFile& benchFile()
     return *made;
 }
 
-bool ready(benchmark::State& state)
+// The file of the benchmark's size; null, with the benchmark skipped, when it could not
+// be made.
+const BenchFile* ready(benchmark::State& state)
 {
-    if (benchFile().error.isEmpty())
-        return true;
-    state.SkipWithError(benchFile().error.toUtf8().constData());
-    return false;
+    const BenchFile& file = benchFile(int(state.range(0)));
+    if (file.error.isEmpty())
+        return &file;
+    state.SkipWithError(file.error.toUtf8().constData());
+    return nullptr;
 }
 
 void BM_PlainFileCopy(benchmark::State& state)
 {
-    if (!ready(state))
+    const BenchFile* file = ready(state);
+    if (!file)
         return;
-    const QString target = benchFile().folder.filePath(QStringLiteral("plain.copy"));
+    const QString target = file->folder.filePath(QStringLiteral("plain.copy"));
     for (auto _ : state) {
         QFile::remove(target);
-        if (!QFile::copy(benchFile().sound, target))
+        if (!QFile::copy(file->sound, target))
             state.SkipWithError("the copy failed");
     }
     QFile::remove(target);
+    ReportTimePerItem(state, double(state.range(0)));
 }
 
+// The open through the key the backup starts with: the key derived, the schema read and
+// the program's tables found.
+void BM_KeyedOpen(benchmark::State& state)
+{
+    const BenchFile* file = ready(state);
+    if (!file)
+        return;
+    for (auto _ : state) {
+        KeyedConnection connection;
+        if (connection.openDataFile(file->sound, kKey, SQLITE_OPEN_READWRITE, DataFileCheck::Tables) != DataFileState::Usable) {
+            state.SkipWithError("the data file did not open");
+            return;
+        }
+    }
+    ReportTimePerItem(state, double(state.range(0)));
+}
+
+// The copy the backup writes, as BackupDatabase writes it once the file is closed; the
+// run checks that it holds the file's bytes.
 void BM_Backup(benchmark::State& state)
 {
-    if (!ready(state))
+    const BenchFile* file = ready(state);
+    if (!file)
         return;
-    const QString target = benchFile().folder.filePath(QStringLiteral("backup.bkp"));
+    const QString target = file->folder.filePath(QStringLiteral("backup.bkp"));
     for (auto _ : state) {
-        if (!SnapshotDataFile(benchFile().sound, target, kKey))
+        if (!CopyDataFile(file->sound, target, kKey)) {
             state.SkipWithError("the backup failed");
+            return;
+        }
     }
+    if (QFileInfo(target).size() != QFileInfo(file->sound).size() || !sameBytes(target, file->sound))
+        state.SkipWithError("the backup does not hold the data file's bytes");
     QFile::remove(target);
+    ReportTimePerItem(state, double(state.range(0)));
 }
 
 void BM_PlainExport(benchmark::State& state)
 {
-    if (!ready(state))
+    const BenchFile* file = ready(state);
+    if (!file)
         return;
-    const QString target = benchFile().folder.filePath(QStringLiteral("exported.mdb"));
+    const QString target = file->folder.filePath(QStringLiteral("exported.mdb"));
     for (auto _ : state) {
         state.PauseTiming();
         QFile::remove(target);
         state.ResumeTiming();
         KeyedConnection source;
-        if (!source.open(benchFile().sound, kKey, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)
+        if (!source.open(file->sound, kKey, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)
             || !source.exec("ATTACH DATABASE ? AS exported KEY ?", {QFile::encodeName(target), kKey})
-            || !source.exec("SELECT sqlcipher_export('exported')") || !source.exec("DETACH DATABASE exported"))
+            || !source.exec("SELECT sqlcipher_export('exported')") || !source.exec("DETACH DATABASE exported")) {
             state.SkipWithError("the export failed");
+            return;
+        }
     }
     QFile::remove(target);
+    ReportTimePerItem(state, double(state.range(0)));
 }
 
 void BM_RepairOfOneDamagedPage(benchmark::State& state)
 {
-    if (!ready(state))
+    const BenchFile* file = ready(state);
+    if (!file)
         return;
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("w2015.mdb"));
@@ -215,17 +274,21 @@ void BM_RepairOfOneDamagedPage(benchmark::State& state)
         state.PauseTiming();
         for (const QString& name : QStringList{path, path + QStringLiteral(".damaged")})
             QFile::remove(name);
-        QFile::copy(benchFile().damaged, path);
+        QFile::copy(file->damaged, path);
         state.ResumeTiming();
         const RepairResult result = RepairDataFile(path, kKey);
-        if (result.outcome != RepairOutcome::Rebuilt || result.lost.isEmpty())
+        if (result.outcome != RepairOutcome::Rebuilt || result.lost.isEmpty()) {
             state.SkipWithError("the repair did not rebuild the file");
+            return;
+        }
     }
+    ReportTimePerItem(state, double(state.range(0)));
 }
 
 } // namespace
 
-BENCHMARK(BM_PlainFileCopy)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7)->ReportAggregatesOnly(true);
-BENCHMARK(BM_Backup)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7)->ReportAggregatesOnly(true);
-BENCHMARK(BM_PlainExport)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_RepairOfOneDamagedPage)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PlainFileCopy)->Apply(BenchAtTwoSizes)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_KeyedOpen)->Apply(BenchAtTwoSizes)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Backup)->Apply(BenchAtTwoSizes)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PlainExport)->Apply(BenchAtTwoSizes)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RepairOfOneDamagedPage)->Apply(BenchAtTwoSizes)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);

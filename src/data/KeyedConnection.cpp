@@ -136,6 +136,16 @@ bool KeyedConnection::integrityOk()
 
 bool KeyedConnection::snapshotTo(const QString& target, const QByteArray& key)
 {
+    return writeCopy(target, &key);
+}
+
+bool KeyedConnection::copyTo(const QString& target)
+{
+    return writeCopy(target, nullptr);
+}
+
+bool KeyedConnection::writeCopy(const QString& target, const QByteArray* key)
+{
     // A copy of the file goes over no other name of the file itself, and over nothing
     // that is no regular file.
     if (!m_db || target.isEmpty() || CheckWriteTarget(target, m_path) != WriteTarget::Allowed)
@@ -156,10 +166,10 @@ bool KeyedConnection::snapshotTo(const QString& target, const QByteArray& key)
         copied = exec("SELECT count(*) FROM sqlite_master") && CopyFileBytes(m_path, temporary);
         exec("COMMIT");
     }
-    bool sound = false;
-    if (copied) {
+    bool sound = copied;
+    if (sound && key) {
         KeyedConnection copy;
-        sound = copy.openDataFile(temporary, key, SQLITE_OPEN_READONLY, DataFileCheck::Integrity)
+        sound = copy.openDataFile(temporary, *key, SQLITE_OPEN_READONLY, DataFileCheck::Integrity)
             == DataFileState::Usable;
     }
     if (!sound || !PutDataFileInPlace(temporary, placed, QStringLiteral(".old")).placed) {
@@ -191,4 +201,11 @@ bool SnapshotDataFile(const QString& source, const QString& target, const QByteA
     KeyedConnection connection;
     return connection.openDataFile(source, key, SQLITE_OPEN_READWRITE, DataFileCheck::Tables) == DataFileState::Usable
         && connection.snapshotTo(target, key);
+}
+
+bool CopyDataFile(const QString& source, const QString& target, const QByteArray& key)
+{
+    KeyedConnection connection;
+    return connection.openDataFile(source, key, SQLITE_OPEN_READWRITE, DataFileCheck::Tables) == DataFileState::Usable
+        && connection.copyTo(target);
 }

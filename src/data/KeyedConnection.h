@@ -68,12 +68,20 @@ public:
     // a target CheckWriteTarget refuses (the open file itself, by any of its names, or no
     // regular file).
     bool snapshotTo(const QString& target, const QByteArray& key);
+    // The same copy, under the same read transaction and with the same refusals, put in
+    // place once it is written and flushed, without being opened again: a copy that holds
+    // the file's bytes as they stand, as a backup is.
+    bool copyTo(const QString& target);
 
     sqlite3* handle() const { return m_db; }
     QString path() const { return m_path; }
     void close();
 
 private:
+    // Writes the copy beside `target` and, when `key` is given, checks it as snapshotTo
+    // says before it is put in place.
+    bool writeCopy(const QString& target, const QByteArray* key);
+
     sqlite3* m_db = nullptr;
     QString m_path;
 };
@@ -89,3 +97,7 @@ DataFileState InspectDataFile(const QString& path, const QByteArray& key, DataFi
 // `target` (KeyedConnection::snapshotTo). `source` is opened read-write so that a
 // journal left by a writer that died is rolled back into it first.
 bool SnapshotDataFile(const QString& source, const QString& target, const QByteArray& key);
+
+// Opens `source` with `key`, as SnapshotDataFile does, and writes a consistent copy of its
+// bytes to `target` (KeyedConnection::copyTo), which is not opened again.
+bool CopyDataFile(const QString& source, const QString& target, const QByteArray& key);

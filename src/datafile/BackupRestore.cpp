@@ -132,7 +132,8 @@ ArchiveOutcome BackupDatabase(const DBObj& db, Prompter& prompter, FileChooser& 
     run(steps.compact);
     run(steps.processEvents);
 
-    if (source.isEmpty() || !SnapshotDataFile(source, target, key)) {
+    // A backup is the data file's bytes, copied whole under a read lock and flushed.
+    if (source.isEmpty() || !CopyDataFile(source, target, key)) {
         Message failure = backupFailedMessage(target);
         reopen(steps, source, failure);
         prompter.show(failure);

@@ -56,10 +56,10 @@ RestoreOutcome RestoreDataFile(const QString& chosen, const QString& dataFile, c
 // files of its own under (beside the data file, and `ownFiles` with theirs), no regular
 // file's (CheckWriteTarget), or one in a folder no file can be made in, saying why,
 // before anything is closed; then closes and compacts the data file
-// through `steps`, writes a checked copy of it to the chosen path (SnapshotDataFile: a
-// process still writing to the file cannot tear the copy) and tells the user where it
-// is; a copy that could not be made or checked is reported, and the data file is
-// opened again.
+// through `steps`, writes a byte-for-byte copy of it to the chosen path (CopyDataFile:
+// the file opens with the key, and a process still writing to it cannot tear the copy,
+// which is flushed to the disk before it takes the chosen name) and tells the user where
+// it is; a copy that could not be made is reported, and the data file is opened again.
 ArchiveOutcome BackupDatabase(const DBObj& db, Prompter& prompter, FileChooser& chooser,
                               const DataFileSteps& steps, const QString& programFolder, const QDateTime& now,
                               const QByteArray& key, const QStringList& ownFiles = {});

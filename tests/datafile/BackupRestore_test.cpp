@@ -506,9 +506,12 @@ TEST_F(BackupRestoreTest, ARestoreThatCannotReplaceTheDataFileOpensItAgain)
                   + QStringLiteral("\r\nYour data file was not changed."));
 }
 
-TEST_F(BackupRestoreTest, ACopyThatFailsItsCheckIsReportedAndReplacesNoEarlierBackup)
+// A backup is the data file's bytes as they stand, whatever its rows hold: a file with a
+// damaged page among its rows is copied byte for byte (the restore is what refuses to put
+// a damaged file in place of the data file).
+TEST_F(BackupRestoreTest, ABackupIsTheDataFilesBytesEvenWhereARowPageIsDamaged)
 {
-    // Damage inside the last page, one of rows: the file still opens, the copy fails its check.
+    // Damage inside the last page, one of rows: the file still opens with the key.
     db.CloseDB();
     ASSERT_TRUE(AppendRowsAtTheEnd(dataPath(), key()));
     const QString sound = inProgramFolder(QStringLiteral("sound.mdb"));
@@ -520,13 +523,13 @@ TEST_F(BackupRestoreTest, ACopyThatFailsItsCheckIsReportedAndReplacesNoEarlierBa
     ASSERT_TRUE(writeFile(target, "an older backup"));
     chooser.answers.enqueue(target);
 
-    EXPECT_EQ(BackupDatabase(db, prompter, chooser, steps, programFolder(), now, key()), ArchiveOutcome::Failed);
+    EXPECT_EQ(BackupDatabase(db, prompter, chooser, steps, programFolder(), now, key()), ArchiveOutcome::Done);
 
-    EXPECT_EQ(bytesOf(target), QByteArray("an older backup"));
+    EXPECT_EQ(bytesOf(target), bytesOf(dataPath()));
     EXPECT_TRUE(leftovers().isEmpty());
     ASSERT_EQ(prompter.shown.size(), 1);
-    EXPECT_EQ(prompter.shown.first().text, QStringLiteral("Tallyform database could not be saved as: \r\n") + target
-                  + QStringLiteral("\r\nThe backup was not made."));
+    EXPECT_EQ(prompter.shown.first().text, QStringLiteral("Tallyform database has been saved as: \r\n") + target
+                  + QStringLiteral("\r\nTallyform program is now closed. "));
 }
 
 TEST(frmArchive, RestoreAsksFirstAndBackUpClosesTheDialog)
