@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "BenchDataFile.h"
+#include "DbError.h"
 #include "ImportBenchStored.h"
 #include "EinPrefixSet.h"
 #include "ImportForm.h"
@@ -24,9 +25,12 @@
 #include "SqlStatement.h"
 #include "Transaction.h"
 
-// The rows of every import benchmark, and the recipients they name in turn.
-constexpr int kImportBenchRows = 100000;
-constexpr int kImportBenchRecipients = 20000;
+// The rows of an import benchmark are its argument, 10,000 or 100,000 (BenchAtTwoSizes);
+// they name in turn one recipient for every five rows.
+inline int ImportBenchRecipients(int rows)
+{
+    return rows / 5;
+}
 
 // A recipient's TIN in SSN form: distinct for the first 100,000 recipients.
 inline QString ImportBenchTin(int recipient)
@@ -69,6 +73,7 @@ inline std::optional<QString> ImportBenchPartyCell(const QString& field, int rec
 // for a median that a busy machine moves less.
 inline void ImportBenchShape(benchmark::internal::Benchmark* benchmark)
 {
+    benchmark->UseRealTime();
     const int repetitions = qEnvironmentVariableIntValue("IMPORT_BENCH_REPETITIONS");
     benchmark->Unit(benchmark::kMillisecond)
         ->Iterations(1)
@@ -77,6 +82,13 @@ inline void ImportBenchShape(benchmark::internal::Benchmark* benchmark)
     benchmark->ComputeStatistics("min", [](const std::vector<double>& times) {
         return *std::min_element(times.begin(), times.end());
     });
+}
+
+// An import or a bare insert at the two sizes, its argument the rows of the sheet.
+inline void ImportBenchShapeAtTwoSizes(benchmark::internal::Benchmark* benchmark)
+{
+    ImportBenchShape(benchmark);
+    benchmark->Arg(kBenchSmall)->Arg(kBenchLarge);
 }
 
 // The repetitions of an import and of its bare insert take turns in a random order
@@ -141,15 +153,39 @@ inline ImportRun ImportBenchRun(DBObj& db, const ImportForm& form, const ImportB
     return run;
 }
 
+// The returns of the form's table payer 1 has on the open file.
+inline qint64 ImportBenchStoredReturns(DBObj& db, const ImportForm& form)
+{
+    try {
+        SqlStatement count = SqlStatement::Prepare(db.GetDBHandle(), QStringLiteral("SELECT count(*) FROM [") + form.tableName
+                                                                       + QStringLiteral("] WHERE COMPFEDID = 1"));
+        count.Step();
+        return count.Column(0).toLongLong();
+    } catch (const DbError&) {
+        return -1;
+    }
+}
+
 // Imports the rows, from the reader's rows to the end of the save; false, with the
-// benchmark skipped, when the import failed.
+// benchmark skipped, when the import failed or did not store a return for every row it
+// kept (nor kept any).
 inline bool ImportBenchRows(benchmark::State& state, DBObj& db, ImportRun& run, const ImportForm& form,
                             const QList<QStringList>& rows)
 {
     EinPrefixSet prefixes(QStringList{QStringLiteral("12")});
     const ImportOutcome outcome = RunImport(db, run, form, rows, prefixes);
-    if (outcome.result != ImportResult::Imported || run.total == 0) {
-        state.SkipWithError("the import failed");
+    if (outcome.result != ImportResult::Imported) {
+        state.SkipWithError(QString(QStringLiteral("the import failed at: ") + outcome.failedStep).toUtf8().constData());
+        return false;
+    }
+    const qint64 stored = ImportBenchStoredReturns(db, form);
+    if (run.total == 0 || stored != run.total) {
+        state.SkipWithError(QStringLiteral("the import kept %1 of %2 rows and stored %3 returns")
+                                .arg(run.total)
+                                .arg(rows.size())
+                                .arg(stored)
+                                .toUtf8()
+                                .constData());
         return false;
     }
     state.counters["kept"] = double(run.total);
@@ -171,15 +207,17 @@ inline void RunImportBenchmark(benchmark::State& state, const ImportForm& form, 
         if (!ImportBenchRows(state, *db, run, form, rows))
             return;
     }
+    ReportTimePerItem(state, double(rows.size()));
 }
 
 // The bare insert beside the import of a sheet's rows: what that import stores, stored
-// straight (RunStoredRowsBenchmark).
+// straight (RunStoredRowsBenchmark), its time given per row of the sheet.
 inline void RunBareInsertBenchmark(benchmark::State& state, const ImportForm& form, const QList<QStringList>& rows,
                                    const ImportBenchOptions& options = {})
 {
-    RunStoredRowsBenchmark(state, QStringLiteral("sheet ") + form.formCode, [&](DBObj& db) {
+    RunStoredRowsBenchmark(state, QStringLiteral("sheet %1 of %2").arg(form.formCode).arg(rows.size()), [&](DBObj& db) {
         ImportRun run = ImportBenchRun(db, form, options);
         return ImportBenchRows(state, db, run, form, rows);
     });
+    ReportTimePerItem(state, double(rows.size()));
 }

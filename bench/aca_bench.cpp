@@ -1,14 +1,19 @@
 // Saving a 1095-C (Update1095C: the continuation-row check, the TIN statement, Part I and
 // II, Part III in three statements, the finished switches and the e-file log row, in one
 // unit of work) and a 1095-B (Update1095B: the same steps for its rows, with the void
-// purge and the blank line-29 fix over the whole tables) in a data file of 100 payers
-// with 500 returns each, every return with all 18 covered lines filled: median at most
-// 15 ms each; and the two 1094-C rebuilds of one payer in the 1095-C file, median at most
-// 20 ms for the pair. Beside it, a bare committed
+// purge and the blank line-29 fix over the whole tables) in data files of 100 payers with
+// 100 and with 1,000 returns each (10,000 and 100,000 returns), every return with all 18
+// covered lines filled: median at most 15 ms each, the time of a save at 100,000 within
+// 1.5 times that at 10,000; and the two 1094-C rebuilds of one payer in the 1095-C file,
+// median at most 20 ms for the pair at 100 returns, its time per return of the payer at
+// 1,000 within 1.5 times that at 100. Beside it, a bare committed
 // single-row UPDATE of the same table in the same file, which shows what the machine's
 // commit costs at the moment.
 
 #include <benchmark/benchmark.h>
+
+#include <map>
+#include <memory>
 
 #include "BenchSupport.h"
 
@@ -28,7 +33,9 @@
 namespace {
 
 constexpr int kPayers = 100;
-constexpr int kReturnsPerPayer = 500;
+// The payer and employee whose return the saves write: one every file holds.
+constexpr int kSavedPayer = 50;
+constexpr int kSavedEmployee = 50;
 
 QString ssnOf(int employee)
 {
@@ -109,7 +116,7 @@ bool saveFirstPayers(DBObj& db, const QString& form, int employee)
     return Insert1095C(db, values) && Update1095C(db, values);
 }
 
-bool fill(DBObj& db, const QString& form)
+bool fill(DBObj& db, const QString& form, int kReturnsPerPayer)
 {
     Transaction tx(db);
     for (int payer = 1; payer <= kPayers; ++payer) {
@@ -144,21 +151,24 @@ bool fill(DBObj& db, const QString& form)
     return true;
 }
 
+// The file of a form's returns of the benchmark's size (its argument: the returns of the
+// file, 100 payers' worth), made once.
 class BenchFile {
 public:
-    static BenchFile& instance(const QString& form)
+    static BenchFile& instance(const QString& form, benchmark::State& state)
     {
-        if (form == u"1095B") {
-            static BenchFile file1095B(form);
-            return file1095B;
-        }
-        static BenchFile file1095C(form);
-        return file1095C;
+        static std::map<std::pair<QString, int>, std::unique_ptr<BenchFile>> files;
+        const int returns = int(state.range(0));
+        std::unique_ptr<BenchFile>& file = files[{form, returns}];
+        if (!file)
+            file.reset(new BenchFile(form, returns / kPayers));
+        return *file;
     }
     DBObj* db() { return m_ready ? &m_db : nullptr; }
+    ~BenchFile() { m_db.CloseDB(); }
 
 private:
-    explicit BenchFile(const QString& form)
+    BenchFile(const QString& form, int returnsPerPayer)
         : m_db(m_prompter)
     {
         const QString path = m_folder.filePath(DataFile::FileName());
@@ -168,9 +178,8 @@ private:
             return;
         m_db.SetKey(key);
         m_db.DatabaseName(path);
-        m_ready = m_db.OpenDB() && fill(m_db, form);
+        m_ready = m_db.OpenDB() && fill(m_db, form, returnsPerPayer);
     }
-    ~BenchFile() { m_db.CloseDB(); }
 
     QTemporaryDir m_folder;
     QuietPrompter m_prompter;
@@ -180,35 +189,41 @@ private:
 
 void BM_Update1095C(benchmark::State& state)
 {
-    DBObj* db = BenchFile::instance(QStringLiteral("1095C")).db();
+    DBObj* db = BenchFile::instance(QStringLiteral("1095C"), state).db();
     if (!db) {
         state.SkipWithError("the data file could not be filled");
         return;
     }
-    const ReturnValues values = returnOf(50, 250);
+    const ReturnValues values = returnOf(kSavedPayer, kSavedEmployee);
     for (auto _ : state) {
-        if (!Update1095C(*db, values))
+        if (!Update1095C(*db, values)) {
             state.SkipWithError("the save failed");
+            break;
+        }
     }
+    ReportTimePerItem(state, 1);
 }
 
 void BM_Update1095B(benchmark::State& state)
 {
-    DBObj* db = BenchFile::instance(QStringLiteral("1095B")).db();
+    DBObj* db = BenchFile::instance(QStringLiteral("1095B"), state).db();
     if (!db) {
         state.SkipWithError("the data file could not be filled");
         return;
     }
-    const ReturnValues values = returnOf1095B(50, 250);
+    const ReturnValues values = returnOf1095B(kSavedPayer, kSavedEmployee);
     for (auto _ : state) {
-        if (!Update1095B(*db, values))
+        if (!Update1095B(*db, values)) {
             state.SkipWithError("the save failed");
+            break;
+        }
     }
+    ReportTimePerItem(state, 1);
 }
 
 void BM_BareCommittedUpdate(benchmark::State& state)
 {
-    DBObj* db = BenchFile::instance(QStringLiteral("1095C")).db();
+    DBObj* db = BenchFile::instance(QStringLiteral("1095C"), state).db();
     if (!db) {
         state.SkipWithError("the data file could not be filled");
         return;
@@ -216,33 +231,39 @@ void BM_BareCommittedUpdate(benchmark::State& state)
     for (auto _ : state) {
         Transaction tx(*db);
         if (db->Execute(QStringLiteral("UPDATE [1095C] SET YEAR = '' WHERE PERSID = ? AND ID_CLIENT = ? AND COMPFEDID = ?"),
-                        {250, QStringLiteral("1"), 50}, QStringLiteral("bench"))
-            != 0)
+                        {kSavedEmployee, QStringLiteral("1"), kSavedPayer}, QStringLiteral("bench"))
+            != 0) {
             state.SkipWithError("the update failed");
+            break;
+        }
         tx.commit();
     }
+    ReportTimePerItem(state, 1);
 }
 
 // The 1094-C rebuilds of one payer (its uncorrected and its corrected row) after a 1095-C
 // save, in the same file: median at most 20 ms for the pair.
 void BM_Build1094C(benchmark::State& state)
 {
-    DBObj* db = BenchFile::instance(QStringLiteral("1095C")).db();
+    DBObj* db = BenchFile::instance(QStringLiteral("1095C"), state).db();
     if (!db) {
         state.SkipWithError("the data file could not be filled");
         return;
     }
     for (auto _ : state) {
-        if (!Build1094C(*db, 50) || !Build1094CCorrected(*db, 50))
+        if (!Build1094C(*db, kSavedPayer) || !Build1094CCorrected(*db, kSavedPayer)) {
             state.SkipWithError("the rebuild failed");
+            break;
+        }
     }
+    ReportTimePerItem(state, double(state.range(0) / kPayers));
 }
 
 } // namespace
 
-BENCHMARK(BM_BareCommittedUpdate)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_Update1095C)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_Update1095B)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_Build1094C)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BareCommittedUpdate)->Apply(BenchAtTwoSizes)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Update1095C)->Apply(BenchAtTwoSizes)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Update1095B)->Apply(BenchAtTwoSizes)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Build1094C)->Apply(BenchAtTwoSizes)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 BENCHMARK_MAIN();

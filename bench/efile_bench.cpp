@@ -1,14 +1,18 @@
-// The data part of a multiple-payer e-file submission of 100 payers with 100 finished
-// 1099-MISC returns each (work table emptied, returns collected and marked, payer
-// columns completed, both 1096 rows rebuilt, in one transaction), beside the floor: a
-// bare prepared insert of the same 10,000 rows into IRS_1099MISC in one transaction.
-// The submission's median should stay within 15 times the floor's.
+// The data part of a multiple-payer e-file submission of 100 payers with 100 and with
+// 1,000 finished 1099-MISC returns each (work table emptied, returns collected and marked,
+// payer columns completed, both 1096 rows rebuilt, in one transaction), beside the floor:
+// a bare prepared insert of the same 10,000 or 100,000 rows into IRS_1099MISC in one
+// transaction. The submission's median should stay within 15 times the floor's, and its
+// time per return at 100,000 within 1.5 times that at 10,000.
 
 #include <benchmark/benchmark.h>
 
 #include "BenchSupport.h"
 
 #include <QTemporaryDir>
+
+#include <map>
+#include <memory>
 
 #include "DBObj.h"
 #include "DataFileMaker.h"
@@ -21,19 +25,24 @@
 namespace {
 
 constexpr int kPayers = 100;
-constexpr int kReturns = 100;
 
+// A data file of 100 payers with `returns` / 100 finished returns each, made once for
+// each size.
 class BenchFile {
 public:
-    static BenchFile& instance()
+    static BenchFile& of(int returns)
     {
-        static BenchFile file;
-        return file;
+        static std::map<int, std::unique_ptr<BenchFile>> files;
+        std::unique_ptr<BenchFile>& file = files[returns];
+        if (!file)
+            file.reset(new BenchFile(returns / kPayers));
+        return *file;
     }
     DBObj* db() { return m_ready ? &m_db : nullptr; }
+    ~BenchFile() { m_db.CloseDB(); }
 
 private:
-    BenchFile() : m_db(m_prompter)
+    explicit BenchFile(int kReturns) : m_db(m_prompter)
     {
         const QString path = m_folder.filePath(DataFile::FileName());
         const QByteArray key = QByteArrayLiteral("bench key");
@@ -79,7 +88,6 @@ private:
         tx.commit();
         m_ready = true;
     }
-    ~BenchFile() { m_db.CloseDB(); }
 
     QTemporaryDir m_folder;
     QuietPrompter m_prompter;
@@ -87,9 +95,18 @@ private:
     bool m_ready = false;
 };
 
+// The rows of the e-file work table.
+qint64 collected(DBObj& db)
+{
+    SqlStatement count = SqlStatement::Prepare(db.GetDBHandle(), QStringLiteral("SELECT count(*) FROM IRS_1099MISC"));
+    count.Step();
+    return count.Column(0).toLongLong();
+}
+
 void BM_PrepareEfileDataMultiplePayers(benchmark::State& state)
 {
-    DBObj* db = BenchFile::instance().db();
+    const int returns = int(state.range(0));
+    DBObj* db = BenchFile::of(returns).db();
     if (!db) {
         state.SkipWithError("no data file");
         return;
@@ -104,15 +121,20 @@ void BM_PrepareEfileDataMultiplePayers(benchmark::State& state)
         db->Execute(QStringLiteral("DELETE FROM [1096]"), QStringLiteral("bench"));
         state.ResumeTiming();
         const std::optional<int> rows = PrepareEfileData(*db, form, selection);
-        if (!rows || *rows != kPayers * kReturns)
+        if (!rows || *rows != returns || collected(*db) != returns) {
             state.SkipWithError("the submission did not collect every return");
+            return;
+        }
     }
+    ReportTimePerItem(state, returns);
 }
-BENCHMARK(BM_PrepareEfileDataMultiplePayers)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PrepareEfileDataMultiplePayers)->Apply(BenchAtTwoSizes)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_FloorInsertIRS1099MISC(benchmark::State& state)
 {
-    DBObj* db = BenchFile::instance().db();
+    const int returns = int(state.range(0));
+    const int kReturns = returns / kPayers;
+    DBObj* db = BenchFile::of(returns).db();
     if (!db) {
         state.SkipWithError("no data file");
         return;
@@ -138,8 +160,9 @@ void BM_FloorInsertIRS1099MISC(benchmark::State& state)
         insert.Finalize();
         tx.commit();
     }
+    ReportTimePerItem(state, returns);
 }
-BENCHMARK(BM_FloorInsertIRS1099MISC)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FloorInsertIRS1099MISC)->Apply(BenchAtTwoSizes)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
 

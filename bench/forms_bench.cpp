@@ -2,7 +2,8 @@
 // 1096-free path) in a data file of 100 payers with 1,000 returns each, beside a bare
 // committed single-row UPDATE of the same table in the same file: the save's median
 // should stay within three times the bare update's. And the save of a payer with 10
-// returns beside one of a payer with 10,000: within 1.3 times of each other. The same
+// returns beside one of a payer with 10,000 and one with 100,000 1099-MISCs: within 1.3
+// times of each other, each with its time per save. The same
 // file holds as many returns of each form with a screen, and each form's save is held
 // to the same bound as the 1099-MISC's (the 5498-ESA, 5498-SA, 1099-PATR, 1099-S and 1098
 // saves among them).
@@ -28,6 +29,7 @@
 #include "DataFileMaker.h"
 #include "Prompter.h"
 #include "SchemaRegistry.h"
+#include "SqlStatement.h"
 #include "Transaction.h"
 #include "mod1099B.h"
 #include "mod1099C.h"
@@ -73,6 +75,9 @@ QString tinOf(int recipient)
 // should cost the same for both.
 constexpr int kSmallPayer = kPayers + 1;
 constexpr int kLargePayer = kPayers + 2;
+// And a payer of 100,000 1099-MISCs alone.
+constexpr int kHugePayer = kPayers + 3;
+constexpr int kHugePayerReturns = 100000;
 
 int returnsOf(int payer)
 {
@@ -153,6 +158,19 @@ bool fill(DBObj& db)
                 return false;
         }
     }
+    SqlStatement misc = SqlStatement::Prepare(db.GetDBHandle(), QString::fromLatin1(kReturnRows[0]));
+    for (int recipient = 1; recipient <= kHugePayerReturns; ++recipient) {
+        misc.Reset();
+        misc.Bind({kHugePayer, recipient, QStringLiteral("12-34%1").arg(kHugePayer, 5, 10, QLatin1Char('0')), tinOf(recipient),
+                   QStringLiteral("Payer %1").arg(kHugePayer), QStringLiteral("Recipient %1").arg(recipient)});
+        misc.Run();
+        if (recipient <= 10
+            && db.Execute(QStringLiteral("INSERT INTO Person (COMPANYID, PersID, SSN, LName) VALUES (?, ?, ?, ?)"),
+                          {kHugePayer, recipient, tinOf(recipient), QStringLiteral("Recipient")}, QStringLiteral("bench fill"))
+                   != 0)
+            return false;
+    }
+    misc.Finalize();
     tx.commit();
     return true;
 }
@@ -250,10 +268,12 @@ void BM_Update1099MISC(benchmark::State& state)
     runUpdates(state, payer, recipient);
 }
 
-// The argument is the payer's number of returns: 10 or 10,000.
+// The argument is the payer's number of returns: 10, 10,000 or 100,000.
 void BM_Update1099MISCByPayerSize(benchmark::State& state)
 {
-    runUpdates(state, state.range(0) == 10 ? kSmallPayer : kLargePayer, 5);
+    const int64_t returns = state.range(0);
+    runUpdates(state, returns == 10 ? kSmallPayer : returns == 10000 ? kLargePayer : kHugePayer, 5);
+    ReportTimePerItem(state, 1);
 }
 
 void BM_Update1099B(benchmark::State& state)
@@ -859,6 +879,8 @@ BENCHMARK(BM_Update1099MISC)->Unit(benchmark::kMillisecond)->Repetitions(5)->Rep
 BENCHMARK(BM_Update1099MISCByPayerSize)
     ->Arg(10)
     ->Arg(10000)
+    ->Arg(kHugePayerReturns)
+    ->UseRealTime()
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

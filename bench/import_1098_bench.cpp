@@ -1,8 +1,9 @@
-// Imports of 100,000 rows for 1098 and 1098-T, from the rows the reader returns to the
+// Imports of 10,000 and of 100,000 rows for 1098 and 1098-T, each with its time per row, from the rows the reader returns to the
 // end of the append, each beside a bare insert of what the import stores
 // (RunStoredRowsBenchmark), in one transaction on the same SQLCipher file: the import's
-// median should stay within twice the bare insert's.
-// 1098: 20,000 borrowers of five rows each; one row in twenty holds a box 2 too large,
+// median should stay within twice the bare insert's, and its time per row at 100,000
+// within 1.5 times that at 10,000.
+// 1098: a fifth as many borrowers as rows of five rows each; one row in twenty holds a box 2 too large,
 // which takes out that row (and lists its borrower's rows).
 // 1098-T: one row per student (a student on two rows is refused with both, so five rows
 // each would import nothing); one row in twenty has no amount and leaves.
@@ -13,20 +14,18 @@
 
 namespace {
 
-constexpr int kRows = kImportBenchRows;
-
-int recipientsOf(const ImportForm& form)
+int recipientsOf(const ImportForm& form, int rows)
 {
-    return form.formCode == QLatin1String("1098T") ? kRows : 20000;
+    return form.formCode == QLatin1String("1098T") ? rows : ImportBenchRecipients(rows);
 }
 
-QList<QStringList> sheetRows(const ImportForm& form)
+QList<QStringList> sheetRows(const ImportForm& form, int rows)
 {
     const bool student = form.formCode == QLatin1String("1098T");
-    const int recipients = recipientsOf(form);
+    const int recipients = recipientsOf(form, rows);
     QList<QStringList> list;
-    list.reserve(kRows);
-    for (int i = 0; i < kRows; ++i) {
+    list.reserve(rows);
+    for (int i = 0; i < rows; ++i) {
         const int recipient = i % recipients;
         const bool bad = i % 20 == 0;
         QStringList row;
@@ -52,12 +51,12 @@ QList<QStringList> sheetRows(const ImportForm& form)
 
 void runImport(benchmark::State& state, const ImportForm& form)
 {
-    RunImportBenchmark(state, form, sheetRows(form));
+    RunImportBenchmark(state, form, sheetRows(form, int(state.range(0))));
 }
 
 void runBareInsert(benchmark::State& state, const ImportForm& form)
 {
-    RunBareInsertBenchmark(state, form, sheetRows(form));
+    RunBareInsertBenchmark(state, form, sheetRows(form, int(state.range(0))));
 }
 
 void BM_Import1098(benchmark::State& state) { runImport(state, Import1098Form()); }
@@ -67,9 +66,9 @@ void BM_BareInsert1098T(benchmark::State& state) { runBareInsert(state, Import10
 
 } // namespace
 
-BENCHMARK(BM_Import1098)->Apply(ImportBenchShape);
-BENCHMARK(BM_BareInsert1098)->Apply(ImportBenchShape);
-BENCHMARK(BM_Import1098T)->Apply(ImportBenchShape);
-BENCHMARK(BM_BareInsert1098T)->Apply(ImportBenchShape);
+BENCHMARK(BM_Import1098)->Apply(ImportBenchShapeAtTwoSizes);
+BENCHMARK(BM_BareInsert1098)->Apply(ImportBenchShapeAtTwoSizes);
+BENCHMARK(BM_Import1098T)->Apply(ImportBenchShapeAtTwoSizes);
+BENCHMARK(BM_BareInsert1098T)->Apply(ImportBenchShapeAtTwoSizes);
 
 int main(int argc, char** argv) { return RunImportBenchmarks(argc, argv); }

@@ -1,7 +1,8 @@
-// A 5498 import of 100,000 rows, from the rows the reader returns to the end of the
+// A 5498 import of 10,000 and of 100,000 rows, each with its time per row, from the rows the reader returns to the end of the
 // append, beside a bare insert of what the import stores (RunStoredRowsBenchmark) in one
 // transaction on the same SQLCipher file: the import's median should stay within twice
-// the bare insert's. 20,000 recipients of five rows each; every other row has no RMD
+// the bare insert's, and its time per row at 100,000 within 1.5 times that at 10,000.
+// Recipients of five rows each; every other row has no RMD
 // date (staged as the stand-in and cleared after the append), and one row in twenty
 // holds an RMD date that reads as no date, which takes out that row with its error row.
 
@@ -10,16 +11,14 @@
 
 namespace {
 
-constexpr int kRows = kImportBenchRows;
-constexpr int kRecipients = kImportBenchRecipients;
-
-QList<QStringList> sheetRows()
+QList<QStringList> sheetRows(int rows)
 {
     const ImportForm& form = Import5498Form();
+    const int recipients = ImportBenchRecipients(rows);
     QList<QStringList> list;
-    list.reserve(kRows);
-    for (int i = 0; i < kRows; ++i) {
-        const int recipient = i % kRecipients;
+    list.reserve(rows);
+    for (int i = 0; i < rows; ++i) {
+        const int recipient = i % recipients;
         QStringList row;
         for (const ImportColumn& column : form.columns) {
             const QString& f = column.field;
@@ -43,17 +42,17 @@ QList<QStringList> sheetRows()
 
 void BM_Import5498(benchmark::State& state)
 {
-    RunImportBenchmark(state, Import5498Form(), sheetRows());
+    RunImportBenchmark(state, Import5498Form(), sheetRows(int(state.range(0))));
 }
 
 void BM_BareInsert5498(benchmark::State& state)
 {
-    RunBareInsertBenchmark(state, Import5498Form(), sheetRows());
+    RunBareInsertBenchmark(state, Import5498Form(), sheetRows(int(state.range(0))));
 }
 
 } // namespace
 
-BENCHMARK(BM_Import5498)->Apply(ImportBenchShape);
-BENCHMARK(BM_BareInsert5498)->Apply(ImportBenchShape);
+BENCHMARK(BM_Import5498)->Apply(ImportBenchShapeAtTwoSizes);
+BENCHMARK(BM_BareInsert5498)->Apply(ImportBenchShapeAtTwoSizes);
 
 int main(int argc, char** argv) { return RunImportBenchmarks(argc, argv); }

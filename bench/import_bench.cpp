@@ -1,18 +1,20 @@
-// A 1099-DIV import of 100,000 rows over 50,000 recipients, from the rows the reader
+// A 1099-DIV import of 10,000 and of 100,000 rows over half as many recipients, from the
+// rows the reader
 // returns to the payer's 1096 (stage, clean-up and checks, recipients, returns,
 // account numbers, totals, in one transaction), beside a bare insert of what that import
 // stores (the returns with the payer's block and the recipients' lines, the recipients,
 // the account numbers, the 1096 row: RunStoredRowsBenchmark), through prepared inserts in
-// one transaction: the import's median should stay within twice the bare insert's.
+// one transaction: the import's median should stay within twice the bare insert's, and
+// its time per row at 100,000 within 1.5 times that at 10,000.
 //
 // The same for a 1099-INT import from the reader's rows, a 1099-MISC import of a text
-// file of 50,000 comma-separated records over 25,000 recipients from the records the text
-// reader returns (staged by position, cleaned, saved), and a 1099-MISC sheet of 50,000
-// rows, each beside the bare insert of what it stores.
+// file of comma-separated records over half as many recipients from the records the text
+// reader returns (staged by position, cleaned, saved), and a 1099-MISC sheet, each at
+// the same two sizes beside the bare insert of what it stores.
 // Every import shows its captions on a stand-in for the status panel.
 //
-// The .xlsx reader on the 100,000-row workbook beside libxlsxwriter writing the same
-// workbook: the two medians are reported side by side.
+// The .xlsx reader on the workbooks of 10,000 and 100,000 rows beside libxlsxwriter
+// writing the same workbooks: the two medians are reported side by side.
 
 #include <benchmark/benchmark.h>
 
@@ -44,12 +46,16 @@
 #include <QElapsedTimer>
 
 #include <cstdio>
+#include <map>
 #include <memory>
 
 namespace {
 
-constexpr int kRows = 100000;
-constexpr int kRecipients = 50000;
+// The recipients a 1099-DIV sheet of `rows` rows names in turn: two rows each.
+int divRecipients(int rows)
+{
+    return rows / 2;
+}
 
 // The sheet rows of a 1099-DIV import, columns A to AM: `count` rows, row i of recipient
 // i % `recipients`.
@@ -78,14 +84,26 @@ QList<QStringList> divRows(int count, int recipients)
     return list;
 }
 
-// The rows of the 1099-DIV import.
-const QList<QStringList>& sheetRows()
+// The rows of the 1099-DIV import of `count` rows, made once.
+const QList<QStringList>& sheetRows(int count)
 {
-    static const QList<QStringList> rows = divRows(kRows, kRecipients);
-    return rows;
+    static std::map<int, QList<QStringList>> made;
+    auto found = made.find(count);
+    if (found == made.end())
+        found = made.emplace(count, divRows(count, divRecipients(count))).first;
+    return found->second;
 }
 
 using BenchFile = BenchDataFile;
+
+// The returns of `form` the open file holds: every one an import stored.
+qint64 storedReturns(DBObj& db, const char* form)
+{
+    SqlStatement count = SqlStatement::Prepare(db.GetDBHandle(), QStringLiteral("SELECT count(*) FROM [") + QLatin1String(form)
+                                                                   + QStringLiteral("] WHERE COMPFEDID = 1"));
+    count.Step();
+    return count.Column(0).toLongLong();
+}
 
 // Each run starts on a new file with payer 1 alone; false, with the benchmark skipped,
 // when it could not be made.
@@ -104,7 +122,7 @@ void BM_Import1099DIV(benchmark::State& state)
         state.SkipWithError("no data file");
         return;
     }
-    const QList<QStringList>& rows = sheetRows();
+    const QList<QStringList>& rows = sheetRows(int(state.range(0)));
     EinPrefixSet prefixes(QStringList{QStringLiteral("12")});
     for (auto _ : state) {
         state.PauseTiming();
@@ -116,19 +134,20 @@ void BM_Import1099DIV(benchmark::State& state)
         GiveImportBenchPanel(run);
         state.ResumeTiming();
         const ImportOutcome outcome = RunImport(*db, run, Import1099DIVForm(), rows, prefixes);
-        if (outcome.result != ImportResult::Imported || run.total != kRows) {
-            state.SkipWithError("the import failed");
+        if (outcome.result != ImportResult::Imported || run.total != rows.size() || storedReturns(*db, "1099DIV") != rows.size()) {
+            state.SkipWithError("the import did not store a return for every row");
             return;
         }
     }
+    ReportTimePerItem(state, double(rows.size()));
 }
-BENCHMARK(BM_Import1099DIV)->Apply(ImportBenchShape);
+BENCHMARK(BM_Import1099DIV)->Apply(ImportBenchShapeAtTwoSizes);
 
 void BM_BareInsert1099DIV(benchmark::State& state)
 {
-    RunBareInsertBenchmark(state, Import1099DIVForm(), sheetRows());
+    RunBareInsertBenchmark(state, Import1099DIVForm(), sheetRows(int(state.range(0))));
 }
-BENCHMARK(BM_BareInsert1099DIV)->Apply(ImportBenchShape);
+BENCHMARK(BM_BareInsert1099DIV)->Apply(ImportBenchShapeAtTwoSizes);
 
 // A form's sheet rows: the recipients of the 1099-DIV rows `from`, an amount in each
 // amount box.
@@ -155,11 +174,14 @@ QList<QStringList> formRows(const ImportForm& form, const QList<QStringList>& fr
     return list;
 }
 
-// The rows of the 1099-INT import.
-const QList<QStringList>& intRows()
+// The rows of the 1099-INT import of `count` rows, made once.
+const QList<QStringList>& intRows(int count)
 {
-    static const QList<QStringList> rows = formRows(Import1099INTForm(), sheetRows());
-    return rows;
+    static std::map<int, QList<QStringList>> made;
+    auto found = made.find(count);
+    if (found == made.end())
+        found = made.emplace(count, formRows(Import1099INTForm(), sheetRows(count))).first;
+    return found->second;
 }
 
 void BM_Import1099INT(benchmark::State& state)
@@ -169,7 +191,7 @@ void BM_Import1099INT(benchmark::State& state)
         state.SkipWithError("no data file");
         return;
     }
-    const QList<QStringList>& rows = intRows();
+    const QList<QStringList>& rows = intRows(int(state.range(0)));
     EinPrefixSet prefixes(QStringList{QStringLiteral("12")});
     for (auto _ : state) {
         state.PauseTiming();
@@ -181,32 +203,34 @@ void BM_Import1099INT(benchmark::State& state)
         GiveImportBenchPanel(run);
         state.ResumeTiming();
         const ImportOutcome outcome = RunImport(*db, run, Import1099INTForm(), rows, prefixes);
-        if (outcome.result != ImportResult::Imported || run.total != kRows) {
-            state.SkipWithError("the import failed");
+        if (outcome.result != ImportResult::Imported || run.total != rows.size() || storedReturns(*db, "1099INT") != rows.size()) {
+            state.SkipWithError("the import did not store a return for every row");
             return;
         }
     }
+    ReportTimePerItem(state, double(rows.size()));
 }
-BENCHMARK(BM_Import1099INT)->Apply(ImportBenchShape);
+BENCHMARK(BM_Import1099INT)->Apply(ImportBenchShapeAtTwoSizes);
 
 void BM_BareInsert1099INT(benchmark::State& state)
 {
-    RunBareInsertBenchmark(state, Import1099INTForm(), intRows());
+    RunBareInsertBenchmark(state, Import1099INTForm(), intRows(int(state.range(0))));
 }
-BENCHMARK(BM_BareInsert1099INT)->Apply(ImportBenchShape);
+BENCHMARK(BM_BareInsert1099INT)->Apply(ImportBenchShapeAtTwoSizes);
 
-// The text file's records: 50,000, two of each recipient.
-constexpr int kTextRecords = 50000;
-
-// The records the text reader returns for the 1099-MISC text file, as the wizard's Process
-// reads them off the file's text: where the import starts, as the workbook imports start
-// from the rows of the workbook reader.
-const TextImportRecords& textRecords()
+// The records the text reader returns for a 1099-MISC text file of `count` records, two
+// of each recipient, as the wizard's Process reads them off the file's text: where the
+// import starts, as the workbook imports start from the rows of the workbook reader.
+const TextImportRecords& textRecords(int count)
 {
-    static const TextImportRecords records = [] {
+    static std::map<int, TextImportRecords> made;
+    auto found = made.find(count);
+    if (found != made.end())
+        return found->second;
+    const TextImportRecords records = [count] {
         const ImportForm& form = Import1099MISCForm();
         QByteArray file;
-        for (const QStringList& row : formRows(form, divRows(kTextRecords, kTextRecords / 2))) {
+        for (const QStringList& row : formRows(form, divRows(count, count / 2))) {
             QStringList values;
             for (const QString& value : row)
                 values.append(value.contains(QLatin1Char(',')) ? QString(value).remove(QLatin1Char(',')) : value);
@@ -216,17 +240,18 @@ const TextImportRecords& textRecords()
         SetTextImportLayout(options, form);
         return ReadTextImportFileRecords(DecodeTextImportFile(file), options);
     }();
-    return records;
+    return made.emplace(count, records).first->second;
 }
 
-// Imports the text file's records; false, with the benchmark skipped, when the import failed.
-bool importText(benchmark::State& state, DBObj& db, ImportRun& run)
+// Imports the text file's records; false, with the benchmark skipped, when the import did
+// not store a return for every record.
+bool importText(benchmark::State& state, DBObj& db, ImportRun& run, int count)
 {
     EinPrefixSet prefixes(QStringList{QStringLiteral("12")});
     run.show(QStringLiteral("Stage by position..."));
-    const ImportOutcome outcome = RunTextImport(db, run, Import1099MISCForm(), textRecords(), prefixes);
-    if (outcome.result != ImportResult::Imported || run.total != kTextRecords) {
-        state.SkipWithError("the import failed");
+    const ImportOutcome outcome = RunTextImport(db, run, Import1099MISCForm(), textRecords(count), prefixes);
+    if (outcome.result != ImportResult::Imported || run.total != count || storedReturns(db, "1099MISC") != count) {
+        state.SkipWithError("the import did not store a return for every record");
         return false;
     }
     return true;
@@ -234,7 +259,8 @@ bool importText(benchmark::State& state, DBObj& db, ImportRun& run)
 
 void BM_ImportText1099MISC(benchmark::State& state)
 {
-    textRecords();
+    const int count = int(state.range(0));
+    textRecords(count);
     for (auto _ : state) {
         state.PauseTiming();
         DBObj* db = RenewImportBenchFile(state);
@@ -242,20 +268,23 @@ void BM_ImportText1099MISC(benchmark::State& state)
             return;
         ImportRun run = ImportBenchRun(*db, Import1099MISCForm());
         state.ResumeTiming();
-        if (!importText(state, *db, run))
+        if (!importText(state, *db, run, count))
             return;
     }
+    ReportTimePerItem(state, count);
 }
-BENCHMARK(BM_ImportText1099MISC)->Apply(ImportBenchShape);
+BENCHMARK(BM_ImportText1099MISC)->Apply(ImportBenchShapeAtTwoSizes);
 
 void BM_BareInsert1099MISC(benchmark::State& state)
 {
-    RunStoredRowsBenchmark(state, QStringLiteral("text 1099MISC"), [&](DBObj& db) {
+    const int count = int(state.range(0));
+    RunStoredRowsBenchmark(state, QStringLiteral("text 1099MISC of %1").arg(count), [&](DBObj& db) {
         ImportRun run = ImportBenchRun(db, Import1099MISCForm());
-        return importText(state, db, run);
+        return importText(state, db, run, count);
     });
+    ReportTimePerItem(state, count);
 }
-BENCHMARK(BM_BareInsert1099MISC)->Apply(ImportBenchShape);
+BENCHMARK(BM_BareInsert1099MISC)->Apply(ImportBenchShapeAtTwoSizes);
 
 // The text reader over files of 25,000 to 200,000 lines of 40 values with the quote as
 // qualifier: every tenth line holds a lone quote, which a quoted value five lines on
@@ -269,7 +298,7 @@ void BM_ReadTextFileLines(benchmark::State& state)
         QStringList values(40, QStringLiteral("10"));
         values[0] = QStringLiteral("ANN");
         values[2] = i % 10 == 5 ? QStringLiteral("\"DOE\"") : QStringLiteral("DOE");
-        values[5] = ImportBenchTin(int(i % kRecipients));
+        values[5] = ImportBenchTin(int(i % divRecipients(kBenchLarge)));
         if (i % 10 == 0)
             values[8] = QStringLiteral("\"");
         if (i % 10 == 7)
@@ -295,40 +324,40 @@ BENCHMARK(BM_ReadTextFileLines)
     ->Range(25000, 200000)
     ->Complexity(benchmark::oN);
 
-// A 1099-MISC sheet of 50,000 rows over 20,000 recipients, each row with a telephone and
+// A 1099-MISC sheet over a fifth as many recipients as rows, each row with a telephone and
 // an account number, from the rows the reader returns to the end of the save, the status
-// panel shown every caption of the import (each row's TIN among them), beside a bare
-// prepared insert of its rows into [1099MISC].
-const QList<QStringList>& miscSheetRows()
+// panel shown every caption of the import (each row's TIN among them), beside the bare
+// insert of what it stores.
+QList<QStringList> miscSheetRows(int count)
 {
-    static const QList<QStringList> rows = [] {
-        QList<QStringList> list;
-        for (int i = 0; i < 50000; ++i) {
-            QStringList row;
-            for (const ImportColumn& column : Import1099MISCForm().columns) {
-                const std::optional<QString> cell = ImportBenchPartyCell(column.field, i % kImportBenchRecipients, i);
-                row.append(cell ? *cell : column.field == QLatin1String("BOX7") ? QStringLiteral("1,234.5") : QString());
-            }
-            list.append(row);
+    QList<QStringList> list;
+    for (int i = 0; i < count; ++i) {
+        QStringList row;
+        for (const ImportColumn& column : Import1099MISCForm().columns) {
+            const std::optional<QString> cell = ImportBenchPartyCell(column.field, i % ImportBenchRecipients(count), i);
+            row.append(cell ? *cell : column.field == QLatin1String("BOX7") ? QStringLiteral("1,234.5") : QString());
         }
-        return list;
-    }();
-    return rows;
+        list.append(row);
+    }
+    return list;
 }
 
-void BM_Import1099MISCSheet(benchmark::State& state) { RunImportBenchmark(state, Import1099MISCForm(), miscSheetRows()); }
-BENCHMARK(BM_Import1099MISCSheet)->Apply(ImportBenchShape);
+void BM_Import1099MISCSheet(benchmark::State& state)
+{
+    RunImportBenchmark(state, Import1099MISCForm(), miscSheetRows(int(state.range(0))));
+}
+BENCHMARK(BM_Import1099MISCSheet)->Apply(ImportBenchShapeAtTwoSizes);
 void BM_BareInsert1099MISCSheet(benchmark::State& state)
 {
-    RunBareInsertBenchmark(state, Import1099MISCForm(), miscSheetRows());
+    RunBareInsertBenchmark(state, Import1099MISCForm(), miscSheetRows(int(state.range(0))));
 }
-BENCHMARK(BM_BareInsert1099MISCSheet)->Apply(ImportBenchShape);
+BENCHMARK(BM_BareInsert1099MISCSheet)->Apply(ImportBenchShapeAtTwoSizes);
 
 // The stage's check of every row for control characters, alone, over the 100,000 rows of
 // the 1099-DIV import: what it adds to the import beside the insert of each row.
 void BM_RowControlCharacterCheck(benchmark::State& state)
 {
-    const QList<QStringList>& rows = sheetRows();
+    const QList<QStringList>& rows = sheetRows(kBenchLarge);
     QStringList fields;
     for (const ImportColumn& column : Import1099DIVForm().columns)
         fields.append(column.field);
@@ -342,11 +371,11 @@ void BM_RowControlCharacterCheck(benchmark::State& state)
 }
 BENCHMARK(BM_RowControlCharacterCheck)->Apply(ImportBenchShape);
 
-QString writeWorkbook(const QString& path)
+QString writeWorkbook(const QString& path, int count)
 {
     lxw_workbook* workbook = workbook_new(QFile::encodeName(path).constData());
     lxw_worksheet* sheet = workbook_add_worksheet(workbook, "y151099DIV");
-    const QList<QStringList>& rows = sheetRows();
+    const QList<QStringList>& rows = sheetRows(count);
     for (int r = 0; r < rows.size(); ++r) {
         for (int c = 0; c < rows[r].size(); ++c) {
             if (rows[r][c].isEmpty())
@@ -361,25 +390,39 @@ QString writeWorkbook(const QString& path)
 
 void BM_WriteWorkbook(benchmark::State& state)
 {
+    const int count = int(state.range(0));
     const QString path = BenchFile::instance().folder() + QStringLiteral("/write.xlsx");
-    sheetRows();
+    sheetRows(count);
     for (auto _ : state)
-        writeWorkbook(path);
+        writeWorkbook(path, count);
+    ReportTimePerItem(state, count);
 }
-BENCHMARK(BM_WriteWorkbook)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_WriteWorkbook)
+    ->Apply(BenchAtTwoSizes)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 
 void BM_ReadWorkbook(benchmark::State& state)
 {
-    const QString path = writeWorkbook(BenchFile::instance().folder() + QStringLiteral("/read.xlsx"));
+    const int count = int(state.range(0));
+    const QString path = writeWorkbook(BenchFile::instance().folder() + QStringLiteral("/read.xlsx"), count);
     for (auto _ : state) {
-        const SheetRead read = ReadWorkbookSheet(path, QStringLiteral("y151099DIV"), SheetRange{kRows + 12, 40});
-        if (!read.ok() || read.rows.size() < kRows) {
+        const SheetRead read = ReadWorkbookSheet(path, QStringLiteral("y151099DIV"), SheetRange{count + 12, 40});
+        if (!read.ok() || read.rows.size() < count) {
             state.SkipWithError("the read failed");
             return;
         }
     }
+    ReportTimePerItem(state, count);
 }
-BENCHMARK(BM_ReadWorkbook)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ReadWorkbook)
+    ->Apply(BenchAtTwoSizes)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 

@@ -1,9 +1,11 @@
-// Imports of 100,000 rows over 20,000 recipients, one row in twenty bad, for 1099-C (a
+// Imports of 10,000 and of 100,000 rows over 2,000 and 20,000 recipients, one row in
+// twenty bad, for 1099-C (a
 // row without a date in box 1: that row goes) and 1099-CAP (a date after 2015: the
 // shareholder's rows go, and every TIN is listed as repeated), from the rows the reader
 // returns to the end of the append, each beside a bare insert of what the import stores
 // (RunStoredRowsBenchmark), in one transaction on the same SQLCipher file: the import's
-// median should stay within twice the bare insert's. The 1099-B import
+// median should stay within twice the bare insert's, and its time per row at 100,000
+// within 1.5 times that at 10,000. The 1099-B import
 // (a bad row has its date acquired after its date sold: that row goes) runs its Form
 // 8949 wording step as well; in the 1099-OID import a bad row's TIN has no dashes, so
 // every row of that recipient goes.
@@ -16,15 +18,13 @@
 
 namespace {
 
-constexpr int kRows = kImportBenchRows;
-constexpr int kRecipients = kImportBenchRecipients;
-
-QList<QStringList> sheetRows(const ImportForm& form)
+QList<QStringList> sheetRows(const ImportForm& form, int rows)
 {
+    const int recipients = ImportBenchRecipients(rows);
     QList<QStringList> list;
-    list.reserve(kRows);
-    for (int i = 0; i < kRows; ++i) {
-        const int recipient = i % kRecipients;
+    list.reserve(rows);
+    for (int i = 0; i < rows; ++i) {
+        const int recipient = i % recipients;
         const bool bad = i % 20 == 0;
         QStringList row;
         for (const ImportColumn& column : form.columns) {
@@ -61,12 +61,12 @@ QList<QStringList> sheetRows(const ImportForm& form)
 
 void runImport(benchmark::State& state, const ImportForm& form)
 {
-    RunImportBenchmark(state, form, sheetRows(form));
+    RunImportBenchmark(state, form, sheetRows(form, int(state.range(0))));
 }
 
 void runBareInsert(benchmark::State& state, const ImportForm& form)
 {
-    RunBareInsertBenchmark(state, form, sheetRows(form));
+    RunBareInsertBenchmark(state, form, sheetRows(form, int(state.range(0))));
 }
 
 void BM_Import1099C(benchmark::State& state) { runImport(state, Import1099CForm()); }
@@ -80,13 +80,13 @@ void BM_BareInsert1099OID(benchmark::State& state) { runBareInsert(state, Import
 
 } // namespace
 
-BENCHMARK(BM_Import1099C)->Apply(ImportBenchShape);
-BENCHMARK(BM_BareInsert1099C)->Apply(ImportBenchShape);
-BENCHMARK(BM_Import1099CAP)->Apply(ImportBenchShape);
-BENCHMARK(BM_BareInsert1099CAP)->Apply(ImportBenchShape);
-BENCHMARK(BM_Import1099B)->Apply(ImportBenchShape);
-BENCHMARK(BM_BareInsert1099B)->Apply(ImportBenchShape);
-BENCHMARK(BM_Import1099OID)->Apply(ImportBenchShape);
-BENCHMARK(BM_BareInsert1099OID)->Apply(ImportBenchShape);
+BENCHMARK(BM_Import1099C)->Apply(ImportBenchShapeAtTwoSizes);
+BENCHMARK(BM_BareInsert1099C)->Apply(ImportBenchShapeAtTwoSizes);
+BENCHMARK(BM_Import1099CAP)->Apply(ImportBenchShapeAtTwoSizes);
+BENCHMARK(BM_BareInsert1099CAP)->Apply(ImportBenchShapeAtTwoSizes);
+BENCHMARK(BM_Import1099B)->Apply(ImportBenchShapeAtTwoSizes);
+BENCHMARK(BM_BareInsert1099B)->Apply(ImportBenchShapeAtTwoSizes);
+BENCHMARK(BM_Import1099OID)->Apply(ImportBenchShapeAtTwoSizes);
+BENCHMARK(BM_BareInsert1099OID)->Apply(ImportBenchShapeAtTwoSizes);
 
 int main(int argc, char** argv) { return RunImportBenchmarks(argc, argv); }

@@ -1,8 +1,10 @@
-// Imports of 100,000 W-2 and 100,000 W-2C rows of 20,000 employees (five rows each),
+// Imports of 10,000 and of 100,000 W-2 and W-2C rows of 2,000 and 20,000 employees (five
+// rows each), each with its time per row,
 // from the rows the reader returns to the end of the save (for W-2 the W-3 totals and
 // the state ID rebuild), each beside a bare insert of what the import stores
 // (RunStoredRowsBenchmark), in one transaction on the same SQLCipher file: the import's
-// median should stay within twice the bare insert's.
+// median should stay within twice the bare insert's, and its time per row at 100,000
+// within 1.5 times that at 10,000.
 // W-2: one row in twenty has box 4 above the 2015 maximum, which takes out that row
 // (and lists its employee's rows). W-2C: one row in twenty has an SSN without its
 // dashes, which takes out that row; the five rows of every other employee are listed
@@ -14,9 +16,6 @@
 
 namespace {
 
-constexpr int kRows = kImportBenchRows;
-constexpr int kEmployees = kImportBenchRecipients;
-
 QString ssnOf(int employee)
 {
     return ImportBenchTin(employee);
@@ -27,13 +26,14 @@ bool isW2(const ImportForm& form)
     return form.formCode == QLatin1String("W2");
 }
 
-QList<QStringList> sheetRows(const ImportForm& form)
+QList<QStringList> sheetRows(const ImportForm& form, int rows)
 {
     const bool w2 = isW2(form);
+    const int employees = ImportBenchRecipients(rows);
     QList<QStringList> list;
-    list.reserve(kRows);
-    for (int i = 0; i < kRows; ++i) {
-        const int employee = i % kEmployees;
+    list.reserve(rows);
+    for (int i = 0; i < rows; ++i) {
+        const int employee = i % employees;
         const bool bad = i % 20 == 0;
         QStringList row;
         for (const ImportColumn& column : form.columns) {
@@ -91,12 +91,12 @@ ImportBenchOptions wageOptions()
 
 void runImport(benchmark::State& state, const ImportForm& form)
 {
-    RunImportBenchmark(state, form, sheetRows(form), wageOptions());
+    RunImportBenchmark(state, form, sheetRows(form, int(state.range(0))), wageOptions());
 }
 
 void runBareInsert(benchmark::State& state, const ImportForm& form)
 {
-    RunBareInsertBenchmark(state, form, sheetRows(form), wageOptions());
+    RunBareInsertBenchmark(state, form, sheetRows(form, int(state.range(0))), wageOptions());
 }
 
 void BM_ImportW2(benchmark::State& state) { runImport(state, ImportW2Form()); }
@@ -106,9 +106,9 @@ void BM_BareInsertW2C(benchmark::State& state) { runBareInsert(state, ImportW2CF
 
 } // namespace
 
-BENCHMARK(BM_ImportW2)->Apply(ImportBenchShape);
-BENCHMARK(BM_BareInsertW2)->Apply(ImportBenchShape);
-BENCHMARK(BM_ImportW2C)->Apply(ImportBenchShape);
-BENCHMARK(BM_BareInsertW2C)->Apply(ImportBenchShape);
+BENCHMARK(BM_ImportW2)->Apply(ImportBenchShapeAtTwoSizes);
+BENCHMARK(BM_BareInsertW2)->Apply(ImportBenchShapeAtTwoSizes);
+BENCHMARK(BM_ImportW2C)->Apply(ImportBenchShapeAtTwoSizes);
+BENCHMARK(BM_BareInsertW2C)->Apply(ImportBenchShapeAtTwoSizes);
 
 int main(int argc, char** argv) { return RunImportBenchmarks(argc, argv); }

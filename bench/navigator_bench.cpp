@@ -1,11 +1,13 @@
-// The navigator's two lists for a large payer: 10,000 recipients with a finished
-// 1099-MISC each and 10,000 pool recipients without one. ListRecipients (with its
-// RecipientTemp rebuild) and ListFinished together: at most 400 ms.
+// The navigator's two lists for a large payer: 10,000 and 100,000 recipients with a
+// finished 1099-MISC each and as many pool recipients without one. ListRecipients (with
+// its RecipientTemp rebuild) and ListFinished together: at most 400 ms at 10,000, and the
+// time per recipient at 100,000 within 1.5 times that at 10,000.
 
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
 
+#include "BenchSupport.h"
 #include "DBObj.h"
 #include "DataFileMaker.h"
 #include "FakePrompter.h"
@@ -15,8 +17,6 @@
 
 namespace {
 
-constexpr int kRecipients = 10000;
-
 QString ssn(int area, int serial)
 {
     return QStringLiteral("%1-%2-%3")
@@ -25,7 +25,7 @@ QString ssn(int area, int serial)
         .arg(serial % 10000, 4, 10, QLatin1Char('0'));
 }
 
-bool fill(DBObj& db)
+bool fill(DBObj& db, int kRecipients)
 {
     Transaction tx(db);
     bool ok = db.Exec(QStringLiteral("INSERT INTO COMPANY (COMPANYID, COMP_ID, NAME) VALUES (1, '12-3456789', 'Big Payer')"))
@@ -71,26 +71,30 @@ void runLists(benchmark::State& state, Lists which)
     DBObj db(prompter);
     db.SetKey("bench-key");
     db.DatabaseName(path);
-    if (!db.OpenDB() || !fill(db)) {
+    const int recipients = int(state.range(0));
+    if (!db.OpenDB() || !fill(db, recipients)) {
         state.SkipWithError("the data file could not be filled");
         return;
     }
     size_t lines = 0;
     for (auto _ : state) {
-        const auto recipients = which == Lists::Finished
+        const auto listed = which == Lists::Finished
                                     ? std::optional<std::vector<ListLine>>(std::vector<ListLine>{})
                                     : ListRecipients(db, QStringLiteral("1099MISC"), 1, ListSort::LastName);
         const auto finished = which == Lists::Recipients
                                   ? std::optional<std::vector<ListLine>>(std::vector<ListLine>{})
                                   : ListFinished(db, QStringLiteral("1099MISC"), 1, ListSort::LastName);
-        if (!recipients || !finished) {
-            state.SkipWithError("a list failed");
+        // Each list holds a line for every one of its recipients.
+        const size_t expected = (which == Lists::Finished ? 0 : recipients) + (which == Lists::Recipients ? 0 : recipients);
+        if (!listed || !finished || listed->size() + finished->size() < expected) {
+            state.SkipWithError("a list failed or left out recipients");
             break;
         }
-        lines = recipients->size() + finished->size();
+        lines = listed->size() + finished->size();
         benchmark::DoNotOptimize(lines);
     }
     state.counters["lines"] = double(lines);
+    ReportTimePerItem(state, recipients);
     db.CloseDB();
 }
 // The figure that counts: both lists, as the payer choice refills them.
@@ -98,18 +102,18 @@ void BM_NavigatorLists(benchmark::State& state)
 {
     runLists(state, Lists::Both);
 }
-BENCHMARK(BM_NavigatorLists)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_NavigatorLists)->Apply(BenchAtTwoSizes)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_ListRecipients(benchmark::State& state)
 {
     runLists(state, Lists::Recipients);
 }
-BENCHMARK(BM_ListRecipients)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ListRecipients)->Apply(BenchAtTwoSizes)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_ListFinished(benchmark::State& state)
 {
     runLists(state, Lists::Finished);
 }
-BENCHMARK(BM_ListFinished)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ListFinished)->Apply(BenchAtTwoSizes)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace

@@ -1,6 +1,7 @@
-// Staging a print job of 10,000 finished 1099-MISC returns of one payer with the
-// totals form: copy, state-line clean-up, quote pass, TIN masks, totals row and the
-// printed form of every amount.
+// Staging a print job of 10,000 and of 100,000 finished 1099-MISC returns of one payer
+// with the totals form: copy, state-line clean-up, quote pass, TIN masks, totals row and
+// the printed form of every amount. Each run checks that every return reached the print
+// table; the time per return at 100,000 should stay within 1.5 times that at 10,000.
 #include <benchmark/benchmark.h>
 
 #include "BenchSupport.h"
@@ -13,15 +14,15 @@
 #include "PrintStaging.h"
 #include "Prompter.h"
 #include "SchemaRegistry.h"
+#include "SqlStatement.h"
 #include "Transaction.h"
 
 namespace {
 
-constexpr int kReturns = 10000;
 constexpr qint64 kPayer = 7;
 const QByteArray kKey = QByteArrayLiteral("print bench: not the program's key");
 
-void fillReturns(DBObj& db)
+void fillReturns(DBObj& db, int kReturns)
 {
     Transaction tx(db);
     const QString insert = QStringLiteral(
@@ -38,8 +39,17 @@ void fillReturns(DBObj& db)
     tx.commit();
 }
 
-void BM_StageTenThousandMiscWithTotals(benchmark::State& state)
+// The rows of the print table.
+qint64 printRows(DBObj& db)
 {
+    SqlStatement count = SqlStatement::Prepare(db.GetDBHandle(), QStringLiteral("SELECT count(*) FROM Print99MISC"));
+    count.Step();
+    return count.Column(0).toLongLong();
+}
+
+void BM_StageMiscWithTotals(benchmark::State& state)
+{
+    const int kReturns = int(state.range(0));
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("w2015.mdb"));
     QString why;
@@ -55,7 +65,7 @@ void BM_StageTenThousandMiscWithTotals(benchmark::State& state)
         state.SkipWithError("data file did not open");
         return;
     }
-    fillReturns(db);
+    fillReturns(db, kReturns);
     PrintContext context;
     context.formKey = QStringLiteral("1099MISC");
     context.payerKey = kPayer;
@@ -66,12 +76,23 @@ void BM_StageTenThousandMiscWithTotals(benchmark::State& state)
         context.returns.append({i, QStringLiteral("1")});
     PrintStaging staging(db);
     for (auto _ : state) {
-        if (!staging.stageJob(context))
+        if (!staging.stageJob(context)) {
             state.SkipWithError("staging failed");
+            break;
+        }
+        state.PauseTiming();
+        // Every return, and the totals row.
+        const qint64 staged = printRows(db);
+        state.ResumeTiming();
+        if (staged < kReturns) {
+            state.SkipWithError("staging left returns out of the print table");
+            break;
+        }
     }
+    ReportTimePerItem(state, kReturns);
     db.CloseDB();
 }
 
 } // namespace
 
-BENCHMARK(BM_StageTenThousandMiscWithTotals)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_StageMiscWithTotals)->Apply(BenchAtTwoSizes)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -1,12 +1,16 @@
-// A recipient-list import of 100,000 rows, from the rows the reader returns to its last
+// A recipient-list import of 10,000 and of 100,000 rows, each with its time per row, from the rows the reader returns to its last
 // step (staged, cleaned and checked, saved as the payer's recipients with their keys,
 // name lists and country names, repeats removed, staging emptied, in one transaction),
-// beside a bare prepared insert of the same 100,000 rows into PERSON in one
-// transaction: the import's median should stay within twice the bare insert's.
+// beside a bare prepared insert of the same rows into PERSON in one transaction: the
+// import's median should stay within twice the bare insert's, and its time per row at
+// 100,000 within 1.5 times that at 10,000. Each run checks that every row became a
+// recipient of the payer.
 
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
+
+#include <map>
 
 #include "BenchDataFile.h"
 #include "ImportBench.h"
@@ -23,16 +27,18 @@
 
 namespace {
 
-constexpr int kRows = 100000;
-
 // Every row a recipient of its own: an SSN, names, an address, a ZIP (every tenth of
-// four digits), a telephone with dashes and an ID number.
-const QList<QStringList>& sheetRows()
+// four digits), a telephone with dashes and an ID number. Made once for each count.
+const QList<QStringList>& sheetRows(int count)
 {
-    static const QList<QStringList> rows = [] {
+    static std::map<int, QList<QStringList>> made;
+    auto found = made.find(count);
+    if (found != made.end())
+        return found->second;
+    const QList<QStringList> rows = [count] {
         QList<QStringList> list;
-        list.reserve(kRows);
-        for (int i = 0; i < kRows; ++i) {
+        list.reserve(count);
+        for (int i = 0; i < count; ++i) {
             const QString tin = QStringLiteral("%1-%2-%3").arg(400 + i / 1000).arg(10 + (i % 1000) / 100).arg(1000 + i % 100);
             list.append({tin, QStringLiteral("FIRST%1").arg(i), QStringLiteral("Q"), QStringLiteral("O'LAST%1").arg(i),
                          QString(), QString(), QStringLiteral("%1 MAIN ST").arg(i), QString(), QStringLiteral("DENVER"),
@@ -41,7 +47,15 @@ const QList<QStringList>& sheetRows()
         }
         return list;
     }();
-    return rows;
+    return made.emplace(count, rows).first->second;
+}
+
+// The recipients payer 1 has on the open file.
+qint64 recipientsOnFile(DBObj& db)
+{
+    SqlStatement count = SqlStatement::Prepare(db.GetDBHandle(), QStringLiteral("SELECT count(*) FROM PERSON WHERE COMPANYID = 1"));
+    count.Step();
+    return count.Column(0).toLongLong();
 }
 
 using BenchFile = BenchDataFile;
@@ -63,7 +77,7 @@ void BM_ImportRecipientList(benchmark::State& state)
         state.SkipWithError("no data file");
         return;
     }
-    const QList<QStringList>& rows = sheetRows();
+    const QList<QStringList>& rows = sheetRows(int(state.range(0)));
     EinPrefixSet prefixes(QStringList{QStringLiteral("12")});
     for (auto _ : state) {
         state.PauseTiming();
@@ -77,9 +91,14 @@ void BM_ImportRecipientList(benchmark::State& state)
             state.SkipWithError(outcome.failedStep.toUtf8().constData());
             return;
         }
+        if (recipientsOnFile(*db) != rows.size()) {
+            state.SkipWithError("the import did not store a recipient for every row");
+            return;
+        }
     }
+    ReportTimePerItem(state, double(rows.size()));
 }
-BENCHMARK(BM_ImportRecipientList)->Apply(ImportBenchShape);
+BENCHMARK(BM_ImportRecipientList)->Apply(ImportBenchShapeAtTwoSizes);
 
 void BM_BareInsertPERSON(benchmark::State& state)
 {
@@ -88,7 +107,7 @@ void BM_BareInsertPERSON(benchmark::State& state)
         state.SkipWithError("no data file");
         return;
     }
-    const QList<QStringList>& rows = sheetRows();
+    const QList<QStringList>& rows = sheetRows(int(state.range(0)));
     const QString sql = QStringLiteral(
         "INSERT INTO PERSON (COMPANYID, COMP_ID, SSN, FNAME, MNAME, LNAME, SUFFIX, NAME2, ADDRESS1, ADDRESS2, CITY, "
         "STATE, ZIP, PROVINCE, POSTALCODE, COUNTRYCODE, PHONE, ControlID, PersID) "
@@ -114,8 +133,9 @@ void BM_BareInsertPERSON(benchmark::State& state)
         insert.Finalize();
         tx.commit();
     }
+    ReportTimePerItem(state, double(rows.size()));
 }
-BENCHMARK(BM_BareInsertPERSON)->Apply(ImportBenchShape);
+BENCHMARK(BM_BareInsertPERSON)->Apply(ImportBenchShapeAtTwoSizes);
 
 } // namespace
 

@@ -1,5 +1,6 @@
-// The Totals Report and the address-line rebuild over a large data file: 100 payers of
-// 1,000 recipients each, every recipient with a finished 1099-MISC and a W-2.
+// The Totals Report and the address-line rebuild over data files of 100 payers of 100 and
+// of 1,000 recipients each (10,000 and 100,000), every recipient with a finished 1099-MISC
+// and a W-2, each with its time per recipient: at 100,000 within 1.5 times that at 10,000.
 //   BM_TotalsOf1099Misc    the per-payer totals run of 1099-MISC for all payers
 //   BM_BareGroupedSum      a bare grouped SUM of the same 17 amounts over the same rows
 //   BM_AddressRebuild      the rebuild of every payer's and recipient's city line
@@ -10,6 +11,9 @@
 #include "BenchSupport.h"
 
 #include <QTemporaryDir>
+
+#include <map>
+#include <memory>
 
 #include "AddressRebuild.h"
 #include "DBObj.h"
@@ -23,13 +27,12 @@
 namespace {
 
 constexpr int kPayers = 100;
-constexpr int kRecipients = 1000;
 const QByteArray kKey = QByteArrayLiteral("reports bench: not the program's key");
 
-// One data file for all benchmarks of the run.
+// One data file of each size for all benchmarks of the run.
 class BenchFile {
 public:
-    BenchFile() : m_db(m_prompter)
+    explicit BenchFile(int recipientsEach) : m_db(m_prompter), kRecipients(recipientsEach)
     {
         const QString path = m_folder.filePath(QStringLiteral("w2015.mdb"));
         QString why;
@@ -74,18 +77,24 @@ private:
     QTemporaryDir m_folder;
     QuietPrompter m_prompter;
     DBObj m_db;
+    const int kRecipients;
     bool m_ready = false;
 };
 
-BenchFile& benchFile()
+// The file of the benchmark's size: its recipients, 100 payers' worth.
+BenchFile& benchFile(benchmark::State& state)
 {
-    static BenchFile file;
-    return file;
+    static std::map<int, std::unique_ptr<BenchFile>> files;
+    const int recipients = int(state.range(0));
+    std::unique_ptr<BenchFile>& file = files[recipients];
+    if (!file)
+        file = std::make_unique<BenchFile>(recipients / kPayers);
+    return *file;
 }
 
 void BM_TotalsOf1099Misc(benchmark::State& state)
 {
-    BenchFile& file = benchFile();
+    BenchFile& file = benchFile(state);
     if (!file.ready()) {
         state.SkipWithError("data file not made");
         return;
@@ -98,11 +107,12 @@ void BM_TotalsOf1099Misc(benchmark::State& state)
         if (!CreatePrintTotals(file.db(), *member, all))
             state.SkipWithError("totals run failed");
     }
+    ReportTimePerItem(state, double(state.range(0)));
 }
 
 void BM_BareGroupedSum(benchmark::State& state)
 {
-    BenchFile& file = benchFile();
+    BenchFile& file = benchFile(state);
     if (!file.ready()) {
         state.SkipWithError("data file not made");
         return;
@@ -122,6 +132,7 @@ void BM_BareGroupedSum(benchmark::State& state)
         benchmark::DoNotOptimize(n);
         file.db().CloseSnap(rows);
     }
+    ReportTimePerItem(state, double(state.range(0)));
 }
 
 // Every line stale again, so that each run rewrites every row.
@@ -133,7 +144,7 @@ void staleLines(DBObj& db)
 
 void BM_AddressRebuild(benchmark::State& state)
 {
-    BenchFile& file = benchFile();
+    BenchFile& file = benchFile(state);
     if (!file.ready()) {
         state.SkipWithError("data file not made");
         return;
@@ -145,6 +156,7 @@ void BM_AddressRebuild(benchmark::State& state)
         if (!RebuildAddressLines(file.db()))
             state.SkipWithError("rebuild failed");
     }
+    ReportTimePerItem(state, double(state.range(0)));
 }
 
 // The city line of `row`'s address parts, as the rebuild composes it.
@@ -202,7 +214,7 @@ bool bareRebuild(DBObj& db)
 
 void BM_BareAddressRebuild(benchmark::State& state)
 {
-    BenchFile& file = benchFile();
+    BenchFile& file = benchFile(state);
     if (!file.ready()) {
         state.SkipWithError("data file not made");
         return;
@@ -214,11 +226,12 @@ void BM_BareAddressRebuild(benchmark::State& state)
         if (!bareRebuild(file.db()))
             state.SkipWithError("rebuild failed");
     }
+    ReportTimePerItem(state, double(state.range(0)));
 }
 
 } // namespace
 
-BENCHMARK(BM_TotalsOf1099Misc)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_BareGroupedSum)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_AddressRebuild)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK(BM_BareAddressRebuild)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_TotalsOf1099Misc)->Apply(BenchAtTwoSizes)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BareGroupedSum)->Apply(BenchAtTwoSizes)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_AddressRebuild)->Apply(BenchAtTwoSizes)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BareAddressRebuild)->Apply(BenchAtTwoSizes)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);

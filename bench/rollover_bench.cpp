@@ -1,13 +1,17 @@
-// An all-payers roll-over of last year's file (100 payers with 1,000 recipients each and
-// an account number on every recipient's 1099-MISC) into the current file, beside the
-// floor of inserting 100,000 PERSON rows in one transaction: the roll-over's median
-// should stay within ten times the floor's.
+// An all-payers roll-over of last year's file (100 payers with 100 and with 1,000
+// recipients each and an account number on every recipient's 1099-MISC) into the current
+// file, beside the floor of inserting as many PERSON rows in one transaction: the
+// roll-over's median should stay within ten times the floor's, and its time per recipient
+// at 100,000 within 1.5 times that at 10,000.
 
 #include <benchmark/benchmark.h>
 
 #include "BenchSupport.h"
 
 #include <QTemporaryDir>
+
+#include <map>
+#include <memory>
 
 #include "DBObj.h"
 #include "DataFileMaker.h"
@@ -19,7 +23,6 @@
 namespace {
 
 constexpr int kPayers = 100;
-constexpr int kRecipientsEach = 1000;
 
 QString tinOf(int payer, int person)
 {
@@ -29,7 +32,7 @@ QString tinOf(int payer, int person)
         .arg(person % 10000, 4, 10, QLatin1Char('0'));
 }
 
-bool fillPriorYear(DBObj& db)
+bool fillPriorYear(DBObj& db, int kRecipientsEach)
 {
     Transaction tx(db);
     for (int payer = 1; payer <= kPayers; ++payer) {
@@ -57,18 +60,28 @@ bool fillPriorYear(DBObj& db)
     return true;
 }
 
-// The two data files, made once: last year's, filled, and this year's, linked to it.
+// The two data files, made once for each count of recipients: last year's, filled, and
+// this year's, linked to it.
 class BenchFiles {
 public:
-    static BenchFiles& instance()
+    static BenchFiles& of(int recipients)
     {
-        static BenchFiles files;
-        return files;
+        static std::map<int, std::unique_ptr<BenchFiles>> made;
+        std::unique_ptr<BenchFiles>& files = made[recipients];
+        if (!files)
+            files.reset(new BenchFiles(recipients / kPayers));
+        return *files;
     }
     DBObj* db() { return m_ready ? &m_current : nullptr; }
+    ~BenchFiles()
+    {
+        if (m_ready)
+            DeleteW2014Data(m_current);
+        m_current.CloseDB();
+    }
 
 private:
-    BenchFiles()
+    explicit BenchFiles(int recipientsEach)
         : m_prior(m_prompter)
         , m_current(m_prompter)
     {
@@ -81,18 +94,12 @@ private:
             return;
         m_prior.SetKey(priorKey);
         m_prior.DatabaseName(priorPath);
-        if (!m_prior.OpenDB() || !fillPriorYear(m_prior))
+        if (!m_prior.OpenDB() || !fillPriorYear(m_prior, recipientsEach))
             return;
         m_prior.CloseDB();
         m_current.SetKey(key);
         m_current.DatabaseName(currentPath);
         m_ready = m_current.OpenDB() && LinkPreviousData(m_current, priorPath, priorKey) == PriorLink::Linked;
-    }
-    ~BenchFiles()
-    {
-        if (m_ready)
-            DeleteW2014Data(m_current);
-        m_current.CloseDB();
     }
 
     QTemporaryDir m_folder;
@@ -104,7 +111,9 @@ private:
 
 void BM_InsertPersonFloor(benchmark::State& state)
 {
-    DBObj* db = BenchFiles::instance().db();
+    const int recipients = int(state.range(0));
+    const int kRecipientsEach = recipients / kPayers;
+    DBObj* db = BenchFiles::of(recipients).db();
     if (!db) {
         state.SkipWithError("the data files could not be made");
         return;
@@ -126,27 +135,30 @@ void BM_InsertPersonFloor(benchmark::State& state)
         db->Execute(QStringLiteral("DELETE FROM PERSON"), QStringLiteral("bench floor"));
         state.ResumeTiming();
     }
+    ReportTimePerItem(state, recipients);
 }
 
 void BM_RollOverAllPayers(benchmark::State& state)
 {
-    DBObj* db = BenchFiles::instance().db();
+    const int recipients = int(state.range(0));
+    DBObj* db = BenchFiles::of(recipients).db();
     if (!db) {
         state.SkipWithError("the data files could not be made");
         return;
     }
     for (auto _ : state) {
         const std::optional<RollOverCounts> counts = RollOverPriorYear(*db, std::nullopt);
-        if (!counts || counts->recipients != kPayers * kRecipientsEach) {
+        if (!counts || counts->recipients != recipients) {
             state.SkipWithError("the roll-over failed");
             return;
         }
     }
+    ReportTimePerItem(state, recipients);
 }
 
 } // namespace
 
-BENCHMARK(BM_InsertPersonFloor)->Unit(benchmark::kMillisecond)->Repetitions(3)->Iterations(1)->ReportAggregatesOnly(true);
-BENCHMARK(BM_RollOverAllPayers)->Unit(benchmark::kMillisecond)->Repetitions(3)->Iterations(1)->ReportAggregatesOnly(true);
+BENCHMARK(BM_InsertPersonFloor)->Apply(BenchAtTwoSizes)->Unit(benchmark::kMillisecond)->Repetitions(3)->Iterations(1)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RollOverAllPayers)->Apply(BenchAtTwoSizes)->Unit(benchmark::kMillisecond)->Repetitions(3)->Iterations(1)->ReportAggregatesOnly(true);
 
 BENCHMARK_MAIN();
