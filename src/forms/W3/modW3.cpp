@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <utility>
 #include "DBObj.h"
 #include "DbError.h"
@@ -165,43 +166,76 @@ std::optional<int> BuildTempW3(DBObj& db, qint64 payerKey, const W3TotalsRule& r
         selected << QStringLiteral("SUM(") + deferred.join(QStringLiteral(" + ")) + QLatin1Char(')');
         selected << QStringLiteral("SUM(CASE WHEN W2.SICKPAY = 'X' THEN ifnull(") + centsOf(QStringLiteral("W2.FEDTX_WH"))
                         + QStringLiteral(", 0) ELSE 0 END)");
-        QString sql = QStringLiteral("SELECT ") + selected.join(QStringLiteral(", "))
-                      + QStringLiteral(" FROM COMPANY INNER JOIN W2 ON COMPANY.COMPANYID = W2.COMPFEDID "
-                                       "WHERE W2.COMPFEDID = ? AND W2.YEAR = 'X'");
+        QString from = QStringLiteral(" FROM COMPANY INNER JOIN W2 ON COMPANY.COMPANYID = W2.COMPFEDID "
+                                      "WHERE W2.COMPFEDID = ? AND W2.YEAR = 'X'");
         QVariantList params{payerKey};
         if (filing != W3Filing::All) {
-            sql += QStringLiteral(" AND W2.EFILE = ?");
+            from += QStringLiteral(" AND W2.EFILE = ?");
             params << (filing == W3Filing::Paper ? QStringLiteral("N") : QStringLiteral("Y"));
         }
-        sql += QStringLiteral(" GROUP BY ") + groupSources().join(QStringLiteral(", "))
-               + QStringLiteral(" ORDER BY MIN(W2.rowid)");
 
         QList<QVariantList> groups;
         qint64 deferredTotal = 0;
         qint64 sickPayTotal = 0;
-        RecordSet snap;
-        if (!db.OpenSnap(snap, sql, params))
-            return std::nullopt;
         const int sums = int(summed.size());
         const int first = int(groupSources().size());
-        for (; !snap.IsEOF(); snap.MoveNext()) {
+        // One group's row from the values of `selected`, `value` giving each by its place;
+        // false when a total does not hold.
+        const auto takeGroup = [&](const std::function<QVariant(int)>& value) {
             QVariantList row;
             for (int i = 0; i < first; ++i)
-                row << snap.Value(i);
-            row << snap.Value(first).toLongLong();
+                row << value(i);
+            row << value(first).toLongLong();
             for (int i = 0; i < sums; ++i)
-                row << w3Total(snap.Value(first + 1 + i).toLongLong(), rule.zeroTotalsEmpty);
-            const std::optional<qint64> deferred = AddCents(deferredTotal, snap.Value(first + 1 + sums).toLongLong());
-            const std::optional<qint64> sick = AddCents(sickPayTotal, snap.Value(first + 2 + sums).toLongLong());
-            if (!deferred || !sick) {
-                db.CloseSnap(snap);
-                return std::nullopt;
-            }
+                row << w3Total(value(first + 1 + i).toLongLong(), rule.zeroTotalsEmpty);
+            const std::optional<qint64> deferred = AddCents(deferredTotal, value(first + 1 + sums).toLongLong());
+            const std::optional<qint64> sick = AddCents(sickPayTotal, value(first + 2 + sums).toLongLong());
+            if (!deferred || !sick)
+                return false;
             deferredTotal = *deferred;
             sickPayTotal = *sick;
             groups << row;
+            return true;
+        };
+
+        // A payer's W-2s nearly always carry one employer block. One pass sums them and
+        // reads each grouping value's least and greatest form, byte for byte, and how many
+        // rows hold it: where every row holds the same value, or none does, the rows are
+        // one group and the pass gives its row. Otherwise the rows are grouped and summed.
+        QStringList spread;
+        for (const QString& source : groupSources())
+            spread << QStringLiteral("MIN(") + source + QStringLiteral(" COLLATE BINARY), MAX(") + source
+                          + QStringLiteral(" COLLATE BINARY), COUNT(") + source + QLatin1Char(')');
+        RecordSet pass;
+        if (!db.OpenSnap(pass, QStringLiteral("SELECT count(*), ") + spread.join(QStringLiteral(", ")) + QStringLiteral(", ")
+                                   + selected.join(QStringLiteral(", ")) + from,
+                         params))
+            return std::nullopt;
+        const qint64 rows = pass.Value(0).toLongLong();
+        bool oneGroup = true;
+        for (int i = 0; oneGroup && i < first; ++i) {
+            const qint64 holding = pass.Value(3 + 3 * i).toLongLong();
+            oneGroup = holding == 0 || (holding == rows && pass.Value(1 + 3 * i) == pass.Value(2 + 3 * i));
         }
-        db.CloseSnap(snap);
+        bool held = true;
+        if (rows > 0 && oneGroup)
+            held = takeGroup([&](int i) { return i < first ? pass.Value(1 + 3 * i) : pass.Value(1 + 3 * first + i); });
+        db.CloseSnap(pass);
+        if (!held)
+            return std::nullopt;
+        if (!oneGroup) {
+            RecordSet snap;
+            if (!db.OpenSnap(snap, QStringLiteral("SELECT ") + selected.join(QStringLiteral(", ")) + from
+                                       + QStringLiteral(" GROUP BY ") + groupSources().join(QStringLiteral(", "))
+                                       + QStringLiteral(" ORDER BY MIN(W2.rowid)"),
+                             params))
+                return std::nullopt;
+            for (; held && !snap.IsEOF(); snap.MoveNext())
+                held = takeGroup([&](int i) { return snap.Value(i); });
+            db.CloseSnap(snap);
+            if (!held)
+                return std::nullopt;
+        }
 
         QStringList targets = groupTargets();
         targets << QStringLiteral("TOT_FORMS");

@@ -18,6 +18,10 @@
 
 #include <QHash>
 
+#include <algorithm>
+
+#include <sqlite3.h>
+
 namespace {
 
 struct BoxAmount {
@@ -312,6 +316,61 @@ QStringList CheckW2Boxes(const StagedValues& row, const QString& kindOfEmployer)
     return codes;
 }
 
+namespace {
+
+// The state codes and numbers of one state line of a payer's W-2s, compared as the engine
+// compares these columns: ASCII letters without regard to case (its NOCASE collation).
+struct StateLineCodes {
+    QList<QByteArray> codes;                // the codes that are not empty, each as its last W-2 spells it
+    QList<QByteArray> states;               // the codes beside a number, each as first met
+    QList<QByteArray> highest;              // the highest number beside each of `states`
+    QHash<QByteArray, qsizetype> codeAt;    // a code folded to lower case, and its place in `codes`
+    QHash<QByteArray, qsizetype> stateAt;   // the same for `states`
+
+    static QByteArray folded(const QByteArray& text)
+    {
+        QByteArray key = text;
+        for (char& c : key)
+            c = c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+        return key;
+    }
+    void add(const QByteArray& code, const QByteArray& number)
+    {
+        const QByteArray key = folded(code);
+        if (!code.isEmpty()) {
+            // A code spelled in other letter cases keeps the last spelling, as the engine's
+            // grouping of the column gives it.
+            const auto at = codeAt.constFind(key);
+            if (at == codeAt.cend()) {
+                codeAt.insert(key, codes.size());
+                codes.append(code);
+            } else {
+                codes[*at] = code;
+            }
+        }
+        if (number.isEmpty())
+            return;
+        const auto found = stateAt.constFind(key);
+        if (found == stateAt.cend()) {
+            stateAt.insert(key, states.size());
+            states.append(code);
+            highest.append(number);
+        } else if (sqlite3_stricmp(number.constData(), highest[*found].constData()) > 0) {
+            highest[*found] = number;
+        }
+    }
+    // The codes in ascending order, as the engine sorts them.
+    QList<QByteArray> sortedCodes() const
+    {
+        QList<QByteArray> sorted = codes;
+        std::stable_sort(sorted.begin(), sorted.end(),
+                         [](const QByteArray& a, const QByteArray& b) { return sqlite3_stricmp(a.constData(), b.constData()) < 0; });
+        return sorted;
+    }
+};
+
+} // namespace
+
 void CreateStateIDW2(DBObj& db, ImportRun& run)
 {
     const qint64 payer = run.payer.key;
@@ -320,25 +379,39 @@ void CreateStateIDW2(DBObj& db, ImportRun& run)
     run.show(QStringLiteral(" Create State ID..."));
     ImportExec(db, QStringLiteral("DELETE FROM StateID WHERE Comp_ID = ?"), {tin}, QStringLiteral("Reset State ID"));
 
-    // The state codes of the first lines, then of the second, each ascending; a code met
-    // before (case aside) is left out.
-    QStringList codes;
+    // One pass over the payer's W-2s in the order they were stored reads both state lines:
+    // each line's codes, and the highest number each code carries on that line.
+    StateLineCodes lines[2];
     try {
-        for (const char* line : {"STATE_LN1", "STATE_LN2"}) {
-            const QString column = QString::fromLatin1(line);
-            SqlStatement read = SqlStatement::Prepare(db.GetDBHandle(), QStringLiteral("SELECT DISTINCT ") + column
-                                                                             + QStringLiteral(" FROM W2 WHERE COMPFEDID = ? AND ")
-                                                                             + column + QStringLiteral(" <> '' ORDER BY ")
-                                                                             + column);
-            read.Bind({payer});
-            while (read.Step()) {
-                const QString code = read.Column(0).toString();
-                if (!codes.contains(code, Qt::CaseInsensitive))
-                    codes.append(code);
+        SqlStatement read = SqlStatement::Prepare(
+            db.GetDBHandle(), QStringLiteral("SELECT STATE_LN1, E_ID_LN1, STATE_LN2, E_ID_LN2 FROM W2 WHERE COMPFEDID = ? "
+                                             "ORDER BY rowid"));
+        read.Bind({payer});
+        const auto text = [&read](int column) {
+            if (sqlite3_column_type(read.handle(), column) == SQLITE_NULL)
+                return QByteArray();
+            return QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(read.handle(), column)),
+                              sqlite3_column_bytes(read.handle(), column));
+        };
+        while (read.Step()) {
+            for (int line = 0; line < 2; ++line) {
+                if (sqlite3_column_type(read.handle(), 2 * line) != SQLITE_NULL)
+                    lines[line].add(text(2 * line), text(2 * line + 1));
             }
         }
     } catch (const DbError&) {
         throw ImportFailure(recording);
+    }
+
+    // The codes of the first lines, then of the second, each ascending; a code met before
+    // (case aside) is left out.
+    QStringList codes;
+    for (const StateLineCodes& line : lines) {
+        for (const QByteArray& code : line.sortedCodes()) {
+            const QString spelled = QString::fromUtf8(code);
+            if (!codes.contains(spelled, Qt::CaseInsensitive))
+                codes.append(spelled);
+        }
     }
     const QString name = QuoteForSql(run.payer.name1).trimmed();
     ImportRows insert(db, QStringLiteral("INSERT INTO StateID (Comp_ID, CompName, State, StateID) VALUES (?, ?, ?, '')"),
@@ -346,28 +419,12 @@ void CreateStateIDW2(DBObj& db, ImportRun& run)
     for (const QString& code : codes)
         insert.run({tin, name, code});
 
-    // Each state takes a number the payer's W-2s carry for it; the second line's wins.
-    // The highest number of each state of a line comes from one pass over the payer's
-    // W-2s, the engine grouping the codes without regard to case as it matches them to
-    // the payer's state rows.
+    // Each state takes the highest number the payer's W-2s carry for it on a line; the
+    // second line's wins.
     ImportRows number(db, QStringLiteral("UPDATE StateID SET StateID = ? WHERE Comp_ID = ? AND State = ?"), recording);
-    for (const char* line : {"1", "2"}) {
-        const QString state = QStringLiteral("STATE_LN") + QLatin1String(line);
-        const QString id = QStringLiteral("E_ID_LN") + QLatin1String(line);
-        QList<QVariantList> numbers;
-        try {
-            SqlStatement read = SqlStatement::Prepare(db.GetDBHandle(), QStringLiteral("SELECT ") + state + QStringLiteral(", MAX(")
-                                                                             + id + QStringLiteral(") FROM W2 WHERE COMPFEDID = ? AND ")
-                                                                             + id + QStringLiteral(" <> '' AND ") + state
-                                                                             + QStringLiteral(" IS NOT NULL GROUP BY ") + state);
-            read.Bind({payer});
-            while (read.Step())
-                numbers.append({read.Column(1), tin, read.Column(0)});
-        } catch (const DbError&) {
-            throw ImportFailure(recording);
-        }
-        for (const QVariantList& values : numbers)
-            number.run(values);
+    for (const StateLineCodes& line : lines) {
+        for (qsizetype i = 0; i < line.states.size(); ++i)
+            number.run({QString::fromUtf8(line.highest[i]), tin, QString::fromUtf8(line.states[i])});
     }
     ImportExec(db, QStringLiteral("DELETE FROM StateID WHERE State = ''"), {}, QStringLiteral("Delete Blank State ID"));
 }
