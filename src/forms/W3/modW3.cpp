@@ -198,28 +198,55 @@ std::optional<int> BuildTempW3(DBObj& db, qint64 payerKey, const W3TotalsRule& r
             return true;
         };
 
-        // A payer's W-2s nearly always carry one employer block. One pass sums them and
-        // reads each grouping value's least and greatest form, byte for byte, and how many
-        // rows hold it: where every row holds the same value, or none does, the rows are
-        // one group and the pass gives its row. Otherwise the rows are grouped and summed.
+        // A payer's W-2s nearly always carry one employer block, and the payer is one
+        // COMPANY row. One pass over the W-2s alone sums them and reads each of their
+        // grouping values' least and greatest form, byte for byte, and how many rows hold
+        // it: where every row holds the same value, or none does, and the payer's row is
+        // the one row of its key, the rows are one group, of that pass and that row.
+        // Otherwise they are joined, grouped and summed.
+        QStringList totals = selected.mid(first);
         QStringList spread;
-        for (const QString& source : groupSources())
-            spread << QStringLiteral("MIN(") + source + QStringLiteral(" COLLATE BINARY), MAX(") + source
-                          + QStringLiteral(" COLLATE BINARY), COUNT(") + source + QLatin1Char(')');
+        QStringList company;
+        for (const QString& source : groupSources()) {
+            if (source.startsWith(QLatin1String("W2.")))
+                spread << QStringLiteral("MIN(") + source + QStringLiteral(" COLLATE BINARY), MAX(") + source
+                              + QStringLiteral(" COLLATE BINARY), COUNT(") + source + QLatin1Char(')');
+            else
+                company << source;
+        }
+        QString w2Only = from;
+        w2Only.replace(QStringLiteral(" FROM COMPANY INNER JOIN W2 ON COMPANY.COMPANYID = W2.COMPFEDID "),
+                       QStringLiteral(" FROM W2 "));
         RecordSet pass;
         if (!db.OpenSnap(pass, QStringLiteral("SELECT count(*), ") + spread.join(QStringLiteral(", ")) + QStringLiteral(", ")
-                                   + selected.join(QStringLiteral(", ")) + from,
+                                   + totals.join(QStringLiteral(", ")) + w2Only,
                          params))
             return std::nullopt;
+        RecordSet payerRows;
+        if (!db.OpenSnap(payerRows, QStringLiteral("SELECT ") + company.join(QStringLiteral(", "))
+                                        + QStringLiteral(" FROM COMPANY WHERE COMPANYID = ? LIMIT 2"),
+                         {payerKey})) {
+            db.CloseSnap(pass);
+            return std::nullopt;
+        }
         const qint64 rows = pass.Value(0).toLongLong();
-        bool oneGroup = true;
-        for (int i = 0; oneGroup && i < first; ++i) {
-            const qint64 holding = pass.Value(3 + 3 * i).toLongLong();
-            oneGroup = holding == 0 || (holding == rows && pass.Value(1 + 3 * i) == pass.Value(2 + 3 * i));
+        const qint64 payers = payerRows.RecordCount();
+        bool oneGroup = payers <= 1;
+        for (int w2 = 0; oneGroup && w2 < spread.size(); ++w2) {
+            const qint64 holding = pass.Value(3 + 3 * w2).toLongLong();
+            oneGroup = holding == 0 || (holding == rows && pass.Value(1 + 3 * w2) == pass.Value(2 + 3 * w2));
         }
         bool held = true;
-        if (rows > 0 && oneGroup)
-            held = takeGroup([&](int i) { return i < first ? pass.Value(1 + 3 * i) : pass.Value(1 + 3 * first + i); });
+        if (rows > 0 && payers == 1 && oneGroup) {
+            // Each grouping value from the pass or the payer's row, in the grouping's order.
+            QVariantList values;
+            int w2 = 0;
+            int payerColumn = 0;
+            for (const QString& source : groupSources())
+                values << (source.startsWith(QLatin1String("W2.")) ? pass.Value(1 + 3 * w2++) : payerRows.Value(payerColumn++));
+            held = takeGroup([&](int i) { return i < first ? values.value(i) : pass.Value(1 + 3 * int(spread.size()) + i - first); });
+        }
+        db.CloseSnap(payerRows);
         db.CloseSnap(pass);
         if (!held)
             return std::nullopt;
