@@ -240,7 +240,8 @@ TEST_F(ImportBrokerRetirementTest, A1099BWorkbookImportAppendsTwoOfThreeWithThei
     EXPECT_EQ(otherPayer(), before);
 }
 
-// The wording of codes A, B, D and E; code C and the other payer's returns keep theirs.
+// The wording of codes A, B, D and E of the returns an import adds to; code C and the
+// other payer's returns keep theirs.
 TEST_F(ImportBrokerRetirementTest, TheForm8949WordingFollowsTheCodeOfThePayersReturns)
 {
     int id = 0;
@@ -250,6 +251,7 @@ TEST_F(ImportBrokerRetirementTest, TheForm8949WordingFollowsTheCodeOfThePayersRe
     insertRow("1099B", {{"COMPFEDID", 2}, {"PERSID", 1}, {"ID_CLIENT", "1"}, {"FORM8949_0", "D"}, {"FORM8949_1", "mine"},
                         {"FINISHED", -1}});
     ImportRun run = runOf(Import1099BForm(), 1);
+    run.append = true;
     Fill1099BForm8949Wording(db, run);
     EXPECT_EQ(rows("SELECT FORM8949_0, FORM8949_1, ifnull(FORM8949_2, 'null'), ifnull(FORM8949_3, 'null') FROM [1099B] "
                    "ORDER BY COMPFEDID, ID_CLIENT"),

@@ -183,6 +183,10 @@ QStringList Check1099BRow(const StagedValues& row)
 
 void Fill1099BForm8949Wording(DBObj& db, ImportRun& run)
 {
+    // A replacing import leaves the payer no return but those it wrote, each with the
+    // wording of its code: there is nothing older to word.
+    if (!run.append && Import1099BForm().appendSteps.has(ImportAppendStep::ResetReplacedReturns))
+        return;
     // One pass, rewriting only the returns whose wording is not yet that of their code:
     // a text missing becomes empty, the codes A, B, D and E take their three lines. Only
     // the payer's returns: another payer's hold the wording their own saves gave them
