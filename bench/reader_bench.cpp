@@ -1,8 +1,11 @@
-// The .xls reader on a sheet of 50,000 returns: the recipients' names, TINs and
+// The .xls reader on sheets of 10,000 and of 50,000 returns (an .xls sheet holds at most
+// 65,536 rows, so 100,000 returns fit none), each with its time per row: the recipients'
+// names, TINs and
 // addresses as shared strings, two amounts as numbers and a date under a date format,
 // the records from row 10 as the import's sheets hold them. The workbook is written once
 // (BIFF8 in a compound file, as the reader tests make theirs); each repetition reads the
-// sheet as an import does.
+// sheet as an import does. The time per row of 50,000 should stay within 1.5 times that
+// of 10,000.
 
 #include <benchmark/benchmark.h>
 
@@ -17,7 +20,6 @@
 
 namespace {
 
-constexpr int kRows = 50000;
 constexpr int kRecipients = 20000;
 constexpr int kFirstRow = 10;
 
@@ -29,7 +31,7 @@ QString tinOf(int recipient)
         .arg(1000 + recipient % 100);
 }
 
-QList<XlsCell> sheetCells()
+QList<XlsCell> sheetCells(int kRows)
 {
     QList<XlsCell> cells;
     const QStringList headings = {"FIRST", "LAST", "TIN", "ADDRESS", "CITY", "STATE", "ZIP", "BOX1", "BOX7", "PAID"};
@@ -56,7 +58,8 @@ void BM_ReadXlsSheet(benchmark::State& state)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("y151099MISC.xls"));
-    WriteFileBytes(path, XlsCompoundFile(XlsStream(XlsBook({{QStringLiteral("y151099MISC"), sheetCells()}}))));
+    const int kRows = int(state.range(0));
+    WriteFileBytes(path, XlsCompoundFile(XlsStream(XlsBook({{QStringLiteral("y151099MISC"), sheetCells(kRows)}}))));
     for (auto _ : state) {
         const SheetRead read = ReadWorkbookSheet(path, QStringLiteral("y151099MISC"), SheetRange{kFirstRow + kRows + 2, 40});
         if (!read.ok() || read.rows.size() < kFirstRow - 1 + kRows) {
@@ -65,8 +68,13 @@ void BM_ReadXlsSheet(benchmark::State& state)
         }
         benchmark::DoNotOptimize(read.rows.size());
     }
+    state.counters["per_item"] =
+        benchmark::Counter(kRows, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ReadXlsSheet)
+    ->Arg(10000)
+    ->Arg(50000)
+    ->UseRealTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Repetitions(7)

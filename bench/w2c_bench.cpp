@@ -1,14 +1,20 @@
 // Saving a W-2C answered "Yes" (its four statements, then the completion marks and the
-// W-3C totals recomputed by W3CTask) in a data file of 100 payers with 1,000 W-2Cs each,
+// W-3C totals recomputed by W3CTask) in data files of 100 payers with 100 and with 1,000
+// W-2Cs each (10,000 and 100,000),
 // beside two bare operations on the same file in the same run: a committed single-row
 // UPDATE of W2C and a SELECT SUM over the payer's W-2Cs of the year. The save's median
-// should stay within four times the sum of the two.
+// should stay within four times the sum of the two. The totals read every W-2C of the
+// payer: the time is given per W-2C of the payer, which at 1,000 should stay within 1.5
+// times that at 100.
 
 #include <benchmark/benchmark.h>
 
 #include "BenchSupport.h"
 
 #include <QTemporaryDir>
+
+#include <map>
+#include <memory>
 
 #include "DBObj.h"
 #include "DataFileMaker.h"
@@ -21,11 +27,10 @@
 namespace {
 
 constexpr int kPayers = 100;
-constexpr int kW2CsPerPayer = 1000;
 constexpr int kPayer = 50;
-constexpr int kEmployee = 500;
+constexpr int kEmployee = 50;
 
-bool fill(DBObj& db)
+bool fill(DBObj& db, int kW2CsPerPayer)
 {
     Transaction tx(db);
     for (int payer = 1; payer <= kPayers; ++payer) {
@@ -56,17 +61,22 @@ bool fill(DBObj& db)
     return true;
 }
 
+// The file of the benchmark's size (its argument: the W-2Cs of the file), made once.
 class W2CBenchFile {
 public:
-    static W2CBenchFile& instance()
+    static W2CBenchFile& instance(benchmark::State& state)
     {
-        static W2CBenchFile file;
-        return file;
+        static std::map<int, std::unique_ptr<W2CBenchFile>> files;
+        std::unique_ptr<W2CBenchFile>& file = files[int(state.range(0))];
+        if (!file)
+            file.reset(new W2CBenchFile(int(state.range(0)) / kPayers));
+        return *file;
     }
     DBObj* db() { return m_ready ? &m_db : nullptr; }
+    ~W2CBenchFile() { m_db.CloseDB(); }
 
 private:
-    W2CBenchFile()
+    explicit W2CBenchFile(int w2csPerPayer)
         : m_db(m_prompter)
     {
         const QString path = m_folder.filePath(DataFile::FileName());
@@ -75,9 +85,8 @@ private:
             return;
         m_db.SetKey(key);
         m_db.DatabaseName(path);
-        m_ready = m_db.OpenDB() && fill(m_db);
+        m_ready = m_db.OpenDB() && fill(m_db, w2csPerPayer);
     }
-    ~W2CBenchFile() { m_db.CloseDB(); }
 
     QTemporaryDir m_folder;
     QuietPrompter m_prompter;
@@ -101,7 +110,7 @@ ReturnValues w2cOnScreen()
 
 void BM_BareW2CUpdateAndSum(benchmark::State& state)
 {
-    DBObj* db = W2CBenchFile::instance().db();
+    DBObj* db = W2CBenchFile::instance(state).db();
     if (!db) {
         state.SkipWithError("the data file could not be filled");
         return;
@@ -130,11 +139,12 @@ void BM_BareW2CUpdateAndSum(benchmark::State& state)
         benchmark::DoNotOptimize(snap.Value(0));
         db->CloseSnap(snap);
     }
+    ReportTimePerItem(state, double(state.range(0) / kPayers));
 }
 
 void BM_UpdateW2CAnsweredYes(benchmark::State& state)
 {
-    DBObj* db = W2CBenchFile::instance().db();
+    DBObj* db = W2CBenchFile::instance(state).db();
     if (!db) {
         state.SkipWithError("the data file could not be filled");
         return;
@@ -150,9 +160,10 @@ void BM_UpdateW2CAnsweredYes(benchmark::State& state)
             break;
         }
     }
+    ReportTimePerItem(state, double(state.range(0) / kPayers));
 }
 
 } // namespace
 
-BENCHMARK(BM_BareW2CUpdateAndSum)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_UpdateW2CAnsweredYes)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BareW2CUpdateAndSum)->Apply(BenchAtTwoSizes)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_UpdateW2CAnsweredYes)->Apply(BenchAtTwoSizes)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
