@@ -7,8 +7,23 @@
 
 #include "BenchSupport.h"
 #include "DBObj.h"
+#include "DbError.h"
 #include "DataFileMaker.h"
 #include "SchemaRegistry.h"
+#include "SqlStatement.h"
+
+// The count a query of the open file gives ("SELECT count(*) FROM ..."), its values
+// bound; -1 when the query fails.
+inline qint64 BenchCount(DBObj& db, const QString& sql, const QVariantList& values = {})
+{
+    try {
+        SqlStatement count = SqlStatement::Prepare(db.GetDBHandle(), sql);
+        count.Bind(values);
+        return count.Step() ? count.Column(0).toLongLong() : -1;
+    } catch (const DbError&) {
+        return -1;
+    }
+}
 
 // A new data file with every table of the schema registry at `path`, opened by `db`
 // with `key`. False, with the reason in `why` when there is one, when it could not be

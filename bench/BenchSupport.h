@@ -2,6 +2,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <map>
+#include <memory>
+
 #include "Prompter.h"
 
 // What the benchmarks share: a prompter that answers every message with OK and every
@@ -31,4 +34,16 @@ inline void ReportTimePerItem(benchmark::State& state, double items)
 inline void BenchAtTwoSizes(benchmark::internal::Benchmark* benchmark)
 {
     benchmark->Arg(kBenchSmall)->Arg(kBenchLarge)->UseRealTime();
+}
+
+// The object `make` returns for `key` (a benchmark's size), made the first time a
+// benchmark asks for it and kept for the run: the data file of each size is filled once.
+template <typename T, typename Key, typename Make>
+T& BenchMadeOnce(const Key& key, Make make)
+{
+    static std::map<Key, std::unique_ptr<T>> made;
+    std::unique_ptr<T>& held = made[key];
+    if (!held)
+        held.reset(make());
+    return *held;
 }

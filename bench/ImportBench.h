@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "BenchDataFile.h"
-#include "DbError.h"
 #include "ImportBenchStored.h"
 #include "EinPrefixSet.h"
 #include "ImportForm.h"
@@ -153,19 +152,6 @@ inline ImportRun ImportBenchRun(DBObj& db, const ImportForm& form, const ImportB
     return run;
 }
 
-// The returns of the form's table payer 1 has on the open file.
-inline qint64 ImportBenchStoredReturns(DBObj& db, const ImportForm& form)
-{
-    try {
-        SqlStatement count = SqlStatement::Prepare(db.GetDBHandle(), QStringLiteral("SELECT count(*) FROM [") + form.tableName
-                                                                       + QStringLiteral("] WHERE COMPFEDID = 1"));
-        count.Step();
-        return count.Column(0).toLongLong();
-    } catch (const DbError&) {
-        return -1;
-    }
-}
-
 // Imports the rows, from the reader's rows to the end of the save; false, with the
 // benchmark skipped, when the import failed or did not store a return for every row it
 // kept (nor kept any).
@@ -178,7 +164,7 @@ inline bool ImportBenchRows(benchmark::State& state, DBObj& db, ImportRun& run, 
         state.SkipWithError(QString(QStringLiteral("the import failed at: ") + outcome.failedStep).toUtf8().constData());
         return false;
     }
-    const qint64 stored = ImportBenchStoredReturns(db, form);
+    const qint64 stored = BenchCount(db, QStringLiteral("SELECT count(*) FROM ") + form.returnTable() + QStringLiteral(" WHERE COMPFEDID = 1"));
     if (run.total == 0 || stored != run.total) {
         state.SkipWithError(QStringLiteral("the import kept %1 of %2 rows and stored %3 returns")
                                 .arg(run.total)

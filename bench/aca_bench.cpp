@@ -12,9 +12,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <map>
-#include <memory>
-
 #include "BenchSupport.h"
 
 #include <QTemporaryDir>
@@ -157,12 +154,9 @@ class BenchFile {
 public:
     static BenchFile& instance(const QString& form, benchmark::State& state)
     {
-        static std::map<std::pair<QString, int>, std::unique_ptr<BenchFile>> files;
         const int returns = int(state.range(0));
-        std::unique_ptr<BenchFile>& file = files[{form, returns}];
-        if (!file)
-            file.reset(new BenchFile(form, returns / kPayers));
-        return *file;
+        return BenchMadeOnce<BenchFile>(std::pair<QString, int>{form, returns},
+                                        [&form, returns] { return new BenchFile(form, returns / kPayers); });
     }
     DBObj* db() { return m_ready ? &m_db : nullptr; }
     ~BenchFile() { m_db.CloseDB(); }

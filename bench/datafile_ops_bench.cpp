@@ -22,7 +22,6 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include <map>
 #include <memory>
 
 #include <sqlite3.h>
@@ -148,34 +147,37 @@ QString fill(const QString& path, int returnsPerPayer, qint64& returnsFirstPage,
     return error;
 }
 
-// The files of `returns` returns (100 payers with returns / 100 each), made once.
-const BenchFile& benchFile(int returns)
+// The sound and the damaged file of `returns` returns (100 payers with returns / 100
+// each); `error` says what could not be made.
+BenchFile* makeBenchFile(int returns)
 {
-    static std::map<int, std::unique_ptr<BenchFile>> files;
-    std::unique_ptr<BenchFile>& made = files[returns];
-    if (made)
-        return *made;
-    made = std::make_unique<BenchFile>();
+    auto* made = new BenchFile;
     made->sound = made->folder.filePath(QStringLiteral("sound.mdb"));
     made->damaged = made->folder.filePath(QStringLiteral("damaged.mdb"));
     if (!DataFile::Create(made->sound, kKey, SchemaRegistry::instance(), &made->error))
-        return *made;
+        return made;
     qint64 first = 0;
     qint64 last = 0;
     made->error = fill(made->sound, returns / kPayers, first, last);
     if (!made->error.isEmpty())
-        return *made;
+        return made;
     QFile sound(made->sound);
     if (!sound.open(QIODevice::ReadOnly)) {
         made->error = QStringLiteral("the data file cannot be read");
-        return *made;
+        return made;
     }
     QByteArray bytes = sound.readAll();
     bytes.replace(((first + last) / 2 - 1) * kPageSize + 500, 32, QByteArray(32, '\0'));
     QFile damaged(made->damaged);
     if (!damaged.open(QIODevice::WriteOnly) || damaged.write(bytes) != bytes.size())
         made->error = QStringLiteral("the damaged copy cannot be written");
-    return *made;
+    return made;
+}
+
+// The files of each size, made once.
+const BenchFile& benchFile(int returns)
+{
+    return BenchMadeOnce<BenchFile>(returns, [returns] { return makeBenchFile(returns); });
 }
 
 // The file of the benchmark's size; null, with the benchmark skipped, when it could not

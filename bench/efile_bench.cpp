@@ -7,12 +7,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "BenchSupport.h"
+#include "BenchDataFile.h"
 
 #include <QTemporaryDir>
-
-#include <map>
-#include <memory>
 
 #include "DBObj.h"
 #include "DataFileMaker.h"
@@ -32,11 +29,7 @@ class BenchFile {
 public:
     static BenchFile& of(int returns)
     {
-        static std::map<int, std::unique_ptr<BenchFile>> files;
-        std::unique_ptr<BenchFile>& file = files[returns];
-        if (!file)
-            file.reset(new BenchFile(returns / kPayers));
-        return *file;
+        return BenchMadeOnce<BenchFile>(returns, [returns] { return new BenchFile(returns / kPayers); });
     }
     DBObj* db() { return m_ready ? &m_db : nullptr; }
     ~BenchFile() { m_db.CloseDB(); }
@@ -95,14 +88,6 @@ private:
     bool m_ready = false;
 };
 
-// The rows of the e-file work table.
-qint64 collected(DBObj& db)
-{
-    SqlStatement count = SqlStatement::Prepare(db.GetDBHandle(), QStringLiteral("SELECT count(*) FROM IRS_1099MISC"));
-    count.Step();
-    return count.Column(0).toLongLong();
-}
-
 void BM_PrepareEfileDataMultiplePayers(benchmark::State& state)
 {
     const int returns = int(state.range(0));
@@ -121,7 +106,7 @@ void BM_PrepareEfileDataMultiplePayers(benchmark::State& state)
         db->Execute(QStringLiteral("DELETE FROM [1096]"), QStringLiteral("bench"));
         state.ResumeTiming();
         const std::optional<int> rows = PrepareEfileData(*db, form, selection);
-        if (!rows || *rows != returns || collected(*db) != returns) {
+        if (!rows || *rows != returns || BenchCount(*db, QStringLiteral("SELECT count(*) FROM IRS_1099MISC")) != returns) {
             state.SkipWithError("the submission did not collect every return");
             return;
         }

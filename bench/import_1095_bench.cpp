@@ -15,7 +15,7 @@
 
 #include <xlsxwriter.h>
 
-#include "BenchSupport.h"
+#include "BenchDataFile.h"
 #include "DBObj.h"
 #include "DataFileMaker.h"
 #include "EinPrefixSet.h"
@@ -204,12 +204,9 @@ void reset(BenchFile& file)
 // payer 1.
 qint64 addedRows(BenchFile& file, const char* table, qint64 after)
 {
-    SqlStatement count = SqlStatement::Prepare(file.db()->GetDBHandle(), QStringLiteral("SELECT count(*) FROM ")
-                                                                             + QLatin1String(table)
-                                                                             + QStringLiteral(" WHERE COMPFEDID = 1 AND rowid > ?"));
-    count.Bind({after});
-    count.Step();
-    return count.Column(0).toLongLong();
+    return BenchCount(*file.db(), QStringLiteral("SELECT count(*) FROM ") + QLatin1String(table)
+                                      + QStringLiteral(" WHERE COMPFEDID = 1 AND rowid > ?"),
+                      {after});
 }
 
 // The first note the import wrote into the error list, to say why it refused its rows.

@@ -96,13 +96,10 @@ const QList<QStringList>& sheetRows(int count)
 
 using BenchFile = BenchDataFile;
 
-// The returns of `form` the open file holds: every one an import stored.
+// The returns of `form` payer 1 has on the open file: every one an import stored.
 qint64 storedReturns(DBObj& db, const char* form)
 {
-    SqlStatement count = SqlStatement::Prepare(db.GetDBHandle(), QStringLiteral("SELECT count(*) FROM [") + QLatin1String(form)
-                                                                   + QStringLiteral("] WHERE COMPFEDID = 1"));
-    count.Step();
-    return count.Column(0).toLongLong();
+    return BenchCount(db, QStringLiteral("SELECT count(*) FROM [") + QLatin1String(form) + QStringLiteral("] WHERE COMPFEDID = 1"));
 }
 
 // Each run starts on a new file with payer 1 alone; false, with the benchmark skipped,

@@ -4,7 +4,7 @@
 // table; the time per return at 100,000 should stay within 1.5 times that at 10,000.
 #include <benchmark/benchmark.h>
 
-#include "BenchSupport.h"
+#include "BenchDataFile.h"
 
 #include <QTemporaryDir>
 
@@ -37,14 +37,6 @@ void fillReturns(DBObj& db, int kReturns)
         db.Execute(insert, {kPayer, i, tin, QString(QString::number(i) + QStringLiteral(".25"))}, QStringLiteral("bench"));
     }
     tx.commit();
-}
-
-// The rows of the print table.
-qint64 printRows(DBObj& db)
-{
-    SqlStatement count = SqlStatement::Prepare(db.GetDBHandle(), QStringLiteral("SELECT count(*) FROM Print99MISC"));
-    count.Step();
-    return count.Column(0).toLongLong();
 }
 
 void BM_StageMiscWithTotals(benchmark::State& state)
@@ -82,7 +74,7 @@ void BM_StageMiscWithTotals(benchmark::State& state)
         }
         state.PauseTiming();
         // Every return, and the totals row.
-        const qint64 staged = printRows(db);
+        const qint64 staged = BenchCount(db, QStringLiteral("SELECT count(*) FROM Print99MISC"));
         state.ResumeTiming();
         if (staged < kReturns) {
             state.SkipWithError("staging left returns out of the print table");

@@ -53,9 +53,7 @@ const QList<QStringList>& sheetRows(int count)
 // The recipients payer 1 has on the open file.
 qint64 recipientsOnFile(DBObj& db)
 {
-    SqlStatement count = SqlStatement::Prepare(db.GetDBHandle(), QStringLiteral("SELECT count(*) FROM PERSON WHERE COMPANYID = 1"));
-    count.Step();
-    return count.Column(0).toLongLong();
+    return BenchCount(db, QStringLiteral("SELECT count(*) FROM PERSON WHERE COMPANYID = 1"));
 }
 
 using BenchFile = BenchDataFile;

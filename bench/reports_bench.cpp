@@ -12,9 +12,6 @@
 
 #include <QTemporaryDir>
 
-#include <map>
-#include <memory>
-
 #include "AddressRebuild.h"
 #include "DBObj.h"
 #include "DataFileMaker.h"
@@ -84,12 +81,8 @@ private:
 // The file of the benchmark's size: its recipients, 100 payers' worth.
 BenchFile& benchFile(benchmark::State& state)
 {
-    static std::map<int, std::unique_ptr<BenchFile>> files;
     const int recipients = int(state.range(0));
-    std::unique_ptr<BenchFile>& file = files[recipients];
-    if (!file)
-        file = std::make_unique<BenchFile>(recipients / kPayers);
-    return *file;
+    return BenchMadeOnce<BenchFile>(recipients, [recipients] { return new BenchFile(recipients / kPayers); });
 }
 
 void BM_TotalsOf1099Misc(benchmark::State& state)

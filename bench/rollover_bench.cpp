@@ -10,9 +10,6 @@
 
 #include <QTemporaryDir>
 
-#include <map>
-#include <memory>
-
 #include "DBObj.h"
 #include "DataFileMaker.h"
 #include "PriorYearData.h"
@@ -66,11 +63,7 @@ class BenchFiles {
 public:
     static BenchFiles& of(int recipients)
     {
-        static std::map<int, std::unique_ptr<BenchFiles>> made;
-        std::unique_ptr<BenchFiles>& files = made[recipients];
-        if (!files)
-            files.reset(new BenchFiles(recipients / kPayers));
-        return *files;
+        return BenchMadeOnce<BenchFiles>(recipients, [recipients] { return new BenchFiles(recipients / kPayers); });
     }
     DBObj* db() { return m_ready ? &m_current : nullptr; }
     ~BenchFiles()

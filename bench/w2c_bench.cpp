@@ -13,9 +13,6 @@
 
 #include <QTemporaryDir>
 
-#include <map>
-#include <memory>
-
 #include "DBObj.h"
 #include "DataFileMaker.h"
 #include "Prompter.h"
@@ -66,11 +63,8 @@ class W2CBenchFile {
 public:
     static W2CBenchFile& instance(benchmark::State& state)
     {
-        static std::map<int, std::unique_ptr<W2CBenchFile>> files;
-        std::unique_ptr<W2CBenchFile>& file = files[int(state.range(0))];
-        if (!file)
-            file.reset(new W2CBenchFile(int(state.range(0)) / kPayers));
-        return *file;
+        const int w2cs = int(state.range(0));
+        return BenchMadeOnce<W2CBenchFile>(w2cs, [w2cs] { return new W2CBenchFile(w2cs / kPayers); });
     }
     DBObj* db() { return m_ready ? &m_db : nullptr; }
     ~W2CBenchFile() { m_db.CloseDB(); }
