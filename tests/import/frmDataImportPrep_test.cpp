@@ -1088,6 +1088,9 @@ TEST_F(ImportScreenTest, ATextFileOfReturnsIsCheckedAsAWorkbookIs)
             screen->txtYear->setText(year);
         }
         wizard->cmdFinish->click();
+        // The wizard is gone, as the event loop has it by the next click: the screen's
+        // lists and Import are free again.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     };
     const QMap<QString, QString> employee{{"FIRSTNAME", "ANN"},  {"LASTNAME", "LEE"},    {"ADDRESS1", "1 ELM ST"},
                                           {"CITY", "DENVER"},    {"STATE", "CO"},       {"ZIP", "80202"},
@@ -1378,11 +1381,13 @@ TEST_F(ImportScreenTest, TheWizardImportsTheFormTypeItWasOpenedFor)
     EXPECT_TRUE(screen->cboCompany->isEnabled());
 }
 
-// However a wizard ends, the payer and form type lists take a choice again once it is
-// gone, and not before: a second text import closes the first wizard, and the lists
-// stay closed until the wizard that took over is gone too. A wizard still open when the
+// While a wizard is open the payer and form type lists, Import and Reset Database are
+// locked: a click on Import opens nothing. However the wizard ends (after a Process that
+// failed too) they are back as the screen left them once it is gone, and not before: a
+// second text import pressed by code closes the first wizard, and the controls stay
+// locked until the wizard that took over is gone too. A wizard still open when the
 // screen closes goes with it.
-TEST_F(ImportScreenTest, EveryWayAWizardEndsGivesThePayerAndFormListsBackOnceTheLastIsGone)
+TEST_F(ImportScreenTest, EveryWayAWizardEndsGivesTheListsAndCommandsBackOnceTheLastIsGone)
 {
     const QString file = path + QStringLiteral(".dir/int.csv");
     {
@@ -1390,13 +1395,23 @@ TEST_F(ImportScreenTest, EveryWayAWizardEndsGivesThePayerAndFormListsBackOnceThe
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
         out.write("JANE,,DOE,,,400-12-3456,1 ELM ST,,DENVER,CO,80202,,,,,,,,,12.50\r\n");
     }
-    const auto openWizard = [&]() -> QPointer<FrmImportTextFile> {
+    const auto openWizard = [&](const std::function<void()>& press) -> QPointer<FrmImportTextFile> {
         panelPrompter.answers.enqueue(MsgResult::Yes);
         files.answers.enqueue(file);
-        screen->cmdImport->click();
+        press();
         return screen->textWizard();
     };
-    const auto listsTakeAChoice = [&] { return screen->cboTaxForm->isEnabled() && screen->cboCompany->isEnabled(); };
+    const auto clickImport = [&] { screen->cmdImport->click(); };
+    const auto pressImport = [&] { screen->cmdImport_Click(); };
+    const QList<QWidget*> locked{screen->cboCompany, screen->cboTaxForm, screen->cmdImport, screen->cmdDBReset};
+    const auto takeAChoice = [&] {
+        QStringList states;
+        for (QWidget* control : locked)
+            states << control->objectName() + (control->isEnabled() ? QStringLiteral(" on") : QStringLiteral(" off"));
+        return states.join(QLatin1Char(','));
+    };
+    const QString allOn = QStringLiteral("cboCompany on,cboTaxForm on,cmdImport on,cmdDBReset on");
+    const QString allOff = QStringLiteral("cboCompany off,cboTaxForm off,cmdImport off,cmdDBReset off");
     const std::vector<std::pair<const char*, std::function<void(FrmImportTextFile&)>>> endings{
         {"Cancel answered Yes",
          [&](FrmImportTextFile& wizard) {
@@ -1414,6 +1429,17 @@ TEST_F(ImportScreenTest, EveryWayAWizardEndsGivesThePayerAndFormListsBackOnceThe
              wizard.optDelimiter[2]->click();
              wizard.cmdFinish->click();
          }},
+        {"a Process that failed, then the close box",
+         [&](FrmImportTextFile& wizard) {
+             exec("ALTER TABLE [1099INT] RENAME TO Kept");
+             panelPrompter.answers.enqueue(MsgResult::OK);
+             wizard.optDelimiter[2]->click();
+             wizard.cmdFinish->click();
+             exec("ALTER TABLE Kept RENAME TO [1099INT]");
+             EXPECT_EQ(panelPrompter.shown.last().title, "Error:");
+             EXPECT_EQ(takeAChoice(), allOff) << "while the wizard waits after its failure";
+             wizard.close();
+         }},
     };
     screen->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(screen.get()));
@@ -1421,24 +1447,35 @@ TEST_F(ImportScreenTest, EveryWayAWizardEndsGivesThePayerAndFormListsBackOnceThe
         SCOPED_TRACE(name);
         choose("Acme", "1099-INT", "1");
         screen->optASCII->setChecked(true);
-        const QPointer<FrmImportTextFile> first = openWizard();
+        ASSERT_EQ(takeAChoice(), allOn);
+        const QPointer<FrmImportTextFile> first = openWizard(clickImport);
         ASSERT_NE(first, nullptr);
-        const QPointer<FrmImportTextFile> second = openWizard();
+        EXPECT_EQ(takeAChoice(), allOff);
+        const qsizetype asked = files.asked.size();
+        screen->cmdImport->click();
+        screen->cmdDBReset->click();
+        EXPECT_EQ(files.asked.size(), asked) << "Import asked for a file under the wizard";
+        EXPECT_EQ(screen->textWizard(), first);
+        // A digit typed into the record count, which enables Import, leaves it locked.
+        QTest::keyClicks(screen->txtExcelRecord, "2");
+        EXPECT_EQ(takeAChoice(), allOff) << "after a digit in the record count";
+
+        const QPointer<FrmImportTextFile> second = openWizard(pressImport);
         ASSERT_NE(second, nullptr);
         ASSERT_NE(second, first);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(first, nullptr);
         EXPECT_EQ(screen->textWizard(), second);
-        EXPECT_FALSE(listsTakeAChoice()) << "after the first wizard gave way";
+        EXPECT_EQ(takeAChoice(), allOff) << "after the first wizard gave way";
 
         end(*second);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(second, nullptr);
         EXPECT_EQ(screen->textWizard(), nullptr);
-        EXPECT_TRUE(listsTakeAChoice());
+        EXPECT_EQ(takeAChoice(), allOn);
     }
 
-    const QPointer<FrmImportTextFile> open = openWizard();
+    const QPointer<FrmImportTextFile> open = openWizard(clickImport);
     ASSERT_NE(open, nullptr);
     screen.reset();
     EXPECT_EQ(open, nullptr);

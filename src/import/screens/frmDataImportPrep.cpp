@@ -52,7 +52,9 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <initializer_list>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -266,18 +268,46 @@ void frmDataImportPrep::ResetImportChoices()
 
 void frmDataImportPrep::DisableImportCommands()
 {
-    cmdDBReset->setEnabled(false);
+    setCommandEnabled(cmdDBReset, false);
     cmdTemplate->setEnabled(false);
-    cmdImport->setEnabled(false);
+    setCommandEnabled(cmdImport, false);
     SSPanel->setVisible(false);
 }
 
 void frmDataImportPrep::EnableImportCommands()
 {
-    cmdDBReset->setEnabled(true);
-    cmdImport->setEnabled(true);
+    setCommandEnabled(cmdDBReset, true);
+    setCommandEnabled(cmdImport, true);
     cmdTemplate->setEnabled(true);
     SSPanel->setVisible(true);
+}
+
+void frmDataImportPrep::setCommandEnabled(QPushButton* command, bool enabled)
+{
+    const auto locked = m_afterWizard.find(command);
+    if (locked != m_afterWizard.end())
+        locked.value() = enabled;
+    else
+        command->setEnabled(enabled);
+}
+
+void frmDataImportPrep::lockForWizard()
+{
+    // A wizard that follows another finds the controls locked already, and what they are
+    // to be after it kept.
+    if (!m_afterWizard.isEmpty())
+        return;
+    for (QWidget* control : std::initializer_list<QWidget*>{cboCompany, cboTaxForm, cmdImport, cmdDBReset}) {
+        m_afterWizard.insert(control, control->isEnabled());
+        control->setEnabled(false);
+    }
+}
+
+void frmDataImportPrep::unlockAfterWizard()
+{
+    const QHash<QWidget*, bool> after = std::exchange(m_afterWizard, {});
+    for (auto it = after.cbegin(); it != after.cend(); ++it)
+        it.key()->setEnabled(it.value());
 }
 
 void frmDataImportPrep::selectFirstFormType()
@@ -378,7 +408,7 @@ void frmDataImportPrep::cboTaxForm_Click()
     if (type && !type->formCode.isEmpty())
         m_formList = type->formCode;
     if (!caption.isEmpty()) {
-        cmdDBReset->setEnabled(true);
+        setCommandEnabled(cmdDBReset, true);
         cmdTemplate->setEnabled(true);
         txtYear->setVisible(caption == QLatin1String("W-2C"));
     }
@@ -400,7 +430,7 @@ void frmDataImportPrep::cancelled()
 {
     m_append = false;
     txtExcelRecord->clear();
-    cmdImport->setEnabled(false);
+    setCommandEnabled(cmdImport, false);
 }
 
 void frmDataImportPrep::cmdDBReset_Click()
@@ -578,12 +608,9 @@ void frmDataImportPrep::ImportTextTaxFile(const ImportForm& form)
     m_textWizard = new FrmImportTextFile(m_db, m_prompter, *this, path, form.stagingTable(), this);
     m_textWizard->setAttribute(Qt::WA_DeleteOnClose);
     m_dialogs.watch(*m_textWizard);
-    cboCompany->setEnabled(false);
-    cboTaxForm->setEnabled(false);
-    connect(m_textWizard, &QObject::destroyed, this, [this] {
-        cboCompany->setEnabled(true);
-        cboTaxForm->setEnabled(true);
-    });
+    lockForWizard();
+    // However it goes (Process, Cancel, its close box, the screen closing), it is deleted.
+    connect(m_textWizard, &QObject::destroyed, this, &frmDataImportPrep::unlockAfterWizard);
     m_textWizard->show();
 }
 
@@ -797,7 +824,7 @@ void frmDataImportPrep::Form_Activate()
     if (!m_db.IsReady())
         return;
     if (txtExcelRecord->text().isEmpty())
-        cmdImport->setEnabled(false);
+        setCommandEnabled(cmdImport, false);
     if (m_payer) {
         // The payer's data again, the form type back to "Recipients List".
         cboCompany_Click();
@@ -842,7 +869,7 @@ void frmDataImportPrep::guardRecordCount()
             },
             EntryMode::AsTyped, 0, before, part);
         if (entry.verdict == UserEntry::Verdict::Taken && entry.text != before)
-            cmdImport->setEnabled(true);
+            setCommandEnabled(cmdImport, true);
         return entry;
     };
     txtExcelRecord->setValidator(new EntryGuard(*txtExcelRecord, judge, [this](const UserEntry&) { sayPayerFirst(); }));
@@ -864,7 +891,7 @@ bool frmDataImportPrep::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         if (tab || typed.backspace() || isDigit(typed.text)) {
-            cmdImport->setEnabled(true);
+            setCommandEnabled(cmdImport, true);
             return false;
         }
         return true;
