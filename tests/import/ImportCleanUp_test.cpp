@@ -161,7 +161,7 @@ TEST_F(ImportCleanUpTest, ARowWithoutATinYetLeavesAloneWhenItsAmountIsTooLarge)
     EXPECT_EQ(run.total, 1);
     EXPECT_EQ(rows("SELECT LASTNAME FROM y151099DIV"), (QList<QVariantList>{{"SMALL"}}));
     EXPECT_EQ(rows("SELECT SSN, LastName, NOTES FROM TempPayeeErr"),
-              (QList<QVariantList>{{"APPLIED FOR", "BIG", "The maximum amount allowed in this field is 9,999,999,999.99."}}));
+              (QList<QVariantList>{{"N/A", "BIG", "The maximum amount allowed in this field is 9,999,999,999.99."}}));
 }
 
 TEST(ImportAmounts, LaidOutFromTheCellAsTheTextPathGivesThem)
