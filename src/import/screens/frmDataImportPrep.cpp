@@ -45,6 +45,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -52,6 +53,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <initializer_list>
 #include <optional>
 #include <utility>
@@ -132,7 +134,8 @@ frmDataImportPrep::frmDataImportPrep(DBObj& db, Prompter& prompter, FileChooser&
     SSPanel = named(new QLabel(this), "SSPanel");
     SSPanel->setFrameShape(QFrame::Panel);
     SSPanel->setFrameShadow(QFrame::Sunken);
-    // The panel takes the screen's width, whatever it says: a long line wraps.
+    // The panel takes the screen's width, whatever it says: a long caption wraps, and the
+    // summary an import ends with keeps to its lines.
     SSPanel->setWordWrap(true);
     SSPanel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     lblDirectory = named(new QLabel(this), "lblDirectory");
@@ -172,6 +175,8 @@ frmDataImportPrep::frmDataImportPrep(DBObj& db, Prompter& prompter, FileChooser&
     layout->addWidget(gridExcel, 1);
     layout->addLayout(buttons);
     layout->addWidget(SSPanel);
+    // The screen is as wide from the start as the panel's summary needs, hidden or shown.
+    layout->addStrut(statusPanelWidth());
 
     connect(cboCompany, &QComboBox::activated, this, &frmDataImportPrep::cboCompany_Click);
     connect(cboCompany->lineEdit(), &QLineEdit::returnPressed, this, &frmDataImportPrep::cboCompany_Click);
@@ -280,6 +285,35 @@ void frmDataImportPrep::EnableImportCommands()
     setCommandEnabled(cmdImport, true);
     cmdTemplate->setEnabled(true);
     SSPanel->setVisible(true);
+}
+
+int frmDataImportPrep::statusPanelWidth() const
+{
+    // Every line a summary can show, of every form, with each count up to the largest an
+    // import makes (no file holds more records than a worksheet has rows or a text file
+    // bytes) written in one digit, so the widest digit's line is among them.
+    const qint64 largest = std::max<qint64>(kImportSheetRows, kTextImportMaxBytes);
+    const qsizetype digits = QString::number(largest).size();
+    QStringList captions;
+    for (const ImportFormType& type : ImportFormTypes())
+        captions.append(type.caption);
+    const QFontMetrics metrics(SSPanel->font());
+    int widest = 0;
+    for (char digit = '0'; digit <= '9'; ++digit) {
+        ImportRun run;
+        run.original = run.errors = run.total = run.listed = QString(digits, QLatin1Char(digit)).toLongLong();
+        for (const QString& caption : std::as_const(captions)) {
+            for (const QString& line : ImportSummaryText(ImportDoneText(caption), run).split(QLatin1Char('\n')))
+                widest = std::max(widest, metrics.horizontalAdvance(line));
+        }
+    }
+    // A framed label keeps half an "x" free before its text.
+    const int indent = SSPanel->indent() >= 0 ? SSPanel->indent()
+                       : SSPanel->frameWidth() > 0 ? metrics.horizontalAdvance(QLatin1Char('x')) / 2
+                                                   : 0;
+    // The frame and the contents margins around the text.
+    const int around = SSPanel->width() - SSPanel->contentsRect().width();
+    return widest + indent + 2 * SSPanel->margin() + around;
 }
 
 void frmDataImportPrep::setCommandEnabled(QPushButton* command, bool enabled)

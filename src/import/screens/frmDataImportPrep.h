@@ -126,6 +126,8 @@ private:
     void ResetImportChoices();
     void DisableImportCommands();
     void EnableImportCommands();
+    // The width the status panel takes to hold the widest line of any import's summary.
+    int statusPanelWidth() const;
     // Import and Reset Database are enabled and disabled through this: while a text import
     // wizard is open they stay locked, and what the screen makes of them meanwhile is what
     // they are when it goes.
