@@ -369,6 +369,43 @@ TEST_F(ImportFieldFitTest, EveryFreeTextOfEveryFormIsStoredWholeOrNamedOnEveryRo
     EXPECT_GT(tried, 500);
 }
 
+// A TIN the stage writes in another form ("/" as "-", digits laid out) is checked in that
+// form and named in the error list as the file holds it, on every form and route: each
+// refused record's error rows show its own text, never "N-A" for "N/A".
+TEST_F(ImportFieldFitTest, TheErrorListNamesARefusedTinAsTheFileHoldsIt)
+{
+    const QStringList tins{QStringLiteral("N/A"), QStringLiteral("123/45/678")};
+    for (const ImportForm* form : ImportForms()) {
+        SCOPED_TRACE(form->formCode.toStdString());
+        const StagedRecipientFields& f = form->errorListFields ? *form->errorListFields : form->staged;
+        QList<QMap<QString, QString>> records{soundCells(*form, QStringLiteral("400-12-3456"), QStringLiteral("KEPT"))};
+        for (qsizetype i = 0; i < tins.size(); ++i)
+            records.append(soundCells(*form, tins[i], QStringLiteral("TIN") + QString::number(i)));
+        for (const Route route : kRoutes) {
+            SCOPED_TRACE(routeName(route));
+            clearPayer(*form);
+            importBy(route, *form, records);
+            qsizetype refused = 0;
+            for (qsizetype i = 0; i < tins.size(); ++i) {
+                const QString last = QStringLiteral("TIN") + QString::number(i);
+                const QList<QVariantList> listed = rows("SELECT SSN FROM TempPayeeErr WHERE CompanyID = 1 AND LastName = ?", {last});
+                const bool imported = !rows(QStringLiteral("SELECT 1 FROM %1 WHERE COMPFEDID = 1 AND %2 = ?")
+                                                .arg(form->returnTable(), returnColumnOf(*form, f.lastName)),
+                                            {last})
+                                           .isEmpty();
+                // A TIN the form takes as "APPLIED FOR" is imported as that.
+                if (imported)
+                    continue;
+                ++refused;
+                ASSERT_FALSE(listed.isEmpty()) << tins[i].toStdString() << " was refused without a word";
+                for (const QVariantList& row : listed)
+                    EXPECT_EQ(row.value(0).toString(), tins[i]);
+            }
+            EXPECT_GE(refused, 1) << "a TIN of eight digits is refused everywhere";
+        }
+    }
+}
+
 // On every form, on the three routes, each mark of the form takes each value as its rule
 // reads it, judged whole before anything cuts it: where only a T ticks the mark, T and TRUE
 // tick it, F, FALSE and a blank leave it empty, and any other value ("X", "Y") names its

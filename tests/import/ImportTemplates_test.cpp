@@ -208,7 +208,7 @@ TEST_F(ImportTemplateRoundTrip, EveryTemplateFilledInUnderItsHeadingsImportsEver
         const QString table = QLatin1Char('[') + type.tableName + QLatin1Char(']');
         EXPECT_EQ(count(type.tableName, "COMPFEDID = 1"), kReturns);
         EXPECT_EQ(screen->SSPanel->text(), QLatin1Char(' ') + type.caption
-                      + QStringLiteral(" tax file is imported.   Original: %1   //   Errors: 0   //   Imported: %1")
+                      + QStringLiteral(" tax file is imported.\n Original: %1   //   Errors: 0   //   Imported: %1")
                             .arg(kReturns));
         // Each return column the import fills from a sheet cell as it stands holds what
         // the user typed in that cell; a line the form's screen keeps with one trailing

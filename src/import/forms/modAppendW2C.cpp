@@ -85,6 +85,7 @@ ImportForm make()
     form.sameNameCode = QStringLiteral("Same SSN with different First and Last Name");
     form.tinDeleteLabel = QStringLiteral("Delete Wrong SSN");
     form.tinWarnings = ImportDuplicateWarning(QStringLiteral("Duplicate SSN"));
+    form.repeatsLabel = QStringLiteral("Collect Dup - CORR_SSN OF y15W2C");
     form.ownCodeAsAccount = false;
     form.cleanUp.take(ImportCleanUpStep::ClearEarlierErrors);
     // A correction keeps the employee's name and address as typed, "#" and all.

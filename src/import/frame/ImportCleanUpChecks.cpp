@@ -311,7 +311,7 @@ void ImportFindRepeatsFirst(ImportCleanUpRun& c)
         while (read.Step())
             c.duplicatedFirst.insert(read.Column(0).toString());
     } catch (const DbError&) {
-        throw ImportFailure(QStringLiteral("Collect Dup - TIN OF ") + c.staging);
+        throw ImportFailure(c.form.repeatsStep());
     }
 }
 

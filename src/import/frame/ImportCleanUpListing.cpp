@@ -163,7 +163,8 @@ QList<Warning> readWarnings(ImportCleanUpRun& c)
         }
         warnTin(c, tin, group, warnings);
     } catch (const DbError&) {
-        throw ImportFailure(QStringLiteral("Record Wrong TIN/Name"));
+        // The read collects the repeated TINs first, then the names of each.
+        throw ImportFailure(c.form.repeatsStep());
     }
     return warnings;
 }
@@ -274,7 +275,7 @@ void ImportListDuplicates(ImportCleanUpRun& c)
                           + QStringLiteral(" s WHERE s.COMPFEDID = ? AND s.") + c.fields.tin + QStringLiteral(" = ? ORDER BY s.rowid"),
                       kRepeats);
     ImportRows recorded(c.db, QStringLiteral("INSERT INTO PayeeCntErr (Comp_ID, CompName, EE_SSN) VALUES (?, ?, ?)"),
-                        QStringLiteral("Collect Dup - TIN OF ") + c.staging);
+                        c.form.repeatsStep());
     // Where only the rows that fail leave, the repeats are findings of their own.
     const bool rowsAlone = c.form.cleanUp.has(ImportCleanUpStep::RejectFailedRows);
     for (const QString& tin : std::as_const(duplicated)) {

@@ -2,6 +2,7 @@
 
 #include "ImportCaptions.h"
 #include "ImportCleanUpListing.h"
+#include "ImportErrorList.h"
 #include "ImportRun.h"
 #include "ImportStatements.h"
 
@@ -102,10 +103,11 @@ void ImportPruneEarlierErrors(ImportCleanUpRun& c)
     // still read.
     if (!c.run.append && !c.form.prunesByReplacedReturns)
         return;
+    // An error row names its TIN as the file held it, a return in its stored form.
     ImportExec(c.db,
-               QStringLiteral("DELETE FROM TempPayeeErr WHERE CompanyID = ? AND FILETYPE = ? AND rowid <= ? AND SSN IN "
-                              "(SELECT ")
-                   + c.form.recipient.tin + QStringLiteral(" FROM ") + c.form.returnTable()
+               QStringLiteral("DELETE FROM TempPayeeErr WHERE CompanyID = ? AND FILETYPE = ? AND rowid <= ? AND ")
+                   + ImportTinKeySql(QStringLiteral("SSN")) + QStringLiteral(" IN (SELECT ")
+                   + ImportTinKeySql(c.form.recipient.tin) + QStringLiteral(" FROM ") + c.form.returnTable()
                    + QStringLiteral(" WHERE COMPFEDID = ?)"),
                {c.payer, c.form.formCode, c.lastErrorBefore, c.payer}, QStringLiteral("Clean TempPayeeErr"));
 }

@@ -346,7 +346,7 @@ QString ImportCountsText(const ImportRun& run)
 
 QString ImportSummaryText(const QString& imported, const ImportRun& run)
 {
-    return (run.total > 0 ? imported : QStringLiteral(" Nothing was imported.")) + QStringLiteral("  ") + ImportCountsText(run);
+    return (run.total > 0 ? imported : QStringLiteral(" Nothing was imported.")) + QLatin1Char('\n') + ImportCountsText(run);
 }
 
 QString ImportDoneText(const QString& caption)

@@ -98,9 +98,9 @@ QString ImportCountText(qint64 count);
 // //   Imported: 1,229" (the errors are the rows this import refused), and, where the
 // checks listed rows for returns imported all the same, "   //   Listed: 2" after them.
 QString ImportCountsText(const ImportRun& run);
-// What the import screen says once an import has been saved: `imported` (" 1099-DIV tax
-// file is imported.") and the counts; " Nothing was imported." and the counts when no row
-// was kept.
+// What the import screen says once an import has been saved, on two lines: `imported`
+// (" 1099-DIV tax file is imported."), or " Nothing was imported." when no row was kept,
+// then the counts.
 QString ImportSummaryText(const QString& imported, const ImportRun& run);
 // " 1099-DIV tax file is imported.": an import of the form of that caption saved, from a
 // workbook or a text file alike.

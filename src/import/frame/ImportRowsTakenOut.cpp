@@ -2,6 +2,7 @@
 
 #include <QHash>
 
+#include "ImportBlanks.h"
 #include "ImportErrorList.h"
 #include "ImportForm.h"
 #include "ImportRun.h"
@@ -23,6 +24,7 @@ ImportTextColumns::ImportTextColumns(const ImportForm& form, const QStringList& 
     m_text.reserve(fields.size());
     for (const QString& field : fields)
         m_text.append(!form.amountFields.contains(field) && !form.flagFields.contains(field));
+    m_tin = fields.indexOf((form.errorListFields ? *form.errorListFields : form.staged).tin);
 }
 
 ImportTextColumns ImportTextColumns::all(qsizetype count)
@@ -88,6 +90,7 @@ const QStringList& ImportRowsToStage::row(const QStringList& row, qsizetype inde
     }
     // With no list to take it out on, a row that cannot be stored as it stands stops the
     // stage: it is never stored with its control characters, nor quietly without them.
+    m_readTin = row.value(m_textColumns.tinColumn());
     if (!m_takenOut) {
         if (!fault.isEmpty())
             throw ImportFailure(QStringLiteral("Row ") + QString::number(index + 1) + QLatin1Char(' ') + fault);
@@ -97,13 +100,16 @@ const QStringList& ImportRowsToStage::row(const QStringList& row, qsizetype inde
     if (m_reason.isEmpty())
         return row;
     m_cleaned = ImportRowWithoutControlCharacters(row);
+    m_readTin = m_cleaned.value(m_textColumns.tinColumn());
     return m_cleaned;
 }
 
 void ImportRowsToStage::staged()
 {
+    const qint64 rowId = sqlite3_last_insert_rowid(m_db.GetDBHandle());
+    m_readTins.add(rowId, TrimImportBlanks(QStringView(m_readTin)));
     if (!m_reason.isEmpty())
-        m_takenOut->append({m_index, sqlite3_last_insert_rowid(m_db.GetDBHandle()), m_reason, m_message, m_misfit});
+        m_takenOut->append({m_index, rowId, m_reason, m_message, m_misfit});
 }
 
 namespace {
@@ -139,7 +145,7 @@ ImportRowsTakenOut::ImportRowsTakenOut(DBObj& db, const ImportForm& form, const 
     const QString staging = form.stagingTable();
     try {
         SqlStatement read = SqlStatement::Prepare(
-            db.GetDBHandle(), QStringLiteral("SELECT ") + ImportErrorListSources(form, QStringLiteral("s")).join(QStringLiteral(", "))
+            db.GetDBHandle(), QStringLiteral("SELECT ") + ImportErrorListSourcesAsRead(form, QStringLiteral("s")).join(QStringLiteral(", "))
                                   + QStringLiteral(" FROM ") + staging + QStringLiteral(" s WHERE s.rowid = ?"));
         for (const StagedRowTakenOut& row : rows) {
             read.Reset();
@@ -193,12 +199,12 @@ void ImportRowsTakenOut::takeOutRowsOfTheirTins(const ImportForm& form, const QS
     if (messages.isEmpty())
         return;
     const QString staging = form.stagingTable();
-    const QString tinField = (form.errorListFields ? *form.errorListFields : form.staged).tin;
+    const QStringList sources = ImportErrorListSourcesAsRead(form, QStringLiteral("s"));
     QList<qint64> siblings;
     try {
         SqlStatement read = SqlStatement::Prepare(
-            m_db.GetDBHandle(), QStringLiteral("SELECT s.rowid, s.") + tinField + QStringLiteral(", ")
-                                    + ImportErrorListSources(form, QStringLiteral("s")).join(QStringLiteral(", "))
+            m_db.GetDBHandle(), QStringLiteral("SELECT s.rowid, ") + sources[1] + QStringLiteral(", ")
+                                    + sources.join(QStringLiteral(", "))
                                     + QStringLiteral(" FROM ") + staging + QStringLiteral(" s ORDER BY s.rowid"));
         while (read.Step()) {
             const QString tin = read.Column(1).toString();

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+#include "ImportErrorList.h"
 #include "ImportFieldFit.h"
 
 class DBObj;
@@ -46,9 +47,12 @@ public:
     explicit ImportTextColumns(QList<bool> text) : m_text(std::move(text)) {}
 
     bool holdsText(qsizetype column) const { return column < m_text.size() && m_text[column]; }
+    // Where the row gives the recipient's TIN (the form's fields only); -1 where unknown.
+    qsizetype tinColumn() const { return m_tin; }
 
 private:
     QList<bool> m_text;
+    qsizetype m_tin = -1;
 };
 
 // Why the row cannot be imported as it stands: "holds a control character (NUL)" for a
@@ -72,7 +76,7 @@ QString ImportRecipientRowFault(bool holdsTin, const QString& firstName, const Q
 class ImportRowsToStage {
 public:
     ImportRowsToStage(DBObj& db, QList<StagedRowTakenOut>* takenOut, ImportTextColumns textColumns)
-        : m_db(db), m_takenOut(takenOut), m_textColumns(std::move(textColumns))
+        : m_db(db), m_takenOut(takenOut), m_textColumns(std::move(textColumns)), m_readTins(db)
     {
     }
 
@@ -84,7 +88,8 @@ public:
                            const QString& message = QString(), const ImportMisfit& misfit = {});
     // Whether that row is taken out.
     bool takingOut() const { return !m_reason.isEmpty(); }
-    // After the insert of that row: lists it when it is taken out.
+    // After the insert of that row: lists it when it is taken out, and keeps its TIN as
+    // the row gave it for the error list.
     void staged();
 
 private:
@@ -96,6 +101,8 @@ private:
     QString m_reason;
     QString m_message;
     ImportMisfit m_misfit;
+    ImportReadTins m_readTins;
+    QString m_readTin;
 };
 
 // The staged rows taken out: read for their error rows and deleted before the clean-up,
