@@ -1455,3 +1455,56 @@ TEST_F(WorkbookTest, AnXlsFormulaNumberShowsAsANumberOfItsCellFormat)
         EXPECT_EQ(read.rows, (QList<QStringList>{{"x"}, constants, constants + QStringList{"5"}}));
     }
 }
+
+// A workbook one or two of whose sheets were emptied: their records taken out of the
+// stream, the places of the sheets after them moved up, so that the globals place each
+// emptied sheet where the next sheet's records begin. The import sheet after them is
+// whole and read whole, the workbook stream in sectors of its own or in the mini stream,
+// its shared strings in one record or going on in CONTINUE records; an emptied import
+// sheet is refused as damaged, never read from the records of the sheet after it.
+TEST_F(WorkbookTest, AnXlsWhoseEmptiedSheetIsPlacedOnTheImportSheetReadsTheImportSheetWhole)
+{
+    const XlsSheet returns = XlsImportSheet(QStringLiteral("y151099MISC"));
+    const XlsSheet notes = XlsNotesSheet(QStringLiteral("Notes"));
+    const XlsSheet more = XlsNotesSheet(QStringLiteral("More"));
+    const XlsSheet first{QStringLiteral("First"), {{0, 0, XlsCell::Text, QStringLiteral("F")}}};
+    struct Book {
+        QList<XlsSheet> sheets;
+        QList<qsizetype> emptied;
+    };
+    const Book books[] = {
+        {{notes, returns}, {0}},        {{first, notes, returns}, {1}}, {{notes, returns, more}, {0}},
+        {{notes, more, returns}, {0, 1}}, {{notes, first, returns}, {0}}, {{more, notes, returns}, {1}},
+    };
+    const QString path = file("emptied.xls");
+    for (const Book& b : books) {
+        for (const qsizetype stringBytes : {qsizetype(8224), qsizetype(40)}) {
+            const BiffBook book = XlsBook(b.sheets, stringBytes);
+            WriteFileBytes(path, XlsCompoundFile(XlsStream(book)));
+            const SheetRead sound = ReadWorkbookSheet(path, returns.name);
+            ASSERT_TRUE(sound.ok()) << sound.detail.toStdString();
+            ASSERT_EQ(sound.rows.size(), 20);
+            const QByteArray stream = XlsStreamWithSheetsEmptied(book, b.emptied);
+            for (const bool small : {false, true}) {
+                QString names;
+                for (const XlsSheet& sheet : b.sheets)
+                    names += sheet.name + QLatin1Char(' ');
+                SCOPED_TRACE(names.toStdString() + "emptied " + std::to_string(b.emptied.first()) + ", strings in "
+                             + std::to_string(stringBytes) + "-byte records" + (small ? ", in the mini stream" : ""));
+                WriteFileBytes(path, XlsCompoundFile(stream, small));
+                const SheetRead read = ReadWorkbookSheet(path, returns.name);
+                ASSERT_TRUE(read.ok()) << read.detail.toStdString();
+                EXPECT_EQ(read.rows, sound.rows);
+            }
+        }
+    }
+    // The import sheet emptied, placed where the notes begin.
+    const BiffBook book = XlsBook({returns, notes});
+    for (const bool small : {false, true}) {
+        WriteFileBytes(path, XlsCompoundFile(XlsStreamWithSheetsEmptied(book, {0}), small));
+        const SheetRead read = ReadWorkbookSheet(path, returns.name);
+        EXPECT_EQ(read.status, WorkbookStatus::Damaged);
+        EXPECT_EQ(read.detail, "The sheet y151099MISC is damaged before its first row.");
+        EXPECT_TRUE(read.rows.isEmpty());
+    }
+}

@@ -474,6 +474,15 @@ XlsSheet XlsNotesSheet(const QString& name)
     return sheet;
 }
 
+QByteArray XlsStreamWithSheetsEmptied(const BiffBook& book, const QList<qsizetype>& emptied)
+{
+    // A sheet without records is placed where the next sheet's begin.
+    BiffBook left = book;
+    for (const qsizetype sheet : emptied)
+        left.sheets[sheet].clear();
+    return XlsStream(left);
+}
+
 QList<qsizetype> XlsSheetPlaceFields(const BiffBook& book)
 {
     QList<qsizetype> fields;

@@ -57,6 +57,11 @@ BiffBook XlsBook(const QList<XlsSheet>& sheets, qsizetype stringBytes = 8224, bo
 BiffBook XlsBiff5Book(const QString& sheetName, const QList<XlsCell>& texts);
 // The Workbook stream of the book: its records in order, each BOUNDSHEET's offset set.
 QByteArray XlsStream(const BiffBook& book);
+// The Workbook stream of the book with the sheets `emptied` (indices in the sheets'
+// order) taken out: their records gone, each sheet after them placed where its records
+// now begin, each emptied sheet where the records of the next sheet left begin (the
+// stream's end after the last).
+QByteArray XlsStreamWithSheetsEmptied(const BiffBook& book, const QList<qsizetype>& emptied);
 // Where the book's stream keeps the place of each sheet: the offset in its BOUNDSHEET,
 // in the sheets' order.
 QList<qsizetype> XlsSheetPlaceFields(const BiffBook& book);

@@ -28,6 +28,13 @@ QString XlsSheetDamage(const QByteArray& stream, unsigned int sheetIndex, const 
 // is taken as Latin-1), so that the sheet is looked for by FreeXL.
 std::optional<QString> XlsSheetDamageByName(const QByteArray& stream, const QString& sheetName);
 
+// The sheets (0-based, in the globals' order) that hold no records of their own: the
+// globals place a sheet listed after each where they place it. A sheet whose records
+// were taken out, the places of the sheets after it moved up, is left so; the records
+// at that place are those of the last sheet placed there, which is read, and each sheet
+// before it is damaged before its first row.
+QList<unsigned int> XlsSheetsWithoutRecords(const QByteArray& stream);
+
 // The sheets' names the globals list, in order: a BIFF8 name's characters one or two
 // bytes each after a flag of their width, a BIFF5 name's bytes as Latin-1 (empty where
 // the record cannot hold the name it counts).
@@ -73,6 +80,13 @@ QString XlsOtherSheetDamage(const QByteArray& stream, const QString& sheetName);
 // whose records the reader reads whole. With EverySheet the sheet named `sheetName` does
 // too: where FreeXL opens that copy and not the one AfterBof gives, the damage it gives
 // up on is that sheet's, not the globals'.
+//
+// A sheet other than the one named `sheetName` that holds no records of its own
+// (XlsSheetsWithoutRecords) is left out of the copy's globals, its BOUNDSHEET made a
+// record of no kind: FreeXL would give it the records of the sheet placed with it. The
+// sheets left out are added to `leftOut`, when given, in the globals' order, so that a
+// sheet's index in FreeXL's list of the copy can be told from its index in the stream.
 enum class XlsClosing { AtDamage, AfterBof, EverySheet };
 std::optional<QList<XlsStreamPatch>> XlsOtherSheetsClosed(const QByteArray& stream, const QString& sheetName,
-                                                          XlsClosing closing = XlsClosing::AtDamage);
+                                                          XlsClosing closing = XlsClosing::AtDamage,
+                                                          QList<unsigned int>* leftOut = nullptr);
