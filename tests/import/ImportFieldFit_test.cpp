@@ -5,7 +5,6 @@
 #include "ImportForm.h"
 #include "ImportForms.h"
 #include "ImportFrame.h"
-#include "NumberFormat.h"
 #include "Import1099MISC.h"
 #include "modAppend1095B.h"
 #include "modAppend1095C.h"
@@ -205,6 +204,22 @@ protected:
         return QString();
     }
     static QString tinColumnOf(const ImportForm& form) { return form.ownSave ? form.staged.tin : form.recipient.tin; }
+    // The columns of the form's text files in order, the width each field may hold, and
+    // what the text route holds them to.
+    struct TextFileFields {
+        QStringList fields;
+        QList<int> widths;
+        ImportFieldFits fits;
+    };
+    TextFileFields textFileFields(const ImportForm& form)
+    {
+        TextFileFields columns;
+        columns.fields = textFileColumns(form);
+        for (const QString& field : std::as_const(columns.fields))
+            columns.widths.append(ImportHeldWidth(form, field));
+        columns.fits = ImportFieldFits(db, form, columns.fields, columns.widths, ImportFitRoute::TextFile);
+        return columns;
+    }
 
     // Each case's cells over a sound record's, imported on both routes: the field each
     // stores, or, where `stored` is null, the record refused and named by its row or
@@ -276,11 +291,10 @@ TEST_F(ImportFieldFitTest, EveryFreeTextOfEveryFormIsStoredWholeOrNamedOnEveryRo
     for (const ImportForm* form : ImportForms()) {
         SCOPED_TRACE(form->formCode.toStdString());
         const StagedRecipientFields& f = form->errorListFields ? *form->errorListFields : form->staged;
-        const QStringList fields = textFileColumns(*form);
-        QList<int> widths;
-        for (const QString& field : fields)
-            widths.append(ImportHeldWidth(*form, field));
-        const ImportFieldFits fits(db, *form, fields, widths, ImportFitRoute::TextFile);
+        const TextFileFields columns = textFileFields(*form);
+        const QStringList& fields = columns.fields;
+        const QList<int>& widths = columns.widths;
+        const ImportFieldFits& fits = columns.fits;
         QList<Record> records;
         const auto tinOf = [&] { return QStringLiteral("400-12-%1").arg(records.size() + 1, 4, 10, QLatin1Char('0')); };
         for (qsizetype k = 0; k < fields.size(); ++k) {
@@ -388,12 +402,9 @@ TEST_F(ImportFieldFitTest, ALongNumberInAGeneralCellOfAFreeTextIsStoredWholeOrNa
     qsizetype named = 0;
     for (const ImportForm* form : ImportForms()) {
         SCOPED_TRACE(form->formCode.toStdString());
-        const StagedRecipientFields& f = form->errorListFields ? *form->errorListFields : form->staged;
-        const QStringList fields = textFileColumns(*form);
-        QList<int> widths;
-        for (const QString& field : fields)
-            widths.append(ImportHeldWidth(*form, field));
-        const ImportFieldFits fits(db, *form, fields, widths, ImportFitRoute::TextFile);
+        const QString tinField = (form->errorListFields ? *form->errorListFields : form->staged).tin;
+        // Each free text but the TIN, with each number.
+        const TextFileFields columns = textFileFields(*form);
         struct Record {
             QString field;
             QString number;
@@ -401,28 +412,29 @@ TEST_F(ImportFieldFitTest, ALongNumberInAGeneralCellOfAFreeTextIsStoredWholeOrNa
         };
         QList<Record> tried;
         QList<QMap<QString, QString>> records;
-        for (qsizetype k = 0; k < fields.size(); ++k) {
-            if (fits.kind(k) != ImportFieldKind::Text || fields[k] == f.tin)
+        for (qsizetype k = 0; k < columns.fields.size(); ++k) {
+            const QString& field = columns.fields[k];
+            if (columns.fits.kind(k) != ImportFieldKind::Text || field == tinField)
                 continue;
             for (const QString& number : numbers) {
                 QMap<QString, QString> cells = soundCells(
                     *form, QStringLiteral("400-12-%1").arg(records.size() + 1, 4, 10, QLatin1Char('0')), QStringLiteral("DOE"));
-                cells.insert(fields[k], number);
+                cells.insert(field, number);
                 records.append(cells);
-                tried.append({fields[k], number, widths[k]});
+                tried.append({field, number, columns.widths[k]});
             }
         }
         // The number typed as a number, the rest as plain cells.
         const TypedValue typed = [&](const QString& field, const QString& value) {
             return numbers.contains(value) ? TypedCell::Number(value.toDouble()) : plainCell(*form, field, value);
         };
-        const QString tinField = f.tin;
         QList<QStringList> results;   // by route, each record's result
         for (const char* route : {"xlsx", "xls", "CSV"}) {
             SCOPED_TRACE(route);
             clearPayer(*form);
             const bool text = route == std::string("CSV");
-            const ImportRun run = text ? importText(*form, records) : importSheet(*form, records, typed, route == std::string("xls"));
+            const ImportRun run =
+                text ? importText(*form, records) : importSheet(*form, records, typed, route == std::string("xls"));
             const QStringList listed = notes();
             QStringList result;
             for (qsizetype i = 0; i < records.size(); ++i) {
@@ -432,15 +444,18 @@ TEST_F(ImportFieldFitTest, ALongNumberInAGeneralCellOfAFreeTextIsStoredWholeOrNa
                     rows(QStringLiteral("SELECT %1 FROM %2 WHERE COMPFEDID = 1 AND %3 = ?")
                              .arg(column.isEmpty() ? tinColumnOf(*form) : column, form->returnTable(), tinColumnOf(*form)),
                          {records[i].value(tinField)});
-                const QString place = (text ? QStringLiteral("Line %1") : QStringLiteral("Row %1")).arg(text ? i + 1 : form->firstDataRow + i);
+                const QString place =
+                    (text ? QStringLiteral("Line %1") : QStringLiteral("Row %1")).arg(text ? i + 1 : form->firstDataRow + i);
                 if (kept.isEmpty()) {
                     // Named by the fit, with its place and field, or by a check of the form's own.
-                    const QStringList byFit = listed.filter(QRegularExpression(QStringLiteral("^") + place + QStringLiteral(": '")));
+                    const QStringList byFit =
+                        listed.filter(QRegularExpression(QStringLiteral("^") + place + QStringLiteral(": '")));
                     const bool byCheck = scalar("SELECT count(*) FROM TempPayeeErr WHERE CompanyID = 1 AND SSN = ?",
                                                 {records[i].value(tinField)})
                                              .toInt()
                                          > 0;
-                    EXPECT_TRUE(!byFit.isEmpty() || byCheck) << record.field.toStdString() << " = " << record.number.toStdString();
+                    EXPECT_TRUE(!byFit.isEmpty() || byCheck)
+                        << record.field.toStdString() << " = " << record.number.toStdString();
                     // The fit names the field and the width it holds, which the digits pass.
                     for (const QString& note : byFit) {
                         const QRegularExpressionMatch match =
@@ -472,8 +487,8 @@ TEST_F(ImportFieldFitTest, ALongNumberInAGeneralCellOfAFreeTextIsStoredWholeOrNa
         stored += results[0].count(QStringLiteral("stored"));
         named += results[0].count(QStringLiteral("named"));
     }
-    EXPECT_GT(stored, 200);
-    EXPECT_GT(named, 100);
+    EXPECT_GT(stored, 400);
+    EXPECT_GT(named, 200);
 }
 
 // An amount typed as a number into a General cell is stored as before: a whole number, a
@@ -484,18 +499,28 @@ TEST_F(ImportFieldFitTest, AnAmountInAGeneralCellIsStoredAsBeforeOnEveryRoute)
     const ImportForm& form = Import1099MISCForm();
     struct Case {
         double typed;
+        const char* shown;    // as the sheet shows it, and its CSV holds it
         const char* stored;   // nullptr: named
     };
-    const Case cases[] = {{1000, "1000.00"}, {1234.5, "1234.50"}, {0.1 + 0.2, "0.30"}, {-12.345, "-12.35"}, {123456789012.0, nullptr}};
+    const Case cases[] = {{1000, "1000", "1000.00"},
+                          {1234.5, "1234.5", "1234.50"},
+                          {0.1 + 0.2, "0.3", "0.30"},
+                          {-12.345, "-12.345", "-12.35"},
+                          {123456789012.0, "123456789012", nullptr}};
     QList<QMap<QString, QString>> records;
     for (const Case& c : cases) {
-        QMap<QString, QString> cells =
-            soundCells(form, QStringLiteral("400-12-%1").arg(records.size() + 1, 4, 10, QLatin1Char('0')), QStringLiteral("DOE"));
-        cells.insert(QStringLiteral("BOX1"), GeneralNumberText(c.typed));
+        QMap<QString, QString> cells = soundCells(
+            form, QStringLiteral("400-12-%1").arg(records.size() + 1, 4, 10, QLatin1Char('0')), QStringLiteral("DOE"));
+        cells.insert(QStringLiteral("BOX1"), QString::fromLatin1(c.shown));
         records.append(cells);
     }
+    // Box 1 a number cell holding the case's number.
     const TypedValue typed = [&](const QString& field, const QString& value) {
-        return field == QLatin1String("BOX1") ? TypedCell::Number(value.toDouble()) : plainCell(form, field, value);
+        for (const Case& c : cases) {
+            if (field == QLatin1String("BOX1") && value == QLatin1String(c.shown))
+                return TypedCell::Number(c.typed);
+        }
+        return plainCell(form, field, value);
     };
     QList<QStringList> notesBy;
     for (const char* route : {"xlsx", "xls", "CSV"}) {
@@ -504,9 +529,10 @@ TEST_F(ImportFieldFitTest, AnAmountInAGeneralCellIsStoredAsBeforeOnEveryRoute)
         const bool text = route == std::string("CSV");
         text ? importText(form, records) : importSheet(form, records, typed, route == std::string("xls"));
         for (qsizetype i = 0; i < records.size(); ++i) {
-            const QList<QVariantList> kept = rows(QStringLiteral("SELECT %1 FROM %2 WHERE COMPFEDID = 1 AND %3 = ?")
-                                                      .arg(returnColumnOf(form, QStringLiteral("BOX1")), form.returnTable(), tinColumnOf(form)),
-                                                  {records[i].value(form.staged.tin)});
+            const QList<QVariantList> kept =
+                rows(QStringLiteral("SELECT %1 FROM %2 WHERE COMPFEDID = 1 AND %3 = ?")
+                         .arg(returnColumnOf(form, QStringLiteral("BOX1")), form.returnTable(), tinColumnOf(form)),
+                     {records[i].value(form.staged.tin)});
             if (cases[i].stored) {
                 EXPECT_EQ(kept, (QList<QVariantList>{{cases[i].stored}})) << cases[i].typed;
             } else {
