@@ -96,7 +96,6 @@ QStringList XlsSheetNames(const QByteArray& stream)
     return names;
 }
 
-
 namespace {
 
 // Where the globals keep the place of each sheet, in the order XlsSheetOffsets lists the
@@ -468,17 +467,6 @@ std::optional<QByteArray> closingRecords(qsizetype from, qsizetype to, const QBy
 }
 
 } // namespace
-
-QList<unsigned int> XlsSheetsWithoutRecords(const QByteArray& stream)
-{
-    const std::vector<bool> marks = sheetsWithoutRecords(stream, XlsSheetOffsets(stream));
-    QList<unsigned int> without;
-    for (size_t i = 0; i < marks.size(); ++i) {
-        if (marks[i])
-            without.append(unsigned(i));
-    }
-    return without;
-}
 
 QString XlsSheetDamage(const QByteArray& stream, unsigned int sheetIndex, const QString& sheetName)
 {

@@ -20,20 +20,17 @@
 
 // Why sheet `sheetIndex` (0-based, in the order the globals list their sheets) of the
 // workbook stream (ReadXlsWorkbookStream) cannot be read whole, naming it `sheetName` and
-// the last row whose cell records were read before the damage; empty when it can.
+// the last row whose cell records were read before the damage; empty when it can. A
+// sheet the globals place where they place a sheet listed after it holds no records of
+// its own: its records were taken out and the places of the sheets after it moved up to
+// where they began. It is damaged before its first row, and the records there are those
+// of the last sheet placed there (unless the stream's records show where its own stand).
 QString XlsSheetDamage(const QByteArray& stream, unsigned int sheetIndex, const QString& sheetName);
 
 // The same for the sheet the globals name `sheetName` (without regard to case), as they
 // spell it; none when they name no such sheet in a way the reader can read (a BIFF5 name
 // is taken as Latin-1), so that the sheet is looked for by FreeXL.
 std::optional<QString> XlsSheetDamageByName(const QByteArray& stream, const QString& sheetName);
-
-// The sheets (0-based, in the globals' order) that hold no records of their own: the
-// globals place a sheet listed after each where they place it. A sheet whose records
-// were taken out, the places of the sheets after it moved up, is left so; the records
-// at that place are those of the last sheet placed there, which is read, and each sheet
-// before it is damaged before its first row.
-QList<unsigned int> XlsSheetsWithoutRecords(const QByteArray& stream);
 
 // The sheets' names the globals list, in order: a BIFF8 name's characters one or two
 // bytes each after a flag of their width, a BIFF5 name's bytes as Latin-1 (empty where
@@ -81,11 +78,12 @@ QString XlsOtherSheetDamage(const QByteArray& stream, const QString& sheetName);
 // too: where FreeXL opens that copy and not the one AfterBof gives, the damage it gives
 // up on is that sheet's, not the globals'.
 //
-// A sheet other than the one named `sheetName` that holds no records of its own
-// (XlsSheetsWithoutRecords) is left out of the copy's globals, its BOUNDSHEET made a
-// record of no kind: FreeXL would give it the records of the sheet placed with it. The
-// sheets left out are added to `leftOut`, when given, in the globals' order, so that a
-// sheet's index in FreeXL's list of the copy can be told from its index in the stream.
+// A sheet other than the one named `sheetName` that holds no records of its own (placed
+// where a sheet listed after it is, XlsSheetDamage) is left out of the copy's globals,
+// its BOUNDSHEET made a record of no kind: FreeXL would give it the records of the sheet
+// placed with it, and closing it would close that sheet. The sheets left out are added
+// to `leftOut`, when given, in the globals' order, so that a sheet's index in FreeXL's
+// list of the copy can be told from its index in the stream.
 enum class XlsClosing { AtDamage, AfterBof, EverySheet };
 std::optional<QList<XlsStreamPatch>> XlsOtherSheetsClosed(const QByteArray& stream, const QString& sheetName,
                                                           XlsClosing closing = XlsClosing::AtDamage,
