@@ -368,8 +368,9 @@ TEST_F(ImportFieldFitTest, EveryFreeTextOfEveryFormIsStoredWholeOrNamedOnEveryRo
                 ASSERT_EQ(stored.size(), 1) << record.field.toStdString();
                 const QString kept = stored[0].value(0).toString();
                 if (!record.storedAs.isEmpty()) {
-                    if (record.field == f.tin || !column.isEmpty())
+                    if (record.field == f.tin || !column.isEmpty()) {
                         EXPECT_EQ(UnquoteFromSql(kept).trimmed(), record.storedAs) << record.field.toStdString();
+                    }
                     EXPECT_FALSE(kept.contains(noBreak) || kept.contains(thin)) << record.field.toStdString();
                 } else if (record.field == f.tin) {
                     // A TIN is stored as one, never laid out from more digits than it has.
