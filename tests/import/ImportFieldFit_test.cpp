@@ -18,6 +18,7 @@
 #include "TextImport.h"
 #include "TextImportFile.h"
 #include "WorkbookFiles.h"
+#include "XlsFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -98,9 +99,10 @@ struct FitCase {
 
 class ImportFieldFitTest : public ImportFixture {
 protected:
-    // The records imported for payer 1 from a workbook of the form, typed cell by cell.
+    // The records imported for payer 1 from a workbook of the form, typed cell by cell: an
+    // .xlsx, or with `xls` an .xls.
     ImportRun importSheet(const ImportForm& form, const QList<QMap<QString, QString>>& records,
-                          const TypedValue& typed = {})
+                          const TypedValue& typed = {}, bool xls = false)
     {
         QList<QList<TypedCell>> cells;
         for (const QMap<QString, QString>& record : records) {
@@ -111,8 +113,11 @@ protected:
             }
             cells.append(row);
         }
-        const QString path = m_dir.filePath(form.formCode + QStringLiteral(".xlsx"));
-        WriteTypedWorkbook(path, form.worksheet, cells, form.firstDataRow);
+        const QString path = m_dir.filePath(form.formCode + (xls ? QStringLiteral(".xls") : QStringLiteral(".xlsx")));
+        if (xls)
+            WriteTypedXls(path, form.worksheet, cells, form.firstDataRow);
+        else
+            WriteTypedWorkbook(path, form.worksheet, cells, form.firstDataRow);
         const ImportSheet sheet = ReadImportSheet(form, path, records.size());
         EXPECT_TRUE(sheet.read.ok()) << sheet.read.detail.toStdString();
         return importForm(form, sheet.rows);
@@ -199,6 +204,22 @@ protected:
         return QString();
     }
     static QString tinColumnOf(const ImportForm& form) { return form.ownSave ? form.staged.tin : form.recipient.tin; }
+    // The columns of the form's text files in order, the width each field may hold, and
+    // what the text route holds them to.
+    struct TextFileFields {
+        QStringList fields;
+        QList<int> widths;
+        ImportFieldFits fits;
+    };
+    TextFileFields textFileFields(const ImportForm& form)
+    {
+        TextFileFields columns;
+        columns.fields = textFileColumns(form);
+        for (const QString& field : std::as_const(columns.fields))
+            columns.widths.append(ImportHeldWidth(form, field));
+        columns.fits = ImportFieldFits(db, form, columns.fields, columns.widths, ImportFitRoute::TextFile);
+        return columns;
+    }
 
     // Each case's cells over a sound record's, imported on both routes: the field each
     // stores, or, where `stored` is null, the record refused and named by its row or
@@ -270,11 +291,10 @@ TEST_F(ImportFieldFitTest, EveryFreeTextOfEveryFormIsStoredWholeOrNamedOnEveryRo
     for (const ImportForm* form : ImportForms()) {
         SCOPED_TRACE(form->formCode.toStdString());
         const StagedRecipientFields& f = form->errorListFields ? *form->errorListFields : form->staged;
-        const QStringList fields = textFileColumns(*form);
-        QList<int> widths;
-        for (const QString& field : fields)
-            widths.append(ImportHeldWidth(*form, field));
-        const ImportFieldFits fits(db, *form, fields, widths, ImportFitRoute::TextFile);
+        const TextFileFields columns = textFileFields(*form);
+        const QStringList& fields = columns.fields;
+        const QList<int>& widths = columns.widths;
+        const ImportFieldFits& fits = columns.fits;
         QList<Record> records;
         const auto tinOf = [&] { return QStringLiteral("400-12-%1").arg(records.size() + 1, 4, 10, QLatin1Char('0')); };
         for (qsizetype k = 0; k < fields.size(); ++k) {
@@ -348,8 +368,9 @@ TEST_F(ImportFieldFitTest, EveryFreeTextOfEveryFormIsStoredWholeOrNamedOnEveryRo
                 ASSERT_EQ(stored.size(), 1) << record.field.toStdString();
                 const QString kept = stored[0].value(0).toString();
                 if (!record.storedAs.isEmpty()) {
-                    if (record.field == f.tin || !column.isEmpty())
+                    if (record.field == f.tin || !column.isEmpty()) {
                         EXPECT_EQ(UnquoteFromSql(kept).trimmed(), record.storedAs) << record.field.toStdString();
+                    }
                     EXPECT_FALSE(kept.contains(noBreak) || kept.contains(thin)) << record.field.toStdString();
                 } else if (record.field == f.tin) {
                     // A TIN is stored as one, never laid out from more digits than it has.
@@ -404,6 +425,166 @@ TEST_F(ImportFieldFitTest, TheErrorListNamesARefusedTinAsTheFileHoldsIt)
             EXPECT_GE(refused, 1) << "a TIN of eight digits is refused everywhere";
         }
     }
+}
+
+// A long number typed into a General cell of a free text (an account or control number of
+// 12 or 16 digits), in every free text of every form: from an .xlsx and an .xls, where the
+// cell is a number, and from the CSV of the same sheet, where it is text. Each record gives
+// one result on the three routes: its digits stored whole, or, where its field cannot hold
+// them, the record named by its row or line and the field, never the digits cut nor a
+// display such as 1.23457E+11 stored.
+TEST_F(ImportFieldFitTest, ALongNumberInAGeneralCellOfAFreeTextIsStoredWholeOrNamedOnEveryRoute)
+{
+    const QStringList numbers = {QStringLiteral("123456789012"), QStringLiteral("1234567890123456")};
+    qsizetype stored = 0;
+    qsizetype named = 0;
+    for (const ImportForm* form : ImportForms()) {
+        SCOPED_TRACE(form->formCode.toStdString());
+        const QString tinField = (form->errorListFields ? *form->errorListFields : form->staged).tin;
+        // Each free text but the TIN, with each number.
+        const TextFileFields columns = textFileFields(*form);
+        struct Record {
+            QString field;
+            QString number;
+            int width;
+        };
+        QList<Record> tried;
+        QList<QMap<QString, QString>> records;
+        for (qsizetype k = 0; k < columns.fields.size(); ++k) {
+            const QString& field = columns.fields[k];
+            if (columns.fits.kind(k) != ImportFieldKind::Text || field == tinField)
+                continue;
+            for (const QString& number : numbers) {
+                QMap<QString, QString> cells = soundCells(
+                    *form, QStringLiteral("400-12-%1").arg(records.size() + 1, 4, 10, QLatin1Char('0')), QStringLiteral("DOE"));
+                cells.insert(field, number);
+                records.append(cells);
+                tried.append({field, number, columns.widths[k]});
+            }
+        }
+        // The number typed as a number, the rest as plain cells.
+        const TypedValue typed = [&](const QString& field, const QString& value) {
+            return numbers.contains(value) ? TypedCell::Number(value.toDouble()) : plainCell(*form, field, value);
+        };
+        QList<QStringList> results;   // by route, each record's result
+        for (const char* route : {"xlsx", "xls", "CSV"}) {
+            SCOPED_TRACE(route);
+            clearPayer(*form);
+            const bool text = route == std::string("CSV");
+            const ImportRun run =
+                text ? importText(*form, records) : importSheet(*form, records, typed, route == std::string("xls"));
+            const QStringList listed = notes();
+            QStringList result;
+            for (qsizetype i = 0; i < records.size(); ++i) {
+                const Record& record = tried[i];
+                const QString column = returnColumnOf(*form, record.field);
+                const QList<QVariantList> kept =
+                    rows(QStringLiteral("SELECT %1 FROM %2 WHERE COMPFEDID = 1 AND %3 = ?")
+                             .arg(column.isEmpty() ? tinColumnOf(*form) : column, form->returnTable(), tinColumnOf(*form)),
+                         {records[i].value(tinField)});
+                const QString place =
+                    (text ? QStringLiteral("Line %1") : QStringLiteral("Row %1")).arg(text ? i + 1 : form->firstDataRow + i);
+                if (kept.isEmpty()) {
+                    // Named by the fit, with its place and field, or by a check of the form's own.
+                    const QStringList byFit =
+                        listed.filter(QRegularExpression(QStringLiteral("^") + place + QStringLiteral(": '")));
+                    const bool byCheck = scalar("SELECT count(*) FROM TempPayeeErr WHERE CompanyID = 1 AND SSN = ?",
+                                                {records[i].value(tinField)})
+                                             .toInt()
+                                         > 0;
+                    EXPECT_TRUE(!byFit.isEmpty() || byCheck)
+                        << record.field.toStdString() << " = " << record.number.toStdString();
+                    // The fit names the field and the width it holds, which the digits pass.
+                    for (const QString& note : byFit) {
+                        const QRegularExpressionMatch match =
+                            QRegularExpression(QStringLiteral("^%1: '%2' does not fit %3 \\((\\d+) characters?\\)$")
+                                                   .arg(place, record.number, record.field))
+                                .match(note);
+                        EXPECT_TRUE(match.hasMatch()) << note.toStdString();
+                        EXPECT_GT(record.number.size(), match.captured(1).toInt()) << note.toStdString();
+                    }
+                    result.append(QStringLiteral("named"));
+                    continue;
+                }
+                ASSERT_EQ(kept.size(), 1) << record.field.toStdString();
+                EXPECT_LE(record.number.size(), record.width) << record.field.toStdString();
+                // In the stored form of its field: a few keep a trailing blank, as their
+                // screen's save does.
+                if (!column.isEmpty()) {
+                    EXPECT_EQ(UnquoteFromSql(kept[0].value(0).toString()).trimmed(), record.number)
+                        << record.field.toStdString() << " in " << column.toStdString();
+                }
+                result.append(QStringLiteral("stored"));
+            }
+            EXPECT_EQ(run.original, run.errors + run.total);
+            results.append(result);
+        }
+        ASSERT_EQ(results.size(), 3);
+        EXPECT_EQ(results[1], results[0]);
+        EXPECT_EQ(results[2], results[0]);
+        stored += results[0].count(QStringLiteral("stored"));
+        named += results[0].count(QStringLiteral("named"));
+    }
+    EXPECT_GT(stored, 400);
+    EXPECT_GT(named, 200);
+}
+
+// An amount typed as a number into a General cell is stored as before: a whole number, a
+// fraction, a sum a spreadsheet holds a little off (0.1 + 0.2) in whole cents, and a
+// number past what an amount holds named alike from an .xlsx, an .xls and the CSV.
+TEST_F(ImportFieldFitTest, AnAmountInAGeneralCellIsStoredAsBeforeOnEveryRoute)
+{
+    const ImportForm& form = Import1099MISCForm();
+    struct Case {
+        double typed;
+        const char* shown;    // as the sheet shows it, and its CSV holds it
+        const char* stored;   // nullptr: named
+    };
+    const Case cases[] = {{1000, "1000", "1000.00"},
+                          {1234.5, "1234.5", "1234.50"},
+                          {0.1 + 0.2, "0.3", "0.30"},
+                          {-12.345, "-12.345", "-12.35"},
+                          {123456789012.0, "123456789012", nullptr}};
+    QList<QMap<QString, QString>> records;
+    for (const Case& c : cases) {
+        QMap<QString, QString> cells = soundCells(
+            form, QStringLiteral("400-12-%1").arg(records.size() + 1, 4, 10, QLatin1Char('0')), QStringLiteral("DOE"));
+        cells.insert(QStringLiteral("BOX1"), QString::fromLatin1(c.shown));
+        records.append(cells);
+    }
+    // Box 1 a number cell holding the case's number.
+    const TypedValue typed = [&](const QString& field, const QString& value) {
+        for (const Case& c : cases) {
+            if (field == QLatin1String("BOX1") && value == QLatin1String(c.shown))
+                return TypedCell::Number(c.typed);
+        }
+        return plainCell(form, field, value);
+    };
+    QList<QStringList> notesBy;
+    for (const char* route : {"xlsx", "xls", "CSV"}) {
+        SCOPED_TRACE(route);
+        clearPayer(form);
+        const bool text = route == std::string("CSV");
+        text ? importText(form, records) : importSheet(form, records, typed, route == std::string("xls"));
+        for (qsizetype i = 0; i < records.size(); ++i) {
+            const QList<QVariantList> kept =
+                rows(QStringLiteral("SELECT %1 FROM %2 WHERE COMPFEDID = 1 AND %3 = ?")
+                         .arg(returnColumnOf(form, QStringLiteral("BOX1")), form.returnTable(), tinColumnOf(form)),
+                     {records[i].value(form.staged.tin)});
+            if (cases[i].stored) {
+                EXPECT_EQ(kept, (QList<QVariantList>{{cases[i].stored}})) << cases[i].typed;
+            } else {
+                EXPECT_TRUE(kept.isEmpty()) << cases[i].typed;
+            }
+        }
+        QStringList listed = notes();
+        for (QString& note : listed)
+            note.remove(QRegularExpression(QStringLiteral("^(Row|Line) \\d+: ")));
+        EXPECT_EQ(listed.size(), 1);
+        notesBy.append(listed);
+    }
+    EXPECT_EQ(notesBy[1], notesBy[0]);
+    EXPECT_EQ(notesBy[2], notesBy[0]);
 }
 
 // On every form, on the three routes, each mark of the form takes each value as its rule

@@ -2,6 +2,7 @@
 #include "ImportRecipientList.h"
 #include "Workbook.h"
 #include "WorkbookFiles.h"
+#include "XlsFiles.h"
 
 #include <QDir>
 
@@ -392,6 +393,36 @@ TEST_F(RecipientListTest, TheSheetIsReadFromRowTwoForTheCountGiven)
     const QString other = dir + QStringLiteral("/other.xlsx");
     WriteTextWorkbook(other, "Recipients", {listRow("400-12-3456", "A", "X")}, 2);
     EXPECT_EQ(ReadRecipientSheet(other, 1).read.status, WorkbookStatus::NoSheet);
+}
+
+// An ID number typed into a General cell as a number of 12 or 16 digits is saved whole
+// from an .xlsx and an .xls, as from a text cell, never as a display such as 1.23457E+11.
+TEST_F(RecipientListTest, AnIdNumberTypedAsANumberIsSavedWhole)
+{
+    const QString dir = path + QStringLiteral(".dir");
+    QDir().mkpath(dir);
+    const QStringList numbers = {QStringLiteral("123456789012"), QStringLiteral("1234567890123456")};
+    QList<QList<TypedCell>> sheet;
+    for (qsizetype i = 0; i < numbers.size(); ++i) {
+        QList<TypedCell> row;
+        for (const QString& value : listRow(QStringLiteral("400-12-345%1").arg(i), "ANN", "DOE"))
+            row.append(TypedCell::Text(value));
+        row.last() = TypedCell::Number(numbers[i].toDouble());
+        sheet.append(row);
+    }
+    for (const bool xls : {false, true}) {
+        SCOPED_TRACE(xls ? "xls" : "xlsx");
+        const QString file = dir + (xls ? QStringLiteral("/list.xls") : QStringLiteral("/list.xlsx"));
+        if (xls)
+            WriteTypedXls(file, "RecipientList", sheet, 2);
+        else
+            WriteTypedWorkbook(file, "RecipientList", sheet, 2);
+        const RecipientSheet read = ReadRecipientSheet(file, sheet.size());
+        ASSERT_TRUE(read.read.ok()) << read.read.detail.toStdString();
+        ASSERT_EQ(importList(read.rows).result, RecipientListResult::Imported);
+        EXPECT_EQ(rows("SELECT ControlID FROM PERSON WHERE COMPANYID = 1 ORDER BY SSN"),
+                  (QList<QVariantList>{{numbers[0]}, {numbers[1]}}));
+    }
 }
 
 // A value is never cut to fit its field: a row holding one longer than its column holds
