@@ -155,7 +155,10 @@ TEST(NumberFormat, AGeneralNumberReadsAsItsShortestExactDigits)
         {1e20, "100000000000000000000"},
         {9.5e21, "9500000000000000000000"},   // its zeros, not the double's binary remainder
         {0.1, "0.1"},
-        {0.1 + 0.2, "0.30000000000000004"},
+        {0.1 + 0.2, "0.3"},   // a fraction to the 15 digits a sheet shows of it
+        {12.334999999999999, "12.335"},
+        {123456789012345.67, "123456789012346"},
+        {-0.12345678901234567, "-0.123456789012346"},
         {1.5, "1.5"},
         {1e-7, "0.0000001"},
         {std::numeric_limits<double>::infinity(), "#NUM!"},
@@ -165,8 +168,9 @@ TEST(NumberFormat, AGeneralNumberReadsAsItsShortestExactDigits)
         EXPECT_EQ(GeneralNumberText(c.value), QString::fromLatin1(c.shown)) << c.shown;
     EXPECT_EQ(FormatNumber(123456789012.0, "General"), "123456789012");
 
-    // Over the whole range of doubles: digits that read back as the number, no exponent,
-    // and the same significant digits as its shortest text with one.
+    // Over the whole range of doubles: no exponent, and the same significant digits as its
+    // shortest text with one; a whole number, or a fraction of at most 15 significant
+    // digits, reads back as the number, a longer fraction as its 15 digits.
     const auto significant = [](QString text) {
         const qsizetype exponent = text.indexOf(QLatin1Char('e'));
         if (exponent >= 0)
@@ -191,11 +195,15 @@ TEST(NumberFormat, AGeneralNumberReadsAsItsShortestExactDigits)
     for (const double value : values) {
         const QString text = GeneralNumberText(value);
         SCOPED_TRACE(text.toStdString());
+        const QString shortest = QString::number(value, 'g', QLocale::FloatingPointShortest);
+        const bool longFraction = std::trunc(value) != value && significant(shortest).size() > 15;
         bool ok = false;
-        EXPECT_EQ(text.toDouble(&ok), value);
+        const double read = text.toDouble(&ok);
         EXPECT_TRUE(ok);
+        if (!longFraction)
+            EXPECT_EQ(read, value);
         EXPECT_FALSE(text.contains(QLatin1Char('e'), Qt::CaseInsensitive));
-        EXPECT_EQ(significant(text), significant(QString::number(value, 'g', QLocale::FloatingPointShortest)));
+        EXPECT_EQ(significant(text), significant(longFraction ? QString::number(value, 'e', 14) : shortest));
         if (HasFailure())
             return;
     }

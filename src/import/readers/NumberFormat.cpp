@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -558,21 +559,37 @@ QString GeneralNumberText(double value)
     if (value == 0.0)
         return QStringLiteral("0");   // a negative zero too
     // The fewest significant digits that read back as the number, and its power of ten:
-    // "-1.2345e+25".
-    char shortest[32];
-    const std::to_chars_result end =
-        std::to_chars(shortest, shortest + sizeof shortest, value, std::chars_format::scientific);
-    if (end.ec != std::errc())
-        return QStringLiteral("#NUM!");
-    const std::string_view text(shortest, size_t(end.ptr - shortest));
-    const size_t e = text.find('e');
-    int power = 0;
-    std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), power);
+    // "-1.2345e+25". A fraction is shown to the 15 significant digits a sheet shows of a
+    // number's value, so a sum that lands a hair below a half cent (12.334999999999999)
+    // reads as the 12.335 the sheet, and its text save, show.
+    const auto scientific = [](double number, std::optional<int> precision, QString& digits, int& power) {
+        char written[40];
+        const std::to_chars_result end =
+            precision ? std::to_chars(written, written + sizeof written, number, std::chars_format::scientific, *precision)
+                      : std::to_chars(written, written + sizeof written, number, std::chars_format::scientific);
+        if (end.ec != std::errc())
+            return false;
+        const std::string_view text(written, size_t(end.ptr - written));
+        const size_t e = text.find('e');
+        power = 0;
+        std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), power);
+        digits.clear();
+        for (const char c : text.substr(0, e)) {
+            if (c >= '0' && c <= '9')
+                digits += QLatin1Char(c);
+        }
+        while (digits.size() > 1 && digits.endsWith(QLatin1Char('0')))
+            digits.chop(1);
+        return true;
+    };
+    constexpr int kShownDigits = 15;
     QString digits;
-    for (const char c : text.substr(0, e)) {
-        if (c >= '0' && c <= '9')
-            digits += QLatin1Char(c);
-    }
+    int power = 0;
+    if (!scientific(value, std::nullopt, digits, power))
+        return QStringLiteral("#NUM!");
+    const bool fraction = power < digits.size() - 1;
+    if (fraction && digits.size() > kShownDigits && !scientific(value, kShownDigits - 1, digits, power))
+        return QStringLiteral("#NUM!");
     // Laid out without an exponent: the first digit stands at 10^power. A whole number
     // past the significant digits is filled with zeros, as the sheet shows it, never with
     // the binary remainder a double holds there.

@@ -17,7 +17,8 @@ QString FormatNumber(double value, const QString& formatCode);
 // The text a General cell gives for a number: its shortest exact text, in digits and
 // never with an exponent, however large or small. A whole number is its digits
 // ("123456789012"), a fraction the fewest digits that read back as the same number
-// ("0.1", "0.0000001"): an account number typed as a number reads whole, as the sheet's
+// ("0.1", "0.0000001"), at most the 15 significant digits a sheet shows of a value
+// ("0.3" for 0.1 + 0.2): an account number typed as a number reads whole, as the sheet's
 // own text save writes it, and never as a display such as 1.23457E+11. An infinite or
 // undefined number is "#NUM!".
 QString GeneralNumberText(double value);
