@@ -568,8 +568,9 @@ TEST_F(PrintJobsTest, ADataFileThatFailsTheCommandIsReportedAndChangesNothing)
         EXPECT_FALSE(output.finished);
         ASSERT_FALSE(prompter.shown.isEmpty());
         const Message& told = prompter.shown.last();
-        EXPECT_EQ(told.title, QStringLiteral("Print Tax Form"));
-        EXPECT_EQ(told.icon, MsgIcon::Critical);
+        // As a command ends on an error: no icon, the program's title.
+        EXPECT_EQ(told.title, QString());
+        EXPECT_EQ(told.icon, MsgIcon::None);
         EXPECT_TRUE(QRegularExpression(QStringLiteral("^[1-9][0-9]*  -  \\S")).match(told.text).hasMatch())
             << told.text.toStdString();
         EXPECT_EQ(dumpAll(), before);
@@ -608,8 +609,9 @@ TEST_F(PrintJobsTest, AStagingStepThatFailsFailsTheWholeCommand)
         EXPECT_GT(scalar(QStringLiteral("SELECT count(*) FROM SQLErrors WHERE CalledFrom = 'Create Print99MISC'")).toInt(), 0);
         ASSERT_EQ(prompter.shown.size(), 1) << shownTexts(prompter).join(u'|').toStdString();
         const Message& told = prompter.shown.first();
-        EXPECT_EQ(told.title, QStringLiteral("Print Tax Form"));
-        EXPECT_EQ(told.icon, MsgIcon::Critical);
+        // As a command ends on an error: no icon, the program's title.
+        EXPECT_EQ(told.title, QString());
+        EXPECT_EQ(told.icon, MsgIcon::None);
         // The statement's error, as a command that meets one ends.
         EXPECT_TRUE(QRegularExpression(QStringLiteral("^[1-9][0-9]*  -  \\S")).match(told.text).hasMatch())
             << told.text.toStdString();

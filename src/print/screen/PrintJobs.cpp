@@ -132,6 +132,14 @@ QString PrintFailedText(bool forPrint, int number, const QString& description)
         + QStringLiteral(" No return was marked as printed.");
 }
 
+void ShowPrintFailed(Prompter& prompter, bool forPrint, int number, const QString& description)
+{
+    Message message;
+    message.text = PrintFailedText(forPrint, number, description);
+    message.buttons = MsgButtons::OKOnly;
+    prompter.show(message);
+}
+
 PrintJobs::PrintJobs(DBObj& db, Prompter& prompter, ReportEngine& engine, PrintEfileChecks* efile)
     : m_db(db), m_prompter(prompter), m_engine(engine), m_efile(efile)
 {
@@ -232,7 +240,7 @@ PrintJobsResult PrintJobs::run(const PrintRequest& request, ReportOutput& output
 PrintJobsResult PrintJobs::failed(ReportOutput& output, bool forPrint, const StagingFailure& failure)
 {
     output.abort();
-    m_prompter.msgBox(PrintFailedText(forPrint, failure.number, failure.description), int(MsgIcon::Critical), kTitle);
+    ShowPrintFailed(m_prompter, forPrint, failure.number, failure.description);
     return {PrintOutcome::Failed, 0, {}};
 }
 
