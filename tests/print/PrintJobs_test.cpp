@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QScreen>
@@ -17,6 +16,7 @@
 #include "PrintJobPlan.h"
 #include "PrintJobTable.h"
 #include "PreviewReportOutput.h"
+#include "PreviewWindow.h"
 #include "PrintJobs.h"
 #include "PrintKeys.h"
 #include "PrintRequest.h"
@@ -798,10 +798,10 @@ TEST_F(PrintJobsTest, APreviewOfSeveralCopiesNamesAndSpreadsItsWindows)
         PreviewReportOutput preview(&owner);
         ASSERT_EQ(jobs.Preview(request, preview).outcome, PrintOutcome::Done)
             << shownTexts(prompter).join(QLatin1Char('|')).toStdString();
-        const QList<QPrintPreviewDialog*> windows = preview.windows();
+        const QList<PreviewWindow*> windows = preview.windows();
         QStringList titles;
         QList<QPoint> corners;
-        for (QPrintPreviewDialog* window : windows) {
+        for (PreviewWindow* window : windows) {
             titles.append(window->windowTitle());
             EXPECT_FALSE(corners.contains(window->geometry().topLeft())) << window->windowTitle().toStdString();
             corners.append(window->geometry().topLeft());
@@ -812,7 +812,7 @@ TEST_F(PrintJobsTest, APreviewOfSeveralCopiesNamesAndSpreadsItsWindows)
         // A window's print command proposes a file named after the forms, not a folder:
         // the printer's own file where no printer is installed, else the document's name
         // that the print dialog makes a file of.
-        for (QPrintPreviewDialog* window : windows) {
+        for (PreviewWindow* window : windows) {
             QPrinter* printer = window->printer();
             EXPECT_EQ(printer->docName(), QStringLiteral("Tallyform tax forms"));
             if (printer->outputFormat() == QPrinter::PdfFormat) {
@@ -842,7 +842,7 @@ TEST_F(PrintJobsTest, APreviewOfKeysWithoutAFinishedReturnShowsItsCopiesBlank)
         PreviewReportOutput preview(&owner);
         EXPECT_EQ(jobs.Preview(request, preview).outcome, PrintOutcome::Done);
         QStringList titles;
-        for (QPrintPreviewDialog* window : preview.windows())
+        for (PreviewWindow* window : preview.windows())
             titles.append(window->windowTitle());
         EXPECT_EQ(titles, (QStringList{"Preview - Copy A (1 of 2)", "Preview - Copy B (2 of 2)"}));
         qDeleteAll(preview.windows());

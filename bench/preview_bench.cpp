@@ -1,0 +1,292 @@
+// The preview at 10,000 and 100,000 1099-MISC returns of one payer (PREVIEW_BENCH_SIZES
+// may name others, as "1000,10000"): the time from the Preview command until the
+// preview window has drawn its first page, and its last page, of Copy B on blank paper
+// (two forms a sheet), each as seconds per return, so that growth shows as a ratio in
+// one run. The floor beside them: the same command with an output that stops before its
+// first page (the staging of the returns, the print query, the clean-up) plus a preview
+// window drawing one page. Goals: seconds per return at 100,000 within 1.5 times those
+// at 10,000; the first page within 1.2 times the floor; the bytes the window holds
+// (the pages drawn and what keeps the run's records) at 100,000 within 1.5 times those
+// at 10,000. The Summary Report of the same returns, a listing, is previewed the same
+// way.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QMap>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <memory>
+
+#include "BenchDataFile.h"
+#include "BenchSupport.h"
+#include "DBObj.h"
+#include "PreviewReportOutput.h"
+#include "PreviewWindow.h"
+#include "PrintJobs.h"
+#include "PrintRequest.h"
+#include "ReportEngine.h"
+#include "ReportGeneration.h"
+#include "ReportPages.h"
+#include "Transaction.h"
+
+namespace {
+
+const QByteArray kKey = QByteArrayLiteral("preview bench: not the program's key");
+
+QList<int> sizes()
+{
+    QList<int> found;
+    for (const QString& size : qEnvironmentVariable("PREVIEW_BENCH_SIZES").split(QLatin1Char(','), Qt::SkipEmptyParts))
+        found.append(size.toInt());
+    return found.isEmpty() ? QList<int>{10000, 100000} : found;
+}
+
+// A data file of `returns` finished 1099-MISC returns of payer 7, made by bulk inserts in
+// one unit of work.
+struct ReturnsFile {
+    QTemporaryDir folder;
+    QuietPrompter prompter;
+    DBObj db{prompter};
+    int returns = 0;
+    bool ready = false;
+
+    explicit ReturnsFile(int count) : returns(count)
+    {
+        if (!OpenNewBenchDataFile(db, folder.filePath(QStringLiteral("w2015.mdb")), kKey))
+            return;
+        Transaction tx(db);
+        if (db.Execute(QStringLiteral("INSERT INTO COMPANY (COMPANYID, NAME, COMP_ID, CITY, STATE, ZIP) "
+                                      "VALUES (7, 'Acme Supply Co', '12-3456789', 'Springfield', 'IL', '62701')"),
+                       QStringLiteral("bench"))
+            != 0)
+            return;
+        const QString insert = QStringLiteral(
+            "INSERT INTO [1099MISC] (COMPFEDID, PERSID, ID_CLIENT, FINISHED, VOID, FEDERALID, P_NAME, P_ADDRLN1, "
+            "P_CSZ, P_PHONE, R_SSN, R_FNAME, R_LNAME, R_ADDR, R_CSZ, ACCT_NO, RENTS, NONEE_COM, FEDTX_WH, "
+            "STATETX1, P_STATE1, P_STATEID1, STATEINC1) VALUES (7, ?, '1', -1, '', '12-3456789', 'Acme Supply Co', "
+            "'100 Main Street', 'Springfield, IL 62701', '(217) 555-0100', ?, 'Ann', ?, '5 Elm Street', "
+            "'Peoria, IL 61602', ?, ?, '12.5', '100', '5', 'IL', '123456', ?)");
+        for (int i = 1; i <= returns; ++i) {
+            if (db.Execute(insert,
+                           {i, QStringLiteral("%1-%2-1234").arg(100 + i % 800).arg(10 + i % 89),
+                            QStringLiteral("Lee%1").arg(i), QStringLiteral("AC%1").arg(i),
+                            QString(QString::number(i) + QStringLiteral(".25")), QString::number(i * 2)},
+                           QStringLiteral("bench"))
+                != 0)
+                return;
+        }
+        tx.commit();
+        ready = true;
+    }
+};
+
+ReturnsFile& returnsFile(int returns)
+{
+    static QMap<int, std::shared_ptr<ReturnsFile>> files;
+    std::shared_ptr<ReturnsFile>& file = files[returns];
+    if (!file)
+        file = std::make_shared<ReturnsFile>(returns);
+    return *file;
+}
+
+PrintRequest copyBOf(int returns)
+{
+    PrintRequest request;
+    request.context.formKey = QStringLiteral("1099MISC");
+    request.context.payerKey = 7;
+    request.context.copyB = true;
+    for (int i = 1; i <= returns; ++i)
+        request.context.returns.append({i, QStringLiteral("1")});
+    request.paper = Paper::Blank;
+    request.layout = SheetLayout::TwoUp;
+    request.offsetTop = request.offsetBottom = request.offsetLeft = QStringLiteral("0");
+    return request;
+}
+
+// The window the asking screen would be.
+QWidget& owner()
+{
+    static QWidget screen;
+    return screen;
+}
+
+void closeWindows(PreviewReportOutput& output)
+{
+    qDeleteAll(output.windows());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void perReturn(benchmark::State& state, int returns)
+{
+    state.counters["s_per_return"] = benchmark::Counter(double(returns), benchmark::Counter::kIsIterationInvariantRate
+                                                                             | benchmark::Counter::kInvert);
+}
+
+// From the command until the window has drawn its first page or, with `last`, until it
+// has then drawn its last.
+void previewUntil(benchmark::State& state, bool last)
+{
+    const int returns = int(state.range(0));
+    ReturnsFile& file = returnsFile(returns);
+    if (!file.ready) {
+        state.SkipWithError("no data file");
+        return;
+    }
+    const PrintRequest request = copyBOf(returns);
+    qint64 held = 0;
+    for (auto _ : state) {
+        // As the print screen makes them for each command.
+        ReportEngine engine(file.db, file.prompter);
+        PrintJobs jobs(file.db, file.prompter, engine);
+        PreviewReportOutput output(&owner());
+        const PrintJobsResult result = jobs.Preview(request, output);
+        PreviewWindow* window = output.windows().value(0);
+        if (result.outcome != PrintOutcome::Done || !window || window->pageCount() != (returns + 1) / 2) {
+            state.SkipWithError("the preview did not open its pages");
+            break;
+        }
+        if (last)
+            window->actLastPage->trigger();
+        const int shown = last ? window->pageCount() - 1 : 0;
+        if (window->currentPage() != shown || !window->images().holds(shown)) {
+            state.SkipWithError("the page was not drawn");
+            break;
+        }
+        state.PauseTiming();
+        held = window->heldBytes();
+        closeWindows(output);
+        state.ResumeTiming();
+    }
+    perReturn(state, returns);
+    state.counters["held_bytes"] = double(held);
+}
+
+void BM_PreviewFirstPage(benchmark::State& state)
+{
+    previewUntil(state, false);
+}
+
+void BM_PreviewLastPage(benchmark::State& state)
+{
+    previewUntil(state, true);
+}
+
+// An output that refuses the run before its first page: the command stages its returns
+// and cleans up, and the run draws nothing.
+class StoppingOutput : public ReportOutput {
+public:
+    bool isPreview() const override { return true; }
+    ReportError check() override { return lastError(); }
+    bool addPage(const ReportPage&) override { return false; }
+    void endRun() override {}
+    void abort() override {}
+    bool finish() override { return true; }
+    ReportError lastError() const override { return {ReportError::Cancelled, QStringLiteral("stopped")}; }
+};
+
+// A preview that takes its pages as they are made, as a printer does, and shows them
+// in its window: the drawing of a page without keeping the run's records.
+class DrawingNowOutput : public PreviewReportOutput {
+public:
+    using PreviewReportOutput::PreviewReportOutput;
+    bool drawsLater() const override { return false; }
+};
+
+// The floor: the command up to its first page, then a preview of a sheet of two returns
+// that draws its page as it is made (the faces read, the sheet staged and drawn, its
+// window opened).
+void BM_PreviewFloor(benchmark::State& state)
+{
+    const int returns = int(state.range(0));
+    ReturnsFile& file = returnsFile(returns);
+    if (!file.ready) {
+        state.SkipWithError("no data file");
+        return;
+    }
+    const PrintRequest request = copyBOf(returns);
+    const PrintRequest sheet = copyBOf(2);
+    for (auto _ : state) {
+        ReportEngine engine(file.db, file.prompter);
+        PrintJobs jobs(file.db, file.prompter, engine);
+        StoppingOutput stopping;
+        const PrintJobsResult staged = jobs.Preview(request, stopping);
+        if (staged.outcome != PrintOutcome::Done || staged.pages != 0) {
+            state.SkipWithError("the command did not stage and stop");
+            break;
+        }
+        DrawingNowOutput output(&owner());
+        if (jobs.Preview(sheet, output).outcome != PrintOutcome::Done || output.windows().size() != 1
+            || !output.windows().first()->images().holds(0)) {
+            state.SkipWithError("the sheet was not drawn");
+            break;
+        }
+        state.PauseTiming();
+        closeWindows(output);
+        state.ResumeTiming();
+    }
+    perReturn(state, returns);
+}
+
+// The Summary Report of the payer's 1099-MISC returns: from the View / Print command until
+// the first page of its listing is drawn.
+void BM_ListingPreviewFirstPage(benchmark::State& state)
+{
+    const int returns = int(state.range(0));
+    ReturnsFile& file = returnsFile(returns);
+    if (!file.ready) {
+        state.SkipWithError("no data file");
+        return;
+    }
+    qint64 held = 0;
+    for (auto _ : state) {
+        ReportEngine engine(file.db, file.prompter);
+        ReportChoice choice;
+        choice.reportKind = QStringLiteral("Summary Report");
+        choice.formText = QStringLiteral("1099-MISC");
+        choice.payerText = QStringLiteral("All Payers");
+        choice.recipientText = QStringLiteral("All Recipients");
+        choice.sortText = QStringLiteral("TIN");
+        PreviewReportOutput output(&owner());
+        const ReportRunResult result = RunReport(file.db, engine, output, file.prompter, choice);
+        PreviewWindow* window = output.windows().value(0);
+        if (result != ReportRunResult::Shown || !window || window->pageCount() < returns / 50
+            || !window->images().holds(0)) {
+            state.SkipWithError("the listing was not shown");
+            break;
+        }
+        state.PauseTiming();
+        held = window->heldBytes();
+        state.counters["pages"] = window->pageCount();
+        closeWindows(output);
+        state.ResumeTiming();
+    }
+    perReturn(state, returns);
+    state.counters["held_bytes"] = double(held);
+}
+
+void atSizes(benchmark::internal::Benchmark* bench)
+{
+    for (int size : sizes())
+        bench->Arg(size);
+    bench->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(3);
+}
+
+} // namespace
+
+BENCHMARK(BM_PreviewFloor)->Apply(atSizes);
+BENCHMARK(BM_PreviewFirstPage)->Apply(atSizes);
+BENCHMARK(BM_PreviewLastPage)->Apply(atSizes);
+BENCHMARK(BM_ListingPreviewFirstPage)->Apply(atSizes);
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
