@@ -150,6 +150,8 @@ TEST_F(PreviewWindowTest, TheFirstPageIsDrawnAtOnceAndEachOtherWhenItIsTurnedTo)
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(count(QStringLiteral("Print99MISC")), 0);
     ASSERT_EQ(window->pageCount(), 5);
+    // The keys that turn its pages reach it from the start.
+    EXPECT_EQ(window->focusWidget(), window->scrPage);
     EXPECT_EQ(window->lblPageCount->text().trimmed(), QStringLiteral("of 5"));
     EXPECT_EQ(window->currentPage(), 0);
     EXPECT_TRUE(window->images().holds(0));
@@ -175,7 +177,10 @@ TEST_F(PreviewWindowTest, TheFirstPageIsDrawnAtOnceAndEachOtherWhenItIsTurnedTo)
              QTest::keyClicks(window->spnPage, QStringLiteral("3"));
              QTest::keyClick(window->spnPage, Qt::Key_Return);
          }, 2},
-        {"the key for the next page", [&] { QTest::keyClick(window, Qt::Key_PageDown); }, 3},
+        {"the key for the next page, the page in focus", [&] {
+             window->scrPage->setFocus();
+             QTest::keyClick(window->scrPage, Qt::Key_PageDown);
+         }, 3},
     };
     for (const auto& turn : turns) {
         SCOPED_TRACE(turn.what);

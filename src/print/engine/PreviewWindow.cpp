@@ -124,6 +124,10 @@ PreviewWindow::PreviewWindow(std::shared_ptr<ReportPages> pages, QWidget* parent
     m_view = view;
     scrPage->setWidget(view);
 
+    // The keys turn the pages from the start: the page, not the page number box (where
+    // Page Down steps ten pages), has the focus when the window opens.
+    scrPage->setFocus();
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
