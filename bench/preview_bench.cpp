@@ -19,6 +19,8 @@
 
 #include <memory>
 
+#include <unistd.h>
+
 #include "BenchDataFile.h"
 #include "BenchSupport.h"
 #include "DBObj.h"
@@ -118,6 +120,16 @@ void closeWindows(PreviewReportOutput& output)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The process's resident memory now, in bytes.
+double residentBytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> pages = statm.readAll().split(' ');
+    return pages.size() > 1 ? pages[1].toDouble() * double(sysconf(_SC_PAGESIZE)) : 0;
+}
+
 void perReturn(benchmark::State& state, int returns)
 {
     state.counters["s_per_return"] = benchmark::Counter(double(returns), benchmark::Counter::kIsIterationInvariantRate
@@ -136,7 +148,12 @@ void previewUntil(benchmark::State& state, bool last)
     }
     const PrintRequest request = copyBOf(returns);
     qint64 held = 0;
+    double grownOpen = 0;
+    double grownClosed = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        const double before = residentBytes();
+        state.ResumeTiming();
         // As the print screen makes them for each command.
         ReportEngine engine(file.db, file.prompter);
         PrintJobs jobs(file.db, file.prompter, engine);
@@ -156,11 +173,17 @@ void previewUntil(benchmark::State& state, bool last)
         }
         state.PauseTiming();
         held = window->heldBytes();
+        grownOpen = residentBytes() - before;
         closeWindows(output);
+        grownClosed = residentBytes() - before;
         state.ResumeTiming();
     }
     perReturn(state, returns);
     state.counters["held_bytes"] = double(held);
+    // What the process holds more than before the command, with the window open and once
+    // it closed (the allocator may keep some of what the staging freed).
+    state.counters["rss_grown_open"] = grownOpen;
+    state.counters["rss_grown_closed"] = grownClosed;
 }
 
 void BM_PreviewFirstPage(benchmark::State& state)
@@ -270,7 +293,7 @@ void atSizes(benchmark::internal::Benchmark* bench)
 {
     for (int size : sizes())
         bench->Arg(size);
-    bench->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(3);
+    bench->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(5);
 }
 
 } // namespace
