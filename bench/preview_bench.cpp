@@ -2,9 +2,9 @@
 // may name others, as "1000,10000"): the time from the Preview command until the
 // preview window has drawn its first page, and its last page, of Copy B on blank paper
 // (two forms a sheet), each as seconds per return, so that growth shows as a ratio in
-// one run. The floor beside them: the same command with an output that stops before its
-// first page (the staging of the returns, the print query, the clean-up) plus a preview
-// window drawing one page. Goals: seconds per return at 100,000 within 1.5 times those
+// one run. The floor beside them: the same command with an output that refuses its run
+// (the staging of the returns, the print query, the clean-up), then a preview of one
+// sheet of two returns that draws its page as it is made, in a window. Goals: seconds per return at 100,000 within 1.5 times those
 // at 10,000; the first page within 1.2 times the floor; the bytes the window holds
 // (the pages drawn and what keeps the run's records) at 100,000 within 1.5 times those
 // at 10,000. The Summary Report of the same returns, a listing, is previewed the same
@@ -13,17 +13,14 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QMap>
-#include <QTemporaryDir>
 #include <QWidget>
 
 #include <memory>
 
 #include <unistd.h>
 
-#include "BenchDataFile.h"
-#include "BenchSupport.h"
 #include "DBObj.h"
+#include "MiscReturnsFile.h"
 #include "PreviewReportOutput.h"
 #include "PreviewWindow.h"
 #include "PrintJobs.h"
@@ -31,67 +28,8 @@
 #include "ReportEngine.h"
 #include "ReportGeneration.h"
 #include "ReportPages.h"
-#include "Transaction.h"
 
 namespace {
-
-const QByteArray kKey = QByteArrayLiteral("preview bench: not the program's key");
-
-QList<int> sizes()
-{
-    QList<int> found;
-    for (const QString& size : qEnvironmentVariable("PREVIEW_BENCH_SIZES").split(QLatin1Char(','), Qt::SkipEmptyParts))
-        found.append(size.toInt());
-    return found.isEmpty() ? QList<int>{10000, 100000} : found;
-}
-
-// A data file of `returns` finished 1099-MISC returns of payer 7, made by bulk inserts in
-// one unit of work.
-struct ReturnsFile {
-    QTemporaryDir folder;
-    QuietPrompter prompter;
-    DBObj db{prompter};
-    int returns = 0;
-    bool ready = false;
-
-    explicit ReturnsFile(int count) : returns(count)
-    {
-        if (!OpenNewBenchDataFile(db, folder.filePath(QStringLiteral("w2015.mdb")), kKey))
-            return;
-        Transaction tx(db);
-        if (db.Execute(QStringLiteral("INSERT INTO COMPANY (COMPANYID, NAME, COMP_ID, CITY, STATE, ZIP) "
-                                      "VALUES (7, 'Acme Supply Co', '12-3456789', 'Springfield', 'IL', '62701')"),
-                       QStringLiteral("bench"))
-            != 0)
-            return;
-        const QString insert = QStringLiteral(
-            "INSERT INTO [1099MISC] (COMPFEDID, PERSID, ID_CLIENT, FINISHED, VOID, FEDERALID, P_NAME, P_ADDRLN1, "
-            "P_CSZ, P_PHONE, R_SSN, R_FNAME, R_LNAME, R_ADDR, R_CSZ, ACCT_NO, RENTS, NONEE_COM, FEDTX_WH, "
-            "STATETX1, P_STATE1, P_STATEID1, STATEINC1) VALUES (7, ?, '1', -1, '', '12-3456789', 'Acme Supply Co', "
-            "'100 Main Street', 'Springfield, IL 62701', '(217) 555-0100', ?, 'Ann', ?, '5 Elm Street', "
-            "'Peoria, IL 61602', ?, ?, '12.5', '100', '5', 'IL', '123456', ?)");
-        for (int i = 1; i <= returns; ++i) {
-            if (db.Execute(insert,
-                           {i, QStringLiteral("%1-%2-1234").arg(100 + i % 800).arg(10 + i % 89),
-                            QStringLiteral("Lee%1").arg(i), QStringLiteral("AC%1").arg(i),
-                            QString(QString::number(i) + QStringLiteral(".25")), QString::number(i * 2)},
-                           QStringLiteral("bench"))
-                != 0)
-                return;
-        }
-        tx.commit();
-        ready = true;
-    }
-};
-
-ReturnsFile& returnsFile(int returns)
-{
-    static QMap<int, std::shared_ptr<ReturnsFile>> files;
-    std::shared_ptr<ReturnsFile>& file = files[returns];
-    if (!file)
-        file = std::make_shared<ReturnsFile>(returns);
-    return *file;
-}
 
 PrintRequest copyBOf(int returns)
 {
@@ -130,18 +68,12 @@ double residentBytes()
     return pages.size() > 1 ? pages[1].toDouble() * double(sysconf(_SC_PAGESIZE)) : 0;
 }
 
-void perReturn(benchmark::State& state, int returns)
-{
-    state.counters["s_per_return"] = benchmark::Counter(double(returns), benchmark::Counter::kIsIterationInvariantRate
-                                                                             | benchmark::Counter::kInvert);
-}
-
 // From the command until the window has drawn its first page or, with `last`, until it
 // has then drawn its last.
 void previewUntil(benchmark::State& state, bool last)
 {
     const int returns = int(state.range(0));
-    ReturnsFile& file = returnsFile(returns);
+    MiscReturnsFile& file = MiscReturnsFile::of(returns);
     if (!file.ready) {
         state.SkipWithError("no data file");
         return;
@@ -178,7 +110,7 @@ void previewUntil(benchmark::State& state, bool last)
         grownClosed = residentBytes() - before;
         state.ResumeTiming();
     }
-    perReturn(state, returns);
+    SecondsPerReturn(state, returns);
     state.counters["held_bytes"] = double(held);
     // What the process holds more than before the command, with the window open and once
     // it closed (the allocator may keep some of what the staging freed).
@@ -223,7 +155,7 @@ public:
 void BM_PreviewFloor(benchmark::State& state)
 {
     const int returns = int(state.range(0));
-    ReturnsFile& file = returnsFile(returns);
+    MiscReturnsFile& file = MiscReturnsFile::of(returns);
     if (!file.ready) {
         state.SkipWithError("no data file");
         return;
@@ -249,7 +181,7 @@ void BM_PreviewFloor(benchmark::State& state)
         closeWindows(output);
         state.ResumeTiming();
     }
-    perReturn(state, returns);
+    SecondsPerReturn(state, returns);
 }
 
 // The Summary Report of the payer's 1099-MISC returns: from the View / Print command until
@@ -257,7 +189,7 @@ void BM_PreviewFloor(benchmark::State& state)
 void BM_ListingPreviewFirstPage(benchmark::State& state)
 {
     const int returns = int(state.range(0));
-    ReturnsFile& file = returnsFile(returns);
+    MiscReturnsFile& file = MiscReturnsFile::of(returns);
     if (!file.ready) {
         state.SkipWithError("no data file");
         return;
@@ -285,15 +217,13 @@ void BM_ListingPreviewFirstPage(benchmark::State& state)
         closeWindows(output);
         state.ResumeTiming();
     }
-    perReturn(state, returns);
+    SecondsPerReturn(state, returns);
     state.counters["held_bytes"] = double(held);
 }
 
 void atSizes(benchmark::internal::Benchmark* bench)
 {
-    for (int size : sizes())
-        bench->Arg(size);
-    bench->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(5);
+    RunAtSizes(bench, BenchSizes("PREVIEW_BENCH_SIZES"), 5);
 }
 
 } // namespace

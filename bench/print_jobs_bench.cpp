@@ -7,17 +7,12 @@
 // each size, and its time per return at 100,000 within 1.5 times that at 10,000.
 #include <benchmark/benchmark.h>
 
-#include "BenchDataFile.h"
-#include "BenchSupport.h"
+#include "MiscReturnsFile.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
-#include <QMap>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QTemporaryDir>
-
-#include <memory>
 
 #include "DBObj.h"
 #include "Face.h"
@@ -30,70 +25,13 @@
 #include "RecordSet.h"
 #include "ReportEngine.h"
 #include "SchemaRegistry.h"
-#include "Transaction.h"
 
 namespace {
-
-QList<int> sizes()
-{
-    QList<int> found;
-    for (const QString& size : qEnvironmentVariable("PRINT_JOBS_BENCH_SIZES").split(QLatin1Char(','), Qt::SkipEmptyParts))
-        found.append(size.toInt());
-    return found.isEmpty() ? QList<int>{10000, 100000} : found;
-}
-
-const QByteArray kKey = QByteArrayLiteral("print jobs bench: not the program's key");
-
-// `returns` finished 1099-MISC returns of payer 7, made by bulk inserts in one unit of work.
-struct ReturnsFile {
-    QTemporaryDir folder;
-    QuietPrompter prompter;
-    DBObj db{prompter};
-    int returns = 0;
-    bool ready = false;
-
-    explicit ReturnsFile(int count) : returns(count)
-    {
-        if (!OpenNewBenchDataFile(db, folder.filePath(QStringLiteral("w2015.mdb")), kKey))
-            return;
-        Transaction tx(db);
-        const QString insert = QStringLiteral(
-            "INSERT INTO [1099MISC] (COMPFEDID, PERSID, ID_CLIENT, FINISHED, FEDERALID, P_NAME, P_ADDRLN1, P_CSZ, "
-            "P_PHONE, R_SSN, R_FNAME, R_LNAME, R_ADDR, R_CSZ, ACCT_NO, RENTS, NONEE_COM, FEDTX_WH, STATETX1, "
-            "P_STATE1, P_STATEID1, STATEINC1) VALUES (7, ?, '1', -1, '12-3456789', 'Acme Supply Co', "
-            "'100 Main Street', 'Springfield, IL 62701', '(217) 555-0100', ?, 'Ann', ?, '5 Elm Street', "
-            "'Peoria, IL 61602', ?, ?, '12.5', '100', '5', 'IL', '123456', ?)");
-        for (int i = 1; i <= returns; ++i) {
-            db.Execute(insert,
-                       {i, QStringLiteral("%1-%2-1234").arg(100 + i % 800).arg(10 + i % 89), QStringLiteral("Lee%1").arg(i),
-                        QStringLiteral("AC%1").arg(i), QString(QString::number(i) + QStringLiteral(".25")),
-                        QString::number(i * 2)},
-                       QStringLiteral("bench"));
-        }
-        tx.commit();
-        ready = true;
-    }
-};
-
-ReturnsFile& returnsFile(int returns)
-{
-    static QMap<int, std::shared_ptr<ReturnsFile>> files;
-    std::shared_ptr<ReturnsFile>& file = files[returns];
-    if (!file)
-        file = std::make_shared<ReturnsFile>(returns);
-    return *file;
-}
-
-void perReturn(benchmark::State& state, int returns)
-{
-    state.counters["s_per_return"] = benchmark::Counter(double(returns), benchmark::Counter::kIsIterationInvariantRate
-                                                                             | benchmark::Counter::kInvert);
-}
 
 void BM_PrintCommandCopiesAAndB(benchmark::State& state)
 {
     const int returns = int(state.range(0));
-    ReturnsFile& file = returnsFile(returns);
+    MiscReturnsFile& file = MiscReturnsFile::of(returns);
     if (!file.ready) {
         state.SkipWithError("no data file");
         return;
@@ -121,7 +59,7 @@ void BM_PrintCommandCopiesAAndB(benchmark::State& state)
             break;
         }
     }
-    perReturn(state, returns);
+    SecondsPerReturn(state, returns);
 }
 
 // The same pages drawn straight onto a QPdfWriter: the values of two forms a sheet at
@@ -129,7 +67,7 @@ void BM_PrintCommandCopiesAAndB(benchmark::State& state)
 void BM_BarePdfLoop(benchmark::State& state)
 {
     const int returns = int(state.range(0));
-    ReturnsFile& file = returnsFile(returns);
+    MiscReturnsFile& file = MiscReturnsFile::of(returns);
     const std::optional<Face> face = Face::load(QStringLiteral("1099MISC_B"));
     if (!file.ready || !face) {
         state.SkipWithError("no data file or face");
@@ -160,14 +98,12 @@ void BM_BarePdfLoop(benchmark::State& state)
         }
         painter.end();
     }
-    perReturn(state, returns);
+    SecondsPerReturn(state, returns);
 }
 
 void atSizes(benchmark::internal::Benchmark* bench)
 {
-    for (int size : sizes())
-        bench->Arg(size);
-    bench->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(2);
+    RunAtSizes(bench, BenchSizes("PRINT_JOBS_BENCH_SIZES"), 2);
 }
 
 } // namespace
