@@ -568,8 +568,10 @@ TEST_F(ReportEngineTest, AListingRunsItsRowsOverNumberedPages)
     rebuild(QStringLiteral("1099MISC"));
     auto listing = std::make_shared<Listing>();
     listing->title = QStringLiteral("Summary Report");
+    // A column may show a value another column shows.
     listing->columns = {{QStringLiteral("R_LNAME"), QStringLiteral("Last"), 2880, Qt::AlignLeft, BoxFormat::Text},
-                        {QStringLiteral("RENTS"), QStringLiteral("Rents"), 1440, Qt::AlignRight, BoxFormat::Amount}};
+                        {QStringLiteral("RENTS"), QStringLiteral("Rents"), 1440, Qt::AlignRight, BoxFormat::Amount},
+                        {QStringLiteral("R_LNAME"), QStringLiteral("Again"), 1440, Qt::AlignLeft, BoxFormat::Text}};
     FaceLayout layout;
     layout.fileName = QStringLiteral("summary.rpt");
     layout.source = QStringLiteral("TempPrint99MISC");
@@ -586,8 +588,8 @@ TEST_F(ReportEngineTest, AListingRunsItsRowsOverNumberedPages)
     EXPECT_EQ(result.pages, pdf.pages);
     EXPECT_EQ(pdf.find(QStringLiteral("Summary"), 1).size(), 1);
     EXPECT_EQ(pdf.find(QStringLiteral("Last"), 1).size(), 1);
-    EXPECT_EQ(pdf.find(QStringLiteral("Name00"), 0).size(), 1);
-    EXPECT_EQ(pdf.find(QStringLiteral("Name69"), pdf.pages - 1).size(), 1);
+    EXPECT_EQ(pdf.find(QStringLiteral("Name00"), 0).size(), 2);
+    EXPECT_EQ(pdf.find(QStringLiteral("Name69"), pdf.pages - 1).size(), 2);
     EXPECT_TRUE(pdf.contains(QStringLiteral("69.50")));
     EXPECT_EQ(pdf.find(QString::number(pdf.pages), pdf.pages - 1).size() >= 1, true);
     EXPECT_EQ(pdf.find(QStringLiteral("Page")).size(), pdf.pages);

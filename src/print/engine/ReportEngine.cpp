@@ -235,16 +235,11 @@ private:
         for (qsizetype first = 0; first < rows->size(); first += kMeasuredAtOnce) {
             if (!rows->read(first, kMeasuredAtOnce, records, m_error))
                 return {};
-            for (const QStringList& record : records) {
-                QStringList values;
-                values.reserve(positions.size());
-                for (int position : positions)
-                    values.append(record.value(position));
-                widths.add(values);
-            }
+            for (const QStringList& record : records)
+                widths.add(ListingValues(record, positions));
         }
         auto painter = std::make_shared<const ListingPainter>(*m_layout.listing, widths.widths());
-        return std::make_shared<ListingPages>(rows, painter);
+        return std::make_shared<ListingPages>(rows, painter, positions);
     }
 
     // Records measured a chunk at a time before a listing is drawn.

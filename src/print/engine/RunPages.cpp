@@ -76,8 +76,18 @@ std::optional<ReportPage> FormPages::layOut(int index, ReportError& error)
                       }};
 }
 
-ListingPages::ListingPages(std::shared_ptr<RunRows> rows, std::shared_ptr<const ListingPainter> painter)
-    : m_rows(std::move(rows)), m_painter(std::move(painter))
+QStringList ListingValues(const QStringList& record, const QList<int>& columns)
+{
+    QStringList values;
+    values.reserve(columns.size());
+    for (int column : columns)
+        values.append(record.value(column));
+    return values;
+}
+
+ListingPages::ListingPages(std::shared_ptr<RunRows> rows, std::shared_ptr<const ListingPainter> painter,
+                           QList<int> columns)
+    : m_rows(std::move(rows)), m_painter(std::move(painter)), m_columns(std::move(columns))
 {
 }
 
@@ -91,8 +101,12 @@ std::optional<ReportPage> ListingPages::layOut(int index, ReportError& error)
     QList<QStringList> records;
     if (!m_rows->read(qsizetype(index) * m_painter->rowsPerPage(), m_painter->rowsPerPage(), records, error))
         return std::nullopt;
+    QList<QStringList> rows;
+    rows.reserve(records.size());
+    for (const QStringList& record : records)
+        rows.append(ListingValues(record, m_columns));
     const int pages = count();
-    return ReportPage{m_painter->pageLayout(), [painter = m_painter, records, index, pages](QPainter& p) {
-                          painter->paint(p, records, index, pages);
+    return ReportPage{m_painter->pageLayout(), [painter = m_painter, rows, index, pages](QPainter& p) {
+                          painter->paint(p, rows, index, pages);
                       }};
 }

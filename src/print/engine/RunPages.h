@@ -55,7 +55,8 @@ private:
 // page number.
 class ListingPages : public ReportPages {
 public:
-    ListingPages(std::shared_ptr<RunRows> rows, std::shared_ptr<const ListingPainter> painter);
+    // `columns`: for each column of the listing, the position of its value among the run's.
+    ListingPages(std::shared_ptr<RunRows> rows, std::shared_ptr<const ListingPainter> painter, QList<int> columns);
     int count() const override;
     qint64 heldBytes() const override { return m_rows->heldBytes(); }
 
@@ -65,4 +66,8 @@ protected:
 private:
     std::shared_ptr<RunRows> m_rows;
     std::shared_ptr<const ListingPainter> m_painter;
+    QList<int> m_columns;
 };
+
+// The values of a listing's columns in a record of its run, in the listing's order.
+QStringList ListingValues(const QStringList& record, const QList<int>& columns);
