@@ -96,6 +96,10 @@ private:
         // return column the append writes it to as it stands holds (0: none says).
         int width = 0;
         int storedWidth = 0;
+        // The most characters the route's stage keeps of the value before its kind reads
+        // it (0: any): a value the user's tools wrote, which does not spell itself, is held
+        // to it as written.
+        int keptWidth = 0;
         ImportFieldKind kind = ImportFieldKind::Text;
         // How the stage keeps the value before its stored form: blanks cut at both ends,
         // commas left out.
