@@ -57,7 +57,7 @@ bool TinKind::reads(QStringView raw) const
 
 QString TinKind::stored(const QString& raw) const
 {
-    QString tin = ValueSpelling(raw).text();
+    QString tin = ValueSpelling::of(raw);
     if (tin.isEmpty() || !m_appliedFor)
         return tin.replace(u'/', u'-');
     if (!holdsNumber(tin))
@@ -68,7 +68,11 @@ QString TinKind::stored(const QString& raw) const
 
 bool TinKind::holdsNumber(QStringView raw)
 {
-    QString digits = ValueSpelling(raw).text();
+    const ValueSpelling spelled(raw);
+    // Most TINs are digits among separators alone: a number, read without a text.
+    if (digitsAmongSeparators(spelled.view()) > 0)
+        return true;
+    QString digits = spelled.text();
     digits.remove(u'.').remove(u'/').remove(u'-').remove(u' ');
     return readsAsNumber(digits);
 }
@@ -166,7 +170,7 @@ QString SsnKind::stored(const QString& raw) const
 {
     const ValueSpelling spelled(raw);
     const int digits = digitsAmongSeparators(spelled.view());
-    return digits > 0 && digits <= 9 ? FormatSSN(spelled.text()) : raw;
+    return digits > 0 && digits <= 9 ? FormatSSN(spelled.changes() ? spelled.text() : raw) : raw;
 }
 
 QString SsnKind::holds() const
@@ -186,7 +190,7 @@ QString EinKind::stored(const QString& raw) const
 {
     const ValueSpelling spelled(raw);
     const int digits = digitsAmongSeparators(spelled.view());
-    return digits == 8 || digits == 9 ? FormatEIN(spelled.text()) : raw;
+    return digits == 8 || digits == 9 ? FormatEIN(spelled.changes() ? spelled.text() : raw) : raw;
 }
 
 QString EinKind::holds() const

@@ -46,6 +46,11 @@ bool ValueSpelling::spellsItself(QStringView text)
     return true;
 }
 
+QString ValueSpelling::of(const QString& text)
+{
+    return spellsItself(text) ? text : of(QStringView(text));
+}
+
 QString ValueSpelling::of(QStringView text)
 {
     if (spellsItself(text))

@@ -35,8 +35,10 @@ public:
     // Whether a text spells itself (ASCII alone, no apostrophe leading it): its spelling
     // is the text, and a reader needs no text of its own.
     static bool spellsItself(QStringView text);
-    // The text as it spells, in ASCII where the rule above gives ASCII.
+    // The text as it spells, in ASCII where the rule above gives ASCII; a text that spells
+    // itself is given back as it is, without a copy.
     static QString of(QStringView text);
+    static QString of(const QString& text);
 
 private:
     bool m_itself;

@@ -24,7 +24,8 @@ bool ZipKind::reads(QStringView raw) const
 
 QString ZipKind::stored(const QString& raw) const
 {
-    QString zip = (reads(raw) ? ValueSpelling(raw).text() : raw).trimmed();
+    const QString spelled = ValueSpelling::of(raw);
+    QString zip = (reads(spelled) ? spelled : raw).trimmed();
     if (m_givesLeadingZero && zip.size() == 4)
         zip.prepend(u'0');
     return zip;

@@ -512,6 +512,9 @@ TEST_F(ImportFieldFitTest, OnlyATelephoneNumberIsLaidOutAsOne)
         {"303-555-1234", "(303) 555-1234"}, {"(303) 555-1234", "(303) 555-1234"}, {"303.555.1234", "(303) 555-1234"},
         {"3035551234", "(303) 555-1234"},   {"555-1234", "555-1234"},             {"X", "X"},
         {"1-303-555-1234", "1-303-555-1234"}, {"303-555-1234 X2", "303-555-1234 X2"},
+        // As it spells: a word processor's dashes, an input method's digits.
+        {"303\u2013555\u2212" "1234", "(303) 555-1234"},
+        {"\uFF13\uFF10\uFF13\uFF15\uFF15\uFF15\uFF11\uFF12\uFF13\uFF14", "(303) 555-1234"},
     };
     const ImportForm& form = Import1099MISCForm();
     QList<QMap<QString, QString>> records;
@@ -519,7 +522,7 @@ TEST_F(ImportFieldFitTest, OnlyATelephoneNumberIsLaidOutAsOne)
         QMap<QString, QString> cells = soundCells(
             form, QStringLiteral("400-12-%1").arg(records.size() + 1, 4, 10, QLatin1Char('0')), QStringLiteral("DOE"));
         cells.insert(QStringLiteral("BOX1"), QStringLiteral("10"));
-        cells.insert(QStringLiteral("PHONE"), QString::fromLatin1(c.written));
+        cells.insert(QStringLiteral("PHONE"), QString::fromUtf8(c.written));
         records.append(cells);
     }
     for (const bool sheet : {true, false}) {
@@ -533,6 +536,50 @@ TEST_F(ImportFieldFitTest, OnlyATelephoneNumberIsLaidOutAsOne)
                 rows("SELECT PHONE FROM PERSON WHERE COMPANYID = 1 AND SSN = ?", {records[i].value("TIN")});
             ASSERT_EQ(stored.size(), 1) << cases[i].written;
             EXPECT_EQ(stored[0].value(0).toString().toStdString(), cases[i].stored) << cases[i].written;
+        }
+    }
+}
+
+// A ZIP code, an amount and a date are read as they spell on every route, whatever a
+// user's tools made of their characters: stored as the value they spell, a ZIP code of four
+// digits with its leading zero on the recipient.
+TEST_F(ImportFieldFitTest, AZipCodeAnAmountAndADateAreStoredAsTheySpellOnEveryRoute)
+{
+    const ImportForm& form = Import1099BForm();
+    const struct {
+        QString zip;
+        const char* storedZip;
+        QString amount;
+        const char* storedAmount;
+        QString date;
+        const char* storedDate;
+    } cases[] = {
+        {QStringLiteral("\uFF18\uFF10\uFF12\uFF10\uFF12"), "80202", QStringLiteral("\uFF11,\uFF10\uFF10\uFF10"), "1000.00",
+         QStringLiteral("01\u201305\u20132015"), "01/05/2015"},
+        {QStringLiteral("80202\u20131234"), "80202-1234", QStringLiteral("'1000.5"), "1000.50", QStringLiteral("'1/5/2015"),
+         "01/05/2015"},
+        {QStringLiteral("8020\u200B"), "08020", QStringLiteral("\u0661\u0662.\u0665"), "12.50",
+         QStringLiteral("\u0661/\u0665/\u0662\u0660\u0661\u0665"), "01/05/2015"},
+    };
+    QList<QMap<QString, QString>> records;
+    for (const auto& c : cases) {
+        records.append(soundCells(form, QStringLiteral("400-12-%1").arg(records.size() + 1, 4, 10, QLatin1Char('0')),
+                                  QStringLiteral("DOE")));
+        records.last().insert({{"BOX1A", "XYZ"}, {"ZIP", c.zip}, {"BOX1D", c.amount}, {"BOX1B", c.date}, {"BOX1C", "02/02/2015"}});
+    }
+    for (const Route route : kRoutes) {
+        SCOPED_TRACE(routeName(route));
+        clearPayer(form);
+        const ImportRun run = importBy(route, form, records);
+        EXPECT_EQ(notes(), QStringList());
+        for (qsizetype i = 0; i < records.size(); ++i) {
+            const QString tin = records[i].value("TIN");
+            EXPECT_EQ(rows("SELECT ZIP FROM PERSON WHERE COMPANYID = 1 AND SSN = ?", {tin}),
+                      (QList<QVariantList>{{cases[i].storedZip}}));
+            EXPECT_EQ(rows(QStringLiteral("SELECT %1, %2 FROM [1099B] WHERE COMPFEDID = 1 AND R_SSN = ?")
+                               .arg(returnColumnOf(form, "BOX1D"), returnColumnOf(form, "BOX1B")),
+                           {tin}),
+                      (QList<QVariantList>{{cases[i].storedAmount, cases[i].storedDate}}));
         }
     }
 }

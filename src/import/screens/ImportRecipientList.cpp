@@ -105,9 +105,9 @@ QList<Staged> stagedRows(DBObj& db, qint64 payer, const QString& step)
 }
 
 // The stored forms of a staged row: the TIN read as it spells with dashes for slashes, or
-// "APPLIED FOR" when it holds no number; names and address lines with double
-// quotes for apostrophes; a four-digit ZIP with its leading zero; a telephone number of
-// ten digits as (ddd) ddd-dddd, any other value as the sheet writes it.
+// "APPLIED FOR" when it holds no number; names and address lines with double quotes for
+// apostrophes; a ZIP code as it spells, four characters with a leading zero; a telephone
+// number of ten digits as (ddd) ddd-dddd, any other value as the sheet writes it.
 void cleanRow(QStringList& values)
 {
     // The list's TIN keeps its points and blanks, for the TIN rules to name; one that
@@ -116,8 +116,7 @@ void cleanRow(QStringList& values)
     const TextKind quoted(TextKind::Rules{TextKind::Form::Quoted, false, false, false});
     for (int c : {First, Last, Name2, Address1, Address2, City, Province})
         values[c] = quoted.stored(values[c]);
-    if (values[Zip].trimmed().size() == 4)
-        values[Zip] = ZipKind().stored(values[Zip]);
+    values[Zip] = ZipKind().stored(values[Zip]);
     if (!values[Phone].isEmpty())
         values[Phone] = PhoneKind().stored(values[Phone]);
 }
