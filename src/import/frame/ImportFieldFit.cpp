@@ -2,7 +2,6 @@
 #include "ImportBlanks.h"
 
 #include "ImportForm.h"
-#include "ImportStoredForms.h"
 #include "ImportStoredTexts.h"
 
 #include "AmountKind.h"
@@ -286,7 +285,6 @@ ImportFieldFits::ImportFieldFits(DBObj& db, const ImportForm& form, const QStrin
     const QStringList states = ImportStateCodeFields(form);
     if (!states.isEmpty() || !form.addressesWithoutCountry.isEmpty())
         readStates(db);
-    const QStringList commasRemoved = ImportCommasRemovedFields(form);
     m_fields.reserve(fields.size());
     for (qsizetype k = 0; k < fields.size(); ++k) {
         const QString& name = fields[k];
@@ -297,11 +295,7 @@ ImportFieldFits::ImportFieldFits(DBObj& db, const ImportForm& form, const QStrin
         // A text file's value is kept to its staging field, a sheet's cell to the width it
         // may hold.
         field.keptWidth = textFile ? field.width : ImportHeldWidth(form, name);
-        if (commasRemoved.contains(name)) {
-            // Kept without its commas and the blanks at its ends on both routes.
-            field.commasOut = true;
-            field.trimmed = true;
-        } else if (!textFile) {
+        if (!textFile) {
             // A sheet's cell is judged as its column keeps it.
             for (const ImportColumn& column : form.columns) {
                 if (column.field != name)

@@ -38,9 +38,12 @@ enum class ImportFieldKind : quint8 {
 // file's value goes in as the file gives it: it is held to every kind. A sheet's cell is
 // kept by its column's own rule (trimmed, commas out) and judged by the clean-up's TIN and
 // amount rules: it is held to the kinds of the state codes, the recipient's ZIP, a whole
-// number, a mark and a date no check of the form's own judges, and a TIN the clean-up does
-// not judge. A mark is read whole on both routes, never held to its field's width: its
-// stored form is one character or none.
+// number, a mark and a date no check of the form's own judges, a TIN the clean-up does not
+// judge, and an amount of a form whose own clean-up judges amounts only where a box asks
+// for one. A mark is read whole on both routes, never held to its field's width: its stored
+// form is one character or none. A value is read as it spells (ValueSpelling), but a stage
+// keeps it as written to its width before its kind reads it: one written wider than that
+// (a text marker before a full-width date) does not fit.
 enum class ImportFitRoute { TextFile, Sheet };
 
 // A value that does not fit: the value as the row gives it, the field and what the
