@@ -109,6 +109,24 @@ TEST_F(RecipientListTest, TheSaveShowsItsStepsAndEachRowsValues)
     EXPECT_EQ(shown.last(), "Recipient List Imported.");
 }
 
+// A row's TIN, ZIP code and telephone are read as they spell, whatever a user's tools made
+// of their characters; a TIN that spells nine digits is never applied for, however its
+// groups are split, and one the rules refuse is named.
+TEST_F(RecipientListTest, ATinAZipCodeAndATelephoneAreReadAsTheySpell)
+{
+    const RecipientListOutcome outcome = importList({
+        listRow(QStringLiteral("401\u201312\u20133456"), "ANN", "DOE",
+                {{"ZIP", QStringLiteral("\uFF18\uFF10\uFF12\uFF10")}, {"PHONE", QStringLiteral("303\u2212555\u20131234")}}),
+        listRow(QStringLiteral("'45-6789012"), "BOB", "ROE", {{"ZIP", QStringLiteral("80202\u00A01234")}}),
+        listRow(QStringLiteral("401\u00A012\u00A03457"), "CAL", "POE"),
+    });
+    ASSERT_EQ(outcome.result, RecipientListResult::Imported) << outcome.failedStep.toStdString();
+    EXPECT_EQ(rows("SELECT SSN, ZIP, PHONE FROM PERSON WHERE COMPANYID = 1 ORDER BY FNAME"),
+              (QList<QVariantList>{{"401-12-3456", "08020", "(303) 555-1234"}, {"45-6789012", "80202 1234", ""}}));
+    EXPECT_EQ(rows("SELECT SSN, NOTES FROM TempPayeeErr WHERE CompanyID = 1"),
+              (QList<QVariantList>{{"401 12 3457", "TIN not in proper format"}}));
+}
+
 TEST_F(RecipientListTest, RowsAreStoredInTheirFormsWithKeysNameListsAndCountries)
 {
     insertRow("SSA_Country", {{"CountryCode", "CA"}, {"CountryName", "CANADA"}});
