@@ -294,6 +294,22 @@ protected:
         chooseEachItem();
     }
 
+    // The reports screen opened from its menu item, the master database report chosen and
+    // previewed: the windows the preview opens, and the screen (null where it did not come).
+    QList<QWidget*> masterReportPreviews(frmPrintCriteria*& reports)
+    {
+        window->menuItem(QStringLiteral("mnuPayerInfo"))->trigger();
+        settle();
+        reports = window->findChild<frmPrintCriteria*>();
+        if (!reports)
+            return {};
+        const int master = reports->cboReports->findText(QStringLiteral("Master Database Report"));
+        reports->cboReports->setCurrentIndex(master);
+        Q_EMIT reports->cboReports->activated(master);
+        settle();
+        return windowsOpenedBy([&] { QTest::mouseClick(reports->cmdPreview, Qt::LeftButton); });
+    }
+
     // The windows of the program that `step` brings on the screen, in the order Qt holds
     // them.
     static QList<QWidget*> windowsOpenedBy(const std::function<void()>& step)
@@ -440,15 +456,9 @@ TEST_F(WindowPlacement, EveryWindowAScreenOpensBesideItBelongsToTheWindowThatAsk
     checkOwnedBy(report.constFirst(), *recipients, "the e-filed recipients' report");
     closeOtherWindows();
 
-    window->menuItem(QStringLiteral("mnuPayerInfo"))->trigger();
-    settle();
-    auto* reports = window->findChild<frmPrintCriteria*>();
+    frmPrintCriteria* reports = nullptr;
+    const QList<QWidget*> previews = masterReportPreviews(reports);
     ASSERT_NE(reports, nullptr);
-    const int master = reports->cboReports->findText(QStringLiteral("Master Database Report"));
-    reports->cboReports->setCurrentIndex(master);
-    Q_EMIT reports->cboReports->activated(master);
-    settle();
-    const QList<QWidget*> previews = windowsOpenedBy([&] { QTest::mouseClick(reports->cmdPreview, Qt::LeftButton); });
     EXPECT_EQ(previews.size(), 2);
     for (QWidget* preview : previews)
         checkOwnedBy(preview, *reports, "the master database report \"" + preview->windowTitle().toStdString() + "\"");
@@ -492,15 +502,8 @@ TEST_F(WindowIcons, EveryWindowOfTheProgramCarriesItsIcon)
     EXPECT_GT(framesChecked, 60);
     EXPECT_GE(windowsChecked, 20);
 
-    window->menuItem(QStringLiteral("mnuPayerInfo"))->trigger();
-    settle();
-    auto* reports = window->findChild<frmPrintCriteria*>();
-    ASSERT_NE(reports, nullptr);
-    const int master = reports->cboReports->findText(QStringLiteral("Master Database Report"));
-    reports->cboReports->setCurrentIndex(master);
-    Q_EMIT reports->cboReports->activated(master);
-    settle();
-    const QList<QWidget*> previews = windowsOpenedBy([&] { QTest::mouseClick(reports->cmdPreview, Qt::LeftButton); });
+    frmPrintCriteria* reports = nullptr;
+    const QList<QWidget*> previews = masterReportPreviews(reports);
     EXPECT_EQ(previews.size(), 2);
     for (QWidget* preview : previews)
         EXPECT_EQ(preview->windowIcon().cacheKey(), ProgramIcon().cacheKey()) << preview->windowTitle().toStdString();
