@@ -14,15 +14,15 @@
 using ImportRowsTakenOutTest = ImportFixture;
 
 // A hand-made text file leaves each line's trailing empty fields out, and one of its
-// lines holds an address with an unquoted ", " in it ("12 MAIN ST, APT 4"), which moves
-// every value after it one field on: the line holds one value more than the others and
-// is named for it. Where the line number and the counts are long (line 1000 of a
-// 1099-MISC file, line 10 of a 1095 file whose lines run past a hundred values),
-// "Line 1000 holds 36 values where the other lines hold 35 and was not imported" is
-// longer than the error list's notes hold: the note leaves its end out rather than fail
-// the whole import. The other records are imported, the line is counted among the
-// errors, and the run says it wrote rows into the error list.
-TEST_F(ImportRowsTakenOutTest, ALineNamedForItsCountOfValuesNeverFailsTheImportForTheNotesLength)
+// lines holds an address with an unquoted ", " in it ("12 MAIN STREET, APT 4"), which
+// moves every value after it one field on: the line is named for the delimiter inside the
+// value. Where the line number is long (line 1000 of a 1099-MISC file, line 10 of a 1095
+// file whose lines run past a hundred values), "Line 1000 may hold a delimiter in '12
+// MAIN STREET, APT 4' and was not imported" is longer than the error list's notes hold:
+// the note leaves its end out rather than fail the whole import. The other records are
+// imported, the line is counted among the errors, and the run says it wrote rows into the
+// error list.
+TEST_F(ImportRowsTakenOutTest, ALineNamedForADelimiterInsideAValueNeverFailsTheImportForTheNotesLength)
 {
     const struct {
         const ImportForm& form;
@@ -39,6 +39,7 @@ TEST_F(ImportRowsTakenOutTest, ALineNamedForItsCountOfValuesNeverFailsTheImportF
          {{"PART4_28A", "KID LEE"}, {"PART4_28B", "400-12-9998"}, {"PART4_28D", "T"}},
          "R_ADDR"},
     };
+    const QString address = QStringLiteral("12 MAIN STREET, APT 4");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.form.formCode.toStdString());
         const StagedRecipientFields& f = c.form.errorListFields ? *c.form.errorListFields : c.form.staged;
@@ -50,25 +51,20 @@ TEST_F(ImportRowsTakenOutTest, ALineNamedForItsCountOfValuesNeverFailsTheImportF
             for (auto it = c.more.cbegin(); it != c.more.cend(); ++it)
                 record.insert(it.key(), it.value());
             if (i == shifted)
-                record.insert(QString::fromLatin1(c.address), QStringLiteral("12 MAIN ST, APT 4"));
+                record.insert(QString::fromLatin1(c.address), address);
             records.append(record);
         }
         // Trailing empty fields left out, LF line ends, nothing quoted.
         QString text;
-        qsizetype values = 0;
         for (const QMap<QString, QString>& record : std::as_const(records)) {
             QStringList line;
             for (const QString& field : fields)
                 line.append(record.value(field));
             while (!line.isEmpty() && line.last().isEmpty())
                 line.removeLast();
-            values = line.size();
             text += line.join(QLatin1Char(',')) + QLatin1Char('\n');
         }
-        const QString note = QStringLiteral("Line %1 holds %2 values where the other lines hold %3")
-                                 .arg(shifted + 1)
-                                 .arg(values + 1)
-                                 .arg(values);
+        const QString note = QStringLiteral("Line %1 may hold a delimiter in '%2'").arg(shifted + 1).arg(address);
         // The whole message does not fit the notes.
         ASSERT_GT(note.size() + QStringLiteral(" and was not imported").size(), ImportNotesRoom()) << note.toStdString();
         for (const char* qualifier : {"\"", "{none}"}) {
@@ -110,8 +106,8 @@ TEST(ImportTakenOutRowMessage, NeverOutgrowsTheErrorListsNotes)
         QString message;
     } cases[] = {
         {12, QStringLiteral("holds no TIN"), QStringLiteral("Line 12 holds no TIN and was not imported")},
-        {1000, QStringLiteral("holds 36 values where the other lines hold 35"),
-         QStringLiteral("Line 1000 holds 36 values where the other lines hold 35")},
+        {1000, QStringLiteral("may hold a delimiter in '12 MAIN STREET, APT 4'"),
+         QStringLiteral("Line 1000 may hold a delimiter in '12 MAIN STREET, APT 4'")},
         {1048576, QStringLiteral("holds a quote in ") + longField,
          QString(QStringLiteral("Line 1048576 holds a quote in ") + longField).left(ImportNotesRoom() - 1) + QChar(0x2026)},
     };

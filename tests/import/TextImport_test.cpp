@@ -93,6 +93,20 @@ TEST_F(TextImportTest, RecordsAreStagedByPositionAndImported)
     EXPECT_EQ(rows("SELECT R_FNAME, TIN_2, INTEREST, PENALTY FROM [1099INT] WHERE COMPFEDID = 1 ORDER BY R_SSN"),
               (QList<QVariantList>{{"JANE", "X", "1.00", "5.00"}, {"JOHNATHAN", "", "7.00", ""}}));
 
+    // Without a list to take a record out on, lines that write different counts of
+    // trailing empty values are each staged by their own values: a line shorter than the
+    // others is no fault of its own.
+    exec("DELETE FROM y151099INT");
+    const QByteArray full = "ANN,,DOE,,,400-12-3456" + QByteArray(TextImportLayoutFields(form) - 6, ',') + "\r\n";
+    StageTextRecords(db, form.stagingTable(),
+                     ReadTextImportRecords(DecodeTextImportFile(full + full + full + "BOB,,ROE,,,401-12-3456,1 ELM ST\r\n"),
+                                           TextImportOptions()));
+    EXPECT_EQ(rows("SELECT TIN, ADDR_LN1, ZIP FROM y151099INT ORDER BY rowid"),
+              (QList<QVariantList>{{"400-12-3456", "", ""},
+                                   {"400-12-3456", "", ""},
+                                   {"400-12-3456", "", ""},
+                                   {"401-12-3456", "1 ELM ST", QVariant()}}));
+
     // A value longer than its field is never cut to fit, and a value past the layout that
     // holds text was meant for a field the layout does not have: without a list to take
     // such a record out on, the stage fails.
@@ -488,9 +502,9 @@ TEST_F(TextImportTest, AStageTakesOutARecordCutIntoLinesAndALineThatIsOnlyPartOf
          named,
          {"a|c|APPLIED FOR|-|-", "b|d|401 01 0012|x|-", "e|f|XXX-XX-0012|-|-", "g|h|40101001|-|-", "m|n|XXX XX XXXX|-|-",
           "o|p|*****0012|-|-", "k|l|401-01-0013|-|-"},
-         // The one line holding a value more than the others is named for it: by its
-         // count it cannot be told from a record a delimiter inside a value moved on.
-         {"3 holds 7 values where the other lines hold 6"}},
+         // The one line holding a value more than the others is read by its own values,
+         // which fit: a record filling one more box.
+         {}},
         // After a short record, a short line whose TIN column holds no TIN is its rest only
         // where the two make a record that fits the layout: here the ZIP would take the
         // letter, so the record stays and the line is named for its own value.
@@ -544,17 +558,19 @@ TEST_F(TextImportTest, AStageTakesOutARecordCutIntoLinesAndALineThatIsOnlyPartOf
         {"a lone quote as a ditto mark",
          names + full + "b,,d,,,401-12-3456,,,\",CO,1" + pad + "\n" + full + "c,,\"SMITH\",,,402-12-3456\n", quoted,
          {"a|c|400-12-3456||80202", "b|d|401-12-3456||1", "a|c|400-12-3456||80202", "c|SMITH|402-12-3456|-|-"},
-         {"3 " + open, "5 holds 6 values where the other lines hold 40"}},
+         {"3 " + open}},
+        // A value led by a blank after a value of text names the delimiter inside it, the
+        // value its line ends in past the layout aside.
         {"a delimiter in an unqualified value gives a value past the layout",
          names + "a,,c,,,400-12-3456,1 ELM ST, APT 2,,X,CO,80202" + pad + "END\n" + full2, named,
-         {"a|c|400-12-3456|1 ELM ST|CO", "b|d|401-12-3456||80203"}, {"2 holds 41 values for 40 fields"}},
-        // Empty values past the layout are values too many too (a delimiter inside a value
-        // whose record ends in an empty field gives one), unless every line of the file
-        // ends in one: a delimiter written after each line's last value.
+         {"a|c|400-12-3456|1 ELM ST|CO", "b|d|401-12-3456||80203"}, {"2 may hold a delimiter in '1 ELM ST, APT 2'"}},
+        {"the same written without the blank", names + "a,,c,,,400-12-3456,1 ELM ST,APT 2,,X,CO,80202" + pad + "END\n" + full2,
+         named, {"a|c|400-12-3456|1 ELM ST|CO", "b|d|401-12-3456||80203"}, {"2 holds 41 values for 40 fields"}},
+        // Empty values past the layout hold nothing, on one line as on every one.
         {"empty values past the layout on one line", names + full.chopped(1) + ",,\n" + full2, named,
-         {"a|c|400-12-3456||80202", "b|d|401-12-3456||80203"}, {"2 holds 42 values for 40 fields"}},
+         {"a|c|400-12-3456||80202", "b|d|401-12-3456||80203"}, {}},
         {"an empty value past the layout on one line", names + full.chopped(1) + ",\n" + full2, named,
-         {"a|c|400-12-3456||80202", "b|d|401-12-3456||80203"}, {"2 holds 41 values for 40 fields"}},
+         {"a|c|400-12-3456||80202", "b|d|401-12-3456||80203"}, {}},
         {"a delimiter after every line's last value", names + full.chopped(1) + ",\n" + full2.chopped(1) + ",\n", named,
          {"a|c|400-12-3456||80202", "b|d|401-12-3456||80203"}, {}},
         // A spreadsheet whose used range runs past the layout's columns writes the same
@@ -563,31 +579,29 @@ TEST_F(TextImportTest, AStageTakesOutARecordCutIntoLinesAndALineThatIsOnlyPartOf
          named, {"a|c|400-12-3456||80202", "b|d|401-12-3456||80203"}, {}},
         {"every line with three empty values past the layout, one with text there",
          names + full.chopped(1) + ",,,\n" + full2.chopped(1) + ",,,\n" + full.chopped(1) + ",,X,\n", named,
-         {"a|c|400-12-3456||80202", "b|d|401-12-3456||80203", "a|c|400-12-3456||80202"}, {"4 holds 43 values for 40 fields"}},
+         {"a|c|400-12-3456||80202", "b|d|401-12-3456||80203", "a|c|400-12-3456||80202"}, {"4 holds 42 values for 40 fields"}},
         // Joined, the short line and the record would hold more values than the layout
         // and the TIN out of its place: the record stays, the line is named alone.
         {"a line of three values without a TIN before a whole record", names + "x,y,z\n" + full2, named,
          {"x|z|-|-|-", "b|d|401-12-3456||80203"}, {"2 " + part}},
         {"a delimiter after every line's last value, and one inside a value",
          names + "a,,c,,,400-12-3456,1 ELM ST, APT 2,,X,CO,80202" + pad + ",\n" + full2.chopped(1) + ",\n", named,
-         {"a|c|400-12-3456|1 ELM ST|CO", "b|d|401-12-3456||80203"}, {"2 holds 42 values for 40 fields"}},
+         {"a|c|400-12-3456|1 ELM ST|CO", "b|d|401-12-3456||80203"}, {"2 may hold a delimiter in '1 ELM ST, APT 2'"}},
         {"a names' line that opens a quote", "\"FIRST,LAST\n" + full + "c,,\"SMITH\",,,402-12-3456\n", quoted,
          {"a|c|400-12-3456||80202", "c|SMITH|402-12-3456|-|-"}, {}},
-        // Where the lines write every field, a line holding fewer values has lost a
-        // delimiter: the values after it moved back a field, and the line is named. Lines
-        // that leave trailing fields out may hold fewer values than the others.
-        {"a spreadsheet's save, one delimiter left out of the last line",
+        // A line holding fewer values than the others writes fewer trailing empty ones,
+        // which hold nothing: it is read by its own values. One that has lost a delimiter
+        // before a value is named by the values that moved back a field and fit no more.
+        {"a spreadsheet's save, one trailing delimiter fewer on the last line",
          names + full + full2 + full + "b,,d,,,401-12-3456,,,Y,CO,80203" + QString(28, QLatin1Char(',')) + "\n", named,
-         {"a|c|400-12-3456||80202", "b|d|401-12-3456||80203", "a|c|400-12-3456||80202", "b|d|401-12-3456||80203"},
-         {"5 holds 39 values where the other lines hold 40"}},
+         {"a|c|400-12-3456||80202", "b|d|401-12-3456||80203", "a|c|400-12-3456||80202", "b|d|401-12-3456||80203"}, {}},
         {"tab text, one delimiter left out of a line between two others",
          QString(full + "b,,d,,,401-12-3456,,Y,CO,80203" + pad + "\n" + full2).replace(QLatin1Char(','), QLatin1Char('\t')),
          tabbed, {"a|c|400-12-3456||80202", "b|d|401-12-3456||", "b|d|401-12-3456||80203"},
-         {"2 holds 39 values where the other lines hold 40"}},
+         {"Line 2: '80203' does not fit STATE (2 characters)"}},
         {"every line with an empty value past the layout, one line without it",
          names + full.chopped(1) + ",\n" + full2 + full.chopped(1) + ",\n", named,
-         {"a|c|400-12-3456||80202", "b|d|401-12-3456||80203", "a|c|400-12-3456||80202"},
-         {"3 holds 40 values where the other lines hold 41"}},
+         {"a|c|400-12-3456||80202", "b|d|401-12-3456||80203", "a|c|400-12-3456||80202"}, {}},
         {"trailing fields left out, one line leaving out more", names + short1 + short2 + "a,,c,,,400-12-3456,,,X\n",
          named, {"a|c|400-12-3456||80202", "b|d|401-12-3456||80203", "a|c|400-12-3456||-"}, {}},
     };
@@ -598,7 +612,8 @@ TEST_F(TextImportTest, AStageTakesOutARecordCutIntoLinesAndALineThatIsOnlyPartOf
         SetTextImportLayout(options, form);
         const TextImportRecords read = ReadTextImportFileRecords(c.text, options);
         QList<StagedRowTakenOut> leaving;
-        const TextRowsTakenOut checks{&leaving, TextImportTextColumns(form), read.unclosed, read.undecoded, read.lines};
+        const TextRowsTakenOut checks{&leaving, TextImportTextColumns(form), read.unclosed, read.undecoded,
+                                      read.lines,    read.quoted,                 read.blankLed};
         StageTextRecords(db, form.stagingTable(), read.records, 1, &checks, &form);
         QStringList staged;
         for (const QVariantList& row : rows(QStringLiteral("SELECT FIRSTNAME, LASTNAME, TIN, ADDR_LN1, ZIP FROM ")
@@ -625,8 +640,8 @@ TEST_F(TextImportTest, AStageTakesOutARecordCutIntoLinesAndALineThatIsOnlyPartOf
 // its line named for the control character; a bare one after the TIN takes out the
 // record it cut short, named by the line it starts on and counted once; one before the
 // TIN, or after a full record, leaves each part that holds no TIN named by its line. A
-// record that ends early among lines holding every field is named for its count of
-// values, each line alone; a record after a cut one is imported.
+// record that ends early among lines holding every field is read by its own values, each
+// line alone; a record after a cut one is imported.
 // A lone or unclosed quote takes out its own line alone. A blank line is no record.
 TEST_F(TextImportTest, ALineEndInsideAValueLeavesItsRecordWithAnErrorRowNamingTheLine)
 {
@@ -670,11 +685,9 @@ TEST_F(TextImportTest, ALineEndInsideAValueLeavesItsRecordWithAnErrorRowNamingTh
         int original;
         QStringList imported;        // their TINs
     } cases[] = {
-        // Among lines that hold every field, a line that ends early may have lost a
-        // delimiter: it is named for its count, each one on its own line.
-        {"a line that ends early", {{3, {{{"LASTNAME", "LEE"}}, "TIN"}}}, {}, "{none}",
-         {"400-12-3453|LEE|Line 4 holds 6 values where the other lines hold 40 and was not imported"}, 5,
-         tins({1, 2, 4, 5})},
+        // Among lines that hold every field, a line that ends early leaves its trailing
+        // fields out: a record of its own values, each line alone.
+        {"a line that ends early", {{3, {{{"LASTNAME", "LEE"}}, "TIN"}}}, {}, "{none}", {}, 5, tins({1, 2, 3, 4, 5})},
         {"a bare line end inside an address", {{3, {{{"ADDR_LN1", "1 MAIN\nST"}}}}}, {}, "{none}", {"400-12-3453|DOE|" + cut}, 5,
          tins({1, 2, 4, 5})},
         {"a bare line end inside a name, before the TIN", {{3, {{{"LASTNAME", "LEE\nANN"}}}}}, {}, "{none}",
@@ -693,19 +706,15 @@ TEST_F(TextImportTest, ALineEndInsideAValueLeavesItsRecordWithAnErrorRowNamingTh
          {"400-12-3453|DOE|" + cut3}, 5, tins({1, 2, 4, 5})},
         {"two cuts in one record", {{3, {{{"FIRSTNAME", "AN\nN"}, {"ADDR_LN1", "1 MAIN\nST"}}}}}, {}, "{none}",
          {"400-12-3453|DOE|Lines 4-6 may be one cut record, no TIN on 4: not imported"}, 5, tins({1, 2, 4, 5})},
-        {"two records that end early and add up to a full one", {{2, {{}, "BOX1"}}, {3, {{}, "BOX4"}}}, {}, "{none}",
-         {"400-12-3452|DOE|Line 3 holds 19 values where the other lines hold 40 and was not imported",
-          "400-12-3453|DOE|Line 4 holds 22 values where the other lines hold 40 and was not imported"},
-         5, tins({1, 4, 5})},
+        // Two records that end early, each with its TIN, are two records, however many
+        // values they hold together; their TINs meet the TIN rules.
+        {"two records that end early and add up to a full one", {{2, {{}, "BOX1"}}, {3, {{}, "BOX4"}}}, {}, "{none}", {}, 5,
+         tins({1, 2, 3, 4, 5})},
         {"the same, the second's TIN applied for", {{2, {{}, "BOX1"}}, {3, {{{"TIN", "APPLIED FOR"}}, "BOX4"}}}, {}, "{none}",
-         {"400-12-3452|DOE|Line 3 holds 19 values where the other lines hold 40 and was not imported",
-          "APPLIED FOR|DOE|Line 4 holds 22 values where the other lines hold 40 and was not imported"},
-         5, tins({1, 4, 5})},
+         {}, 5, tins({1, 2, 4, 5}) << "APPLIED FOR"},
         {"the same with TINs of nine digits alone",
          {{2, {{{"TIN", "400123452"}}, "BOX1"}}, {3, {{{"TIN", " 400123453 "}}, "BOX4"}}}, {}, "{none}",
-         {"400123452|DOE|Line 3 holds 19 values where the other lines hold 40 and was not imported",
-          "400123453|DOE|Line 4 holds 22 values where the other lines hold 40 and was not imported"},
-         5, tins({1, 4, 5})},
+         {"400123452|DOE|TIN not in proper format", "400123453|DOE|TIN not in proper format"}, 5, tins({1, 4, 5})},
         {"a trailer line", {}, QStringLiteral("END"), "{none}",
          {"||Line 7 holds only part of a record and was not imported"}, 6, tins({1, 2, 3, 4, 5})},
         {"an end-of-file character", {}, QString(QChar(0x1a)), "{none}",
@@ -1049,10 +1058,14 @@ TEST_F(TextImportTest, EveryFileComesInAsItsLinesSayOrItsLinesAreNamed)
          {"Line 1: 'MIDNAME' does not fit MIDNAME (1 character)"}, 1, 0},
         {"a line with values and no TIN", text(3, {{2, {{{"TIN", ""}}}}}, ",", {}).toUtf8(), comma,
          {"400-12-3451|DOE|150.25", "400-12-3453|DOE|150.25"}, {"Line 2 holds no TIN and was not imported"}, 3, 2},
-        // Without a qualifier the address's comma makes a value the layout has no field
-        // for: every value after it would land one field on.
+        // Without a qualifier the address's comma splits it, the part after it led by a
+        // blank: every value after it would land one field on, one past the layout.
         {"a delimiter in an unqualified value",
          text(3, {{2, {{{"ADDR_LN1", "1 ELM ST, APT 2"}, {fields.last(), "X"}}}}}, ",", {}).toUtf8(), comma,
+         {"400-12-3451|DOE|150.25", "400-12-3453|DOE|150.25"},
+         {"Line 2 may hold a delimiter in '1 ELM ST, APT 2' and was not imported"}, 3, 2},
+        {"a delimiter in an unqualified value, no blank after it",
+         text(3, {{2, {{{"ADDR_LN1", "1 ELM ST,APT 2"}, {fields.last(), "X"}}}}}, ",", {}).toUtf8(), comma,
          {"400-12-3451|DOE|150.25", "400-12-3453|DOE|150.25"},
          {"Line 2 holds 41 values for 40 fields and was not imported"}, 3, 2},
         // Short of the layout, the line is no rest of the record before it: the two would
@@ -1297,11 +1310,6 @@ TEST_F(TextImportTest, EachFormStoresTheRecordsWrittenWholeAndNamesEveryOtherLin
             return made;
         };
         const QString longState = stateCode ? QStringLiteral("DENVER") : QString(stateWidth + 1, QLatin1Char('D'));
-        // The last field a sound record fills.
-        qsizetype soundExtent = 0;
-        const QMap<QString, QString> soundValues = record(0).values;
-        for (auto it = soundValues.cbegin(); it != soundValues.cend(); ++it)
-            soundExtent = std::max(soundExtent, fields.indexOf(it.key()));
         const bool anyTextMark = form.flagsTakeAnyText && form.flagFields.contains(QString::fromLatin1(f.mark));
         // A record with its TIN but no name of its recipient at all.
         Record noName = record(7, Kind::NoName);
@@ -1370,15 +1378,10 @@ TEST_F(TextImportTest, EachFormStoresTheRecordsWrittenWholeAndNamesEveryOtherLin
                 const Record& each = file.records[i];
                 // A quote inside a value is the value's where the quote is the qualifier.
                 const bool quoteQualifies = QLatin1String(file.qualifier) == QLatin1String("\"");
-                // A mark past the last field the other records fill makes its line one of
-                // more values than the others where they leave their trailing fields out:
-                // by its count it cannot be told from a record whose values a delimiter
-                // moved on.
-                const bool markPastOthers = each.kind == Kind::Mark && file.trailingLeftOut
-                                            && fields.indexOf(QString::fromLatin1(f.mark)) > soundExtent;
+                // A mark past the last field the other records fill is read by its own
+                // line's values, whatever the others leave out.
                 const bool whole = each.kind == Kind::Sound || (each.kind == Kind::Shifted && !splits)
-                                   || (each.kind == Kind::Mark && anyTextMark && !markPastOthers)
-                                   || (each.kind == Kind::Quote && quoteQualifies);
+                                   || (each.kind == Kind::Mark && anyTextMark) || (each.kind == Kind::Quote && quoteQualifies);
                 const QString line = QStringLiteral("Line %1").arg(i + 1);
                 if (whole) {
                     expectedStored.append(QStringList{each.values.value(s.tin), each.values.value(s.lastName), "DENVER", "CO",
@@ -1397,24 +1400,16 @@ TEST_F(TextImportTest, EachFormStoresTheRecordsWrittenWholeAndNamesEveryOtherLin
                 const QStringList its = notes.filter(QRegularExpression(QStringLiteral("^") + line + QStringLiteral("[: ]")));
                 ASSERT_EQ(its.size(), 1) << line.toStdString() << "\n" << notes.join(QLatin1Char('\n')).toStdString();
                 switch (each.kind) {
-                case Kind::Shifted: {
-                    // One value past the layout, or past the count of the file's other
-                    // lines where they leave their trailing fields out; read without a
-                    // qualifier, the quotes a spreadsheet put around the value.
-                    if (its[0] == QStringLiteral("%1 holds a quote in %2 and was not imported").arg(line, each.shiftedField)
-                        || its[0] == QStringLiteral("%1 holds %2 values for %3 fields and was not imported")
-                                      .arg(line)
-                                      .arg(fields.size() + 1)
-                                      .arg(fields.size())
-                        || its[0].contains(QRegularExpression(QStringLiteral("^Line \\d+ holds (\\d+) values where the "
-                                                                             "other lines hold \\d+ and was not imported$"))))
-                        break;
-                    const QRegularExpressionMatch match =
-                        QRegularExpression(QStringLiteral("^Line \\d+: '.*' does not fit (\\S+) \\(.+\\)$")).match(its[0]);
-                    ASSERT_TRUE(match.hasMatch()) << its[0].toStdString();
-                    EXPECT_GT(fields.indexOf(match.captured(1)), fields.indexOf(each.shiftedField)) << its[0].toStdString();
+                case Kind::Shifted:
+                    // Read without a qualifier, the quotes a spreadsheet put around the
+                    // value; unquoted, the part after its comma, led by a blank, names
+                    // the delimiter inside it, whatever the file's other lines hold.
+                    EXPECT_EQ(its[0], file.quoting ? QStringLiteral("%1 holds a quote in %2 and was not imported")
+                                                         .arg(line, each.shiftedField)
+                                                   : ImportTakenOutRowMessage(QStringLiteral("Line"), i + 1,
+                                                                              QStringLiteral("may hold a delimiter in '%1'")
+                                                                                  .arg(each.values.value(each.shiftedField))));
                     break;
-                }
                 case Kind::Long:
                     if (stateCode)
                         EXPECT_EQ(its[0], QStringLiteral("%1: 'DENVER' does not fit %2 (%3)")
@@ -1426,13 +1421,7 @@ TEST_F(TextImportTest, EachFormStoresTheRecordsWrittenWholeAndNamesEveryOtherLin
                             << its[0].toStdString();
                     break;
                 case Kind::Mark:
-                    if (markPastOthers)
-                        EXPECT_TRUE(its[0].contains(QRegularExpression(QStringLiteral("^Line \\d+ holds \\d+ values where "
-                                                                                      "the other lines hold \\d+ and was "
-                                                                                      "not imported$"))))
-                            << its[0].toStdString();
-                    else
-                        EXPECT_EQ(its[0], QStringLiteral("%1: 'X' does not fit %2 (T, F, TRUE or FALSE)").arg(line, f.mark));
+                    EXPECT_EQ(its[0], QStringLiteral("%1: 'X' does not fit %2 (T, F, TRUE or FALSE)").arg(line, f.mark));
                     break;
                 case Kind::Quote:
                     EXPECT_EQ(its[0], QStringLiteral("%1 holds a quote in %2 and was not imported").arg(line, s.firstName));

@@ -110,7 +110,7 @@ namespace {
 
 // A note as the error list's notes hold it: `said` and `tail` where both fit, else `said`
 // alone, else `said` cut short with an ellipsis. A long line number beside a long reason
-// ("Line 12345 holds 141 values where the other lines hold 140") never fails the import.
+// ("Line 12345 may hold a delimiter in '12 MAIN STREET, APT 4'") never fails the import.
 QString fittedNote(const QString& said, const QString& tail = QString())
 {
     const qsizetype room = ImportNotesRoom();

@@ -23,10 +23,12 @@ struct ImportRun;
 // that names the line it starts on: a record on a line the file's encoding could not
 // read (`undecoded`); a line that opens a value with the qualifier that closes no record
 // (`unclosed`); a record cut into lines by line ends; a line read without a qualifier
-// that holds a quote (`quoted`: "holds a quote in ACCOUNT_NO"); a record that holds text
-// past the form's layout ("holds 41 values for 40 fields"), or more values than most
-// lines of the file hold ("holds 24 values where the other lines hold 23": a spreadsheet
-// writes every line to the same count); one that holds a control character
+// that holds a quote (`quoted`: "holds a quote in ACCOUNT_NO"); a line whose own values
+// show a delimiter inside a value: a value led by a blank after a value of text in a text
+// field (`blankLed`: "may hold a delimiter in '12 ELM ST, APT 4'"), or text past the
+// form's layout ("holds 41 values for 40 fields"; trailing empty values hold nothing, and
+// the lines of a file may write as many of them as they like); one that holds a control
+// character
 // (ImportRowFault, by the text columns in the order the records give their values); a
 // line that stops before its TIN ("holds only part of a record"); a record holding a
 // value that does not fit its field (ImportFieldFits: "Line 12: 'DENVER' does not fit
@@ -59,6 +61,10 @@ struct TextRowsTakenOut {
     // The records read without a qualifier that hold a value with a quote in it, in
     // order (TextImportRecords).
     QList<qsizetype> quoted = {};
+    // The values led by a blank after a delimiter no qualifier encloses (TextImportRecords):
+    // where the value before one is text in a text field, its record is taken out ("may
+    // hold a delimiter inside the value '12 ELM ST, APT 4'").
+    QList<TextImportBlankLedValue> blankLed = {};
 };
 
 // Adds one row per record to a staging table: value k to the k-th field of the layout

@@ -311,8 +311,54 @@ bool removesQualifier(const TextImportOptions& options)
     return !options.qualifier.isEmpty() && options.qualifier != QLatin1String("{none}");
 }
 
+// The values of one record that begin with a blank after a delimiter no qualifier
+// encloses, gathered as the record is split. A record that writes as many of its
+// delimiters with a blank after them as without (a hand-typed "ANN, LEE, 12 ELM ST")
+// shows its own style in them and keeps none.
+class BlankLedValues {
+public:
+    explicit BlankLedValues(const QString& delimiter)
+        : m_delimiter(delimiter), m_on(!delimiter.isEmpty() && !IsImportBlank(delimiter.front()))
+    {
+    }
+
+    // Value `index` of the record (the first is 0), as written after its delimiter:
+    // `ledByBlank` where a blank stands before its first other character, `quoted` where
+    // it opens with the qualifier, `empty` where it holds nothing but blanks.
+    void take(qsizetype index, bool ledByBlank, bool quoted, bool empty)
+    {
+        if (!m_on || index == 0 || empty || quoted)
+            return;
+        if (!ledByBlank) {
+            ++m_plain;
+            return;
+        }
+        m_ledByBlank.append(index);
+    }
+    // Those kept, of record `record` whose values are `values`, added to `to`.
+    void addTo(QList<TextImportBlankLedValue>& to, qsizetype record, const QStringList& values) const
+    {
+        if (m_ledByBlank.isEmpty() || m_plain <= m_ledByBlank.size())
+            return;
+        // A Tab shows as a blank where the values are named.
+        QString shown;
+        for (const QChar c : m_delimiter)
+            shown.append(c.unicode() < 0x20 ? QChar(QLatin1Char(' ')) : c);
+        for (const qsizetype index : m_ledByBlank) {
+            if (index < values.size())
+                to.append({record, index, values[index - 1] + shown + QLatin1Char(' ') + values[index]});
+        }
+    }
+
+private:
+    const QString& m_delimiter;
+    bool m_on;
+    qsizetype m_plain = 0;
+    QList<qsizetype> m_ledByBlank;
+};
+
 // The values of a line whose qualifier is already out.
-QStringList splitLine(QStringView line, const QString& delimiter, qsizetype expected)
+QStringList splitLine(QStringView line, const QString& delimiter, qsizetype expected, BlankLedValues* blankLed = nullptr)
 {
     if (line.isEmpty())
         return {};
@@ -320,38 +366,29 @@ QStringList splitLine(QStringView line, const QString& delimiter, qsizetype expe
         return {trimBlanks(line).toString()};
     QStringList values;
     values.reserve(expected);
+    const auto take = [&](QStringView raw) {
+        const QStringView value = trimBlanks(raw);
+        if (blankLed)
+            blankLed->take(values.size(), !raw.isEmpty() && IsImportBlank(raw.front()), false, value.isEmpty());
+        values.append(value.toString());
+    };
     qsizetype start = 0;
     for (;;) {
         const qsizetype at = line.indexOf(delimiter, start, Qt::CaseSensitive);
         if (at < 0)
             break;
-        values.append(trimBlanks(line.sliced(start, at - start)).toString());
+        take(line.sliced(start, at - start));
         start = at + delimiter.size();
     }
-    values.append(trimBlanks(line.sliced(start)).toString());
+    take(line.sliced(start));
     return values;
 }
 
-} // namespace
-
-QStringList TextImportLines(const QString& text)
-{
-    QStringList lines;
-    forEachTextLine(text, [&](QStringView line, QStringView) { lines.append(line.toString()); });
-    return lines;
-}
-
-QStringList SplitTextImportLine(QString line, const TextImportOptions& options)
-{
-    if (removesQualifier(options))
-        line.remove(options.qualifier, Qt::CaseSensitive);
-    return splitLine(line, options.delimiter, 0);
-}
-
-QStringList SplitQualifiedTextImportRecord(QStringView text, const TextImportOptions& options)
+// SplitQualifiedTextImportRecord, telling `blankLed` of its values.
+QStringList splitQualified(QStringView text, const TextImportOptions& options, BlankLedValues* blankLed)
 {
     if (!removesQualifier(options))
-        return splitLine(text, options.delimiter, 0);
+        return splitLine(text, options.delimiter, 0, blankLed);
     if (text.isEmpty())
         return {};
     const QString& qualifier = options.qualifier;
@@ -361,6 +398,17 @@ QStringList SplitQualifiedTextImportRecord(QStringView text, const TextImportOpt
     QString value;
     bool fieldStart = true;
     bool open = false;
+    // Of the value being read: a blank before its first other character, its qualifier.
+    bool ledByBlank = false;
+    bool quoted = false;
+    const auto take = [&]() {
+        const QString kept = trimBlanks(value);
+        if (blankLed)
+            blankLed->take(values.size(), ledByBlank || (!value.isEmpty() && IsImportBlank(value.front())), quoted,
+                           kept.isEmpty() && !quoted);
+        values.append(kept);
+        ledByBlank = quoted = false;
+    };
     qsizetype i = 0;
     while (i < text.size()) {
         const QStringView rest = text.sliced(i);
@@ -383,18 +431,19 @@ QStringList SplitQualifiedTextImportRecord(QStringView text, const TextImportOpt
         }
         if (fieldStart) {
             if (blanksLead && text[i] == QLatin1Char(' ')) {
+                ledByBlank = true;
                 ++i;
                 continue;
             }
             fieldStart = false;
             if (rest.startsWith(qualifier)) {
-                open = true;
+                open = quoted = true;
                 i += qualifier.size();
                 continue;
             }
         }
         if (!delimiter.isEmpty() && rest.startsWith(delimiter)) {
-            values.append(trimBlanks(value));
+            take();
             value.clear();
             fieldStart = true;
             i += delimiter.size();
@@ -405,8 +454,29 @@ QStringList SplitQualifiedTextImportRecord(QStringView text, const TextImportOpt
             ++i;
         }
     }
-    values.append(trimBlanks(value));
+    take();
     return values;
+}
+
+} // namespace
+
+QStringList TextImportLines(const QString& text)
+{
+    QStringList lines;
+    forEachTextLine(text, [&](QStringView line, QStringView) { lines.append(line.toString()); });
+    return lines;
+}
+
+QStringList SplitTextImportLine(QString line, const TextImportOptions& options)
+{
+    if (removesQualifier(options))
+        line.remove(options.qualifier, Qt::CaseSensitive);
+    return splitLine(line, options.delimiter, 0);
+}
+
+QStringList SplitQualifiedTextImportRecord(QStringView text, const TextImportOptions& options)
+{
+    return splitQualified(text, options, nullptr);
 }
 
 TextImportRecords ReadTextImportFileRecords(const QString& text, const TextImportOptions& options,
@@ -437,8 +507,10 @@ TextImportRecords ReadTextImportFileRecords(const QString& text, const TextImpor
         // Every line a record of its own.
         qsizetype expected = 0;   // the values of the last record: most records have as many
         for (qsizetype k = first; k < n; ++k) {
-            QStringList values = splitLine(lines[k].text, options.delimiter, expected);
+            BlankLedValues blankLed(options.delimiter);
+            QStringList values = splitLine(lines[k].text, options.delimiter, expected, &blankLed);
             expected = values.size();
+            blankLed.addTo(read.blankLed, read.records.size(), values);
             if (lines[k].text.contains(kTextImportQuote))
                 read.quoted.append(read.records.size());
             read.records.append(std::move(values));
@@ -460,7 +532,10 @@ TextImportRecords ReadTextImportFileRecords(const QString& text, const TextImpor
         };
         for (qsizetype k = first; k < n; ++k) {
             if (!opens[k]) {
-                read.records.append(SplitQualifiedTextImportRecord(lines[k].text, options));
+                BlankLedValues blankLed(options.delimiter);
+                QStringList values = splitQualified(lines[k].text, options, &blankLed);
+                blankLed.addTo(read.blankLed, read.records.size(), values);
+                read.records.append(std::move(values));
                 read.lines.append(k + 1);
                 told(length(k));
                 continue;
@@ -476,7 +551,8 @@ TextImportRecords ReadTextImportFileRecords(const QString& text, const TextImpor
                     record += lines[j].text;
                     recordLength += length(j);
                 }
-                QStringList values = SplitQualifiedTextImportRecord(record, options);
+                BlankLedValues blankLed(options.delimiter);
+                QStringList values = splitQualified(record, options, &blankLed);
                 // A lone qualifier would swallow the records up to the next one: no line
                 // it goes on over is a record of its own, a TIN in its place and every
                 // qualifier in it at a value's start or end.
@@ -498,6 +574,7 @@ TextImportRecords ReadTextImportFileRecords(const QString& text, const TextImpor
                 const bool withTin = options.tinField >= 0 && options.tinField < values.size()
                                      && !values[options.tinField].trimmed().isEmpty();
                 if (!past && (whole || withTin) && !swallows) {
+                    blankLed.addTo(read.blankLed, read.records.size(), values);
                     read.records.append(std::move(values));
                     read.lines.append(k + 1);
                     told(recordLength);
