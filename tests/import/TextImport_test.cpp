@@ -315,7 +315,7 @@ TEST_F(TextImportTest, ValuesStagedInStoredFormsLeaveTheCleanUpWhatTheTypedValue
             if (!run.stagedInStoredForms)
                 StageTextRecords(db, form->stagingTable(), records, 1, &checks, form);
             ImportRowsTakenOut takenOut(
-                db, *form, leaving, "Line", [](qsizetype index) { return index + 1; }, "Import text row");
+                db, run, *form, leaving, "Line", [](qsizetype index) { return index + 1; }, "Import text row");
             CleanUpImport(db, run, *form, prefixes);
             takenOut.list(run);
             QList<QVariantList> found = rows(QStringLiteral("SELECT * FROM ") + form->stagingTable() + " ORDER BY rowid");
@@ -1047,11 +1047,12 @@ TEST_F(TextImportTest, EveryFileComesInAsItsLinesSayOrItsLinesAreNamed)
         {"UTF-16 big-endian with its byte order mark",
          utf16(text(2, {{1, {{{"LASTNAME", muller}}}}}, "\t", "BOX1"), false), with(comma, "\t"),
          {"400-12-3451|" + muller + "|150.25", "400-12-3452|DOE|150.25"}, {}, 2, 2},
-        // A value that does not fit its field takes the record out before any check sees
-        // it; the rest of the record then meets none.
+        // A value that does not fit its field takes the record out before the checks, named
+        // by its line; its TIN is one of the file's all the same and meets the TIN rules, as
+        // a sheet's row does, while no check of its own values sees them.
         {"a record with two faults", text(3, {{2, {{{"TIN", "400123452"}, {"BOX1", "12abc"}}}}}, ",", "BOX1").toUtf8(), comma,
          {"400-12-3451|DOE|150.25", "400-12-3453|DOE|150.25"},
-         {"Line 2: '12abc' does not fit BOX1 (an amount)"}, 3, 2},
+         {"TIN not in proper format", "Line 2: '12abc' does not fit BOX1 (an amount)"}, 3, 2},
         {"a record that fits but for its TIN", text(3, {{2, {{{"TIN", "400123452"}}}}}, ",", "BOX1").toUtf8(), comma,
          {"400-12-3451|DOE|150.25", "400-12-3453|DOE|150.25"}, {"TIN not in proper format"}, 3, 2},
         {"a names' line alone, names not ticked", names.toUtf8(), comma, {},

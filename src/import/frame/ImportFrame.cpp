@@ -381,7 +381,7 @@ ImportOutcome RunImport(DBObj& db, ImportRun& run, const ImportForm& form, const
         staging.addIndexes();
         run.stagedInStoredForms = true;
         ImportRowsTakenOut takenOut(
-            db, form, leaving, QStringLiteral("Row"),
+            db, run, form, leaving, QStringLiteral("Row"),
             [&](qsizetype index) { return sheet.sheetRows.value(index, form.firstDataRow + index); },
             QStringLiteral("Copying ") + form.formCode + QStringLiteral(" tax"));
         if (form.ownCleanUp)

@@ -787,7 +787,7 @@ ImportOutcome RunTextImport(DBObj& db, ImportRun& run, const ImportForm& form, c
         run.stagedForPayerOnly = true;
         copy.addIndexes();
         ImportRowsTakenOut takenOut(
-            db, form, leaving, QStringLiteral("Line"),
+            db, run, form, leaving, QStringLiteral("Line"),
             [&records](qsizetype index) { return records.lines.value(index, index + 1); },
             QStringLiteral("Import text row"));
         if (form.ownCleanUp)
