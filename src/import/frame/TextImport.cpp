@@ -8,6 +8,7 @@
 #include "ImportRun.h"
 #include "ImportStatements.h"
 #include "ImportStoredForms.h"
+#include "ImportTemplateRows.h"
 
 #include "DbError.h"
 #include "SchemaRegistry.h"
@@ -718,6 +719,8 @@ void SetTextImportLayout(TextImportOptions& options, const ImportForm& form)
     const TextStagingFields staging = textStagingFields(form.stagingTable(), &form);
     options.fields = staging.names.size();
     options.tinField = staging.table ? staging.names.indexOf(textTinField(staging, &form)) : -1;
+    // A template filled in and saved as text carries its notes and its headings again.
+    options.ownRows = ImportTemplateUnreadRows(ImportTemplateHeadings(form), form.firstDataRow);
 }
 
 ImportTextColumns TextImportTextColumns(const ImportForm& form)

@@ -121,7 +121,9 @@ ImportOutcome RunTextImport(DBObj& db, ImportRun& run, const ImportForm& form, c
 QStringList TextImportLayout(const ImportForm& form);
 // Their number.
 qsizetype TextImportLayoutFields(const ImportForm& form);
-// The options' layout for the form: its fields and where a record holds its TIN.
+// The options' layout for the form: its fields, where a record holds its TIN, and the rows
+// of its template a filled template saved as text carries besides its returns, which are
+// no records (ImportTemplateUnreadRows).
 void SetTextImportLayout(TextImportOptions& options, const ImportForm& form);
 // The text columns of the form's layout for a text file's records, in the order the
 // records give their values.

@@ -5,6 +5,7 @@
 #include "RegularFile.h"
 
 #include <QHash>
+#include <QSet>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -458,6 +459,67 @@ QStringList splitQualified(QStringView text, const TextImportOptions& options, B
     return values;
 }
 
+// What a row spells once its quotes, its blanks and its delimiters are out: a line and the
+// row it was saved from spell the same, whichever way the program that saved it quoted
+// its values and however many trailing delimiters it wrote. Each character spelled goes
+// to `spell`.
+template <typename Spell>
+void spell(QStringView text, const TextImportOptions& options, Spell spell)
+{
+    const bool qualified = removesQualifier(options);
+    for (qsizetype i = 0; i < text.size();) {
+        if (!options.delimiter.isEmpty() && text.sliced(i).startsWith(options.delimiter)) {
+            i += options.delimiter.size();
+            continue;
+        }
+        if (qualified && text.sliced(i).startsWith(options.qualifier)) {
+            i += options.qualifier.size();
+            continue;
+        }
+        const QChar c = text[i++];
+        if (c != kTextImportQuote && !c.isSpace())
+            spell(c);
+    }
+}
+
+QString spelled(QStringView text, const TextImportOptions& options)
+{
+    QString kept;
+    kept.reserve(text.size());
+    spell(text, options, [&kept](QChar c) { kept.append(c); });
+    return kept;
+}
+
+// The program's own rows of the options, by what they spell.
+class OwnRows {
+public:
+    explicit OwnRows(const TextImportOptions& options) : m_options(options)
+    {
+        for (const QStringList& row : options.ownRows) {
+            const QString key = spelled(row.join(QString()), options);
+            if (!key.isEmpty()) {
+                m_spelled.insert(key);
+                m_lengths.insert(key.size());
+            }
+        }
+    }
+    // Whether a line spells one of them: its spelling is made only where it is as long as
+    // one of theirs.
+    bool holds(QStringView line) const
+    {
+        if (m_spelled.isEmpty())
+            return false;
+        qsizetype length = 0;
+        spell(line, m_options, [&length](QChar) { ++length; });
+        return m_lengths.contains(length) && m_spelled.contains(spelled(line, m_options));
+    }
+
+private:
+    const TextImportOptions& m_options;
+    QSet<QString> m_spelled;
+    QSet<qsizetype> m_lengths;
+};
+
 } // namespace
 
 QStringList TextImportLines(const QString& text)
@@ -498,8 +560,10 @@ TextImportRecords ReadTextImportFileRecords(const QString& text, const TextImpor
         if (charactersRead)
             charactersRead(characters);
     };
-    // The names' line is the first line alone, whatever it holds.
+    // The names' line is the first line alone, whatever it holds; the program's own rows
+    // are no records wherever they stand after it.
     const qsizetype first = options.firstRowNames ? std::min<qsizetype>(1, n) : 0;
+    const OwnRows own(options);
     read.records.reserve(n - first);
     read.lines.reserve(n - first);
 
@@ -507,6 +571,8 @@ TextImportRecords ReadTextImportFileRecords(const QString& text, const TextImpor
         // Every line a record of its own.
         qsizetype expected = 0;   // the values of the last record: most records have as many
         for (qsizetype k = first; k < n; ++k) {
+            if (k > 0 && own.holds(lines[k].text))
+                continue;
             BlankLedValues blankLed(options.delimiter);
             QStringList values = splitLine(lines[k].text, options.delimiter, expected, &blankLed);
             expected = values.size();
@@ -531,6 +597,8 @@ TextImportRecords ReadTextImportFileRecords(const QString& text, const TextImpor
             return qint64(lines[k].text.size()) - lines[k].text.count(options.qualifier) * options.qualifier.size();
         };
         for (qsizetype k = first; k < n; ++k) {
+            if (k > 0 && !opens[k] && own.holds(lines[k].text))
+                continue;
             if (!opens[k]) {
                 BlankLedValues blankLed(options.delimiter);
                 QStringList values = splitQualified(lines[k].text, options, &blankLed);

@@ -21,6 +21,11 @@ struct TextImportOptions {
     // The lines, from 1 and in order, the file's encoding could not read
     // (TextImportFile::undecodedLines).
     QList<qint64> undecodedLines = {};
+    // Rows the program itself writes into the files it hands out, each as its cells, that
+    // are no records (a template's notes, its headings again above the first return): a
+    // line past the first that spells one of them, whatever its quotes, blanks and
+    // delimiters, is left out as the names' line is.
+    QList<QStringList> ownRows = {};
 };
 
 // The file's text and the lines of it that are not text in its encoding. The encoding is
@@ -66,7 +71,8 @@ QStringList SplitTextImportLine(QString line, const TextImportOptions& options);
 // of blanks. Without a qualifier, SplitTextImportLine's.
 QStringList SplitQualifiedTextImportRecord(QStringView text, const TextImportOptions& options);
 // The records of a file's text as the import takes them, the names' line (the first
-// line, alone) left out when the options say so: each record's values and the line it
+// line, alone) left out when the options say so, and the program's own rows
+// (TextImportOptions::ownRows) wherever they stand past it: each record's values and the line it
 // starts on (from 1, the names' line counted). Without a qualifier every line is a
 // record, split at every delimiter. With one, a line is split by
 // SplitQualifiedTextImportRecord; a line end inside a value that opens with the
