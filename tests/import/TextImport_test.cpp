@@ -1652,16 +1652,20 @@ TEST_F(TextImportTest, ALineOfColumnNamesIsNamedWithWhatItsTinColumnHolds)
     }
 }
 
-// On every form: records holding ", " in a text value among sound records, in the files
-// that carry them: a hand-made file that leaves each line's trailing empty fields out,
-// with and without a delimiter after its last value; a spreadsheet's own save with its
-// names' row removed (every line to the used range, a value holding the delimiter in
-// quotes), read with the qualifier at "{none}" and at the quote; a program's export of
-// those records alone, quoted, trailing fields left out, read at "{none}". Without a
-// qualifier every such record is named by its line and nothing of it is stored; with the
-// quote it is stored whole. Every sound record is stored as it was written.
-TEST_F(TextImportTest, EveryFormNamesEachRecordADelimiterInAValueShiftsAndStoresTheSoundOnes)
+// On every form, its records saved as the user's tools save them, each line read by its
+// own values. Sound records, a few of them filling a later box than the others (a late
+// amount): saved in chunks of 16 rows, each chunk without the delimiters of the columns
+// empty in all its rows, with and without the names' row; typed by hand, each line cut
+// at its last value; exported with every other line padded to the layout. Every record is
+// stored as written. Records holding ", " in a text value, most of a file's lines or a few
+// of them, in nine shapes (every field written or the trailing ones left out, with and
+// without a delimiter after each line's last value, quoted where needed or not, and in
+// chunks): read without a qualifier, each is named for the delimiter inside the value (or,
+// quoted, for its quote) and nothing of it is stored; read with the quote, a quoted one is
+// stored whole. Every sound record is stored as it was written.
+TEST_F(TextImportTest, EveryFormStoresEachRecordAsItsToolsSaveItAndNamesEachOneADelimiterInAValueShifts)
 {
+    using S = SavedRows;
     for (const ImportForm* form : ImportForms()) {
         SCOPED_TRACE(form->formCode.toStdString());
         const StagedRecipientFields& f = form->errorListFields ? *form->errorListFields : form->staged;
@@ -1687,109 +1691,152 @@ TEST_F(TextImportTest, EveryFormNamesEachRecordADelimiterInAValueShiftsAndStores
                    && !form->upperFields.contains(field)
                    && !(form->formCode == QLatin1String("1095C") && field.startsWith(QLatin1String("PART3_")));
         };
-        // Every record ends in the form's last free amount, stored where the return keeps
-        // it (read back where the form's append names the column): a shifted record moves
-        // it one field on.
-        qsizetype filler = -1;
+        // The form's first and last free amounts, each stored where the return keeps it
+        // (read back where the form's append names the column): a record read one field
+        // off moves them. Every record fills the first; a few fill the last, a later box.
+        QList<qsizetype> amounts;
         for (qsizetype k = 0; k < fields.size(); ++k) {
             if (fits.kind(k) == ImportFieldKind::Amount && free(k) && !form->wholeNumberFields.contains(fields[k]))
-                filler = k;
+                amounts.append(k);
         }
-        const bool fillerRead = filler >= 0 && !form->ownSave && !returnColumn(fields[filler]).isEmpty();
-        const auto sound = [&](int i) {
+        const qsizetype early = amounts.value(0, -1);
+        const qsizetype late = amounts.size() > 1 ? amounts.last() : -1;
+        const auto read = [&](qsizetype k) { return k >= 0 && !form->ownSave && !returnColumn(fields[k]).isEmpty(); };
+        const auto sound = [&](int i, bool fillsLate) {
             QMap<QString, QString> record = soundCells(*form, QStringLiteral("400-12-%1").arg(1000 + i), QStringLiteral("LAST%1").arg(i));
-            if (filler >= 0)
-                record.insert(fields[filler], QStringLiteral("%1.25").arg(i));
+            if (early >= 0)
+                record.insert(fields[early], QStringLiteral("%1.25").arg(i));
+            if (fillsLate && late >= 0)
+                record.insert(fields[late], QStringLiteral("%1.50").arg(i));
             return record;
         };
         qsizetype extent = 0;
-        const QMap<QString, QString> first = sound(0);
+        const QMap<QString, QString> first = sound(0, false);
         for (auto it = first.cbegin(); it != first.cend(); ++it)
             extent = std::max(extent, fields.indexOf(it.key()));
-        // A record holding ", " in each free text field before the last value a record
-        // holds, where the value fits.
-        QList<QMap<QString, QString>> shifted;
-        QStringList shiftedFields;
+        // The free text fields before the last value a record holds where ", " fits.
+        QStringList shiftable;
         for (qsizetype k = 0; k < extent; ++k) {
-            if (fits.kind(k) != ImportFieldKind::Text || !free(k) || (widths[k] > 0 && widths[k] < 6))
-                continue;
-            QMap<QString, QString> record = sound(100 + int(shifted.size()));
-            record.insert(fields[k], QStringLiteral("AB, CD"));
-            shifted.append(record);
-            shiftedFields.append(fields[k]);
+            if (fits.kind(k) == ImportFieldKind::Text && free(k) && (widths[k] <= 0 || widths[k] >= 6))
+                shiftable.append(fields[k]);
         }
-        ASSERT_GE(shifted.size(), 3);
-        // Most lines are sound ones: two for each shifted one, and two more, the shifted
-        // ones among them.
-        QList<QMap<QString, QString>> records;
-        QList<bool> isShifted;
-        for (qsizetype i = 0; i < 3 * shifted.size() + 2; ++i) {
-            const bool shift = i % 3 == 1 && i / 3 < shifted.size();
-            records.append(shift ? shifted[i / 3] : sound(int(i)));
-            isShifted.append(shift);
-        }
-        const QString trailingDelimiter =
-            spreadsheetText(fields, records, ",", false, true).replace(QStringLiteral("\r\n"), QStringLiteral(",\r\n"));
+        ASSERT_GE(shiftable.size(), 3);
+
+        // A file's records: each sound (filling the late box or not) or holding "AB, CD" in
+        // one of the shiftable fields.
+        struct Record {
+            QMap<QString, QString> values;
+            QString shifted = {};   // the field that holds ", "
+        };
+        const auto records = [&](int count, const std::function<bool(int)>& shifts, const std::function<bool(int)>& fillsLate) {
+            QList<Record> made;
+            for (int i = 0; i < count; ++i) {
+                Record record{sound(i, fillsLate(i))};
+                if (shifts(i)) {
+                    record.shifted = shiftable[i % shiftable.size()];
+                    record.values.insert(record.shifted, QStringLiteral("AB, CD"));
+                }
+                made.append(record);
+            }
+            return made;
+        };
+        // Saved in chunks of 16, the first chunk holds no late amount: its lines stop where the
+        // others' go on.
+        const QList<Record> allSound = records(40, [](int) { return false; }, [](int i) { return i == 20 || i == 37; });
+        const QList<Record> mostShifted = records(40, [](int i) { return i % 3 != 2; }, [](int i) { return i == 26; });
+        const QList<Record> fewShifted = records(40, [](int i) { return i % 7 == 3; }, [](int i) { return i % 5 == 1; });
+
         const struct {
             const char* what;
-            QString text;
+            const QList<Record>& records;
+            S shape;
+            bool names;              // the names' row first
+            bool quoting;            // a value holding the delimiter or a quote in quotes
+            bool finalDelimiter;     // a delimiter after each line's last value
             const char* qualifier;
-            bool shiftsNamed;
-            bool soundOnes;
         } files[] = {
-            {"by hand, trailing fields left out", spreadsheetText(fields, records, ",", false, true), "{none}", true, true},
-            {"by hand, trailing fields left out, a delimiter after the last value", trailingDelimiter, "{none}", true, true},
-            {"a spreadsheet's save, read at {none}", spreadsheetText(fields, records, ",", true, false), "{none}", true, true},
-            {"a spreadsheet's save, read with the quote", spreadsheetText(fields, records, ",", true, false), "\"", false, true},
-            {"an export of the shifted ones alone, quoted, trailing fields left out",
-             spreadsheetText(fields, shifted, ",", true, true), "{none}", true, false},
+            {"in chunks of 16", allSound, S::ChunksOf16, false, true, false, "\""},
+            {"in chunks of 16, with the names' row", allSound, S::ChunksOf16, true, true, false, "\""},
+            {"typed by hand, each line cut at its last value", allSound, S::CutToLastValue, false, false, false, "{none}"},
+            {"every other line padded to the layout", allSound, S::PaddedTo, false, false, false, "{none}"},
+            {"most shifted, every field written", mostShifted, S::UsedRange, false, false, false, "{none}"},
+            {"most shifted, every field written, a final delimiter", mostShifted, S::UsedRange, false, false, true, "{none}"},
+            {"most shifted, every field written, quoted", mostShifted, S::UsedRange, false, true, false, "{none}"},
+            {"most shifted, every field written, quoted, a final delimiter", mostShifted, S::UsedRange, false, true, true, "{none}"},
+            {"most shifted, trailing fields left out", mostShifted, S::CutToLastValue, false, false, false, "{none}"},
+            {"most shifted, trailing fields left out, a final delimiter", mostShifted, S::CutToLastValue, false, false, true, "{none}"},
+            {"most shifted, trailing fields left out, quoted", mostShifted, S::CutToLastValue, false, true, false, "{none}"},
+            {"most shifted, trailing fields left out, quoted, a final delimiter", mostShifted, S::CutToLastValue, false, true, true,
+             "{none}"},
+            {"most shifted, in chunks of 16", mostShifted, S::ChunksOf16, false, false, false, "{none}"},
+            {"a few shifted, trailing fields left out", fewShifted, S::CutToLastValue, false, false, false, "{none}"},
+            {"most shifted, quoted, read with the quote", mostShifted, S::UsedRange, true, true, false, "\""},
+            {"most shifted, trailing fields left out, quoted, read with the quote", mostShifted, S::CutToLastValue, false, true,
+             true, "\""},
         };
         for (const auto& file : files) {
             SCOPED_TRACE(file.what);
             exec("DELETE FROM TempPayeeErr");
             exec("DELETE FROM PERSON WHERE COMPANYID = 1");
             exec(QStringLiteral("DELETE FROM ") + form->returnTable());
-            TextImportOptions options{",", QString::fromLatin1(file.qualifier), false};
+            QList<QMap<QString, QString>> values;
+            for (const Record& record : file.records)
+                values.append(record.values);
+            QList<QStringList> lines = recordRows(fields, values);
+            if (file.names)
+                lines.prepend(fields);
+            QString text;
+            if (file.shape == S::PaddedTo) {
+                for (qsizetype r = 0; r < lines.size(); ++r)
+                    text += savedText({lines[r]}, r % 2 ? S::PaddedTo : S::CutToLastValue, ",", file.quoting, fields.size());
+            } else {
+                text = savedText(lines, file.shape, ",", file.quoting);
+            }
+            if (file.finalDelimiter)
+                text.replace(QStringLiteral("\r\n"), QStringLiteral(",\r\n"));
+            TextImportOptions options{",", QString::fromLatin1(file.qualifier), file.names};
             SetTextImportLayout(options, *form);
             ImportRun run = runOf(*form, 1);
-            const ImportOutcome outcome = RunTextImport(db, run, *form, ReadTextImportFileRecords(file.text, options), prefixes);
+            const ImportOutcome outcome = RunTextImport(db, run, *form, ReadTextImportFileRecords(text, options), prefixes);
             ASSERT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
+
+            const bool qualifies = QLatin1String(file.qualifier) == QLatin1String("\"");
+            QStringList expectedNotes;
+            QStringList expectedStored;
+            for (qsizetype i = 0; i < file.records.size(); ++i) {
+                const Record& record = file.records[i];
+                const int line = int(i) + (file.names ? 2 : 1);
+                if (!record.shifted.isEmpty() && !(file.quoting && qualifies)) {
+                    expectedNotes.append(ImportTakenOutRowMessage(
+                        QStringLiteral("Line"), line,
+                        file.quoting ? QStringLiteral("holds a quote in ") + record.shifted
+                                     : QStringLiteral("may hold a delimiter in 'AB, CD'")));
+                    continue;
+                }
+                expectedStored.append(QStringList{record.values.value(f.tin), record.values.value(f.lastName),
+                                                  read(early) ? record.values.value(fields[early]) : QString(),
+                                                  read(late) ? record.values.value(fields[late]) : QString()}
+                                          .join(QLatin1Char('|')));
+            }
             QStringList notes;
             for (const QVariantList& row : rows("SELECT NOTES FROM TempPayeeErr WHERE CompanyID = 1 ORDER BY rowid"))
                 notes.append(row[0].toString());
-            const QList<QMap<QString, QString>>& written = file.soundOnes ? records : shifted;
-            QStringList expectedNamed;
-            QStringList expectedStored;
-            for (qsizetype i = 0; i < written.size(); ++i) {
-                const bool shift = !file.soundOnes || isShifted[i];
-                if (shift && file.shiftsNamed) {
-                    expectedNamed.append(QStringLiteral("Line %1").arg(i + 1));
-                    continue;
-                }
-                const QMap<QString, QString>& record = written[i];
-                expectedStored.append(QStringList{record.value(f.tin), record.value(f.lastName),
-                                                  fillerRead ? record.value(fields[filler]) : QString()}
-                                          .join(QLatin1Char('|')));
-            }
-            QStringList named;
-            for (const QString& note : std::as_const(notes))
-                named.append(note.section(QRegularExpression(QStringLiteral("[ :]")), 0, 1));
-            EXPECT_EQ(named, expectedNamed) << notes.join(QLatin1Char('\n')).toStdString() << "\n"
-                                            << shiftedFields.join(QLatin1Char(' ')).toStdString();
+            EXPECT_EQ(notes, expectedNotes);
+            const auto storedAmount = [&](qsizetype k, const QVariant& tin) {
+                return !read(k) ? QString()
+                                : scalar(QStringLiteral("SELECT %1 FROM %2 WHERE COMPFEDID = 1 AND %3 = ?")
+                                             .arg(returnColumn(fields[k]), form->returnTable(), tinColumn),
+                                         {tin})
+                                      .toString();
+            };
             QStringList stored;
-            for (const QVariantList& row : rows("SELECT SSN, LNAME FROM PERSON WHERE COMPANYID = 1 ORDER BY SSN")) {
-                const QString amount =
-                    !fillerRead ? QString()
-                               : scalar(QStringLiteral("SELECT %1 FROM %2 WHERE COMPFEDID = 1 AND %3 = ?")
-                                            .arg(returnColumn(fields[filler]), form->returnTable(), tinColumn),
-                                        {row[0]})
-                                     .toString();
-                stored.append(row[0].toString() + QLatin1Char('|') + row[1].toString() + QLatin1Char('|') + amount);
-            }
+            for (const QVariantList& row : rows("SELECT SSN, LNAME FROM PERSON WHERE COMPANYID = 1 ORDER BY SSN"))
+                stored.append(QStringList{row[0].toString(), row[1].toString(), storedAmount(early, row[0]), storedAmount(late, row[0])}
+                                  .join(QLatin1Char('|')));
             std::sort(expectedStored.begin(), expectedStored.end());
             EXPECT_EQ(stored, expectedStored);
-            EXPECT_EQ(run.errors, expectedNamed.size());
-            EXPECT_EQ(run.original, run.errors + run.total);
+            EXPECT_EQ(run.errors, expectedNotes.size());
+            EXPECT_EQ(run.original, file.records.size());
         }
     }
 }

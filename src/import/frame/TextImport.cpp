@@ -129,17 +129,35 @@ qsizetype heldValues(const QStringList& values)
 // records of their own each (the second with a TIN where a record holds one, both fitting
 // alone); a record that fits alone takes no lines at the file's end that only lengthen its
 // last value (a footer). Any other line is judged alone, so a sound record is never
-// refused for its neighbour's fault, and a footer is named on its own.
+// refused for its neighbour's fault, and a footer is named on its own. A line whose own
+// values show a delimiter inside a value (one led by a blank after a value of text in a
+// text field) is never the rest of the record before it.
 class TextRecordShape {
 public:
     // `alone`: the lines judged alone whatever their neighbours hold (a line the file's
-    // encoding could not read, one that opens a value that does not close).
+    // encoding could not read, one that opens a value that does not close); `blankLed`:
+    // the values the reader found led by a blank.
     TextRecordShape(const QList<QStringList>& records, const ImportFieldFits& fits, qsizetype fields,
-                    qsizetype tinColumn, qsizetype standInColumn, const QSet<qsizetype>& alone = {})
+                    qsizetype tinColumn, qsizetype standInColumn, const QSet<qsizetype>& alone,
+                    const QList<TextImportBlankLedValue>* blankLed)
         : m_records(records), m_fits(fits), m_fields(fields), m_tinColumn(tinColumn), m_standInColumn(standInColumn),
           m_alone(alone), m_lastWithValues(lastLineWithValues(records))
     {
+        if (!blankLed)
+            return;
+        for (const TextImportBlankLedValue& value : *blankLed) {
+            const qsizetype before = value.value - 1;
+            const QStringList& line = records.value(value.record);
+            if (before >= line.size() || m_fits.kind(before) != ImportFieldKind::Text || m_delimiterInside.contains(value.record))
+                continue;
+            if (std::any_of(line[before].begin(), line[before].end(), [](QChar c) { return c.isLetter(); }))
+                m_delimiterInside.insert(value.record, value.written);
+        }
     }
+
+    // Where the line at `index` shows a delimiter inside a value: that value as the line
+    // writes it ("12 ELM ST, APT 4"); empty for any other.
+    QString delimiterInside(qsizetype index) const { return m_delimiterInside.value(index); }
 
     qsizetype fields() const { return m_fields; }
     // Whether a record holds more values than the layout holds text for: a delimiter
@@ -174,8 +192,10 @@ public:
         while (end < m_records.size()) {
             const QStringList& next = m_records[end];
             // A line that holds every field is a record of its own, unless it follows
-            // the start of a record that ends before its TIN.
-            if (!holdsValues(next) || m_alone.contains(end) || (full(next) && (withTin || end > first + 1)))
+            // the start of a record that ends before its TIN; so is a line whose own values
+            // show a delimiter inside a value.
+            if (!holdsValues(next) || m_alone.contains(end) || m_delimiterInside.contains(end)
+                || (full(next) && (withTin || end > first + 1)))
                 break;
             if (!joins(*record, next, first, end, withTin))
                 break;
@@ -254,6 +274,7 @@ private:
     qsizetype m_standInColumn;
     QSet<qsizetype> m_alone;
     qsizetype m_lastWithValues;
+    QHash<qsizetype, QString> m_delimiterInside;
 };
 
 // The records a list names, by their places, the list walked in order as the records
@@ -272,27 +293,6 @@ public:
 
 private:
     const QList<qsizetype>* m_list;
-    qsizetype m_next = 0;
-};
-
-// The values of the records the reader found led by a blank, walked in order as the
-// records are: those of the record at `index`.
-class BlankLedRecords {
-public:
-    explicit BlankLedRecords(const QList<TextImportBlankLedValue>* list) : m_list(list) {}
-    QList<TextImportBlankLedValue> of(qsizetype index)
-    {
-        QList<TextImportBlankLedValue> found;
-        while (m_list && m_next < m_list->size() && (*m_list)[m_next].record <= index) {
-            if ((*m_list)[m_next].record == index)
-                found.append((*m_list)[m_next]);
-            ++m_next;
-        }
-        return found;
-    }
-
-private:
-    const QList<TextImportBlankLedValue>* m_list;
     qsizetype m_next = 0;
 };
 
@@ -329,9 +329,6 @@ private:
     // Where a record read without a qualifier holds a quote: the value a program wrote in
     // quotes keeps them, and a delimiter inside it has split it.
     QString quoteIn(const QStringList& whole) const;
-    // Where a value led by a blank follows a value of text in a text field: the delimiter
-    // inside that value, as the line writes it.
-    QString delimiterInside(qsizetype index, const QStringList& whole);
     // The rest of a line's faults: a control character outranks them all (the stage finds
     // it); then a line that stops before its TIN, a value that does not fit its field, a
     // line without a TIN or without a name of its recipient. Without the form the layout
@@ -357,7 +354,6 @@ private:
     ListedRecords m_unclosed;
     ListedRecords m_undecoded;
     ListedRecords m_withQuote;
-    BlankLedRecords m_blankLed;
 };
 
 // The lines judged alone whatever their neighbours hold.
@@ -387,13 +383,14 @@ TextRecordJudge::TextRecordJudge(const QList<QStringList>& records, const TextSt
     : m_records(records), m_staging(staging), m_fits(fits), m_takenOut(takenOut),
       m_textColumns(takenOut ? takenOut->textColumns : ImportTextColumns()), m_tinColumn(tinColumnOf(staging, form, takenOut)),
       m_alone(linesAlone(takenOut)),
-      m_shape(records, fits, staging.names.size(), m_tinColumn, standInColumnOf(staging, form, takenOut), m_alone),
+      m_shape(records, fits, staging.names.size(), m_tinColumn, standInColumnOf(staging, form, takenOut), m_alone,
+              takenOut ? &takenOut->blankLed : nullptr),
       m_recipient(form ? (form->errorListFields ? &*form->errorListFields : &form->staged) : nullptr),
       m_nameColumns{m_recipient ? staging.names.indexOf(m_recipient->firstName) : -1,
                     m_recipient ? staging.names.indexOf(m_recipient->lastName) : -1,
                     m_recipient ? staging.names.indexOf(m_recipient->name2) : -1},
       m_unclosed(takenOut ? &takenOut->unclosed : nullptr), m_undecoded(takenOut ? &takenOut->undecoded : nullptr),
-      m_withQuote(takenOut ? &takenOut->quoted : nullptr), m_blankLed(takenOut ? &takenOut->blankLed : nullptr)
+      m_withQuote(takenOut ? &takenOut->quoted : nullptr)
 {
 }
 
@@ -403,7 +400,7 @@ TextRecordVerdict TextRecordJudge::judge(qsizetype index, qsizetype end, const Q
     const bool unreadable = m_undecoded.holds(index);
     const bool opensUnclosed = m_unclosed.holds(index);
     const bool withQuote = m_withQuote.holds(index);
-    const QString inside = delimiterInside(index, whole);
+    const QString inside = m_shape.delimiterInside(index);
     if (unreadable)
         verdict.reason = QStringLiteral("holds bytes that are not text");
     else if (opensUnclosed)
@@ -441,19 +438,6 @@ QString TextRecordJudge::quoteIn(const QStringList& whole) const
     const qsizetype k = at - whole.begin();
     return k < m_staging.names.size() ? QStringLiteral("holds a quote in ") + m_staging.names[k]
                                       : QStringLiteral("holds a quote");
-}
-
-QString TextRecordJudge::delimiterInside(qsizetype index, const QStringList& whole)
-{
-    for (const TextImportBlankLedValue& value : m_blankLed.of(index)) {
-        const qsizetype before = value.value - 1;
-        if (before >= whole.size() || m_fits.kind(before) != ImportFieldKind::Text)
-            continue;
-        const QString& text = whole[before];
-        if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); }))
-            return value.written;
-    }
-    return QString();
 }
 
 TextRecordVerdict TextRecordJudge::valuesOf(const QStringList& whole) const
