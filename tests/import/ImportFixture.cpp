@@ -182,13 +182,10 @@ QString ImportFixture::spreadsheetText(const QStringList& fields, const QList<QM
                                        const QString& delimiter, bool quoting, bool trailingLeftOut)
 {
     QString text;
-    for (const QMap<QString, QString>& record : records) {
-        QStringList values;
-        for (const QString& field : fields) {
-            QString value = record.value(field);
+    for (QStringList values : recordRows(fields, records)) {
+        for (QString& value : values) {
             if (quoting && (value.contains(delimiter) || value.contains(QLatin1Char('"'))))
                 value = QLatin1Char('"') + value.replace(QStringLiteral("\""), QStringLiteral("\"\"")) + QLatin1Char('"');
-            values.append(value);
         }
         while (trailingLeftOut && !values.isEmpty() && values.last().isEmpty())
             values.removeLast();

@@ -2,7 +2,6 @@
 
 #include "ImportCleanUp.h"
 #include "ImportFieldFit.h"
-#include "ImportListedRows.h"
 #include "ImportForm.h"
 #include "ImportRowsTakenOut.h"
 #include "ImportRun.h"
@@ -10,10 +9,8 @@
 #include "ImportStoredForms.h"
 #include "ImportTemplateRows.h"
 
-#include "DbError.h"
 #include "SchemaRegistry.h"
 #include "TextHelpers.h"
-#include "Transaction.h"
 
 #include <QHash>
 #include <QSet>
@@ -749,56 +746,22 @@ QStringList RepairTextFieldNames(const QStringList& names, const std::function<d
 ImportOutcome RunTextImport(DBObj& db, ImportRun& run, const ImportForm& form, const TextImportRecords& records,
                             EinPrefixLookup& prefixes)
 {
-    ImportOutcome outcome;
-    run.original = run.errors = run.total = run.listed = 0;
-    run.stagedForPayerOnly = false;
-    const QString staging = form.stagingTable();
-    const QString empty = QStringLiteral("DELETE FROM ") + staging;
-    const ImportPageCache cache(db);
-    try {
-        Transaction tx(db);
-        const ImportListedRows listed(db);
-        ImportExec(db, empty, {}, QStringLiteral("Delete Payer's tax info"));
-        ImportStagingCopy copy(db, staging, true);
-        // A line that holds a control character or opens a value that does not close,
-        // a record a line end cut short and a line that holds only part of one leave
-        // alone.
-        QList<StagedRowTakenOut> leaving;
+    ImportStaging staging;
+    staging.stage = [&](QList<StagedRowTakenOut>& leaving) {
+        // A line that holds a control character or opens a value that does not close, a
+        // record a line end cut short and a line that holds only part of one leave alone.
         const TextRowsTakenOut checks{&leaving,      TextImportTextColumns(form), records.unclosed, records.undecoded,
-                                      records.lines, records.quoted, records.blankLed};
+                                      records.lines, records.quoted,              records.blankLed};
         run.stagedInStoredForms = StageTextRecordsInStoredForms(db, run, form, records.records, &checks);
         // Every row takes the payer's key as it is staged: a staging table whose key may
         // not be empty (W-2C's) takes no row without it.
         if (!run.stagedInStoredForms)
-            StageTextRecords(db, staging, records.records, run.payer.key, &checks, &form, run.year);
+            StageTextRecords(db, form.stagingTable(), records.records, run.payer.key, &checks, &form, run.year);
         run.stagedForPayerOnly = true;
-        copy.addIndexes();
-        ImportRowsTakenOut takenOut(
-            db, run, form, leaving, QStringLiteral("Line"),
-            [&records](qsizetype index) { return records.lines.value(index, index + 1); },
-            QStringLiteral("Import text row"));
-        if (form.ownCleanUp)
-            form.ownCleanUp(db, run);
-        else
-            CleanUpImport(db, run, form, prefixes);
-        run.listed = listed.forStagedReturns(run, form);
-        takenOut.list(run);
-        // The errors are the records refused, however many error rows each has: the
-        // file's records are those refused and those imported.
-        run.errors = std::max<qint64>(0, run.original - run.total);
-        if (!(form.ownSave ? form.ownSave(db, run) : SaveImportedTax(db, run, form)))
-            RebuildImportTotals(db, run, form);
-        ImportExec(db, empty, {}, QStringLiteral("Delete Payer's tax info"));
-        tx.commit();
-        outcome.result = ImportResult::Imported;
-    } catch (const ImportFailure& failure) {
-        outcome.failedStep = failure.step();
-        run.original = run.errors = run.total = run.listed = 0;
-    } catch (const DbError& error) {
-        outcome.failedStep = error.description();
-        run.original = run.errors = run.total = run.listed = 0;
-    }
-    // The staging table holds no row of the run's any more.
-    run.stagedForPayerOnly = false;
-    return outcome;
+    };
+    staging.what = QStringLiteral("Line");
+    staging.number = [&records](qsizetype index) { return records.lines.value(index, index + 1); };
+    staging.step = QStringLiteral("Import text row");
+    staging.errorsAreRecordsRefused = true;
+    return RunStagedImport(db, run, form, staging, prefixes);
 }
