@@ -94,6 +94,9 @@ void ImportTakeOutMarkedRows(ImportCleanUpRun& c)
         remove[labels.value(row.code, QStringLiteral("Delete Wrong Amount"))].run({row.rowId});
     for (const Marked& row : std::as_const(c.countryFaults))
         remove[QStringLiteral("Delete Wrong Country")].run({row.rowId});
+    // The rows the import took out before the clean-up leave with them: the checks after
+    // this read the rows kept.
+    c.together = c.staging;
 }
 
 void ImportPruneEarlierErrors(ImportCleanUpRun& c)
