@@ -226,10 +226,10 @@ protected:
         return columns;
     }
 
-    // Each case's cells over a sound record's, imported on both routes: the field each
-    // stores, or, where `stored` is null, the record refused and named by its row or
-    // line and the field as holding `holds`.
-    void expectFits(const ImportForm& form, const QList<FitCase>& cases)
+    // Each case's cells over a sound record's, imported on every route of `routes`: the
+    // field each stores, or, where `stored` is null, the record refused and named by its
+    // row or line and the field as holding `holds`.
+    void expectFits(const ImportForm& form, const QList<FitCase>& cases, const QList<Route>& routes = QList<Route>(std::begin(kRoutes), std::end(kRoutes)))
     {
         const QString tinField = (form.errorListFields ? *form.errorListFields : form.staged).tin;
         QList<QMap<QString, QString>> records;
@@ -240,7 +240,7 @@ protected:
                 cells.insert(it.key(), it.value());
             records.append(cells);
         }
-        for (const Route route : kRoutes) {
+        for (const Route route : routes) {
             SCOPED_TRACE(routeName(route));
             clearPayer(form);
             const ImportRun run = importBy(route, form, records);
@@ -994,17 +994,43 @@ TEST_F(ImportFieldFitTest, A1095RecipientHoldsAStateCodeAndAZipWhereItsAddressIs
 }
 
 // A 1095-B's and a 1095-C's middle initial after a blank of any width is the initial, in
-// capitals, on every route; a name that is more than an initial is named.
+// capitals, from a workbook and from a Tab-delimited text; a name that is more than an
+// initial is named. In a CSV a spreadsheet saves, the same initial stands after the first
+// name's comma with a blank before it, as the second half of a "LEE, JR" would: the line
+// is named for the comma it may hold in a value, never stored one field on.
 TEST_F(ImportFieldFitTest, A1095InitialAfterABlankIsTheInitialOnEveryRoute)
 {
+    const QStringList blanks{QStringLiteral("\u00A0a"), QStringLiteral("\u2009B"), QStringLiteral(" C")};
     for (const ImportForm* form : {&Import1095BForm(), &Import1095CForm()}) {
         SCOPED_TRACE(form->formCode.toStdString());
-        expectFits(*form, {
-                              {{{"R_MNAME", QStringLiteral("\u00A0a")}}, "R_MNAME", "A", ""},
-                              {{{"R_MNAME", QStringLiteral("\u2009B")}}, "R_MNAME", "B", ""},
-                              {{{"R_MNAME", " C"}}, "R_MNAME", "C", ""},
-                              {{{"R_MNAME", "ANN"}}, "R_MNAME", nullptr, "1 character"},
-                          });
+        expectFits(*form,
+                   {
+                       {{{"R_MNAME", blanks[0]}}, "R_MNAME", "A", ""},
+                       {{{"R_MNAME", blanks[1]}}, "R_MNAME", "B", ""},
+                       {{{"R_MNAME", blanks[2]}}, "R_MNAME", "C", ""},
+                       {{{"R_MNAME", "ANN"}}, "R_MNAME", nullptr, "1 character"},
+                   },
+                   {Route::Workbook, Route::UnicodeText});
+
+        QList<QMap<QString, QString>> records;
+        for (const QString& initial : blanks) {
+            QMap<QString, QString> cells = soundCells(
+                *form, QStringLiteral("400-12-%1").arg(records.size() + 1, 4, 10, QLatin1Char('0')), QStringLiteral("DOE"));
+            cells.insert(QStringLiteral("R_MNAME"), initial);
+            records.append(cells);
+        }
+        clearPayer(*form);
+        const ImportRun run = importText(*form, records);
+        const QStringList named = notes();
+        ASSERT_EQ(named.size(), records.size()) << named.join(QLatin1Char('\n')).toStdString();
+        for (qsizetype i = 0; i < records.size(); ++i) {
+            const QRegularExpression note(
+                QStringLiteral("^Line %1 may hold a delimiter in '[^']+, %2' and was not imported$")
+                    .arg(i + 1)
+                    .arg(QRegularExpression::escape(blanks[i].mid(1))));
+            EXPECT_TRUE(note.match(named[i]).hasMatch()) << named[i].toStdString();
+        }
+        EXPECT_EQ(run.errors, records.size());
     }
 }
 

@@ -315,11 +315,15 @@ bool removesQualifier(const TextImportOptions& options)
 // The values of one record that begin with a blank after a delimiter no qualifier
 // encloses, gathered as the record is split. A record that writes as many of its
 // delimiters with a blank after them as without (a hand-typed "ANN, LEE, 12 ELM ST")
-// shows its own style in them and keeps none.
+// shows its own style in them and keeps none. Only a delimiter people write inside a
+// text followed by a blank ("12 ELM ST, APT 4", "LEE; JR") shows so: a Tab or another
+// control character never stands in a value typed into a cell, so a blank after it is
+// the value's own.
 class BlankLedValues {
 public:
     explicit BlankLedValues(const QString& delimiter)
-        : m_delimiter(delimiter), m_on(!delimiter.isEmpty() && !IsImportBlank(delimiter.front()))
+        : m_delimiter(delimiter),
+          m_on(!delimiter.isEmpty() && !IsImportBlank(delimiter.front()) && delimiter.front().unicode() >= 0x20)
     {
     }
 
