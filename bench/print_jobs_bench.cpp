@@ -1,18 +1,18 @@
-// Printing 10,000 chosen 1099-MISC returns, Copies A and B on pre-printed forms two to a
-// sheet, through the Print command into a PDF (staging, print queries, report runs and
-// the printed marks included: 10,000 pages), beside a bare QPdfWriter loop that draws
-// the same 10,000 pages of values at the same places: the command's median should stay
-// within 3 times the bare loop's, in the same run.
+// Printing 10,000 and 100,000 chosen 1099-MISC returns (PRINT_JOBS_BENCH_SIZES may name
+// others, as "1000,10000"), Copies A and B on pre-printed forms two to a sheet, through
+// the Print command into a PDF (staging, print queries, report runs and the printed marks
+// included: a page a return), beside a bare QPdfWriter loop that draws the same pages of
+// values at the same places. Each reports seconds per return, so that growth shows as a
+// ratio in one run: the command's median should stay within 3 times the bare loop's at
+// each size, and its time per return at 100,000 within 1.5 times that at 10,000.
 #include <benchmark/benchmark.h>
 
-#include "BenchDataFile.h"
-#include "BenchSupport.h"
+#include "MiscReturnsFile.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QTemporaryDir>
 
 #include "DBObj.h"
 #include "Face.h"
@@ -25,54 +25,13 @@
 #include "RecordSet.h"
 #include "ReportEngine.h"
 #include "SchemaRegistry.h"
-#include "Transaction.h"
 
 namespace {
 
-// PRINT_JOBS_BENCH_RETURNS may set a smaller count while profiling.
-const int kReturns = qEnvironmentVariableIsSet("PRINT_JOBS_BENCH_RETURNS")
-    ? qEnvironmentVariableIntValue("PRINT_JOBS_BENCH_RETURNS")
-    : 10000;
-const QByteArray kKey = QByteArrayLiteral("print jobs bench: not the program's key");
-
-struct ReturnsFile {
-    QTemporaryDir folder;
-    QuietPrompter prompter;
-    DBObj db{prompter};
-    bool ready = false;
-
-    ReturnsFile()
-    {
-        if (!OpenNewBenchDataFile(db, folder.filePath(QStringLiteral("w2015.mdb")), kKey))
-            return;
-        Transaction tx(db);
-        const QString insert = QStringLiteral(
-            "INSERT INTO [1099MISC] (COMPFEDID, PERSID, ID_CLIENT, FINISHED, FEDERALID, P_NAME, P_ADDRLN1, P_CSZ, "
-            "P_PHONE, R_SSN, R_FNAME, R_LNAME, R_ADDR, R_CSZ, ACCT_NO, RENTS, NONEE_COM, FEDTX_WH, STATETX1, "
-            "P_STATE1, P_STATEID1, STATEINC1) VALUES (7, ?, '1', -1, '12-3456789', 'Acme Supply Co', "
-            "'100 Main Street', 'Springfield, IL 62701', '(217) 555-0100', ?, 'Ann', ?, '5 Elm Street', "
-            "'Peoria, IL 61602', ?, ?, '12.5', '100', '5', 'IL', '123456', ?)");
-        for (int i = 1; i <= kReturns; ++i) {
-            db.Execute(insert,
-                       {i, QStringLiteral("%1-%2-1234").arg(100 + i % 800).arg(10 + i % 89), QStringLiteral("Lee%1").arg(i),
-                        QStringLiteral("AC%1").arg(i), QString(QString::number(i) + QStringLiteral(".25")),
-                        QString::number(i * 2)},
-                       QStringLiteral("bench"));
-        }
-        tx.commit();
-        ready = true;
-    }
-};
-
-ReturnsFile& returnsFile()
-{
-    static ReturnsFile file;
-    return file;
-}
-
 void BM_PrintCommandCopiesAAndB(benchmark::State& state)
 {
-    ReturnsFile& file = returnsFile();
+    const int returns = int(state.range(0));
+    MiscReturnsFile& file = MiscReturnsFile::of(returns);
     if (!file.ready) {
         state.SkipWithError("no data file");
         return;
@@ -81,7 +40,7 @@ void BM_PrintCommandCopiesAAndB(benchmark::State& state)
     request.context.formKey = QStringLiteral("1099MISC");
     request.context.payerKey = 7;
     request.context.copyA = request.context.copyB = true;
-    for (int i = 1; i <= kReturns; ++i)
+    for (int i = 1; i <= returns; ++i)
         request.context.returns.append({i, QStringLiteral("1")});
     request.paper = Paper::Preprinted;
     request.layout = SheetLayout::TwoUp;
@@ -95,16 +54,20 @@ void BM_PrintCommandCopiesAAndB(benchmark::State& state)
         state.ResumeTiming();
         PdfReportOutput output(path);
         const PrintJobsResult result = jobs.Print(request, output);
-        if (result.outcome != PrintOutcome::Done || result.pages != kReturns || result.marked.size() != kReturns)
+        if (result.outcome != PrintOutcome::Done || result.pages != returns || result.marked.size() != returns) {
             state.SkipWithError("the command did not print and mark every return");
+            break;
+        }
     }
+    SecondsPerReturn(state, returns);
 }
 
-// The same 10,000 pages drawn straight onto a QPdfWriter: the values of two forms a
-// sheet at their boxes, read beforehand.
+// The same pages drawn straight onto a QPdfWriter: the values of two forms a sheet at
+// their boxes, read beforehand.
 void BM_BarePdfLoop(benchmark::State& state)
 {
-    ReturnsFile& file = returnsFile();
+    const int returns = int(state.range(0));
+    MiscReturnsFile& file = MiscReturnsFile::of(returns);
     const std::optional<Face> face = Face::load(QStringLiteral("1099MISC_B"));
     if (!file.ready || !face) {
         state.SkipWithError("no data file or face");
@@ -135,12 +98,18 @@ void BM_BarePdfLoop(benchmark::State& state)
         }
         painter.end();
     }
+    SecondsPerReturn(state, returns);
+}
+
+void atSizes(benchmark::internal::Benchmark* bench)
+{
+    RunAtSizes(bench, BenchSizes("PRINT_JOBS_BENCH_SIZES"), 2);
 }
 
 } // namespace
 
-BENCHMARK(BM_BarePdfLoop)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
-BENCHMARK(BM_PrintCommandCopiesAAndB)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_BarePdfLoop)->Apply(atSizes);
+BENCHMARK(BM_PrintCommandCopiesAAndB)->Apply(atSizes);
 
 int main(int argc, char** argv)
 {

@@ -4,6 +4,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMetaObject>
+#include <QPointer>
+#include <QWindow>
 
 #include "GuidanceWindows.h"
 #include "MainScreenHost.h"
@@ -54,6 +57,54 @@ void MainEntryScreenHost::turnTutorialTo(int tab)
 void MainEntryScreenHost::showCorrectionNotice(const QString& formKey)
 {
     ShowCorrectionNotice(m_main.guidance(), formKey);
+}
+
+namespace {
+
+// Watches a notice the window system has yet to put on the screen: once it is there, it
+// is closed unless the return that asked for it is still shown. A busy window manager
+// puts a new window up when it gets to it, seconds after the click on a loaded desktop.
+class NoticeForItsReturn : public QObject {
+public:
+    NoticeForItsReturn(QWidget& notice, std::function<bool()> stillShown)
+        : QObject(&notice)
+        , m_notice(&notice)
+        , m_stillShown(std::move(stillShown))
+    {
+        notice.windowHandle()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && m_notice && m_notice->windowHandle() == watched
+            && m_notice->windowHandle()->isExposed()) {
+            watched->removeEventFilter(this);
+            if (!m_stillShown())
+                QMetaObject::invokeMethod(m_notice, &QWidget::close, Qt::QueuedConnection);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_notice;
+    std::function<bool()> m_stillShown;
+};
+
+} // namespace
+
+void MainEntryScreenHost::showCorrectionNoticeFor(const QString& formKey, const std::function<bool()>& stillShown)
+{
+    const QPointer<frmRollOverMsg> before = m_main.guidance().openNotice();
+    const bool upBefore = before && before->isVisible() && before->windowHandle() && before->windowHandle()->isExposed();
+    ShowCorrectionNotice(m_main.guidance(), formKey);
+    frmRollOverMsg* notice = m_main.guidance().openNotice();
+    // A notice already on the screen stays as it stands.
+    if (!notice || !notice->isVisible() || !notice->windowHandle() || (upBefore && notice == before)
+        || notice->windowHandle()->isExposed())
+        return;
+    new NoticeForItsReturn(*notice, stillShown);
 }
 
 void MainEntryScreenHost::unloadPrintScreen()

@@ -25,6 +25,9 @@ public:
     bool tutorialOpen() const override;
     void turnTutorialTo(int tab) override;
     void showCorrectionNotice(const QString& formKey) override;
+    // The notice, taken down again when the window system puts it on the screen only
+    // once the screen that asked has gone on to another return.
+    void showCorrectionNoticeFor(const QString& formKey, const std::function<bool()>& stillShown) override;
     void unloadPrintScreen() override;
     void unloadNavigator() override;
     // Sets gPrintFromForm and has the workspace show the print screen.

@@ -14,6 +14,7 @@
 #include "AppInfo.h"
 #include "AppPath.h"
 #include "DBObj.h"
+#include "ProgramIcon.h"
 #include "ReturnForms.h"
 #include "RunningProgram.h"
 #include "StartupSequence.h"
@@ -24,6 +25,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(AppInfo::title());
+    InstallProgramIcon();
     // Every entry screen's form is built and checked before anything else: a form whose
     // roles or lines name boxes its table lacks stops the program here.
     try {

@@ -30,26 +30,43 @@ void keepInsideItsScreen(QWidget& window, const QMargins& frame)
         KeepFrameInside(window, screen->availableGeometry(), frame);
 }
 
+// The frame's outer rectangle as the window system has it now. The window system is
+// asked each time: a widget keeps the frame it learnt with its last move or resize, and
+// the frame can come after both.
+QRect reportedFrame(const QWidget& window)
+{
+    if (const QWindow* handle = window.windowHandle())
+        return handle->frameGeometry();
+    return window.frameGeometry();
+}
+
+// The inner area the frame is reported around.
+QRect innerArea(const QWidget& window)
+{
+    if (const QWindow* handle = window.windowHandle())
+        return handle->geometry();
+    return window.geometry();
+}
+
+QMargins marginsReported(const QWidget& window, const FrameReport& report)
+{
+    return MarginsBetween(innerArea(window), report(window));
+}
+
 } // namespace
 
-QMargins FrameMargins(const QWidget& window)
+QMargins MarginsBetween(const QRect& inner, const QRect& outer)
 {
-    // The window system is asked each time: a widget keeps the frame it learnt with its
-    // last move or resize, and the frame can come after both.
-    QMargins frame;
-    if (const QWindow* handle = window.windowHandle()) {
-        frame = handle->frameMargins();
-    } else {
-        const QRect inner = window.geometry();
-        const QRect outer = window.frameGeometry();
-        frame = {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                 outer.bottom() - inner.bottom()};
-    }
-    // A window manager that puts the window in its frame before it sizes the frame shows,
-    // for a moment, a frame smaller than the window: that frame is not there yet.
+    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                         outer.bottom() - inner.bottom());
     if (frame.left() < 0 || frame.top() < 0 || frame.right() < 0 || frame.bottom() < 0)
         return {};
     return frame;
+}
+
+QMargins FrameMargins(const QWidget& window)
+{
+    return marginsReported(window, reportedFrame);
 }
 
 QRect FrameGeometryNow(const QWidget& window)
@@ -88,18 +105,23 @@ void KeepFrameInside(QWidget& window, const QRect& area, const QMargins& frame)
 
 void PlaceOnceFramed(QWidget& window, std::function<void(const QMargins& frame)> place)
 {
+    PlaceOnceFramed(window, std::move(place), reportedFrame);
+}
+
+void PlaceOnceFramed(QWidget& window, std::function<void(const QMargins& frame)> place, FrameReport report)
+{
     auto* timer = new QTimer(&window);
     timer->setInterval(kLookEveryMs);
     auto waited = std::make_shared<QElapsedTimer>();
     waited->start();
     const QPointer<QWidget> placed(&window);
-    const auto look = [timer, waited, placed, place = std::move(place)] {
+    const auto look = [timer, waited, placed, place = std::move(place), report] {
         if (!placed || !placed->isVisible()) {
             timer->deleteLater();
             timer->stop();
             return;
         }
-        const QMargins frame = FrameMargins(*placed);
+        const QMargins frame = marginsReported(*placed, report);
         if (frame.isNull() && waited->elapsed() < kFrameComesWithinMs)
             return;
         timer->stop();
@@ -109,7 +131,7 @@ void PlaceOnceFramed(QWidget& window, std::function<void(const QMargins& frame)>
     QObject::connect(timer, &QTimer::timeout, &window, look);
     timer->start();
     // A window framed at once (by a platform that knows its frame) is placed at once.
-    if (!FrameMargins(window).isNull())
+    if (!marginsReported(window, report).isNull())
         look();
 }
 

@@ -17,8 +17,20 @@ class QWidget;
 // comes.
 void PlaceOnceFramed(QWidget& window, std::function<void(const QMargins& frame)> place);
 
+// The frame's outer rectangle as the window system reports it for a window.
+using FrameReport = std::function<QRect(const QWidget& window)>;
+// PlaceOnceFramed, the frame read from `report` in place of the window system.
+void PlaceOnceFramed(QWidget& window, std::function<void(const QMargins& frame)> place, FrameReport report);
+
 // The margins the window's frame adds around its inner area; none before it is framed.
 QMargins FrameMargins(const QWidget& window);
+
+// The margins a frame adds around a window's inner area, from the two rectangles the
+// window system gives: `outer` less `inner` on each side. None where the frame does not
+// hold the inner area on every side: a window manager that puts a window in its frame
+// before it sizes the frame reports, for a moment, a frame smaller than the window (1 x 1
+// on a busy desktop), and that frame is not there yet.
+QMargins MarginsBetween(const QRect& inner, const QRect& outer);
 
 // The window's frame as the window system has it now (its inner area where it has no frame
 // yet). A widget's own frameGeometry(), pos() and move() count the frame it learnt with

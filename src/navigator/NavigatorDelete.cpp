@@ -130,11 +130,11 @@ void Navigator::undeleteBranch(ReturnEntryScreen* entryScreen)
         return;
     }
 
-    // The lists and counters count the return again (a counter of an empty list shows
-    // what it showed before the void); it is shown through its line of the finished list.
+    // The lists and counters count the return again; it is shown through its line of the
+    // finished list, chosen as it was before the void, with the counters the panel showed
+    // then.
     cboSort_Click();
     yieldOnce();
-    SetCounts(undo->count1, undo->count2);
     ShowFormCount();
     yieldOnce();
     for (std::size_t i = 0; i < m_finished.size(); ++i) {
@@ -142,6 +142,7 @@ void Navigator::undeleteBranch(ReturnEntryScreen* entryScreen)
         if (line.persId == undo->persId && line.clientId == undo->clientId) {
             m_state.bottomList = true;
             SetFinishedSelection(static_cast<qsizetype>(i));
+            SetCounts(undo->count1, undo->count2);
             break;
         }
     }

@@ -139,11 +139,23 @@ void Navigator::ShowFormCount()
     const QString noun = CounterNoun(m_state.formKey);
     const auto open = static_cast<qsizetype>(m_recipients.size());
     const auto done = static_cast<qsizetype>(m_finished.size());
-    if (open > 0)
-        m_count1 = CountCaption(open, noun);
-    if (!m_state.bottomList && done > 0)
+    if (summaryKey()) {
+        // A transmittal's screen writes the counters of its lists itself.
+        if (open > 0)
+            m_count1 = CountCaption(open, noun);
+        if (done > 0)
+            m_count2 = CountCaption(done, noun);
+        Q_EMIT changed();
+        return;
+    }
+    // Each counter counts its list as it stands: a list left empty (its last return
+    // voided, its last recipient given a return) shows no count, never the one it had.
+    m_count1 = open > 0 ? CountCaption(open, noun) : QString();
+    // A line chosen in the list of finished returns has its place in the list shown by
+    // the command that chose it.
+    if (done == 0)
+        m_count2.clear();
+    else if (!m_state.bottomList || !m_finishedSelection)
         m_count2 = CountCaption(done, open + done, noun);
-    if (summaryKey() && done > 0)
-        m_count2 = CountCaption(done, noun);
     Q_EMIT changed();
 }

@@ -1,5 +1,7 @@
 #include "AmountKind.h"
 
+#include "ValueSpelling.h"
+
 namespace {
 
 // What a text reads as: a number in whole cents, a text that is no number, or a number of
@@ -106,19 +108,28 @@ int centsLayout(qint64 cents, char (&formatted)[48])
     return length;
 }
 
+// What a raw value reads as, read as it spells (ValueSpelling): most values spell
+// themselves, and are read without a text of their own.
+Reading readSpelled(QStringView raw, bool groupsOfThree)
+{
+    const ValueSpelling spelled(raw);
+    return readOf(spelled.view(), groupsOfThree);
+}
+
 } // namespace
 
 bool AmountKind::reads(QStringView raw) const
 {
-    return raw.trimmed().isEmpty() || readOf(raw, true).kind != Reading::NotNumber;
+    return raw.trimmed().isEmpty() || readSpelled(raw, true).kind != Reading::NotNumber;
 }
 
 QString AmountKind::stored(const QString& raw) const
 {
-    if (raw.isEmpty() || (m_zeroIsEmpty && raw == QLatin1String("0")))
+    const ValueSpelling spelled(raw);
+    if (spelled.view().isEmpty() || (m_zeroIsEmpty && spelled.view() == QLatin1String("0")))
         return QString(QLatin1String(""));
-    const std::optional<qint64> value = cents(raw);
-    return value ? centsText(*value) : raw;
+    const Reading read = readOf(spelled.view(), true);
+    return read.kind == Reading::Number ? centsText(read.cents) : raw;
 }
 
 QString AmountKind::holds() const
@@ -130,6 +141,10 @@ int AmountKind::storedBytes(QLatin1StringView raw, char (&out)[48]) const
 {
     if (raw.isEmpty() || (m_zeroIsEmpty && raw == QLatin1String("0")))
         return 0;
+    // An ASCII text that does not spell itself is led by a spreadsheet's text marker: it
+    // takes the text path, which reads it as it spells.
+    if (raw.trimmed().startsWith(QLatin1Char('\'')))
+        return -1;
     const Reading read = readOf(raw, true);
     return read.kind == Reading::Number ? centsLayout(read.cents, out) : -1;
 }
@@ -138,7 +153,7 @@ AmountKind::Fault AmountKind::fault(QStringView raw, int digits)
 {
     if (raw.trimmed().isEmpty())
         return Fault::None;
-    const Reading read = readOf(raw, true);
+    const Reading read = readSpelled(raw, true);
     switch (read.kind) {
     case Reading::NotNumber: return Fault::NotNumber;
     case Reading::TooLarge: return Fault::TooLarge;
@@ -149,7 +164,7 @@ AmountKind::Fault AmountKind::fault(QStringView raw, int digits)
 
 std::optional<qint64> AmountKind::cents(QStringView raw)
 {
-    const Reading read = readOf(raw, true);
+    const Reading read = readSpelled(raw, true);
     return read.kind == Reading::Number ? std::optional<qint64>(read.cents) : std::nullopt;
 }
 
@@ -163,12 +178,13 @@ bool AmountKind::tooLong(const QString& stored, int digits)
 
 bool AmountKind::readsAsNumber(QStringView text)
 {
-    return readOf(text, false).kind != Reading::NotNumber;
+    return readSpelled(text, false).kind != Reading::NotNumber;
 }
 
 bool AmountKind::readsAsPlainNumber(QStringView text)
 {
-    const QStringView t = text.trimmed();
+    const ValueSpelling spelled(text);
+    const QStringView t = spelled.view().trimmed();
     qsizetype i = t.startsWith(u'-') || t.startsWith(u'+') ? 1 : 0;
     bool digit = false;
     bool point = false;
@@ -198,17 +214,18 @@ QString AmountKind::storedFromBox(const QString& shown)
 
 bool WholeNumberKind::reads(QStringView raw) const
 {
-    return raw.trimmed().isEmpty() || readOf(raw, true).kind != Reading::NotNumber;
+    return raw.trimmed().isEmpty() || readSpelled(raw, true).kind != Reading::NotNumber;
 }
 
 QString WholeNumberKind::stored(const QString& raw) const
 {
-    if (raw.isEmpty() || raw == QLatin1String("0"))
+    const ValueSpelling spelled(raw);
+    if (spelled.view().isEmpty() || spelled.view() == QLatin1String("0"))
         return QString(QLatin1String(""));
-    const std::optional<qint64> cents = AmountKind::cents(raw);
-    if (!cents)
+    const Reading read = readOf(spelled.view(), true);
+    if (read.kind != Reading::Number)
         return raw;
-    return QString::number((*cents >= 0 ? *cents + 50 : *cents - 50) / 100);
+    return QString::number((read.cents >= 0 ? read.cents + 50 : read.cents - 50) / 100);
 }
 
 QString WholeNumberKind::holds() const

@@ -15,7 +15,8 @@
 // character makes a text no amount. Its stored form is "#########0.00": no separators,
 // rounded half away from zero to whole cents, a minus sign kept. A number of 10^16 or more
 // has no stored form (it is beyond any amount a box or a total takes) and stays as it
-// stands, as does any text that is no amount.
+// stands, as does any text that is no amount. A value is read as it spells (ValueSpelling):
+// a minus sign before a full-width 5 is -5.00.
 class AmountKind : public ValueKind {
 public:
     // `zeroIsEmpty`: a lone "0" is stored as no amount (the empty text), as the imports
@@ -29,7 +30,8 @@ public:
 
     // The stored form laid out in `out` straight from an ASCII text: its length, 0 for no
     // amount (the empty text, and "0" where it is stored so), -1 for a text that is no
-    // amount or has no stored form. What `stored` gives, without a text of its own.
+    // amount or has no stored form, and for one a spreadsheet's text marker leads, which
+    // `stored` reads as it spells. What `stored` gives, without a text of its own.
     int storedBytes(QLatin1StringView raw, char (&out)[48]) const;
 
     // What an amount holds for a check: an amount (or nothing), a text that is no number,

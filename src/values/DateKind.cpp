@@ -2,6 +2,7 @@
 
 #include "DateText.h"
 #include "TinFormats.h"
+#include "ValueSpelling.h"
 
 #include <algorithm>
 
@@ -61,7 +62,7 @@ QDate DateKind::read(QStringView raw) const
     const QDate value = date(raw);
     if (value.isValid() || !m_fromDigits)
         return value;
-    const QString laidOut = FormatDate(raw.toString());
+    const QString laidOut = FormatDate(ValueSpelling(raw).text());
     return laidOut.size() == 10 ? QDate::fromString(laidOut, QStringLiteral("MM/dd/yyyy")) : QDate();
 }
 
@@ -72,7 +73,8 @@ QString DateKind::holds() const
 
 QDate DateKind::date(QStringView raw)
 {
-    const QStringView text = raw.trimmed();
+    const ValueSpelling spelled(raw);
+    const QStringView text = spelled.view().trimmed();
     if (text.size() == 8 && std::all_of(text.begin(), text.end(), isDigit)) {
         const auto number = [&](qsizetype from, qsizetype size) { return text.sliced(from, size).toInt(); };
         return QDate(number(4, 4), number(0, 2), number(2, 2));
@@ -82,7 +84,8 @@ QDate DateKind::date(QStringView raw)
 
 QDate DateKind::separatedDate(QStringView raw)
 {
-    return readSeparated(raw.trimmed());
+    const ValueSpelling spelled(raw);
+    return readSeparated(spelled.view().trimmed());
 }
 
 QVariant DateKind::columnDate(QStringView raw)
@@ -98,12 +101,14 @@ std::optional<QDate> DateKind::boxDate(const QString& typed)
 
 bool DateKind::holdsDigit(QStringView raw)
 {
-    return std::any_of(raw.begin(), raw.end(), isDigit);
+    const ValueSpelling spelled(raw);
+    return std::any_of(spelled.view().begin(), spelled.view().end(), isDigit);
 }
 
 qint64 DateKind::leadingNumber(QStringView text)
 {
-    const QStringView t = text.trimmed();
+    const ValueSpelling spelled(text);
+    const QStringView t = spelled.view().trimmed();
     qsizetype i = 0;
     bool negative = false;
     if (i < t.size() && (t[i] == u'-' || t[i] == u'+')) {
@@ -118,5 +123,6 @@ qint64 DateKind::leadingNumber(QStringView text)
 
 bool DateKind::endsAfterYear(QStringView text, int year)
 {
-    return leadingNumber(text.right(4)) > year;
+    const ValueSpelling spelled(text);
+    return leadingNumber(spelled.view().right(4)) > year;
 }

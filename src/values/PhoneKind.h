@@ -8,9 +8,9 @@
 #include "ValueKind.h"
 
 // A telephone number. A number of ten digits among the characters a number is written
-// with (blanks, dashes, points, brackets) is stored (ddd) ddd-dddd; any other value
-// ("555-1234", "X") is no number the layout could give back, and is stored as it stands
-// rather than made into another.
+// with (blanks, dashes, points, brackets), read as it spells (ValueSpelling), is stored
+// (ddd) ddd-dddd; any other value ("555-1234", "X") is no number the layout could give
+// back, and is stored as it stands rather than made into another.
 class PhoneKind : public ValueKind {
 public:
     bool reads(QStringView) const override { return true; }

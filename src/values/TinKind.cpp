@@ -2,6 +2,7 @@
 
 #include "AmountKind.h"
 #include "TinFormats.h"
+#include "ValueSpelling.h"
 
 namespace {
 
@@ -49,20 +50,31 @@ const QString kAppliedFor = QStringLiteral("APPLIED FOR");
 
 bool TinKind::reads(QStringView raw) const
 {
-    const QStringView text = raw.trimmed();
-    return text.isEmpty() || shaped(text) || (m_appliedFor && appliedForText(stored(text.toString())));
+    const ValueSpelling spelled(raw);
+    const QStringView text = spelled.view().trimmed();
+    return text.isEmpty() || shaped(text) || (m_appliedFor && !holdsNumber(text));
 }
 
 QString TinKind::stored(const QString& raw) const
 {
-    QString tin = raw;
-    if (raw.isEmpty() || !m_appliedFor)
+    QString tin = ValueSpelling::of(raw);
+    if (tin.isEmpty() || !m_appliedFor)
         return tin.replace(u'/', u'-');
-    QString digits = raw;
-    digits.replace(u'.', u'-').remove(u'/').remove(u'-');
-    if (!readsAsNumber(digits))
+    if (!holdsNumber(tin))
         return kAppliedFor;
-    return tin.replace(u'/', u'-').replace(u'.', u'-');
+    // The blanks between its groups separate them as its points do.
+    return tin.trimmed().replace(u'/', u'-').replace(u'.', u'-').replace(u' ', u'-');
+}
+
+bool TinKind::holdsNumber(QStringView raw)
+{
+    const ValueSpelling spelled(raw);
+    // Most TINs are digits among separators alone: a number, read without a text.
+    if (digitsAmongSeparators(spelled.view()) > 0)
+        return true;
+    QString digits = spelled.text();
+    digits.remove(u'.').remove(u'/').remove(u'-').remove(u' ');
+    return readsAsNumber(digits);
 }
 
 QString TinKind::holds() const
@@ -72,7 +84,8 @@ QString TinKind::holds() const
 
 bool TinKind::shaped(QStringView raw)
 {
-    const QStringView text = raw.trimmed();
+    const ValueSpelling spelled(raw);
+    const QStringView text = spelled.view().trimmed();
     if (text.compare(kAppliedFor, Qt::CaseInsensitive) == 0)
         return true;
     // The sizes of at most three groups between separators, the digits and the mask
@@ -148,14 +161,16 @@ TinKind::Fault TinKind::ssnLayoutFault(const QString& tin)
 
 bool SsnKind::reads(QStringView raw) const
 {
-    const QStringView text = raw.trimmed();
+    const ValueSpelling spelled(raw);
+    const QStringView text = spelled.view().trimmed();
     return text.isEmpty() || TinKind::appliedForText(text) || digitsAmongSeparators(text) == 9;
 }
 
 QString SsnKind::stored(const QString& raw) const
 {
-    const int digits = digitsAmongSeparators(raw);
-    return digits > 0 && digits <= 9 ? FormatSSN(raw) : raw;
+    const ValueSpelling spelled(raw);
+    const int digits = digitsAmongSeparators(spelled.view());
+    return digits > 0 && digits <= 9 ? FormatSSN(spelled.changes() ? spelled.text() : raw) : raw;
 }
 
 QString SsnKind::holds() const
@@ -165,15 +180,17 @@ QString SsnKind::holds() const
 
 bool EinKind::reads(QStringView raw) const
 {
-    const QStringView text = raw.trimmed();
+    const ValueSpelling spelled(raw);
+    const QStringView text = spelled.view().trimmed();
     const int digits = digitsAmongSeparators(text);
     return text.isEmpty() || digits == 8 || digits == 9;
 }
 
 QString EinKind::stored(const QString& raw) const
 {
-    const int digits = digitsAmongSeparators(raw);
-    return digits == 8 || digits == 9 ? FormatEIN(raw) : raw;
+    const ValueSpelling spelled(raw);
+    const int digits = digitsAmongSeparators(spelled.view());
+    return digits == 8 || digits == 9 ? FormatEIN(spelled.changes() ? spelled.text() : raw) : raw;
 }
 
 QString EinKind::holds() const

@@ -13,12 +13,13 @@ class EinPrefixLookup;
 // among dashes, points, slashes or blanks ("123-45-6789", "12.3456789", "123 45 6789"),
 // eight digits alone (a leading zero a spreadsheet dropped), "APPLIED FOR" in any letter
 // case, or masked (X, *, #) in a TIN's groups ("XXX-XX-1234", "XX-XXXXXXX") or in nine
-// characters without groups ("*****1234"); blanks at either end aside. Its stored form has
-// its slashes, and where the TIN may be applied for its points too, as dashes.
+// characters without groups ("*****1234"); blanks at either end aside. A TIN is read as it
+// spells (ValueSpelling): an en dash or a minus sign is a dash, a no-break space a blank,
+// a full-width digit its digit. Its stored form has its slashes, and where the TIN may be
+// applied for its points and the blanks between its groups too, as dashes.
 class TinKind : public ValueKind {
 public:
-    // `appliedFor`: a TIN in which no number is left once its points, slashes and dashes
-    // are out ("N/A", "12345678A"; an exponent, "1E5", reads as a number) is stored
+    // `appliedFor`: a TIN that holds no number (holdsNumber: "N/A", "12345678A") is stored
     // "APPLIED FOR": the recipient has applied for one. Off, such a text stays as it
     // stands, for the TIN rules to refuse.
     explicit TinKind(bool appliedFor = false) : m_appliedFor(appliedFor) {}
@@ -30,6 +31,10 @@ public:
 
     // Whether a text is in a shape a file gives a TIN in.
     static bool shaped(QStringView raw);
+    // Whether a number is left in a TIN, read as it spells, once its points, slashes,
+    // dashes and blanks are out (an exponent, "1E5", reads as a number): one that spells
+    // nine digits always holds one, however its groups are written.
+    static bool holdsNumber(QStringView raw);
     // Whether a TIN's stored form is one the recipient has applied for.
     static bool appliedForText(QStringView stored);
 
@@ -57,8 +62,8 @@ private:
     bool m_appliedFor;
 };
 
-// A TIN that is an SSN: stored ddd-dd-dddd, its digits laid out again whatever
-// separators (dashes, points, slashes, blanks) the file gave them, and from no more digits
+// A TIN that is an SSN: stored ddd-dd-dddd, its digits (read as it spells) laid out again
+// whatever separators (dashes, points, slashes, blanks) the file gave them, and from no more digits
 // than an SSN has: a text of more than nine digits, or one holding any other character
 // ("N/A", a masked "XXX-XX-1234"), stays as it stands, for the TIN rules to refuse, never
 // cut to nine or made into another. "APPLIED FOR" stays. Fewer digits give a shorter

@@ -1,12 +1,18 @@
 #include "ValueKind.h"
 
+bool ValueKind::outgrows(const QString& raw, int width) const
+{
+    // A raw value whose longest stored form fits needs no stored form made.
+    if (width <= 0 || longest(raw.size()) <= width)
+        return false;
+    return StoredCharacters(stored(raw)) > width;
+}
+
 ValueFit ValueKind::judge(const QString& raw, int width) const
 {
     if (!reads(raw))
         return ValueFit::NotOfKind;
-    if (width <= 0 || longest(raw.size()) <= width)
-        return ValueFit::Fits;
-    return StoredCharacters(stored(raw)) > width ? ValueFit::TooWide : ValueFit::Fits;
+    return outgrows(raw, width) ? ValueFit::TooWide : ValueFit::Fits;
 }
 
 qsizetype StoredCharacters(QStringView text)

@@ -36,6 +36,10 @@ public:
     // amount"); empty for free text.
     virtual QString holds() const = 0;
 
+    // Whether the stored form of a raw value holds more characters than a column `width`
+    // characters wide (0: any width), whatever the raw value's own length: the width rule
+    // of every route.
+    bool outgrows(const QString& raw, int width) const;
     // The raw value judged against a column `width` characters wide (0: any width): first
     // its kind, then its stored form's width.
     ValueFit judge(const QString& raw, int width) const;

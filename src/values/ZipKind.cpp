@@ -1,8 +1,11 @@
 #include "ZipKind.h"
 
+#include "ValueSpelling.h"
+
 bool ZipKind::reads(QStringView raw) const
 {
-    const QStringView text = raw.trimmed();
+    const ValueSpelling spelled(raw);
+    const QStringView text = spelled.view().trimmed();
     if (text.isEmpty())
         return true;
     int digits = 0;
@@ -21,8 +24,9 @@ bool ZipKind::reads(QStringView raw) const
 
 QString ZipKind::stored(const QString& raw) const
 {
-    QString zip = raw.trimmed();
-    if (zip.size() == 4)
+    const QString spelled = ValueSpelling::of(raw);
+    QString zip = (reads(spelled) ? spelled : raw).trimmed();
+    if (m_givesLeadingZero && zip.size() == 4)
         zip.prepend(u'0');
     return zip;
 }

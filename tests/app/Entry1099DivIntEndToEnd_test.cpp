@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 #include <functional>
 
@@ -25,6 +26,10 @@
 #include "frm1099INT.h"
 #include "frmACAmsg.h"
 #include "frmDataList.h"
+#include "frmRollOverMsg.h"
+#include "GuidanceWindows.h"
+#include "frmQuickHelp.h"
+#include "frmTutorial.h"
 #include "modCompany.h"
 
 namespace {
@@ -228,4 +233,63 @@ TEST_F(EntryDivIntEndToEnd, A1099IntTakesDigitsInItsRoutingNumberAndStopsBox9Abo
     EXPECT_EQ(panel()->lstFinishedW2->count(), 1);
 }
 
+// A click on CORRECTED brings the correction notice with it: the notice is up before the
+// click has been answered, over the return clicked, whose amounts are emptied. Where the
+// window system puts the notice on the screen only once the screen has gone on to another
+// return, the notice is taken down, its show-once flag left as it was: it never stands
+// over a return it was not asked for.
+TEST_F(EntryDivIntEndToEnd, TheCorrectionNoticeComesWithTheClickAndNeverOverAnotherReturn)
+{
+    for (const int persId : {1, 2}) {
+        if (persId == 2) {
+            exec(QStringLiteral("INSERT INTO PERSON (PersID, COMPANYID, Comp_ID, SSN, FNAME, LNAME, CHKSSN) VALUES "
+                                "(2, 1, '36-1234567', '212-34-5679', 'Kim', 'Lee', -1)"));
+        }
+        exec(QStringLiteral("INSERT INTO [1099INT] (COMPFEDID, PERSID, ID_CLIENT, R_SSN, R_FNAME, R_LNAME, P_NAME, "
+                            "INTEREST, FINISHED, CORRECTED, VOID, EFILE) VALUES (1, ?, '1', ?, 'Pat', 'Lee', "
+                            "'Acme Supply', '250', -1, '', '', 'N')"),
+             {persId, persId == 1 ? kRecipientTin : QStringLiteral("212-34-5679")});
+        exec(QStringLiteral("UPDATE PERSON SET [1099INT] = -1 WHERE PersID = ?"), {persId});
+    }
+    exec(QStringLiteral("UPDATE LogFile SET CorrectionMsg = '-1'"));
+    loadWithNavigator();
+    window->menuItem(QStringLiteral("mnu1099INT"))->trigger();
+    settle();
+    auto* entry = window->findChild<frm1099INT*>();
+    ASSERT_NE(entry, nullptr);
+    Q_EMIT panel()->cboCompany->activated(0);
+    settle();
+    ASSERT_EQ(panel()->lstFinishedW2->count(), 2);
+    const auto notice = [&] { return window->guidance().openNotice(); };
+
+    clickFinishedLine(0);
+    const QString asked = entry->txt_EE_SSN->text();
+    ASSERT_FALSE(asked.isEmpty());
+    QTest::mouseClick(entry->txtCorrected, Qt::LeftButton);
+    ASSERT_NE(notice(), nullptr);
+    EXPECT_TRUE(notice()->isVisible());
+    EXPECT_EQ(notice()->windowTitle(), QStringLiteral("Correction Form Notice"));
+    EXPECT_EQ(entry->txtCorrected->text(), QStringLiteral("X"));
+    EXPECT_EQ(entry->txtInterest->text(), QString());
+    settle();
+    ASSERT_NE(notice(), nullptr);
+    EXPECT_TRUE(notice()->isVisible());
+    EXPECT_EQ(entry->txt_EE_SSN->text(), asked);
+    notice()->close();
+    settle();
+
+    // The screen goes on from the return, which it empties for the next one, before the
+    // window system has put the notice up: the notice goes again.
+    prompter.answers.enqueue(MsgResult::No);
+    clickFinishedLine(1);
+    ASSERT_NE(entry->txt_EE_SSN->text(), asked);
+    QTest::mouseClick(entry->txtCorrected, Qt::LeftButton);
+    ASSERT_NE(notice(), nullptr);
+    ASSERT_FALSE(notice()->windowHandle()->isExposed()) << "the notice was on the screen at once";
+    entry->FullClear();
+    EXPECT_TRUE(eventually([&] { return !notice() || !notice()->isVisible(); }));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT CorrectionMsg FROM LogFile")).toString(), QStringLiteral("-1"));
+}
+
 } // namespace
+

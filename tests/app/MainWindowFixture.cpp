@@ -19,10 +19,13 @@
 #include "NavigatorGlobals.h"
 #include "OpenDataFile.h"
 #include "ShowOnceFlags.h"
+#include "ProgramIcon.h"
 
 void MainWindowTest::SetUp()
 {
     FreshProgramFolder::SetUp();
+    // The windows carry the program's icon, as the program's start gives it them.
+    InstallProgramIcon();
     settings.SaveSetting(QStringLiteral("Settings"), QStringLiteral("Database Password"), QString::fromLatin1(dataFileKey()));
     DriveFacts::Volume fixed;
     fixed.driveType = DriveFacts::FixedDrive;

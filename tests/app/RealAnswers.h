@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 #include <gtest/gtest.h>
@@ -26,6 +27,18 @@
 inline bool OnADesktop()
 {
     return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+// Registers tests (`registration` calls ::testing::RegisterTest) only where the test
+// program is started on a desktop: the platform the test main starts it on, named by
+// QT_QPA_PLATFORM (offscreen where none is named), read while the tests are registered,
+// before the application exists. Whether it registered them.
+inline bool RegisteredOnADesktop(const std::function<void()>& registration)
+{
+    if (!qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QLatin1String("xcb")))
+        return false;
+    registration();
+    return true;
 }
 
 // The desktop's keyboard and pointer.

@@ -10,8 +10,8 @@
 // lists and spin boxes among them, refused for each of those texts it refuses. Each
 // message box is answered as a user answers it, through the desktop's keyboard and
 // pointer: with Return and with a click on its button, in turn, and every box refused is
-// answered both ways. The test runs on a desktop of its own (app_tests.OnADesktop.*) and
-// skips elsewhere.
+// answered both ways. The test runs on a desktop of its own (app_tests.OnADesktop.*): the
+// test program holds it only when it is started there.
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -49,8 +49,6 @@ class RefusalUnderAMessageBox : public ProgramWindows {
 protected:
     void SetUp() override
     {
-        if (!OnADesktop())
-            GTEST_SKIP() << "runs on a desktop of its own: app_tests.OnADesktop";
         ProgramWindows::SetUp();
         if (HasFatalFailure())
             return;
@@ -180,7 +178,22 @@ private:
 // Every text a box refuses, each refusal answered in turn with Return and with a click;
 // a box refused only one way (it refuses one text) is refused once more with that text,
 // answered the other way.
-TEST_F(RefusalUnderAMessageBox, ARefusedBoxComesBackSelectedAndTheNextKeyReplacesWhatWasRefused)
+class ARefusedBoxComesBackSelectedAndTheNextKeyReplacesWhatWasRefused : public RefusalUnderAMessageBox {
+public:
+    void TestBody() override;
+};
+
+// Real message boxes need a desktop: the test is there only when the program is started
+// on one (app_tests.OnADesktop.Refusals), so an offscreen run lists no test it could only
+// skip.
+const bool kRegistered = RegisteredOnADesktop([] {
+    ::testing::RegisterTest("RefusalUnderAMessageBox", "ARefusedBoxComesBackSelectedAndTheNextKeyReplacesWhatWasRefused",
+                            nullptr, nullptr, __FILE__, __LINE__, []() -> RefusalUnderAMessageBox* {
+                                return new ARefusedBoxComesBackSelectedAndTheNextKeyReplacesWhatWasRefused;
+                            });
+});
+
+void ARefusedBoxComesBackSelectedAndTheNextKeyReplacesWhatWasRefused::TestBody()
 {
     using Way = RealAnswers::Way;
     RealAnswers& answers = *messageBoxes->given();

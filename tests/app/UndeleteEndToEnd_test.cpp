@@ -182,6 +182,9 @@ TEST_P(UndeleteOfAForm, TheUndeleteBringsBackEveryRowOfTheDataFileAsItWasStored)
     voidTheReturn(screen);
     ASSERT_EQ(count(formKey), 0) << shownTexts().join(QStringLiteral(" | ")).toStdString();
     EXPECT_FALSE(tablesThatDiffer(before, everyTable()).isEmpty());
+    // The list of finished returns the void emptied shows no count.
+    EXPECT_EQ(panel()->lstFinishedW2->count(), 0);
+    EXPECT_EQ(panel()->pnlCount2->text(), QString());
     EXPECT_EQ(button(screen, "cmdDelete")->text(), QStringLiteral("Undelete"));
     EXPECT_TRUE(button(screen, "cmdDelete")->isEnabled());
     EXPECT_EQ(panel()->cmdDelete->text(), QStringLiteral("Undelete"));

@@ -31,6 +31,7 @@
 #include "FramedPlacement.h"
 #include "HelpWindow.h"
 #include "MainMenuLayout.h"
+#include "ProgramIcon.h"
 #include "ProgramWindows.h"
 #include "WindowShowWatch.h"
 #include "frmEfileNotice.h"
@@ -293,6 +294,22 @@ protected:
         chooseEachItem();
     }
 
+    // The reports screen opened from its menu item, the master database report chosen and
+    // previewed: the windows the preview opens, and the screen (null where it did not come).
+    QList<QWidget*> masterReportPreviews(frmPrintCriteria*& reports)
+    {
+        window->menuItem(QStringLiteral("mnuPayerInfo"))->trigger();
+        settle();
+        reports = window->findChild<frmPrintCriteria*>();
+        if (!reports)
+            return {};
+        const int master = reports->cboReports->findText(QStringLiteral("Master Database Report"));
+        reports->cboReports->setCurrentIndex(master);
+        Q_EMIT reports->cboReports->activated(master);
+        settle();
+        return windowsOpenedBy([&] { QTest::mouseClick(reports->cmdPreview, Qt::LeftButton); });
+    }
+
     // The windows of the program that `step` brings on the screen, in the order Qt holds
     // them.
     static QList<QWidget*> windowsOpenedBy(const std::function<void()>& step)
@@ -439,18 +456,57 @@ TEST_F(WindowPlacement, EveryWindowAScreenOpensBesideItBelongsToTheWindowThatAsk
     checkOwnedBy(report.constFirst(), *recipients, "the e-filed recipients' report");
     closeOtherWindows();
 
-    window->menuItem(QStringLiteral("mnuPayerInfo"))->trigger();
-    settle();
-    auto* reports = window->findChild<frmPrintCriteria*>();
+    frmPrintCriteria* reports = nullptr;
+    const QList<QWidget*> previews = masterReportPreviews(reports);
     ASSERT_NE(reports, nullptr);
-    const int master = reports->cboReports->findText(QStringLiteral("Master Database Report"));
-    reports->cboReports->setCurrentIndex(master);
-    Q_EMIT reports->cboReports->activated(master);
-    settle();
-    const QList<QWidget*> previews = windowsOpenedBy([&] { QTest::mouseClick(reports->cmdPreview, Qt::LeftButton); });
     EXPECT_EQ(previews.size(), 2);
     for (QWidget* preview : previews)
         checkOwnedBy(preview, *reports, "the master database report \"" + preview->windowTitle().toStdString() + "\"");
+}
+
+// Every window of the program carries the program's icon in its title bar: the screens of
+// the workspace on the bars their frames draw, the main window and every window of its own
+// on the bar the window manager draws.
+class WindowIcons : public WindowPlacement {
+protected:
+    void checkIcons(const std::string& where)
+    {
+        const qint64 icon = ProgramIcon().cacheKey();
+        for (QMdiSubWindow* frame : window->MDIClient->subWindowList()) {
+            if (!frame->isVisible())
+                continue;
+            ++framesChecked;
+            EXPECT_EQ(frame->windowIcon().cacheKey(), icon)
+                << where << ": the frame of \"" << frame->windowTitle().toStdString() << "\"";
+        }
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (!top->isVisible() || top->windowType() == Qt::Popup || top->windowType() == Qt::ToolTip)
+                continue;
+            ++windowsChecked;
+            EXPECT_EQ(top->windowIcon().cacheKey(), icon)
+                << where << ": " << top->metaObject()->className() << " \"" << top->windowTitle().toStdString() << "\"";
+        }
+    }
+    int framesChecked = 0;
+};
+
+// The screens of the walk with the navigator beside them, the windows of their own the
+// walk opens (the import error list among them), what the menus open, and the previews of
+// a report.
+TEST_F(WindowIcons, EveryWindowOfTheProgramCarriesItsIcon)
+{
+    const auto check = [&](const std::string& where) { checkIcons(where); };
+    forEachWindow([&](QWidget*, const std::string& where) { check(where); });
+    QSet<QString> chosen;
+    chooseEveryMenuItem(check, chosen);
+    EXPECT_GT(framesChecked, 60);
+    EXPECT_GE(windowsChecked, 20);
+
+    frmPrintCriteria* reports = nullptr;
+    const QList<QWidget*> previews = masterReportPreviews(reports);
+    EXPECT_EQ(previews.size(), 2);
+    for (QWidget* preview : previews)
+        EXPECT_EQ(preview->windowIcon().cacheKey(), ProgramIcon().cacheKey()) << preview->windowTitle().toStdString();
 }
 
 // The main window as a 1366 x 768 screen holds it, less its task bar and title bar. On a

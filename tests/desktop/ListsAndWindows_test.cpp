@@ -98,6 +98,15 @@ protected:
         return owner.isEmpty() ? 0 : owner.constFirst();
     }
     qint64 mainWindowId() const { return program.mainWindow().id.toLongLong(); }
+    // The icon the window manager shows in a window's title bar (_NET_WM_ICON): the width,
+    // height and pixels of each of its sizes; empty for a window that carries none.
+    QList<qint64> iconOf(const DesktopSession::Window& window) const
+    {
+        // As numbers: xprop draws an icon as a picture of characters unless told otherwise.
+        return numbers(ask(QStringLiteral("xprop"), {QStringLiteral("-id"), window.id, QStringLiteral("-f"),
+                                                     QStringLiteral("_NET_WM_ICON"), QStringLiteral("32c"),
+                                                     QStringLiteral(" = $0+\n"), QStringLiteral("_NET_WM_ICON")}));
+    }
     // A recipient's column of the first sample payer, by the recipient's TIN.
     std::string recipientColumn(const QString& column, const QString& tin) const
     {
@@ -109,6 +118,19 @@ protected:
 
     QProcess other;
 };
+
+// The program's windows carry its icon in their title bars, the same on each: the main
+// window as the program starts, and a window of its own it opens.
+TEST_F(ListsAndWindowsOnADesktop, TheProgramsWindowsCarryItsIcon)
+{
+    const QList<qint64> icon = iconOf(program.mainWindow());
+    EXPECT_GT(icon.size(), 16 * 16) << "the main window carries no icon";
+    ASSERT_TRUE(openOverviewOnTheFirstPayer());
+    const std::optional<DesktopSession::Window> overview
+        = session.waitForWindow(QStringLiteral("Manage Payers and Recipients"), kWindowMs);
+    ASSERT_TRUE(overview);
+    EXPECT_EQ(iconOf(*overview), icon);
+}
 
 // Anders clicked, Down to Baker: View/Edit opens Baker, and what is saved there is Baker's.
 TEST_F(ListsAndWindowsOnADesktop, ALineChosenByTheDownArrowIsTheRecipientViewEditOpens)

@@ -21,6 +21,7 @@
 #include "ReturnForms.h"
 #include "EntryScreenWidget.h"
 #include "NavigatorScreens.h"
+#include "ProgramIcon.h"
 #include "RunningProgram.h"
 #include "TaxFormItems.h"
 #include "frmDataList.h"
@@ -70,6 +71,7 @@ void ScreensOnADesktop::SetUp()
     }
     // The program folder, the settings and the data file are the first process's.
     QApplication::setApplicationName(AppInfo::title());
+    InstallProgramIcon();
     ReturnForms::all();
     m_program = std::make_unique<RunningProgram>();
     frmMain& window = m_program->window();

@@ -22,6 +22,7 @@
 #include <functional>
 #include <optional>
 
+#include "DBObj.h"
 #include "DesktopSession.h"
 #include "DesktopTest.h"
 #include "ProgramUnderTest.h"
@@ -992,6 +993,82 @@ TEST_F(ProgramReadOnADesktop, TheTaxFormsMenuStandsInOneColumnInsideTheScreen)
     EXPECT_LT(places.value(QStringLiteral("Transmittal Forms:")).y(), places.value(QStringLiteral("1094-B")).y());
     EXPECT_LT(places.value(QStringLiteral("1094-B")).y(), places.value(QStringLiteral("W-3C")).y());
     ASSERT_TRUE(session.keys({QStringLiteral("Escape"), QStringLiteral("Escape")}));
+}
+
+// A data file of many recipients of one payer, so that the recipients' listing of the
+// Master Database Report runs over several pages.
+class PreviewPagesOnADesktop : public ProgramReadOnADesktop {
+protected:
+    void beforeStart() override
+    {
+        ProgramReadOnADesktop::beforeStart();
+        ASSERT_TRUE(withDataFile([](DBObj& db) {
+            if (db.Execute(QStringLiteral("CREATE TEMP TABLE Extra AS SELECT * FROM PERSON LIMIT 1"), QStringLiteral("test"))
+                != 0)
+                return false;
+            for (int i = 1; i <= 150; ++i) {
+                if (db.Execute(QStringLiteral("UPDATE temp.Extra SET PersID = ?, LName = ?, SSN = ?"),
+                               {5000 + i, QStringLiteral("Recipient%1").arg(i), QStringLiteral("400-11-%1").arg(1000 + i)},
+                               QStringLiteral("test"))
+                        != 0
+                    || db.Execute(QStringLiteral("INSERT INTO PERSON SELECT * FROM temp.Extra"), QStringLiteral("test"))
+                        != 0)
+                    return false;
+            }
+            return true;
+        }));
+    }
+
+    // What the window shows below its tool bar, as the display shows it now.
+    QImage pageArea(const DesktopSession::Window& window) const
+    {
+        const QImage shot = screenShot();
+        return shot.isNull() ? QImage() : shot.copy(inner(window).adjusted(0, 60, 0, 0));
+    }
+};
+
+// Reports > Run Payers & Recipients Reports, the Master Database Report viewed: the
+// recipients' preview turns to its next page at a click on its Next Page button, and
+// back to the first at the Page Up key, the page shown changing with each.
+TEST_F(PreviewPagesOnADesktop, APreviewsPagesTurnWithAClickAndAKey)
+{
+    ASSERT_TRUE(program.activateMain());
+    ASSERT_TRUE(session.keys({QStringLiteral("alt+u"), QStringLiteral("Left"), QStringLiteral("Return")}));
+    handled();
+    ASSERT_TRUE(session.keys({QStringLiteral("alt+Down"), QStringLiteral("Return"), QStringLiteral("Tab"),
+                              QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("space")}));
+    const std::optional<DesktopSession::Window> preview
+        = session.waitForWindow(QStringLiteral("Preview (2 of 2)"), kWindowMs);
+    ASSERT_TRUE(preview);
+    ASSERT_TRUE(framedInside(*preview));
+    ASSERT_TRUE(session.activate(*preview));
+    // The first page, once it stands still on the display.
+    QImage first;
+    ASSERT_TRUE(waitUntil([&] {
+        const QImage now = pageArea(*preview);
+        const bool still = !now.isNull() && now == first;
+        first = now;
+        return still;
+    })) << "the page never stood still";
+
+    // The window's own Next Page button, not that of the preview beneath it.
+    const QRect area = inner(*preview);
+    const QList<ScreenReader::Object> buttons = reader.waitFor(
+        QStringLiteral("Tallyform for 2015"), ScreenReader::Role::PushButton,
+        [](const QString& read) { return read == u"Next Page"; }, kWindowMs);
+    const auto next = std::find_if(buttons.cbegin(), buttons.cend(),
+                                   [&](const ScreenReader::Object& button) { return area.contains(button.centre()); });
+    ASSERT_NE(next, buttons.cend()) << buttons.size() << " buttons read as Next Page";
+    ASSERT_TRUE(session.click(next->centre()));
+    handled();
+    EXPECT_TRUE(waitUntil([&] {
+        const QImage now = pageArea(*preview);
+        return !now.isNull() && now != first;
+    })) << "the page did not turn at the click";
+
+    ASSERT_TRUE(session.keys({QStringLiteral("Page_Up")}));
+    handled();
+    EXPECT_TRUE(waitUntil([&] { return pageArea(*preview) == first; })) << "the first page did not come back at the key";
 }
 
 } // namespace

@@ -30,13 +30,15 @@ enum class Spelling {
     JsonUnicode,        // "\u0024"
     JsonUnicodeTwice,   // "\\u0024"
     JsonEscaped,        // as a JSON string holds it: "\"", "\\"
+    BytesLower,         // a bytes literal's escapes of its UTF-8: "\x24", "\xc3\xa9"
+    BytesUpper,         // the same in capitals: "\xC3\xA9"
     Mixed,              // each character in the next of the ways above
 };
 constexpr Spelling kSpellings[] = {Spelling::Plain,         Spelling::PercentUpper,     Spelling::PercentLower,
                                    Spelling::PercentPlusBlank, Spelling::PercentTwice,  Spelling::EntityDecimal,
                                    Spelling::EntityHex,     Spelling::EntityNamed,      Spelling::EntityTwice,
                                    Spelling::JsonUnicode,   Spelling::JsonUnicodeTwice, Spelling::JsonEscaped,
-                                   Spelling::Mixed};
+                                   Spelling::BytesLower,    Spelling::BytesUpper,       Spelling::Mixed};
 
 // The HTML names of the characters the secrets below hold.
 QString entityName(char32_t c)
@@ -78,9 +80,9 @@ QString spelt(const QString& secret, Spelling how)
         const QString character = QString::fromUcs4(&code, 1);
         Spelling way = how;
         if (how == Spelling::Mixed) {
-            const Spelling cycle[] = {Spelling::Plain, Spelling::PercentUpper, Spelling::EntityHex, Spelling::JsonUnicode,
-                                      Spelling::EntityNamed};
-            way = cycle[turn++ % 5];
+            const Spelling cycle[] = {Spelling::Plain,       Spelling::PercentUpper, Spelling::EntityHex,
+                                      Spelling::JsonUnicode, Spelling::EntityNamed,  Spelling::BytesLower};
+            way = cycle[turn++ % 6];
         }
         switch (way) {
         case Spelling::PercentUpper: text += percentEscaped(character, false); break;
@@ -95,6 +97,13 @@ QString spelt(const QString& secret, Spelling how)
             text += entityName(code).isEmpty() ? character : QLatin1Char('&') + entityName(code) + QLatin1Char(';');
             break;
         case Spelling::EntityTwice: text += QStringLiteral("&amp;#%1;").arg(uint(code)); break;
+        case Spelling::BytesLower:
+        case Spelling::BytesUpper:
+            for (const char byte : character.toUtf8()) {
+                const QString hex = QStringLiteral("%1").arg(static_cast<unsigned char>(byte), 2, 16, QLatin1Char('0'));
+                text += QStringLiteral("\\x") + (way == Spelling::BytesUpper ? hex.toUpper() : hex);
+            }
+            break;
         case Spelling::JsonUnicode:
         case Spelling::JsonUnicodeTwice:
             for (const QChar unit : character)
@@ -262,6 +271,22 @@ const Encoding kEncodings[] = {
          }
          return escaped;
      }},
+    {"a bytes literal's \\x escapes of every byte",
+     [](const QString& text) {
+         QString escaped;
+         for (const char byte : text.toUtf8())
+             escaped += QStringLiteral("\\x%1").arg(static_cast<unsigned char>(byte), 2, 16, QLatin1Char('0'));
+         return escaped;
+     }},
+    {"a bytes literal as it prints: ASCII as it is, every other byte \\x in capitals",
+     [](const QString& text) {
+         QString escaped;
+         for (const char byte : text.toUtf8()) {
+             const auto b = static_cast<unsigned char>(byte);
+             escaped += b < 0x80 ? QString(QChar(b)) : QStringLiteral("\\x") + QStringLiteral("%1").arg(uint(b), 2, 16).toUpper();
+         }
+         return escaped;
+     }},
     {"a script string's \\x and \\u{} escapes, of every character",
      [](const QString& text) {
          QString escaped;
@@ -374,10 +399,11 @@ TEST(EfileLogSecretsTest, TheLongerSecretIsMaskedWholeAndATokensValueAlone)
 
 // The credentials a reply hands out, under a credential's name or as a credential
 // pair's Value, in a reply carried as a JSON string too: masked wherever else the reply
-// or another line holds them; what they stand beside is not. What a member only says of a
-// credential (that a password expired, how long a token lives, which scheme it has), a
-// flag or a count under a credential's name, and a PIN, which no reply hands out, are no
-// credentials: the same words and numbers stay readable wherever else they stand.
+// or another line holds them; what they stand beside is not. A number under a
+// credential's name is one. What a member only says of a credential (that a password
+// expired, how long a token lives, which scheme it has), a flag under a credential's
+// name, and a PIN, which no reply hands out, are no credentials: the same words and
+// numbers stay readable wherever else they stand.
 TEST(EfileLogSecretsTest, AReplyHandsOutTheCredentialsItsCredentialNamesGiveAndNothingElse)
 {
     const QString reply = QStringLiteral(
@@ -391,9 +417,9 @@ TEST(EfileLogSecretsTest, AReplyHandsOutTheCredentialsItsCredentialNamesGiveAndN
     secrets.addReplyCredentials(QStringLiteral(R"("{\"d\":{\"access_token\":\"Wr4pped\"}}")"));
     secrets.addReplyCredentials(QStringLiteral("TokenPair: N0tJson"));
     const QString mask = CredentialMask();
-    EXPECT_EQ(secrets.masked(QStringLiteral("Tok3nValue https://r.example/reset?k=AbC_123 P4irValue Wr4pped")),
-              QStringList(4, mask).join(QLatin1Char(' ')));
-    for (const char* kept : {"u-1234 8 W-2C ok Form N0tJson 90210 12345678", R"({"Successful":"False","Ok":"True"})",
+    EXPECT_EQ(secrets.masked(QStringLiteral("Tok3nValue https://r.example/reset?k=AbC_123 P4irValue Wr4pped 12345678")),
+              QStringList(5, mask).join(QLatin1Char(' ')));
+    for (const char* kept : {"u-1234 8 W-2C ok Form N0tJson 90210", R"({"Successful":"False","Ok":"True"})",
                              "https://h.example/x?timeout=3600&id=5f3600aa", "Authorization scheme Bearer accepted"})
         EXPECT_EQ(secrets.masked(QString::fromUtf8(kept)), QString::fromUtf8(kept));
 }
@@ -500,4 +526,70 @@ TEST(EfileLogSecretsTest, ALineTooCostlyToReadIsMaskedWhole)
     EXPECT_EQ(secrets.masked(tangled), CredentialMask());
     EfileLogSecrets none;
     EXPECT_EQ(none.masked(tangled), tangled);
+}
+
+// A credential's name masks the value it gives whatever its characters and its JSON
+// type: a token pair or a reset link of digits, quoted or a number, a PIN of one digit,
+// true, false and null, in the reply's line; and digits a reply hands out as a
+// credential are masked wherever else the block holds them. What a member only says of
+// a credential, and nothing at all, stays readable.
+TEST(EfileLogSecretsTest, ACredentialsNameMasksItsValueWhateverItsCharactersAndItsType)
+{
+    // Each name, and whether a reply hands out the credential it names (a PIN it never
+    // does: a PIN is masked only where its name gives it).
+    const struct {
+        const char* name;
+        bool handedOut;
+    } names[] = {{"TokenPair", true},     {"PasswordResetLink", true}, {"tn", true},
+                 {"password", true},      {"pin", false},              {"access_token", true},
+                 {"apiKey", true},        {"client_secret", true},     {"NewPassword2", true}};
+    const char* const values[] = {R"("918273645501")", "918273645501", "7", "-12.5", "true", "false", "null",
+                                  R"("abc")", R"("tn=918273645501")", R"(" 918273645501 ")"};
+    const QString mask = CredentialMask();
+    for (const auto& [name, handedOut] : names) {
+        for (const char* value : values) {
+            const QString reply = QStringLiteral(R"({"%1":%2,"Ok":true})").arg(QString::fromLatin1(name), QString::fromLatin1(value));
+            EfileLogSecrets secrets;
+            secrets.addReplyCredentials(reply);
+            const QString address = QStringLiteral("https://p.example/Status.aspx?id=9&918273645501&fn=1");
+            const QStringList written =
+                QString::fromUtf8(writtenToLog({QStringLiteral("RESPONSE = ") + reply, QStringLiteral("Partner address = ") + address},
+                                               secrets))
+                    .split(QStringLiteral("\r\n"));
+            SCOPED_TRACE(reply.toStdString());
+            ASSERT_EQ(written.size(), 3);
+            // The value as the mask, quoted where the name's mask gives a bare value one.
+            const QString masked = QStringLiteral(R"(RESPONSE = {"%1":%2,"Ok":true})").arg(QString::fromLatin1(name));
+            EXPECT_TRUE(written[0] == masked.arg(mask) || written[0] == masked.arg(QLatin1Char('"') + mask + QLatin1Char('"')))
+                << written[0].toStdString();
+            const bool digits = handedOut && QByteArray(value).contains("918273645501");
+            EXPECT_EQ(written[1], QStringLiteral("Partner address = ")
+                                      + (digits ? QStringLiteral("https://p.example/Status.aspx?id=9&") + mask + QStringLiteral("&fn=1")
+                                                : address));
+        }
+    }
+    // The same in texts of other shapes: a null reset link or token pair, a count under a
+    // password's whole name, a flag in a link.
+    const struct {
+        const char* text;
+        const char* logged;
+    } shapes[] = {
+        {R"({"PasswordResetLink":null,"UserId":"u"})", R"({"PasswordResetLink":"{M}","UserId":"u"})"},
+        {R"({"PasswordExpired":true,"PasswordLength":8,"PasswordResetLink":"","TokenPair":null})",
+         R"({"PasswordExpired":true,"PasswordLength":8,"PasswordResetLink":"","TokenPair":"{M}"})"},
+        {"pass: 3, fail: 0", "pass: {M}, fail: 0"},
+        {"https://p.example/x?RememberPassword=true&PasswordLength=8", "https://p.example/x?RememberPassword={M}&PasswordLength=8"},
+        {"<TokenPair>918273645501</TokenPair><Ok>true</Ok>", "<TokenPair>{M}</TokenPair><Ok>true</Ok>"},
+    };
+    for (const auto& [text, logged] : shapes) {
+        EXPECT_EQ(writtenToLog({QString::fromLatin1(text)}, EfileLogSecrets()),
+                  QString::fromLatin1(logged).replace(QLatin1String("{M}"), mask).toUtf8() + "\r\n");
+    }
+    for (const char* kept : {R"({"PasswordLength":8,"PasswordExpired":true,"TokenLifetime":3600,"Ok":true})",
+                             R"({"tokenType":"bearer","PasswordResetLink":"","TokenPair":"","InvalidPasswordAttempts":3})"}) {
+        EfileLogSecrets secrets;
+        secrets.addReplyCredentials(QString::fromLatin1(kept));
+        EXPECT_EQ(writtenToLog({QString::fromLatin1(kept), QStringLiteral("8 3600 3")}, secrets),
+                  QByteArray(kept) + "\r\n8 3600 3\r\n");
+    }
 }

@@ -3,10 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+
+#include "EntryScreenFixture.h"
+#include "EntryScreens.h"
+#include "FormTypes.h"
 #include "PropagationLayout.h"
 #include "ReturnFixture.h"
+#include "ReturnForms.h"
 #include "ReturnPropagation.h"
 #include "SchemaRegistry.h"
+#include "TextHelpers.h"
 #include "mod1099MISC.h"
 
 namespace {
@@ -188,6 +196,98 @@ TEST_F(Propagation1099MISC, PayerLinesReachEveryRowThatDiffersHoweverSlightly)
     // Every row agrees: nothing is rewritten.
     exec(QStringLiteral("CREATE TEMP TRIGGER noRewrite BEFORE UPDATE ON [1099MISC] BEGIN SELECT RAISE(FAIL, 'rewritten'); END"));
     EXPECT_TRUE(UpdateAllForms1099MISC(db, SampleReturn()));
+}
+
+// The recipient's returns of the other forms a saved return of `ownTable` copies its
+// suffix into, by the form types: each form's table and its suffix column.
+QList<std::pair<QString, QString>> suffixCopiesOf(const QString& ownTable)
+{
+    const QList<const TableCopyLayout*> reached = PropagationLayout::instance().tablesFor(CopyKind::ReturnSave);
+    QList<std::pair<QString, QString>> targets;
+    for (const FormType& type : FormTypes::all()) {
+        if (type.Summary || type.Table.compare(ownTable, Qt::CaseInsensitive) == 0)
+            continue;
+        const TableCopyLayout* layout = PropagationLayout::instance().table(type.Table);
+        if (!layout || !reached.contains(layout))
+            continue;
+        for (const CopyColumn& column : layout->columnsFor(CopyKind::ReturnSave)) {
+            if (column.Role == CopyRole::RecipientSuffix && column.savedBy(ownTable))
+                targets.append({type.Table, column.Column});
+        }
+    }
+    return targets;
+}
+
+class CopiesOfASavedReturn : public ReturnDataFile {};
+
+// A suffix typed on a return reaches the recipient's returns of every other form as the
+// user typed it, in each column's stored form (an apostrophe as a double quote where that
+// form's screen stores text so, as typed where it keeps the suffix as typed), when the
+// return is saved and again when it is reopened and saved: the 1099-MISC shows its stored
+// suffix as stored once reopened. A double quote typed where the screen keeps the suffix
+// as typed (the 1099-G) stays a double quote everywhere.
+TEST_F(CopiesOfASavedReturn, ATypedSuffixReachesEveryFormAsTypedOnEverySave)
+{
+    const struct {
+        const char* form;
+        const char* typed;
+        const char* reopened;   // what the reopened return shows
+    } cases[] = {{"1099MISC", "D'A", "D\"A"}, {"1099G", "D\"A", "D\"A"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        const QString formKey = QString::fromLatin1(c.form);
+        const QString typed = QString::fromLatin1(c.typed);
+        const auto row = std::find_if(EntryScreenRows().begin(), EntryScreenRows().end(),
+                                       [&](const EntryScreenRow& each) { return each.FormKey == formKey; });
+        ASSERT_NE(row, EntryScreenRows().end());
+        std::unique_ptr<EntryScreenWidget> screen(dynamic_cast<EntryScreenWidget*>(row->Make(db, prompter, nullptr)));
+        ASSERT_NE(screen, nullptr);
+        const ReturnForm& form = screen->form();
+        const QList<std::pair<QString, QString>> targets = suffixCopiesOf(form.Table);
+        EXPECT_GT(targets.size(), 20);
+        for (const FormType& type : FormTypes::all())
+            exec(QStringLiteral("DELETE FROM [") + type.Table + QStringLiteral("]"));
+        exec(QStringLiteral("DELETE FROM PERSON"));
+        // Recipient 1 of payer 5, whom the save adds, has a return of every other form.
+        for (const auto& [table, column] : targets) {
+            const SchemaTable* schema = SchemaRegistry::instance().table(table);
+            ASSERT_NE(schema, nullptr);
+            insertRow(table, {{schema->PayerKeyColumn, 5}, {schema->RecipientKeyColumn, 1}, {column, "old"}});
+        }
+        CountingNavigator navigator;
+        navigator.state.payerKey = 5;
+        navigator.state.payerText = QStringLiteral("0001   Acme Supply");
+        navigator.state.formKey = formKey;
+        screen->AttachNavigator(&navigator);
+        const QString tin = QStringLiteral("212-34-5678");
+        for (const auto& [box, text] : QList<std::pair<QString, QString>>{
+                 {form.PayerKeyBox, "5"}, {form.PayerTinBox, "12-3456789"}, {form.PayerNameBox, "Acme Supply"},
+                 {form.TinBox, tin}, {form.FirstNameBox, "Pat"}, {form.LastNameBox, "Lee"}, {form.SuffixBox, typed}})
+            screen->setBoxText(box, text);
+        screen->chkSSN->setChecked(true);
+
+        const auto expectCopies = [&](const char* when) {
+            SCOPED_TRACE(when);
+            for (const auto& [table, column] : targets) {
+                const QString stored = ReturnForms::storesQuotedColumn(table, column) ? QuoteForSql(typed) : typed;
+                const QVariant copied = scalar(QStringLiteral("SELECT [") + column + QStringLiteral("] FROM [") + table
+                                               + QStringLiteral("] WHERE PERSID = 1"));
+                EXPECT_EQ(copied.toString().toStdString(), stored.toStdString()) << table.toStdString();
+            }
+        };
+        ASSERT_TRUE(screen->SaveNew()) << shown().join(QStringLiteral("; ")).toStdString();
+        expectCopies("saved");
+
+        screen->FullClear();
+        navigator.state.persId = 1;
+        navigator.state.clientId = 1;
+        screen->SetTin(tin);
+        screen->BindRecord();
+        ASSERT_EQ(screen->boxText(form.TinBox), tin);
+        EXPECT_EQ(screen->boxText(form.SuffixBox), QString::fromLatin1(c.reopened));
+        ASSERT_TRUE(screen->Update()) << shown().join(QStringLiteral("; ")).toStdString();
+        expectCopies("reopened and saved again");
+    }
 }
 
 } // namespace

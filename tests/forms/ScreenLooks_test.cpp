@@ -614,6 +614,42 @@ TEST_F(ScreenLooks, TheYearAndTheLinkAsTheFormsDrawThem)
     }
 }
 
+// The controls a form draws in a colour of its own, as its paper form gives them: the
+// year and the TIN kind's caption in the dark red of the captions, the save notice that
+// stays (the 1098-E's) in bright red. A year the form gives no colour of its own is red
+// as its other captions are.
+TEST_F(ScreenLooks, ControlsTakeTheInkTheirFormsGiveThem)
+{
+    const QColor darkRed(192, 0, 0);
+    const QColor red(255, 0, 0);
+    const struct {
+        const char* form;
+        Make screen;
+        const char* control;
+        QColor ink;
+    } cases[] = {
+        {"1098-E", make<frm1098E>(), "lblFormYear", darkRed}, {"1098-E", make<frm1098E>(), "chkSSN", darkRed},
+        {"1098-E", make<frm1098E>(), "lblRecordUpdated", red}, {"1098-T", make<frm1098T>(), "lblFormYear", darkRed},
+        {"1099-R", make<frm1099R>(), "lblFormYear", darkRed},  {"1099-INT", make<frm1099INT>(), "lblFormYear", darkRed},
+        {"5498-SA", make<frm5498MSA>(), "chkSSN", darkRed},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(std::string(each.form) + " " + each.control);
+        EntryScreenWidget& screen = open(each.screen);
+        auto* control = screen.findChild<QWidget*>(QString::fromLatin1(each.control));
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->palette().color(QPalette::WindowText), each.ink);
+    }
+    // The 1098-E's notice keeps its red once a save shows it.
+    auto& screen = static_cast<frm1098E&>(open(make<frm1098E>()));
+    screen.lblRecordUpdated->setText(QStringLiteral("1098-E form updated."));
+    screen.lblRecordUpdated->show();
+    screen.Timer1_Timer();
+    screen.Timer1_Timer();
+    EXPECT_FALSE(screen.lblRecordUpdated->isHidden());
+    EXPECT_EQ(screen.lblRecordUpdated->palette().color(QPalette::WindowText), red);
+}
+
 // The 1099-R prints its OMB number small.
 TEST_F(ScreenLooks, The1099RsOmbNumberIsSmall)
 {
@@ -1259,7 +1295,8 @@ TEST_F(ScreenLooks, EveryScreenOfTheRegistryDrawsItselfInTheFacesOfItsPaperForm)
          {"txtFedID"},
          {{"chkSSN", {arial, 8.25, true, {}}}, {"lblInstruction", link}, {"lblRecordUpdated", {arial, 9.75, true, {}}},
           {"cboAmount", {arial, 9, {}, {}}}, {"lblSelect", {arial, 6.75, true, {}}},
-          {"lblTaxCount", {arial, 8.25, true, {}}}, {"lblFormYear", {arial, 21.75, true, {}}}}},
+          {"lblTaxCount", {arial, 8.25, true, {}}}, {"lblFormYear", {arial, 21.75, true, {}}},
+          {"Label21", {ScreenFace::SansSerif, 8.25, false, {}}}}},
         {"1098T", arial9, arial,
          {{"txtVoid", mark}, {"txtCorrected", mark}, {"txtMethod", mark}, {"txtBox6", mark}, {"txtDesc1", mark},
           {"txtDesc2", mark}, {"txtFedID", bold9}, {"txt_EE_SSN", bold9}, {"txtAcct", small}},

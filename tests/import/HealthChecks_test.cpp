@@ -304,4 +304,20 @@ TEST_F(HealthChecks, ATinOnTwoRowsListsEveryRowForEachRecord)
     EXPECT_EQ(count(QStringLiteral("TempPayeeErr"), QStringLiteral("SSN = '345-67-8901'")), 1);
 }
 
+// The clean-up rejects a TIN by the error rows this run wrote: an earlier import's error
+// row of the payer with the same TIN, of any form, neither takes the staged row out nor
+// is touched.
+TEST_F(HealthChecks, AnEarlierImportsErrorRowRejectsNoStagedRow)
+{
+    exec(QStringLiteral("INSERT INTO TempPayeeErr (CompanyID, SSN, FILETYPE, NOTES) VALUES (1, '234-56-7890', '1099MISC', 'EARLIER')"));
+    stageRaw(QStringLiteral("1095B"), {{"R_FNAME", "ANN"}, {"POLICY_ORIGIN", "A"}});
+    ImportRun run = runFor(1);
+    Transaction tx(db);
+    CleanUp1095BImport(db, run);
+    tx.commit();
+    EXPECT_EQ(rows(QStringLiteral("SELECT R_SSN, R_FNAME FROM y151095B")), (QList<QVariantList>{{"234-56-7890", "ANN"}}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT SSN, FILETYPE, NOTES FROM TempPayeeErr")),
+              (QList<QVariantList>{{"234-56-7890", "1099MISC", "EARLIER"}}));
+}
+
 } // namespace

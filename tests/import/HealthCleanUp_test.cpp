@@ -59,7 +59,7 @@ TEST(HealthFormats, The1095BRowFormsAndTinCodes)
     };
     for (const Case& c : cases) {
         QStringList row = c.staged;
-        for (int i = 0; i < 10; ++i)
+        for (int i = 0; i < 13; ++i)
             row.append(QString());
         Format1095BRow(row);
         EXPECT_EQ(row.mid(0, 6), c.stored) << c.staged.join(u'|').toStdString();

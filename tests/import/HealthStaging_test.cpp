@@ -87,7 +87,7 @@ TEST_F(HealthStaging, The1095CSheetIsStagedByItsLayoutWithTheSixBlankRowsBelow)
           text("AMT_15_FEB", QStringLiteral("12'34")), text("PART3_COVERAGE", QStringLiteral("F")),
           text("PART3_17A", QStringLiteral("CHILD")), text("PART3_17C", QStringLiteral("12/31/1980")),
           text("PART3_22_DEC", QStringLiteral("X"))},
-         {text("R_MNAME", QStringLiteral(" ")), text("R_SSN", QStringLiteral("987654321"))}},
+         {text("R_MNAME", QChar(0x00A0) + QStringLiteral("x")), text("R_SSN", QStringLiteral("987654321"))}},
         {{147, QStringLiteral("never staged")}});
     const ImportSheet sheet = ReadExcel1095C(path, 2);
     ASSERT_TRUE(sheet.read.ok());
@@ -99,7 +99,8 @@ TEST_F(HealthStaging, The1095CSheetIsStagedByItsLayoutWithTheSixBlankRowsBelow)
     EXPECT_EQ(count(QStringLiteral("y151095C"), QStringLiteral("R_SSN = '' AND R_FNAME = '' AND PART3_22_DEC = ''")), 6);
     const QList<QPair<const char*, QStringList>> expected = {
         {"R_FNAME", {longName, ""}},
-        {"R_MNAME", {"L", " "}},
+        // An initial after a blank of any width is the initial, as a text file's is.
+        {"R_MNAME", {"L", "X"}},
         {"R_LNAME", {"O\"Neil", ""}},
         {"R_SSN", {"123-45-6789", "987654321"}},
         {"R_STATE", {"Colorado", ""}},

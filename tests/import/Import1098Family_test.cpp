@@ -95,7 +95,8 @@ TEST_F(Import1098FamilyTest, A1098TWorkbookKeepsOneStudentOfFour)
               (QList<QVariantList>{
                   {"401-12-3456", "NOAMOUNT", "An amount required in at least Box 1, 2, 4, 5, 6 or 10", "AmtRequired"},
                   {"400-12-3456", "TWIN", "Duplicate records. Allow only 1 record per student", "AC-TWIN"},
-                  {"400-12-3456", "TWIN", "Duplicate records. Allow only 1 record per student", "AC-TWIN"}}));
+                  // The one SSN, each row's named as the sheet writes it.
+                  {"400123456", "TWIN", "Duplicate records. Allow only 1 record per student", "AC-TWIN"}}));
     EXPECT_EQ(rows("SELECT p.SSN, t.ID_CLIENT, t.TUITION, t.ServiceProvider FROM [1098T] t "
                    "JOIN PERSON p ON p.PersID = t.PERSID AND p.COMPANYID = t.COMPFEDID"),
               (QList<QVariantList>{{"402-12-3456", "1", "2500.00", ""}}));
@@ -506,10 +507,11 @@ TEST_F(Import1098FamilyTest, The1098EListsDuplicatesAndNamesAndRefusesOnlyBadTin
     EXPECT_EQ(rows("SELECT CompanyID, SSN, FirstName, NOTES FROM TempPayeeErr ORDER BY rowid"),
               (QList<QVariantList>{{1, "2", QVariant(), "OTHER FORM"},
                                    {2, "3", QVariant(), "OTHER PAYER"},
-                                   {1, "123-45-678", "ANN", "TIN not in proper format"},
+                                   // Each TIN named as the sheet writes it.
+                                   {1, "12345678", "ANN", "TIN not in proper format"},
                                    {1, "APPLIED FOR", "ANN", "TIN not in proper format"},
-                                   {1, "400-12-3456", "ANN", "Duplicate TIN"},
-                                   {1, "400-12-3456", "ann", "Duplicate TIN"},
+                                   {1, "40-0123456", "ANN", "Duplicate TIN"},
+                                   {1, "400123456", "ann", "Duplicate TIN"},
                                    {1, "401-12-3456", "ANN", names},
                                    {1, "401-12-3456", "ROB", names},
                                    {1, "401-12-3456", "ANN", names},
@@ -530,7 +532,7 @@ TEST_F(Import1098FamilyTest, A1098ETinOnTwoRowsThatIsRefusedIsListedByTheRefusal
     const QList<QVariantList> notes = rows("SELECT SSN, NOTES FROM TempPayeeErr WHERE CompanyID = 1 ORDER BY rowid");
     EXPECT_EQ(notes.size(), 6);
     for (const QVariantList& note : notes)
-        EXPECT_EQ(note, (QVariantList{"123-45-678", "TIN not in proper format"}));
+        EXPECT_EQ(note, (QVariantList{"12345678", "TIN not in proper format"}));
 }
 
 // A 1098-E import in add mode: a borrower on file keeps his key and his returns are

@@ -98,15 +98,7 @@ protected:
     // The rows as a text file gives them: value k for the k-th column of the form's template.
     QList<QStringList> textRecords(const ImportForm& form, const QList<QMap<QString, QString>>& cells)
     {
-        const QStringList fields = textFileColumns(form);
-        QList<QStringList> records;
-        for (const QMap<QString, QString>& row : cells) {
-            QStringList record;
-            for (const QString& field : fields)
-                record.append(row.value(field));
-            records.append(record);
-        }
-        return records;
+        return recordRows(textFileColumns(form), cells);
     }
 
     // What each case's row became: its return column, or its error row's message.

@@ -172,7 +172,7 @@ TEST_F(ImportBrokerRetirementTest, The1099BChecksListEachCodeAndRejectTheRightRo
 
 // The stage step keeps the dates mm/dd/yyyy and ticks a box only for "T"; a TIN that is
 // no number is "APPLIED FOR" and skips the checks, but an amount too large still
-// rejects it with an error row.
+// rejects it with an error row, which names the TIN as the sheet writes it.
 TEST_F(ImportBrokerRetirementTest, The1099BStageKeepsDatesAndTicksAndAppliedForRowsSkipTheChecks)
 {
     const ImportForm& b = Import1099BForm();
@@ -187,7 +187,7 @@ TEST_F(ImportBrokerRetirementTest, The1099BStageKeepsDatesAndTicksAndAppliedForR
                                     "1234.50"},
                                    {"B", "APPLIED FOR", "VARIOUS", "06/30/2015", "", "", "", "", "", "", "500.00"}}));
     EXPECT_EQ(rows("SELECT SSN, LastName, NOTES FROM TempPayeeErr"),
-              (QList<QVariantList>{{"APPLIED FOR", "C", "Maximum amount allowed in Box 4 is 9,999,999,999.99"}}));
+              (QList<QVariantList>{{"pending", "C", "Maximum amount allowed in Box 4 is 9,999,999,999.99"}}));
 }
 
 // The example of a new user: three records from row 10, one with the date acquired
@@ -341,7 +341,7 @@ TEST_F(ImportBrokerRetirementTest, The1099RCleanUpRejectsOnlyTheFaultyRowAndRegr
               (QList<QVariantList>{{"GOOD", "400-12-3456", "Box1", ""}, {"SSN", "401-12-3456", "", "X"}}));
     EXPECT_EQ(rows("SELECT LastName, SSN, IDNUMBER, NOTES FROM TempPayeeErr ORDER BY rowid"),
               (QList<QVariantList>{
-                  {"BIG", "APPLIED FOR", "", "The maximum amount allowed in this field is 9,999,999,999.99."},
+                  {"BIG", "n/a", "", "The maximum amount allowed in this field is 9,999,999,999.99."},
                   {"BAD", "400-12-3456", "Box2a", "Taxable amount not determined box 2b is required"},
                   {"BAD", "400-12-3456", "Box2a", "Box 2b (taxable amount not determined) and box 7 are required"},
                   {"GOOD", "400-12-3456", "Box1", "Taxable amount not determined box 2b is required"},

@@ -161,7 +161,7 @@ TEST_F(ImportCleanUpTest, ARowWithoutATinYetLeavesAloneWhenItsAmountIsTooLarge)
     EXPECT_EQ(run.total, 1);
     EXPECT_EQ(rows("SELECT LASTNAME FROM y151099DIV"), (QList<QVariantList>{{"SMALL"}}));
     EXPECT_EQ(rows("SELECT SSN, LastName, NOTES FROM TempPayeeErr"),
-              (QList<QVariantList>{{"APPLIED FOR", "BIG", "The maximum amount allowed in this field is 9,999,999,999.99."}}));
+              (QList<QVariantList>{{"N/A", "BIG", "The maximum amount allowed in this field is 9,999,999,999.99."}}));
 }
 
 TEST(ImportAmounts, LaidOutFromTheCellAsTheTextPathGivesThem)
@@ -411,5 +411,38 @@ TEST_F(ImportCleanUpTest, EachStatementOfTheChecksFailsUnderItsOwnLabel)
         }
         EXPECT_GT(count("SQLErrors", "CalledFrom = '" + QString::fromLatin1(c.label) + "'"), 0);
         exec("DROP TRIGGER refuse");
+    }
+}
+
+// The read that collects the TINs standing on several rows names, when it fails, the
+// form's own step: the W-2G's and the W-2C's by their SSN columns, the others by TIN. A
+// warning field that is not in the staging table makes the read fail.
+TEST_F(ImportCleanUpTest, TheCollectionOfRepeatedTinsFailsUnderTheFormsOwnLabel)
+{
+    const struct {
+        const ImportForm& form;
+        QMap<QString, QString> row;
+        const char* label;
+    } cases[] = {
+        {ImportW2GForm(), {{"BOX9", "234-56-7890"}, {"FIRSTNAME", "ANN"}, {"LASTNAME", "LEE"}, {"BOX2", "06/15/2015"}},
+         "Collect Dup - SSN OF y15W2G"},
+        {ImportW2CForm(), {{"CORR_SSN", "234-56-7890"}, {"FIRSTNAME", "ANN"}, {"LASTNAME", "LEE"}},
+         "Collect Dup - CORR_SSN OF y15W2C"},
+        {Import3922Form(), {{"TIN", "234-56-7890"}, {"FIRSTNAME", "ANN"}, {"LASTNAME", "LEE"}, {"BOX1", "01/15/2014"}},
+         "Collect Dup - TIN OF y153922"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        ImportForm form = c.form;
+        form.tinWarningFields << QStringLiteral("NO_SUCH_FIELD");
+        exec("DELETE FROM " + form.stagingTable());
+        ImportRun run = runOf(form, 1);
+        StageImportRows(db, run, form, {sheetRow(form, c.row), sheetRow(form, c.row)});
+        try {
+            CleanUpImport(db, run, form, prefixes);
+            ADD_FAILURE() << "the read did not fail";
+        } catch (const ImportFailure& failure) {
+            EXPECT_EQ(failure.step(), QString::fromLatin1(c.label));
+        }
     }
 }

@@ -10,6 +10,7 @@
 #include "modAppend1095C.h"
 #include "modAppend1099B.h"
 #include "modAppend1099CAP.h"
+#include "modAppendW2C.h"
 #include "Import1099DIV.h"
 #include "ReturnForm.h"
 #include "ReturnForms.h"
@@ -17,7 +18,12 @@
 #include "TextHelpers.h"
 #include "TextImport.h"
 #include "TextImportFile.h"
+#include "ImportRecipientList.h"
+#include "ImportStoredForms.h"
+#include "ImportStoredTexts.h"
+#include "ValueWritings.h"
 #include "WorkbookFiles.h"
+#include "XlsFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -98,9 +104,10 @@ struct FitCase {
 
 class ImportFieldFitTest : public ImportFixture {
 protected:
-    // The records imported for payer 1 from a workbook of the form, typed cell by cell.
+    // The records imported for payer 1 from a workbook of the form, typed cell by cell: an
+    // .xlsx, or with `xls` an .xls.
     ImportRun importSheet(const ImportForm& form, const QList<QMap<QString, QString>>& records,
-                          const TypedValue& typed = {})
+                          const TypedValue& typed = {}, bool xls = false)
     {
         QList<QList<TypedCell>> cells;
         for (const QMap<QString, QString>& record : records) {
@@ -111,8 +118,11 @@ protected:
             }
             cells.append(row);
         }
-        const QString path = m_dir.filePath(form.formCode + QStringLiteral(".xlsx"));
-        WriteTypedWorkbook(path, form.worksheet, cells, form.firstDataRow);
+        const QString path = m_dir.filePath(form.formCode + (xls ? QStringLiteral(".xls") : QStringLiteral(".xlsx")));
+        if (xls)
+            WriteTypedXls(path, form.worksheet, cells, form.firstDataRow);
+        else
+            WriteTypedWorkbook(path, form.worksheet, cells, form.firstDataRow);
         const ImportSheet sheet = ReadImportSheet(form, path, records.size());
         EXPECT_TRUE(sheet.read.ok()) << sheet.read.detail.toStdString();
         return importForm(form, sheet.rows);
@@ -199,11 +209,27 @@ protected:
         return QString();
     }
     static QString tinColumnOf(const ImportForm& form) { return form.ownSave ? form.staged.tin : form.recipient.tin; }
+    // The columns of the form's text files in order, the width each field may hold, and
+    // what the text route holds them to.
+    struct TextFileFields {
+        QStringList fields;
+        QList<int> widths;
+        ImportFieldFits fits;
+    };
+    TextFileFields textFileFields(const ImportForm& form)
+    {
+        TextFileFields columns;
+        columns.fields = textFileColumns(form);
+        for (const QString& field : std::as_const(columns.fields))
+            columns.widths.append(ImportHeldWidth(form, field));
+        columns.fits = ImportFieldFits(db, form, columns.fields, columns.widths, ImportFitRoute::TextFile);
+        return columns;
+    }
 
-    // Each case's cells over a sound record's, imported on both routes: the field each
-    // stores, or, where `stored` is null, the record refused and named by its row or
-    // line and the field as holding `holds`.
-    void expectFits(const ImportForm& form, const QList<FitCase>& cases)
+    // Each case's cells over a sound record's, imported on every route of `routes`: the
+    // field each stores, or, where `stored` is null, the record refused and named by its
+    // row or line and the field as holding `holds`.
+    void expectFits(const ImportForm& form, const QList<FitCase>& cases, const QList<Route>& routes = QList<Route>(std::begin(kRoutes), std::end(kRoutes)))
     {
         const QString tinField = (form.errorListFields ? *form.errorListFields : form.staged).tin;
         QList<QMap<QString, QString>> records;
@@ -214,7 +240,7 @@ protected:
                 cells.insert(it.key(), it.value());
             records.append(cells);
         }
-        for (const Route route : kRoutes) {
+        for (const Route route : routes) {
             SCOPED_TRACE(routeName(route));
             clearPayer(form);
             const ImportRun run = importBy(route, form, records);
@@ -245,8 +271,8 @@ protected:
 };
 
 // Every free text of every form's layout, on the three routes a spreadsheet's records come
-// by, holds a value at its field's width in the letter whose capital grows (ß, whose
-// capital is "SS"), where the form's returns keep it in capitals too; and a TIN of ten
+// by, holds a value at its field's width in the letter that has no capital of one letter
+// (ß, which a column kept in capitals keeps as it is, so it never grows); and a TIN of ten
 // digits, one of eight digits and a letter, and "N/A" stand beside them. Each record is
 // stored whole, in the stored form of its field, or named by its row or line and its
 // field, and not imported; never is the whole import failed for one value, nor a value
@@ -270,11 +296,10 @@ TEST_F(ImportFieldFitTest, EveryFreeTextOfEveryFormIsStoredWholeOrNamedOnEveryRo
     for (const ImportForm* form : ImportForms()) {
         SCOPED_TRACE(form->formCode.toStdString());
         const StagedRecipientFields& f = form->errorListFields ? *form->errorListFields : form->staged;
-        const QStringList fields = textFileColumns(*form);
-        QList<int> widths;
-        for (const QString& field : fields)
-            widths.append(ImportHeldWidth(*form, field));
-        const ImportFieldFits fits(db, *form, fields, widths, ImportFitRoute::TextFile);
+        const TextFileFields columns = textFileFields(*form);
+        const QStringList& fields = columns.fields;
+        const QList<int>& widths = columns.widths;
+        const ImportFieldFits& fits = columns.fits;
         QList<Record> records;
         const auto tinOf = [&] { return QStringLiteral("400-12-%1").arg(records.size() + 1, 4, 10, QLatin1Char('0')); };
         for (qsizetype k = 0; k < fields.size(); ++k) {
@@ -348,8 +373,9 @@ TEST_F(ImportFieldFitTest, EveryFreeTextOfEveryFormIsStoredWholeOrNamedOnEveryRo
                 ASSERT_EQ(stored.size(), 1) << record.field.toStdString();
                 const QString kept = stored[0].value(0).toString();
                 if (!record.storedAs.isEmpty()) {
-                    if (record.field == f.tin || !column.isEmpty())
+                    if (record.field == f.tin || !column.isEmpty()) {
                         EXPECT_EQ(UnquoteFromSql(kept).trimmed(), record.storedAs) << record.field.toStdString();
+                    }
                     EXPECT_FALSE(kept.contains(noBreak) || kept.contains(thin)) << record.field.toStdString();
                 } else if (record.field == f.tin) {
                     // A TIN is stored as one, never laid out from more digits than it has.
@@ -367,6 +393,203 @@ TEST_F(ImportFieldFitTest, EveryFreeTextOfEveryFormIsStoredWholeOrNamedOnEveryRo
         EXPECT_EQ(results[2], results[0]);
     }
     EXPECT_GT(tried, 500);
+}
+
+// A TIN the stage writes in another form ("/" as "-", digits laid out) is checked in that
+// form and named in the error list as the file holds it, on every form and route: each
+// refused record's error rows show its own text, never "N-A" for "N/A".
+TEST_F(ImportFieldFitTest, TheErrorListNamesARefusedTinAsTheFileHoldsIt)
+{
+    const QStringList tins{QStringLiteral("N/A"), QStringLiteral("123/45/678")};
+    for (const ImportForm* form : ImportForms()) {
+        SCOPED_TRACE(form->formCode.toStdString());
+        const StagedRecipientFields& f = form->errorListFields ? *form->errorListFields : form->staged;
+        QList<QMap<QString, QString>> records{soundCells(*form, QStringLiteral("400-12-3456"), QStringLiteral("KEPT"))};
+        for (qsizetype i = 0; i < tins.size(); ++i)
+            records.append(soundCells(*form, tins[i], QStringLiteral("TIN") + QString::number(i)));
+        for (const Route route : kRoutes) {
+            SCOPED_TRACE(routeName(route));
+            clearPayer(*form);
+            importBy(route, *form, records);
+            qsizetype refused = 0;
+            for (qsizetype i = 0; i < tins.size(); ++i) {
+                const QString last = QStringLiteral("TIN") + QString::number(i);
+                const QList<QVariantList> listed = rows("SELECT SSN FROM TempPayeeErr WHERE CompanyID = 1 AND LastName = ?", {last});
+                const bool imported = !rows(QStringLiteral("SELECT 1 FROM %1 WHERE COMPFEDID = 1 AND %2 = ?")
+                                                .arg(form->returnTable(), returnColumnOf(*form, f.lastName)),
+                                            {last})
+                                           .isEmpty();
+                // A TIN the form takes as "APPLIED FOR" is imported as that.
+                if (imported)
+                    continue;
+                ++refused;
+                ASSERT_FALSE(listed.isEmpty()) << tins[i].toStdString() << " was refused without a word";
+                for (const QVariantList& row : listed)
+                    EXPECT_EQ(row.value(0).toString(), tins[i]);
+            }
+            EXPECT_GE(refused, 1) << "a TIN of eight digits is refused everywhere";
+        }
+    }
+}
+
+// A long number typed into a General cell of a free text (an account or control number of
+// 12 or 16 digits), in every free text of every form: from an .xlsx and an .xls, where the
+// cell is a number, and from the CSV of the same sheet, where it is text. Each record gives
+// one result on the three routes: its digits stored whole, or, where its field cannot hold
+// them, the record named by its row or line and the field, never the digits cut nor a
+// display such as 1.23457E+11 stored.
+TEST_F(ImportFieldFitTest, ALongNumberInAGeneralCellOfAFreeTextIsStoredWholeOrNamedOnEveryRoute)
+{
+    const QStringList numbers = {QStringLiteral("123456789012"), QStringLiteral("1234567890123456")};
+    qsizetype stored = 0;
+    qsizetype named = 0;
+    for (const ImportForm* form : ImportForms()) {
+        SCOPED_TRACE(form->formCode.toStdString());
+        const QString tinField = (form->errorListFields ? *form->errorListFields : form->staged).tin;
+        // Each free text but the TIN, with each number.
+        const TextFileFields columns = textFileFields(*form);
+        struct Record {
+            QString field;
+            QString number;
+            int width;
+        };
+        QList<Record> tried;
+        QList<QMap<QString, QString>> records;
+        for (qsizetype k = 0; k < columns.fields.size(); ++k) {
+            const QString& field = columns.fields[k];
+            if (columns.fits.kind(k) != ImportFieldKind::Text || field == tinField)
+                continue;
+            for (const QString& number : numbers) {
+                QMap<QString, QString> cells = soundCells(
+                    *form, QStringLiteral("400-12-%1").arg(records.size() + 1, 4, 10, QLatin1Char('0')), QStringLiteral("DOE"));
+                cells.insert(field, number);
+                records.append(cells);
+                tried.append({field, number, columns.widths[k]});
+            }
+        }
+        // The number typed as a number, the rest as plain cells.
+        const TypedValue typed = [&](const QString& field, const QString& value) {
+            return numbers.contains(value) ? TypedCell::Number(value.toDouble()) : plainCell(*form, field, value);
+        };
+        QList<QStringList> results;   // by route, each record's result
+        for (const char* route : {"xlsx", "xls", "CSV"}) {
+            SCOPED_TRACE(route);
+            clearPayer(*form);
+            const bool text = route == std::string("CSV");
+            const ImportRun run =
+                text ? importText(*form, records) : importSheet(*form, records, typed, route == std::string("xls"));
+            const QStringList listed = notes();
+            QStringList result;
+            for (qsizetype i = 0; i < records.size(); ++i) {
+                const Record& record = tried[i];
+                const QString column = returnColumnOf(*form, record.field);
+                const QList<QVariantList> kept =
+                    rows(QStringLiteral("SELECT %1 FROM %2 WHERE COMPFEDID = 1 AND %3 = ?")
+                             .arg(column.isEmpty() ? tinColumnOf(*form) : column, form->returnTable(), tinColumnOf(*form)),
+                         {records[i].value(tinField)});
+                const QString place =
+                    (text ? QStringLiteral("Line %1") : QStringLiteral("Row %1")).arg(text ? i + 1 : form->firstDataRow + i);
+                if (kept.isEmpty()) {
+                    // Named by the fit, with its place and field, or by a check of the form's own.
+                    const QStringList byFit =
+                        listed.filter(QRegularExpression(QStringLiteral("^") + place + QStringLiteral(": '")));
+                    const bool byCheck = scalar("SELECT count(*) FROM TempPayeeErr WHERE CompanyID = 1 AND SSN = ?",
+                                                {records[i].value(tinField)})
+                                             .toInt()
+                                         > 0;
+                    EXPECT_TRUE(!byFit.isEmpty() || byCheck)
+                        << record.field.toStdString() << " = " << record.number.toStdString();
+                    // The fit names the field and the width it holds, which the digits pass.
+                    for (const QString& note : byFit) {
+                        const QRegularExpressionMatch match =
+                            QRegularExpression(QStringLiteral("^%1: '%2' does not fit %3 \\((\\d+) characters?\\)$")
+                                                   .arg(place, record.number, record.field))
+                                .match(note);
+                        EXPECT_TRUE(match.hasMatch()) << note.toStdString();
+                        EXPECT_GT(record.number.size(), match.captured(1).toInt()) << note.toStdString();
+                    }
+                    result.append(QStringLiteral("named"));
+                    continue;
+                }
+                ASSERT_EQ(kept.size(), 1) << record.field.toStdString();
+                EXPECT_LE(record.number.size(), record.width) << record.field.toStdString();
+                // In the stored form of its field: a few keep a trailing blank, as their
+                // screen's save does.
+                if (!column.isEmpty()) {
+                    EXPECT_EQ(UnquoteFromSql(kept[0].value(0).toString()).trimmed(), record.number)
+                        << record.field.toStdString() << " in " << column.toStdString();
+                }
+                result.append(QStringLiteral("stored"));
+            }
+            EXPECT_EQ(run.original, run.errors + run.total);
+            results.append(result);
+        }
+        ASSERT_EQ(results.size(), 3);
+        EXPECT_EQ(results[1], results[0]);
+        EXPECT_EQ(results[2], results[0]);
+        stored += results[0].count(QStringLiteral("stored"));
+        named += results[0].count(QStringLiteral("named"));
+    }
+    EXPECT_GT(stored, 400);
+    EXPECT_GT(named, 200);
+}
+
+// An amount typed as a number into a General cell is stored as before: a whole number, a
+// fraction, a sum a spreadsheet holds a little off (0.1 + 0.2) in whole cents, and a
+// number past what an amount holds named alike from an .xlsx, an .xls and the CSV.
+TEST_F(ImportFieldFitTest, AnAmountInAGeneralCellIsStoredAsBeforeOnEveryRoute)
+{
+    const ImportForm& form = Import1099MISCForm();
+    struct Case {
+        double typed;
+        const char* shown;    // as the sheet shows it, and its CSV holds it
+        const char* stored;   // nullptr: named
+    };
+    const Case cases[] = {{1000, "1000", "1000.00"},
+                          {1234.5, "1234.5", "1234.50"},
+                          {0.1 + 0.2, "0.3", "0.30"},
+                          {-12.345, "-12.345", "-12.35"},
+                          {123456789012.0, "123456789012", nullptr}};
+    QList<QMap<QString, QString>> records;
+    for (const Case& c : cases) {
+        QMap<QString, QString> cells = soundCells(
+            form, QStringLiteral("400-12-%1").arg(records.size() + 1, 4, 10, QLatin1Char('0')), QStringLiteral("DOE"));
+        cells.insert(QStringLiteral("BOX1"), QString::fromLatin1(c.shown));
+        records.append(cells);
+    }
+    // Box 1 a number cell holding the case's number.
+    const TypedValue typed = [&](const QString& field, const QString& value) {
+        for (const Case& c : cases) {
+            if (field == QLatin1String("BOX1") && value == QLatin1String(c.shown))
+                return TypedCell::Number(c.typed);
+        }
+        return plainCell(form, field, value);
+    };
+    QList<QStringList> notesBy;
+    for (const char* route : {"xlsx", "xls", "CSV"}) {
+        SCOPED_TRACE(route);
+        clearPayer(form);
+        const bool text = route == std::string("CSV");
+        text ? importText(form, records) : importSheet(form, records, typed, route == std::string("xls"));
+        for (qsizetype i = 0; i < records.size(); ++i) {
+            const QList<QVariantList> kept =
+                rows(QStringLiteral("SELECT %1 FROM %2 WHERE COMPFEDID = 1 AND %3 = ?")
+                         .arg(returnColumnOf(form, QStringLiteral("BOX1")), form.returnTable(), tinColumnOf(form)),
+                     {records[i].value(form.staged.tin)});
+            if (cases[i].stored) {
+                EXPECT_EQ(kept, (QList<QVariantList>{{cases[i].stored}})) << cases[i].typed;
+            } else {
+                EXPECT_TRUE(kept.isEmpty()) << cases[i].typed;
+            }
+        }
+        QStringList listed = notes();
+        for (QString& note : listed)
+            note.remove(QRegularExpression(QStringLiteral("^(Row|Line) \\d+: ")));
+        EXPECT_EQ(listed.size(), 1);
+        notesBy.append(listed);
+    }
+    EXPECT_EQ(notesBy[1], notesBy[0]);
+    EXPECT_EQ(notesBy[2], notesBy[0]);
 }
 
 // On every form, on the three routes, each mark of the form takes each value as its rule
@@ -507,6 +730,9 @@ TEST_F(ImportFieldFitTest, OnlyATelephoneNumberIsLaidOutAsOne)
         {"303-555-1234", "(303) 555-1234"}, {"(303) 555-1234", "(303) 555-1234"}, {"303.555.1234", "(303) 555-1234"},
         {"3035551234", "(303) 555-1234"},   {"555-1234", "555-1234"},             {"X", "X"},
         {"1-303-555-1234", "1-303-555-1234"}, {"303-555-1234 X2", "303-555-1234 X2"},
+        // As it spells: a word processor's dashes, an input method's digits.
+        {"303\u2013555\u2212" "1234", "(303) 555-1234"},
+        {"\uFF13\uFF10\uFF13\uFF15\uFF15\uFF15\uFF11\uFF12\uFF13\uFF14", "(303) 555-1234"},
     };
     const ImportForm& form = Import1099MISCForm();
     QList<QMap<QString, QString>> records;
@@ -514,7 +740,7 @@ TEST_F(ImportFieldFitTest, OnlyATelephoneNumberIsLaidOutAsOne)
         QMap<QString, QString> cells = soundCells(
             form, QStringLiteral("400-12-%1").arg(records.size() + 1, 4, 10, QLatin1Char('0')), QStringLiteral("DOE"));
         cells.insert(QStringLiteral("BOX1"), QStringLiteral("10"));
-        cells.insert(QStringLiteral("PHONE"), QString::fromLatin1(c.written));
+        cells.insert(QStringLiteral("PHONE"), QString::fromUtf8(c.written));
         records.append(cells);
     }
     for (const bool sheet : {true, false}) {
@@ -528,6 +754,50 @@ TEST_F(ImportFieldFitTest, OnlyATelephoneNumberIsLaidOutAsOne)
                 rows("SELECT PHONE FROM PERSON WHERE COMPANYID = 1 AND SSN = ?", {records[i].value("TIN")});
             ASSERT_EQ(stored.size(), 1) << cases[i].written;
             EXPECT_EQ(stored[0].value(0).toString().toStdString(), cases[i].stored) << cases[i].written;
+        }
+    }
+}
+
+// A ZIP code, an amount and a date are read as they spell on every route, whatever a
+// user's tools made of their characters: stored as the value they spell, a ZIP code of four
+// digits with its leading zero on the recipient.
+TEST_F(ImportFieldFitTest, AZipCodeAnAmountAndADateAreStoredAsTheySpellOnEveryRoute)
+{
+    const ImportForm& form = Import1099BForm();
+    const struct {
+        QString zip;
+        const char* storedZip;
+        QString amount;
+        const char* storedAmount;
+        QString date;
+        const char* storedDate;
+    } cases[] = {
+        {QStringLiteral("\uFF18\uFF10\uFF12\uFF10\uFF12"), "80202", QStringLiteral("\uFF11,\uFF10\uFF10\uFF10"), "1000.00",
+         QStringLiteral("01\u201305\u20132015"), "01/05/2015"},
+        {QStringLiteral("80202\u20131234"), "80202-1234", QStringLiteral("'1000.5"), "1000.50", QStringLiteral("'1/5/2015"),
+         "01/05/2015"},
+        {QStringLiteral("8020\u200B"), "08020", QStringLiteral("\u0661\u0662.\u0665"), "12.50",
+         QStringLiteral("\u0661/\u0665/\u0662\u0660\u0661\u0665"), "01/05/2015"},
+    };
+    QList<QMap<QString, QString>> records;
+    for (const auto& c : cases) {
+        records.append(soundCells(form, QStringLiteral("400-12-%1").arg(records.size() + 1, 4, 10, QLatin1Char('0')),
+                                  QStringLiteral("DOE")));
+        records.last().insert({{"BOX1A", "XYZ"}, {"ZIP", c.zip}, {"BOX1D", c.amount}, {"BOX1B", c.date}, {"BOX1C", "02/02/2015"}});
+    }
+    for (const Route route : kRoutes) {
+        SCOPED_TRACE(routeName(route));
+        clearPayer(form);
+        const ImportRun run = importBy(route, form, records);
+        EXPECT_EQ(notes(), QStringList());
+        for (qsizetype i = 0; i < records.size(); ++i) {
+            const QString tin = records[i].value("TIN");
+            EXPECT_EQ(rows("SELECT ZIP FROM PERSON WHERE COMPANYID = 1 AND SSN = ?", {tin}),
+                      (QList<QVariantList>{{cases[i].storedZip}}));
+            EXPECT_EQ(rows(QStringLiteral("SELECT %1, %2 FROM [1099B] WHERE COMPFEDID = 1 AND R_SSN = ?")
+                               .arg(returnColumnOf(form, "BOX1D"), returnColumnOf(form, "BOX1B")),
+                           {tin}),
+                      (QList<QVariantList>{{cases[i].storedAmount, cases[i].storedDate}}));
         }
     }
 }
@@ -594,6 +864,17 @@ TEST_F(ImportFieldFitTest, A1095BEmployerHoldsATinAndAStateCodeWhereItsAddressIs
                    {with({{"EMPLOYER_STATE", "co"}}), "EMPLOYER_STATE", "co", ""},
                    {with({{"EMPLOYER_STATE", "ONTARIO"}, {"EMPLOYER_POSTAL", "CANADA M5V 2T6"}}), "EMPLOYER_STATE",
                     "ONTARIO", ""},
+                   // The postal code is judged whatever else the employer's block leaves
+                   // empty: without a state or a name, a text that shows no foreign code is a
+                   // ZIP code written wrong; a ZIP code is stored as it spells.
+                   {with({{"EMPLOYERNAME", ""}, {"EMPLOYER_STATE", ""}, {"EMPLOYER_POSTAL", "HELLO"}}), "EMPLOYER_POSTAL",
+                    nullptr, "a ZIP code"},
+                   {with({{"EMPLOYER_STATE", ""}, {"EMPLOYER_POSTAL", "HELLO"}}), "EMPLOYER_POSTAL", nullptr, "a ZIP code"},
+                   {with({{"EMPLOYER_STATE", ""}, {"EMPLOYER_POSTAL", "CANADA, M5V 2T6"}}), "EMPLOYER_POSTAL",
+                    "CANADA, M5V 2T6", ""},
+                   {with({{"EMPLOYER_STATE", ""}, {"EMPLOYER_POSTAL", "K1A 0B1"}}), "EMPLOYER_POSTAL", "K1A 0B1", ""},
+                   {with({{"EMPLOYER_POSTAL", QStringLiteral("\uFF18\uFF10\uFF12\uFF10\uFF12")}}), "EMPLOYER_POSTAL", "80202",
+                    ""},
                });
 }
 
@@ -706,8 +987,83 @@ TEST_F(ImportFieldFitTest, A1095RecipientHoldsAStateCodeAndAZipWhereItsAddressIs
                               {{{"R_STATE", "ONTARIO"}, {"R_POSTALCODE", "CANADA M5V 2T6"}}, "R_POSTALCODE",
                                "CANADA M5V 2T6", ""},
                               {{{"R_STATE", "CO"}, {"R_POSTALCODE", "80202-1234"}}, "R_POSTALCODE", "80202-1234", ""},
+                              {{{"R_STATE", ""}, {"R_POSTALCODE", "HELLO"}}, "R_POSTALCODE", nullptr, "a ZIP code"},
+                              {{{"R_POSTALCODE", QStringLiteral("80202\u20131234")}}, "R_POSTALCODE", "80202-1234", ""},
                           });
     }
+}
+
+// A 1095-B's and a 1095-C's middle initial after a blank of any width is the initial, in
+// capitals, from a workbook and from a Tab-delimited text; a name that is more than an
+// initial is named. In a CSV a spreadsheet saves, the same initial stands after the first
+// name's comma with a blank before it, as the second half of a "LEE, JR" would: the line
+// is named for the comma it may hold in a value, never stored one field on.
+TEST_F(ImportFieldFitTest, A1095InitialAfterABlankIsTheInitialOnEveryRoute)
+{
+    const QStringList blanks{QStringLiteral("\u00A0a"), QStringLiteral("\u2009B"), QStringLiteral(" C")};
+    for (const ImportForm* form : {&Import1095BForm(), &Import1095CForm()}) {
+        SCOPED_TRACE(form->formCode.toStdString());
+        expectFits(*form,
+                   {
+                       {{{"R_MNAME", blanks[0]}}, "R_MNAME", "A", ""},
+                       {{{"R_MNAME", blanks[1]}}, "R_MNAME", "B", ""},
+                       {{{"R_MNAME", blanks[2]}}, "R_MNAME", "C", ""},
+                       {{{"R_MNAME", "ANN"}}, "R_MNAME", nullptr, "1 character"},
+                   },
+                   {Route::Workbook, Route::UnicodeText});
+
+        QList<QMap<QString, QString>> records;
+        for (const QString& initial : blanks) {
+            QMap<QString, QString> cells = soundCells(
+                *form, QStringLiteral("400-12-%1").arg(records.size() + 1, 4, 10, QLatin1Char('0')), QStringLiteral("DOE"));
+            cells.insert(QStringLiteral("R_MNAME"), initial);
+            records.append(cells);
+        }
+        clearPayer(*form);
+        const ImportRun run = importText(*form, records);
+        const QStringList named = notes();
+        ASSERT_EQ(named.size(), records.size()) << named.join(QLatin1Char('\n')).toStdString();
+        for (qsizetype i = 0; i < records.size(); ++i) {
+            const QRegularExpression note(
+                QStringLiteral("^Line %1 may hold a delimiter in '[^']+, %2' and was not imported$")
+                    .arg(i + 1)
+                    .arg(QRegularExpression::escape(blanks[i].mid(1))));
+            EXPECT_TRUE(note.match(named[i]).hasMatch()) << named[i].toStdString();
+        }
+        EXPECT_EQ(run.errors, records.size());
+    }
+}
+
+// A 1095-C's line 15 holds an amount or nothing on every route: a text that is no number is
+// named, whether or not its line 14 code takes an amount, and never dropped; an amount
+// beside a code that takes none goes, as the checks empty it.
+TEST_F(ImportFieldFitTest, A1095CLine15ThatIsNoNumberIsNamedOnEveryRoute)
+{
+    const auto month = [](const char* code, const char* amount) {
+        return QMap<QString, QString>{{"CODE_14_JAN", code}, {"AMT_15_JAN", amount}};
+    };
+    expectFits(Import1095CForm(), {
+                                      {month("", "ABC"), "AMT_15_JAN", nullptr, "an amount"},
+                                      {month("1A", "ABC"), "AMT_15_JAN", nullptr, "an amount"},
+                                      {month("1B", "ABC"), "AMT_15_JAN", nullptr, "an amount"},
+                                      {month("1B", "1,234"), "AMT_15_JAN", "1234.00", ""},
+                                      {month("1A", "12"), "AMT_15_JAN", "", ""},
+                                  });
+}
+
+// The SSN a W-2C says was reported before is a TIN on every route: a text in no shape a
+// file gives a TIN in ("#N/A", a spreadsheet's error) names the record; a TIN is stored
+// with its slashes as dashes, as it spells.
+TEST_F(ImportFieldFitTest, AW2CPreviouslyReportedSsnIsJudgedAsATin)
+{
+    expectFits(ImportW2CForm(), {
+                                    {{{"INCORR_SSN", "#N/A"}}, "INCORR_SSN", nullptr, "a TIN"},
+                                    {{{"INCORR_SSN", "N/A"}}, "INCORR_SSN", nullptr, "a TIN"},
+                                    {{{"INCORR_SSN", "401/12/3456"}}, "INCORR_SSN", "401-12-3456", ""},
+                                    {{{"INCORR_SSN", QStringLiteral("401\u201312\u20133456")}}, "INCORR_SSN", "401-12-3456", ""},
+                                    {{{"INCORR_SSN", "XXX-XX-3456"}}, "INCORR_SSN", "XXX-XX-3456", ""},
+                                    {{{"INCORR_SSN", ""}}, "INCORR_SSN", "", ""},
+                                });
 }
 
 // A note that names a value that does not fit always fits the error list's notes: on
@@ -720,4 +1076,263 @@ TEST(ImportMisfitMessage, ANoteNeverOutgrowsTheErrorList)
               QStringLiteral("Row 1048576: 'Y' does not fit BOX2B_TOTAL_DISTRIBUTION"));
     EXPECT_EQ(ImportMisfitMessage(QStringLiteral("Row"), 14, misfit),
               QStringLiteral("Row 14: 'Y' does not fit BOX2B_TOTAL_DISTRIBUTION (T, F, TRUE or FALSE)"));
+}
+
+namespace {
+
+// A TIN as a user's tools write it: the TIN in a shape the writing changes (its groups
+// between dashes, blanks or points), and that shape written so.
+struct WrittenTin {
+    QString spelled;
+    QString written;
+};
+
+WrittenTin writtenTin(const ValueWriting& writing, int serial)
+{
+    const QString digits = QStringLiteral("%1").arg(serial, 4, 10, QLatin1Char('0'));
+    for (const QChar separator : {u'-', u' ', u'.'}) {
+        const QString tin = QStringLiteral("400") + separator + QStringLiteral("12") + separator + digits;
+        if (writing.of(tin) != tin)
+            return {tin, writing.of(tin)};
+    }
+    return {};
+}
+
+} // namespace
+
+// Every TIN column of every form (the recipient's, and the columns its descriptor holds to
+// a TIN's shape: the employer's EIN, a covered individual's SSN, the SSN a W-2C corrects),
+// on the three routes a spreadsheet's records come by, and the Recipients List's TIN, with
+// each way a user's tools write a TIN (a word processor's dashes, a web page's blanks, an
+// input method's digits, a zero-width character, a text marker typed into a CSV): a record
+// gives the result of the TIN it spells, stored as that TIN or named as it is, and never
+// is a TIN that spells nine digits "APPLIED FOR".
+TEST_F(ImportFieldFitTest, EveryTinColumnReadsTheTinItSpellsOnEveryRoute)
+{
+    const std::vector<ValueWriting> writings = ValueWritings();
+    qsizetype tried = 0;
+    for (const ImportForm* form : ImportForms()) {
+        SCOPED_TRACE(form->formCode.toStdString());
+        const StagedRecipientFields& f = form->errorListFields ? *form->errorListFields : form->staged;
+        QStringList columns{f.tin};
+        for (const QString& field : form->tinShapedFields + form->slashFields) {
+            if (!columns.contains(field))
+                columns.append(field);
+        }
+        // Each record twice: with its TIN as it spells and as a writing wrote it.
+        QList<QMap<QString, QString>> spelled;
+        QList<QMap<QString, QString>> written;
+        QStringList labels;
+        for (const QString& column : columns) {
+            for (const ValueWriting& writing : writings) {
+                const int serial = int(spelled.size()) + 1;
+                const WrittenTin tin = writtenTin(writing, serial);
+                const QString last = QStringLiteral("DOE") + QString::number(serial);
+                QMap<QString, QString> cells =
+                    soundCells(*form, column == f.tin ? tin.spelled : QStringLiteral("401-12-%1").arg(serial, 4, 10, QLatin1Char('0')), last);
+                if (column != f.tin) {
+                    // A covered individual's SSN stands on his line, with his name and months.
+                    const QString mark = column.chopped(1) + QLatin1Char('D');
+                    if (form->flagFields.contains(mark)) {
+                        cells.insert(mark, QStringLiteral("T"));
+                        const QMap<QString, QString> line = healthCoveredLine(*form, mark, true);
+                        for (auto it = line.cbegin(); it != line.cend(); ++it)
+                            cells.insert(it.key(), it.value());
+                    }
+                    cells.insert(column, tin.spelled);
+                }
+                spelled.append(cells);
+                cells.insert(column, tin.written);
+                written.append(cells);
+                labels.append(column + QStringLiteral(" by ") + QString::fromStdString(writing.name));
+            }
+        }
+        tried += written.size();
+        for (const Route route : kRoutes) {
+            SCOPED_TRACE(routeName(route));
+            // What each record gives: the TIN its return keeps, or that it was named.
+            const auto results = [&](const QList<QMap<QString, QString>>& records) {
+                clearPayer(*form);
+                importBy(route, *form, records);
+                QStringList found;
+                for (qsizetype i = 0; i < records.size(); ++i) {
+                    const QString column = columns[i / qsizetype(writings.size())];
+                    const QString last = records[i].value(f.lastName);
+                    const QList<QVariantList> stored =
+                        rows(QStringLiteral("SELECT %1 FROM %2 WHERE COMPFEDID = 1 AND %3 = ?")
+                                 .arg(column == f.tin ? tinColumnOf(*form) : returnColumnOf(*form, column), form->returnTable(),
+                                      returnColumnOf(*form, f.lastName)),
+                             {last});
+                    if (!stored.isEmpty())
+                        found.append(stored[0].value(0).toString());
+                    else if (scalar("SELECT count(*) FROM TempPayeeErr WHERE CompanyID = 1 AND LastName = ?", {last}).toInt() > 0)
+                        found.append(QStringLiteral("named"));
+                    else
+                        found.append(QStringLiteral("lost"));
+                }
+                return found;
+            };
+            const QStringList asSpelled = results(spelled);
+            const QStringList asWritten = results(written);
+            for (qsizetype i = 0; i < written.size(); ++i) {
+                // A TIN written wider than its field holds it as written (a text marker or a
+                // zero-width character beside its eleven characters) is named: every stage
+                // keeps a value as written to its field's width before its kind reads it.
+                const QString column = columns[i / qsizetype(writings.size())];
+                const bool wider = StoredCharacters(written[i].value(column)) > ColumnSize(form->stagingTable(), column);
+                EXPECT_EQ(asWritten[i], wider ? QStringLiteral("named") : asSpelled[i]) << labels[i].toStdString();
+                EXPECT_NE(asWritten[i], QStringLiteral("APPLIED FOR")) << labels[i].toStdString();
+                EXPECT_NE(asWritten[i], QStringLiteral("lost")) << labels[i].toStdString();
+            }
+        }
+    }
+    EXPECT_GT(tried, 1000);
+
+    // The Recipients List, from a workbook.
+    const QList<ImportColumn>& listColumns = RecipientSheetColumns();
+    const auto listResults = [&](const QList<QMap<QString, QString>>& records) {
+        QList<QList<TypedCell>> cells;
+        for (const QMap<QString, QString>& record : records) {
+            QList<TypedCell> row;
+            for (const ImportColumn& column : listColumns)
+                row.append(TypedCell::Text(record.value(column.field)));
+            cells.append(row);
+        }
+        const QString path = m_dir.filePath(QStringLiteral("RecipientList.xlsx"));
+        WriteTypedWorkbook(path, RecipientSheetName(), cells, 2);
+        const RecipientSheet sheet = ReadRecipientSheet(path, records.size());
+        EXPECT_TRUE(sheet.read.ok());
+        exec("DELETE FROM TempPayeeErr WHERE CompanyID = 1");
+        ImportRun run = runFor(1);
+        EXPECT_EQ(ImportRecipientList(db, run, sheet.rows, prefixes, sheet.sheetRows).result, RecipientListResult::Imported);
+        QStringList found;
+        for (const QMap<QString, QString>& record : records) {
+            const QList<QVariantList> stored =
+                rows("SELECT SSN FROM PERSON WHERE COMPANYID = 1 AND LNAME = ?", {record.value("LASTNAME")});
+            found.append(!stored.isEmpty() ? stored[0].value(0).toString()
+                         : scalar("SELECT count(*) FROM TempPayeeErr WHERE CompanyID = 1 AND LastName = ?",
+                                  {record.value("LASTNAME")})
+                                       .toInt()
+                                   > 0
+                             ? QStringLiteral("named")
+                             : QStringLiteral("lost"));
+        }
+        return found;
+    };
+    QList<QMap<QString, QString>> spelled;
+    QList<QMap<QString, QString>> written;
+    for (const ValueWriting& writing : writings) {
+        const WrittenTin tin = writtenTin(writing, int(spelled.size()) + 1);
+        const QMap<QString, QString> cells{{"FIRSTNAME", "ANN"}, {"LASTNAME", QStringLiteral("DOE%1").arg(spelled.size() + 1)}};
+        spelled.append(cells);
+        spelled.last().insert(QStringLiteral("EE_SSN"), tin.spelled);
+        written.append(cells);
+        written.last().insert(QStringLiteral("EE_SSN"), tin.written);
+    }
+    const QStringList asSpelled = listResults(spelled);
+    const QStringList asWritten = listResults(written);
+    for (qsizetype i = 0; i < qsizetype(writings.size()); ++i) {
+        EXPECT_EQ(asWritten[i], asSpelled[i]) << writings[size_t(i)].name;
+        EXPECT_NE(asWritten[i], QStringLiteral("APPLIED FOR")) << writings[size_t(i)].name;
+        EXPECT_NE(asWritten[i], QStringLiteral("lost")) << writings[size_t(i)].name;
+    }
+}
+
+// The columns a sheet keeps without their commas that hold no amount (a CUSIP, the payer's
+// state number, the W-2G's telephone), derived from the descriptors: on every route a value
+// is stored without its commas and without the blanks of any width at its ends, a
+// telephone then laid out as one.
+TEST_F(ImportFieldFitTest, EveryColumnKeptWithoutCommasGivesOneResultOnEveryRoute)
+{
+    const struct {
+        QString written;
+        const char* text;
+        const char* phone;
+    } cases[] = {
+        {QStringLiteral("\u00A012,345\u2009"), "12345", "12345"},
+        {QStringLiteral("12,34\u3000"), "1234", "1234"},
+        {QStringLiteral("303,555,1234\u00A0"), "3035551234", "(303) 555-1234"},
+        {QStringLiteral(" 55,5-1234 "), "555-1234", "555-1234"},
+    };
+    int columns = 0;
+    for (const ImportForm* form : ImportForms()) {
+        for (const QString& field : ImportCommasRemovedFields(*form)) {
+            SCOPED_TRACE(form->formCode.toStdString() + " " + field.toStdString());
+            ++columns;
+            const bool phone = field == form->staged.phone;
+            const QString column = returnColumnOf(*form, field);
+            QList<QMap<QString, QString>> records;
+            for (const auto& c : cases) {
+                records.append(soundCells(*form, QStringLiteral("400-12-%1").arg(records.size() + 1, 4, 10, QLatin1Char('0')),
+                                          QStringLiteral("DOE")));
+                records.last().insert(field, c.written);
+            }
+            for (const Route route : kRoutes) {
+                SCOPED_TRACE(routeName(route));
+                clearPayer(*form);
+                importBy(route, *form, records);
+                EXPECT_EQ(notes(), QStringList());
+                for (qsizetype i = 0; i < records.size(); ++i) {
+                    const QString tin = records[i].value(form->staged.tin);
+                    const QList<QVariantList> stored =
+                        phone ? rows("SELECT PHONE FROM PERSON WHERE COMPANYID = 1 AND SSN = ?", {tin})
+                              : rows(QStringLiteral("SELECT %1 FROM %2 WHERE COMPFEDID = 1 AND %3 = ?")
+                                         .arg(column, form->returnTable(), tinColumnOf(*form)),
+                                     {tin});
+                    EXPECT_EQ(stored, (QList<QVariantList>{{phone ? cases[i].phone : cases[i].text}}))
+                        << cases[i].written.toStdString();
+                }
+            }
+        }
+    }
+    EXPECT_EQ(columns, 10);
+}
+
+// A field whose stored form can outgrow the value as written (an amount laid out with its
+// cents, a telephone with its brackets, a date with its leading zeros) is judged by its
+// stored form's width, on both routes and every form: held to a width one short of its
+// stored form, such a value is refused and named by that width, though it is no longer
+// itself; held to the stored form's width, it fits.
+TEST_F(ImportFieldFitTest, AValueIsJudgedByTheWidthOfItsStoredForm)
+{
+    const struct {
+        const char* what;
+        std::function<bool(const ImportForm&, const QString&)> covers;
+        QString value;
+        int storedWidth;   // the characters of its stored form
+    } families[] = {
+        {"amount", [](const ImportForm& form, const QString& field) { return form.amountFields.contains(field); },
+         QStringLiteral("99999"), 8},
+        {"telephone", [](const ImportForm& form, const QString& field) { return !form.staged.phone.isEmpty() && field == form.staged.phone; },
+         QStringLiteral("3035551234"), 14},
+        {"date", [](const ImportForm& form, const QString& field) { return form.dateFields.contains(field); },
+         QStringLiteral("1/5/2015"), 10},
+    };
+    for (const auto& family : families) {
+        int judged = 0;
+        for (const ImportForm* form : ImportForms()) {
+            QStringList fields;
+            for (const ImportColumn& column : form->columns)
+                fields.append(column.field);
+            for (qsizetype k = 0; k < fields.size(); ++k) {
+                if (!family.covers(*form, fields[k]))
+                    continue;
+                for (const ImportFitRoute route : {ImportFitRoute::TextFile, ImportFitRoute::Sheet}) {
+                    SCOPED_TRACE(form->formCode.toStdString() + " " + fields[k].toStdString()
+                                 + (route == ImportFitRoute::Sheet ? " from a sheet" : " from a text file"));
+                    QStringList values(fields.size());
+                    values[k] = family.value;
+                    QList<int> widths(fields.size(), 0);
+                    widths[k] = family.storedWidth - 1;
+                    const ImportFieldFits narrow(db, *form, fields, widths, route);
+                    EXPECT_FALSE(narrow.fits(k, family.value)) << family.what;
+                    EXPECT_EQ(narrow.misfit(values, k).holds, CharactersText(family.storedWidth - 1)) << family.what;
+                    widths[k] = family.storedWidth;
+                    EXPECT_TRUE(ImportFieldFits(db, *form, fields, widths, route).fits(k, family.value)) << family.what;
+                    ++judged;
+                }
+            }
+        }
+        EXPECT_GT(judged, 2) << family.what;
+    }
 }

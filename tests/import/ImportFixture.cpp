@@ -182,17 +182,64 @@ QString ImportFixture::spreadsheetText(const QStringList& fields, const QList<QM
                                        const QString& delimiter, bool quoting, bool trailingLeftOut)
 {
     QString text;
-    for (const QMap<QString, QString>& record : records) {
-        QStringList values;
-        for (const QString& field : fields) {
-            QString value = record.value(field);
+    for (QStringList values : recordRows(fields, records)) {
+        for (QString& value : values) {
             if (quoting && (value.contains(delimiter) || value.contains(QLatin1Char('"'))))
                 value = QLatin1Char('"') + value.replace(QStringLiteral("\""), QStringLiteral("\"\"")) + QLatin1Char('"');
-            values.append(value);
         }
         while (trailingLeftOut && !values.isEmpty() && values.last().isEmpty())
             values.removeLast();
         text += values.join(delimiter) + QStringLiteral("\r\n");
+    }
+    return text;
+}
+
+QList<QStringList> ImportFixture::recordRows(const QStringList& fields, const QList<QMap<QString, QString>>& records)
+{
+    QList<QStringList> rows;
+    for (const QMap<QString, QString>& record : records) {
+        QStringList values;
+        for (const QString& field : fields)
+            values.append(record.value(field));
+        rows.append(values);
+    }
+    return rows;
+}
+
+QString ImportFixture::savedText(const QList<QStringList>& rows, SavedRows shape, const QString& delimiter, bool quoting,
+                                 qsizetype width)
+{
+    // The values of a row up to its last that holds anything.
+    const auto filled = [](const QStringList& row) {
+        qsizetype n = row.size();
+        while (n > 0 && row[n - 1].isEmpty())
+            --n;
+        return n;
+    };
+    const auto widest = [&](qsizetype from, qsizetype to) {
+        qsizetype most = 0;
+        for (qsizetype r = from; r < to && r < rows.size(); ++r)
+            most = std::max(most, filled(rows[r]));
+        return most;
+    };
+    const qsizetype usedRange = widest(0, rows.size());
+    QString text;
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        qsizetype values = 0;
+        switch (shape) {
+        case SavedRows::UsedRange: values = usedRange; break;
+        case SavedRows::ChunksOf16: values = widest(r - r % 16, r - r % 16 + 16); break;
+        case SavedRows::CutToLastValue: values = filled(rows[r]); break;
+        case SavedRows::PaddedTo: values = std::max(width, filled(rows[r])); break;
+        }
+        QStringList line;
+        for (qsizetype k = 0; k < values; ++k) {
+            QString value = rows[r].value(k);
+            if (quoting && (value.contains(delimiter) || value.contains(QLatin1Char('"'))))
+                value = QLatin1Char('"') + value.replace(QStringLiteral("\""), QStringLiteral("\"\"")) + QLatin1Char('"');
+            line.append(value);
+        }
+        text += line.join(delimiter) + QStringLiteral("\r\n");
     }
     return text;
 }

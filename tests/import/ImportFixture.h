@@ -79,5 +79,16 @@ protected:
     // value that holds text.
     static QString spreadsheetText(const QStringList& fields, const QList<QMap<QString, QString>>& records,
                                    const QString& delimiter, bool quoting, bool trailingLeftOut);
+    // How a program saves a sheet's rows as text. A desktop spreadsheet writes every row to
+    // the sheet's used range; another writes its rows in chunks of 16, each chunk without
+    // the delimiters of the columns empty in all its rows; a file typed by hand stops each
+    // line at its last value; an export pads every line to `width` values.
+    enum class SavedRows { UsedRange, ChunksOf16, CutToLastValue, PaddedTo };
+    // The rows as that program writes them, each line ending in CR LF; with `quoting` a
+    // value that holds the delimiter or a quote in quotes, its quotes doubled.
+    static QString savedText(const QList<QStringList>& rows, SavedRows shape, const QString& delimiter, bool quoting,
+                             qsizetype width = 0);
+    // The records' values by field, in the order of `fields`.
+    static QList<QStringList> recordRows(const QStringList& fields, const QList<QMap<QString, QString>>& records);
     EinPrefixSet prefixes{QStringList{QStringLiteral("12"), QStringLiteral("45")}};
 };

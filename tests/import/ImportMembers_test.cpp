@@ -148,7 +148,7 @@ TEST_F(ImportMembersTest, EachFormsChecksKeepOrRejectTheRightRows)
 
 // A TIN that is no number: 1099-C, 1099-G and 1099-LTC import it as "APPLIED FOR";
 // 1099-CAP refuses it, "APPLIED FOR" typed in included. An over-limit amount rejects an
-// "APPLIED FOR" row all the same.
+// "APPLIED FOR" row all the same, its error row naming the TIN as the sheet writes it.
 TEST_F(ImportMembersTest, ATinThatIsNoNumberIsAppliedForExceptInTheCapitalForm)
 {
     for (const ImportForm* form : {&Import1099CForm(), &Import1099GForm(), &Import1099LTCForm()}) {
@@ -183,7 +183,7 @@ TEST_F(ImportMembersTest, ATinThatIsNoNumberIsAppliedForExceptInTheCapitalForm)
     CleanUpImport(db, run, c, prefixes);
     EXPECT_EQ(rows("SELECT LASTNAME FROM y151099C"), (QList<QVariantList>{{"SMALL"}}));
     EXPECT_EQ(rows("SELECT SSN, NOTES FROM TempPayeeErr"),
-              (QList<QVariantList>{{"APPLIED FOR", "Maximum amount allowed in Box 3 is 9,999,999,999.99"}}));
+              (QList<QVariantList>{{"applied", "Maximum amount allowed in Box 3 is 9,999,999,999.99"}}));
 }
 
 // The panel's example: five 1099-G records, the third naming 2016 in box 3, replace then

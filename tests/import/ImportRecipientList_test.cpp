@@ -2,6 +2,7 @@
 #include "ImportRecipientList.h"
 #include "Workbook.h"
 #include "WorkbookFiles.h"
+#include "XlsFiles.h"
 
 #include <QDir>
 
@@ -106,6 +107,24 @@ TEST_F(RecipientListTest, TheSaveShowsItsStepsAndEachRowsValues)
                                   "Saving data list ..."};
     EXPECT_EQ(shown.mid(0, expected.size()), expected);
     EXPECT_EQ(shown.last(), "Recipient List Imported.");
+}
+
+// A row's TIN, ZIP code and telephone are read as they spell, whatever a user's tools made
+// of their characters; a TIN that spells nine digits is never applied for, however its
+// groups are split, and one the rules refuse is named.
+TEST_F(RecipientListTest, ATinAZipCodeAndATelephoneAreReadAsTheySpell)
+{
+    const RecipientListOutcome outcome = importList({
+        listRow(QStringLiteral("401\u201312\u20133456"), "ANN", "DOE",
+                {{"ZIP", QStringLiteral("\uFF18\uFF10\uFF12\uFF10")}, {"PHONE", QStringLiteral("303\u2212555\u20131234")}}),
+        listRow(QStringLiteral("'45-6789012"), "BOB", "ROE", {{"ZIP", QStringLiteral("80202\u00A01234")}}),
+        listRow(QStringLiteral("401\u00A012\u00A03457"), "CAL", "POE"),
+    });
+    ASSERT_EQ(outcome.result, RecipientListResult::Imported) << outcome.failedStep.toStdString();
+    EXPECT_EQ(rows("SELECT SSN, ZIP, PHONE FROM PERSON WHERE COMPANYID = 1 ORDER BY FNAME"),
+              (QList<QVariantList>{{"401-12-3456", "08020", "(303) 555-1234"}, {"45-6789012", "80202 1234", ""}}));
+    EXPECT_EQ(rows("SELECT SSN, NOTES FROM TempPayeeErr WHERE CompanyID = 1"),
+              (QList<QVariantList>{{"401 12 3457", "TIN not in proper format"}}));
 }
 
 TEST_F(RecipientListTest, RowsAreStoredInTheirFormsWithKeysNameListsAndCountries)
@@ -392,6 +411,36 @@ TEST_F(RecipientListTest, TheSheetIsReadFromRowTwoForTheCountGiven)
     const QString other = dir + QStringLiteral("/other.xlsx");
     WriteTextWorkbook(other, "Recipients", {listRow("400-12-3456", "A", "X")}, 2);
     EXPECT_EQ(ReadRecipientSheet(other, 1).read.status, WorkbookStatus::NoSheet);
+}
+
+// An ID number typed into a General cell as a number of 12 or 16 digits is saved whole
+// from an .xlsx and an .xls, as from a text cell, never as a display such as 1.23457E+11.
+TEST_F(RecipientListTest, AnIdNumberTypedAsANumberIsSavedWhole)
+{
+    const QString dir = path + QStringLiteral(".dir");
+    QDir().mkpath(dir);
+    const QStringList numbers = {QStringLiteral("123456789012"), QStringLiteral("1234567890123456")};
+    QList<QList<TypedCell>> sheet;
+    for (qsizetype i = 0; i < numbers.size(); ++i) {
+        QList<TypedCell> row;
+        for (const QString& value : listRow(QStringLiteral("400-12-345%1").arg(i), "ANN", "DOE"))
+            row.append(TypedCell::Text(value));
+        row.last() = TypedCell::Number(numbers[i].toDouble());
+        sheet.append(row);
+    }
+    for (const bool xls : {false, true}) {
+        SCOPED_TRACE(xls ? "xls" : "xlsx");
+        const QString file = dir + (xls ? QStringLiteral("/list.xls") : QStringLiteral("/list.xlsx"));
+        if (xls)
+            WriteTypedXls(file, "RecipientList", sheet, 2);
+        else
+            WriteTypedWorkbook(file, "RecipientList", sheet, 2);
+        const RecipientSheet read = ReadRecipientSheet(file, sheet.size());
+        ASSERT_TRUE(read.read.ok()) << read.read.detail.toStdString();
+        ASSERT_EQ(importList(read.rows).result, RecipientListResult::Imported);
+        EXPECT_EQ(rows("SELECT ControlID FROM PERSON WHERE COMPANYID = 1 ORDER BY SSN"),
+                  (QList<QVariantList>{{numbers[0]}, {numbers[1]}}));
+    }
 }
 
 // A value is never cut to fit its field: a row holding one longer than its column holds

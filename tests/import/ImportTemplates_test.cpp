@@ -6,6 +6,7 @@
 #include "ImportForms.h"
 #include "ImportFormTypes.h"
 #include "ImportTemplates.h"
+#include "TextImport.h"
 #include "WorkbookRead.h"
 #include "frmDataImportPrep.h"
 
@@ -208,7 +209,7 @@ TEST_F(ImportTemplateRoundTrip, EveryTemplateFilledInUnderItsHeadingsImportsEver
         const QString table = QLatin1Char('[') + type.tableName + QLatin1Char(']');
         EXPECT_EQ(count(type.tableName, "COMPFEDID = 1"), kReturns);
         EXPECT_EQ(screen->SSPanel->text(), QLatin1Char(' ') + type.caption
-                      + QStringLiteral(" tax file is imported.   Original: %1   //   Errors: 0   //   Imported: %1")
+                      + QStringLiteral(" tax file is imported.\n Original: %1   //   Errors: 0   //   Imported: %1")
                             .arg(kReturns));
         // Each return column the import fills from a sheet cell as it stands holds what
         // the user typed in that cell; a line the form's screen keeps with one trailing
@@ -236,6 +237,71 @@ TEST_F(ImportTemplateRoundTrip, EveryTemplateFilledInUnderItsHeadingsImportsEver
             EXPECT_EQ(stored, typedCells) << column.column.toStdString();
         }
     }
+}
+
+// Get Template's sheet filled in with twenty returns and saved as text, as programs save
+// a sheet: every row to the used range (quoted where needed, read with the quote as the
+// qualifier and without one), in chunks of 16 rows each without its empty trailing
+// columns, and as tab-separated text. The template's notes and its second headings row
+// are the program's own text, left out as the names' row is: every return comes in and
+// the error list holds no row.
+TEST_F(ImportTemplateRoundTrip, EveryTemplateFilledInAndSavedAsTextImportsEveryReturnWithNoErrorRow)
+{
+    constexpr int kReturns = 20;
+    const struct {
+        const char* what;
+        SavedRows shape;
+        const char* delimiter;
+        const char* qualifier;
+    } saves[] = {
+        {"every row to the used range", SavedRows::UsedRange, ",", "\""},
+        {"every row to the used range, read without a qualifier", SavedRows::UsedRange, ",", "{none}"},
+        {"chunks of 16 rows", SavedRows::ChunksOf16, ",", "\""},
+        {"tab-separated", SavedRows::UsedRange, "\t", "\""},
+    };
+    int forms = 0;
+    for (const ImportFormType& type : ImportFormTypes()) {
+        const ImportForm* form = type.tableName.isEmpty() ? nullptr : FindImportForm(type.formCode);
+        if (!form)
+            continue;
+        SCOPED_TRACE(type.caption.toStdString());
+        const ImportTemplate layout = ImportTemplateFor(type);
+        const SheetRead sheet = ReadWorkbookSheet(ImportTemplateFolder(AppPathSlash()) + layout.fileName, layout.worksheet);
+        ASSERT_TRUE(sheet.ok());
+        ASSERT_EQ(sheet.rows.size(), layout.firstDataRow - 1);
+        QList<QStringList> rows = sheet.rows;
+        for (int k = 0; k < kReturns; ++k) {
+            QStringList row;
+            for (int c = 0; c < layout.columns.size(); ++c)
+                row.append(typed(form, layout.columns[c].heading, k % 10,
+                                 form->columns[c].commasOut || form->amountFields.contains(layout.columns[c].heading)));
+            row[std::find_if(layout.columns.begin(), layout.columns.end(),
+                             [&](const ImportTemplateColumn& c) { return isTin(form, c.heading); })
+                - layout.columns.begin()] = QStringLiteral("400-12-%1").arg(3400 + k);
+            rows.append(row);
+        }
+        for (const auto& save : saves) {
+            SCOPED_TRACE(save.what);
+            exec("DELETE FROM TempPayeeErr");
+            exec(QStringLiteral("DELETE FROM ") + form->returnTable());
+            const QString delimiter = QString::fromLatin1(save.delimiter);
+            TextImportOptions options{delimiter, QString::fromLatin1(save.qualifier), true};
+            SetTextImportLayout(options, *form);
+            ImportRun run = runOf(*form, 1);
+            const ImportOutcome outcome = RunTextImport(
+                db, run, *form, ReadTextImportFileRecords(savedText(rows, save.shape, delimiter, true), options), prefixes);
+            ASSERT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
+            QStringList notes;
+            for (const QVariantList& row : this->rows("SELECT NOTES FROM TempPayeeErr ORDER BY rowid"))
+                notes.append(row.value(0).toString());
+            EXPECT_EQ(notes, QStringList{});
+            EXPECT_EQ(run.original, kReturns);
+            EXPECT_EQ(run.errors, 0);
+            EXPECT_EQ(count(type.tableName, "COMPFEDID = 1"), kReturns);
+        }
+        ++forms;
+    }
+    EXPECT_EQ(forms, ImportForms().size());
 }
 
 TEST(ImportTemplate, HoldsTheHeadingsAndTheUnreadRowsItsImportExpects)

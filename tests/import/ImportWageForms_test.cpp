@@ -391,15 +391,17 @@ TEST(ImportDescriptors, EveryFieldAndReturnColumnIsInItsTables)
 }
 
 // The payer's W-2 error rows of earlier imports leave the list once their employee has
-// a W-2 that the import leaves on file; this run's rows and other payers' and forms'
-// rows stay.
+// a W-2 that the import leaves on file, whichever way the file wrote the SSN they name;
+// this run's rows and other payers' and forms' rows stay.
 TEST_F(ImportW2Test, EarlierErrorRowsOfAnEmployeeOnFileLeaveTheList)
 {
     addW2(1, 4, "1", "234-56-7890", "12-3456789");
     const QList<QVariantList> earlier{{1, "234-56-7890", "W2", "pruned"},
                                       {1, "345-67-8901", "W2", "no W-2 yet"},
                                       {2, "234-56-7890", "W2", "other payer"},
-                                      {1, "234-56-7890", "1099DIV", "other form"}};
+                                      {1, "234-56-7890", "1099DIV", "other form"},
+                                      {1, "234/56/7890", "W2", "pruned, named as the file held it"},
+                                      {1, "234567890", "W2", "pruned, digits alone"}};
     for (const QVariantList& row : earlier)
         exec("INSERT INTO TempPayeeErr (CompanyID, SSN, FILETYPE, NOTES) VALUES (?, ?, ?, ?)", row);
     const ImportForm& w2 = ImportW2Form();
@@ -419,7 +421,17 @@ TEST_F(ImportW2Test, EarlierErrorRowsOfAnEmployeeOnFileLeaveTheList)
     StageImportRows(db, run, w2, {sheetRow(w2, with(goodW2("234-56-7890", "JOHN", "SMITH"), {{"BOX4", "9000"}}))});
     CleanUpImport(db, run, w2, prefixes);
     EXPECT_EQ(rows("SELECT CompanyID, SSN, FILETYPE, NOTES FROM TempPayeeErr ORDER BY rowid"),
-              (QList<QVariantList>{earlier[0], earlier[1], earlier[2], earlier[3], refused}));
+              QList<QVariantList>(earlier) << refused);
+}
+
+// An SSN the W-2 refuses is listed as the sheet wrote it: "N/A" is no SSN, and the error
+// list says so of "N/A", not of the "N-A" the checks read.
+TEST_F(ImportW2Test, ARefusedSsnIsListedAsTheSheetWroteIt)
+{
+    const ImportForm& w2 = ImportW2Form();
+    cleanUpForm(w2, {sheetRow(w2, goodW2("N/A", "JOHN", "SMITH")), sheetRow(w2, goodW2("234/56/789", "ANN", "LEE"))});
+    EXPECT_EQ(rows("SELECT SSN, NOTES FROM TempPayeeErr ORDER BY LastName"),
+              (QList<QVariantList>{{"234/56/789", "The SSN is incorrect"}, {"N/A", "The SSN is not in proper format"}}));
 }
 
 // A text file fills y15W2 by position, in the order of the sheet's columns (box 10

@@ -93,6 +93,20 @@ TEST_F(TextImportTest, RecordsAreStagedByPositionAndImported)
     EXPECT_EQ(rows("SELECT R_FNAME, TIN_2, INTEREST, PENALTY FROM [1099INT] WHERE COMPFEDID = 1 ORDER BY R_SSN"),
               (QList<QVariantList>{{"JANE", "X", "1.00", "5.00"}, {"JOHNATHAN", "", "7.00", ""}}));
 
+    // Without a list to take a record out on, lines that write different counts of
+    // trailing empty values are each staged by their own values: a line shorter than the
+    // others is no fault of its own.
+    exec("DELETE FROM y151099INT");
+    const QByteArray full = "ANN,,DOE,,,400-12-3456" + QByteArray(TextImportLayoutFields(form) - 6, ',') + "\r\n";
+    StageTextRecords(db, form.stagingTable(),
+                     ReadTextImportRecords(DecodeTextImportFile(full + full + full + "BOB,,ROE,,,401-12-3456,1 ELM ST\r\n"),
+                                           TextImportOptions()));
+    EXPECT_EQ(rows("SELECT TIN, ADDR_LN1, ZIP FROM y151099INT ORDER BY rowid"),
+              (QList<QVariantList>{{"400-12-3456", "", ""},
+                                   {"400-12-3456", "", ""},
+                                   {"400-12-3456", "", ""},
+                                   {"401-12-3456", "1 ELM ST", QVariant()}}));
+
     // A value longer than its field is never cut to fit, and a value past the layout that
     // holds text was meant for a field the layout does not have: without a list to take
     // such a record out on, the stage fails.
@@ -301,7 +315,7 @@ TEST_F(TextImportTest, ValuesStagedInStoredFormsLeaveTheCleanUpWhatTheTypedValue
             if (!run.stagedInStoredForms)
                 StageTextRecords(db, form->stagingTable(), records, 1, &checks, form);
             ImportRowsTakenOut takenOut(
-                db, *form, leaving, "Line", [](qsizetype index) { return index + 1; }, "Import text row");
+                db, run, *form, leaving, "Line", [](qsizetype index) { return index + 1; }, "Import text row");
             CleanUpImport(db, run, *form, prefixes);
             takenOut.list(run);
             QList<QVariantList> found = rows(QStringLiteral("SELECT * FROM ") + form->stagingTable() + " ORDER BY rowid");
@@ -488,9 +502,9 @@ TEST_F(TextImportTest, AStageTakesOutARecordCutIntoLinesAndALineThatIsOnlyPartOf
          named,
          {"a|c|APPLIED FOR|-|-", "b|d|401 01 0012|x|-", "e|f|XXX-XX-0012|-|-", "g|h|40101001|-|-", "m|n|XXX XX XXXX|-|-",
           "o|p|*****0012|-|-", "k|l|401-01-0013|-|-"},
-         // The one line holding a value more than the others is named for it: by its
-         // count it cannot be told from a record a delimiter inside a value moved on.
-         {"3 holds 7 values where the other lines hold 6"}},
+         // The one line holding a value more than the others is read by its own values,
+         // which fit: a record filling one more box.
+         {}},
         // After a short record, a short line whose TIN column holds no TIN is its rest only
         // where the two make a record that fits the layout: here the ZIP would take the
         // letter, so the record stays and the line is named for its own value.
@@ -544,17 +558,19 @@ TEST_F(TextImportTest, AStageTakesOutARecordCutIntoLinesAndALineThatIsOnlyPartOf
         {"a lone quote as a ditto mark",
          names + full + "b,,d,,,401-12-3456,,,\",CO,1" + pad + "\n" + full + "c,,\"SMITH\",,,402-12-3456\n", quoted,
          {"a|c|400-12-3456||80202", "b|d|401-12-3456||1", "a|c|400-12-3456||80202", "c|SMITH|402-12-3456|-|-"},
-         {"3 " + open, "5 holds 6 values where the other lines hold 40"}},
+         {"3 " + open}},
+        // A value led by a blank after a value of text names the delimiter inside it, the
+        // value its line ends in past the layout aside.
         {"a delimiter in an unqualified value gives a value past the layout",
          names + "a,,c,,,400-12-3456,1 ELM ST, APT 2,,X,CO,80202" + pad + "END\n" + full2, named,
-         {"a|c|400-12-3456|1 ELM ST|CO", "b|d|401-12-3456||80203"}, {"2 holds 41 values for 40 fields"}},
-        // Empty values past the layout are values too many too (a delimiter inside a value
-        // whose record ends in an empty field gives one), unless every line of the file
-        // ends in one: a delimiter written after each line's last value.
+         {"a|c|400-12-3456|1 ELM ST|CO", "b|d|401-12-3456||80203"}, {"2 may hold a delimiter in '1 ELM ST, APT 2'"}},
+        {"the same written without the blank", names + "a,,c,,,400-12-3456,1 ELM ST,APT 2,,X,CO,80202" + pad + "END\n" + full2,
+         named, {"a|c|400-12-3456|1 ELM ST|CO", "b|d|401-12-3456||80203"}, {"2 holds 41 values for 40 fields"}},
+        // Empty values past the layout hold nothing, on one line as on every one.
         {"empty values past the layout on one line", names + full.chopped(1) + ",,\n" + full2, named,
-         {"a|c|400-12-3456||80202", "b|d|401-12-3456||80203"}, {"2 holds 42 values for 40 fields"}},
+         {"a|c|400-12-3456||80202", "b|d|401-12-3456||80203"}, {}},
         {"an empty value past the layout on one line", names + full.chopped(1) + ",\n" + full2, named,
-         {"a|c|400-12-3456||80202", "b|d|401-12-3456||80203"}, {"2 holds 41 values for 40 fields"}},
+         {"a|c|400-12-3456||80202", "b|d|401-12-3456||80203"}, {}},
         {"a delimiter after every line's last value", names + full.chopped(1) + ",\n" + full2.chopped(1) + ",\n", named,
          {"a|c|400-12-3456||80202", "b|d|401-12-3456||80203"}, {}},
         // A spreadsheet whose used range runs past the layout's columns writes the same
@@ -563,31 +579,29 @@ TEST_F(TextImportTest, AStageTakesOutARecordCutIntoLinesAndALineThatIsOnlyPartOf
          named, {"a|c|400-12-3456||80202", "b|d|401-12-3456||80203"}, {}},
         {"every line with three empty values past the layout, one with text there",
          names + full.chopped(1) + ",,,\n" + full2.chopped(1) + ",,,\n" + full.chopped(1) + ",,X,\n", named,
-         {"a|c|400-12-3456||80202", "b|d|401-12-3456||80203", "a|c|400-12-3456||80202"}, {"4 holds 43 values for 40 fields"}},
+         {"a|c|400-12-3456||80202", "b|d|401-12-3456||80203", "a|c|400-12-3456||80202"}, {"4 holds 42 values for 40 fields"}},
         // Joined, the short line and the record would hold more values than the layout
         // and the TIN out of its place: the record stays, the line is named alone.
         {"a line of three values without a TIN before a whole record", names + "x,y,z\n" + full2, named,
          {"x|z|-|-|-", "b|d|401-12-3456||80203"}, {"2 " + part}},
         {"a delimiter after every line's last value, and one inside a value",
          names + "a,,c,,,400-12-3456,1 ELM ST, APT 2,,X,CO,80202" + pad + ",\n" + full2.chopped(1) + ",\n", named,
-         {"a|c|400-12-3456|1 ELM ST|CO", "b|d|401-12-3456||80203"}, {"2 holds 42 values for 40 fields"}},
+         {"a|c|400-12-3456|1 ELM ST|CO", "b|d|401-12-3456||80203"}, {"2 may hold a delimiter in '1 ELM ST, APT 2'"}},
         {"a names' line that opens a quote", "\"FIRST,LAST\n" + full + "c,,\"SMITH\",,,402-12-3456\n", quoted,
          {"a|c|400-12-3456||80202", "c|SMITH|402-12-3456|-|-"}, {}},
-        // Where the lines write every field, a line holding fewer values has lost a
-        // delimiter: the values after it moved back a field, and the line is named. Lines
-        // that leave trailing fields out may hold fewer values than the others.
-        {"a spreadsheet's save, one delimiter left out of the last line",
+        // A line holding fewer values than the others writes fewer trailing empty ones,
+        // which hold nothing: it is read by its own values. One that has lost a delimiter
+        // before a value is named by the values that moved back a field and fit no more.
+        {"a spreadsheet's save, one trailing delimiter fewer on the last line",
          names + full + full2 + full + "b,,d,,,401-12-3456,,,Y,CO,80203" + QString(28, QLatin1Char(',')) + "\n", named,
-         {"a|c|400-12-3456||80202", "b|d|401-12-3456||80203", "a|c|400-12-3456||80202", "b|d|401-12-3456||80203"},
-         {"5 holds 39 values where the other lines hold 40"}},
+         {"a|c|400-12-3456||80202", "b|d|401-12-3456||80203", "a|c|400-12-3456||80202", "b|d|401-12-3456||80203"}, {}},
         {"tab text, one delimiter left out of a line between two others",
          QString(full + "b,,d,,,401-12-3456,,Y,CO,80203" + pad + "\n" + full2).replace(QLatin1Char(','), QLatin1Char('\t')),
          tabbed, {"a|c|400-12-3456||80202", "b|d|401-12-3456||", "b|d|401-12-3456||80203"},
-         {"2 holds 39 values where the other lines hold 40"}},
+         {"Line 2: '80203' does not fit STATE (2 characters)"}},
         {"every line with an empty value past the layout, one line without it",
          names + full.chopped(1) + ",\n" + full2 + full.chopped(1) + ",\n", named,
-         {"a|c|400-12-3456||80202", "b|d|401-12-3456||80203", "a|c|400-12-3456||80202"},
-         {"3 holds 40 values where the other lines hold 41"}},
+         {"a|c|400-12-3456||80202", "b|d|401-12-3456||80203", "a|c|400-12-3456||80202"}, {}},
         {"trailing fields left out, one line leaving out more", names + short1 + short2 + "a,,c,,,400-12-3456,,,X\n",
          named, {"a|c|400-12-3456||80202", "b|d|401-12-3456||80203", "a|c|400-12-3456||-"}, {}},
     };
@@ -598,7 +612,8 @@ TEST_F(TextImportTest, AStageTakesOutARecordCutIntoLinesAndALineThatIsOnlyPartOf
         SetTextImportLayout(options, form);
         const TextImportRecords read = ReadTextImportFileRecords(c.text, options);
         QList<StagedRowTakenOut> leaving;
-        const TextRowsTakenOut checks{&leaving, TextImportTextColumns(form), read.unclosed, read.undecoded, read.lines};
+        const TextRowsTakenOut checks{&leaving, TextImportTextColumns(form), read.unclosed, read.undecoded,
+                                      read.lines,    read.quoted,                 read.blankLed};
         StageTextRecords(db, form.stagingTable(), read.records, 1, &checks, &form);
         QStringList staged;
         for (const QVariantList& row : rows(QStringLiteral("SELECT FIRSTNAME, LASTNAME, TIN, ADDR_LN1, ZIP FROM ")
@@ -625,8 +640,8 @@ TEST_F(TextImportTest, AStageTakesOutARecordCutIntoLinesAndALineThatIsOnlyPartOf
 // its line named for the control character; a bare one after the TIN takes out the
 // record it cut short, named by the line it starts on and counted once; one before the
 // TIN, or after a full record, leaves each part that holds no TIN named by its line. A
-// record that ends early among lines holding every field is named for its count of
-// values, each line alone; a record after a cut one is imported.
+// record that ends early among lines holding every field is read by its own values, each
+// line alone; a record after a cut one is imported.
 // A lone or unclosed quote takes out its own line alone. A blank line is no record.
 TEST_F(TextImportTest, ALineEndInsideAValueLeavesItsRecordWithAnErrorRowNamingTheLine)
 {
@@ -670,11 +685,9 @@ TEST_F(TextImportTest, ALineEndInsideAValueLeavesItsRecordWithAnErrorRowNamingTh
         int original;
         QStringList imported;        // their TINs
     } cases[] = {
-        // Among lines that hold every field, a line that ends early may have lost a
-        // delimiter: it is named for its count, each one on its own line.
-        {"a line that ends early", {{3, {{{"LASTNAME", "LEE"}}, "TIN"}}}, {}, "{none}",
-         {"400-12-3453|LEE|Line 4 holds 6 values where the other lines hold 40 and was not imported"}, 5,
-         tins({1, 2, 4, 5})},
+        // Among lines that hold every field, a line that ends early leaves its trailing
+        // fields out: a record of its own values, each line alone.
+        {"a line that ends early", {{3, {{{"LASTNAME", "LEE"}}, "TIN"}}}, {}, "{none}", {}, 5, tins({1, 2, 3, 4, 5})},
         {"a bare line end inside an address", {{3, {{{"ADDR_LN1", "1 MAIN\nST"}}}}}, {}, "{none}", {"400-12-3453|DOE|" + cut}, 5,
          tins({1, 2, 4, 5})},
         {"a bare line end inside a name, before the TIN", {{3, {{{"LASTNAME", "LEE\nANN"}}}}}, {}, "{none}",
@@ -693,19 +706,15 @@ TEST_F(TextImportTest, ALineEndInsideAValueLeavesItsRecordWithAnErrorRowNamingTh
          {"400-12-3453|DOE|" + cut3}, 5, tins({1, 2, 4, 5})},
         {"two cuts in one record", {{3, {{{"FIRSTNAME", "AN\nN"}, {"ADDR_LN1", "1 MAIN\nST"}}}}}, {}, "{none}",
          {"400-12-3453|DOE|Lines 4-6 may be one cut record, no TIN on 4: not imported"}, 5, tins({1, 2, 4, 5})},
-        {"two records that end early and add up to a full one", {{2, {{}, "BOX1"}}, {3, {{}, "BOX4"}}}, {}, "{none}",
-         {"400-12-3452|DOE|Line 3 holds 19 values where the other lines hold 40 and was not imported",
-          "400-12-3453|DOE|Line 4 holds 22 values where the other lines hold 40 and was not imported"},
-         5, tins({1, 4, 5})},
+        // Two records that end early, each with its TIN, are two records, however many
+        // values they hold together; their TINs meet the TIN rules.
+        {"two records that end early and add up to a full one", {{2, {{}, "BOX1"}}, {3, {{}, "BOX4"}}}, {}, "{none}", {}, 5,
+         tins({1, 2, 3, 4, 5})},
         {"the same, the second's TIN applied for", {{2, {{}, "BOX1"}}, {3, {{{"TIN", "APPLIED FOR"}}, "BOX4"}}}, {}, "{none}",
-         {"400-12-3452|DOE|Line 3 holds 19 values where the other lines hold 40 and was not imported",
-          "APPLIED FOR|DOE|Line 4 holds 22 values where the other lines hold 40 and was not imported"},
-         5, tins({1, 4, 5})},
+         {}, 5, tins({1, 2, 4, 5}) << "APPLIED FOR"},
         {"the same with TINs of nine digits alone",
          {{2, {{{"TIN", "400123452"}}, "BOX1"}}, {3, {{{"TIN", " 400123453 "}}, "BOX4"}}}, {}, "{none}",
-         {"400123452|DOE|Line 3 holds 19 values where the other lines hold 40 and was not imported",
-          "400123453|DOE|Line 4 holds 22 values where the other lines hold 40 and was not imported"},
-         5, tins({1, 4, 5})},
+         {"400123452|DOE|TIN not in proper format", "400123453|DOE|TIN not in proper format"}, 5, tins({1, 4, 5})},
         {"a trailer line", {}, QStringLiteral("END"), "{none}",
          {"||Line 7 holds only part of a record and was not imported"}, 6, tins({1, 2, 3, 4, 5})},
         {"an end-of-file character", {}, QString(QChar(0x1a)), "{none}",
@@ -1038,21 +1047,26 @@ TEST_F(TextImportTest, EveryFileComesInAsItsLinesSayOrItsLinesAreNamed)
         {"UTF-16 big-endian with its byte order mark",
          utf16(text(2, {{1, {{{"LASTNAME", muller}}}}}, "\t", "BOX1"), false), with(comma, "\t"),
          {"400-12-3451|" + muller + "|150.25", "400-12-3452|DOE|150.25"}, {}, 2, 2},
-        // A value that does not fit its field takes the record out before any check sees
-        // it; the rest of the record then meets none.
+        // A value that does not fit its field takes the record out before the checks, named
+        // by its line; its TIN is one of the file's all the same and meets the TIN rules, as
+        // a sheet's row does, while no check of its own values sees them.
         {"a record with two faults", text(3, {{2, {{{"TIN", "400123452"}, {"BOX1", "12abc"}}}}}, ",", "BOX1").toUtf8(), comma,
          {"400-12-3451|DOE|150.25", "400-12-3453|DOE|150.25"},
-         {"Line 2: '12abc' does not fit BOX1 (an amount)"}, 3, 2},
+         {"TIN not in proper format", "Line 2: '12abc' does not fit BOX1 (an amount)"}, 3, 2},
         {"a record that fits but for its TIN", text(3, {{2, {{{"TIN", "400123452"}}}}}, ",", "BOX1").toUtf8(), comma,
          {"400-12-3451|DOE|150.25", "400-12-3453|DOE|150.25"}, {"TIN not in proper format"}, 3, 2},
         {"a names' line alone, names not ticked", names.toUtf8(), comma, {},
          {"Line 1: 'MIDNAME' does not fit MIDNAME (1 character)"}, 1, 0},
         {"a line with values and no TIN", text(3, {{2, {{{"TIN", ""}}}}}, ",", {}).toUtf8(), comma,
          {"400-12-3451|DOE|150.25", "400-12-3453|DOE|150.25"}, {"Line 2 holds no TIN and was not imported"}, 3, 2},
-        // Without a qualifier the address's comma makes a value the layout has no field
-        // for: every value after it would land one field on.
+        // Without a qualifier the address's comma splits it, the part after it led by a
+        // blank: every value after it would land one field on, one past the layout.
         {"a delimiter in an unqualified value",
          text(3, {{2, {{{"ADDR_LN1", "1 ELM ST, APT 2"}, {fields.last(), "X"}}}}}, ",", {}).toUtf8(), comma,
+         {"400-12-3451|DOE|150.25", "400-12-3453|DOE|150.25"},
+         {"Line 2 may hold a delimiter in '1 ELM ST, APT 2' and was not imported"}, 3, 2},
+        {"a delimiter in an unqualified value, no blank after it",
+         text(3, {{2, {{{"ADDR_LN1", "1 ELM ST,APT 2"}, {fields.last(), "X"}}}}}, ",", {}).toUtf8(), comma,
          {"400-12-3451|DOE|150.25", "400-12-3453|DOE|150.25"},
          {"Line 2 holds 41 values for 40 fields and was not imported"}, 3, 2},
         // Short of the layout, the line is no rest of the record before it: the two would
@@ -1297,11 +1311,6 @@ TEST_F(TextImportTest, EachFormStoresTheRecordsWrittenWholeAndNamesEveryOtherLin
             return made;
         };
         const QString longState = stateCode ? QStringLiteral("DENVER") : QString(stateWidth + 1, QLatin1Char('D'));
-        // The last field a sound record fills.
-        qsizetype soundExtent = 0;
-        const QMap<QString, QString> soundValues = record(0).values;
-        for (auto it = soundValues.cbegin(); it != soundValues.cend(); ++it)
-            soundExtent = std::max(soundExtent, fields.indexOf(it.key()));
         const bool anyTextMark = form.flagsTakeAnyText && form.flagFields.contains(QString::fromLatin1(f.mark));
         // A record with its TIN but no name of its recipient at all.
         Record noName = record(7, Kind::NoName);
@@ -1370,15 +1379,10 @@ TEST_F(TextImportTest, EachFormStoresTheRecordsWrittenWholeAndNamesEveryOtherLin
                 const Record& each = file.records[i];
                 // A quote inside a value is the value's where the quote is the qualifier.
                 const bool quoteQualifies = QLatin1String(file.qualifier) == QLatin1String("\"");
-                // A mark past the last field the other records fill makes its line one of
-                // more values than the others where they leave their trailing fields out:
-                // by its count it cannot be told from a record whose values a delimiter
-                // moved on.
-                const bool markPastOthers = each.kind == Kind::Mark && file.trailingLeftOut
-                                            && fields.indexOf(QString::fromLatin1(f.mark)) > soundExtent;
+                // A mark past the last field the other records fill is read by its own
+                // line's values, whatever the others leave out.
                 const bool whole = each.kind == Kind::Sound || (each.kind == Kind::Shifted && !splits)
-                                   || (each.kind == Kind::Mark && anyTextMark && !markPastOthers)
-                                   || (each.kind == Kind::Quote && quoteQualifies);
+                                   || (each.kind == Kind::Mark && anyTextMark) || (each.kind == Kind::Quote && quoteQualifies);
                 const QString line = QStringLiteral("Line %1").arg(i + 1);
                 if (whole) {
                     expectedStored.append(QStringList{each.values.value(s.tin), each.values.value(s.lastName), "DENVER", "CO",
@@ -1397,24 +1401,16 @@ TEST_F(TextImportTest, EachFormStoresTheRecordsWrittenWholeAndNamesEveryOtherLin
                 const QStringList its = notes.filter(QRegularExpression(QStringLiteral("^") + line + QStringLiteral("[: ]")));
                 ASSERT_EQ(its.size(), 1) << line.toStdString() << "\n" << notes.join(QLatin1Char('\n')).toStdString();
                 switch (each.kind) {
-                case Kind::Shifted: {
-                    // One value past the layout, or past the count of the file's other
-                    // lines where they leave their trailing fields out; read without a
-                    // qualifier, the quotes a spreadsheet put around the value.
-                    if (its[0] == QStringLiteral("%1 holds a quote in %2 and was not imported").arg(line, each.shiftedField)
-                        || its[0] == QStringLiteral("%1 holds %2 values for %3 fields and was not imported")
-                                      .arg(line)
-                                      .arg(fields.size() + 1)
-                                      .arg(fields.size())
-                        || its[0].contains(QRegularExpression(QStringLiteral("^Line \\d+ holds (\\d+) values where the "
-                                                                             "other lines hold \\d+ and was not imported$"))))
-                        break;
-                    const QRegularExpressionMatch match =
-                        QRegularExpression(QStringLiteral("^Line \\d+: '.*' does not fit (\\S+) \\(.+\\)$")).match(its[0]);
-                    ASSERT_TRUE(match.hasMatch()) << its[0].toStdString();
-                    EXPECT_GT(fields.indexOf(match.captured(1)), fields.indexOf(each.shiftedField)) << its[0].toStdString();
+                case Kind::Shifted:
+                    // Read without a qualifier, the quotes a spreadsheet put around the
+                    // value; unquoted, the part after its comma, led by a blank, names
+                    // the delimiter inside it, whatever the file's other lines hold.
+                    EXPECT_EQ(its[0], file.quoting ? QStringLiteral("%1 holds a quote in %2 and was not imported")
+                                                         .arg(line, each.shiftedField)
+                                                   : ImportTakenOutRowMessage(QStringLiteral("Line"), i + 1,
+                                                                              QStringLiteral("may hold a delimiter in '%1'")
+                                                                                  .arg(each.values.value(each.shiftedField))));
                     break;
-                }
                 case Kind::Long:
                     if (stateCode)
                         EXPECT_EQ(its[0], QStringLiteral("%1: 'DENVER' does not fit %2 (%3)")
@@ -1426,13 +1422,7 @@ TEST_F(TextImportTest, EachFormStoresTheRecordsWrittenWholeAndNamesEveryOtherLin
                             << its[0].toStdString();
                     break;
                 case Kind::Mark:
-                    if (markPastOthers)
-                        EXPECT_TRUE(its[0].contains(QRegularExpression(QStringLiteral("^Line \\d+ holds \\d+ values where "
-                                                                                      "the other lines hold \\d+ and was "
-                                                                                      "not imported$"))))
-                            << its[0].toStdString();
-                    else
-                        EXPECT_EQ(its[0], QStringLiteral("%1: 'X' does not fit %2 (T, F, TRUE or FALSE)").arg(line, f.mark));
+                    EXPECT_EQ(its[0], QStringLiteral("%1: 'X' does not fit %2 (T, F, TRUE or FALSE)").arg(line, f.mark));
                     break;
                 case Kind::Quote:
                     EXPECT_EQ(its[0], QStringLiteral("%1 holds a quote in %2 and was not imported").arg(line, s.firstName));
@@ -1662,16 +1652,20 @@ TEST_F(TextImportTest, ALineOfColumnNamesIsNamedWithWhatItsTinColumnHolds)
     }
 }
 
-// On every form: records holding ", " in a text value among sound records, in the files
-// that carry them: a hand-made file that leaves each line's trailing empty fields out,
-// with and without a delimiter after its last value; a spreadsheet's own save with its
-// names' row removed (every line to the used range, a value holding the delimiter in
-// quotes), read with the qualifier at "{none}" and at the quote; a program's export of
-// those records alone, quoted, trailing fields left out, read at "{none}". Without a
-// qualifier every such record is named by its line and nothing of it is stored; with the
-// quote it is stored whole. Every sound record is stored as it was written.
-TEST_F(TextImportTest, EveryFormNamesEachRecordADelimiterInAValueShiftsAndStoresTheSoundOnes)
+// On every form, its records saved as the user's tools save them, each line read by its
+// own values. Sound records, a few of them filling a later box than the others (a late
+// amount): saved in chunks of 16 rows, each chunk without the delimiters of the columns
+// empty in all its rows, with and without the names' row; typed by hand, each line cut
+// at its last value; exported with every other line padded to the layout. Every record is
+// stored as written. Records holding ", " in a text value, most of a file's lines or a few
+// of them, in nine shapes (every field written or the trailing ones left out, with and
+// without a delimiter after each line's last value, quoted where needed or not, and in
+// chunks): read without a qualifier, each is named for the delimiter inside the value (or,
+// quoted, for its quote) and nothing of it is stored; read with the quote, a quoted one is
+// stored whole. Every sound record is stored as it was written.
+TEST_F(TextImportTest, EveryFormStoresEachRecordAsItsToolsSaveItAndNamesEachOneADelimiterInAValueShifts)
 {
+    using S = SavedRows;
     for (const ImportForm* form : ImportForms()) {
         SCOPED_TRACE(form->formCode.toStdString());
         const StagedRecipientFields& f = form->errorListFields ? *form->errorListFields : form->staged;
@@ -1697,109 +1691,152 @@ TEST_F(TextImportTest, EveryFormNamesEachRecordADelimiterInAValueShiftsAndStores
                    && !form->upperFields.contains(field)
                    && !(form->formCode == QLatin1String("1095C") && field.startsWith(QLatin1String("PART3_")));
         };
-        // Every record ends in the form's last free amount, stored where the return keeps
-        // it (read back where the form's append names the column): a shifted record moves
-        // it one field on.
-        qsizetype filler = -1;
+        // The form's first and last free amounts, each stored where the return keeps it
+        // (read back where the form's append names the column): a record read one field
+        // off moves them. Every record fills the first; a few fill the last, a later box.
+        QList<qsizetype> amounts;
         for (qsizetype k = 0; k < fields.size(); ++k) {
             if (fits.kind(k) == ImportFieldKind::Amount && free(k) && !form->wholeNumberFields.contains(fields[k]))
-                filler = k;
+                amounts.append(k);
         }
-        const bool fillerRead = filler >= 0 && !form->ownSave && !returnColumn(fields[filler]).isEmpty();
-        const auto sound = [&](int i) {
+        const qsizetype early = amounts.value(0, -1);
+        const qsizetype late = amounts.size() > 1 ? amounts.last() : -1;
+        const auto read = [&](qsizetype k) { return k >= 0 && !form->ownSave && !returnColumn(fields[k]).isEmpty(); };
+        const auto sound = [&](int i, bool fillsLate) {
             QMap<QString, QString> record = soundCells(*form, QStringLiteral("400-12-%1").arg(1000 + i), QStringLiteral("LAST%1").arg(i));
-            if (filler >= 0)
-                record.insert(fields[filler], QStringLiteral("%1.25").arg(i));
+            if (early >= 0)
+                record.insert(fields[early], QStringLiteral("%1.25").arg(i));
+            if (fillsLate && late >= 0)
+                record.insert(fields[late], QStringLiteral("%1.50").arg(i));
             return record;
         };
         qsizetype extent = 0;
-        const QMap<QString, QString> first = sound(0);
+        const QMap<QString, QString> first = sound(0, false);
         for (auto it = first.cbegin(); it != first.cend(); ++it)
             extent = std::max(extent, fields.indexOf(it.key()));
-        // A record holding ", " in each free text field before the last value a record
-        // holds, where the value fits.
-        QList<QMap<QString, QString>> shifted;
-        QStringList shiftedFields;
+        // The free text fields before the last value a record holds where ", " fits.
+        QStringList shiftable;
         for (qsizetype k = 0; k < extent; ++k) {
-            if (fits.kind(k) != ImportFieldKind::Text || !free(k) || (widths[k] > 0 && widths[k] < 6))
-                continue;
-            QMap<QString, QString> record = sound(100 + int(shifted.size()));
-            record.insert(fields[k], QStringLiteral("AB, CD"));
-            shifted.append(record);
-            shiftedFields.append(fields[k]);
+            if (fits.kind(k) == ImportFieldKind::Text && free(k) && (widths[k] <= 0 || widths[k] >= 6))
+                shiftable.append(fields[k]);
         }
-        ASSERT_GE(shifted.size(), 3);
-        // Most lines are sound ones: two for each shifted one, and two more, the shifted
-        // ones among them.
-        QList<QMap<QString, QString>> records;
-        QList<bool> isShifted;
-        for (qsizetype i = 0; i < 3 * shifted.size() + 2; ++i) {
-            const bool shift = i % 3 == 1 && i / 3 < shifted.size();
-            records.append(shift ? shifted[i / 3] : sound(int(i)));
-            isShifted.append(shift);
-        }
-        const QString trailingDelimiter =
-            spreadsheetText(fields, records, ",", false, true).replace(QStringLiteral("\r\n"), QStringLiteral(",\r\n"));
+        ASSERT_GE(shiftable.size(), 3);
+
+        // A file's records: each sound (filling the late box or not) or holding "AB, CD" in
+        // one of the shiftable fields.
+        struct Record {
+            QMap<QString, QString> values;
+            QString shifted = {};   // the field that holds ", "
+        };
+        const auto records = [&](int count, const std::function<bool(int)>& shifts, const std::function<bool(int)>& fillsLate) {
+            QList<Record> made;
+            for (int i = 0; i < count; ++i) {
+                Record record{sound(i, fillsLate(i))};
+                if (shifts(i)) {
+                    record.shifted = shiftable[i % shiftable.size()];
+                    record.values.insert(record.shifted, QStringLiteral("AB, CD"));
+                }
+                made.append(record);
+            }
+            return made;
+        };
+        // Saved in chunks of 16, the first chunk holds no late amount: its lines stop where the
+        // others' go on.
+        const QList<Record> allSound = records(40, [](int) { return false; }, [](int i) { return i == 20 || i == 37; });
+        const QList<Record> mostShifted = records(40, [](int i) { return i % 3 != 2; }, [](int i) { return i == 26; });
+        const QList<Record> fewShifted = records(40, [](int i) { return i % 7 == 3; }, [](int i) { return i % 5 == 1; });
+
         const struct {
             const char* what;
-            QString text;
+            const QList<Record>& records;
+            S shape;
+            bool names;              // the names' row first
+            bool quoting;            // a value holding the delimiter or a quote in quotes
+            bool finalDelimiter;     // a delimiter after each line's last value
             const char* qualifier;
-            bool shiftsNamed;
-            bool soundOnes;
         } files[] = {
-            {"by hand, trailing fields left out", spreadsheetText(fields, records, ",", false, true), "{none}", true, true},
-            {"by hand, trailing fields left out, a delimiter after the last value", trailingDelimiter, "{none}", true, true},
-            {"a spreadsheet's save, read at {none}", spreadsheetText(fields, records, ",", true, false), "{none}", true, true},
-            {"a spreadsheet's save, read with the quote", spreadsheetText(fields, records, ",", true, false), "\"", false, true},
-            {"an export of the shifted ones alone, quoted, trailing fields left out",
-             spreadsheetText(fields, shifted, ",", true, true), "{none}", true, false},
+            {"in chunks of 16", allSound, S::ChunksOf16, false, true, false, "\""},
+            {"in chunks of 16, with the names' row", allSound, S::ChunksOf16, true, true, false, "\""},
+            {"typed by hand, each line cut at its last value", allSound, S::CutToLastValue, false, false, false, "{none}"},
+            {"every other line padded to the layout", allSound, S::PaddedTo, false, false, false, "{none}"},
+            {"most shifted, every field written", mostShifted, S::UsedRange, false, false, false, "{none}"},
+            {"most shifted, every field written, a final delimiter", mostShifted, S::UsedRange, false, false, true, "{none}"},
+            {"most shifted, every field written, quoted", mostShifted, S::UsedRange, false, true, false, "{none}"},
+            {"most shifted, every field written, quoted, a final delimiter", mostShifted, S::UsedRange, false, true, true, "{none}"},
+            {"most shifted, trailing fields left out", mostShifted, S::CutToLastValue, false, false, false, "{none}"},
+            {"most shifted, trailing fields left out, a final delimiter", mostShifted, S::CutToLastValue, false, false, true, "{none}"},
+            {"most shifted, trailing fields left out, quoted", mostShifted, S::CutToLastValue, false, true, false, "{none}"},
+            {"most shifted, trailing fields left out, quoted, a final delimiter", mostShifted, S::CutToLastValue, false, true, true,
+             "{none}"},
+            {"most shifted, in chunks of 16", mostShifted, S::ChunksOf16, false, false, false, "{none}"},
+            {"a few shifted, trailing fields left out", fewShifted, S::CutToLastValue, false, false, false, "{none}"},
+            {"most shifted, quoted, read with the quote", mostShifted, S::UsedRange, true, true, false, "\""},
+            {"most shifted, trailing fields left out, quoted, read with the quote", mostShifted, S::CutToLastValue, false, true,
+             true, "\""},
         };
         for (const auto& file : files) {
             SCOPED_TRACE(file.what);
             exec("DELETE FROM TempPayeeErr");
             exec("DELETE FROM PERSON WHERE COMPANYID = 1");
             exec(QStringLiteral("DELETE FROM ") + form->returnTable());
-            TextImportOptions options{",", QString::fromLatin1(file.qualifier), false};
+            QList<QMap<QString, QString>> values;
+            for (const Record& record : file.records)
+                values.append(record.values);
+            QList<QStringList> lines = recordRows(fields, values);
+            if (file.names)
+                lines.prepend(fields);
+            QString text;
+            if (file.shape == S::PaddedTo) {
+                for (qsizetype r = 0; r < lines.size(); ++r)
+                    text += savedText({lines[r]}, r % 2 ? S::PaddedTo : S::CutToLastValue, ",", file.quoting, fields.size());
+            } else {
+                text = savedText(lines, file.shape, ",", file.quoting);
+            }
+            if (file.finalDelimiter)
+                text.replace(QStringLiteral("\r\n"), QStringLiteral(",\r\n"));
+            TextImportOptions options{",", QString::fromLatin1(file.qualifier), file.names};
             SetTextImportLayout(options, *form);
             ImportRun run = runOf(*form, 1);
-            const ImportOutcome outcome = RunTextImport(db, run, *form, ReadTextImportFileRecords(file.text, options), prefixes);
+            const ImportOutcome outcome = RunTextImport(db, run, *form, ReadTextImportFileRecords(text, options), prefixes);
             ASSERT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
+
+            const bool qualifies = QLatin1String(file.qualifier) == QLatin1String("\"");
+            QStringList expectedNotes;
+            QStringList expectedStored;
+            for (qsizetype i = 0; i < file.records.size(); ++i) {
+                const Record& record = file.records[i];
+                const int line = int(i) + (file.names ? 2 : 1);
+                if (!record.shifted.isEmpty() && !(file.quoting && qualifies)) {
+                    expectedNotes.append(ImportTakenOutRowMessage(
+                        QStringLiteral("Line"), line,
+                        file.quoting ? QStringLiteral("holds a quote in ") + record.shifted
+                                     : QStringLiteral("may hold a delimiter in 'AB, CD'")));
+                    continue;
+                }
+                expectedStored.append(QStringList{record.values.value(f.tin), record.values.value(f.lastName),
+                                                  read(early) ? record.values.value(fields[early]) : QString(),
+                                                  read(late) ? record.values.value(fields[late]) : QString()}
+                                          .join(QLatin1Char('|')));
+            }
             QStringList notes;
             for (const QVariantList& row : rows("SELECT NOTES FROM TempPayeeErr WHERE CompanyID = 1 ORDER BY rowid"))
                 notes.append(row[0].toString());
-            const QList<QMap<QString, QString>>& written = file.soundOnes ? records : shifted;
-            QStringList expectedNamed;
-            QStringList expectedStored;
-            for (qsizetype i = 0; i < written.size(); ++i) {
-                const bool shift = !file.soundOnes || isShifted[i];
-                if (shift && file.shiftsNamed) {
-                    expectedNamed.append(QStringLiteral("Line %1").arg(i + 1));
-                    continue;
-                }
-                const QMap<QString, QString>& record = written[i];
-                expectedStored.append(QStringList{record.value(f.tin), record.value(f.lastName),
-                                                  fillerRead ? record.value(fields[filler]) : QString()}
-                                          .join(QLatin1Char('|')));
-            }
-            QStringList named;
-            for (const QString& note : std::as_const(notes))
-                named.append(note.section(QRegularExpression(QStringLiteral("[ :]")), 0, 1));
-            EXPECT_EQ(named, expectedNamed) << notes.join(QLatin1Char('\n')).toStdString() << "\n"
-                                            << shiftedFields.join(QLatin1Char(' ')).toStdString();
+            EXPECT_EQ(notes, expectedNotes);
+            const auto storedAmount = [&](qsizetype k, const QVariant& tin) {
+                return !read(k) ? QString()
+                                : scalar(QStringLiteral("SELECT %1 FROM %2 WHERE COMPFEDID = 1 AND %3 = ?")
+                                             .arg(returnColumn(fields[k]), form->returnTable(), tinColumn),
+                                         {tin})
+                                      .toString();
+            };
             QStringList stored;
-            for (const QVariantList& row : rows("SELECT SSN, LNAME FROM PERSON WHERE COMPANYID = 1 ORDER BY SSN")) {
-                const QString amount =
-                    !fillerRead ? QString()
-                               : scalar(QStringLiteral("SELECT %1 FROM %2 WHERE COMPFEDID = 1 AND %3 = ?")
-                                            .arg(returnColumn(fields[filler]), form->returnTable(), tinColumn),
-                                        {row[0]})
-                                     .toString();
-                stored.append(row[0].toString() + QLatin1Char('|') + row[1].toString() + QLatin1Char('|') + amount);
-            }
+            for (const QVariantList& row : rows("SELECT SSN, LNAME FROM PERSON WHERE COMPANYID = 1 ORDER BY SSN"))
+                stored.append(QStringList{row[0].toString(), row[1].toString(), storedAmount(early, row[0]), storedAmount(late, row[0])}
+                                  .join(QLatin1Char('|')));
             std::sort(expectedStored.begin(), expectedStored.end());
             EXPECT_EQ(stored, expectedStored);
-            EXPECT_EQ(run.errors, expectedNamed.size());
-            EXPECT_EQ(run.original, run.errors + run.total);
+            EXPECT_EQ(run.errors, expectedNotes.size());
+            EXPECT_EQ(run.original, file.records.size());
         }
     }
 }

@@ -10,8 +10,10 @@
 #include <QtEndian>
 #include <QTemporaryDir>
 
+#include <cstring>
 #include <functional>
 #include <limits>
+#include <random>
 
 #include <sys/stat.h>
 
@@ -44,6 +46,8 @@ const Shown kShown[] = {
     {"an empty cell", nullptr, Shown::Blank, 0, nullptr, ""},
     {"General whole number", nullptr, Shown::Number, 1000, nullptr, "1000"},
     {"General fraction", nullptr, Shown::Number, 1234.5, nullptr, "1234.5"},
+    {"a 12-digit account number in General", nullptr, Shown::Number, 123456789012.0, nullptr, "123456789012"},
+    {"a 16-digit account number in General", nullptr, Shown::Number, 1234567890123456.0, nullptr, "1234567890123456"},
     {"percent", "0.0%", Shown::Number, 0.256, nullptr, "25.6%"},
     {"negatives in parentheses", "#,##0.00;(#,##0.00)", Shown::Number, -5, nullptr, "(5.00)"},
     {"a quoted currency sign", "\"$\"#,##0", Shown::Number, 1234567, nullptr, "$1,234,567"},
@@ -120,13 +124,89 @@ TEST(NumberFormat, FormatsTheCodesWorkbooksUse)
         {0.07, "0%", "7%"},
         {1234567, "#,##0,", "1,235"},
         {3.14159, "General", "3.14159"},
-        {123456789012.0, "", "1.23457E+11"},
+        {123456789012.0, "", "123456789012"},
         {5, "[$€-407] #,##0.00", "€ 5.00"},
         {5, "@", "5"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(FormatNumber(c.value, QString::fromUtf8(c.format)), QString::fromUtf8(c.shown)) << c.format;
     EXPECT_EQ(SerialDateText(42067), "3/4/2015");
+}
+
+// A General number reads as its exact digits, never as a display that drops some: a
+// whole number as its digits however many, a fraction as the fewest digits that read
+// back as the same number, with no exponent at either end of the range.
+TEST(NumberFormat, AGeneralNumberReadsAsItsShortestExactDigits)
+{
+    struct Case {
+        double value;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {0, "0"},
+        {-0.0, "0"},
+        {1, "1"},
+        {-1, "-1"},
+        {1234.5, "1234.5"},
+        {123456789012.0, "123456789012"},
+        {-123456789012.0, "-123456789012"},
+        {1234567890123456.0, "1234567890123456"},
+        {9007199254740993.0, "9007199254740992"},   // 2^53 + 1 is held as 2^53
+        {1e20, "100000000000000000000"},
+        {9.5e21, "9500000000000000000000"},   // its zeros, not the double's binary remainder
+        {0.1, "0.1"},
+        {0.1 + 0.2, "0.3"},   // a fraction to the 15 digits a sheet shows of it
+        {12.334999999999999, "12.335"},
+        {123456789012345.67, "123456789012346"},
+        {-0.12345678901234567, "-0.123456789012346"},
+        {1.5, "1.5"},
+        {1e-7, "0.0000001"},
+        {std::numeric_limits<double>::infinity(), "#NUM!"},
+        {std::numeric_limits<double>::quiet_NaN(), "#NUM!"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(GeneralNumberText(c.value), QString::fromLatin1(c.shown)) << c.shown;
+    EXPECT_EQ(FormatNumber(123456789012.0, "General"), "123456789012");
+
+    // Over the whole range of doubles: no exponent, and the same significant digits as its
+    // shortest text with one; a whole number, or a fraction of at most 15 significant
+    // digits, reads back as the number, a longer fraction as its 15 digits.
+    const auto significant = [](QString text) {
+        const qsizetype exponent = text.indexOf(QLatin1Char('e'));
+        if (exponent >= 0)
+            text.truncate(exponent);
+        text.remove(QLatin1Char('-')).remove(QLatin1Char('.'));
+        while (text.startsWith(QLatin1Char('0')))
+            text.remove(0, 1);
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        return text;
+    };
+    std::mt19937_64 random(20150131);
+    QList<double> values = {std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::max(),
+                            -std::numeric_limits<double>::min(), 1e23};
+    while (values.size() < 5000) {
+        double value = 0;
+        const quint64 bits = random();
+        std::memcpy(&value, &bits, sizeof value);
+        if (std::isfinite(value))
+            values.append(value);
+    }
+    for (const double value : values) {
+        const QString text = GeneralNumberText(value);
+        SCOPED_TRACE(text.toStdString());
+        const QString shortest = QString::number(value, 'g', QLocale::FloatingPointShortest);
+        const bool longFraction = std::trunc(value) != value && significant(shortest).size() > 15;
+        bool ok = false;
+        const double read = text.toDouble(&ok);
+        EXPECT_TRUE(ok);
+        if (!longFraction)
+            EXPECT_EQ(read, value);
+        EXPECT_FALSE(text.contains(QLatin1Char('e'), Qt::CaseInsensitive));
+        EXPECT_EQ(significant(text), significant(longFraction ? QString::number(value, 'e', 14) : shortest));
+        if (HasFailure())
+            return;
+    }
 }
 
 TEST_F(WorkbookTest, RefusesADocumentTypeDefinitionAndOversizedArchives)
@@ -553,13 +633,19 @@ TEST_F(WorkbookTest, AnXlsSheetReadsAsItsCellsShowOutToTheExtentItDeclares)
           {1, 0, XlsCell::Text, QStringLiteral("400-12-3456")},
           {1, 2, XlsCell::Number, {}, 12.5},
           {2, 1, XlsCell::Date, {}, 42067},
-          {3, 3, XlsCell::Number, {}, 1000}}},
+          {3, 3, XlsCell::Number, {}, 1000},
+          {4, 0, XlsCell::Number, {}, 123456789012.0},
+          {4, 1, XlsCell::Number, {}, 1234567890123456.0}}},
     };
     WriteXls(path, sheets);
     EXPECT_EQ(DetectWorkbookFormat(path), WorkbookFormat::Xls);
     const SheetRead read = ReadWorkbookSheet(path, QStringLiteral("Y151099div"));
     ASSERT_TRUE(read.ok()) << read.detail.toStdString();
-    EXPECT_EQ(read.rows, (QList<QStringList>{{"TIN"}, {"400-12-3456", "", "12.5"}, {"", "3/4/2015"}, {"", "", "", "1000"}}));
+    EXPECT_EQ(read.rows, (QList<QStringList>{{"TIN"},
+                                             {"400-12-3456", "", "12.5"},
+                                             {"", "3/4/2015"},
+                                             {"", "", "", "1000"},
+                                             {"123456789012", "1234567890123456"}}));
     EXPECT_EQ(ReadWorkbookSheet(path, QStringLiteral("Other")).cell(1, 1), "not this one");
     EXPECT_EQ(ReadWorkbookSheet(path, QStringLiteral("Missing")).status, WorkbookStatus::NoSheet);
     const SheetRead part = ReadWorkbookSheet(path, QStringLiteral("y151099DIV"), SheetRange{2, 1});
@@ -1453,5 +1539,58 @@ TEST_F(WorkbookTest, AnXlsFormulaNumberShowsAsANumberOfItsCellFormat)
         ASSERT_TRUE(read.ok()) << read.detail.toStdString();
         const QStringList constants = {"42005.75", "1/1/2015", "2015-01-01 18:00:00", "42005.75", "18:00:00"};
         EXPECT_EQ(read.rows, (QList<QStringList>{{"x"}, constants, constants + QStringList{"5"}}));
+    }
+}
+
+// A workbook one or two of whose sheets were emptied: their records taken out of the
+// stream, the places of the sheets after them moved up, so that the globals place each
+// emptied sheet where the next sheet's records begin. The import sheet after them is
+// whole and read whole, the workbook stream in sectors of its own or in the mini stream,
+// its shared strings in one record or going on in CONTINUE records; an emptied import
+// sheet is refused as damaged, never read from the records of the sheet after it.
+TEST_F(WorkbookTest, AnXlsWhoseEmptiedSheetIsPlacedOnTheImportSheetReadsTheImportSheetWhole)
+{
+    const XlsSheet returns = XlsImportSheet(QStringLiteral("y151099MISC"));
+    const XlsSheet notes = XlsNotesSheet(QStringLiteral("Notes"));
+    const XlsSheet more = XlsNotesSheet(QStringLiteral("More"));
+    const XlsSheet first{QStringLiteral("First"), {{0, 0, XlsCell::Text, QStringLiteral("F")}}};
+    struct Book {
+        QList<XlsSheet> sheets;
+        QList<qsizetype> emptied;
+    };
+    const Book books[] = {
+        {{notes, returns}, {0}},        {{first, notes, returns}, {1}}, {{notes, returns, more}, {0}},
+        {{notes, more, returns}, {0, 1}}, {{notes, first, returns}, {0}}, {{more, notes, returns}, {1}},
+    };
+    const QString path = file("emptied.xls");
+    for (const Book& b : books) {
+        for (const qsizetype stringBytes : {qsizetype(8224), qsizetype(40)}) {
+            const BiffBook book = XlsBook(b.sheets, stringBytes);
+            WriteFileBytes(path, XlsCompoundFile(XlsStream(book)));
+            const SheetRead sound = ReadWorkbookSheet(path, returns.name);
+            ASSERT_TRUE(sound.ok()) << sound.detail.toStdString();
+            ASSERT_EQ(sound.rows.size(), 20);
+            const QByteArray stream = XlsStreamWithSheetsEmptied(book, b.emptied);
+            for (const bool small : {false, true}) {
+                QString names;
+                for (const XlsSheet& sheet : b.sheets)
+                    names += sheet.name + QLatin1Char(' ');
+                SCOPED_TRACE(names.toStdString() + "emptied " + std::to_string(b.emptied.first()) + ", strings in "
+                             + std::to_string(stringBytes) + "-byte records" + (small ? ", in the mini stream" : ""));
+                WriteFileBytes(path, XlsCompoundFile(stream, small));
+                const SheetRead read = ReadWorkbookSheet(path, returns.name);
+                ASSERT_TRUE(read.ok()) << read.detail.toStdString();
+                EXPECT_EQ(read.rows, sound.rows);
+            }
+        }
+    }
+    // The import sheet emptied, placed where the notes begin.
+    const BiffBook book = XlsBook({returns, notes});
+    for (const bool small : {false, true}) {
+        WriteFileBytes(path, XlsCompoundFile(XlsStreamWithSheetsEmptied(book, {0}), small));
+        const SheetRead read = ReadWorkbookSheet(path, returns.name);
+        EXPECT_EQ(read.status, WorkbookStatus::Damaged);
+        EXPECT_EQ(read.detail, "The sheet y151099MISC is damaged before its first row.");
+        EXPECT_TRUE(read.rows.isEmpty());
     }
 }

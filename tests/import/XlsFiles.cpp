@@ -310,6 +310,10 @@ BiffBook XlsBook(const QList<XlsSheet>& sheets, qsizetype stringBytes, bool narr
             if (cell.kind == XlsCell::Text) {
                 put32(data, stringIndex.value(cell.text));
                 records.append({XlsRecord::LabelSst, data});
+            } else if (cell.kind == XlsCell::Boolean) {
+                data.append(cell.number != 0 ? '\x01' : '\x00');
+                data.append('\x00');   // a boolean, not an error
+                records.append({XlsRecord::BoolErr, data});
             } else {
                 putDouble(data, cell.number);
                 records.append({XlsRecord::Number, data});
@@ -452,6 +456,41 @@ void WriteTextXls(const QString& path, const QString& sheet, const QList<QString
     WriteXls(path, {{sheet, cells}});
 }
 
+void WriteTypedXls(const QString& path, const QString& sheet, const QList<QList<TypedCell>>& rows, int firstRow)
+{
+    QList<XlsCell> cells;
+    qsizetype widest = 0;
+    for (const QList<TypedCell>& row : rows)
+        widest = std::max(widest, row.size());
+    for (qsizetype column = 0; column < widest; ++column)
+        cells.append({0, quint16(column), XlsCell::Text, QString(QChar(char16_t(u'A' + column % 26)))});
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        const quint16 row = quint16(firstRow - 1 + r);
+        for (qsizetype c = 0; c < rows[r].size(); ++c) {
+            const TypedCell& cell = rows[r][c];
+            const quint16 column = quint16(c);
+            switch (cell.kind) {
+            case TypedCell::Kind::Text:
+                if (!cell.text.isEmpty())
+                    cells.append({row, column, XlsCell::Text, cell.text});
+                break;
+            case TypedCell::Kind::Number:
+                if (!cell.format.isEmpty())
+                    throw std::runtime_error("an .xls number is written in General alone");
+                cells.append({row, column, XlsCell::Number, {}, cell.number});
+                break;
+            case TypedCell::Kind::Boolean:
+                cells.append({row, column, XlsCell::Boolean, {}, cell.boolean ? 1.0 : 0.0});
+                break;
+            case TypedCell::Kind::Date:
+                cells.append({row, column, XlsCell::Date, {}, double(QDate(1899, 12, 30).daysTo(cell.date))});
+                break;
+            }
+        }
+    }
+    WriteXls(path, {{sheet, cells}});
+}
+
 XlsSheet XlsImportSheet(const QString& name)
 {
     XlsSheet sheet{name, {}};
@@ -472,6 +511,15 @@ XlsSheet XlsNotesSheet(const QString& name)
         sheet.cells.append({r, 2, XlsCell::Number, {}, double(r)});
     }
     return sheet;
+}
+
+QByteArray XlsStreamWithSheetsEmptied(const BiffBook& book, const QList<qsizetype>& emptied)
+{
+    // A sheet without records is placed where the next sheet's begin.
+    BiffBook left = book;
+    for (const qsizetype sheet : emptied)
+        left.sheets[sheet].clear();
+    return XlsStream(left);
 }
 
 QList<qsizetype> XlsSheetPlaceFields(const BiffBook& book)

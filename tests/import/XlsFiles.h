@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "WorkbookFiles.h"
 #include "XlsWorkbookStream.h"
 
 // .xls workbooks the reader tests read, made at test time: BIFF8 records in the
@@ -26,11 +27,12 @@ struct BiffBook {
 
 // A cell of a sheet made by XlsBook: text (through the shared strings), text in a LABEL
 // record of its own (its characters one byte each where they all fit in one, else two),
-// a number, or a number shown as a date (style m/d/yyyy).
+// a number (General), a number shown as a date (style m/d/yyyy), or TRUE or FALSE (the
+// number 1 or 0).
 struct XlsCell {
     quint16 row;      // 0-based
     quint16 column;   // 0-based
-    enum Kind { Text, Number, Date, Label } kind;
+    enum Kind { Text, Number, Date, Label, Boolean } kind;
     QString text;
     double number = 0;
 };
@@ -57,6 +59,11 @@ BiffBook XlsBook(const QList<XlsSheet>& sheets, qsizetype stringBytes = 8224, bo
 BiffBook XlsBiff5Book(const QString& sheetName, const QList<XlsCell>& texts);
 // The Workbook stream of the book: its records in order, each BOUNDSHEET's offset set.
 QByteArray XlsStream(const BiffBook& book);
+// The Workbook stream of the book with the sheets `emptied` (indices in the sheets'
+// order) taken out: their records gone, each sheet after them placed where its records
+// now begin, each emptied sheet where the records of the next sheet left begin (the
+// stream's end after the last).
+QByteArray XlsStreamWithSheetsEmptied(const BiffBook& book, const QList<qsizetype>& emptied);
 // Where the book's stream keeps the place of each sheet: the offset in its BOUNDSHEET,
 // in the sheets' order.
 QList<qsizetype> XlsSheetPlaceFields(const BiffBook& book);
@@ -72,3 +79,6 @@ void WriteXls(const QString& path, const QList<XlsSheet>& sheets);
 // starting at sheet row `firstRow`, row 1 holding the headings "A", "B", ...: the .xls
 // twin of WriteTextWorkbook.
 void WriteTextXls(const QString& path, const QString& sheet, const QList<QStringList>& rows, int firstRow);
+// The same with cells of any kind: the .xls twin of WriteTypedWorkbook. A number shows
+// as General, a date as m/d/yyyy; a number in any other format is not written.
+void WriteTypedXls(const QString& path, const QString& sheet, const QList<QList<TypedCell>>& rows, int firstRow);

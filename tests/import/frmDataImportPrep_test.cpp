@@ -214,7 +214,7 @@ TEST_F(ImportScreenTest, AnImportShowsItsCountsAndTheErrorNoticeAndTotalsThe1096
     EXPECT_EQ(panelPrompter.panels[1], " Original: 5   //   Errors: 1   //   Imported: 4");
     // The counts stay on the panel once the import is done.
     EXPECT_EQ(screen->SSPanel->text(),
-              " 1099-DIV tax file is imported.   Original: 5   //   Errors: 1   //   Imported: 4");
+              " 1099-DIV tax file is imported.\n Original: 5   //   Errors: 1   //   Imported: 4");
     EXPECT_EQ(files.asked.size(), 1);
     EXPECT_EQ(files.asked[0].request.title, "Open Tax File");
     EXPECT_EQ(count("1099DIV", "COMPFEDID = 1 AND FINISHED <> 0"), 4);
@@ -377,7 +377,7 @@ TEST_F(ImportScreenTest, TheGridShowsTheSheetWhileItIsReadWithTheRowsCounted)
     EXPECT_EQ(screen->sheetGrid()->rowCount(), 2);
     EXPECT_EQ(screen->sheetGrid()->columnCount(), 2);
     EXPECT_EQ(screen->sheetGrid()->index(0, 0).data().toString(), "");
-    EXPECT_EQ(screen->SSPanel->text(), " 1099-DIV tax file is imported.   Original: 5   //   Errors: 1   //   Imported: 4");
+    EXPECT_EQ(screen->SSPanel->text(), " 1099-DIV tax file is imported.\n Original: 5   //   Errors: 1   //   Imported: 4");
 }
 
 // The hourglass shows while the sheet is read and the arrow with the hourglass while its
@@ -464,7 +464,7 @@ TEST_F(ImportScreenTest, AnXlsRowWithANulIsCountedAmongTheErrorsByItsSheetRow)
     files.answers.enqueue(returns);
     screen->cmdImport->click();
 
-    EXPECT_EQ(screen->SSPanel->text(), " 1099-MISC tax file is imported.   Original: 4   //   Errors: 3   //   Imported: 1");
+    EXPECT_EQ(screen->SSPanel->text(), " 1099-MISC tax file is imported.\n Original: 4   //   Errors: 3   //   Imported: 1");
     EXPECT_EQ(rows("SELECT CompanyID, SSN, FirstName, LastName, NOTES, FILETYPE FROM TempPayeeErr ORDER BY rowid"),
               (QList<QVariantList>{
                   {1, "400-12-3452", "ANN", "ROE", "Row 11 holds a control character (NUL) and was not imported", "1099MISC"},
@@ -828,11 +828,12 @@ TEST_F(ImportScreenTest, AYearAfterTheTaxYearIsRefusedWhateverFollowsIt)
     }
 }
 
-// The status panel takes the screen's width: the line an import ends with wraps inside
-// it, and the screen keeps the width it had.
-TEST_F(ImportScreenTest, TheScreenKeepsItsWidthWhateverTheStatusSays)
+// The status panel holds an import's summary on its two lines at the narrowest the screen
+// goes, whatever the form and however large the counts: each line's text fits the panel
+// in the screen's own font, and the screen keeps its width. An import's own summary first,
+// then every form's with counts of each length up to a text file's most.
+TEST_F(ImportScreenTest, TheStatusPanelHoldsTheSummaryOnItsLines)
 {
-    // Counts of four digits make the line longer than the narrowest screen is wide.
     QList<QStringList> sheet;
     for (int i = 0; i < 1200; ++i)
         sheet.append(divRecipient(QStringLiteral("4%1-12-3456").arg(i % 100, 2, 10, QLatin1Char('0')), "ANN",
@@ -843,18 +844,35 @@ TEST_F(ImportScreenTest, TheScreenKeepsItsWidthWhateverTheStatusSays)
     screen->resize(screen->minimumSizeHint().width(), screen->height());
     QApplication::processEvents();
     const int width = screen->width();
-    const int room = screen->SSPanel->contentsRect().width();
+    QLabel& panel = *screen->SSPanel;
+    // What the panel's text may take of its width: all but the half "x" a framed label
+    // keeps before its text.
+    const auto room = [&panel] { return panel.contentsRect().width() - panel.fontMetrics().horizontalAdvance('x') / 2; };
+    const auto expectHeld = [&](const std::string& what) {
+        QApplication::processEvents();
+        const QStringList lines = panel.text().split('\n');
+        EXPECT_EQ(lines.size(), 2) << what;
+        for (const QString& line : lines)
+            EXPECT_LE(panel.fontMetrics().horizontalAdvance(line), room()) << what << ": " << line.toStdString();
+        EXPECT_GE(panel.contentsRect().height(), 2 * panel.fontMetrics().lineSpacing()) << what;
+        EXPECT_EQ(screen->width(), width) << what;
+    };
+
     choose("acm", "1099-DIV", "1200");
     panelPrompter.answers.enqueue(MsgResult::Yes);
     files.answers.enqueue(workbook);
     screen->cmdImport->click();
-    QApplication::processEvents();
-    const QString summary = screen->SSPanel->text();
-    ASSERT_TRUE(summary.endsWith("Imported: 1,200")) << summary.toStdString();
-    ASSERT_GT(screen->SSPanel->fontMetrics().horizontalAdvance(summary), room);
-    EXPECT_EQ(screen->width(), width);
-    EXPECT_LE(screen->SSPanel->geometry().right(), screen->rect().right());
-    EXPECT_GE(screen->SSPanel->contentsRect().height(), 2 * screen->SSPanel->fontMetrics().lineSpacing());
+    ASSERT_TRUE(panel.text().endsWith("Imported: 1,200")) << panel.text().toStdString();
+    expectHeld("the import");
+
+    for (qint64 count = 1; count <= 999999999; count = count * 10 + 9) {
+        ImportRun run;
+        run.original = run.errors = run.total = run.listed = count;
+        for (int i = 0; i < screen->cboTaxForm->count(); ++i) {
+            screen->showImported(run, screen->cboTaxForm->itemText(i));
+            expectHeld(screen->cboTaxForm->itemText(i).toStdString() + " " + std::to_string(count));
+        }
+    }
 }
 
 TEST_F(ImportScreenTest, ResetAsksFirstAndGetTemplateWritesTheChosenFile)
@@ -1032,7 +1050,7 @@ TEST_F(ImportScreenTest, ATextFileGoesThroughTheWizardAndAFailureLeavesItWaiting
     EXPECT_EQ(percents, (QStringList{"34% Complete", "66% Complete", "100% Complete"}));
     EXPECT_EQ(wizard->fieldNames(), (QStringList{"First", "Mid", "Last", "Suffix", "Name2", "TIN"}));
     // The end reads as a workbook's does, the form named as the list shows it.
-    EXPECT_EQ(screen->SSPanel->text(), " 1099-INT tax file is imported.   Original: 2   //   Errors: 0   //   Imported: 2");
+    EXPECT_EQ(screen->SSPanel->text(), " 1099-INT tax file is imported.\n Original: 2   //   Errors: 0   //   Imported: 2");
     EXPECT_EQ(rows("SELECT R_FNAME, R_SSN, INTEREST FROM [1099INT] WHERE COMPFEDID = 1 ORDER BY R_SSN"),
               (QList<QVariantList>{{"JANE", "400-12-3456", "12.50"}, {"JOHN", "401-12-3456", "7.00"}}));
     EXPECT_EQ(count("1096", "COMPFEDID = 1 AND [1099INT] = 'X'"), 1);
@@ -1044,7 +1062,7 @@ TEST_F(ImportScreenTest, ATextFileGoesThroughTheWizardAndAFailureLeavesItWaiting
     ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
     QTest::qWait(0);
     EXPECT_EQ(screen->cboTaxForm->currentText(), "1099-INT");
-    EXPECT_EQ(screen->SSPanel->text(), " 1099-INT tax file is imported.   Original: 2   //   Errors: 0   //   Imported: 2");
+    EXPECT_EQ(screen->SSPanel->text(), " 1099-INT tax file is imported.\n Original: 2   //   Errors: 0   //   Imported: 2");
 }
 
 // A text file's returns are checked as a workbook's are. The W-2C's corrected SSNs pass
@@ -1088,6 +1106,9 @@ TEST_F(ImportScreenTest, ATextFileOfReturnsIsCheckedAsAWorkbookIs)
             screen->txtYear->setText(year);
         }
         wizard->cmdFinish->click();
+        // The wizard is gone, as the event loop has it by the next click: the screen's
+        // lists and Import are free again.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     };
     const QMap<QString, QString> employee{{"FIRSTNAME", "ANN"},  {"LASTNAME", "LEE"},    {"ADDRESS1", "1 ELM ST"},
                                           {"CITY", "DENVER"},    {"STATE", "CO"},       {"ZIP", "80202"},
@@ -1150,7 +1171,7 @@ TEST_F(ImportScreenTest, AGovernmentPaymentsWorkbookImportsThroughTheSameScreen)
     ASSERT_EQ(panelPrompter.shown.size(), 2);
     EXPECT_EQ(panelPrompter.shown[1].title, "Errors Found");
     EXPECT_EQ(panelPrompter.panels[1], " Original: 5   //   Errors: 1   //   Imported: 4");
-    EXPECT_EQ(screen->SSPanel->text(), " 1099-G tax file is imported.   Original: 5   //   Errors: 1   //   Imported: 4");
+    EXPECT_EQ(screen->SSPanel->text(), " 1099-G tax file is imported.\n Original: 5   //   Errors: 1   //   Imported: 4");
     EXPECT_EQ(rows("SELECT R_LNAME, ID_CLIENT FROM [1099G] WHERE COMPFEDID = 1 ORDER BY R_LNAME"),
               (QList<QVariantList>{{"DOE0", "1"}, {"DOE1", "1"}, {"DOE3", "1"}, {"DOE4", "1"}}));
     EXPECT_EQ(rows("SELECT LastName, NOTES FROM TempPayeeErr WHERE CompanyID = 1 AND FILETYPE = '1099G'"),
@@ -1212,7 +1233,7 @@ TEST_F(ImportScreenTest, TheRecordCountBoundsWhatIsImported)
     panelPrompter.answers.enqueue(MsgResult::OK);
     files.answers.enqueue(gWorkbook);
     screen->cmdImport->click();
-    EXPECT_EQ(screen->SSPanel->text(), " Nothing was imported.   Original: 1   //   Errors: 1   //   Imported: 0");
+    EXPECT_EQ(screen->SSPanel->text(), " Nothing was imported.\n Original: 1   //   Errors: 1   //   Imported: 0");
     EXPECT_EQ(count("1099G", "COMPFEDID = 1"), 3);
 }
 
@@ -1266,7 +1287,7 @@ TEST_F(ImportScreenTest, ARunThatListsRowsForReturnsItImportsSaysSoOnBothRoutes)
                 "Recipients in the navigation bar, select View Import Error List then select the Error List from the drop "
                 "down menu."));
             EXPECT_EQ(screen->SSPanel->text(), QLatin1Char(' ') + form->caption
-                                                   + " tax file is imported.   Original: 2   //   Errors: 0   //   "
+                                                   + " tax file is imported.\n Original: 2   //   Errors: 0   //   "
                                                      "Imported: 2   //   Listed: 2");
             EXPECT_EQ(count(form->tableName, "COMPFEDID = 1"), 2);
             EXPECT_EQ(count("TempPayeeErr", "CompanyID = 1"), 2);
@@ -1318,7 +1339,7 @@ TEST_F(ImportScreenTest, ARunThatListsRowsForReturnsItImportsSaysSoOnBothRoutes)
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
         EXPECT_EQ(screen->SSPanel->text(), QLatin1Char(' ') + misc->caption
-                                               + " tax file is imported.   Original: 2   //   Errors: 1   //   Imported: 1");
+                                               + " tax file is imported.\n Original: 2   //   Errors: 1   //   Imported: 1");
         EXPECT_EQ(count(misc->tableName, "COMPFEDID = 1"), 1);
         EXPECT_EQ(count("TempPayeeErr", "CompanyID = 1"), 1);
     }
@@ -1370,7 +1391,7 @@ TEST_F(ImportScreenTest, TheWizardImportsTheFormTypeItWasOpenedFor)
     EXPECT_EQ(rows("SELECT R_FNAME, R_SSN, INTEREST FROM [1099INT] WHERE COMPFEDID = 1"),
               (QList<QVariantList>{{"JANE", "400-12-3456", "12.50"}}));
     EXPECT_EQ(rows("SELECT PERSID, R_SSN FROM [1099MISC] WHERE COMPFEDID = 1"), (QList<QVariantList>{{7, "409-12-3456"}}));
-    EXPECT_EQ(screen->SSPanel->text(), " 1099-INT tax file is imported.   Original: 1   //   Errors: 0   //   Imported: 1");
+    EXPECT_EQ(screen->SSPanel->text(), " 1099-INT tax file is imported.\n Original: 1   //   Errors: 0   //   Imported: 1");
     // Once it is gone the lists take a choice again.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(screen->textWizard(), nullptr);
@@ -1378,11 +1399,13 @@ TEST_F(ImportScreenTest, TheWizardImportsTheFormTypeItWasOpenedFor)
     EXPECT_TRUE(screen->cboCompany->isEnabled());
 }
 
-// However a wizard ends, the payer and form type lists take a choice again once it is
-// gone, and not before: a second text import closes the first wizard, and the lists
-// stay closed until the wizard that took over is gone too. A wizard still open when the
+// While a wizard is open the payer and form type lists, Import and Reset Database are
+// locked: a click on Import opens nothing. However the wizard ends (after a Process that
+// failed too) they are back as the screen left them once it is gone, and not before: a
+// second text import pressed by code closes the first wizard, and the controls stay
+// locked until the wizard that took over is gone too. A wizard still open when the
 // screen closes goes with it.
-TEST_F(ImportScreenTest, EveryWayAWizardEndsGivesThePayerAndFormListsBackOnceTheLastIsGone)
+TEST_F(ImportScreenTest, EveryWayAWizardEndsGivesTheListsAndCommandsBackOnceTheLastIsGone)
 {
     const QString file = path + QStringLiteral(".dir/int.csv");
     {
@@ -1390,13 +1413,23 @@ TEST_F(ImportScreenTest, EveryWayAWizardEndsGivesThePayerAndFormListsBackOnceThe
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
         out.write("JANE,,DOE,,,400-12-3456,1 ELM ST,,DENVER,CO,80202,,,,,,,,,12.50\r\n");
     }
-    const auto openWizard = [&]() -> QPointer<FrmImportTextFile> {
+    const auto openWizard = [&](const std::function<void()>& press) -> QPointer<FrmImportTextFile> {
         panelPrompter.answers.enqueue(MsgResult::Yes);
         files.answers.enqueue(file);
-        screen->cmdImport->click();
+        press();
         return screen->textWizard();
     };
-    const auto listsTakeAChoice = [&] { return screen->cboTaxForm->isEnabled() && screen->cboCompany->isEnabled(); };
+    const auto clickImport = [&] { screen->cmdImport->click(); };
+    const auto pressImport = [&] { screen->cmdImport_Click(); };
+    const QList<QWidget*> locked{screen->cboCompany, screen->cboTaxForm, screen->cmdImport, screen->cmdDBReset};
+    const auto takeAChoice = [&] {
+        QStringList states;
+        for (QWidget* control : locked)
+            states << control->objectName() + (control->isEnabled() ? QStringLiteral(" on") : QStringLiteral(" off"));
+        return states.join(QLatin1Char(','));
+    };
+    const QString allOn = QStringLiteral("cboCompany on,cboTaxForm on,cmdImport on,cmdDBReset on");
+    const QString allOff = QStringLiteral("cboCompany off,cboTaxForm off,cmdImport off,cmdDBReset off");
     const std::vector<std::pair<const char*, std::function<void(FrmImportTextFile&)>>> endings{
         {"Cancel answered Yes",
          [&](FrmImportTextFile& wizard) {
@@ -1414,6 +1447,17 @@ TEST_F(ImportScreenTest, EveryWayAWizardEndsGivesThePayerAndFormListsBackOnceThe
              wizard.optDelimiter[2]->click();
              wizard.cmdFinish->click();
          }},
+        {"a Process that failed, then the close box",
+         [&](FrmImportTextFile& wizard) {
+             exec("ALTER TABLE [1099INT] RENAME TO Kept");
+             panelPrompter.answers.enqueue(MsgResult::OK);
+             wizard.optDelimiter[2]->click();
+             wizard.cmdFinish->click();
+             exec("ALTER TABLE Kept RENAME TO [1099INT]");
+             EXPECT_EQ(panelPrompter.shown.last().title, "Error:");
+             EXPECT_EQ(takeAChoice(), allOff) << "while the wizard waits after its failure";
+             wizard.close();
+         }},
     };
     screen->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(screen.get()));
@@ -1421,24 +1465,35 @@ TEST_F(ImportScreenTest, EveryWayAWizardEndsGivesThePayerAndFormListsBackOnceThe
         SCOPED_TRACE(name);
         choose("Acme", "1099-INT", "1");
         screen->optASCII->setChecked(true);
-        const QPointer<FrmImportTextFile> first = openWizard();
+        ASSERT_EQ(takeAChoice(), allOn);
+        const QPointer<FrmImportTextFile> first = openWizard(clickImport);
         ASSERT_NE(first, nullptr);
-        const QPointer<FrmImportTextFile> second = openWizard();
+        EXPECT_EQ(takeAChoice(), allOff);
+        const qsizetype asked = files.asked.size();
+        screen->cmdImport->click();
+        screen->cmdDBReset->click();
+        EXPECT_EQ(files.asked.size(), asked) << "Import asked for a file under the wizard";
+        EXPECT_EQ(screen->textWizard(), first);
+        // A digit typed into the record count, which enables Import, leaves it locked.
+        QTest::keyClicks(screen->txtExcelRecord, "2");
+        EXPECT_EQ(takeAChoice(), allOff) << "after a digit in the record count";
+
+        const QPointer<FrmImportTextFile> second = openWizard(pressImport);
         ASSERT_NE(second, nullptr);
         ASSERT_NE(second, first);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(first, nullptr);
         EXPECT_EQ(screen->textWizard(), second);
-        EXPECT_FALSE(listsTakeAChoice()) << "after the first wizard gave way";
+        EXPECT_EQ(takeAChoice(), allOff) << "after the first wizard gave way";
 
         end(*second);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(second, nullptr);
         EXPECT_EQ(screen->textWizard(), nullptr);
-        EXPECT_TRUE(listsTakeAChoice());
+        EXPECT_EQ(takeAChoice(), allOn);
     }
 
-    const QPointer<FrmImportTextFile> open = openWizard();
+    const QPointer<FrmImportTextFile> open = openWizard(clickImport);
     ASSERT_NE(open, nullptr);
     screen.reset();
     EXPECT_EQ(open, nullptr);

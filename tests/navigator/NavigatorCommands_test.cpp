@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CommandsDataFile.h"
+#include "FormTypes.h"
 #include "Navigator.h"
 #include "NavigatorFormOptions.h"
 #include "NavigatorGlobals.h"
@@ -139,44 +140,116 @@ TEST_F(NavigatorCommands, CountersFollowTheFormTypesNoun)
     struct Case {
         const char* key;
         bool bottomList;
+        bool chosen;   // a line of the finished list is chosen
         int open;
         int done;
         const char* count1;
         const char* count2;
     };
     const Case cases[] = {
-        {"1099MISC", false, 3, 5, "3 recipients", "5 of 8 recipients"},
-        {"W2", false, 3, 5, "3 employees", "5 of 8 employees"},
-        {"1095B", false, 3, 5, "3 policy holders", "5 of 8 policy holders"},
-        {"1095C", false, 3, 5, "3 employees", "5 of 8 employees"},
-        {"1099MISC", true, 3, 5, "3 recipients", "kept"},
-        {"W3", false, 3, 5, "3 employees", "5 employees"},
-        {"1096", true, 3, 5, "3 recipients", "5 recipients"},
-        {"1099MISC", false, 1, 1, "1 recipient", "1 of 2 recipients"},
-        {"W2", false, 0, 1, "", "1 of 1 employee"},
-        {"1095B", false, 1, 0, "1 policy holder", "kept"},
-        {"W3", false, 2, 1, "2 employees", "1 employee"},
+        {"1099MISC", false, false, 3, 5, "3 recipients", "5 of 8 recipients"},
+        {"W2", false, false, 3, 5, "3 employees", "5 of 8 employees"},
+        {"1095B", false, false, 3, 5, "3 policy holders", "5 of 8 policy holders"},
+        {"1095C", false, false, 3, 5, "3 employees", "5 of 8 employees"},
+        // The command that chose the line shows its place in the list.
+        {"1099MISC", true, true, 3, 5, "3 recipients", "kept"},
+        {"1099MISC", true, false, 3, 5, "3 recipients", "5 of 8 recipients"},
+        {"W3", false, false, 3, 5, "3 employees", "5 employees"},
+        {"1096", true, false, 3, 5, "3 recipients", "5 recipients"},
+        {"1099MISC", false, false, 1, 1, "1 recipient", "1 of 2 recipients"},
+        {"W2", false, false, 0, 1, "", "1 of 1 employee"},
+        {"1095B", false, false, 1, 0, "1 policy holder", ""},
+        {"1099INT", true, false, 1, 0, "1 recipient", ""},
+        {"W3", false, false, 2, 1, "2 employees", "1 employee"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(QStringLiteral("%1 %2 + %3").arg(QLatin1String(c.key)).arg(c.open).arg(c.done).toStdString());
         navigator.MutableState().formKey = QString::fromLatin1(c.key);
         navigator.MutableState().bottomList = c.bottomList;
-        navigator.SetCounts(QString(), QStringLiteral("kept"));
+        navigator.SetCounts(QStringLiteral("kept"), QStringLiteral("kept"));
         navigator.SetRecipientLines(lines(c.open));
         navigator.SetFinishedLines(lines(c.done));
+        if (c.chosen)
+            navigator.SetFinishedSelection(0, false);
         navigator.ShowFormCount();
         EXPECT_EQ(navigator.Count1(), QString::fromLatin1(c.count1));
         EXPECT_EQ(navigator.Count2(), QString::fromLatin1(c.count2));
     }
 }
 
-TEST_F(NavigatorCommands, EmptyListsLeaveTheCountersAsTheyWere)
+// A counter follows its list: an empty list shows no count. The transmittals' screens
+// write the counters of their own lists, which the navigator leaves to them.
+TEST_F(NavigatorCommands, AnEmptyListShowsNoCountButATransmittalKeepsItsScreens)
 {
-    navigator.MutableState().formKey = QStringLiteral("1099MISC");
-    navigator.SetCounts(QStringLiteral("old 1"), QStringLiteral("old 2"));
-    navigator.ShowFormCount();
-    EXPECT_EQ(navigator.Count1(), QStringLiteral("old 1"));
-    EXPECT_EQ(navigator.Count2(), QStringLiteral("old 2"));
+    for (const char* key : {"1099MISC", "W2", "1095B", "W3", "1096"}) {
+        SCOPED_TRACE(key);
+        navigator.MutableState().formKey = QString::fromLatin1(key);
+        navigator.SetRecipientLines({});
+        navigator.SetFinishedLines({});
+        navigator.SetCounts(QStringLiteral("old 1"), QStringLiteral("old 2"));
+        navigator.ShowFormCount();
+        const bool transmittal = FormTypes::byKey(QString::fromLatin1(key))->Summary;
+        EXPECT_EQ(navigator.Count1(), transmittal ? QStringLiteral("old 1") : QString());
+        EXPECT_EQ(navigator.Count2(), transmittal ? QStringLiteral("old 2") : QString());
+    }
+}
+
+// Right after the void of a form's only finished return, chosen in its list, the list of
+// finished returns is empty and so is its counter, whatever it read while the return was
+// chosen; the recipient above is counted as the list stands. On every return form of the
+// form types whose Delete voids.
+TEST_F(NavigatorCommands, RightAfterAVoidTheCountersCountTheListsAsTheyAreLeft)
+{
+    const QString tin = QStringLiteral("111-22-3333");
+    int forms = 0;
+    for (const FormType& type : FormTypes::all()) {
+        const NavigatorFormOptions* options = NavigatorFormOptions::byKey(type.Key);
+        if (type.Summary || !options || options->voidKind == VoidKind::None)
+            continue;
+        SCOPED_TRACE(type.Key.toStdString());
+        exec(QStringLiteral("DELETE FROM [") + type.Table + QStringLiteral("]"));
+        exec(QStringLiteral("DELETE FROM PERSON"));
+        addRecipient(7, 3, tin);
+        addRecipient(7, 4, QStringLiteral("111-22-4444"));
+        QVariantMap stored{{QStringLiteral("COMPFEDID"), 7}, {QStringLiteral("PERSID"), 3},
+                           {QStringLiteral("ID_CLIENT"), QStringLiteral("1")}, {type.TinColumn, tin}};
+        stored.insert(type.Finished == FinishedTest::YearMark ? QStringLiteral("YEAR") : QStringLiteral("FINISHED"),
+                      type.Finished == FinishedTest::YearMark ? QVariant(QStringLiteral("X")) : QVariant(-1));
+        insertRow(type.Table, stored);
+        exec(QStringLiteral("UPDATE PERSON SET [") + type.PersonFlagColumn + QStringLiteral("] = -1 WHERE PersID = 3"));
+
+        RecordingEntryScreen& screen = serve(type.Key);
+        navigator.MutableState().mode = NavigatorMode::Normal;
+        navigator.SetListClickHandlers([] {}, [] {});
+        navigator.cboSort_Click();
+        ASSERT_EQ(navigator.FinishedLines().size(), 1u);
+        // The return chosen is on the screen, whose save of it voided takes it off the file.
+        screen.payerBox = QStringLiteral("Acme Supply");
+        screen.recipientTin = tin;
+        screen.boxes = {{QStringLiteral("txt_FName"), QStringLiteral("Ann")}};
+        const auto takeOff = [this, &type] {
+            return db.Execute(QStringLiteral("DELETE FROM [") + type.Table + QStringLiteral("]"), QStringLiteral("void"))
+                   == 0;
+        };
+        screen.onUpdate = takeOff;
+        screen.onDeleteReturn = takeOff;
+        navigator.MutableState().bottomList = true;
+        navigator.SetFinishedSelection(0, false);
+        navigator.SetCounts(QStringLiteral("1 recipient"), QStringLiteral("1 of 1 recipient"));
+        prompter.answers.clear();
+        prompter.answers.enqueue(MsgResult::Yes);
+        navigator.cmdDelete_Click();
+
+        ASSERT_EQ(count(type.Table), 0) << screen.calls.join(u' ').toStdString();
+        EXPECT_TRUE(navigator.FinishedLines().empty());
+        EXPECT_EQ(navigator.Count2(), QString());
+        const QString noun = Navigator::CounterNoun(type.Key);
+        EXPECT_EQ(navigator.Count1(), navigator.RecipientLines().empty()
+                                          ? QString()
+                                          : Navigator::CountCaption(qsizetype(navigator.RecipientLines().size()), noun));
+        ++forms;
+    }
+    EXPECT_GT(forms, 25);
 }
 
 TEST_F(NavigatorCommands, ResortForgetsTheChosenFinishedReturn)

@@ -117,7 +117,12 @@ void RecordingReturnScreen::EnableDelete() { calls << QStringLiteral("EnableDele
 void RecordingReturnScreen::EnablePrint() { calls << QStringLiteral("EnablePrint"); }
 void RecordingReturnScreen::W3Task() { calls << QStringLiteral("W3Task"); }
 void RecordingReturnScreen::ShowFirstTab() { calls << QStringLiteral("ShowFirstTab"); }
-void RecordingReturnScreen::DeleteReturn() { calls << QStringLiteral("DeleteReturn"); }
+void RecordingReturnScreen::DeleteReturn()
+{
+    calls << QStringLiteral("DeleteReturn");
+    if (onDeleteReturn)
+        onDeleteReturn();
+}
 void RecordingReturnScreen::PopulatePayerInPartIII() { calls << QStringLiteral("PopulatePayerInPartIII"); }
 void RecordingReturnScreen::ClearEmployerPart() { calls << QStringLiteral("ClearEmployerPart"); }
 void RecordingReturnScreen::ClearIssuerPart() { calls << QStringLiteral("ClearIssuerPart"); }

@@ -46,6 +46,8 @@ public:
     // answers `updateAnswer`.
     std::function<bool()> onUpdate;
     bool updateAnswer = true;
+    // What the screen's own Delete of its return (the W-2C's) removes; without one, nothing.
+    std::function<void()> onDeleteReturn;
     // What SaveNew writes before it runs Update.
     std::function<void()> onSaveNew;
     bool saveNewRunsUpdate = true;

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QScreen>
@@ -17,6 +16,7 @@
 #include "PrintJobPlan.h"
 #include "PrintJobTable.h"
 #include "PreviewReportOutput.h"
+#include "PreviewWindow.h"
 #include "PrintJobs.h"
 #include "PrintKeys.h"
 #include "PrintRequest.h"
@@ -568,8 +568,9 @@ TEST_F(PrintJobsTest, ADataFileThatFailsTheCommandIsReportedAndChangesNothing)
         EXPECT_FALSE(output.finished);
         ASSERT_FALSE(prompter.shown.isEmpty());
         const Message& told = prompter.shown.last();
-        EXPECT_EQ(told.title, QStringLiteral("Print Tax Form"));
-        EXPECT_EQ(told.icon, MsgIcon::Critical);
+        // As a command ends on an error: no icon, the program's title.
+        EXPECT_EQ(told.title, QString());
+        EXPECT_EQ(told.icon, MsgIcon::None);
         EXPECT_TRUE(QRegularExpression(QStringLiteral("^[1-9][0-9]*  -  \\S")).match(told.text).hasMatch())
             << told.text.toStdString();
         EXPECT_EQ(dumpAll(), before);
@@ -608,8 +609,9 @@ TEST_F(PrintJobsTest, AStagingStepThatFailsFailsTheWholeCommand)
         EXPECT_GT(scalar(QStringLiteral("SELECT count(*) FROM SQLErrors WHERE CalledFrom = 'Create Print99MISC'")).toInt(), 0);
         ASSERT_EQ(prompter.shown.size(), 1) << shownTexts(prompter).join(u'|').toStdString();
         const Message& told = prompter.shown.first();
-        EXPECT_EQ(told.title, QStringLiteral("Print Tax Form"));
-        EXPECT_EQ(told.icon, MsgIcon::Critical);
+        // As a command ends on an error: no icon, the program's title.
+        EXPECT_EQ(told.title, QString());
+        EXPECT_EQ(told.icon, MsgIcon::None);
         // The statement's error, as a command that meets one ends.
         EXPECT_TRUE(QRegularExpression(QStringLiteral("^[1-9][0-9]*  -  \\S")).match(told.text).hasMatch())
             << told.text.toStdString();
@@ -796,10 +798,10 @@ TEST_F(PrintJobsTest, APreviewOfSeveralCopiesNamesAndSpreadsItsWindows)
         PreviewReportOutput preview(&owner);
         ASSERT_EQ(jobs.Preview(request, preview).outcome, PrintOutcome::Done)
             << shownTexts(prompter).join(QLatin1Char('|')).toStdString();
-        const QList<QPrintPreviewDialog*> windows = preview.windows();
+        const QList<PreviewWindow*> windows = preview.windows();
         QStringList titles;
         QList<QPoint> corners;
-        for (QPrintPreviewDialog* window : windows) {
+        for (PreviewWindow* window : windows) {
             titles.append(window->windowTitle());
             EXPECT_FALSE(corners.contains(window->geometry().topLeft())) << window->windowTitle().toStdString();
             corners.append(window->geometry().topLeft());
@@ -810,7 +812,7 @@ TEST_F(PrintJobsTest, APreviewOfSeveralCopiesNamesAndSpreadsItsWindows)
         // A window's print command proposes a file named after the forms, not a folder:
         // the printer's own file where no printer is installed, else the document's name
         // that the print dialog makes a file of.
-        for (QPrintPreviewDialog* window : windows) {
+        for (PreviewWindow* window : windows) {
             QPrinter* printer = window->printer();
             EXPECT_EQ(printer->docName(), QStringLiteral("Tallyform tax forms"));
             if (printer->outputFormat() == QPrinter::PdfFormat) {
@@ -840,7 +842,7 @@ TEST_F(PrintJobsTest, APreviewOfKeysWithoutAFinishedReturnShowsItsCopiesBlank)
         PreviewReportOutput preview(&owner);
         EXPECT_EQ(jobs.Preview(request, preview).outcome, PrintOutcome::Done);
         QStringList titles;
-        for (QPrintPreviewDialog* window : preview.windows())
+        for (PreviewWindow* window : preview.windows())
             titles.append(window->windowTitle());
         EXPECT_EQ(titles, (QStringList{"Preview - Copy A (1 of 2)", "Preview - Copy B (2 of 2)"}));
         qDeleteAll(preview.windows());

@@ -7,8 +7,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 
 #include "DataFilePlacement.h"
@@ -20,6 +18,7 @@
 #include "PdfReportOutput.h"
 #include "PdfWords.h"
 #include "PreviewReportOutput.h"
+#include "PreviewWindow.h"
 #include "PrintQueries.h"
 #include "PrinterReportOutput.h"
 #include "ProgramOwnFiles.h"
@@ -420,15 +419,19 @@ TEST_F(ReportEngineTest, ThePrePrintedRunnerShowsItsStatusWhilePrinting)
 
 TEST_F(ReportEngineTest, EachPreviewRunOpensAWindowOfItsOwnThatKeepsItsPages)
 {
-    stageMisc({});
+    stageMisc({{"R_LNAME", "Adams"}});
     rebuild(QStringLiteral("1099MISC"));
     PreviewReportOutput preview;
-    EXPECT_EQ(engine.PreviewTaxForm(requestFor("rpt99misc_a_pre.rpt"), preview).pages, 1);
+    EXPECT_EQ(engine.PreviewTaxForm(requestFor("rpt99misc_a_pre.rpt"), preview).pages, 1) << shown().join("/").toStdString();
     exec(QStringLiteral("DELETE FROM Print99MISC"));
     EXPECT_EQ(engine.PreviewTaxForm(requestFor("rpt99misc_b_pre.rpt"), preview).pages, 0);
     ASSERT_EQ(preview.windows().size(), 1);
-    QPrintPreviewDialog* window = preview.windows().first();
+    PreviewWindow* window = preview.windows().first();
     EXPECT_TRUE(window->isVisible());
+    // The page is drawn again, at another size, from what the run kept.
+    window->zoomIn();
+    EXPECT_TRUE(window->images().holds(0));
+    EXPECT_GE(window->images().drawCount(), 2);
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(preview.windows().isEmpty());
@@ -461,9 +464,9 @@ TEST_F(ReportEngineTest, ThePreviewWindowsPrintWritesNoFileTheProgramKeeps)
     preview.prompter = &prompter;
     ASSERT_EQ(engine.PreviewTaxForm(requestFor("rpt99misc_a_pre.rpt"), preview).pages, 1);
     ASSERT_EQ(preview.windows().size(), 1);
-    QPrintPreviewDialog* window = preview.windows().first();
-    auto* pages = window->findChild<QPrintPreviewWidget*>();
-    ASSERT_NE(pages, nullptr);
+    PreviewWindow* window = preview.windows().first();
+    int dialogs = 0;
+    window->printDialog = [&dialogs](QPrinter&) { return ++dialogs > 0; };
     QPrinter* printer = window->printer();
 
     const struct {
@@ -480,10 +483,10 @@ TEST_F(ReportEngineTest, ThePreviewWindowsPrintWritesNoFileTheProgramKeeps)
         prompter.shown.clear();
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(c.target);
-        pages->updatePreview();
-        EXPECT_EQ(pages->pageCount(), 1);
+        window->showPage(0);
+        EXPECT_TRUE(window->images().holds(0));
         EXPECT_TRUE(prompter.shown.isEmpty());
-        pages->print();
+        window->print();
         EXPECT_EQ(shown(), QStringList{QStringLiteral("|The file %1 was not written. ").arg(c.target)
                                        + WriteTargetRefusal(c.why)});
     }
@@ -495,7 +498,8 @@ TEST_F(ReportEngineTest, ThePreviewWindowsPrintWritesNoFileTheProgramKeeps)
     prompter.shown.clear();
     const QString ordinary = inProgramFolder(QStringLiteral("Tallyform tax forms.pdf"));
     printer->setOutputFileName(ordinary);
-    pages->print();
+    window->print();
+    EXPECT_EQ(dialogs, 5);
     EXPECT_TRUE(shown().isEmpty());
     EXPECT_TRUE(bytes(ordinary).startsWith("%PDF-"));
     delete window;
@@ -564,8 +568,10 @@ TEST_F(ReportEngineTest, AListingRunsItsRowsOverNumberedPages)
     rebuild(QStringLiteral("1099MISC"));
     auto listing = std::make_shared<Listing>();
     listing->title = QStringLiteral("Summary Report");
+    // A column may show a value another column shows.
     listing->columns = {{QStringLiteral("R_LNAME"), QStringLiteral("Last"), 2880, Qt::AlignLeft, BoxFormat::Text},
-                        {QStringLiteral("RENTS"), QStringLiteral("Rents"), 1440, Qt::AlignRight, BoxFormat::Amount}};
+                        {QStringLiteral("RENTS"), QStringLiteral("Rents"), 1440, Qt::AlignRight, BoxFormat::Amount},
+                        {QStringLiteral("R_LNAME"), QStringLiteral("Again"), 1440, Qt::AlignLeft, BoxFormat::Text}};
     FaceLayout layout;
     layout.fileName = QStringLiteral("summary.rpt");
     layout.source = QStringLiteral("TempPrint99MISC");
@@ -582,8 +588,8 @@ TEST_F(ReportEngineTest, AListingRunsItsRowsOverNumberedPages)
     EXPECT_EQ(result.pages, pdf.pages);
     EXPECT_EQ(pdf.find(QStringLiteral("Summary"), 1).size(), 1);
     EXPECT_EQ(pdf.find(QStringLiteral("Last"), 1).size(), 1);
-    EXPECT_EQ(pdf.find(QStringLiteral("Name00"), 0).size(), 1);
-    EXPECT_EQ(pdf.find(QStringLiteral("Name69"), pdf.pages - 1).size(), 1);
+    EXPECT_EQ(pdf.find(QStringLiteral("Name00"), 0).size(), 2);
+    EXPECT_EQ(pdf.find(QStringLiteral("Name69"), pdf.pages - 1).size(), 2);
     EXPECT_TRUE(pdf.contains(QStringLiteral("69.50")));
     EXPECT_EQ(pdf.find(QString::number(pdf.pages), pdf.pages - 1).size() >= 1, true);
     EXPECT_EQ(pdf.find(QStringLiteral("Page")).size(), pdf.pages);

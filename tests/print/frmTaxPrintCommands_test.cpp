@@ -488,8 +488,11 @@ TEST_F(TaxPrintCommands, APrintTheDataFileFailsSaysSoMarksNothingAndTheNextOnePr
     QTest::mouseClick(screen.cmdPrint, Qt::LeftButton);
     ASSERT_NE(failing, nullptr);
     EXPECT_TRUE(failing->aborted);
-    EXPECT_EQ(shown(), QStringList({QStringLiteral("Print Tax Form|") + PrintFailedText(true, JetError::DiskError, QStringLiteral("Disk or network error."))}));
-    EXPECT_EQ(prompter.shown.value(0).icon, MsgIcon::Critical);
+    // The command ends on the error as on any: the number, "  -  " and the description, OK
+    // alone, no icon, the program's title.
+    EXPECT_EQ(shown(), QStringList({QStringLiteral("|3043  -  Disk or network error.")}));
+    EXPECT_EQ(prompter.shown.value(0).icon, MsgIcon::None);
+    EXPECT_EQ(prompter.shown.value(0).buttons, MsgButtons::OKOnly);
     EXPECT_EQ(count(QStringLiteral("1099MISC"), QStringLiteral("Printed <> 0")), 0);
     EXPECT_EQ(screen.lstPayees->count(), 4);
     EXPECT_EQ(screen.lstPrinted->count(), 0);

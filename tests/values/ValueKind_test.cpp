@@ -40,7 +40,13 @@ TEST(ValueKind, EachKindJudgesTheStoredFormAgainstTheWidth)
                               "1/5/15",    "01052015",    "2015-01-05", "VARIOUS",  "N/A",        "123456789",
                               "12345678",  "4101211251",  "12.3456789", "co",       "8020",       "80202-1234",
                               "3035551234", "T",          "TRUE",       "x",        "straße",     "D'Arcy ",
-                              "APPLIED FOR", QString::fromUtf8("\xF0\x9F\x98\x80")};
+                              "APPLIED FOR", QString::fromUtf8("\xF0\x9F\x98\x80"),
+                              // Values a user's tools wrote: an en dash, a minus sign before a
+                              // full-width 5, a spreadsheet's text marker, a zero-width space,
+                              // a no-break space, Arabic-Indic digits.
+                              QStringLiteral("123\u201345\u20136789"), QStringLiteral("\u2212\uFF15"), "'12",
+                              QStringLiteral("8020\u200B2"), QStringLiteral("303\u00A0555\u00A01234"),
+                              QStringLiteral("\u0661/\u0665/\u0662\u0660\u0661\u0665")};
     for (const auto& kind : kinds) {
         for (const QString& raw : raws) {
             for (int width = 1; width <= 16; ++width) {

@@ -68,7 +68,7 @@ QList<HealthStagingField> make1095C()
 {
     QList<HealthStagingField> layout{
         cell(QStringLiteral("R_FNAME"), 40),
-        cell(QStringLiteral("R_MNAME"), 1, R::InitialAsIs),
+        cell(QStringLiteral("R_MNAME"), 1, R::Initial),
         cell(QStringLiteral("R_LNAME"), 40),
         cell(QStringLiteral("R_SUFFIX"), 3),
         cell(QStringLiteral("R_SSN"), 11),

@@ -14,8 +14,7 @@
 // How a sheet cell is kept when it is staged.
 enum class HealthCellRule {
     Trim,        // blanks cut at both ends, then the first `cut` characters
-    Initial,     // upper-cased, its first character, that character trimmed (1095-B)
-    InitialAsIs, // upper-cased, its first character, not trimmed (1095-C)
+    Initial,     // upper-cased, blanks of any width cut at both ends: a field of one character
     Amount,      // thousands separators out, blanks cut, then the first `cut` characters
     NotInSheet,  // no sheet column feeds it: always staged empty
 };

@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include "ControlCharacters.h"
+
 QString ReadLine(const QString& fileName, int number)
 {
     if (number < 1)
@@ -14,14 +16,13 @@ QString ReadLine(const QString& fileName, int number)
     qsizetype start = 0;
     for (qsizetype i = 0; i <= all.size(); ++i) {
         const bool end = i == all.size();
-        const char c = end ? '\0' : all.at(i);
-        if (!end && c != '\r' && c != '\n')
+        if (!end && all.at(i) != '\r')
             continue;
         if (line == number)
             return QString::fromUtf8(all.mid(start, i - start));
         if (end)
             break;
-        if (c == '\r' && i + 1 < all.size() && all.at(i + 1) == '\n')
+        if (i + 1 < all.size() && all.at(i + 1) == '\n')
             ++i;
         start = i + 1;
         ++line;
@@ -36,14 +37,14 @@ UploadOutcome ReadUploadLog(const QString& fileName, const QString& token)
     UploadOutcome outcome;
     const QString result = ReadLine(fileName, 6).trimmed();
     outcome.Succeeded = !result.isEmpty() && result.endsWith(QLatin1Char('1'));
-    const QString line7 = ReadLine(fileName, 7);
-    if (line7.contains(QLatin1String("PartnerWebAddress"), Qt::CaseInsensitive)) {
-        QString address = line7;
-        address.remove(QStringLiteral("PartnerWebAddress = "));
-        outcome.PartnerAddress = address.trimmed();
-    }
-    // The page carries the token, so it is opened only over https.
-    if (outcome.PartnerAddress.startsWith(QLatin1String("https://"))) {
+    // Line 7 is taken with its label removed, or as it stands when it has none: an
+    // uploader that writes the bare address is heard too. The uploader has ended before
+    // its log is read, so one reading sees everything it wrote.
+    outcome.PartnerAddress = ReadLine(fileName, 7).remove(QStringLiteral("PartnerWebAddress = ")).trimmed();
+    // The page carries the token, so it is opened only over https; an address holding a
+    // control character (a line feed the line kept) is no web address to store.
+    if (outcome.PartnerAddress.startsWith(QLatin1String("https://"))
+        && !HoldsControlCharacter(outcome.PartnerAddress)) {
         const qsizetype cut = outcome.PartnerAddress.indexOf(QLatin1String("&fn="));
         outcome.StoredAddress = cut < 0 ? outcome.PartnerAddress : outcome.PartnerAddress.left(cut);
         outcome.StoredAddress.replace(QStringLiteral("FormsInProgress"), QStringLiteral("PrintForms"));

@@ -6,7 +6,8 @@
 // "PartnerWebAddress = " and the partner page's address.
 
 // Line `number` of a text file (counted from 1), without its ending; a line ends at CR
-// LF, CR or LF. Empty when the file or the line is not there.
+// LF or CR, and a line feed on its own stays in the line. Empty when the file or the
+// line is not there.
 QString ReadLine(const QString& fileName, int number);
 
 struct UploadOutcome {

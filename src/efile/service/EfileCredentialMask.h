@@ -44,9 +44,11 @@ QString CredentialMask();
 // "RESPONSE = password: ..."), alone or as the last word of a label of a few words that
 // say which secret it is ("New password: ...", "Your temporary password: ...",
 // "<td>New password:</td><td>...</td>"), not in the middle of a sentence ("Invalid
-// password: ..."). A value that holds no secret stays as it is (HoldsNoSecret): nothing,
-// a flag, a count under a name that only says something of a secret ("PasswordExpired":
-// true, "PasswordLength": 8, "PasswordResetLink": ""). Every string value, and the text
+// password: ..."). A value that holds no secret stays as it is (HoldsNoSecret): nothing
+// ("PasswordResetLink": ""), a flag or a count under a name that only says something of
+// a secret ("PasswordExpired": true, "PasswordLength": 8); under a name of the secret
+// itself any other value is masked, a number or a JSON flag too ("TokenPair":
+// 918273645501). Every string value, and the text
 // decoded from character entities (named or numbered) and from a link's percent escapes
 // (UTF-8 sequences read as their characters), is searched as well, so a JSON text
 // carried escaped inside another is masked too; a text whose entities or percent escapes

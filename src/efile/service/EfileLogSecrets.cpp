@@ -51,7 +51,7 @@ struct LineSpan {
 // Whether an escape of one of the decodings can hold the character: one that starts an
 // escape ("%", "&", "\", a form's "+") or one an escape holds after its start (hex
 // digits, an entity's name, number, "#" and ";", the character after JSON's backslash,
-// the braces of a script's \u{…}).
+// the x of a bytes literal's \x, the braces of a script's \u{…}).
 // An escape never holds any other character, in whichever decoding of the line, so the
 // line is decoded in pieces between such characters.
 bool startsEscape(QChar c)
@@ -88,11 +88,13 @@ std::optional<DecodedText> decodedOnce(const QString& text, int way)
         return PercentDecoded(text, true);
     case 2:
         return EntityDecoded(text);
-    default:
+    case 3:
         return JsonEscapesDecoded(text);
+    default:
+        return ByteEscapesDecoded(text);
     }
 }
-constexpr int kDecodings = 4;
+constexpr int kDecodings = 5;
 
 bool isPairName(const QString& key)
 {
@@ -312,10 +314,13 @@ void EfileLogSecrets::addSecret(const QString& secret)
 
 void EfileLogSecrets::addCredential(const QString& credential)
 {
-    const QString value = credentialValue(credential);
+    const QString value = credentialValue(credential.trimmed());
     if (value.isEmpty())
         return;   // names without a value
     addSecret(credential);
+    // Blanks around it are none of it: the credential stands without them too.
+    if (credential.trimmed().size() != credential.size() && credential.trimmed().size() >= kShortestCredential)
+        addSecret(credential.trimmed());
     if (value.size() != credential.size() && value.size() >= kShortestCredential)
         addSecret(value);
     // A link's key is a secret of its own, wherever it stands without the link.

@@ -13,7 +13,8 @@ class KnownTextSearch;
 // it: the line is read as it stands and decoded every way a reader decodes a text (its
 // percent escapes, in either letter case, with a form's "+" for a blank or without;
 // HTML's and XML's character entities, named, decimal or hex; JSON's escapes, \u and
-// the short ones), one way after another, as often and in whatever order the line
+// the short ones; a C or Python bytes literal's \x escapes, those of a UTF-8 sequence
+// read as its character, in either letter case), one way after another, as often and in whatever order the line
 // holds escapes for, so that a secret escaped twice, or put through one encoding and
 // then another, is read as well. Wherever a decoded text holds a secret, the part of the
 // line it was decoded from is masked. Nothing of them is written anywhere; they live as
@@ -35,17 +36,17 @@ public:
     // names that lead it ("4Xq..." of "TokenPair:tn=4Xq...") wherever it stands alone,
     // when it has four characters at least, and the values of the secret parameters of
     // a link ("k" of a reset link's "?k=..."), which the program may meet without the
-    // link. Names without a value are no credential.
+    // link; blanks around it are none of it. Names without a value are no credential.
     void addCredential(const QString& credential);
     // The credentials a JSON reply hands out: the value of each member whose name says
     // it is one (the service's "TokenPair" and "PasswordResetLink", a token, key,
     // password or secret: "access_token", "apiKey", "TemporaryPassword"), or the Value
     // of a {"Key": ..., "Value": ...} pair whose Key or Name says so, in replies carried
     // as JSON strings as well; only a value that can be a credential: a string or a
-    // number of four characters at least that is no flag ("False"), count ("3600") or
-    // scheme ("Bearer"). A member that only says something of one ("PasswordExpired",
-    // "TokenType", "PasswordLength") hands out nothing, nor does a reply that is not
-    // JSON.
+    // number (a token pair of digits) of four characters at least that is no flag
+    // ("False") or scheme ("Bearer"). A member that only says something of one
+    // ("PasswordExpired", "TokenType", "PasswordLength", "TokenLifetime": 3600) hands out
+    // nothing, nor does a reply that is not JSON.
     void addReplyCredentials(const QString& reply);
 
     bool isEmpty() const { return m_secrets.isEmpty() && !m_tooMany; }

@@ -194,18 +194,16 @@ bool NamesLinkSecret(QStringView name)
 
 bool HoldsNoSecret(QStringView name, QStringView value)
 {
-    constexpr qsizetype kShortestPin = 4;
     value = value.trimmed();
-    if (value.isEmpty() || isFlag(value)
-        || std::none_of(value.begin(), value.end(), [](QChar c) { return c.isLetterOrNumber(); }))
+    if (std::none_of(value.begin(), value.end(), [](QChar c) { return c.isLetterOrNumber(); }))
         return true;
-    const bool number = isNumber(value);
-    if (number && value.size() < kShortestPin)
-        return true;
-    if (!number && !IsAuthorizationScheme(value))
-        return false;
+    // A name that names the secret itself gives it, whatever it holds: a token pair of
+    // digits, a PIN of one, a JSON number, true, false or null where the secret stands.
     const SecretName* row = secretNameOf(name);
-    return !row || (number && row->kind == SecretKind::Service) || !namesTheSecretItself(name, *row);
+    if (row && namesTheSecretItself(name, *row))
+        return false;
+    // One that says something of a secret gives a flag, a number or a scheme's name.
+    return isFlag(value) || isNumber(value) || IsAuthorizationScheme(value);
 }
 
 bool IsAuthorizationScheme(QStringView word)
@@ -235,6 +233,6 @@ bool NamesHandedOutCredential(QStringView name)
 bool CanBeCredentialValue(QStringView value)
 {
     const QStringView text = value.trimmed();
-    return !text.isEmpty() && !isFlag(text) && !isNumber(text) && !IsAuthorizationScheme(text)
-           && !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'));
+    return !text.isEmpty() && !isFlag(text) && !IsAuthorizationScheme(text) && !text.contains(QLatin1Char('\n'))
+           && !text.contains(QLatin1Char('\r'));
 }

@@ -45,17 +45,19 @@ bool NamesLinkSecret(QStringView name);
 // an authorization, which no reply of the service hands out.
 bool NamesHandedOutCredential(QStringView name);
 
-// Whether a value given under a credential's name can be one: not a flag (true, false,
-// null), a number ("3600") or an authorization's scheme alone ("Bearer"), and on one
-// line.
+// Whether a value given under a credential's name can be one wherever else it stands:
+// a word or a number (a token pair of digits), not a flag (true, false, null) or an
+// authorization's scheme alone ("Bearer"), which stand for no secret elsewhere, and on
+// one line.
 bool CanBeCredentialValue(QStringView value);
 
 // Whether the value a secret's name gives (a string's text, a bare word, an element's
-// content) holds no secret: nothing at all, signs alone ("&", "*"), a flag, a number of
-// fewer digits than any PIN has ("pass: 3"), or, where no secret can be one, a number or
-// the name of an authorization's scheme: under the service's token pair or link, or
-// under a name that says something of a secret rather than naming it ("PasswordLength":
-// 8, "tokenType": "bearer"). A PIN or a password given as a number is one.
+// content) holds no secret: nothing at all or signs alone ("&", "*"); or, under a name
+// that says something of a secret rather than naming it, a flag, a number or the name
+// of an authorization's scheme ("PasswordExpired": true, "PasswordLength": 8,
+// "tokenType": "bearer"). Under a name of the secret itself every value with a letter or
+// a digit holds one, whatever its characters and its type: a token pair of digits, a PIN
+// of one digit, a JSON number, true, false or null.
 bool HoldsNoSecret(QStringView name, QStringView value);
 
 // Whether a word names the scheme an authorization gives before its credentials

@@ -213,6 +213,42 @@ int percentByteAt(const QString& text, qsizetype at)
     return at < text.size() && text.at(at) == QLatin1Char('%') ? HexByteAt(text, at + 1) : -1;
 }
 
+// The byte of a bytes literal's escape \xHH at `at`, -1 when none stands there.
+int byteEscapeAt(const QString& text, qsizetype at)
+{
+    return at + 1 < text.size() && text.at(at) == QLatin1Char('\\') && text.at(at + 1) == QLatin1Char('x')
+               ? HexByteAt(text, at + 2)
+               : -1;
+}
+
+// The character the escaped bytes from `at` spell, each escape `width` characters long
+// and read by `byteAt`: the bytes of a UTF-8 sequence as its character, any other byte as
+// the character of its code. The escapes' length, 0 when none stands at `at`.
+template <typename ByteAt>
+qsizetype escapedBytesDecoded(qsizetype at, qsizetype width, ByteAt byteAt, char32_t& c)
+{
+    const int lead = byteAt(at);
+    if (lead < 0)
+        return 0;
+    c = char32_t(lead);
+    const int following = lead >= 0xF0 && lead <= 0xF4 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC2 && lead < 0xE0 ? 1 : 0;
+    if (lead >= 0xF5 || following == 0)
+        return width;
+    char32_t code = char32_t(lead & (0x3F >> following));
+    for (int i = 1; i <= following; ++i) {
+        const int next = byteAt(at + width * i);
+        if ((next & 0xC0) != 0x80)
+            return width;
+        code = (code << 6) | char32_t(next & 0x3F);
+    }
+    // Overlong forms, surrogates and codes past U+10FFFF are no character.
+    const char32_t least = following == 1 ? 0x80 : following == 2 ? 0x800 : 0x10000;
+    if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+        return width;
+    c = code;
+    return width * (following + 1);
+}
+
 // The UTF-16 unit of the escape `lead`u and four hex digits at `at` (a JSON or script
 // string's \u0061, a script's escape() %u20AC), -1 when none stands there.
 int unitEscapeAt(const QString& text, qsizetype at, QChar lead)
@@ -297,26 +333,16 @@ std::optional<DecodedText> PercentDecoded(const QString& text, bool plusIsBlank)
         }
         if (const qsizetype unit = unitEscapeDecoded(text, at, u'%', c))
             return unit;
-        const int lead = percentByteAt(text, at);
-        if (lead < 0)
-            return 0;
-        c = char32_t(lead);
-        const int following = lead >= 0xF0 && lead <= 0xF4 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC2 && lead < 0xE0 ? 1 : 0;
-        if (lead >= 0xF5 || following == 0)
-            return 3;
-        char32_t code = char32_t(lead & (0x3F >> following));
-        for (int i = 1; i <= following; ++i) {
-            const int next = percentByteAt(text, at + 3 * i);
-            if ((next & 0xC0) != 0x80)
-                return 3;
-            code = (code << 6) | char32_t(next & 0x3F);
-        }
-        // Overlong forms, surrogates and codes past U+10FFFF are no character.
-        const char32_t least = following == 1 ? 0x80 : following == 2 ? 0x800 : 0x10000;
-        if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-            return 3;
-        c = code;
-        return 3 * (following + 1);
+        return escapedBytesDecoded(at, 3, [&text](qsizetype from) { return percentByteAt(text, from); }, c);
+    });
+}
+
+std::optional<DecodedText> ByteEscapesDecoded(const QString& text)
+{
+    if (!text.contains(QLatin1String("\\x")))
+        return std::nullopt;
+    return decodedWith(text, u'\\', u'\\', [&text](qsizetype at, char32_t& c) -> qsizetype {
+        return escapedBytesDecoded(at, 4, [&text](qsizetype from) { return byteEscapeAt(text, from); }, c);
     });
 }
 

@@ -7,8 +7,8 @@
 #include <optional>
 
 // The escapes requests, replies and links write characters with, as the log's masks
-// read them: HTML's and XML's character entities, and the hex digits of percent and
-// JSON escapes.
+// read them: HTML's and XML's character entities, and the hex digits of percent, JSON
+// and bytes literals' escapes.
 
 // A character entity read at the start of a text.
 struct HtmlEntity {
@@ -48,7 +48,15 @@ std::optional<DecodedText> EntityDecoded(const QString& text);
 // blank, as a form's fields are read. None when nothing of it is decoded.
 std::optional<DecodedText> PercentDecoded(const QString& text, bool plusIsBlank = false);
 
+// The text with the escapes of a C or Python bytes literal decoded wherever they stand:
+// \x and two hex digits (either letter case) for a byte, the escapes of a UTF-8 sequence
+// ("\xc3\xa4") as its character, any other escaped byte as the character of its code. A
+// script reads the same \x as a character's code alone (JsonEscapesDecoded). None when
+// it holds no such escape.
+std::optional<DecodedText> ByteEscapesDecoded(const QString& text);
+
 // The text with JSON's escapes decoded wherever they stand: \" \\ \/ \' \b \f \n \r
-// \t and \u with four hex digits (a pair of them for a character past U+FFFF); a
-// backslash before anything else stays as it stands. None when it holds no escape.
+// \t and \u with four hex digits (a pair of them for a character past U+FFFF), and a
+// script string's \xHH and \u{H…}, each the character of its code; a backslash before
+// anything else stays as it stands. None when it holds no escape.
 std::optional<DecodedText> JsonEscapesDecoded(const QString& text);

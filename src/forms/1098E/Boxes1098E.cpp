@@ -94,6 +94,7 @@ const ReturnForm& Form1098E()
         f.CaptionFace = ScreenFace::Arial;
         f.BoxFace = ScreenFace::Arial;
         f.BoxPoints = 9;
+        f.Looks = {{QStringLiteral("Label21"), {ScreenFace::SansSerif, 8.25, false, false}}};
         f.RebuildSummary = RebuildVoided1096;
         return CompleteReturnForm(f);
     }();

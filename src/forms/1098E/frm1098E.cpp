@@ -64,9 +64,12 @@ void frm1098E::buildLayout()
     // Right columns: the title, Box 1 and Box 2.
     auto* title = new QVBoxLayout;
     title->addWidget(ink(this, QStringLiteral("OMB No. 1545--1576"), false, 6.75));
-    title->addWidget(lblFormYear);
+    title->addWidget(FormCells::inRedInk(lblFormYear));
     auto* formName = new QHBoxLayout;
-    formName->addWidget(ink(this, QStringLiteral("Form"), false, 8.25));
+    // The form's second "Form" in the plain dialog face the form's own look gives it.
+    QLabel* secondForm = ink(this, QStringLiteral("Form"), false, 8.25);
+    secondForm->setObjectName(QStringLiteral("Label21"));
+    formName->addWidget(secondForm);
     formName->addWidget(ink(this, QStringLiteral("1098-E"), true, 11.25));
     title->addLayout(formName);
     grid->addLayout(title, 1, 1, 2, 1);
@@ -85,6 +88,9 @@ void frm1098E::buildLayout()
     grid->addWidget(FormCells::inkLine(this, QStringLiteral("Department of Treasury -- IRS"), false, 6.75), 8, 2,
                     Qt::AlignRight);
 
+    // The TIN kind in the form's ink; the save notice, which stays, in bright red.
+    FormCells::inRedInk(chkSSN);
+    FormCells::inNoticeRed(lblRecordUpdated);
     FormCells::finishLayout(*this, grid);
 }
 

@@ -79,7 +79,7 @@ void frm1098T::buildLayout()
     // Right columns: the title block.
     auto* title = new QVBoxLayout;
     title->addWidget(ink(this, QStringLiteral("OMB No. 1545--1574"), false, 6.75));
-    title->addWidget(lblFormYear);
+    title->addWidget(FormCells::inRedInk(lblFormYear));
     auto* formName = new QHBoxLayout;
     formName->addWidget(ink(this, QStringLiteral("Form")));
     formName->addWidget(ink(this, QStringLiteral("1098-T"), true, 11.25));

@@ -3,6 +3,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
+#include <QStringList>
 #include <QTimer>
 
 #include "AmountBox.h"
@@ -470,8 +472,19 @@ void BoxBehaviour::correctedClicked()
     const ReturnForm& form = m_screen.form();
     if (m_screen.boxText(form.PayerNameBox).isEmpty())
         return;
-    if (m_screen.host() && form.CorrectionNotice)
-        m_screen.host()->showCorrectionNotice(form.FormKey);
+    if (m_screen.host() && form.CorrectionNotice) {
+        // The return the click was on: its recipient's TIN and keys, which the emptying
+        // below keeps.
+        const QPointer<EntryScreenWidget> screen(&m_screen);
+        const auto shown = [screen] {
+            return QStringList{screen->boxText(screen->form().TinBox), screen->boxText(screen->form().RecipientKeyBox),
+                               screen->boxText(screen->form().RecordBox)};
+        };
+        const QStringList asked = shown();
+        m_screen.host()->showCorrectionNoticeFor(form.FormKey, [screen, shown, asked] {
+            return screen && screen->isVisible() && shown() == asked;
+        });
+    }
     if (m_screen.boxText(form.CorrectedBox) == QLatin1String("X"))
         return;
     // The boxes it empties mark the screen changed when they held anything (the mark

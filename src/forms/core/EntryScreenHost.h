@@ -30,6 +30,15 @@ public:
     virtual void turnTutorialTo(int tab) { (void)tab; }
     // ShowCorrectionNotice for the navigator's form key.
     virtual void showCorrectionNotice(const QString& formKey) { (void)formKey; }
+    // The same notice asked for by a click on a return's CORRECTED box: it belongs to that
+    // return. `stillShown` answers whether the screen still shows that return; a notice
+    // the window system puts up only once the screen has gone on to another return is
+    // taken down again, never left over a return it was not asked for.
+    virtual void showCorrectionNoticeFor(const QString& formKey, const std::function<bool()>& stillShown)
+    {
+        (void)stillShown;
+        showCorrectionNotice(formKey);
+    }
 
     // The print screen, opened from an entry screen's print button: the print screen
     // and the navigator are unloaded first, then gPrintFromForm is set and the print

@@ -20,10 +20,21 @@
 namespace {
 
 const QColor kInkRed(192, 0, 0);
+const QColor kNoticeRed(255, 0, 0);
 // The box captions of a form whose box table gives them no size.
 constexpr qreal kCaptionPoints = 8;
 // Marks a cell's caption label among the labels of its frame.
 constexpr char kCaptionProperty[] = "cellCaption";
+
+// A control's text in `colour`: a label draws it in the window text, a check box's caption
+// in the window text or the button text as the style has it.
+void inColour(QWidget& control, const QColor& colour)
+{
+    QPalette palette = control.palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::ButtonText, colour);
+    control.setPalette(palette);
+}
 
 EntryScreenWidget* screenOf(QWidget* widget)
 {
@@ -139,9 +150,19 @@ QLabel* ink(QWidget* parent, const QString& text, bool bold, qreal points)
 
 QLabel* inRedInk(QLabel* label)
 {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, kInkRed);
-    label->setPalette(palette);
+    inColour(*label, kInkRed);
+    return label;
+}
+
+QCheckBox* inRedInk(QCheckBox* box)
+{
+    inColour(*box, kInkRed);
+    return box;
+}
+
+QLabel* inNoticeRed(QLabel* label)
+{
+    inColour(*label, kNoticeRed);
     return label;
 }
 

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class EntryScreenWidget;
+class QCheckBox;
 class QFrame;
 class QHBoxLayout;
 class QGridLayout;
@@ -25,6 +26,11 @@ QLabel* ink(QWidget* parent, const QString& text, bool bold = false, qreal point
 QLabel* inked(QLabel* label, bool bold = false, qreal points = 0);
 // Puts a label the screen already has (its year label) in the red ink, its look kept.
 QLabel* inRedInk(QLabel* label);
+// Puts a check box's caption (the TIN kind's "SSN") in the red ink, its look kept.
+QCheckBox* inRedInk(QCheckBox* box);
+// Puts a label in the bright red a form draws its save notice in where its paper form
+// gives the notice that colour, its look kept.
+QLabel* inNoticeRed(QLabel* label);
 // A caption in red ink on one line, never wrapped (a line set apart at a cell's edge).
 QLabel* inkLine(QWidget* parent, const QString& text, bool bold = false, qreal points = 0);
 // The framed cell of a box of the screen: its box number and caption (from the box

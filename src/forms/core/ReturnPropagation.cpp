@@ -247,14 +247,27 @@ QList<bool> recipientRowsDiffer(DBObj& db, const CopyPlan& plan, const QHash<Cop
     return differs;
 }
 
+// What the user typed into a role's box, from what the box shows: a box whose save
+// stores the stored form of text shows that form again once its return is reopened (an
+// apostrophe as a double quote, where the screen shows the stored text as it is), so its
+// double quotes are apostrophes; a box the save keeps as typed shows what was typed.
+// Every save of the return then copies the same text, however often it was reopened.
+QString typedText(const ReturnForm& form, const ReturnValues& values, const QString& box)
+{
+    const QString shown = values.roleText(box);
+    const Box* row = box.isEmpty() || !form.Boxes ? nullptr : form.Boxes->box(box);
+    return row && StoresQuotedText(form, *row) ? UnquoteFromSql(shown) : shown;
+}
+
 } // namespace
 
 PropagationValues PropagationValuesFromScreen(const ReturnForm& form, const ReturnValues& values)
 {
     PropagationValues result;
-    const auto put = [&values](QHash<CopyRole, QString>& into, CopyRole role, const QString& box) {
+    const auto typed = [&](const QString& box) { return typedText(form, values, box); };
+    const auto put = [&](QHash<CopyRole, QString>& into, CopyRole role, const QString& box) {
         if (!box.isEmpty())
-            into.insert(role, values.roleText(box));
+            into.insert(role, typed(box));
     };
     put(result.Payer, CopyRole::PayerName, form.PayerNameBox);
     put(result.Payer, CopyRole::PayerName2, form.PayerName2Box);
@@ -271,15 +284,14 @@ PropagationValues PropagationValuesFromScreen(const ReturnForm& form, const Retu
     put(result.Recipient, CopyRole::RecipientLastNameAlone, form.LastNameBox);
     if (form.SaveCopies.LastNameWithSuffix && !form.LastNameBox.isEmpty())
         result.Recipient.insert(CopyRole::RecipientLastName,
-                                QString(values.text(form.LastNameBox) + u' ' + values.roleText(form.SuffixBox))
-                                    .trimmed());
+                                QString(typed(form.LastNameBox) + u' ' + typed(form.SuffixBox)).trimmed());
     put(result.Recipient, CopyRole::RecipientStreet, form.AddressBox);
     const bool linesApart = !form.Address2Box.isEmpty() && form.Boxes && form.Boxes->boundBox(form.Address2Box);
     if (linesApart && !form.AddressBox.isEmpty()) {
         put(result.Recipient, CopyRole::RecipientAddress1, form.AddressBox);
         put(result.Recipient, CopyRole::RecipientAddress2, form.Address2Box);
         result.Recipient.insert(CopyRole::RecipientStreet,
-                                QString(values.text(form.AddressBox) + u' ' + values.text(form.Address2Box)).trimmed());
+                                QString(typed(form.AddressBox) + u' ' + typed(form.Address2Box)).trimmed());
     }
     if (!linesApart && form.SaveCopies.StreetIntoFirstLine)
         put(result.Recipient, CopyRole::RecipientAddress1, form.AddressBox);

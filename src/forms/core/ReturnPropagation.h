@@ -16,7 +16,7 @@ struct ReturnValues;
 // the payer, the recipient's into every row of that recipient under that payer. A
 // column that names the forms whose saves write it is left alone by every other form.
 
-// The screen's values the copies are made of, as the boxes hold them, by the role the
+// The screen's values the copies are made of, as the user typed them, by the role the
 // layout names them with; each copy writes a value in the form its column keeps
 // (StoredCopyText): the stored form of text, or as typed where that table's screen keeps
 // the column so. A role without a value is not copied.
@@ -39,7 +39,9 @@ struct PropagationValues {
 };
 
 // The values of a return screen, read from the form's role boxes under its SaveCopies
-// rules. A role the form does not have is not copied. A form that shows the second
+// rules: a box whose save stores the stored form of text gives its text with the double
+// quotes turned back into apostrophes (a reopened return shows some such boxes, the
+// middle initial and the suffix, in their stored form), any other box its text as shown. A role the form does not have is not copied. A form that shows the second
 // street line in a box of its own copies both lines joined as the street, and each line
 // apart where a table keeps them apart.
 PropagationValues PropagationValuesFromScreen(const ReturnForm& form, const ReturnValues& values);

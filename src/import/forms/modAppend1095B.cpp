@@ -7,6 +7,7 @@
 #include "ImportStatements.h"
 #include "modCheck1095B.h"
 
+#include "TextKind.h"
 #include "TinFormats.h"
 #include "TinKind.h"
 
@@ -148,6 +149,11 @@ void Format1095BRow(QStringList& values)
         if (!born.isEmpty())
             born = HealthBirthDate(born);
     }
+    // The postal codes of the responsible individual and the employer; the initial in
+    // capitals, as a sheet's stage keeps it.
+    for (int at : {16, 17})
+        values[at] = HealthStoredPostalCode(values[at]);
+    values[18] = TextKind::upper(values[18]);
 }
 
 QString Tin1095BError(const QString& tin)
@@ -194,7 +200,8 @@ void formatTinsAndDates(DBObj& db, ImportRun& run)
                             QStringLiteral("Format 1095-B tax"));
     QStringList formats{QStringLiteral("R_SSN"), QStringLiteral("R_DOB"), QStringLiteral("EMPLOYER_EIN"),
                         QStringLiteral("FEDERALID")};
-    formats << coveredLineColumns(QStringLiteral("BC"));
+    formats << coveredLineColumns(QStringLiteral("BC")) << QStringLiteral("R_POSTALCODE") << QStringLiteral("EMPLOYER_POSTAL")
+            << QStringLiteral("R_MNAME");
     run.show(QStringLiteral("Format 1095-B tax..."));
     WalkStagedRows(db, kStaging, formats, QStringLiteral("R_SSN"), Format1095BRow, QStringLiteral("Format 1095-B tax"));
     run.original = StagedRowCount(db, kStaging);

@@ -9,6 +9,7 @@
 #include "modCheck1095C.h"
 
 #include "AmountKind.h"
+#include "TextKind.h"
 #include "TinFormats.h"
 #include "TinKind.h"
 
@@ -158,8 +159,8 @@ void dropBlankRows(DBObj& db, ImportRun& run)
     DeleteStagedBlankLines(db, kStaging, Staging1095CLayout(), QStringLiteral("Delete Blank row in y151095C"));
 }
 
-// A staged row's TINs, dates of birth, month start and amounts in their stored forms (the
-// fields `formatStagedValues` reads, in order).
+// A staged row's TINs, dates of birth, month start, amounts, postal code and initial in
+// their stored forms (the fields `formatStagedValues` reads, in order).
 void formatRow(QStringList& row)
 {
     const SsnKind ssn;
@@ -176,6 +177,9 @@ void formatRow(QStringList& row)
     }
     for (int amount = 14; amount < 27; ++amount)
         row[amount] = Amount1095C(row[amount]);
+    row[27] = HealthStoredPostalCode(row[27]);
+    // The initial in capitals, as a sheet's stage keeps it.
+    row[28] = TextKind::upper(row[28]);
 }
 
 void formatStagedValues(DBObj& db, ImportRun& run)
@@ -196,6 +200,7 @@ void formatStagedValues(DBObj& db, ImportRun& run)
     fields << QStringLiteral("AMT_15_ALL");
     for (const QString& month : HealthMonthWords())
         fields.append(QStringLiteral("AMT_15_") + month);
+    fields << QStringLiteral("R_POSTALCODE") << QStringLiteral("R_MNAME");
     WalkStagedRows(db, kStaging, fields, QStringLiteral("R_SSN"), formatRow, QStringLiteral("Format 1095-C tax"));
     run.show(QStringLiteral("Format 1095-C tax..."));
     run.original = StagedRowCount(db, kStaging);

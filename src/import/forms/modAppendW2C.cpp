@@ -80,11 +80,15 @@ ImportForm make()
     form.zeroAmountsStay = true;
     form.flagsTakeAnyText = true;
     form.appliedForTest = false;
+    // The SSN previously reported is a TIN too: one in a shape a file gives a TIN in, its
+    // slashes as dashes, or the record is named.
     form.slashFields = QStringList{"INCORR_SSN"};
+    form.tinShapedFields = form.slashFields;
     form.tinRules = TinW2CError;
     form.sameNameCode = QStringLiteral("Same SSN with different First and Last Name");
     form.tinDeleteLabel = QStringLiteral("Delete Wrong SSN");
     form.tinWarnings = ImportDuplicateWarning(QStringLiteral("Duplicate SSN"));
+    form.repeatsLabel = QStringLiteral("Collect Dup - CORR_SSN OF y15W2C");
     form.ownCodeAsAccount = false;
     form.cleanUp.take(ImportCleanUpStep::ClearEarlierErrors);
     // A correction keeps the employee's name and address as typed, "#" and all.

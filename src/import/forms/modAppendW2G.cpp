@@ -41,6 +41,7 @@ ImportForm make()
     // The name check takes out the TIN's rows before the date is checked.
     form.cleanUp.take(ImportCleanUpStep::DropOwnFindingsOfNamedTins);
     form.tinWarnings = ImportDuplicateWarning(QStringLiteral("Duplicate SSN"));
+    form.repeatsLabel = QStringLiteral("Collect Dup - SSN OF y15W2G");
     form.cleanUp.take(ImportCleanUpStep::NoteFindingsByTin);
     form.cleanUp.take(ImportCleanUpStep::ClearEarlierErrors);
     form.tinDeleteLabel = QStringLiteral("Delete Wrong SSN");

@@ -5,7 +5,9 @@
 #include "ImportCleanUpListing.h"
 #include "ImportCleanUpRejections.h"
 #include "ImportCleanUpRun.h"
+#include "ImportErrorList.h"
 #include "ImportForm.h"
+#include "ImportStatements.h"
 
 namespace {
 
@@ -59,6 +61,12 @@ void (*stepFunction(ImportCleanUpStep step))(ImportCleanUpRun&)
 void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixLookup& prefixes)
 {
     ImportCleanUpRun cleanUp(db, run, form, prefixes);
+    const qint64 lastErrorRow =
+        ImportScalar(db, QStringLiteral("SELECT ifnull(MAX(rowid), 0) FROM TempPayeeErr"), {}, QStringLiteral("Update CompName"))
+            .toLongLong();
     for (const ImportCleanUpStep step : form.cleanUp.steps())
         stepFunction(step)(cleanUp);
+    // The checks matched the error rows by the TINs as staged; the list names each TIN as
+    // the file held it.
+    ImportNameTinsAsRead(db, lastErrorRow);
 }

@@ -71,7 +71,10 @@ AmountKind::Fault stagedAmountFault(sqlite3_stmt* statement, int column, int dig
 
 // The checks of one staged row after another, in the order of their TINs: the country,
 // the TIN rules, the form's own checks, the amounts, one name per TIN and the form's check
-// of a single row. Each finding goes to the clean-up's lists.
+// of a single row. Each finding goes to the clean-up's lists. A row the import took out
+// before the clean-up, set aside, is one of its TIN's rows to the checks that look at them
+// together (a TIN the form takes once, the TIN rules, one name per TIN) and meets no check
+// of its own values: those are what its own error row names.
 class StagedRowChecks {
 public:
     explicit StagedRowChecks(ImportCleanUpRun& c);
@@ -95,6 +98,7 @@ private:
     int m_rowFieldsAt = 0;
     int m_namesAt = 0;
     int m_countryAt = 0;
+    int m_asideAt = 0;
     QString m_countryField;
     QHash<QString, ImportCountry> m_countries;
     QList<bool> m_ownLimit;   // the amounts the form limits itself
@@ -124,6 +128,8 @@ StagedRowChecks::StagedRowChecks(ImportCleanUpRun& c) : c(c), form(c.form), m_co
     m_countryAt = 1 + int(m_fields.size());
     if (!m_countryField.isEmpty())
         m_fields << m_countryField;
+    m_asideAt = 1 + int(m_fields.size());
+    m_fields << (c.readsRowsSetAside() ? QStringLiteral("tallyform_set_aside") : QStringLiteral("0"));
     for (const QString& field : form.amountFields) {
         m_ownLimit.append(form.ownLimitFields.contains(field));
         m_rowLimit.append(form.rowLimitFields.contains(field));
@@ -132,7 +138,7 @@ StagedRowChecks::StagedRowChecks(ImportCleanUpRun& c) : c(c), form(c.form), m_co
 
 QString StagedRowChecks::select() const
 {
-    return QStringLiteral("SELECT rowid, ") + m_fields.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + c.staging
+    return QStringLiteral("SELECT rowid, ") + m_fields.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + c.together
            + QStringLiteral(" WHERE COMPFEDID = ? ORDER BY ") + c.fields.tin + QStringLiteral(", rowid");
 }
 
@@ -140,8 +146,10 @@ void StagedRowChecks::check(sqlite3_stmt* read)
 {
     Found row{sqlite3_column_int64(read, 0), ImportColumnText(read, 1), {}, {}, false, {}};
     m_applied = form.appliedForTest && row.tin == QLatin1String("APPLIED FOR");
+    const bool aside = sqlite3_column_int(read, m_asideAt) != 0;
     ++c.rowsOfTin[row.tin];
-    checkCountry(row, read);
+    if (!aside)
+        checkCountry(row, read);
     if (c.duplicatedFirst.contains(row.tin))
         return;
     checkTin(row);
@@ -152,8 +160,10 @@ void StagedRowChecks::check(sqlite3_stmt* read)
         c.found.append(row);
         return;
     }
-    checkOwn(row, read);
-    checkAmounts(row, read);
+    if (!aside) {
+        checkOwn(row, read);
+        checkAmounts(row, read);
+    }
     if (!form.ownCodesAfterAmounts.isEmpty())
         std::stable_partition(row.errors.begin() + tinErrors, row.errors.end(),
                               [&](const QString& error) { return !form.ownCodesAfterAmounts.contains(error); });
@@ -162,7 +172,8 @@ void StagedRowChecks::check(sqlite3_stmt* read)
         c.checkRejected.insert(row.tin);
     if (!row.errors.isEmpty())
         (m_applied ? c.appliedFor : c.found).append(row);
-    checkRow(row, read);
+    if (!aside)
+        checkRow(row, read);
 }
 
 void StagedRowChecks::checkCountry(const Found& row, sqlite3_stmt* read)
@@ -299,19 +310,19 @@ void ImportClearFindings(ImportCleanUpRun& c)
 void ImportFindRepeatsFirst(ImportCleanUpRun& c)
 {
     // A TIN the form takes once, on several of the payer's rows, is refused before the
-    // other checks run: its rows meet none of them.
+    // other checks run: its rows meet none of them. A row set aside is one of them.
     if (c.form.duplicateCode.isEmpty())
         return;
     try {
         SqlStatement read = SqlStatement::Prepare(c.db.GetDBHandle(), QStringLiteral("SELECT ") + c.fields.tin
-                                                                           + QStringLiteral(" FROM ") + c.staging
+                                                                           + QStringLiteral(" FROM ") + c.together
                                                                            + QStringLiteral(" WHERE COMPFEDID = ? GROUP BY ")
                                                                            + c.fields.tin + QStringLiteral(" HAVING count(*) > 1"));
         read.Bind({c.payer});
         while (read.Step())
             c.duplicatedFirst.insert(read.Column(0).toString());
     } catch (const DbError&) {
-        throw ImportFailure(QStringLiteral("Collect Dup - TIN OF ") + c.staging);
+        throw ImportFailure(c.form.repeatsStep());
     }
 }
 

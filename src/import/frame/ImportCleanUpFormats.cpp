@@ -1,6 +1,7 @@
 #include "ImportCleanUpFormats.h"
 
 #include "ImportCaptions.h"
+#include "ImportForm.h"
 #include "ImportPlaceholders.h"
 #include "ImportRun.h"
 #include "ImportStatements.h"
@@ -180,28 +181,54 @@ void ImportFormatValues(ImportCleanUpRun& c)
         return;
     const ImportForm& form = c.form;
     registerStoredForms(c, c.update);
+    QStringList quoted;
+    bool zipStaged = false;
+    for (const ImportColumn& column : form.columns) {
+        if (ImportStagesQuoted(form, column))
+            quoted.append(column.field);
+        zipStaged = zipStaged || (!form.staged.zip.isEmpty() && column.field == form.staged.zip);
+    }
+    const QStringList commasRemoved = ImportCommasRemovedFields(form);
     QStringList assignments;
     QStringList changed;
-    const auto rewrite = [&](const QString& field, const QString& function) {
-        assignments.append(field + QStringLiteral(" = ") + function);
-        changed.append(field + QStringLiteral(" IS NOT ") + function);
-    };
-    const auto rule = [](const char* function, const QString& field) -> QString {
-        return QLatin1String(function) + QLatin1Char('(') + field + QLatin1Char(')');
+    QStringList rewritten;
+    // `function` gives the stored form of a field's value (empty: the value as it is kept),
+    // `more` its further arguments. A value staged with its apostrophes as double quotes
+    // is read as the file gives it, and what the function keeps as it stands goes back
+    // quoted.
+    const auto rewrite = [&](const QString& field, const QString& function, const QString& more = QString()) {
+        QString value = commasRemoved.contains(field) ? QStringLiteral("tallyform_import_without_commas(") + field + QLatin1Char(')')
+                                                      : field;
+        if (!function.isEmpty()) {
+            const bool unquoted = quoted.contains(field);
+            if (unquoted)
+                value = QStringLiteral("replace(") + value + QStringLiteral(", '\"', '''')");
+            value = function + QLatin1Char('(') + value + more + QLatin1Char(')');
+            if (unquoted)
+                value = QStringLiteral("replace(") + value + QStringLiteral(", '''', '\"')");
+        }
+        assignments.append(field + QStringLiteral(" = ") + value);
+        changed.append(field + QStringLiteral(" IS NOT ") + value);
+        rewritten.append(field);
     };
     for (const QString& field : form.amountFields)
-        rewrite(field, rule("tallyform_import_amount", field));
+        rewrite(field, QStringLiteral("tallyform_import_amount"));
     for (const QString& field : form.wholeNumberFields)
-        rewrite(field, rule("tallyform_import_whole", field));
+        rewrite(field, QStringLiteral("tallyform_import_whole"));
     for (const QString& field : form.dateFields)
-        rewrite(field, rule("tallyform_import_date", field));
+        rewrite(field, QStringLiteral("tallyform_import_date"));
     for (const QString& field : form.slashFields)
-        rewrite(field, QStringLiteral("replace(") + field + QStringLiteral(", '/', '-')"));
-    const QString tin = c.fields.tin;
-    rewrite(tin, QStringLiteral("tallyform_import_tin(") + tin
-                     + (form.appliedForTest ? QStringLiteral(", 1)") : QStringLiteral(", 0)")));
+        rewrite(field, QStringLiteral("tallyform_import_tin"), QStringLiteral(", 0"));
+    rewrite(c.fields.tin, QStringLiteral("tallyform_import_tin"),
+            form.appliedForTest ? QStringLiteral(", 1") : QStringLiteral(", 0"));
     if (!c.fields.phone.isEmpty())
-        rewrite(c.fields.phone, rule("tallyform_import_phone", c.fields.phone));
+        rewrite(c.fields.phone, QStringLiteral("tallyform_import_phone"));
+    if (zipStaged)
+        rewrite(form.staged.zip, QStringLiteral("tallyform_import_zip"));
+    for (const QString& field : commasRemoved) {
+        if (!rewritten.contains(field))
+            rewrite(field, QString());
+    }
     c.updateWhere(assignments, changed, c.update);
 }
 

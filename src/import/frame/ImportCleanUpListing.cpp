@@ -143,7 +143,7 @@ QList<Warning> readWarnings(ImportCleanUpRun& c)
         fields << c.form.tinWarningFields;
         SqlStatement read = SqlStatement::Prepare(c.db.GetDBHandle(),
                                                   QStringLiteral("SELECT ") + fields.join(QStringLiteral(", "))
-                                                      + QStringLiteral(" FROM ") + c.staging
+                                                      + QStringLiteral(" FROM ") + c.together
                                                       + QStringLiteral(" WHERE COMPFEDID = ? ORDER BY ") + c.fields.tin
                                                       + QStringLiteral(", rowid"));
         read.Bind({c.payer});
@@ -163,7 +163,8 @@ QList<Warning> readWarnings(ImportCleanUpRun& c)
         }
         warnTin(c, tin, group, warnings);
     } catch (const DbError&) {
-        throw ImportFailure(QStringLiteral("Record Wrong TIN/Name"));
+        // The read collects the repeated TINs first, then the names of each.
+        throw ImportFailure(c.form.repeatsStep());
     }
     return warnings;
 }
@@ -172,7 +173,7 @@ QList<Warning> readWarnings(ImportCleanUpRun& c)
 // made: the repeats' first, then the names'.
 void listWarningsByTin(ImportCleanUpRun& c, const QList<Warning>& warnings)
 {
-    const QString rowsOfTin = c.errorColumns() + QStringLiteral(", ?, ?, '1' FROM ") + c.staging
+    const QString rowsOfTin = c.errorColumns() + QStringLiteral(", ?, ?, '1' FROM ") + c.together
                               + QStringLiteral(" s WHERE s.COMPFEDID = ? AND s.") + c.fields.tin
                               + QStringLiteral(" = ? ORDER BY s.rowid");
     ImportRowsByLabel list(c.db, rowsOfTin);
@@ -191,7 +192,7 @@ void ImportTakeOutAppliedForFaults(ImportCleanUpRun& c)
     // A row without a TIN yet leaves alone, with its own error row.
     if (c.appliedFor.isEmpty())
         return;
-    ImportRows list(c.db, c.errorColumns() + QStringLiteral(", ?, ?, '1' FROM ") + c.staging + QStringLiteral(" s WHERE s.rowid = ?"),
+    ImportRows list(c.db, c.errorColumns() + QStringLiteral(", ?, ?, '1' FROM ") + c.together + QStringLiteral(" s WHERE s.rowid = ?"),
                     kListing);
     ImportRows remove(c.db, QStringLiteral("DELETE FROM ") + c.staging + QStringLiteral(" WHERE rowid = ?"),
                       QStringLiteral("Delete Wrong Amount"));
@@ -236,7 +237,7 @@ void ImportListFindings(ImportCleanUpRun& c)
     std::optional<ImportJoinList> nameRefused;
     const QString keptRows = keptRowsOnly(c, nameRefused, params);
     listFindingsWith(c,
-                     c.errorColumns() + QStringLiteral(", p.CompName, ?, '1' FROM ") + c.staging
+                     c.errorColumns() + QStringLiteral(", p.CompName, ?, '1' FROM ") + c.together
                          + QStringLiteral(" s INNER JOIN PayeeCntErr p ON p.EE_SSN = s.") + c.fields.tin
                          + QStringLiteral(" WHERE s.COMPFEDID = ? AND p.Comp_ID = ?") + keptRows + QStringLiteral(" ORDER BY s.")
                          + c.fields.tin + QStringLiteral(", s.rowid, p.rowid"),
@@ -251,7 +252,7 @@ void ImportListFindingsOncePerRow(ImportCleanUpRun& c)
                                                        "FROM PayeeCntErr WHERE Comp_ID = ? GROUP BY "
                                                        "EE_SSN) g INNER JOIN PayeeCntErr p ON p.rowid = "
                                                        "g.first INNER JOIN ")
-                         + c.staging + QStringLiteral(" s ON s.") + c.fields.tin + QStringLiteral(" = g.EE_SSN")
+                         + c.together + QStringLiteral(" s ON s.") + c.fields.tin + QStringLiteral(" = g.EE_SSN")
                          + QStringLiteral(" WHERE s.COMPFEDID = ? ORDER BY s.") + c.fields.tin + QStringLiteral(", s.rowid"),
                      {c.form.formCode, c.payerText, c.payer});
 }
@@ -270,11 +271,11 @@ void ImportListDuplicates(ImportCleanUpRun& c)
     }
     duplicated.sort();
     ImportRows listed(c.db,
-                      c.errorColumns() + QStringLiteral(", ?, ?, '1' FROM ") + c.staging
+                      c.errorColumns() + QStringLiteral(", ?, ?, '1' FROM ") + c.together
                           + QStringLiteral(" s WHERE s.COMPFEDID = ? AND s.") + c.fields.tin + QStringLiteral(" = ? ORDER BY s.rowid"),
                       kRepeats);
     ImportRows recorded(c.db, QStringLiteral("INSERT INTO PayeeCntErr (Comp_ID, CompName, EE_SSN) VALUES (?, ?, ?)"),
-                        QStringLiteral("Collect Dup - TIN OF ") + c.staging);
+                        c.form.repeatsStep());
     // Where only the rows that fail leave, the repeats are findings of their own.
     const bool rowsAlone = c.form.cleanUp.has(ImportCleanUpStep::RejectFailedRows);
     for (const QString& tin : std::as_const(duplicated)) {
@@ -346,7 +347,7 @@ void ImportListWarnings(ImportCleanUpRun& c)
             break;
         ImportExec(c.db,
                    c.errorColumns() + QStringLiteral(", w.message, ?, '1' FROM ") + listed.table() + QStringLiteral(" w INNER JOIN ")
-                       + c.staging + QStringLiteral(" s ON s.") + c.fields.tin
+                       + c.together + QStringLiteral(" s ON s.") + c.fields.tin
                        + QStringLiteral(" = w.tin WHERE s.COMPFEDID = ? AND w.repeat = ? ORDER BY w.rowid, s.rowid"),
                    {c.form.formCode, c.payer, repeat ? 1 : 0}, repeat ? kRepeats : kListing);
     }

@@ -2,6 +2,7 @@
 
 #include "ImportCaptions.h"
 #include "ImportCleanUpListing.h"
+#include "ImportErrorList.h"
 #include "ImportRun.h"
 #include "ImportStatements.h"
 
@@ -93,6 +94,9 @@ void ImportTakeOutMarkedRows(ImportCleanUpRun& c)
         remove[labels.value(row.code, QStringLiteral("Delete Wrong Amount"))].run({row.rowId});
     for (const Marked& row : std::as_const(c.countryFaults))
         remove[QStringLiteral("Delete Wrong Country")].run({row.rowId});
+    // The rows the import took out before the clean-up leave with them: the checks after
+    // this read the rows kept.
+    c.together = c.staging;
 }
 
 void ImportPruneEarlierErrors(ImportCleanUpRun& c)
@@ -102,10 +106,11 @@ void ImportPruneEarlierErrors(ImportCleanUpRun& c)
     // still read.
     if (!c.run.append && !c.form.prunesByReplacedReturns)
         return;
+    // An error row names its TIN as the file held it, a return in its stored form.
     ImportExec(c.db,
-               QStringLiteral("DELETE FROM TempPayeeErr WHERE CompanyID = ? AND FILETYPE = ? AND rowid <= ? AND SSN IN "
-                              "(SELECT ")
-                   + c.form.recipient.tin + QStringLiteral(" FROM ") + c.form.returnTable()
+               QStringLiteral("DELETE FROM TempPayeeErr WHERE CompanyID = ? AND FILETYPE = ? AND rowid <= ? AND ")
+                   + ImportTinKeySql(QStringLiteral("SSN")) + QStringLiteral(" IN (SELECT ")
+                   + ImportTinKeySql(c.form.recipient.tin) + QStringLiteral(" FROM ") + c.form.returnTable()
                    + QStringLiteral(" WHERE COMPFEDID = ?)"),
                {c.payer, c.form.formCode, c.lastErrorBefore, c.payer}, QStringLiteral("Clean TempPayeeErr"));
 }

@@ -8,7 +8,7 @@
 ImportCleanUpRun::ImportCleanUpRun(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixLookup& prefixes)
     : db(db), run(run), form(form), fields(form.staged), staging(form.stagingTable()), payer(run.payer.key),
       payerText(QString::number(run.payer.key)), update(QStringLiteral("Update ") + form.stagingTable()),
-      m_prefixes(prefixes)
+      together(run.rowsTogether.isEmpty() ? staging : run.rowsTogether), m_prefixes(prefixes)
 {
     ImportPrepareErrorRowsOfStagedRows(db);
 }

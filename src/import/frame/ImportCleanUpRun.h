@@ -29,6 +29,12 @@ public:
     const qint64 payer;
     const QString payerText;               // the payer's key as PayeeCntErr holds it
     const QString update;                  // "Update y151099DIV", the label of most passes
+    // Where the checks of a TIN's rows together read the payer's rows: the staging table,
+    // or the run's view of it beside the rows the import took out before the clean-up
+    // (ImportRun::rowsTogether), until those leave with the rows a check of their own
+    // refuses. Its rows hold `tallyform_set_aside`, 1 for a row set aside.
+    QString together;
+    bool readsRowsSetAside() const { return together != staging; }
 
     // A staged row the checks refuse, with its findings in the order they were found.
     struct Found {

@@ -19,7 +19,10 @@
 #include "TextHelpers.h"
 #include "TextKind.h"
 #include "TinKind.h"
+#include "ValueSpelling.h"
 #include "ZipKind.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -201,7 +204,10 @@ ImportFieldKind kindOf(const ImportForm& form, const QString& name, bool textFil
         return ImportFieldKind::Tin;
     if (form.wholeNumberFields.contains(name))
         return ImportFieldKind::WholeNumber;
-    if (textFile && form.amountFields.contains(name))
+    // A sheet's amounts are judged by the clean-up's amount rules, but where the form's own
+    // clean-up judges an amount only beside the box that asks for one (the 1095-C's line
+    // 15 beside its line 14 code): there the fit judges it on both routes.
+    if ((textFile || form.ownCleanUp) && form.amountFields.contains(name))
         return ImportFieldKind::Amount;
     if (form.flagFields.contains(name))
         return ImportFieldKind::Mark;
@@ -230,6 +236,10 @@ std::shared_ptr<const ValueKind> stagedKind(const ImportForm& form, const QStrin
                                                                   : std::make_shared<TinKind>(form.appliedForTest);
     if (!form.staged.phone.isEmpty() && name == form.staged.phone)
         return std::make_shared<PhoneKind>();
+    if (!form.staged.zip.isEmpty() && name == form.staged.zip)
+        return std::make_shared<ZipKind>(false);
+    if (form.slashFields.contains(name))
+        return std::make_shared<TinKind>();
     return nullptr;
 }
 
@@ -238,10 +248,10 @@ std::shared_ptr<const ValueKind> stagedKind(const ImportForm& form, const QStrin
 // field stored as the stage keeps it.
 std::shared_ptr<const ValueKind> storedKind(const ImportForm& form, const QString& name)
 {
+    if (!form.staged.zip.isEmpty() && name == form.staged.zip)
+        return std::make_shared<ZipKind>();
     if (std::shared_ptr<const ValueKind> staged = stagedKind(form, name))
         return staged;
-    if (name == form.staged.zip)
-        return std::make_shared<ZipKind>();
     const TextKind::Rules rules = ImportStoredTextRules(form, name);
     if (rules.upper || rules.oneTrailingBlank)
         return std::make_shared<TextKind>(rules);
@@ -282,6 +292,9 @@ ImportFieldFits::ImportFieldFits(DBObj& db, const ImportForm& form, const QStrin
         field.name = name;
         field.width = narrower(ColumnSize(form.stagingTable(), name), widths.value(k));
         field.storedWidth = ImportStoredWidth(form, name);
+        // A text file's value is kept to its staging field, a sheet's cell to the width it
+        // may hold.
+        field.keptWidth = textFile ? field.width : ImportHeldWidth(form, name);
         if (!textFile) {
             // A sheet's cell is judged as its column keeps it.
             for (const ImportColumn& column : form.columns) {
@@ -314,7 +327,7 @@ ImportFieldFits::ImportFieldFits(DBObj& db, const ImportForm& form, const QStrin
         field.stored = storedKind(form, name);
         // A mark is read whole ("TRUE"), and staged in its stored form.
         if (field.kind == ImportFieldKind::Mark)
-            field.width = field.storedWidth = 0;
+            field.width = field.storedWidth = field.keptWidth = 0;
         field.alwaysFits = alwaysFitting(field);
         if (field.width > 0 || field.storedWidth > 0 || field.kind != ImportFieldKind::Text)
             m_judged.append(k);
@@ -356,26 +369,27 @@ int ImportFieldFits::tooWide(const Field& field, QStringView value) const
 {
     if (field.alwaysFits < 0 || value.size() <= field.alwaysFits)
         return 0;
-    const auto longest = [](const std::shared_ptr<const ValueKind>& kind, qsizetype size) {
-        return kind ? kind->longest(size) : size;
-    };
     QStringView kept = field.trimmed ? TrimImportBlanks(value) : value;
     QString withoutCommas;
     if (field.commasOut && kept.contains(u',')) {
         withoutCommas = RemoveCommas(kept.toString());
         kept = withoutCommas;
     }
-    // The value goes in as the stored forms its kinds give it: an amount without its
+    // The stage keeps a value as written, to its width, before its kind reads it: a value
+    // the user's tools wrote (a text marker before a date, a zero-width space in a TIN)
+    // that would be cut there does not fit, however short it spells.
+    if (field.keptWidth > 0 && StoredCharacters(kept) > field.keptWidth && !ValueSpelling::spellsItself(kept))
+        return field.keptWidth;
+    // The value goes in as the stored forms its kinds give it (an amount without its
     // blanks and separators, a date laid out, a text in capitals, a line with its trailing
-    // blank.
-    const auto tooWideFor = [&](const std::shared_ptr<const ValueKind>& kind, int width) {
-        if (width <= 0 || longest(kind, kept.size()) <= width)
-            return false;
-        return StoredCharacters(kind ? kind->stored(kept.toString()) : kept.toString()) > width;
-    };
-    if (tooWideFor(field.staged, field.width))
+    // blank), each judged by the kind's own width rule.
+    static const TextKind asKept;
+    const QString text = kept.toString();
+    const ValueKind& staged = field.staged ? *field.staged : asKept;
+    if (staged.outgrows(text, field.width))
         return field.width;
-    return tooWideFor(field.stored ? field.stored : field.staged, field.storedWidth) ? field.storedWidth : 0;
+    const ValueKind& stored = field.stored ? *field.stored : staged;
+    return stored.outgrows(text, field.storedWidth) ? field.storedWidth : 0;
 }
 
 bool ImportFieldFits::fits(qsizetype k, QStringView value) const
@@ -408,7 +422,16 @@ bool ImportFieldFits::fitsBeside(const Field& field, QStringView value, const QS
     const ZipKind zip;
     if (field.kind == ImportFieldKind::State)   // a US address: no postal code, or a ZIP
         return m_states->isCode(text) || (!other.isEmpty() && !zip.reads(other));
-    return !m_states->isCode(other) || zip.reads(text);
+    // Beside a state code stands a ZIP, beside a province (a state that is no code) a
+    // foreign postal code. Without either, a postal code that is no ZIP stands for a
+    // foreign one only where it shows it: digits among letters ("K1A 0B1"), or the country
+    // the screens write before a foreign code ("CANADA, "); any other text ("HELLO") is a
+    // ZIP code written wrong.
+    if (m_states->isCode(other))
+        return zip.reads(text);
+    if (!other.isEmpty() || zip.reads(text))
+        return true;
+    return text.contains(u',') || std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
 }
 
 bool ImportFieldFits::wordFitsBeside(const Field& field, QStringView value, const QStringList& values) const

@@ -38,9 +38,12 @@ enum class ImportFieldKind : quint8 {
 // file's value goes in as the file gives it: it is held to every kind. A sheet's cell is
 // kept by its column's own rule (trimmed, commas out) and judged by the clean-up's TIN and
 // amount rules: it is held to the kinds of the state codes, the recipient's ZIP, a whole
-// number, a mark and a date no check of the form's own judges, and a TIN the clean-up does
-// not judge. A mark is read whole on both routes, never held to its field's width: its
-// stored form is one character or none.
+// number, a mark and a date no check of the form's own judges, a TIN the clean-up does not
+// judge, and an amount of a form whose own clean-up judges amounts only where a box asks
+// for one. A mark is read whole on both routes, never held to its field's width: its stored
+// form is one character or none. A value is read as it spells (ValueSpelling), but a stage
+// keeps it as written to its width before its kind reads it: one written wider than that
+// (a text marker before a full-width date) does not fit.
 enum class ImportFitRoute { TextFile, Sheet };
 
 // A value that does not fit: the value as the row gives it, the field and what the
@@ -96,6 +99,10 @@ private:
         // return column the append writes it to as it stands holds (0: none says).
         int width = 0;
         int storedWidth = 0;
+        // The most characters the route's stage keeps of the value before its kind reads
+        // it (0: any): a value the user's tools wrote, which does not spell itself, is held
+        // to it as written.
+        int keptWidth = 0;
         ImportFieldKind kind = ImportFieldKind::Text;
         // How the stage keeps the value before its stored form: blanks cut at both ends,
         // commas left out.

@@ -243,6 +243,10 @@ struct ImportForm {
     // the repeats' before the names'; the rows are imported all the same.
     std::function<QStringList(const QList<StagedValues>&)> tinWarnings;
     QStringList tinWarningFields;
+    // The label of the step that collects the TINs standing on several staged rows (the
+    // repeats of duplicateCode or of tinWarnings); empty: "Collect Dup - TIN OF" and the
+    // staging table.
+    QString repeatsLabel;
     QMap<QString, QString> messages;   // error code -> the message the error list shows
     // What the form's error-list rows name as their file type, when it is not the form
     // code, and the staged fields they show, when they are not `staged`'s (the forms
@@ -374,6 +378,10 @@ struct ImportForm {
     std::function<bool(DBObj&, ImportRun&)> ownSave;
 
     QString stagingTable() const { return QStringLiteral("y15") + tableName; }
+    QString repeatsStep() const
+    {
+        return repeatsLabel.isEmpty() ? QStringLiteral("Collect Dup - TIN OF ") + stagingTable() : repeatsLabel;
+    }
     int sheetColumnsRead() const { return sheetColumns > 0 ? sheetColumns : int(columns.size()) + 1; }
     void setSheetLayout(const ImportSheetLayout& layout)
     {

@@ -103,6 +103,114 @@ void takeOutRowsWithoutRecipient(DBObj& db, const ImportRun& run, const ImportFo
                      [](const StagedRowTakenOut& a, const StagedRowTakenOut& b) { return a.index < b.index; });
 }
 
+// The statement that stages one sheet row: the form's columns bound in order, the
+// fields no sheet column feeds as the empty text, the year where the form stages one and
+// the payer's key; the values every row is staged with after its cells.
+struct SheetInsert {
+    QString sql;
+    QStringList bound;
+    QVariantList more;
+};
+
+SheetInsert sheetInsert(const ImportForm& form, const ImportRun& run)
+{
+    SheetInsert insert;
+    QStringList fields;
+    QStringList marks;
+    for (const ImportColumn& column : form.columns) {
+        fields.append(column.field);
+        marks.append(QStringLiteral("?"));
+        insert.bound.append(column.field);
+    }
+    for (const QString& field : form.emptyFields) {
+        fields.append(field);
+        marks.append(QStringLiteral("''"));
+    }
+    if (!form.yearField.isEmpty()) {
+        fields.append(form.yearField);
+        marks.append(QStringLiteral("?"));
+        insert.bound.append(form.yearField);
+        insert.more.append(run.year);
+    }
+    insert.bound.append(QStringLiteral("COMPFEDID"));
+    insert.more.append(run.payer.key);
+    insert.sql = QStringLiteral("INSERT INTO ") + form.stagingTable() + QStringLiteral(" (") + fields.join(QStringLiteral(", "))
+                 + QStringLiteral(", COMPFEDID) VALUES (") + marks.join(QStringLiteral(", ")) + QStringLiteral(", ?)");
+    return insert;
+}
+
+// The cells of a sheet row as they are staged: each kept as its column says (commas out,
+// trimmed) and in its stored form. Each cell is changed in place, and only where a rule
+// finds something to change: most cells are kept as the sheet's own text, without a copy.
+// An amount goes in as the bytes of its stored form, laid out straight from the cell.
+class SheetRowValues {
+public:
+    explicit SheetRowValues(const ImportForm& form);
+
+    // The staging fields of the form's columns, in order.
+    const QStringList& fields() const { return m_fields; }
+    // Stages `row` with `insert`, `more` after its cells.
+    void stage(ImportRows& insert, const QStringList& row, const QVariantList& more);
+
+private:
+    // Cell `i` of `row` as it is staged, where it is no amount laid out as bytes.
+    void keep(const QStringList& row, qsizetype i);
+
+    const ImportForm& m_form;
+    const ImportRowForms m_stored;
+    QStringList m_fields;
+    QList<bool> m_marks;
+    QList<bool> m_quoted;
+    QList<int> m_widths;
+    QStringList m_kept;
+    ImportStoredAmounts m_amounts;
+};
+
+SheetRowValues::SheetRowValues(const ImportForm& form)
+    : m_form(form), m_stored(form), m_kept(form.columns.size()), m_amounts(form.columns.size())
+{
+    for (const ImportColumn& column : form.columns) {
+        m_fields.append(column.field);
+        m_marks.append(form.flagFields.contains(column.field));
+        m_quoted.append(ImportStagesQuoted(form, column));
+        m_widths.append(ImportHeldWidth(form, column.field));
+    }
+}
+
+void SheetRowValues::stage(ImportRows& insert, const QStringList& row, const QVariantList& more)
+{
+    for (qsizetype i = 0; i < m_form.columns.size(); ++i) {
+        const ImportColumn& column = m_form.columns[i];
+        const QStringView cell = i < row.size() ? QStringView(row[i]) : QStringView();
+        // An amount laid out is a plain number, which the swap of apostrophes leaves as it
+        // is. It is read whole: the fit judged its stored form against its width.
+        if (!m_amounts.take(m_stored, i, cell, {column.commasOut, column.trim && !column.commasOut, 0}))
+            keep(row, i);
+    }
+    m_amounts.run(insert, m_kept, more);
+}
+
+void SheetRowValues::keep(const QStringList& row, qsizetype i)
+{
+    const ImportColumn& column = m_form.columns[i];
+    QString& text = m_kept[i];
+    text = i < row.size() ? row[i] : QString(QLatin1String(""));
+    if (column.commasOut)
+        text = RemoveCommas(text);
+    else if (column.trim && blankAtAnEnd(text))
+        text = TrimImportBlanks(text);
+    // Only a row taken out holds a value wider than its field: it is staged cut, to be
+    // read back for its error row, which names the whole value. A mark is read whole
+    // ("TRUE", "FALSE"): its stored form is one character or none.
+    if (m_widths[i] > 0 && text.size() > m_widths[i] && !m_marks[i])
+        text = FirstCharacters(text, m_widths[i]);
+    if (m_quoted[i])
+        text = QuoteForSql(text);
+    // The sheet's values go in already in their stored forms: the clean-up, which rows
+    // from a text file pass through as well, then has nothing to rewrite.
+    m_stored.applyTo(i, text);
+}
+
 } // namespace
 
 ImportRecordCount ReadImportRecordCount(const QString& typed, int firstDataRow)
@@ -194,97 +302,27 @@ ImportSheet ReadImportSheet(const ImportForm& form, const QString& path, qint64 
 void StageImportRows(DBObj& db, ImportRun& run, const ImportForm& form, const QList<QStringList>& rows,
                      QList<StagedRowTakenOut>* takenOut)
 {
-    QStringList fields;
-    QStringList marks;
-    for (const ImportColumn& column : form.columns) {
-        fields.append(column.field);
-        marks.append(QStringLiteral("?"));
-    }
-    for (const QString& field : form.emptyFields) {
-        fields.append(field);
-        marks.append(QStringLiteral("''"));
-    }
-    if (!form.yearField.isEmpty()) {
-        fields.append(form.yearField);
-        marks.append(QStringLiteral("?"));
-    }
-    const QString insert = QStringLiteral("INSERT INTO ") + form.stagingTable() + QStringLiteral(" (")
-                           + fields.join(QStringLiteral(", ")) + QStringLiteral(", COMPFEDID) VALUES (")
-                           + marks.join(QStringLiteral(", ")) + QStringLiteral(", ?)");
-    const QString description = QStringLiteral("Copying ") + form.formCode + QStringLiteral(" tax");
+    const SheetInsert statement = sheetInsert(form, run);
     ShowImportCaptions(db, run, form, ImportStage::Copying);
-    const ImportRowForms stored(form);
-    ImportRows staged(db, insert, description);
-    QStringList parameters;
-    for (const ImportColumn& column : form.columns)
-        parameters.append(column.field);
-    if (!form.yearField.isEmpty())
-        parameters.append(form.yearField);
-    parameters.append(QStringLiteral("COMPFEDID"));
+    ImportRows staged(db, statement.sql, QStringLiteral("Copying ") + form.formCode + QStringLiteral(" tax"));
     std::optional<ImportOwnChecks> ownChecks;
-    if (staged.checkAs(form.stagingTable(), parameters, form.emptyFields))
+    if (staged.checkAs(form.stagingTable(), statement.bound, form.emptyFields))
         ownChecks.emplace(db);
-    QVariantList more;
-    if (!form.yearField.isEmpty())
-        more.append(run.year);
-    more.append(run.payer.key);
-    // Each cell is changed in place, and only where a rule finds something to change:
-    // most cells are kept as the sheet's own text, without a copy. An amount goes in as
-    // the bytes of its stored form, laid out straight from the cell.
-    QStringList kept(form.columns.size());
-    ImportStoredAmounts amounts(form.columns.size());
-    QStringList columnFields;
-    QList<bool> markColumns;
-    QList<bool> quotedAtStage;
-    for (const ImportColumn& column : form.columns) {
-        columnFields.append(column.field);
-        markColumns.append(form.flagFields.contains(column.field));
-        quotedAtStage.append(ImportStagesQuoted(form, column));
-    }
-    ImportRowsToStage toStage(db, takenOut, ImportTextColumns(form, columnFields));
+    SheetRowValues values(form);
+    ImportRowsToStage toStage(db, takenOut, ImportTextColumns(form, values.fields()));
     // A value longer than its field is never cut to fit, and a state code, a ZIP, a mark
     // and a date are judged as the sheet gives them ("DENVER" is no state code, whatever
     // its first two letters are; "FALSE" ticks no box that only a T ticks): its row is
     // taken out.
-    const ImportFieldFits fits(db, form, columnFields, {}, ImportFitRoute::Sheet);
-    QList<int> widths;
-    for (const QString& field : std::as_const(columnFields))
-        widths.append(ImportHeldWidth(form, field));
+    const ImportFieldFits fits(db, form, values.fields(), {}, ImportFitRoute::Sheet);
     for (qsizetype index = 0; index < rows.size(); ++index) {
-        bool anything = false;
-        for (const QString& cell : rows[index])
-            anything = anything || !cell.isEmpty();
-        if (!anything)
-            continue;   // an empty row would be dropped without a trace by the clean-up
+        // An empty row would be dropped without a trace by the clean-up.
+        if (!std::any_of(rows[index].begin(), rows[index].end(), [](const QString& cell) { return !cell.isEmpty(); }))
+            continue;
         // A row that holds a NUL, which the database cannot take, or a control character in
         // a name, an address, a code or an ID, is staged without them to be taken out
         // again; so is a row holding a value that does not fit its field.
-        const QStringList& row = toStage.row(rows[index], index, {}, {}, fits.firstMisfitOf(rows[index]));
-        for (qsizetype i = 0; i < form.columns.size(); ++i) {
-            const ImportColumn& column = form.columns[i];
-            const QStringView cell = i < row.size() ? QStringView(row[i]) : QStringView();
-            // An amount laid out is a plain number, which the swap of apostrophes leaves as
-            // it is. It is read whole: the fit judged its stored form against its width.
-            if (amounts.take(stored, i, cell, {column.commasOut, column.trim && !column.commasOut, 0}))
-                continue;
-            QString& text = kept[i];
-            text = i < row.size() ? row[i] : QString(QLatin1String(""));
-            if (column.commasOut)
-                text = RemoveCommas(text);
-            else if (column.trim && blankAtAnEnd(text))
-                text = TrimImportBlanks(text);
-            // Only a row taken out holds a value wider than its field: it is staged cut, to
-            // be read back for its error row, which names the whole value. A mark is read
-            // whole ("TRUE", "FALSE"): its stored form is one character or none.
-            if (widths[i] > 0 && text.size() > widths[i] && !markColumns[i])
-                text = FirstCharacters(text, widths[i]);
-            if (quotedAtStage[i])
-                text = QuoteForSql(text);
-            // The sheet's values go in already in their stored forms: the clean-up, which
-            // rows from a text file pass through as well, then has nothing to rewrite.
-            stored.applyTo(i, text);
-        }
-        amounts.run(staged, kept, more);
+        values.stage(staged, toStage.row(rows[index], index, {}, {}, fits.firstMisfitOf(rows[index])), statement.more);
         toStage.staged();
     }
     run.stagedInStoredForms = true;
@@ -346,7 +384,7 @@ QString ImportCountsText(const ImportRun& run)
 
 QString ImportSummaryText(const QString& imported, const ImportRun& run)
 {
-    return (run.total > 0 ? imported : QStringLiteral(" Nothing was imported.")) + QStringLiteral("  ") + ImportCountsText(run);
+    return (run.total > 0 ? imported : QStringLiteral(" Nothing was imported.")) + QLatin1Char('\n') + ImportCountsText(run);
 }
 
 QString ImportDoneText(const QString& caption)
@@ -354,8 +392,37 @@ QString ImportDoneText(const QString& caption)
     return QLatin1Char(' ') + caption + QStringLiteral(" tax file is imported.");
 }
 
-ImportOutcome RunImport(DBObj& db, ImportRun& run, const ImportForm& form, const ImportSheet& sheet,
-                        EinPrefixLookup& prefixes)
+namespace {
+
+// The steps of one import after its rows are staged, inside its unit of work: the rows
+// taken out read and set aside, the clean-up (the form's own or the frame's), the rows
+// listed for returns imported, the error rows of those taken out, the after-import save
+// or the transmittal rebuild.
+void cleanUpAndSave(DBObj& db, ImportRun& run, const ImportForm& form, const ImportStaging& staging,
+                    const QList<StagedRowTakenOut>& leaving, const ImportListedRows& listed, EinPrefixLookup& prefixes)
+{
+    ImportRowsTakenOut takenOut(db, run, form, leaving, staging.what, staging.number, staging.step);
+    if (form.ownCleanUp)
+        form.ownCleanUp(db, run);
+    else
+        CleanUpImport(db, run, form, prefixes);
+    run.listed = listed.forStagedReturns(run, form);
+    takenOut.list(run);
+    // The errors are the records refused, however many error rows each has: the file's
+    // records are those refused and those imported.
+    if (staging.errorsAreRecordsRefused)
+        run.errors = std::max<qint64>(0, run.original - run.total);
+    // The transmittal rows are kept in step with the returns on file as the rebuild keeps
+    // them, with nothing left to append as well: a row updated keeps what the user typed
+    // in it, and a row goes only when no return of its filing is left.
+    if (!(form.ownSave ? form.ownSave(db, run) : SaveImportedTax(db, run, form)))
+        RebuildImportTotals(db, run, form);
+}
+
+} // namespace
+
+ImportOutcome RunStagedImport(DBObj& db, ImportRun& run, const ImportForm& form, const ImportStaging& staging,
+                              EinPrefixLookup& prefixes)
 {
     ImportOutcome outcome;
     run.original = run.errors = run.total = run.listed = 0;
@@ -366,35 +433,12 @@ ImportOutcome RunImport(DBObj& db, ImportRun& run, const ImportForm& form, const
         const ImportListedRows listed(db);
         const QString empty = QStringLiteral("DELETE FROM ") + form.stagingTable();
         ImportExec(db, empty, {}, QStringLiteral("Delete Payer's tax info"));
-        ImportStagingCopy staging(db, form.stagingTable(), true);
+        ImportStagingCopy copy(db, form.stagingTable(), true);
         // A row that holds a control character it cannot take leaves alone.
         QList<StagedRowTakenOut> leaving;
-        if (form.ownStage) {
-            form.ownStage(db, run, form, sheet.rows, &leaving);
-        } else {
-            StageImportRows(db, run, form, sheet.rows, &leaving);
-            run.stagedForPayerOnly = true;
-        }
-        // A row that holds a value but no TIN, or no recipient's name, leaves alone too:
-        // only rows of blanks reach the clean-up's purge.
-        takeOutRowsWithoutRecipient(db, run, form, sheet.rows, leaving);
-        staging.addIndexes();
-        run.stagedInStoredForms = true;
-        ImportRowsTakenOut takenOut(
-            db, form, leaving, QStringLiteral("Row"),
-            [&](qsizetype index) { return sheet.sheetRows.value(index, form.firstDataRow + index); },
-            QStringLiteral("Copying ") + form.formCode + QStringLiteral(" tax"));
-        if (form.ownCleanUp)
-            form.ownCleanUp(db, run);
-        else
-            CleanUpImport(db, run, form, prefixes);
-        run.listed = listed.forStagedReturns(run, form);
-        takenOut.list(run);
-        // The transmittal rows are kept in step with the returns on file as the rebuild
-        // keeps them, with nothing left to append as well: a row updated keeps what the
-        // user typed in it, and a row goes only when no return of its filing is left.
-        if (!(form.ownSave ? form.ownSave(db, run) : SaveImportedTax(db, run, form)))
-            RebuildImportTotals(db, run, form);
+        staging.stage(leaving);
+        copy.addIndexes();
+        cleanUpAndSave(db, run, form, staging, leaving, listed, prefixes);
         ImportExec(db, empty, {}, QStringLiteral("Delete Payer's tax info"));
         tx.commit();
         outcome.result = ImportResult::Imported;
@@ -408,6 +452,28 @@ ImportOutcome RunImport(DBObj& db, ImportRun& run, const ImportForm& form, const
     // The staging table holds no row of the run's any more.
     run.stagedForPayerOnly = false;
     return outcome;
+}
+
+ImportOutcome RunImport(DBObj& db, ImportRun& run, const ImportForm& form, const ImportSheet& sheet,
+                        EinPrefixLookup& prefixes)
+{
+    ImportStaging staging;
+    staging.stage = [&](QList<StagedRowTakenOut>& leaving) {
+        if (form.ownStage) {
+            form.ownStage(db, run, form, sheet.rows, &leaving);
+        } else {
+            StageImportRows(db, run, form, sheet.rows, &leaving);
+            run.stagedForPayerOnly = true;
+        }
+        // A row that holds a value but no TIN, or no recipient's name, leaves alone too:
+        // only rows of blanks reach the clean-up's purge.
+        takeOutRowsWithoutRecipient(db, run, form, sheet.rows, leaving);
+        run.stagedInStoredForms = true;
+    };
+    staging.what = QStringLiteral("Row");
+    staging.number = [&](qsizetype index) { return sheet.sheetRows.value(index, form.firstDataRow + index); };
+    staging.step = QStringLiteral("Copying ") + form.formCode + QStringLiteral(" tax");
+    return RunStagedImport(db, run, form, staging, prefixes);
 }
 
 ImportOutcome RunImport(DBObj& db, ImportRun& run, const ImportForm& form, const QList<QStringList>& rows,

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 #include "ImportForm.h"
@@ -98,13 +99,33 @@ QString ImportCountText(qint64 count);
 // //   Imported: 1,229" (the errors are the rows this import refused), and, where the
 // checks listed rows for returns imported all the same, "   //   Listed: 2" after them.
 QString ImportCountsText(const ImportRun& run);
-// What the import screen says once an import has been saved: `imported` (" 1099-DIV tax
-// file is imported.") and the counts; " Nothing was imported." and the counts when no row
-// was kept.
+// What the import screen says once an import has been saved, on two lines: `imported`
+// (" 1099-DIV tax file is imported."), or " Nothing was imported." when no row was kept,
+// then the counts.
 QString ImportSummaryText(const QString& imported, const ImportRun& run);
 // " 1099-DIV tax file is imported.": an import of the form of that caption saved, from a
 // workbook or a text file alike.
 QString ImportDoneText(const QString& caption);
+
+// How one import stages its rows, for the unit of work every import runs in
+// (RunStagedImport): `stage` stages them into the emptied staging table, adding each row
+// it takes out to its list; a row taken out is named by `what` ("Row", "Line") and the
+// number `number` gives its place among the rows, a failure of their listing by `step`.
+// With `errorsAreRecordsRefused` the errors counted are the records refused, however many
+// error rows each has.
+struct ImportStaging {
+    std::function<void(QList<StagedRowTakenOut>& leaving)> stage;
+    QString what;
+    std::function<qint64(qsizetype index)> number;
+    QString step;
+    bool errorsAreRecordsRefused = false;
+};
+// One import, all or nothing: the staging table emptied, the rows staged, the rows taken
+// out read and set aside, the clean-up, the rows listed for returns imported, the
+// after-import save (or the transmittal rebuild), the staging table emptied again. The
+// counts are nought after a failure.
+ImportOutcome RunStagedImport(DBObj& db, ImportRun& run, const ImportForm& form, const ImportStaging& staging,
+                              EinPrefixLookup& prefixes);
 
 // One import, all or nothing: the transmittal row deleted, the staging table emptied,
 // the rows staged, cleaned and checked, appended and totalled, the staging table

@@ -2,6 +2,7 @@
 
 #include <QHash>
 
+#include "ImportBlanks.h"
 #include "ImportErrorList.h"
 #include "ImportForm.h"
 #include "ImportRun.h"
@@ -11,7 +12,9 @@
 #include "DbError.h"
 #include "DBObj.h"
 #include "RecipientSaveChecks.h"
+#include "SchemaRegistry.h"
 #include "SqlStatement.h"
+#include "TinKind.h"
 
 #include <QPair>
 #include <QSet>
@@ -23,6 +26,7 @@ ImportTextColumns::ImportTextColumns(const ImportForm& form, const QStringList& 
     m_text.reserve(fields.size());
     for (const QString& field : fields)
         m_text.append(!form.amountFields.contains(field) && !form.flagFields.contains(field));
+    m_tin = fields.indexOf((form.errorListFields ? *form.errorListFields : form.staged).tin);
 }
 
 ImportTextColumns ImportTextColumns::all(qsizetype count)
@@ -88,6 +92,7 @@ const QStringList& ImportRowsToStage::row(const QStringList& row, qsizetype inde
     }
     // With no list to take it out on, a row that cannot be stored as it stands stops the
     // stage: it is never stored with its control characters, nor quietly without them.
+    m_readTin = row.value(m_textColumns.tinColumn());
     if (!m_takenOut) {
         if (!fault.isEmpty())
             throw ImportFailure(QStringLiteral("Row ") + QString::number(index + 1) + QLatin1Char(' ') + fault);
@@ -97,20 +102,23 @@ const QStringList& ImportRowsToStage::row(const QStringList& row, qsizetype inde
     if (m_reason.isEmpty())
         return row;
     m_cleaned = ImportRowWithoutControlCharacters(row);
+    m_readTin = m_cleaned.value(m_textColumns.tinColumn());
     return m_cleaned;
 }
 
 void ImportRowsToStage::staged()
 {
+    const qint64 rowId = sqlite3_last_insert_rowid(m_db.GetDBHandle());
+    m_readTins.add(rowId, TrimImportBlanks(QStringView(m_readTin)));
     if (!m_reason.isEmpty())
-        m_takenOut->append({m_index, sqlite3_last_insert_rowid(m_db.GetDBHandle()), m_reason, m_message, m_misfit});
+        m_takenOut->append({m_index, rowId, m_reason, m_message, m_misfit});
 }
 
 namespace {
 
 // A note as the error list's notes hold it: `said` and `tail` where both fit, else `said`
 // alone, else `said` cut short with an ellipsis. A long line number beside a long reason
-// ("Line 12345 holds 141 values where the other lines hold 140") never fails the import.
+// ("Line 12345 may hold a delimiter in '12 MAIN STREET, APT 4'") never fails the import.
 QString fittedNote(const QString& said, const QString& tail = QString())
 {
     const qsizetype room = ImportNotesRoom();
@@ -129,17 +137,20 @@ QString ImportTakenOutRowMessage(const QString& what, qint64 number, const QStri
                       QStringLiteral(" and was not imported"));
 }
 
-ImportRowsTakenOut::ImportRowsTakenOut(DBObj& db, const ImportForm& form, const QList<StagedRowTakenOut>& rows,
-                                       const QString& what, const std::function<qint64(qsizetype index)>& number,
-                                       const QString& step)
-    : m_db(db), m_fileType(form.errorFileType.isEmpty() ? form.formCode : form.errorFileType)
+ImportRowsTakenOut::ImportRowsTakenOut(DBObj& db, ImportRun& run, const ImportForm& form,
+                                       const QList<StagedRowTakenOut>& rows, const QString& what,
+                                       const std::function<qint64(qsizetype index)>& number, const QString& step)
+    : m_db(db), m_run(run), m_fileType(form.errorFileType.isEmpty() ? form.formCode : form.errorFileType)
 {
     if (rows.isEmpty())
         return;
     const QString staging = form.stagingTable();
+    // The staged rows read, each with its TIN as staged: the error list's values give it
+    // second, after the payer.
+    QList<QPair<qint64, QString>> tins;
     try {
         SqlStatement read = SqlStatement::Prepare(
-            db.GetDBHandle(), QStringLiteral("SELECT ") + ImportErrorListSources(form, QStringLiteral("s")).join(QStringLiteral(", "))
+            db.GetDBHandle(), QStringLiteral("SELECT ") + ImportErrorListSourcesAsRead(form, QStringLiteral("s")).join(QStringLiteral(", "))
                                   + QStringLiteral(" FROM ") + staging + QStringLiteral(" s WHERE s.rowid = ?"));
         for (const StagedRowTakenOut& row : rows) {
             read.Reset();
@@ -149,6 +160,7 @@ ImportRowsTakenOut::ImportRowsTakenOut(DBObj& db, const ImportForm& form, const 
             QVariantList values;
             for (int c = 0; c < read.ColumnCount(); ++c)
                 values.append(read.Column(c));
+            tins.append({row.rowId, values.value(1).toString()});
             values.append(!row.message.isEmpty()   ? fittedNote(row.message)
                           : !row.misfit.isEmpty() ? ImportMisfitMessage(what, number(row.index), row.misfit)
                                                   : ImportTakenOutRowMessage(what, number(row.index), row.reason));
@@ -157,11 +169,86 @@ ImportRowsTakenOut::ImportRowsTakenOut(DBObj& db, const ImportForm& form, const 
     } catch (const DbError&) {
         throw ImportFailure(step);
     }
+    setAside(form, tins, step);
     ImportRows remove(db, QStringLiteral("DELETE FROM ") + staging + QStringLiteral(" WHERE rowid = ?"), step);
     for (const StagedRowTakenOut& row : rows)
         remove.run({row.rowId});
     if (form.takenOutRowTakesItsTin)
         takeOutRowsOfTheirTins(form, step);
+}
+
+ImportRowsTakenOut::~ImportRowsTakenOut()
+{
+    if (!m_setAside)
+        return;
+    // Gone with a rollback already; otherwise taken away before the run commits.
+    sqlite3_exec(m_db.GetDBHandle(), "DROP VIEW IF EXISTS temp.tallyform_import_rows_together", nullptr, nullptr, nullptr);
+    sqlite3_exec(m_db.GetDBHandle(), "DROP TABLE IF EXISTS temp.tallyform_import_set_aside", nullptr, nullptr, nullptr);
+    m_run.rowsTogether.clear();
+}
+
+namespace {
+
+// The TIN of a row taken out in the form the clean-up gives the TINs of the rows it keeps:
+// its stored form, laid out as an SSN where the form lays out every TIN so (or, asked, in
+// a run of SSNs alone).
+QString storedTin(const ImportForm& form, const ImportRun& run, const QString& tin)
+{
+    QString stored = TinKind(form.appliedForTest).stored(tin);
+    if (form.cleanUp.has(ImportCleanUpStep::LayOutEverySsn)
+        || (form.cleanUp.has(ImportCleanUpStep::LayOutSsnsWithAllSsn) && run.allSsn))
+        stored = SsnKind().stored(stored);
+    return stored;
+}
+
+} // namespace
+
+void ImportRowsTakenOut::setAside(const ImportForm& form, const QList<QPair<qint64, QString>>& tins, const QString& step)
+{
+    // Only the frame's own clean-up reads them; a form of its own checks its own rows.
+    const SchemaTable* table = SchemaRegistry::instance().table(form.stagingTable());
+    if (form.ownCleanUp || !table)
+        return;
+    QList<QPair<qint64, QString>> aside;
+    const TinKind tin(form.appliedForTest);
+    for (const auto& [rowId, staged] : tins) {
+        const QString held = staged.trimmed();
+        if (!held.isEmpty() && tin.reads(held))
+            aside.append({rowId, storedTin(form, m_run, held)});
+    }
+    if (aside.isEmpty())
+        return;
+    QStringList columns;
+    for (const FieldDef& field : table->Def.Fields)
+        columns.append(Bracket(field.Name));
+    const QString listed = columns.join(QStringLiteral(", "));
+    const QString staging = form.stagingTable();
+    m_setAside = true;
+    const QStringList statements{
+        QStringLiteral("DROP VIEW IF EXISTS temp.tallyform_import_rows_together"),
+        QStringLiteral("DROP TABLE IF EXISTS temp.tallyform_import_set_aside"),
+        QStringLiteral("CREATE TEMP TABLE tallyform_import_set_aside AS SELECT ") + listed + QStringLiteral(" FROM ") + staging
+            + QStringLiteral(" WHERE 0"),
+        // The staging table is the run's own copy of it where one was made: the view finds
+        // it by its name, as every statement of the run does.
+        QStringLiteral("CREATE TEMP VIEW tallyform_import_rows_together AS SELECT rowid AS rowid, ") + listed
+            + QStringLiteral(", 0 AS tallyform_set_aside FROM ") + staging + QStringLiteral(" UNION ALL SELECT rowid, ") + listed
+            + QStringLiteral(", 1 FROM temp.tallyform_import_set_aside")};
+    for (const QString& statement : statements)
+        ImportExec(m_db, statement, {}, step);
+    ImportRows copy(m_db,
+                    QStringLiteral("INSERT INTO temp.tallyform_import_set_aside (rowid, ") + listed + QStringLiteral(") SELECT rowid, ")
+                        + listed + QStringLiteral(" FROM ") + staging + QStringLiteral(" WHERE rowid = ?"),
+                    step);
+    ImportRows layOut(m_db,
+                      QStringLiteral("UPDATE temp.tallyform_import_set_aside SET ") + Bracket(form.staged.tin)
+                          + QStringLiteral(" = ? WHERE rowid = ?"),
+                      step);
+    for (const auto& [rowId, stored] : std::as_const(aside)) {
+        copy.run({rowId});
+        layOut.run({stored, rowId});
+    }
+    m_run.rowsTogether = QStringLiteral("temp.tallyform_import_rows_together");
 }
 
 namespace {
@@ -193,12 +280,12 @@ void ImportRowsTakenOut::takeOutRowsOfTheirTins(const ImportForm& form, const QS
     if (messages.isEmpty())
         return;
     const QString staging = form.stagingTable();
-    const QString tinField = (form.errorListFields ? *form.errorListFields : form.staged).tin;
+    const QStringList sources = ImportErrorListSourcesAsRead(form, QStringLiteral("s"));
     QList<qint64> siblings;
     try {
         SqlStatement read = SqlStatement::Prepare(
-            m_db.GetDBHandle(), QStringLiteral("SELECT s.rowid, s.") + tinField + QStringLiteral(", ")
-                                    + ImportErrorListSources(form, QStringLiteral("s")).join(QStringLiteral(", "))
+            m_db.GetDBHandle(), QStringLiteral("SELECT s.rowid, ") + sources[1] + QStringLiteral(", ")
+                                    + sources.join(QStringLiteral(", "))
                                     + QStringLiteral(" FROM ") + staging + QStringLiteral(" s ORDER BY s.rowid"));
         while (read.Step()) {
             const QString tin = read.Column(1).toString();

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
 
 #include <functional>
 
+#include "ImportErrorList.h"
 #include "ImportFieldFit.h"
 
 class DBObj;
@@ -46,9 +48,12 @@ public:
     explicit ImportTextColumns(QList<bool> text) : m_text(std::move(text)) {}
 
     bool holdsText(qsizetype column) const { return column < m_text.size() && m_text[column]; }
+    // Where the row gives the recipient's TIN (the form's fields only); -1 where unknown.
+    qsizetype tinColumn() const { return m_tin; }
 
 private:
     QList<bool> m_text;
+    qsizetype m_tin = -1;
 };
 
 // Why the row cannot be imported as it stands: "holds a control character (NUL)" for a
@@ -72,7 +77,7 @@ QString ImportRecipientRowFault(bool holdsTin, const QString& firstName, const Q
 class ImportRowsToStage {
 public:
     ImportRowsToStage(DBObj& db, QList<StagedRowTakenOut>* takenOut, ImportTextColumns textColumns)
-        : m_db(db), m_takenOut(takenOut), m_textColumns(std::move(textColumns))
+        : m_db(db), m_takenOut(takenOut), m_textColumns(std::move(textColumns)), m_readTins(db)
     {
     }
 
@@ -84,7 +89,8 @@ public:
                            const QString& message = QString(), const ImportMisfit& misfit = {});
     // Whether that row is taken out.
     bool takingOut() const { return !m_reason.isEmpty(); }
-    // After the insert of that row: lists it when it is taken out.
+    // After the insert of that row: lists it when it is taken out, and keeps its TIN as
+    // the row gave it for the error list.
     void staged();
 
 private:
@@ -96,18 +102,29 @@ private:
     QString m_reason;
     QString m_message;
     ImportMisfit m_misfit;
+    ImportReadTins m_readTins;
+    QString m_readTin;
 };
 
 // The staged rows taken out: read for their error rows and deleted before the clean-up,
 // which so neither checks them nor clears their error rows away, and listed once it is
 // done, each named by `what` ("Row", "Line") and the number `number` gives its place
-// among the rows. A form whose checks reject a recipient by TIN
-// (ImportForm::takenOutRowTakesItsTin) has the other staged rows of such a row's TIN leave
-// with it. Failures are ImportFailure under `step`.
+// among the rows. They are rows of the file all the same: those whose TIN reads as one
+// are set aside beside the staging table, with the TIN in its stored form, and the run's
+// `rowsTogether` names the view of both that the clean-up's checks of a TIN's rows
+// together read (a TIN the form takes once, one name per TIN, the warnings of a TIN's
+// rows, the error rows of a refused TIN); no check of a row's own values sees them. A
+// form whose checks reject a recipient by TIN (ImportForm::takenOutRowTakesItsTin) has the
+// other staged rows of such a row's TIN leave with it. Failures are ImportFailure under
+// `step`.
 class ImportRowsTakenOut {
 public:
-    ImportRowsTakenOut(DBObj& db, const ImportForm& form, const QList<StagedRowTakenOut>& rows, const QString& what,
-                       const std::function<qint64(qsizetype index)>& number, const QString& step);
+    ImportRowsTakenOut(DBObj& db, ImportRun& run, const ImportForm& form, const QList<StagedRowTakenOut>& rows,
+                       const QString& what, const std::function<qint64(qsizetype index)>& number, const QString& step);
+    // The rows set aside go, and the run's checks read the staging table alone again.
+    ~ImportRowsTakenOut();
+    ImportRowsTakenOut(const ImportRowsTakenOut&) = delete;
+    ImportRowsTakenOut& operator=(const ImportRowsTakenOut&) = delete;
 
     // Their error rows, counted among the rows read and the errors.
     void list(ImportRun& run);
@@ -116,10 +133,15 @@ private:
     // Where the form rejects a recipient by TIN: the staged rows of the TINs of the rows
     // taken out leave with them, each listed with its TIN's message.
     void takeOutRowsOfTheirTins(const ImportForm& form, const QString& step);
+    // The rows of `tins` (each staged row and its TIN) whose TIN reads as one, copied beside the staging table with the
+    // TIN in the form the clean-up gives staged TINs, and the view of both made.
+    void setAside(const ImportForm& form, const QList<QPair<qint64, QString>>& tins, const QString& step);
 
     DBObj& m_db;
+    ImportRun& m_run;
     QString m_fileType;
     QList<QVariantList> m_rows;   // the error list's values of each, its message last
+    bool m_setAside = false;
 };
 
 // "Line 3 holds a control character (NUL) and was not imported", or "Row 3 ...": the

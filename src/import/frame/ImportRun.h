@@ -45,6 +45,10 @@ struct ImportRun {
     // Every staged row is the payer's: the run emptied the staging table and staged each
     // row with the payer's key. The passes over all of them then read the table whole.
     bool stagedForPayerOnly = false;
+    // Where the clean-up's checks of a TIN's rows together read the payer's rows: empty,
+    // the staging table; else a view of it beside the rows the import took out before the
+    // clean-up, which those checks see as well (ImportRowsTakenOut).
+    QString rowsTogether;
     // Progress captions; each is drawn at once by the screen (no event-loop pass).
     std::function<void(const QString&)> status;
     // What the transmittal rebuild writes ("Create 1096 info", "Update W3 info"), for the

@@ -1,9 +1,11 @@
 #include "ImportStoredForms.h"
 
+#include "ImportBlanks.h"
 #include "ImportForm.h"
 #include "ImportStatements.h"
 
 #include "DBObj.h"
+#include "TextHelpers.h"
 #include "TextKind.h"
 
 #include <optional>
@@ -57,7 +59,9 @@ void storedAmount(sqlite3_context* context, int count, sqlite3_value** arguments
         return storedForm<amountRule>(context, count, arguments);
     char formatted[48];
     const int length = AmountKind().storedBytes(QLatin1StringView(text, size), formatted);
-    if (length <= 0)
+    if (length < 0)   // the text path reads what the bytes cannot
+        return storedForm<amountRule>(context, count, arguments);
+    if (length == 0)
         return sqlite3_result_value(context, arguments[0]);
     sqlite3_result_text(context, formatted, length, SQLITE_TRANSIENT);
 }
@@ -80,6 +84,16 @@ QString phoneRule(const QString& text)
 QString dateRule(const QString& text)
 {
     return DateKind().stored(text);
+}
+
+QString zipRule(const QString& text)
+{
+    return ZipKind(false).stored(text);
+}
+
+QString withoutCommasRule(const QString& text)
+{
+    return ImportWithoutCommas(text);
 }
 
 // The stored form by a kind the second argument switches: whether any text ticks a mark,
@@ -110,6 +124,8 @@ bool RegisterImportFormFunctions(DBObj& db)
         {"tallyform_import_upper", 1, storedForm<upperRule>},
         {"tallyform_import_phone", 1, storedForm<phoneRule>},
         {"tallyform_import_date", 1, storedForm<dateRule>},
+        {"tallyform_import_zip", 1, storedForm<zipRule>},
+        {"tallyform_import_without_commas", 1, storedForm<withoutCommasRule>},
         {"tallyform_import_tin", 2, storedBySwitch<TinKind>},
     };
     bool all = true;
@@ -122,9 +138,25 @@ bool RegisterImportFormFunctions(DBObj& db)
     return all;
 }
 
+QStringList ImportCommasRemovedFields(const ImportForm& form)
+{
+    QStringList fields;
+    for (const ImportColumn& column : form.columns) {
+        if (column.commasOut && !form.amountFields.contains(column.field) && !form.wholeNumberFields.contains(column.field))
+            fields.append(column.field);
+    }
+    return fields;
+}
+
+QString ImportWithoutCommas(QStringView value)
+{
+    return TrimImportBlanks(value.contains(u',') ? RemoveCommas(value.toString()) : value.toString());
+}
+
 ImportRowForms::ImportRowForms(const ImportForm& form)
     : m_amount(!form.zeroAmountsStay), m_mark(form.flagsTakeAnyText), m_tin(form.appliedForTest)
 {
+    const QStringList commasRemoved = ImportCommasRemovedFields(form);
     for (const ImportColumn& column : form.columns) {
         if (form.amountFields.contains(column.field))
             m_kinds.append(Kind::Amount);
@@ -138,10 +170,14 @@ ImportRowForms::ImportRowForms(const ImportForm& form)
             m_kinds.append(Kind::Tin);
         else if (!form.staged.phone.isEmpty() && column.field == form.staged.phone)
             m_kinds.append(Kind::Phone);
+        else if (!form.staged.zip.isEmpty() && column.field == form.staged.zip)
+            m_kinds.append(Kind::Zip);
         else if (form.slashFields.contains(column.field))
             m_kinds.append(Kind::Slash);
         else
             m_kinds.append(Kind::Other);
+        m_commasRemoved.append(commasRemoved.contains(column.field));
+        m_quoted.append(ImportStagesQuoted(form, column));
         for (const ImportPlaceholder& placeholder : form.placeholders) {
             if (placeholder.field == column.field)
                 m_placeholders.insert(int(m_kinds.size()) - 1, placeholder.text);
@@ -180,23 +216,41 @@ int ImportRowForms::storedAmountBytes(qsizetype column, QStringView cell, Import
     return m_amount.storedBytes(text, out);
 }
 
+QString ImportRowForms::storedOf(Kind kind, const QString& value) const
+{
+    switch (kind) {
+    case Kind::Amount: return m_amount.stored(value);
+    case Kind::Whole: return m_whole.stored(value);
+    case Kind::Flag: return m_mark.stored(value);
+    case Kind::Tin: return m_tin.stored(value);
+    case Kind::Phone: return m_phone.stored(value);
+    case Kind::Zip: return m_zip.stored(value);
+    case Kind::Date: return m_date.stored(value);
+    case Kind::Slash: return m_otherTin.stored(value);
+    case Kind::Other: break;
+    }
+    return value;
+}
+
 void ImportRowForms::applyTo(qsizetype i, QString& value) const
 {
     if (i >= m_kinds.size())
         return;
-    switch (m_kinds[i]) {
-    case Kind::Amount: value = m_amount.stored(value); break;
-    case Kind::Whole: value = m_whole.stored(value); break;
-    case Kind::Flag: value = m_mark.stored(value); break;
-    case Kind::Tin: value = m_tin.stored(value); break;
-    case Kind::Phone: value = m_phone.stored(value); break;
-    case Kind::Date: value = m_date.stored(value); break;
-    case Kind::Slash: value.replace(QLatin1Char('/'), QLatin1Char('-')); break;
-    case Kind::Other:
+    if (m_commasRemoved[i])
+        value = ImportWithoutCommas(value);
+    const Kind kind = m_kinds[i];
+    if (kind == Kind::Other) {
         if (value.isEmpty() && m_placeholders.contains(int(i)))
             value = m_placeholders.value(int(i));
-        break;
+        return;
     }
+    // A column that stages its apostrophes as double quotes has quoted the value already:
+    // its kind reads it as the file gives it (an apostrophe before a TIN is a spreadsheet's
+    // text marker), and what the kind keeps as it stands goes back in that form.
+    if (kind != Kind::Flag && m_quoted[i] && value.contains(u'"'))
+        value = QuoteForSql(storedOf(kind, UnquoteFromSql(value)));
+    else
+        value = storedOf(kind, value);
 }
 
 ImportStoredAmounts::ImportStoredAmounts(qsizetype columns) : m_laid(size_t(columns)), m_sizes(size_t(columns), -1) {}

@@ -14,21 +14,33 @@
 #include "MarkKind.h"
 #include "PhoneKind.h"
 #include "TinKind.h"
+#include "ZipKind.h"
 
 class DBObj;
 class ImportRows;
 struct ImportForm;
 
 // The stored forms an import gives its staged values, by the value kinds of the form's
-// fields: amounts, whole numbers, marks, the TIN, the telephone, dates, the texts whose
-// slashes become dashes and the stand-ins of empty values.
+// fields: amounts, whole numbers, marks, the TIN, the telephone, the ZIP code, dates, the
+// further TINs whose slashes become dashes, the texts kept without their commas and the
+// stand-ins of empty values. A value a kind reads digits from is read as it spells
+// (ValueSpelling) on every route: an en dash in a TIN is its dash, and a spreadsheet's text
+// marker before it nothing, also where the column stages its apostrophes as double quotes.
 
 // Gives the connection the stored forms as SQL functions of one text (a null stays
 // null): tallyform_import_amount, tallyform_import_whole, tallyform_import_upper,
-// tallyform_import_phone, tallyform_import_date, and tallyform_import_tin(text,
-// appliedFor) and tallyform_import_mark(text, anyTextTicks). False when the engine
-// refuses one.
+// tallyform_import_phone, tallyform_import_date, tallyform_import_zip (without its
+// leading zero given back), tallyform_import_without_commas, and
+// tallyform_import_tin(text, appliedFor) and tallyform_import_mark(text, anyTextTicks).
+// False when the engine refuses one.
 bool RegisterImportFormFunctions(DBObj& db);
+
+// The sheet columns of the form kept without their commas that hold no amount nor whole
+// number (a CUSIP, the payer's state number, the W-2G's telephone): on every route such a
+// value is stored without its commas and without the blanks of any width at its ends
+// (ImportWithoutCommas), before its kind, where it has one, lays it out.
+QStringList ImportCommasRemovedFields(const ImportForm& form);
+QString ImportWithoutCommas(QStringView value);
 
 // How a cell was cut before its stored form: its commas left out, its blanks cut at both
 // ends, then at most `width` characters kept (0: all).
@@ -39,8 +51,8 @@ struct ImportCellCut {
 };
 
 // Brings a row as the stage step keeps it (the form's columns in order) into the forms
-// the clean-up would give it: amounts, flags, TIN, telephone and stand-ins. The clean-up then
-// finds nothing of these to rewrite.
+// the clean-up would give it: amounts, flags, TINs, telephone, ZIP code, the texts kept
+// without their commas and stand-ins. The clean-up then finds nothing of these to rewrite.
 class ImportRowForms {
 public:
     explicit ImportRowForms(const ImportForm& form);
@@ -55,13 +67,20 @@ public:
     int storedAmountBytes(qsizetype column, QStringView cell, ImportCellCut cut, char (&out)[48]) const;
 
 private:
-    enum class Kind { Other, Amount, Whole, Flag, Tin, Phone, Date, Slash };
+    enum class Kind { Other, Amount, Whole, Flag, Tin, Phone, Zip, Date, Slash };
+    QString storedOf(Kind kind, const QString& value) const;
+
     QList<Kind> m_kinds;
+    // By column: kept without its commas, staged with its apostrophes as double quotes.
+    QList<bool> m_commasRemoved;
+    QList<bool> m_quoted;
     AmountKind m_amount;
     WholeNumberKind m_whole;
     MarkKind m_mark;
     TinKind m_tin;
+    TinKind m_otherTin;   // a further TIN, never applied for
     PhoneKind m_phone;
+    ZipKind m_zip{false};
     DateKind m_date;
     QHash<int, QString> m_placeholders;   // column -> the stand-in of its empty value
 };

@@ -2,17 +2,15 @@
 
 #include "ImportCleanUp.h"
 #include "ImportFieldFit.h"
-#include "ImportListedRows.h"
 #include "ImportForm.h"
 #include "ImportRowsTakenOut.h"
 #include "ImportRun.h"
 #include "ImportStatements.h"
 #include "ImportStoredForms.h"
+#include "ImportTemplateRows.h"
 
-#include "DbError.h"
 #include "SchemaRegistry.h"
 #include "TextHelpers.h"
-#include "Transaction.h"
 
 #include <QHash>
 #include <QSet>
@@ -106,70 +104,64 @@ QStringList joinedLines(const QList<QStringList>& records, qsizetype first, qsiz
     return record;
 }
 
-// How a file's lines make its records, judged by the count of values the file's lines
-// hold and by the fit of their values to the fields of the form's layout. A spreadsheet
-// writes every line to the same used range: the count held by most of the file's lines
-// is the count a record of the file holds, and a line holding more is a record a
-// delimiter inside a value has moved on, even where the file leaves trailing fields
-// out. A line that holds every field is a record of its own. Lines are joined into one
-// record, a line end having cut it, only where the joined record holds no value too many
-// and its TIN in the TIN's place, its values fit the layout field by field (holding
-// every field, the values the line ends cut; short of it, every one), and the lines are
-// no records of their own each (the second with a TIN where a record holds one, both
-// fitting alone); a record that fits alone takes no lines at the file's end that only
-// lengthen its last value (a footer). Any other line is judged alone, so a sound record
-// is never refused for its neighbour's fault, and a footer is named on its own.
+// The count of a record's values up to its last that holds text: trailing empty values
+// hold nothing, and a file may write as many or as few of them as it likes (a
+// spreadsheet saves its rows in chunks, each without the delimiters of the columns empty
+// in all its rows; a hand-typed line stops at its last value; another is padded to the
+// layout).
+qsizetype heldValues(const QStringList& values)
+{
+    qsizetype held = values.size();
+    while (held > 0 && values[held - 1].trimmed().isEmpty())
+        --held;
+    return held;
+}
+
+// How a file's lines make its records, each line judged by its own values and by their
+// fit to the fields of the form's layout, never by its neighbours' count of values. A
+// line that holds every field is a record of its own. Lines are joined into one record, a
+// line end having cut it, only where the joined record holds no text past the layout and
+// its TIN in the TIN's place, its values fit the layout field by field (holding every
+// field, the values the line ends cut; short of it, every one), and the lines are no
+// records of their own each (the second with a TIN where a record holds one, both fitting
+// alone); a record that fits alone takes no lines at the file's end that only lengthen its
+// last value (a footer). Any other line is judged alone, so a sound record is never
+// refused for its neighbour's fault, and a footer is named on its own. A line whose own
+// values show a delimiter inside a value (one led by a blank after a value of text in a
+// text field) is never the rest of the record before it.
 class TextRecordShape {
 public:
     // `alone`: the lines judged alone whatever their neighbours hold (a line the file's
-    // encoding could not read, one that opens a value that does not close).
+    // encoding could not read, one that opens a value that does not close); `blankLed`:
+    // the values the reader found led by a blank.
     TextRecordShape(const QList<QStringList>& records, const ImportFieldFits& fits, qsizetype fields,
-                    qsizetype tinColumn, qsizetype standInColumn, const QSet<qsizetype>& alone = {})
+                    qsizetype tinColumn, qsizetype standInColumn, const QSet<qsizetype>& alone,
+                    const QList<TextImportBlankLedValue>* blankLed)
         : m_records(records), m_fits(fits), m_fields(fields), m_tinColumn(tinColumn), m_standInColumn(standInColumn),
-          m_alone(alone), m_trailingDelimiter(endsInOneEmptyValue(records, fields)),
-          m_fileCount(countMostLinesHold(records)), m_lastWithValues(lastLineWithValues(records))
+          m_alone(alone), m_lastWithValues(lastLineWithValues(records))
     {
+        if (!blankLed)
+            return;
+        for (const TextImportBlankLedValue& value : *blankLed) {
+            const qsizetype before = value.value - 1;
+            const QStringList& line = records.value(value.record);
+            if (before >= line.size() || m_fits.kind(before) != ImportFieldKind::Text || m_delimiterInside.contains(value.record))
+                continue;
+            if (std::any_of(line[before].begin(), line[before].end(), [](QChar c) { return c.isLetter(); }))
+                m_delimiterInside.insert(value.record, value.written);
+        }
     }
 
-    // Whether a record holds text past the layout, or more values past it than the
-    // file's lines hold. A delimiter inside an unqualified value moves every value after
-    // it on, and the last one past the layout, which is empty whenever the record's last
-    // field is: an empty value past the layout is one too many as well, unless the file's
-    // lines hold it (a file that writes a delimiter after each line's last value, a
-    // spreadsheet whose used range runs past the layout's columns).
-    bool textPast(const QStringList& values) const
-    {
-        if (values.size() <= m_fields)
-            return false;
-        if (values.size() > std::max(m_fields + (m_trailingDelimiter ? 1 : 0), m_fileCount))
-            return true;
-        return std::any_of(values.begin() + m_fields, values.end(),
-                           [](const QString& value) { return !value.trimmed().isEmpty(); });
-    }
-    // Whether a record holds more values than most lines of the file, though no text past
-    // the layout. A line that leaves out more of its trailing empty fields than most is
-    // no sign of a shift; a record whose lines hold no one count (each leaving out
-    // trailing fields of its own) and that holds a delimiter inside a value, every value
-    // it moves fitting the field it lands in, cannot be told from a sound one.
-    bool pastFileCount(const QStringList& values) const
-    {
-        return m_fileCount > 0 && values.size() > m_fileCount && !textPast(values);
-    }
-    // Whether a record holds fewer values than most lines of a file whose lines write every
-    // field of the layout (as a spreadsheet's save or a full export does): a delimiter left
-    // out moves every value after it back one field. Where most lines leave trailing empty
-    // fields out, a line leaving out more of them is no sign of one.
-    bool shortOfFileCount(const QStringList& values) const
-    {
-        return m_fileCount >= m_fields && values.size() < m_fileCount && holdsValues(values);
-    }
-    // The count of values most lines of the file hold (0: no count holds most of them).
-    qsizetype fileCount() const { return m_fileCount; }
+    // Where the line at `index` shows a delimiter inside a value: that value as the line
+    // writes it ("12 ELM ST, APT 4"); empty for any other.
+    QString delimiterInside(qsizetype index) const { return m_delimiterInside.value(index); }
+
+    qsizetype fields() const { return m_fields; }
+    // Whether a record holds more values than the layout holds text for: a delimiter
+    // inside a value has moved the values after it on, its last one past the layout.
+    bool textPast(const QStringList& values) const { return heldValues(values) > m_fields; }
     // Whether the values fit the layout field by field.
-    bool fitsLayout(const QStringList& values) const
-    {
-        return !textPast(values) && !pastFileCount(values) && m_fits.firstMisfit(values) < 0;
-    }
+    bool fitsLayout(const QStringList& values) const { return !textPast(values) && m_fits.firstMisfit(values) < 0; }
     // Whether a line holds a TIN where a record holds one, in a shape a file gives one,
     // or, in its place, the date that stands in for one.
     bool holdsTin(const QStringList& line) const
@@ -197,8 +189,10 @@ public:
         while (end < m_records.size()) {
             const QStringList& next = m_records[end];
             // A line that holds every field is a record of its own, unless it follows
-            // the start of a record that ends before its TIN.
-            if (!holdsValues(next) || m_alone.contains(end) || (full(next) && (withTin || end > first + 1)))
+            // the start of a record that ends before its TIN; so is a line whose own values
+            // show a delimiter inside a value.
+            if (!holdsValues(next) || m_alone.contains(end) || m_delimiterInside.contains(end)
+                || (full(next) && (withTin || end > first + 1)))
                 break;
             if (!joins(*record, next, first, end, withTin))
                 break;
@@ -214,38 +208,6 @@ public:
     }
 
 private:
-    // Whether every line that holds a value ends in an empty value past the layout: a
-    // delimiter the file writes after each line's last value.
-    static bool endsInOneEmptyValue(const QList<QStringList>& records, qsizetype fields)
-    {
-        bool any = false;
-        for (const QStringList& line : records) {
-            if (!holdsValues(line))
-                continue;
-            if (line.size() <= fields || !line.last().trimmed().isEmpty())
-                return false;
-            any = true;
-        }
-        return any;
-    }
-    // The count of values held by more than half the lines that hold a value; 0 where
-    // no count is.
-    static qsizetype countMostLinesHold(const QList<QStringList>& records)
-    {
-        QHash<qsizetype, qsizetype> lines;
-        qsizetype holding = 0;
-        for (const QStringList& line : records) {
-            if (!holdsValues(line))
-                continue;
-            ++lines[line.size()];
-            ++holding;
-        }
-        for (auto it = lines.cbegin(); it != lines.cend(); ++it) {
-            if (2 * it.value() > holding)
-                return it.key();
-        }
-        return 0;
-    }
     // Whether no line after `line` holds a value.
     bool lastWithValues(qsizetype line) const { return line >= m_lastWithValues; }
     static qsizetype lastLineWithValues(const QList<QStringList>& records)
@@ -260,7 +222,7 @@ private:
     bool full(const QStringList& line) const { return line.size() >= m_fields; }
 
     // Whether `next` goes on the record `record` of the lines from `first` to before
-    // `end`: the record they make fits the layout field by field, with no value too many
+    // `end`: the record they make fits the layout field by field, with no text past it
     // and its TIN in the TIN's place once it reaches it.
     bool joins(const QStringList& record, const QStringList& next, qsizetype first, qsizetype end, bool withTin) const
     {
@@ -274,7 +236,7 @@ private:
         QStringList joined = record;
         joined.last() += next.first();
         joined.append(next.mid(1));
-        if (textPast(joined) || pastFileCount(joined) || (joined.size() > m_tinColumn && !holdsTin(joined)))
+        if (textPast(joined) || (joined.size() > m_tinColumn && !holdsTin(joined)))
             return false;
         // Holding every field of the layout, the values the line ends cut need fit, as
         // a full record cut in two gives them whatever else it holds (such a record is
@@ -308,19 +270,342 @@ private:
     qsizetype m_tinColumn;
     qsizetype m_standInColumn;
     QSet<qsizetype> m_alone;
-    bool m_trailingDelimiter;
-    qsizetype m_fileCount;
     qsizetype m_lastWithValues;
+    QHash<qsizetype, QString> m_delimiterInside;
 };
+
+// The records a list names, by their places, the list walked in order as the records
+// are: whether the record at `index` is one of them.
+class ListedRecords {
+public:
+    explicit ListedRecords(const QList<qsizetype>* list) : m_list(list) {}
+    bool holds(qsizetype index)
+    {
+        if (!m_list)
+            return false;
+        while (m_next < m_list->size() && (*m_list)[m_next] < index)
+            ++m_next;
+        return m_next < m_list->size() && (*m_list)[m_next] == index;
+    }
+
+private:
+    const QList<qsizetype>* m_list;
+    qsizetype m_next = 0;
+};
+
+// Why a record of a text file cannot be imported as it stands, with the message that names
+// its lines where it stands for several and the value that does not fit its field; all
+// empty for a record that can (a control character of its own is the stage's to find).
+struct TextRecordVerdict {
+    QString reason;
+    QString message;
+    ImportMisfit misfit;
+};
+
+// The judge of each record of a text file: the lines its reader names (a line the file's
+// encoding could not read, one that opens a value that does not close, one read without a
+// qualifier that holds a quote, a value led by a blank), the record's shape, the fit of its
+// values, its TIN and its recipient's name.
+class TextRecordJudge {
+public:
+    TextRecordJudge(const QList<QStringList>& records, const TextStagingFields& staging, const ImportFieldFits& fits,
+                    const TextRowsTakenOut* takenOut, const ImportForm* form);
+
+    // Whether the record at `index` is judged alone, whatever the lines after it hold.
+    bool alone(qsizetype index) { return m_undecoded.holds(index) || m_unclosed.holds(index); }
+    // The end of the record that starts at `index`, `joined` holding it where it stands
+    // for several lines (TextRecordShape::recordEnd).
+    qsizetype recordEnd(qsizetype index, QStringList& joined) const { return m_shape.recordEnd(index, joined); }
+    // The verdict on the record `whole` of the lines from `index` to before `end`; asked
+    // once for each record, in order.
+    TextRecordVerdict judge(qsizetype index, qsizetype end, const QStringList& whole);
+
+private:
+    // "Lines 2-3 may be one cut record, TIN on 2 only: not imported".
+    TextRecordVerdict cutRecord(qsizetype index, qsizetype end) const;
+    // Where a record read without a qualifier holds a quote: the value a program wrote in
+    // quotes keeps them, and a delimiter inside it has split it.
+    QString quoteIn(const QStringList& whole) const;
+    // The rest of a line's faults: a control character outranks them all (the stage finds
+    // it); then a line that stops before its TIN, a value that does not fit its field, a
+    // line without a TIN or without a name of its recipient. Without the form the layout
+    // does not say where the names stand.
+    TextRecordVerdict valuesOf(const QStringList& whole) const;
+    QString nameIn(const QStringList& record, int name) const;
+    qint64 lineOf(qsizetype index) const
+    {
+        return m_takenOut ? m_takenOut->lines.value(index, index + 1) : qint64(index + 1);
+    }
+
+    const QList<QStringList>& m_records;
+    const TextStagingFields& m_staging;
+    const ImportFieldFits& m_fits;
+    const TextRowsTakenOut* m_takenOut;
+    ImportTextColumns m_textColumns;
+    qsizetype m_tinColumn;
+    QSet<qsizetype> m_alone;
+    TextRecordShape m_shape;
+    // Where a record gives its recipient's first name, last name and second name line.
+    const StagedRecipientFields* m_recipient;
+    qsizetype m_nameColumns[3];
+    ListedRecords m_unclosed;
+    ListedRecords m_undecoded;
+    ListedRecords m_withQuote;
+};
+
+// The lines judged alone whatever their neighbours hold.
+QSet<qsizetype> linesAlone(const TextRowsTakenOut* takenOut)
+{
+    QSet<qsizetype> alone;
+    if (takenOut) {
+        for (const QList<qsizetype>* listed : {&takenOut->unclosed, &takenOut->undecoded})
+            alone.unite(QSet<qsizetype>(listed->begin(), listed->end()));
+    }
+    return alone;
+}
+
+// The place of the layout's field that holds a record's TIN, or of the form's stand-in
+// for it; -1 without a list to take a record out on, which then judges no TIN.
+qsizetype tinColumnOf(const TextStagingFields& staging, const ImportForm* form, const TextRowsTakenOut* takenOut)
+{
+    return takenOut ? staging.names.indexOf(textTinField(staging, form)) : -1;
+}
+qsizetype standInColumnOf(const TextStagingFields& staging, const ImportForm* form, const TextRowsTakenOut* takenOut)
+{
+    return takenOut && form && !form->tinStandIn.isEmpty() ? staging.names.indexOf(form->tinStandIn) : -1;
+}
+
+TextRecordJudge::TextRecordJudge(const QList<QStringList>& records, const TextStagingFields& staging,
+                                 const ImportFieldFits& fits, const TextRowsTakenOut* takenOut, const ImportForm* form)
+    : m_records(records), m_staging(staging), m_fits(fits), m_takenOut(takenOut),
+      m_textColumns(takenOut ? takenOut->textColumns : ImportTextColumns()), m_tinColumn(tinColumnOf(staging, form, takenOut)),
+      m_alone(linesAlone(takenOut)),
+      m_shape(records, fits, staging.names.size(), m_tinColumn, standInColumnOf(staging, form, takenOut), m_alone,
+              takenOut ? &takenOut->blankLed : nullptr),
+      m_recipient(form ? (form->errorListFields ? &*form->errorListFields : &form->staged) : nullptr),
+      m_nameColumns{m_recipient ? staging.names.indexOf(m_recipient->firstName) : -1,
+                    m_recipient ? staging.names.indexOf(m_recipient->lastName) : -1,
+                    m_recipient ? staging.names.indexOf(m_recipient->name2) : -1},
+      m_unclosed(takenOut ? &takenOut->unclosed : nullptr), m_undecoded(takenOut ? &takenOut->undecoded : nullptr),
+      m_withQuote(takenOut ? &takenOut->quoted : nullptr)
+{
+}
+
+TextRecordVerdict TextRecordJudge::judge(qsizetype index, qsizetype end, const QStringList& whole)
+{
+    TextRecordVerdict verdict;
+    const bool unreadable = m_undecoded.holds(index);
+    const bool opensUnclosed = m_unclosed.holds(index);
+    const bool withQuote = m_withQuote.holds(index);
+    const QString inside = m_shape.delimiterInside(index);
+    if (unreadable)
+        verdict.reason = QStringLiteral("holds bytes that are not text");
+    else if (opensUnclosed)
+        verdict.reason = QStringLiteral("opens a quote not closed on its line");
+    else if (end > index + 1)
+        verdict = cutRecord(index, end);
+    else if (withQuote)
+        verdict.reason = quoteIn(whole);
+    else if (!inside.isEmpty())
+        verdict.reason = QStringLiteral("may hold a delimiter in '") + inside + QLatin1Char('\'');
+    else if (m_shape.textPast(whole))
+        verdict.reason = QStringLiteral("holds %1 values for %2 fields").arg(heldValues(whole)).arg(m_shape.fields());
+    else
+        verdict = valuesOf(whole);
+    return verdict;
+}
+
+TextRecordVerdict TextRecordJudge::cutRecord(qsizetype index, qsizetype end) const
+{
+    // That a line end cut the record is only likely: the message names every line it
+    // leaves with and says what is known, where the TIN stands.
+    TextRecordVerdict verdict;
+    const QString first = QString::number(lineOf(index));
+    verdict.reason = m_shape.holdsTin(m_records[index]) ? QStringLiteral("may be one cut record, TIN on %1 only").arg(first)
+                                                        : QStringLiteral("may be one cut record, no TIN on %1").arg(first);
+    verdict.message = QStringLiteral("Lines ") + first + QLatin1Char('-') + QString::number(lineOf(end - 1))
+                      + QLatin1Char(' ') + verdict.reason + QStringLiteral(": not imported");
+    return verdict;
+}
+
+QString TextRecordJudge::quoteIn(const QStringList& whole) const
+{
+    const auto at =
+        std::find_if(whole.begin(), whole.end(), [](const QString& value) { return value.contains(kTextImportQuote); });
+    const qsizetype k = at - whole.begin();
+    return k < m_staging.names.size() ? QStringLiteral("holds a quote in ") + m_staging.names[k]
+                                      : QStringLiteral("holds a quote");
+}
+
+TextRecordVerdict TextRecordJudge::valuesOf(const QStringList& whole) const
+{
+    TextRecordVerdict verdict;
+    const bool holdsTin = m_tinColumn >= 0 && m_shape.holdsTin(whole);
+    const bool judged = m_tinColumn >= 0 && (holdsTin || holdsValues(whole));
+    if (judged && !holdsTin && m_shape.endsBeforeTin(whole))
+        verdict.reason = QStringLiteral("holds only part of a record");
+    else
+        verdict.misfit = m_fits.firstMisfitOf(whole);
+    if (judged && verdict.reason.isEmpty() && verdict.misfit.isEmpty() && (m_recipient || !holdsTin))
+        verdict.reason = ImportRecipientRowFault(holdsTin, nameIn(whole, 0), nameIn(whole, 1), nameIn(whole, 2));
+    if (!verdict.reason.isEmpty() && !ImportRowFault(whole, m_textColumns).isEmpty())
+        verdict.reason.clear();
+    return verdict;
+}
+
+QString TextRecordJudge::nameIn(const QStringList& record, int name) const
+{
+    const qsizetype k = m_nameColumns[name];
+    return k >= 0 && k < record.size() ? record[k].trimmed() : QString();
+}
+
+// The statement that stages one record of a text file: the layout's fields bound in order,
+// then the year and the payer's key where they are staged, the fields no file of the form
+// carries as the empty text.
+struct TextInsert {
+    QString sql;
+    QStringList bound;      // the fields bound, in order
+    QVariantList more;      // the values every record is staged with after its own
+};
+
+TextInsert textInsert(const TextStagingFields& staging, const QString& stagingTable, std::optional<qint64> payerKey,
+                      const QString& year)
+{
+    TextInsert insert;
+    QStringList names;
+    QStringList marks;
+    for (const QString& name : staging.names) {
+        names.append(Bracket(name));
+        marks.append(QStringLiteral("?"));
+    }
+    if (!staging.yearField.isEmpty()) {
+        names.append(Bracket(staging.yearField));
+        marks.append(QStringLiteral("?"));
+        insert.more.append(year);
+    }
+    if (payerKey) {
+        if (staging.table->PayerKeyColumn.isEmpty())
+            throw ImportFailure(QStringLiteral("Open ") + stagingTable);
+        names.append(Bracket(staging.table->PayerKeyColumn));
+        marks.append(QStringLiteral("?"));
+        insert.more.append(*payerKey);
+    }
+    insert.bound = names;
+    for (const QString& name : staging.notCarried) {
+        names.append(Bracket(name));
+        marks.append(QStringLiteral("''"));
+    }
+    insert.sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                     .arg(Bracket(staging.table->name()), names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+    return insert;
+}
+
+// The values a record is staged with. A record that fits is staged as it stands, each
+// mark in its stored form, and with `stored` every value of the form's columns in its
+// stored form, a missing one as the empty text; a record taken out is cut to the fields'
+// widths, to be read back for its error row, which shows the values as the line holds
+// them, never in the stored forms the clean-up would make of them (a TIN "APPLIED FOR", a
+// mark "X").
+class TextRecordValues {
+public:
+    TextRecordValues(const TextStagingFields& staging, const ImportForm* form, const TextRowForms* stored,
+                     const QVariantList& more);
+
+    // Stages `record` with `insert`; `asHeld` for a record taken out.
+    void stage(ImportRows& insert, const QStringList& record, bool asHeld);
+
+private:
+    QString valueAt(const QStringList& record, qsizetype k, bool asHeld) const;
+    QString plainAt(const QStringList& record, qsizetype k, bool asHeld) const
+    {
+        const QString value = valueAt(record, k, asHeld);
+        return m_quoted[k] ? QuoteForSql(value) : value;
+    }
+
+    const TextStagingFields& m_staging;
+    const ImportForm* m_form;
+    const TextRowForms* m_stored;
+    qsizetype m_fields;
+    qsizetype m_columns;
+    // The fields whose apostrophes a sheet's rows of the form stage as double quotes, and
+    // the marks, staged in their stored forms: a mark is read whole, never cut.
+    QList<bool> m_quoted;
+    QList<bool> m_marks;
+    QVariantList m_values;
+    QVariantList m_more;
+    // Staged in stored forms, a record is bound as texts, its amounts as the bytes of
+    // their stored forms, the year and the payer's key after them.
+    QStringList m_kept;
+    ImportStoredAmounts m_amounts;
+};
+
+TextRecordValues::TextRecordValues(const TextStagingFields& staging, const ImportForm* form, const TextRowForms* stored,
+                                   const QVariantList& more)
+    : m_staging(staging), m_form(form), m_stored(stored), m_fields(staging.names.size()),
+      m_columns(stored ? std::min(stored->columns, m_fields) : 0), m_quoted(m_fields, false), m_marks(m_fields, false),
+      m_values(m_fields), m_more(more), m_amounts(m_columns)
+{
+    if (form) {
+        for (const ImportColumn& column : form->columns) {
+            const qsizetype k = staging.names.indexOf(column.field);
+            if (k >= 0 && ImportStagesQuoted(*form, column))
+                m_quoted[k] = true;
+        }
+        for (qsizetype k = 0; k < m_fields; ++k)
+            m_marks[k] = form->flagFields.contains(staging.names[k]);
+    }
+    m_values.append(more);
+}
+
+QString TextRecordValues::valueAt(const QStringList& record, qsizetype k, bool asHeld) const
+{
+    return m_marks[k] && !asHeld ? MarkKind(m_form->flagsTakeAnyText).stored(record.at(k))
+                                 : FirstCharacters(record.at(k), m_staging.widths.at(k));
+}
+
+void TextRecordValues::stage(ImportRows& insert, const QStringList& record, bool asHeld)
+{
+    if (m_stored && !asHeld) {
+        m_kept.resize(m_columns);
+        for (qsizetype k = 0; k < m_columns; ++k) {
+            const QStringView cell = k < record.size() ? QStringView(record.at(k)) : QStringView();
+            if (!m_amounts.take(m_stored->rules, k, cell, {false, false, m_staging.widths.at(k)}))
+                m_kept[k] = k >= record.size() ? QString(QLatin1String("")) : plainAt(record, k, asHeld);
+        }
+        for (qsizetype k = 0; k < m_columns; ++k) {
+            if (!m_amounts.taken(k))
+                m_stored->rules.applyTo(k, m_kept[k]);
+        }
+        // A field the record lacks is the empty text the clean-up's null pass would have
+        // made of it, as a sheet's missing cell is.
+        for (qsizetype k = m_columns; k < m_fields; ++k)
+            m_kept.append(k < record.size() ? valueAt(record, k, asHeld) : QString(QLatin1String("")));
+        m_amounts.run(insert, m_kept, m_more);
+        return;
+    }
+    // A field the record lacks is null.
+    for (qsizetype k = 0; k < m_fields; ++k)
+        m_values[k] = k >= record.size() ? QVariant() : QVariant(plainAt(record, k, asHeld));
+    insert.run(m_values);
+}
+
+// The fit of each field of the layout: with the form, its width and its kind as a text
+// file's values are held to them; without, its width alone.
+ImportFieldFits textFieldFits(DBObj& db, const TextStagingFields& staging, const ImportForm* form)
+{
+    return form ? ImportFieldFits(db, *form, staging.names, staging.widths, ImportFitRoute::TextFile)
+                : ImportFieldFits(staging.names, staging.widths);
+}
 
 // One insert per record: value k to text field k, NULL where the record has no value k;
 // a field no file of the form carries the empty text, the form's year field `year`. A
-// value is staged only where it
-// fits its field: a record holding one that does not, named with `takenOut`, is staged
-// cut to the fields' widths to be taken out again; without, it fails the stage. With
-// `stored` the values of the form's columns take their stored forms, a missing one as
-// the empty text. With `takenOut` the records it names are staged without their control
-// characters and listed; without, the engine refuses a NUL.
+// value is staged only where it fits its field: a record holding one that does not, or
+// that its lines show a delimiter inside a value moved on, named with `takenOut`, is
+// staged cut to the fields' widths to be taken out again; without, it fails the stage.
+// With `stored` the values of the form's columns take their stored forms. With `takenOut`
+// the records it names are staged without their control characters and listed; without,
+// the engine refuses a NUL. A record a line end cut short is staged once, whole, and
+// leaves under its first line; any other line is judged alone.
 void stageRecords(DBObj& db, const QString& stagingTable, const QList<QStringList>& records,
                   std::optional<qint64> payerKey, const TextRowForms* stored, const TextRowsTakenOut* takenOut,
                   const ImportForm* form, const QString& year)
@@ -328,189 +613,25 @@ void stageRecords(DBObj& db, const QString& stagingTable, const QList<QStringLis
     const TextStagingFields staging = textStagingFields(stagingTable, form);
     if (!staging.table)
         throw ImportFailure(QStringLiteral("Open ") + stagingTable);
-    // The fields whose apostrophes a sheet's rows of the form stage as double quotes.
-    QList<bool> quoted(staging.names.size(), false);
-    // The marks, staged in their stored forms: a mark is read whole, never cut.
-    QList<bool> markFields(staging.names.size(), false);
-    if (form) {
-        for (const ImportColumn& column : form->columns) {
-            const qsizetype k = staging.names.indexOf(column.field);
-            if (k >= 0 && ImportStagesQuoted(*form, column))
-                quoted[k] = true;
-        }
-        for (qsizetype k = 0; k < staging.names.size(); ++k)
-            markFields[k] = form->flagFields.contains(staging.names[k]);
-    }
-    const ImportFieldFits fits = form ? ImportFieldFits(db, *form, staging.names, staging.widths, ImportFitRoute::TextFile)
-                                      : ImportFieldFits(staging.names, staging.widths);
-    QStringList names;
-    QStringList marks;
-    for (const QString& name : staging.names) {
-        names.append(Bracket(name));
-        marks.append(QStringLiteral("?"));
-    }
-    const qsizetype fields = names.size();
-    // The values every record is staged with after its own: the year, the payer's key.
-    QVariantList more;
-    if (!staging.yearField.isEmpty()) {
-        names.append(Bracket(staging.yearField));
-        marks.append(QStringLiteral("?"));
-        more.append(year);
-    }
-    if (payerKey) {
-        if (staging.table->PayerKeyColumn.isEmpty())
-            throw ImportFailure(QStringLiteral("Open ") + stagingTable);
-        names.append(Bracket(staging.table->PayerKeyColumn));
-        marks.append(QStringLiteral("?"));
-        more.append(*payerKey);
-    }
-    QStringList bound = names;
-    for (const QString& name : staging.notCarried) {
-        names.append(Bracket(name));
-        marks.append(QStringLiteral("''"));
-    }
-    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                            .arg(Bracket(staging.table->name()), names.join(QStringLiteral(", ")),
-                                 marks.join(QStringLiteral(", ")));
-    ImportRows insert(db, sql, QStringLiteral("Import text row"));
+    const ImportFieldFits fits = textFieldFits(db, staging, form);
+    const TextInsert statement = textInsert(staging, stagingTable, payerKey, year);
+    ImportRows insert(db, statement.sql, QStringLiteral("Import text row"));
     std::optional<ImportOwnChecks> ownChecks;
-    if (insert.checkAs(staging.table->name(), bound, staging.notCarried))
+    if (insert.checkAs(staging.table->name(), statement.bound, staging.notCarried))
         ownChecks.emplace(db);
-    QVariantList values(fields);
-    values.append(more);
-    const qsizetype columns = stored ? std::min(stored->columns, fields) : 0;
-    // Staged in stored forms, a record is bound as texts, its amounts as the bytes of
-    // their stored forms, the year and the payer's key after them.
-    QStringList kept;
-    ImportStoredAmounts amounts(columns);
+    TextRecordValues values(staging, form, stored, statement.more);
+    TextRecordJudge judge(records, staging, fits, takenOut, form);
     ImportRowsToStage toStage(db, takenOut ? takenOut->rows : nullptr,
                               takenOut ? takenOut->textColumns : ImportTextColumns());
-    const qsizetype tinColumn = takenOut ? staging.names.indexOf(textTinField(staging, form)) : -1;
-    const qsizetype standInColumn =
-        takenOut && form && !form->tinStandIn.isEmpty() ? staging.names.indexOf(form->tinStandIn) : -1;
-    QSet<qsizetype> alone;
-    if (takenOut) {
-        for (const QList<qsizetype>* listed : {&takenOut->unclosed, &takenOut->undecoded})
-            alone.unite(QSet<qsizetype>(listed->begin(), listed->end()));
-    }
-    const TextRecordShape shape(records, fits, fields, tinColumn, standInColumn, alone);
-    // Where a record gives its recipient's first name, last name and second name line.
-    const StagedRecipientFields* recipient =
-        form ? (form->errorListFields ? &*form->errorListFields : &form->staged) : nullptr;
-    const qsizetype nameColumns[] = {recipient ? staging.names.indexOf(recipient->firstName) : -1,
-                                     recipient ? staging.names.indexOf(recipient->lastName) : -1,
-                                     recipient ? staging.names.indexOf(recipient->name2) : -1};
-    const auto nameIn = [&](const QStringList& record, int name) {
-        const qsizetype k = nameColumns[name];
-        return k >= 0 && k < record.size() ? record[k].trimmed() : QString();
-    };
-    const QList<qsizetype> noLines;
-    // Whether the record at `index` is one a list names, the lists walked in order.
-    struct Listed {
-        const QList<qsizetype>& list;
-        qsizetype next = 0;
-        bool holds(qsizetype index)
-        {
-            while (next < list.size() && list[next] < index)
-                ++next;
-            return next < list.size() && list[next] == index;
-        }
-    };
-    Listed unclosed{takenOut ? takenOut->unclosed : noLines};
-    Listed undecoded{takenOut ? takenOut->undecoded : noLines};
-    Listed withQuote{takenOut ? takenOut->quoted : noLines};
-    const auto lineOf = [takenOut](qsizetype index) {
-        return takenOut ? takenOut->lines.value(index, index + 1) : qint64(index + 1);
-    };
     QStringList joined;
     for (qsizetype index = 0; index < records.size(); ++index) {
-        QString message;
-        ImportMisfit misfit;
-        const bool unreadable = undecoded.holds(index);
-        const bool opensUnclosed = unclosed.holds(index);
-        // A record a line end cut short is staged once, whole, and leaves under its first
-        // line; any other line is judged alone.
-        const qsizetype end = unreadable || opensUnclosed ? index + 1 : shape.recordEnd(index, joined);
+        const qsizetype end = judge.alone(index) ? index + 1 : judge.recordEnd(index, joined);
         const QStringList& whole = end > index + 1 ? joined : records[index];
-        QString reason;
-        if (unreadable) {
-            reason = QStringLiteral("holds bytes that are not text");
-        } else if (opensUnclosed) {
-            reason = QStringLiteral("opens a quote not closed on its line");
-        } else if (end > index + 1) {
-            // That a line end cut the record is only likely: the message names every line
-            // it leaves with and says what is known, where the TIN stands.
-            const QString first = QString::number(lineOf(index));
-            reason = shape.holdsTin(records[index]) ? QStringLiteral("may be one cut record, TIN on %1 only").arg(first)
-                                                    : QStringLiteral("may be one cut record, no TIN on %1").arg(first);
-            message = QStringLiteral("Lines ") + first + QLatin1Char('-') + QString::number(lineOf(end - 1))
-                      + QLatin1Char(' ') + reason + QStringLiteral(": not imported");
-        } else if (withQuote.holds(index)) {
-            // Read without a qualifier, a value a program wrote in quotes keeps them, and
-            // a delimiter inside it has split it.
-            const auto at = std::find_if(whole.begin(), whole.end(),
-                                         [](const QString& value) { return value.contains(kTextImportQuote); });
-            const qsizetype k = at - whole.begin();
-            reason = k < staging.names.size() ? QStringLiteral("holds a quote in ") + staging.names[k]
-                                              : QStringLiteral("holds a quote");
-        } else if (shape.textPast(whole)) {
-            reason = QStringLiteral("holds %1 values for %2 fields").arg(whole.size()).arg(fields);
-        } else if (shape.pastFileCount(whole)) {
-            reason = QStringLiteral("holds %1 values where the other lines hold %2").arg(whole.size()).arg(shape.fileCount());
-        } else {
-            // A control character outranks the rest (ImportRowsToStage); then a line that
-            // stops before its TIN, one holding fewer values than a file that writes every
-            // field gives each line, a value that does not fit its field, a line without a
-            // TIN or without a name of its recipient. Without the form the layout does
-            // not say where the names stand.
-            const bool holdsTin = tinColumn >= 0 && shape.holdsTin(whole);
-            const bool judged = tinColumn >= 0 && (holdsTin || holdsValues(whole));
-            if (judged && !holdsTin && shape.endsBeforeTin(whole))
-                reason = QStringLiteral("holds only part of a record");
-            else if (shape.shortOfFileCount(whole))
-                reason = QStringLiteral("holds %1 values where the other lines hold %2").arg(whole.size()).arg(shape.fileCount());
-            else
-                misfit = fits.firstMisfitOf(whole);
-            if (judged && reason.isEmpty() && misfit.isEmpty() && (recipient || !holdsTin))
-                reason = ImportRecipientRowFault(holdsTin, nameIn(whole, 0), nameIn(whole, 1), nameIn(whole, 2));
-            if (!reason.isEmpty() && !ImportRowFault(whole, takenOut->textColumns).isEmpty())
-                reason.clear();
-        }
-        const QStringList& record = toStage.row(whole, index, reason, message, misfit);
-        index = end - 1;
-        // A record that fits is staged as it stands, each mark in its stored form; one
-        // taken out is cut to the fields' widths, to be read back for its error row, which
-        // shows the values as the line holds them, never in the stored forms the clean-up
-        // would make of them (a TIN "APPLIED FOR", a mark "X").
-        const bool asHeld = toStage.takingOut();
-        const auto valueAt = [&](qsizetype k) {
-            return markFields[k] && !asHeld ? MarkKind(form->flagsTakeAnyText).stored(record.at(k))
-                                            : FirstCharacters(record.at(k), staging.widths.at(k));
-        };
-        if (stored && !asHeld) {
-            kept.resize(columns);
-            for (qsizetype k = 0; k < columns; ++k) {
-                const QStringView cell = k < record.size() ? QStringView(record.at(k)) : QStringView();
-                if (!amounts.take(stored->rules, k, cell, {false, false, staging.widths.at(k)}))
-                    kept[k] = k >= record.size() ? QString(QLatin1String("")) : quoted[k] ? QuoteForSql(valueAt(k)) : valueAt(k);
-            }
-            for (qsizetype k = 0; k < columns; ++k) {
-                if (!amounts.taken(k))
-                    stored->rules.applyTo(k, kept[k]);
-            }
-            // A field the record lacks is the empty text the clean-up's null pass would
-            // have made of it, as a sheet's missing cell is.
-            for (qsizetype k = columns; k < fields; ++k)
-                kept.append(k < record.size() ? valueAt(k) : QString(QLatin1String("")));
-            amounts.run(insert, kept, more);
-            toStage.staged();
-            continue;
-        }
-        // A field the record lacks is null.
-        for (qsizetype k = 0; k < fields; ++k)
-            values[k] = k >= record.size() ? QVariant() : QVariant(quoted[k] ? QuoteForSql(valueAt(k)) : valueAt(k));
-        insert.run(values);
+        const TextRecordVerdict verdict = judge.judge(index, end, whole);
+        const QStringList& record = toStage.row(whole, index, verdict.reason, verdict.message, verdict.misfit);
+        values.stage(insert, record, toStage.takingOut());
         toStage.staged();
+        index = end - 1;
     }
 }
 
@@ -579,6 +700,8 @@ void SetTextImportLayout(TextImportOptions& options, const ImportForm& form)
     const TextStagingFields staging = textStagingFields(form.stagingTable(), &form);
     options.fields = staging.names.size();
     options.tinField = staging.table ? staging.names.indexOf(textTinField(staging, &form)) : -1;
+    // A template filled in and saved as text carries its notes and its headings again.
+    options.ownRows = ImportTemplateUnreadRows(ImportTemplateHeadings(form), form.firstDataRow);
 }
 
 ImportTextColumns TextImportTextColumns(const ImportForm& form)
@@ -623,56 +746,22 @@ QStringList RepairTextFieldNames(const QStringList& names, const std::function<d
 ImportOutcome RunTextImport(DBObj& db, ImportRun& run, const ImportForm& form, const TextImportRecords& records,
                             EinPrefixLookup& prefixes)
 {
-    ImportOutcome outcome;
-    run.original = run.errors = run.total = run.listed = 0;
-    run.stagedForPayerOnly = false;
-    const QString staging = form.stagingTable();
-    const QString empty = QStringLiteral("DELETE FROM ") + staging;
-    const ImportPageCache cache(db);
-    try {
-        Transaction tx(db);
-        const ImportListedRows listed(db);
-        ImportExec(db, empty, {}, QStringLiteral("Delete Payer's tax info"));
-        ImportStagingCopy copy(db, staging, true);
-        // A line that holds a control character or opens a value that does not close,
-        // a record a line end cut short and a line that holds only part of one leave
-        // alone.
-        QList<StagedRowTakenOut> leaving;
+    ImportStaging staging;
+    staging.stage = [&](QList<StagedRowTakenOut>& leaving) {
+        // A line that holds a control character or opens a value that does not close, a
+        // record a line end cut short and a line that holds only part of one leave alone.
         const TextRowsTakenOut checks{&leaving,      TextImportTextColumns(form), records.unclosed, records.undecoded,
-                                      records.lines, records.quoted};
+                                      records.lines, records.quoted,              records.blankLed};
         run.stagedInStoredForms = StageTextRecordsInStoredForms(db, run, form, records.records, &checks);
         // Every row takes the payer's key as it is staged: a staging table whose key may
         // not be empty (W-2C's) takes no row without it.
         if (!run.stagedInStoredForms)
-            StageTextRecords(db, staging, records.records, run.payer.key, &checks, &form, run.year);
+            StageTextRecords(db, form.stagingTable(), records.records, run.payer.key, &checks, &form, run.year);
         run.stagedForPayerOnly = true;
-        copy.addIndexes();
-        ImportRowsTakenOut takenOut(
-            db, form, leaving, QStringLiteral("Line"),
-            [&records](qsizetype index) { return records.lines.value(index, index + 1); },
-            QStringLiteral("Import text row"));
-        if (form.ownCleanUp)
-            form.ownCleanUp(db, run);
-        else
-            CleanUpImport(db, run, form, prefixes);
-        run.listed = listed.forStagedReturns(run, form);
-        takenOut.list(run);
-        // The errors are the records refused, however many error rows each has: the
-        // file's records are those refused and those imported.
-        run.errors = std::max<qint64>(0, run.original - run.total);
-        if (!(form.ownSave ? form.ownSave(db, run) : SaveImportedTax(db, run, form)))
-            RebuildImportTotals(db, run, form);
-        ImportExec(db, empty, {}, QStringLiteral("Delete Payer's tax info"));
-        tx.commit();
-        outcome.result = ImportResult::Imported;
-    } catch (const ImportFailure& failure) {
-        outcome.failedStep = failure.step();
-        run.original = run.errors = run.total = run.listed = 0;
-    } catch (const DbError& error) {
-        outcome.failedStep = error.description();
-        run.original = run.errors = run.total = run.listed = 0;
-    }
-    // The staging table holds no row of the run's any more.
-    run.stagedForPayerOnly = false;
-    return outcome;
+    };
+    staging.what = QStringLiteral("Line");
+    staging.number = [&records](qsizetype index) { return records.lines.value(index, index + 1); };
+    staging.step = QStringLiteral("Import text row");
+    staging.errorsAreRecordsRefused = true;
+    return RunStagedImport(db, run, form, staging, prefixes);
 }

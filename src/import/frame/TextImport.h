@@ -23,11 +23,12 @@ struct ImportRun;
 // that names the line it starts on: a record on a line the file's encoding could not
 // read (`undecoded`); a line that opens a value with the qualifier that closes no record
 // (`unclosed`); a record cut into lines by line ends; a line read without a qualifier
-// that holds a quote (`quoted`: "holds a quote in ACCOUNT_NO"); a record that holds text
-// past the form's layout ("holds 41 values for 40 fields"), or more values than most
-// lines of the file hold ("holds 24 values where the other lines hold 23": a spreadsheet
-// writes every line to the same count); one that holds a control character
-// (ImportRowFault, by the text columns in the order the records give their values); a
+// that holds a quote (`quoted`: "holds a quote in ACCOUNT_NO"); a line whose own values
+// show a delimiter inside a value: a value led by a blank after a value of text in a text
+// field (`blankLed`: "may hold a delimiter in '12 ELM ST, APT 4'"), or text past the
+// form's layout ("holds 41 values for 40 fields"; trailing empty values hold nothing, and
+// the lines of a file may write as many of them as they like); one that holds a control
+// character (ImportRowFault, by the text columns in the order the records give their values); a
 // line that stops before its TIN ("holds only part of a record"); a record holding a
 // value that does not fit its field (ImportFieldFits: "Line 12: 'DENVER' does not fit
 // R_STATE (2 characters)"); every other line that holds values but no TIN in its TIN
@@ -38,9 +39,10 @@ struct ImportRun;
 // yardstick of a record is the form's layout (TextImportLayout). Lines are joined into
 // one record, a line end having cut it, only where the joined record fits the layout
 // field by field, its TIN in its place and no value too many, never a line that only
-// lengthens the last value of a record that fits alone (a footer), and never two lines
-// that are each a record that fits on its own (a
-// TIN in its TIN column, its values fitting; TextImport.cpp says when); such a record is
+// lengthens the last value of a record that fits alone (a footer), never two lines that
+// are each a record that fits on its own (a TIN in its TIN column, its values fitting;
+// TextImport.cpp says when), and never a line whose own values show a delimiter inside a
+// value as the rest of the record before it; such a record is
 // staged once, whole, and leaves listed with a message that names all its lines and what
 // is known of them ("Lines 2-3 may be one cut record, TIN on 2 only: not imported"). Any
 // other line is judged alone: a short line with a TIN whose values fit is a record,
@@ -59,6 +61,10 @@ struct TextRowsTakenOut {
     // The records read without a qualifier that hold a value with a quote in it, in
     // order (TextImportRecords).
     QList<qsizetype> quoted = {};
+    // The values led by a blank after a delimiter no qualifier encloses (TextImportRecords):
+    // where the value before one is text in a text field, its record is taken out ("may
+    // hold a delimiter in '12 ELM ST, APT 4'").
+    QList<TextImportBlankLedValue> blankLed = {};
 };
 
 // Adds one row per record to a staging table: value k to the k-th field of the layout
@@ -115,7 +121,9 @@ ImportOutcome RunTextImport(DBObj& db, ImportRun& run, const ImportForm& form, c
 QStringList TextImportLayout(const ImportForm& form);
 // Their number.
 qsizetype TextImportLayoutFields(const ImportForm& form);
-// The options' layout for the form: its fields and where a record holds its TIN.
+// The options' layout for the form: its fields, where a record holds its TIN, and the rows
+// of its template a filled template saved as text carries besides its returns, which are
+// no records (ImportTemplateUnreadRows).
 void SetTextImportLayout(TextImportOptions& options, const ImportForm& form);
 // The text columns of the form's layout for a text file's records, in the order the
 // records give their values.

@@ -20,6 +20,7 @@
 #include "TextKind.h"
 #include "TinFormats.h"
 #include "TinKind.h"
+#include "ZipKind.h"
 
 #include <sqlite3.h>
 
@@ -47,7 +48,6 @@ QString keptCell(const QString& text, const HealthStagingField& field)
     switch (field.rule) {
     case HealthCellRule::Trim: return field.cut == 1 ? spelledLetter(text.trimmed()) : text.trimmed();
     case HealthCellRule::Initial: return TextKind::upper(text).trimmed();
-    case HealthCellRule::InitialAsIs: return TextKind::upper(text);
     case HealthCellRule::Amount: return RemoveCommas(text).trimmed();
     case HealthCellRule::NotInSheet: break;
     }
@@ -242,6 +242,11 @@ QStringList HealthStoredMarks(DBObj& db, const QStringList& columns, const QStri
 QString HealthBirthDate(const QString& text)
 {
     return DateKind(false, true).stored(text);
+}
+
+QString HealthStoredPostalCode(const QString& text)
+{
+    return ZipKind(false).stored(text);
 }
 
 QString HealthStoredTin(const QString& text)

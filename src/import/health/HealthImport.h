@@ -68,6 +68,10 @@ QStringList HealthStoredMarks(DBObj& db, const QStringList& columns, const QStri
 // the shapes a file writes one or from the digits a date box lays out (DateKind), written
 // mm/dd/yyyy, as the screens hold one; any other text as it stands, for its check to name.
 QString HealthBirthDate(const QString& text);
+// A postal code of an address without a country as the health returns store it: a ZIP
+// code as it spells (ZipKind), any other text, a foreign code, without the blanks at its
+// ends.
+QString HealthStoredPostalCode(const QString& text);
 // A recipient's TIN as the health returns store it: its slashes and points as dashes, an
 // SSN laid out from its digits (SsnKind), and the empty text for one in which no number
 // is left, which the append writes "APPLIED FOR".

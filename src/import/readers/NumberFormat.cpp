@@ -4,7 +4,10 @@
 #include <QStringList>
 #include <QTime>
 
+#include <charconv>
 #include <cmath>
+#include <optional>
+#include <string_view>
 
 namespace {
 
@@ -553,53 +556,53 @@ QString GeneralNumberText(double value)
 {
     if (!std::isfinite(value))
         return QStringLiteral("#NUM!");
-    const double magnitude = std::fabs(value);
-    if (magnitude == 0.0)
-        return QStringLiteral("0");
-    if (magnitude >= 1e11 || magnitude < 1e-9) {
-        QString text = QString::number(value, 'E', 5);   // 1.23457E+11
-        const qsizetype e = text.indexOf(QLatin1Char('E'));
-        QString mantissa = text.left(e);
-        if (mantissa.contains(QLatin1Char('.'))) {
-            while (mantissa.endsWith(QLatin1Char('0')))
-                mantissa.chop(1);
-            if (mantissa.endsWith(QLatin1Char('.')))
-                mantissa.chop(1);
+    if (value == 0.0)
+        return QStringLiteral("0");   // a negative zero too
+    // The fewest significant digits that read back as the number, and its power of ten:
+    // "-1.2345e+25". A fraction is shown to the 15 significant digits a sheet shows of a
+    // number's value, so a sum that lands a hair below a half cent (12.334999999999999)
+    // reads as the 12.335 the sheet, and its text save, show.
+    const auto scientific = [](double number, std::optional<int> precision, QString& digits, int& power) {
+        char written[40];
+        const std::to_chars_result end =
+            precision ? std::to_chars(written, written + sizeof written, number, std::chars_format::scientific, *precision)
+                      : std::to_chars(written, written + sizeof written, number, std::chars_format::scientific);
+        if (end.ec != std::errc())
+            return false;
+        const std::string_view text(written, size_t(end.ptr - written));
+        const size_t e = text.find('e');
+        power = 0;
+        std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), power);
+        digits.clear();
+        for (const char c : text.substr(0, e)) {
+            if (c >= '0' && c <= '9')
+                digits += QLatin1Char(c);
         }
-        const QString exponentText = text.mid(e + 1);
-        const int power = exponentText.toInt();
-        return mantissa + QLatin1Char('E') + (power < 0 ? QLatin1Char('-') : QLatin1Char('+'))
-               + QString::number(std::abs(power)).rightJustified(2, QLatin1Char('0'));
+        while (digits.size() > 1 && digits.endsWith(QLatin1Char('0')))
+            digits.chop(1);
+        return true;
+    };
+    constexpr int kShownDigits = 15;
+    QString digits;
+    int power = 0;
+    if (!scientific(value, std::nullopt, digits, power))
+        return QStringLiteral("#NUM!");
+    const bool fraction = power < digits.size() - 1;
+    if (fraction && digits.size() > kShownDigits && !scientific(value, kShownDigits - 1, digits, power))
+        return QStringLiteral("#NUM!");
+    // Laid out without an exponent: the first digit stands at 10^power. A whole number
+    // past the significant digits is filled with zeros, as the sheet shows it, never with
+    // the binary remainder a double holds there.
+    const qsizetype count = digits.size();
+    QString out = value < 0 ? QStringLiteral("-") : QString();
+    if (power >= count - 1) {
+        out += digits + QString(power - (count - 1), QLatin1Char('0'));
+    } else if (power >= 0) {
+        out += digits.left(power + 1) + QLatin1Char('.') + digits.mid(power + 1);
+    } else {
+        out += QStringLiteral("0.") + QString(-power - 1, QLatin1Char('0')) + digits;
     }
-    QString text = QString::number(value, 'f', 10);
-    // Ten significant digits at most, trailing zeros dropped.
-    int significant = 0;
-    bool started = false;
-    qsizetype cut = text.size();
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (!text[i].isDigit())
-            continue;
-        if (text[i] != QLatin1Char('0'))
-            started = true;
-        if (started && ++significant > 10) {
-            cut = i;
-            break;
-        }
-    }
-    if (cut < text.size()) {
-        const qsizetype dot = text.indexOf(QLatin1Char('.'));
-        const int decimals = dot < 0 || cut <= dot ? 0 : int(cut - dot - 1);
-        text = QString::number(value, 'f', decimals);
-    }
-    if (text.contains(QLatin1Char('.'))) {
-        while (text.endsWith(QLatin1Char('0')))
-            text.chop(1);
-        if (text.endsWith(QLatin1Char('.')))
-            text.chop(1);
-    }
-    if (text == QLatin1String("-0"))
-        text = QStringLiteral("0");
-    return text;
+    return out;
 }
 
 QString SerialDateText(double serial)

@@ -5,6 +5,7 @@
 #include "RegularFile.h"
 
 #include <QHash>
+#include <QSet>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -311,8 +312,58 @@ bool removesQualifier(const TextImportOptions& options)
     return !options.qualifier.isEmpty() && options.qualifier != QLatin1String("{none}");
 }
 
+// The values of one record that begin with a blank after a delimiter no qualifier
+// encloses, gathered as the record is split. A record that writes as many of its
+// delimiters with a blank after them as without (a hand-typed "ANN, LEE, 12 ELM ST")
+// shows its own style in them and keeps none. Only a delimiter people write inside a
+// text followed by a blank ("12 ELM ST, APT 4", "LEE; JR") shows so: a Tab or another
+// control character never stands in a value typed into a cell, so a blank after it is
+// the value's own.
+class BlankLedValues {
+public:
+    explicit BlankLedValues(const QString& delimiter)
+        : m_delimiter(delimiter),
+          m_on(!delimiter.isEmpty() && !IsImportBlank(delimiter.front()) && delimiter.front().unicode() >= 0x20)
+    {
+    }
+
+    // Value `index` of the record (the first is 0), as written after its delimiter:
+    // `ledByBlank` where a blank stands before its first other character, `quoted` where
+    // it opens with the qualifier, `empty` where it holds nothing but blanks.
+    void take(qsizetype index, bool ledByBlank, bool quoted, bool empty)
+    {
+        if (!m_on || index == 0 || empty || quoted)
+            return;
+        if (!ledByBlank) {
+            ++m_plain;
+            return;
+        }
+        m_ledByBlank.append(index);
+    }
+    // Those kept, of record `record` whose values are `values`, added to `to`.
+    void addTo(QList<TextImportBlankLedValue>& to, qsizetype record, const QStringList& values) const
+    {
+        if (m_ledByBlank.isEmpty() || m_plain <= m_ledByBlank.size())
+            return;
+        // A Tab shows as a blank where the values are named.
+        QString shown;
+        for (const QChar c : m_delimiter)
+            shown.append(c.unicode() < 0x20 ? QChar(QLatin1Char(' ')) : c);
+        for (const qsizetype index : m_ledByBlank) {
+            if (index < values.size())
+                to.append({record, index, values[index - 1] + shown + QLatin1Char(' ') + values[index]});
+        }
+    }
+
+private:
+    const QString& m_delimiter;
+    bool m_on;
+    qsizetype m_plain = 0;
+    QList<qsizetype> m_ledByBlank;
+};
+
 // The values of a line whose qualifier is already out.
-QStringList splitLine(QStringView line, const QString& delimiter, qsizetype expected)
+QStringList splitLine(QStringView line, const QString& delimiter, qsizetype expected, BlankLedValues* blankLed = nullptr)
 {
     if (line.isEmpty())
         return {};
@@ -320,38 +371,29 @@ QStringList splitLine(QStringView line, const QString& delimiter, qsizetype expe
         return {trimBlanks(line).toString()};
     QStringList values;
     values.reserve(expected);
+    const auto take = [&](QStringView raw) {
+        const QStringView value = trimBlanks(raw);
+        if (blankLed)
+            blankLed->take(values.size(), !raw.isEmpty() && IsImportBlank(raw.front()), false, value.isEmpty());
+        values.append(value.toString());
+    };
     qsizetype start = 0;
     for (;;) {
         const qsizetype at = line.indexOf(delimiter, start, Qt::CaseSensitive);
         if (at < 0)
             break;
-        values.append(trimBlanks(line.sliced(start, at - start)).toString());
+        take(line.sliced(start, at - start));
         start = at + delimiter.size();
     }
-    values.append(trimBlanks(line.sliced(start)).toString());
+    take(line.sliced(start));
     return values;
 }
 
-} // namespace
-
-QStringList TextImportLines(const QString& text)
-{
-    QStringList lines;
-    forEachTextLine(text, [&](QStringView line, QStringView) { lines.append(line.toString()); });
-    return lines;
-}
-
-QStringList SplitTextImportLine(QString line, const TextImportOptions& options)
-{
-    if (removesQualifier(options))
-        line.remove(options.qualifier, Qt::CaseSensitive);
-    return splitLine(line, options.delimiter, 0);
-}
-
-QStringList SplitQualifiedTextImportRecord(QStringView text, const TextImportOptions& options)
+// SplitQualifiedTextImportRecord, telling `blankLed` of its values.
+QStringList splitQualified(QStringView text, const TextImportOptions& options, BlankLedValues* blankLed)
 {
     if (!removesQualifier(options))
-        return splitLine(text, options.delimiter, 0);
+        return splitLine(text, options.delimiter, 0, blankLed);
     if (text.isEmpty())
         return {};
     const QString& qualifier = options.qualifier;
@@ -361,6 +403,17 @@ QStringList SplitQualifiedTextImportRecord(QStringView text, const TextImportOpt
     QString value;
     bool fieldStart = true;
     bool open = false;
+    // Of the value being read: a blank before its first other character, its qualifier.
+    bool ledByBlank = false;
+    bool quoted = false;
+    const auto take = [&]() {
+        const QString kept = trimBlanks(value);
+        if (blankLed)
+            blankLed->take(values.size(), ledByBlank || (!value.isEmpty() && IsImportBlank(value.front())), quoted,
+                           kept.isEmpty() && !quoted);
+        values.append(kept);
+        ledByBlank = quoted = false;
+    };
     qsizetype i = 0;
     while (i < text.size()) {
         const QStringView rest = text.sliced(i);
@@ -383,18 +436,19 @@ QStringList SplitQualifiedTextImportRecord(QStringView text, const TextImportOpt
         }
         if (fieldStart) {
             if (blanksLead && text[i] == QLatin1Char(' ')) {
+                ledByBlank = true;
                 ++i;
                 continue;
             }
             fieldStart = false;
             if (rest.startsWith(qualifier)) {
-                open = true;
+                open = quoted = true;
                 i += qualifier.size();
                 continue;
             }
         }
         if (!delimiter.isEmpty() && rest.startsWith(delimiter)) {
-            values.append(trimBlanks(value));
+            take();
             value.clear();
             fieldStart = true;
             i += delimiter.size();
@@ -405,8 +459,90 @@ QStringList SplitQualifiedTextImportRecord(QStringView text, const TextImportOpt
             ++i;
         }
     }
-    values.append(trimBlanks(value));
+    take();
     return values;
+}
+
+// What a row spells once its quotes, its blanks and its delimiters are out: a line and the
+// row it was saved from spell the same, whichever way the program that saved it quoted
+// its values and however many trailing delimiters it wrote. Each character spelled goes
+// to `spell`.
+template <typename Spell>
+void spell(QStringView text, const TextImportOptions& options, Spell spell)
+{
+    const bool qualified = removesQualifier(options);
+    for (qsizetype i = 0; i < text.size();) {
+        if (!options.delimiter.isEmpty() && text.sliced(i).startsWith(options.delimiter)) {
+            i += options.delimiter.size();
+            continue;
+        }
+        if (qualified && text.sliced(i).startsWith(options.qualifier)) {
+            i += options.qualifier.size();
+            continue;
+        }
+        const QChar c = text[i++];
+        if (c != kTextImportQuote && !c.isSpace())
+            spell(c);
+    }
+}
+
+QString spelled(QStringView text, const TextImportOptions& options)
+{
+    QString kept;
+    kept.reserve(text.size());
+    spell(text, options, [&kept](QChar c) { kept.append(c); });
+    return kept;
+}
+
+// The program's own rows of the options, by what they spell.
+class OwnRows {
+public:
+    explicit OwnRows(const TextImportOptions& options) : m_options(options)
+    {
+        for (const QStringList& row : options.ownRows) {
+            const QString key = spelled(row.join(QString()), options);
+            if (!key.isEmpty()) {
+                m_spelled.insert(key);
+                m_lengths.insert(key.size());
+            }
+        }
+    }
+    // Whether a line spells one of them: its spelling is made only where it is as long as
+    // one of theirs.
+    bool holds(QStringView line) const
+    {
+        if (m_spelled.isEmpty())
+            return false;
+        qsizetype length = 0;
+        spell(line, m_options, [&length](QChar) { ++length; });
+        return m_lengths.contains(length) && m_spelled.contains(spelled(line, m_options));
+    }
+
+private:
+    const TextImportOptions& m_options;
+    QSet<QString> m_spelled;
+    QSet<qsizetype> m_lengths;
+};
+
+} // namespace
+
+QStringList TextImportLines(const QString& text)
+{
+    QStringList lines;
+    forEachTextLine(text, [&](QStringView line, QStringView) { lines.append(line.toString()); });
+    return lines;
+}
+
+QStringList SplitTextImportLine(QString line, const TextImportOptions& options)
+{
+    if (removesQualifier(options))
+        line.remove(options.qualifier, Qt::CaseSensitive);
+    return splitLine(line, options.delimiter, 0);
+}
+
+QStringList SplitQualifiedTextImportRecord(QStringView text, const TextImportOptions& options)
+{
+    return splitQualified(text, options, nullptr);
 }
 
 TextImportRecords ReadTextImportFileRecords(const QString& text, const TextImportOptions& options,
@@ -428,8 +564,10 @@ TextImportRecords ReadTextImportFileRecords(const QString& text, const TextImpor
         if (charactersRead)
             charactersRead(characters);
     };
-    // The names' line is the first line alone, whatever it holds.
+    // The names' line is the first line alone, whatever it holds; the program's own rows
+    // are no records wherever they stand after it.
     const qsizetype first = options.firstRowNames ? std::min<qsizetype>(1, n) : 0;
+    const OwnRows own(options);
     read.records.reserve(n - first);
     read.lines.reserve(n - first);
 
@@ -437,8 +575,12 @@ TextImportRecords ReadTextImportFileRecords(const QString& text, const TextImpor
         // Every line a record of its own.
         qsizetype expected = 0;   // the values of the last record: most records have as many
         for (qsizetype k = first; k < n; ++k) {
-            QStringList values = splitLine(lines[k].text, options.delimiter, expected);
+            if (k > 0 && own.holds(lines[k].text))
+                continue;
+            BlankLedValues blankLed(options.delimiter);
+            QStringList values = splitLine(lines[k].text, options.delimiter, expected, &blankLed);
             expected = values.size();
+            blankLed.addTo(read.blankLed, read.records.size(), values);
             if (lines[k].text.contains(kTextImportQuote))
                 read.quoted.append(read.records.size());
             read.records.append(std::move(values));
@@ -459,8 +601,13 @@ TextImportRecords ReadTextImportFileRecords(const QString& text, const TextImpor
             return qint64(lines[k].text.size()) - lines[k].text.count(options.qualifier) * options.qualifier.size();
         };
         for (qsizetype k = first; k < n; ++k) {
+            if (k > 0 && !opens[k] && own.holds(lines[k].text))
+                continue;
             if (!opens[k]) {
-                read.records.append(SplitQualifiedTextImportRecord(lines[k].text, options));
+                BlankLedValues blankLed(options.delimiter);
+                QStringList values = splitQualified(lines[k].text, options, &blankLed);
+                blankLed.addTo(read.blankLed, read.records.size(), values);
+                read.records.append(std::move(values));
                 read.lines.append(k + 1);
                 told(length(k));
                 continue;
@@ -476,7 +623,8 @@ TextImportRecords ReadTextImportFileRecords(const QString& text, const TextImpor
                     record += lines[j].text;
                     recordLength += length(j);
                 }
-                QStringList values = SplitQualifiedTextImportRecord(record, options);
+                BlankLedValues blankLed(options.delimiter);
+                QStringList values = splitQualified(record, options, &blankLed);
                 // A lone qualifier would swallow the records up to the next one: no line
                 // it goes on over is a record of its own, a TIN in its place and every
                 // qualifier in it at a value's start or end.
@@ -498,6 +646,7 @@ TextImportRecords ReadTextImportFileRecords(const QString& text, const TextImpor
                 const bool withTin = options.tinField >= 0 && options.tinField < values.size()
                                      && !values[options.tinField].trimmed().isEmpty();
                 if (!past && (whole || withTin) && !swallows) {
+                    blankLed.addTo(read.blankLed, read.records.size(), values);
                     read.records.append(std::move(values));
                     read.lines.append(k + 1);
                     told(recordLength);

@@ -21,6 +21,11 @@ struct TextImportOptions {
     // The lines, from 1 and in order, the file's encoding could not read
     // (TextImportFile::undecodedLines).
     QList<qint64> undecodedLines = {};
+    // Rows the program itself writes into the files it hands out, each as its cells, that
+    // are no records (a template's notes, its headings again above the first return): a
+    // line past the first that spells one of them, whatever its quotes, blanks and
+    // delimiters, is left out as the names' line is.
+    QList<QStringList> ownRows = {};
 };
 
 // The file's text and the lines of it that are not text in its encoding. The encoding is
@@ -66,7 +71,8 @@ QStringList SplitTextImportLine(QString line, const TextImportOptions& options);
 // of blanks. Without a qualifier, SplitTextImportLine's.
 QStringList SplitQualifiedTextImportRecord(QStringView text, const TextImportOptions& options);
 // The records of a file's text as the import takes them, the names' line (the first
-// line, alone) left out when the options say so: each record's values and the line it
+// line, alone) left out when the options say so, and the program's own rows
+// (TextImportOptions::ownRows) wherever they stand past it: each record's values and the line it
 // starts on (from 1, the names' line counted). Without a qualifier every line is a
 // record, split at every delimiter. With one, a line is split by
 // SplitQualifiedTextImportRecord; a line end inside a value that opens with the
@@ -78,6 +84,16 @@ QStringList SplitQualifiedTextImportRecord(QStringView text, const TextImportOpt
 // qualifier, one never closed), the
 // qualifier is a plain character: its line is a record of its own, its values those of
 // SplitTextImportLine, listed in `unclosed`, and the lines after it are read afresh.
+// A value that begins with a blank after a delimiter no qualifier encloses, on a record
+// that writes more of its delimiters without a blank after them than with one: where the
+// value before it is text, the sign of a delimiter inside that value ("12 ELM ST, APT
+// 4", "LEE, JR"). A record that writes a blank after as many of its delimiters as not
+// shows its own style in them and gives none.
+struct TextImportBlankLedValue {
+    qsizetype record = 0;   // its record's place among the records
+    qsizetype value = 0;    // its place among the record's values (the one before it at value - 1)
+    QString written;        // the value before it, the delimiter, a blank and the value: "12 ELM ST, APT 4"
+};
 struct TextImportRecords {
     QList<QStringList> records;
     QList<qint64> lines;
@@ -92,6 +108,8 @@ struct TextImportRecords {
     // in order: a value a spreadsheet wrote in quotes (it holds the delimiter, a line end or
     // a quote), read as it stands, which a delimiter inside it may have split.
     QList<qsizetype> quoted;
+    // The values each led by a blank, in order of their records and places.
+    QList<TextImportBlankLedValue> blankLed;
 };
 // `charactersRead` is told after each record how many characters have been read: the
 // lengths of the lines taken so far once the qualifier is out, line ends not counted

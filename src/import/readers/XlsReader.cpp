@@ -124,11 +124,25 @@ LibraryRead readBy(SheetRead read)
     return outcome;
 }
 
+// The index in the stream's list of sheets of the sheet FreeXL lists at `listed`, where
+// its copy leaves out the sheets `leftOut` (ascending).
+unsigned int streamSheetIndex(unsigned int listed, const QList<unsigned int>& leftOut)
+{
+    unsigned int index = listed;
+    for (const unsigned int out : leftOut) {
+        if (out <= index)
+            ++index;
+    }
+    return index;
+}
+
 // The sheet read through FreeXL from the file of that name, whose workbook stream is
 // `stream`. With `ownSharedTexts` every cell that names a shared string takes its text
 // from the reader's own table (the copy of XlsLibraryCopy holds the number 0 there).
+// `leftOut` are the sheets the file's globals list that the copy leaves out.
 LibraryRead readThroughLibrary(const QByteArray& name, const QByteArray& stream, const QString& sheetName,
-                               SheetRange range, bool ownSharedTexts, bool recordsChecked)
+                               SheetRange range, bool ownSharedTexts, bool recordsChecked,
+                               const QList<unsigned int>& leftOut = {})
 {
     FreeXlHandle handle;
     if (freexl_open(name.constData(), handle.out()) != FREEXL_OK || !handle.get()) {
@@ -152,9 +166,11 @@ LibraryRead readThroughLibrary(const QByteArray& name, const QByteArray& stream,
     }
     if (found < 0)
         return readBy(failed(WorkbookStatus::NoSheet, QStringLiteral("The workbook has no sheet ") + sheetName + QLatin1Char('.')));
+    // Where the sheet's own records are, by the stream's list of sheets.
+    const unsigned int sheetIndex = streamSheetIndex(unsigned(found), leftOut);
     // A sheet whose records break off would read as a sheet whose cells past the break are
     // empty.
-    const QString damage = recordsChecked ? QString() : XlsSheetDamage(stream, unsigned(found), foundName);
+    const QString damage = recordsChecked ? QString() : XlsSheetDamage(stream, sheetIndex, foundName);
     if (!damage.isEmpty())
         return readBy(failed(WorkbookStatus::Damaged, damage));
     unsigned int rows = 0;
@@ -191,7 +207,7 @@ LibraryRead readThroughLibrary(const QByteArray& name, const QByteArray& stream,
     // The cells the sheet's own records give, which FreeXL's read must hold: one it reads
     // otherwise, or leaves out, is a sheet FreeXL read amiss.
     XlsSheetCells own;
-    if (!own.read(stream, unsigned(found), encoding.codePage))
+    if (!own.read(stream, sheetIndex, encoding.codePage))
         return readBy(failed(WorkbookStatus::Damaged,
                              QStringLiteral("The sheet ") + foundName + QStringLiteral(" is damaged before its first row.")));
     const std::vector<XlsSheetCells::Cell>& ownCells = own.cells();
@@ -242,7 +258,7 @@ LibraryRead readThroughLibrary(const QByteArray& name, const QByteArray& stream,
     std::optional<XlsSheetTexts> texts;
     const QString textsUnread = QStringLiteral("its texts cannot be read.");
     if (ownSharedTexts
-        && !texts.emplace().read(stream, unsigned(found), encoding, XlsSheetTexts::Kept::WithNulAndShared))
+        && !texts.emplace().read(stream, sheetIndex, encoding, XlsSheetTexts::Kept::WithNulAndShared))
         return readBy(damaged(textsUnread));
     for (unsigned int r = 0; r < rows; ++r) {
         // A row as long as its last cell with a text: a declared extent takes no memory
@@ -286,7 +302,7 @@ LibraryRead readThroughLibrary(const QByteArray& name, const QByteArray& stream,
                     // TRUE or FALSE, as a sheet shows it; FreeXL holds 1 or 0.
                     text = own.shown(key);
                 } else if (isDateOrTime(value)) {
-                    if (!numbers && !numbers.emplace().read(stream, unsigned(found)))
+                    if (!numbers && !numbers.emplace().read(stream, sheetIndex))
                         return readBy(damaged(QStringLiteral("its dates cannot be read.")));
                     const std::optional<double> number = numbers->at(r, c);
                     if (!number)
@@ -296,7 +312,7 @@ LibraryRead readThroughLibrary(const QByteArray& name, const QByteArray& stream,
                 } else {
                     text = cellText(value);
                     if (isText(value)) {
-                        if (!texts && !texts.emplace().read(stream, unsigned(found), encoding))
+                        if (!texts && !texts.emplace().read(stream, sheetIndex, encoding))
                             return readBy(damaged(textsUnread));
                         if (std::optional<QString> whole = texts->text(r, c))
                             text = std::move(*whole);
@@ -389,11 +405,12 @@ SheetRead ReadXlsSheet(const RegularFile& file, const QString& sheetName, SheetR
     // table FreeXL gives up on.
     const bool sharedTexts = !XlsSharedStrings::recordsOf(stream).isEmpty();
     const auto readClosed = [&](XlsClosing closing) -> std::optional<SheetRead> {
-        const std::optional<QList<XlsStreamPatch>> closed = XlsOtherSheetsClosed(stream, sheetName, closing);
+        QList<unsigned int> leftOut;
+        const std::optional<QList<XlsStreamPatch>> closed = XlsOtherSheetsClosed(stream, sheetName, closing, &leftOut);
         XlsLibraryCopy copy;
         if (!closed || !copy.make(file.descriptor(), stream, place, *closed))
             return std::nullopt;
-        SheetRead fromCopy = readThroughLibrary(copy.name(), stream, sheetName, range, sharedTexts, checked).read;
+        SheetRead fromCopy = readThroughLibrary(copy.name(), stream, sheetName, range, sharedTexts, checked, leftOut).read;
         if (!fromCopy.ok())
             return std::nullopt;
         return fromCopy;

@@ -10,7 +10,8 @@ QString XlsRecordOrderFault(const QByteArray& stream, qsizetype* faultAt)
         QStringLiteral("The .xls workbook is damaged: its shared strings stand where a workbook keeps none.");
     const QStringList names = XlsSheetNames(stream);
     const QList<quint32> offsets = XlsSheetOffsets(stream);
-    // The sheet whose BOF the walk met last, where the globals place one there.
+    // The sheet whose BOF the walk met last, where the globals place one there (the last
+    // they place there, whose records they are).
     QString sheet;
     const auto ofSheet = [&](const QString& unnamed, const QString& named) {
         return sheet.isEmpty() ? unnamed : QStringLiteral("The sheet ") + sheet + QStringLiteral(" is damaged: ") + named;
@@ -45,7 +46,7 @@ QString XlsRecordOrderFault(const QByteArray& stream, qsizetype* faultAt)
             if (depth++ == 0) {
                 extents = 0;
                 cells = false;
-                const qsizetype listed = offsets.indexOf(quint32(at));
+                const qsizetype listed = offsets.lastIndexOf(quint32(at));
                 sheet = listed >= 0 && listed < names.size() ? names[listed] : QString();
             }
         } else if (type == XlsRecord::Eof) {

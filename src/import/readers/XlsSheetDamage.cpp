@@ -3,10 +3,12 @@
 #include "XlsSharedStrings.h"
 #include "XlsWorkbookStream.h"
 
+#include <QHash>
 #include <QStringList>
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -339,6 +341,23 @@ std::optional<MisplacedSheet> sheetPlacedAway(const QByteArray& stream, const QL
     return misplaced;
 }
 
+// For each sheet, in the globals' order, whether it holds no records of its own: a sheet
+// listed after it is placed where it is. Where the stream's records tell where a sheet
+// placed so stands (sheetPlacedAway), its place is that sheet's damage, and no sheet is
+// without records.
+std::vector<bool> sheetsWithoutRecords(const QByteArray& stream, const QList<quint32>& offsets)
+{
+    std::vector<bool> marks(size_t(offsets.size()), false);
+    QHash<quint32, qsizetype> lastPlaced;
+    for (qsizetype i = 0; i < offsets.size(); ++i)
+        lastPlaced.insert(offsets[i], i);
+    if (lastPlaced.size() == offsets.size() || sheetPlacedAway(stream, offsets))
+        return marks;
+    for (qsizetype i = 0; i < offsets.size(); ++i)
+        marks[size_t(i)] = lastPlaced.value(offsets[i]) > i;
+    return marks;
+}
+
 // The sheet placed away (sheetPlacedAway) whose place cannot be where damage before it
 // moved its records (bytes cut out or put in leave the places in their order and inside
 // the stream): it lies among the globals, past the stream, or out of the order of the
@@ -456,6 +475,10 @@ QString XlsSheetDamage(const QByteArray& stream, unsigned int sheetIndex, const 
     const std::optional<MisplacedSheet> misplaced = misplacedSheet(stream, places.offsets);
     if (misplaced && misplaced->index == sheetIndex)
         return damageOf(SheetWalk{}, sheetName);
+    // Placed where a sheet listed after it is, it holds none of the records there.
+    const std::vector<bool> withoutRecords = sheetsWithoutRecords(stream, places.offsets);
+    if (sheetIndex < withoutRecords.size() && withoutRecords[sheetIndex])
+        return damageOf(SheetWalk{}, sheetName);
     return damageOf(walkSheet(stream, places, sheetIndex), sheetName);
 }
 
@@ -486,10 +509,18 @@ std::optional<XlsDamagedSheet> XlsFirstDamagedSheet(const QByteArray& stream, co
     }
     std::optional<XlsDamagedSheet> first;
     qint64 firstAt = 0;
+    const std::vector<bool> withoutRecords = sheetsWithoutRecords(stream, places.offsets);
     for (qsizetype i = 0; i < names.size(); ++i) {
         if (!except.isEmpty() && names[i].compare(except, Qt::CaseInsensitive) == 0)
             continue;
         SheetWalk walk = walkSheet(stream, places, unsigned(i));
+        // Placed where a sheet listed after it is, it holds none of the records there: it
+        // is damaged before its first row, where it is placed.
+        if (size_t(i) < withoutRecords.size() && withoutRecords[size_t(i)]) {
+            walk.whole = false;
+            walk.lastRow = 0;
+            walk.damageAt = qsizetype(walk.sheetAt);
+        }
         if (walk.whole && walk.strayAt < 0 && (!walk.worksheet || walk.extentRead))
             continue;
         if (first && walk.sheetAt >= firstAt)
@@ -581,7 +612,7 @@ std::optional<QList<XlsStreamPatch>> closedSheet(const QByteArray& stream, const
 } // namespace
 
 std::optional<QList<XlsStreamPatch>> XlsOtherSheetsClosed(const QByteArray& stream, const QString& sheetName,
-                                                          XlsClosing closing)
+                                                          XlsClosing closing, QList<unsigned int>* leftOut)
 {
     const QStringList names = XlsSheetNames(stream);
     // A sheet the globals place away from its records, where the stream tells where they
@@ -602,9 +633,18 @@ std::optional<QList<XlsStreamPatch>> XlsOtherSheetsClosed(const QByteArray& stre
         patches.append(place);
     }
     const SheetPlaces places(placed);
+    const std::vector<bool> withoutRecords = sheetsWithoutRecords(placed, places.offsets);
     for (qsizetype i = 0; i < names.size(); ++i) {
         if (asked(i))
             continue;
+        if (size_t(i) < withoutRecords.size() && withoutRecords[size_t(i)] && i < placeFields.size()) {
+            // Its place holds the records of the sheet placed with it, which closing it
+            // there would close as well: it is left out of the globals instead.
+            patches.append({placeFields[i] - 4, QByteArray(2, '\0')});
+            if (leftOut)
+                leftOut->append(unsigned(i));
+            continue;
+        }
         const SheetWalk walk = walkSheet(placed, places, unsigned(i));
         if (walk.whole && closing == XlsClosing::AtDamage)
             continue;

@@ -20,7 +20,11 @@
 
 // Why sheet `sheetIndex` (0-based, in the order the globals list their sheets) of the
 // workbook stream (ReadXlsWorkbookStream) cannot be read whole, naming it `sheetName` and
-// the last row whose cell records were read before the damage; empty when it can.
+// the last row whose cell records were read before the damage; empty when it can. A
+// sheet the globals place where they place a sheet listed after it holds no records of
+// its own: its records were taken out and the places of the sheets after it moved up to
+// where they began. It is damaged before its first row, and the records there are those
+// of the last sheet placed there (unless the stream's records show where its own stand).
 QString XlsSheetDamage(const QByteArray& stream, unsigned int sheetIndex, const QString& sheetName);
 
 // The same for the sheet the globals name `sheetName` (without regard to case), as they
@@ -73,6 +77,14 @@ QString XlsOtherSheetDamage(const QByteArray& stream, const QString& sheetName);
 // whose records the reader reads whole. With EverySheet the sheet named `sheetName` does
 // too: where FreeXL opens that copy and not the one AfterBof gives, the damage it gives
 // up on is that sheet's, not the globals'.
+//
+// A sheet other than the one named `sheetName` that holds no records of its own (placed
+// where a sheet listed after it is, XlsSheetDamage) is left out of the copy's globals,
+// its BOUNDSHEET made a record of no kind: FreeXL would give it the records of the sheet
+// placed with it, and closing it would close that sheet. The sheets left out are added
+// to `leftOut`, when given, in the globals' order, so that a sheet's index in FreeXL's
+// list of the copy can be told from its index in the stream.
 enum class XlsClosing { AtDamage, AfterBof, EverySheet };
 std::optional<QList<XlsStreamPatch>> XlsOtherSheetsClosed(const QByteArray& stream, const QString& sheetName,
-                                                          XlsClosing closing = XlsClosing::AtDamage);
+                                                          XlsClosing closing = XlsClosing::AtDamage,
+                                                          QList<unsigned int>* leftOut = nullptr);

@@ -12,7 +12,6 @@
 #include "ImportRun.h"
 #include "ImportStatements.h"
 
-#include "AmountKind.h"
 #include "BoxTable.h"
 #include "DbError.h"
 #include "DBObj.h"
@@ -105,23 +104,19 @@ QList<Staged> stagedRows(DBObj& db, qint64 payer, const QString& step)
     return rows;
 }
 
-// The stored forms of a staged row: the TIN with dashes for slashes, or "APPLIED FOR"
-// when no number is left without its dashes; names and address lines with double
-// quotes for apostrophes; a four-digit ZIP with its leading zero; a telephone number of
-// ten digits as (ddd) ddd-dddd, any other value as the sheet writes it.
+// The stored forms of a staged row: the TIN read as it spells with dashes for slashes, or
+// "APPLIED FOR" when it holds no number; names and address lines with double quotes for
+// apostrophes; a ZIP code as it spells, four characters with a leading zero; a telephone
+// number of ten digits as (ddd) ddd-dddd, any other value as the sheet writes it.
 void cleanRow(QStringList& values)
 {
-    // The list's TIN keeps its points; one in which no number is left once its dashes are
-    // out is applied for.
-    QString tin = TinKind().stored(values[Tin]);
-    if (!AmountKind::readsAsNumber(StripDashes(tin)))
-        tin = QStringLiteral("APPLIED FOR");
-    values[Tin] = tin;
+    // The list's TIN keeps its points and blanks, for the TIN rules to name; one that
+    // holds no number is applied for.
+    values[Tin] = TinKind::holdsNumber(values[Tin]) ? TinKind().stored(values[Tin]) : QStringLiteral("APPLIED FOR");
     const TextKind quoted(TextKind::Rules{TextKind::Form::Quoted, false, false, false});
     for (int c : {First, Last, Name2, Address1, Address2, City, Province})
         values[c] = quoted.stored(values[c]);
-    if (values[Zip].trimmed().size() == 4)
-        values[Zip] = ZipKind().stored(values[Zip]);
+    values[Zip] = ZipKind().stored(values[Zip]);
     if (!values[Phone].isEmpty())
         values[Phone] = PhoneKind().stored(values[Phone]);
 }

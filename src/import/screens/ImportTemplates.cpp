@@ -6,6 +6,7 @@
 #include "ImportForms.h"
 #include "ImportFormTypes.h"
 #include "ImportRecipientList.h"
+#include "ImportTemplateRows.h"
 
 #include "ProgramHelpers.h"
 #include "ProgramOwnFiles.h"
@@ -25,18 +26,6 @@ namespace {
 constexpr qint64 kLargestTemplate = 16LL * 1024 * 1024;
 
 const QString kTinEntry = QStringLiteral("TIN: 123-45-6789 (SSN) or 12-3456789 (EIN), or APPLIED FOR");
-
-// The lines rows 2 to 8 hold in a template whose returns start at row 10.
-const char* const kNotes[] = {
-    "Rows 2 to 9 are never read. Type one return per row from row 10 down, with no empty rows between returns.",
-    "On the Import Data screen, give the number of returns in \"# of Records to Import:\".",
-    "Type TINs with their dashes (123-45-6789 or 12-3456789) and ZIP codes as text, so that leading zeros stay.",
-    "Amounts may carry commas; leave a box empty when it holds no amount.",
-    "A check-box column takes T when the box applies.",
-    "A value longer than its column holds is never cut: its row is not imported and the error list names it; "
-    "the sheet \"How to fill in\" says what each column takes and how many characters it holds.",
-    "Keep the sheet's name and the order of its columns: the import finds each value by its column.",
-};
 
 QString fileNameOf(const ImportFormType& type)
 {
@@ -125,8 +114,11 @@ ImportTemplate ImportTemplateFor(const ImportFormType& type)
     layout.fileName = fileNameOf(type);
     layout.worksheet = form->worksheet;
     layout.firstDataRow = form->firstDataRow;
-    for (const ImportColumn& column : form->columns)
-        layout.columns.append({column.field, entryOf(*form, column), heldWidth(*form, column)});
+    const QStringList headings = ImportTemplateHeadings(*form);
+    for (qsizetype c = 0; c < form->columns.size(); ++c) {
+        const ImportColumn& column = form->columns[c];
+        layout.columns.append({headings[c], entryOf(*form, column), heldWidth(*form, column)});
+    }
     return layout;
 }
 
@@ -169,16 +161,11 @@ bool WriteImportTemplate(const ImportTemplate& layout, const QString& path)
             == LXW_NO_ERROR;
     }
     written = written && writeRow(sheet, 0, headings, heading);
-    if (written && layout.firstDataRow > 2) {
-        // The rows the import passes over: how to fill the sheet in, then the headings
-        // once more right above the first return.
-        const lxw_row_t headingsAgain = static_cast<lxw_row_t>(layout.firstDataRow - 2);
-        for (lxw_row_t row = 1; written && row < headingsAgain; ++row) {
-            const size_t line = std::min<size_t>(row - 1, std::size(kNotes) - 1);
-            written = worksheet_write_string(sheet, row, 0, kNotes[line], note) == LXW_NO_ERROR;
-        }
-        written = written && writeRow(sheet, headingsAgain, headings, heading);
-    }
+    // The rows the import passes over: how to fill the sheet in, then the headings once
+    // more right above the first return.
+    const QList<QStringList> unread = ImportTemplateUnreadRows(headings, layout.firstDataRow);
+    for (qsizetype r = 0; written && r < unread.size(); ++r)
+        written = writeRow(sheet, static_cast<lxw_row_t>(r + 1), unread[r], unread[r] == headings ? heading : note);
     if (written) {
         worksheet_freeze_panes(sheet, static_cast<lxw_row_t>(layout.firstDataRow - 1), 0);
         worksheet_activate(sheet);

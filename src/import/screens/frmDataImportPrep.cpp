@@ -45,6 +45,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -52,7 +53,10 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <initializer_list>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -130,7 +134,8 @@ frmDataImportPrep::frmDataImportPrep(DBObj& db, Prompter& prompter, FileChooser&
     SSPanel = named(new QLabel(this), "SSPanel");
     SSPanel->setFrameShape(QFrame::Panel);
     SSPanel->setFrameShadow(QFrame::Sunken);
-    // The panel takes the screen's width, whatever it says: a long line wraps.
+    // The panel takes the screen's width, whatever it says: a long caption wraps, and the
+    // summary an import ends with keeps to its lines.
     SSPanel->setWordWrap(true);
     SSPanel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     lblDirectory = named(new QLabel(this), "lblDirectory");
@@ -170,6 +175,8 @@ frmDataImportPrep::frmDataImportPrep(DBObj& db, Prompter& prompter, FileChooser&
     layout->addWidget(gridExcel, 1);
     layout->addLayout(buttons);
     layout->addWidget(SSPanel);
+    // The screen is as wide from the start as the panel's summary needs, hidden or shown.
+    layout->addStrut(statusPanelWidth());
 
     connect(cboCompany, &QComboBox::activated, this, &frmDataImportPrep::cboCompany_Click);
     connect(cboCompany->lineEdit(), &QLineEdit::returnPressed, this, &frmDataImportPrep::cboCompany_Click);
@@ -266,18 +273,75 @@ void frmDataImportPrep::ResetImportChoices()
 
 void frmDataImportPrep::DisableImportCommands()
 {
-    cmdDBReset->setEnabled(false);
+    setCommandEnabled(cmdDBReset, false);
     cmdTemplate->setEnabled(false);
-    cmdImport->setEnabled(false);
+    setCommandEnabled(cmdImport, false);
     SSPanel->setVisible(false);
 }
 
 void frmDataImportPrep::EnableImportCommands()
 {
-    cmdDBReset->setEnabled(true);
-    cmdImport->setEnabled(true);
+    setCommandEnabled(cmdDBReset, true);
+    setCommandEnabled(cmdImport, true);
     cmdTemplate->setEnabled(true);
     SSPanel->setVisible(true);
+}
+
+int frmDataImportPrep::statusPanelWidth() const
+{
+    // Every line a summary can show, of every form, with each count up to the largest an
+    // import makes (no file holds more records than a worksheet has rows or a text file
+    // bytes) written in one digit, so the widest digit's line is among them.
+    const qint64 largest = std::max<qint64>(kImportSheetRows, kTextImportMaxBytes);
+    const qsizetype digits = QString::number(largest).size();
+    QStringList captions;
+    for (const ImportFormType& type : ImportFormTypes())
+        captions.append(type.caption);
+    const QFontMetrics metrics(SSPanel->font());
+    int widest = 0;
+    for (char digit = '0'; digit <= '9'; ++digit) {
+        ImportRun run;
+        run.original = run.errors = run.total = run.listed = QString(digits, QLatin1Char(digit)).toLongLong();
+        for (const QString& caption : std::as_const(captions)) {
+            for (const QString& line : ImportSummaryText(ImportDoneText(caption), run).split(QLatin1Char('\n')))
+                widest = std::max(widest, metrics.horizontalAdvance(line));
+        }
+    }
+    // A framed label keeps half an "x" free before its text.
+    const int indent = SSPanel->indent() >= 0 ? SSPanel->indent()
+                       : SSPanel->frameWidth() > 0 ? metrics.horizontalAdvance(QLatin1Char('x')) / 2
+                                                   : 0;
+    // The frame and the contents margins around the text.
+    const int around = SSPanel->width() - SSPanel->contentsRect().width();
+    return widest + indent + 2 * SSPanel->margin() + around;
+}
+
+void frmDataImportPrep::setCommandEnabled(QPushButton* command, bool enabled)
+{
+    const auto locked = m_afterWizard.find(command);
+    if (locked != m_afterWizard.end())
+        locked.value() = enabled;
+    else
+        command->setEnabled(enabled);
+}
+
+void frmDataImportPrep::lockForWizard()
+{
+    // A wizard that follows another finds the controls locked already, and what they are
+    // to be after it kept.
+    if (!m_afterWizard.isEmpty())
+        return;
+    for (QWidget* control : std::initializer_list<QWidget*>{cboCompany, cboTaxForm, cmdImport, cmdDBReset}) {
+        m_afterWizard.insert(control, control->isEnabled());
+        control->setEnabled(false);
+    }
+}
+
+void frmDataImportPrep::unlockAfterWizard()
+{
+    const QHash<QWidget*, bool> after = std::exchange(m_afterWizard, {});
+    for (auto it = after.cbegin(); it != after.cend(); ++it)
+        it.key()->setEnabled(it.value());
 }
 
 void frmDataImportPrep::selectFirstFormType()
@@ -378,7 +442,7 @@ void frmDataImportPrep::cboTaxForm_Click()
     if (type && !type->formCode.isEmpty())
         m_formList = type->formCode;
     if (!caption.isEmpty()) {
-        cmdDBReset->setEnabled(true);
+        setCommandEnabled(cmdDBReset, true);
         cmdTemplate->setEnabled(true);
         txtYear->setVisible(caption == QLatin1String("W-2C"));
     }
@@ -400,7 +464,7 @@ void frmDataImportPrep::cancelled()
 {
     m_append = false;
     txtExcelRecord->clear();
-    cmdImport->setEnabled(false);
+    setCommandEnabled(cmdImport, false);
 }
 
 void frmDataImportPrep::cmdDBReset_Click()
@@ -578,12 +642,9 @@ void frmDataImportPrep::ImportTextTaxFile(const ImportForm& form)
     m_textWizard = new FrmImportTextFile(m_db, m_prompter, *this, path, form.stagingTable(), this);
     m_textWizard->setAttribute(Qt::WA_DeleteOnClose);
     m_dialogs.watch(*m_textWizard);
-    cboCompany->setEnabled(false);
-    cboTaxForm->setEnabled(false);
-    connect(m_textWizard, &QObject::destroyed, this, [this] {
-        cboCompany->setEnabled(true);
-        cboTaxForm->setEnabled(true);
-    });
+    lockForWizard();
+    // However it goes (Process, Cancel, its close box, the screen closing), it is deleted.
+    connect(m_textWizard, &QObject::destroyed, this, &frmDataImportPrep::unlockAfterWizard);
     m_textWizard->show();
 }
 
@@ -797,7 +858,7 @@ void frmDataImportPrep::Form_Activate()
     if (!m_db.IsReady())
         return;
     if (txtExcelRecord->text().isEmpty())
-        cmdImport->setEnabled(false);
+        setCommandEnabled(cmdImport, false);
     if (m_payer) {
         // The payer's data again, the form type back to "Recipients List".
         cboCompany_Click();
@@ -842,7 +903,7 @@ void frmDataImportPrep::guardRecordCount()
             },
             EntryMode::AsTyped, 0, before, part);
         if (entry.verdict == UserEntry::Verdict::Taken && entry.text != before)
-            cmdImport->setEnabled(true);
+            setCommandEnabled(cmdImport, true);
         return entry;
     };
     txtExcelRecord->setValidator(new EntryGuard(*txtExcelRecord, judge, [this](const UserEntry&) { sayPayerFirst(); }));
@@ -864,7 +925,7 @@ bool frmDataImportPrep::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         if (tab || typed.backspace() || isDigit(typed.text)) {
-            cmdImport->setEnabled(true);
+            setCommandEnabled(cmdImport, true);
             return false;
         }
         return true;

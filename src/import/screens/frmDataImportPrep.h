@@ -10,6 +10,7 @@
 #include "ImportScreenDialogs.h"
 #include "TextImportHost.h"
 
+#include <QHash>
 #include <QPointer>
 
 class ClickableLabel;
@@ -71,7 +72,7 @@ public:
     // Shows a caption on the status panel (SSPanel) at once.
     void showStatus(const QString& caption) override;
     // The text import wizard the last text import opened, while it is open; the payer
-    // and form type lists are locked meanwhile.
+    // and form type lists, Import and Reset Database are locked meanwhile.
     FrmImportTextFile* textWizard() const { return m_textWizard; }
 
     QComboBox* cboCompany;
@@ -125,6 +126,14 @@ private:
     void ResetImportChoices();
     void DisableImportCommands();
     void EnableImportCommands();
+    // The width the status panel takes to hold the widest line of any import's summary.
+    int statusPanelWidth() const;
+    // Import and Reset Database are enabled and disabled through this: while a text import
+    // wizard is open they stay locked, and what the screen makes of them meanwhile is what
+    // they are when it goes.
+    void setCommandEnabled(QPushButton* command, bool enabled);
+    void lockForWizard();
+    void unlockAfterWizard();
     void selectFirstFormType();
     bool payerChosen() const;
     // The record count: what is pasted or dropped into it goes through its key rule.
@@ -156,6 +165,7 @@ private:
     QString m_formList;       // txtFormList
     bool m_append = false;    // chkAppend
     QPointer<FrmImportTextFile> m_textWizard;
+    QHash<QWidget*, bool> m_afterWizard;   // while a wizard is open: each locked control's state after it
     ImportSheetGrid* m_sheetGrid = nullptr;
     QPointer<QWindow> m_focusWindow;   // the window that had the focus last
 };

@@ -23,8 +23,39 @@ constexpr qreal kCellInset = 40;
 constexpr qreal kTierIndent = 360;   // a record's further lines start this far in
 constexpr qreal kTierGap = 60;       // between the heads of two tiers
 constexpr qreal kRecordGap = 80;     // between two records of more than one line
+constexpr qsizetype kMeasuredKept = 4096;   // values of a column whose widths are kept
 
 } // namespace
+
+ListingPainter::ValueWidths::ValueWidths(const Listing& listing)
+    : m_listing(listing), m_metrics(FacePainter::captionFont(8, false)), m_widths(listing.columns.size(), 0),
+      m_measured(listing.columns.size())
+{
+    m_widestCharacter = m_metrics.maxWidth();
+}
+
+void ListingPainter::ValueWidths::add(const QStringList& values)
+{
+    for (qsizetype i = 0; i < m_widths.size(); ++i) {
+        const QString value = values.value(i);
+        // A text whose every character could be the font's widest and still not pass the
+        // widest so far needs no measuring. An amount is measured as it prints, and a
+        // character the font may lack is drawn from another font, wider perhaps.
+        if (m_listing.columns[i].format != BoxFormat::Amount
+            && qreal(value.size()) * m_widestCharacter + 2 * kCellInset <= m_widths[i]
+            && std::all_of(value.cbegin(), value.cend(), [](QChar c) { return c.unicode() <= 0xff; }))
+            continue;
+        QHash<QString, qreal>& measured = m_measured[i];
+        auto found = measured.constFind(value);
+        if (found == measured.cend()) {
+            if (measured.size() >= kMeasuredKept)
+                measured.clear();
+            found = measured.insert(value, std::ceil(m_metrics.horizontalAdvance(shown(m_listing.columns[i], value)))
+                                               + 2 * kCellInset);
+        }
+        m_widths[i] = std::max(m_widths[i], *found);
+    }
+}
 
 ListingPainter::ListingPainter(Listing listing, const QList<QStringList>& rows)
     : m_listing(std::move(listing)),
@@ -32,11 +63,27 @@ ListingPainter::ListingPainter(Listing listing, const QList<QStringList>& rows)
       m_headFont(FacePainter::captionFont(8, true)),
       m_rowFont(FacePainter::captionFont(8, false))
 {
+    ValueWidths widths(m_listing);
+    for (const QStringList& values : rows)
+        widths.add(values);
+    layOut(widths.widths());
+}
+
+ListingPainter::ListingPainter(Listing listing, const QList<qreal>& valueWidths)
+    : m_listing(std::move(listing)),
+      m_titleFont(FacePainter::captionFont(12, true)),
+      m_headFont(FacePainter::captionFont(8, true)),
+      m_rowFont(FacePainter::captionFont(8, false))
+{
+    layOut(valueWidths);
+}
+
+void ListingPainter::layOut(const QList<qreal>& valueWidths)
+{
     const QSizeF points = pageLayout().fullRect(QPageLayout::Point).size();
     m_paper = QSizeF(points.width() * 20, points.height() * 20);
 
     const QFontMetricsF head(m_headFont);
-    const QFontMetricsF row(m_rowFont);
     const qreal room = m_paper.width() - 2 * kMargin;
     for (qsizetype i = 0; i < m_listing.columns.size(); ++i) {
         const ListingColumn& column = m_listing.columns[i];
@@ -48,8 +95,7 @@ ListingPainter::ListingPainter(Listing listing, const QList<QStringList>& rows)
         if (words.size() > 1 && words.first().front().isDigit())
             width = std::max(width, std::ceil(head.horizontalAdvance(words[0] + QLatin1Char(' ') + words[1]))
                                         + 2 * kCellInset);
-        for (const QStringList& values : rows)
-            width = std::max(width, std::ceil(row.horizontalAdvance(shown(i, values.value(i)))) + 2 * kCellInset);
+        width = std::max(width, valueWidths.value(i));
         // Only a value wider than a whole line of the page is cut.
         width = std::min(width, room - kTierIndent);
         m_widths.append(width);
@@ -85,9 +131,9 @@ ListingPainter::ListingPainter(Listing listing, const QList<QStringList>& rows)
     m_rowsPerPage = std::max(1, int(rowsHeight / m_recordHeight));
 }
 
-QString ListingPainter::shown(qsizetype column, const QString& value) const
+QString ListingPainter::shown(const ListingColumn& column, const QString& value)
 {
-    if (m_listing.columns[column].format == BoxFormat::Amount)
+    if (column.format == BoxFormat::Amount)
         return PrintedAmount(value.trimmed(), QString());
     return value;
 }
@@ -165,7 +211,7 @@ void ListingPainter::paint(QPainter& painter, const QList<QStringList>& rows, in
             const qreal lineTop = y + t * kRowHeight;
             for (qsizetype i : m_tiers[t]) {
                 const ListingColumn& column = m_listing.columns[i];
-                const QString text = cut(shown(i, values.value(i)), m_rowFont, m_widths[i] - 2 * kCellInset);
+                const QString text = cut(shown(column, values.value(i)), m_rowFont, m_widths[i] - 2 * kCellInset);
                 if (!text.isEmpty())
                     painter.drawText(QPointF(cellX(x, m_widths[i], row.horizontalAdvance(text), column.align),
                                              lineTop + row.ascent()),

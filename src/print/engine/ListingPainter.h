@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QList>
 #include <QPageLayout>
 #include <QStringList>
@@ -17,9 +19,29 @@ class QPainter;
 // further line of the heads: nothing is drawn narrower than its font.
 class ListingPainter {
 public:
+    // The widest value of each column over the rows measured so far, in twips with the
+    // cell's insets: what the columns are fitted to, gathered a row at a time so that
+    // the rows themselves need not be kept.
+    class ValueWidths {
+    public:
+        explicit ValueWidths(const Listing& listing);
+        void add(const QStringList& values);
+        const QList<qreal>& widths() const { return m_widths; }
+
+    private:
+        const Listing& m_listing;
+        QFontMetricsF m_metrics;
+        qreal m_widestCharacter = 0;
+        QList<qreal> m_widths;
+        // Each column's values measured lately: a listing repeats many of its values.
+        QList<QHash<QString, qreal>> m_measured;
+    };
+
     // `rows` are all the listing's rows, one value per column: the columns are fitted to
     // them.
     explicit ListingPainter(Listing listing, const QList<QStringList>& rows = {});
+    // Fitted to the widest values measured beforehand (ValueWidths).
+    ListingPainter(Listing listing, const QList<qreal>& valueWidths);
 
     const Listing& listing() const { return m_listing; }
     QPageLayout pageLayout() const;
@@ -34,8 +56,10 @@ public:
     void paint(QPainter& painter, const QList<QStringList>& rows, int page, int pages) const;
 
 private:
+    void layOut(const QList<qreal>& valueWidths);
     QString cut(const QString& text, const QFont& font, qreal width) const;
-    QString shown(qsizetype column, const QString& value) const;
+    // A value as its column prints it.
+    static QString shown(const ListingColumn& column, const QString& value);
 
     Listing m_listing;
     QFont m_titleFont;

@@ -1,10 +1,6 @@
 #include "PreviewReportOutput.h"
 
-#include <QFileInfo>
 #include <QGuiApplication>
-#include <QPaintEngine>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QScreen>
 #include <QWidget>
 
@@ -12,13 +8,9 @@
 #include <memory>
 #include <utility>
 
-#include "DataFilePlacement.h"
 #include "FramedPlacement.h"
-#include "MessageBoxPrompter.h"
-#include "OwnedWindowFlags.h"
-#include "PageWriter.h"
-#include "PrinterReportOutput.h"
-#include "Prompter.h"
+#include "PreviewWindow.h"
+#include "ReportPages.h"
 
 namespace {
 
@@ -35,14 +27,6 @@ QRect freeArea(const QWidget* parent)
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     return screen ? screen->availableGeometry() : QRect(0, 0, kLeft + kWidth, kTop + kHeight);
-}
-
-// True while the window draws its pages on the screen: the printer then paints into the
-// window's pictures, and no file is written whatever file it is set to.
-bool drawsPreview(QPrinter& printer)
-{
-    const QPaintEngine* engine = printer.paintEngine();
-    return engine && engine->type() == QPaintEngine::Picture;
 }
 
 } // namespace
@@ -83,59 +67,38 @@ bool PreviewReportOutput::addPage(const ReportPage& page)
 
 void PreviewReportOutput::endRun()
 {
-    const QString caption = std::exchange(m_caption, QString());
-    if (m_pending.isEmpty())
-        return;
-    const QList<ReportPage> pages = std::move(m_pending);
+    QList<ReportPage> pages = std::move(m_pending);
     m_pending.clear();
-    // The window's print command proposes a file of a name of ours where the forms go to
-    // a file: the printer's own file when no printer is installed, else the name the
-    // system's print dialog makes of the document's name.
-    auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
-    printer->setDocName(QFileInfo(PrinterReportOutput::suggestedPdfFile()).completeBaseName());
-    if (printer->outputFormat() == QPrinter::PdfFormat)
-        printer->setOutputFileName(PrinterReportOutput::suggestedPdfFile());
+    if (!pages.isEmpty())
+        open(std::make_shared<ListedPages>(std::move(pages)));
+    m_caption.clear();
+}
+
+bool PreviewReportOutput::addRun(const std::shared_ptr<ReportPages>& pages, ReportError&)
+{
+    if (pages->count() > 0)
+        open(pages);
+    m_caption.clear();
+    return true;
+}
+
+void PreviewReportOutput::open(std::shared_ptr<ReportPages> pages)
+{
     // A window of the window that asked for it, kept in front of that one.
-    auto* window = new QPrintPreviewDialog(printer.get(), m_parent, OwnedWindowFlags());
-    // The printer lives as long as its window.
-    QObject::connect(window, &QObject::destroyed, [printer] {});
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowModality(Qt::NonModal);
-    QObject::connect(window, &QPrintPreviewDialog::paintRequested, window,
-                     [pages, window, dataFile = dataFile, ownFiles = ownFiles, prompter = prompter](QPrinter* printer) {
-        // The print command writes to the file chosen in its dialog: never one the program
-        // keeps, nor anything that is no regular file.
-        const QString file = printer->outputFileName();
-        if (!file.isEmpty() && !drawsPreview(*printer)) {
-            if (const WriteTarget found = CheckWriteTarget(file, dataFile, ownFiles); found != WriteTarget::Allowed) {
-                Message message;
-                message.text = QStringLiteral("The file %1 was not written. ").arg(file) + WriteTargetRefusal(found);
-                message.buttons = MsgButtons::OKOnly;
-                if (prompter) {
-                    prompter->show(message);
-                } else {
-                    MessageBoxPrompter shown(window);
-                    shown.show(message);
-                }
-                return;
-            }
-        }
-        printer->setFullPage(true);
-        PageWriter writer(*printer);
-        for (const ReportPage& page : pages) {
-            if (!writer.add(page))
-                break;
-        }
-        writer.end();
-    });
+    auto* window = new PreviewWindow(std::move(pages), m_parent);
+    window->dataFile = dataFile;
+    window->ownFiles = ownFiles;
+    window->prompter = prompter;
     const int step = int(m_runs.size());
-    m_runs.append({window, caption});
+    m_runs.append({window, m_caption});
     retitle();
     const QRect free = freeArea(m_parent);
     // Over the window that asked: its place counts from that window's corner.
     const QPoint over = m_parent ? m_parent->window()->frameGeometry().topLeft() : free.topLeft();
     window->setGeometry(place(free, over, {}, step));
     window->show();
+    // The first page at once.
+    window->showPage(0);
     // Once the window manager has framed it, the frame too stays on the screen.
     PlaceOnceFramed(*window, [window, free, over, step](const QMargins& frame) {
         if (!frame.isNull())
@@ -159,9 +122,9 @@ void PreviewReportOutput::retitle()
     }
 }
 
-QList<QPrintPreviewDialog*> PreviewReportOutput::windows() const
+QList<PreviewWindow*> PreviewReportOutput::windows() const
 {
-    QList<QPrintPreviewDialog*> open;
+    QList<PreviewWindow*> open;
     for (const Run& run : m_runs) {
         if (run.window)
             open.append(run.window);

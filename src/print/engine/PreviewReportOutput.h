@@ -10,15 +10,16 @@
 
 #include "ReportOutput.h"
 
+class PreviewWindow;
 class Prompter;
-class QPrintPreviewDialog;
 class QWidget;
 
 // Shows each run's pages in a preview window of its own, a window of the window that
 // asked for it (the parent's), which stays open after the run and lets the user print
-// them. The pages keep their own data. The windows of one
-// command lie each a little below and right of the one before, within the screen, and
-// their titles name the copy they show and count them ("Preview - Copy B (2 of 3)").
+// them. A window draws each page as it is shown, from the run's records kept apart for
+// it (the print tables hold the next job's). The windows of one command lie each a
+// little below and right of the one before, within the screen, and their titles name
+// the copy they show and count them ("Preview - Copy B (2 of 3)").
 class PreviewReportOutput : public ReportOutput {
 public:
     explicit PreviewReportOutput(QWidget* parent = nullptr, QString title = QStringLiteral("Preview"));
@@ -37,12 +38,14 @@ public:
     ReportError check() override { return {}; }
     bool addPage(const ReportPage& page) override;
     void endRun() override;
+    bool drawsLater() const override { return true; }
+    bool addRun(const std::shared_ptr<ReportPages>& pages, ReportError& error) override;
     void abort() override { m_pending.clear(); }
     bool finish() override { return true; }
     ReportError lastError() const override { return {}; }
 
     // The preview windows this output opened and the user has not closed.
-    QList<QPrintPreviewDialog*> windows() const;
+    QList<PreviewWindow*> windows() const;
 
     // Where the `step`th window of a command goes (0 for the first): 700 by 1000 at 50,
     // 100 from `over`, the top left corner of the frame of the window that asked for it
@@ -53,9 +56,11 @@ public:
 
 private:
     struct Run {
-        QPointer<QPrintPreviewDialog> window;
+        QPointer<PreviewWindow> window;
         QString caption;
     };
+    // Opens the window of a run's pages.
+    void open(std::shared_ptr<ReportPages> pages);
     void retitle();
 
     QWidget* m_parent;

@@ -13,6 +13,10 @@
 #include "ListingPainter.h"
 #include "Prompter.h"
 #include "RecordSet.h"
+#include "RunPages.h"
+#include "SqlStatement.h"
+#include "SqlScan.h"
+#include "StoredRunRows.h"
 
 namespace {
 
@@ -43,43 +47,6 @@ ReportResult failed(const ReportError& error)
     return {error.number == ReportError::Cancelled ? ReportOutcome::Cancelled : ReportOutcome::Failed, 0, error};
 }
 
-// Where one value of a record comes from: the positions of its columns in the query.
-using ValueColumns = QList<int>;
-
-// The record's raw values for each source list: the columns' texts joined by a blank.
-QStringList recordValues(const RecordSet& rows, const QList<ValueColumns>& boxes)
-{
-    QStringList values;
-    values.reserve(boxes.size());
-    for (const ValueColumns& columns : boxes) {
-        if (columns.size() == 1) {
-            values.append(rows.Value(columns.first()).toString());
-            continue;
-        }
-        QStringList parts;
-        for (int column : columns) {
-            const QString part = rows.Value(column).toString().trimmed();
-            if (!part.isEmpty())
-                parts.append(part);
-        }
-        values.append(parts.join(QLatin1Char(' ')));
-    }
-    return values;
-}
-
-// A face with the query positions of its boxes.
-struct PreparedFace {
-    std::shared_ptr<const FacePainter> painter;
-    QList<ValueColumns> columns;
-};
-
-// One record drawn on a sheet.
-struct Placement {
-    int face = 0;
-    QPointF at;
-    QStringList values;
-};
-
 class LayoutRun {
 public:
     LayoutRun(DBObj& db, const FaceLayout& layout, ReportFolder folder, const ReportAlignment& alignment,
@@ -92,13 +59,24 @@ public:
     {
         if (ReportError error = m_output.check(); error.failed())
             return failed(error);
-        if (!openRows())
+        if (!prepareQuery())
             return failed(m_error);
-        if (m_layout.arrangement == Arrangement::Listing)
-            return m_layout.listing ? runListing() : failed(damaged(QStringLiteral("it names no listing")));
-        if (!prepareFaces())
+        std::shared_ptr<ReportPages> pages;
+        if (m_layout.arrangement == Arrangement::Listing) {
+            if (!m_layout.listing)
+                return failed(damaged(QStringLiteral("it names no listing")));
+            pages = listingPages();
+        } else {
+            if (!prepareFaces())
+                return failed(m_error);
+            pages = formPages();
+        }
+        if (!pages)
             return failed(m_error);
-        return runForms();
+        ReportError error;
+        if (!m_output.addRun(pages, error))
+            return failed(error);
+        return {ReportOutcome::Produced, pages->count(), {}};
     }
 
 private:
@@ -107,7 +85,7 @@ private:
         return {ReportError::FaceDamaged, QStringLiteral("The layout %1 cannot be read: %2").arg(m_layout.fileName, why)};
     }
 
-    bool openRows()
+    bool prepareQuery()
     {
         if (!m_db.IsOpen() || !m_db.GetDBHandle()) {
             m_error = {JetError::ObjectNotSet, QStringLiteral("No data file is open.")};
@@ -117,15 +95,18 @@ private:
             QString sql = QStringLiteral("SELECT * FROM [") + m_layout.source + QStringLiteral("]");
             if (!m_layout.order.isEmpty())
                 sql += QStringLiteral(" ORDER BY ") + m_layout.order;
-            m_rows = RecordSet::OpenSnapshot(m_db.GetDBHandle(), sql, {});
+            m_query = RecordSet::PrepareSnapshot(m_db.GetDBHandle(), sql);
         } catch (const DbError& error) {
             m_error = {error.number(), error.description()};
             return false;
         }
+        for (int i = 0; i < m_query.ColumnCount(); ++i)
+            m_names.append(m_query.ColumnName(i).toLower());
         return true;
     }
 
-    // The query position of a column or role; -1 with m_error set when the query lacks it.
+    // The run's position of a column or role, the column taken into the run's columns
+    // where it is not yet; -1 with m_error set when the query lacks it.
     int column(const QString& source)
     {
         QString name = source;
@@ -139,12 +120,18 @@ private:
         } else if (source == QLatin1String("@payerTin")) {
             name = m_layout.payerTin;
         }
-        const int index = m_rows.FieldIndex(name);
-        if (index < 0)
+        const int index = int(m_names.indexOf(name.toLower()));
+        if (index < 0) {
             m_error = {JetError::ItemNotFound,
                        QStringLiteral("The layout %1 reads the column %2, which %3 lacks.")
                            .arg(m_layout.fileName, name, m_layout.source)};
-        return index;
+            return -1;
+        }
+        const qsizetype taken = m_columns.indexOf(index);
+        if (taken >= 0)
+            return int(taken);
+        m_columns.append(index);
+        return int(m_columns.size() - 1);
     }
 
     bool prepareFaces()
@@ -161,17 +148,17 @@ private:
                 }
                 painter = std::make_shared<const FacePainter>(std::move(*face));
             }
-            PreparedFace prepared;
+            RunFace prepared;
             prepared.painter = painter;
             for (const FaceBox& box : painter->face().boxes) {
-                ValueColumns columns;
+                QList<int> columns;
                 for (const QString& source : box.sources) {
                     const int index = column(source);
                     if (index < 0)
                         return false;
                     columns.append(index);
                 }
-                prepared.columns.append(columns);
+                prepared.boxColumns.append(columns);
             }
             m_faces.append(prepared);
             m_faceNames.append(name);
@@ -183,95 +170,80 @@ private:
         return true;
     }
 
-    // Margins and section heights: the run's where it set them, the face's otherwise.
-    QPointF origin(const Face& face) const
+    // The run's records: kept apart for an output that draws its pages later, else read
+    // from a snapshot of the query as the pages are drawn now.
+    std::shared_ptr<RunRows> readRows()
     {
-        const bool aligned = m_layout.paper == FacePaper::Preprinted;
-        const qreal left = aligned && m_alignment.leftMargin ? *m_alignment.leftMargin : face.margins.x();
-        const qreal top = aligned && m_alignment.topMargin ? *m_alignment.topMargin : face.margins.y();
-        return QPointF(left, top);
+        if (m_output.drawsLater()) {
+            QStringList columns;
+            for (int position : m_columns)
+                columns.append(QuoteIdentifier(m_names[position]));
+            QString select = QStringLiteral("SELECT ") + (columns.isEmpty() ? QStringLiteral("NULL") : columns.join(u", "))
+                + QStringLiteral(" FROM [") + m_layout.source + QStringLiteral("]");
+            if (!m_layout.order.isEmpty())
+                select += QStringLiteral(" ORDER BY ") + m_layout.order;
+            return StoredRunRows::copy(m_db, select, m_columns.size(), m_error);
+        }
+        try {
+            return std::make_shared<SnapshotRows>(RecordSet::ReadSnapshot(m_db.GetDBHandle(), m_query, {}), m_columns);
+        } catch (const DbError& error) {
+            m_error = {error.number(), error.description()};
+            return {};
+        }
     }
 
-    ReportResult runForms()
+    std::shared_ptr<ReportPages> formPages()
     {
+        const std::shared_ptr<RunRows> rows = readRows();
+        if (!rows)
+            return {};
         const Face& first = m_faces.first().painter->face();
+        // Margins and section heights: the run's where it set them, the face's otherwise.
         const bool aligned = m_layout.paper == FacePaper::Preprinted;
-        const qreal gh1 = aligned && m_alignment.gh1 ? *m_alignment.gh1 : first.gh1;
+        SheetPlan plan;
+        plan.arrangement = m_layout.arrangement;
+        plan.perSheet = m_layout.perSheet;
+        plan.origin = QPointF(aligned && m_alignment.leftMargin ? *m_alignment.leftMargin : first.margins.x(),
+                              aligned && m_alignment.topMargin ? *m_alignment.topMargin : first.margins.y());
+        plan.gh1 = aligned && m_alignment.gh1 ? *m_alignment.gh1 : first.gh1;
         const qreal gf1 = aligned && m_alignment.gf1 ? *m_alignment.gf1 : first.gf1;
-        const QPointF pageOrigin = origin(first);
-        const int perSheet = m_layout.arrangement == Arrangement::Bands ? std::max(1, m_layout.perSheet) : 1;
-        const qreal band = gh1 + first.size.height() + gf1;
-
-        QList<Placement> sheet;
-        int pages = 0;
-        for (; !m_rows.IsEOF(); m_rows.MoveNext()) {
-            if (m_layout.arrangement == Arrangement::Slots) {
-                for (const FaceSlot& slot : m_layout.slots) {
-                    const int face = int(m_faceNames.indexOf(slot.face));
-                    sheet.append({face, pageOrigin + slot.origin, recordValues(m_rows, m_faces[face].columns)});
-                }
-            } else {
-                const qsizetype position = sheet.size();
-                sheet.append({0, pageOrigin + QPointF(0, position * band + gh1), recordValues(m_rows, m_faces[0].columns)});
-            }
-            if (m_layout.arrangement == Arrangement::Slots || sheet.size() == perSheet) {
-                if (!addSheet(sheet, first))
-                    return failed(m_output.lastError());
-                ++pages;
-                sheet.clear();
-            }
+        plan.band = plan.gh1 + first.size.height() + gf1;
+        for (const FaceSlot& slot : m_layout.slots) {
+            plan.slotFaces.append(int(m_faceNames.indexOf(slot.face)));
+            plan.slotOrigins.append(slot.origin);
         }
-        if (!sheet.isEmpty()) {
-            if (!addSheet(sheet, first))
-                return failed(m_output.lastError());
-            ++pages;
-        }
-        m_output.endRun();
-        return {ReportOutcome::Produced, pages, {}};
+        plan.paper = m_layout.paper;
+        plan.layout = first.pageLayout();
+        return std::make_shared<FormPages>(rows, m_faces, plan);
     }
 
-    bool addSheet(const QList<Placement>& sheet, const Face& first)
+    std::shared_ptr<ReportPages> listingPages()
     {
-        QList<std::shared_ptr<const FacePainter>> painters;
-        for (const PreparedFace& face : m_faces)
-            painters.append(face.painter);
-        const FacePaper paper = m_layout.paper;
-        ReportPage page{first.pageLayout(), [painters, sheet, paper](QPainter& painter) {
-                            for (const Placement& placement : sheet)
-                                painters[placement.face]->paint(painter, placement.at, placement.values, paper);
-                        }};
-        return m_output.addPage(page);
-    }
-
-    ReportResult runListing()
-    {
-        QList<int> columns;
+        QList<int> positions;
         for (const ListingColumn& listingColumn : m_layout.listing->columns) {
-            const int index = column(listingColumn.source);
-            if (index < 0)
-                return failed(m_error);
-            columns.append(index);
+            const int position = column(listingColumn.source);
+            if (position < 0)
+                return {};
+            positions.append(position);
         }
-        QList<QStringList> rows;
-        for (; !m_rows.IsEOF(); m_rows.MoveNext()) {
-            QStringList values;
-            for (int index : columns)
-                values.append(m_rows.Value(index).toString());
-            rows.append(values);
+        const std::shared_ptr<RunRows> rows = readRows();
+        if (!rows)
+            return {};
+        // The columns are as wide as their widest values.
+        ListingPainter::ValueWidths widths(*m_layout.listing);
+        QList<QStringList> records;
+        for (qsizetype first = 0; first < rows->size(); first += kMeasuredAtOnce) {
+            if (!rows->read(first, kMeasuredAtOnce, records, m_error))
+                return {};
+            for (const QStringList& record : records)
+                widths.add(ListingValues(record, positions));
         }
-        auto painter = std::make_shared<const ListingPainter>(*m_layout.listing, rows);
-        const int pages = painter->pageCount(rows.size());
-        for (int page = 0; page < pages; ++page) {
-            const QList<QStringList> pageRows = rows.mid(qsizetype(page) * painter->rowsPerPage(), painter->rowsPerPage());
-            ReportPage sheet{painter->pageLayout(), [painter, pageRows, page, pages](QPainter& p) {
-                                 painter->paint(p, pageRows, page, pages);
-                             }};
-            if (!m_output.addPage(sheet))
-                return failed(m_output.lastError());
-        }
-        m_output.endRun();
-        return {ReportOutcome::Produced, pages, {}};
+        auto painter = std::make_shared<const ListingPainter>(*m_layout.listing, widths.widths());
+        return std::make_shared<ListingPages>(rows, painter, positions);
     }
+
+    // Records measured a chunk at a time before a listing is drawn.
+    static constexpr qsizetype kMeasuredAtOnce = 1000;
 
     DBObj& m_db;
     const FaceLayout& m_layout;
@@ -279,8 +251,10 @@ private:
     const ReportAlignment& m_alignment;
     ReportOutput& m_output;
     PainterCache& m_painters;
-    RecordSet m_rows;
-    QList<PreparedFace> m_faces;
+    SqlStatement m_query;
+    QStringList m_names;       // the query's columns, lower-cased
+    QList<int> m_columns;      // the run's columns: positions in the query, in the order first read
+    QList<RunFace> m_faces;
     QStringList m_faceNames;
     ReportError m_error;
 };

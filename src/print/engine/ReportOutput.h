@@ -1,7 +1,11 @@
 #pragma once
 
+#include <memory>
+
 #include "ReportError.h"
 #include "ReportPage.h"
+
+class ReportPages;
 
 // Where the pages of a print command go: a printer, a PDF file or the preview. A
 // command opens one output; each run of a layout adds its pages and then ends its run.
@@ -24,6 +28,13 @@ public:
     virtual bool addPage(const ReportPage& page) = 0;
     // The pages of one run are all in: the preview shows them in a window of their own.
     virtual void endRun() = 0;
+    // True for an output that draws a run's pages after the run, each as it is shown (the
+    // preview): the run then keeps its records where the next job does not reach them.
+    virtual bool drawsLater() const { return false; }
+    // Adds the pages of one run and ends the run; false, with the reason in `error`, when
+    // it stopped. By default each page is laid out and added in turn (addPage), then the
+    // run ends.
+    virtual bool addRun(const std::shared_ptr<ReportPages>& pages, ReportError& error);
     // Drops the document: nothing more of it reaches the device.
     virtual void abort() = 0;
     // Ends the document; false when it could not be completed.

@@ -1,5 +1,7 @@
 #include "PrintJobs.h"
 
+#include <QSet>
+
 #include "DBObj.h"
 #include "DbError.h"
 #include "FormTypes.h"
@@ -61,16 +63,16 @@ int showBlankPage(ReportOutput& output, const QString& caption)
     return 1;
 }
 
-void addMarked(QList<PrintReturnKey>& marked, const QList<PrintReturnKey>& keys)
+// The returns whose pages came out, each once, in the order they first came out; `known`
+// holds the keys among them, so that a command of many jobs costs no more than its keys.
+using KnownKeys = QSet<std::pair<qint64, QString>>;
+void addMarked(QList<PrintReturnKey>& marked, KnownKeys& known, const QList<PrintReturnKey>& keys)
 {
     for (const PrintReturnKey& key : keys) {
-        if (IsPseudoKey(key))
-            continue;
-        const bool known = std::any_of(marked.cbegin(), marked.cend(), [&](const PrintReturnKey& k) {
-            return k.persId == key.persId && k.idClient == key.idClient;
-        });
-        if (!known)
+        if (!IsPseudoKey(key) && !known.contains({key.persId, key.idClient})) {
+            known.insert({key.persId, key.idClient});
             marked.append(key);
+        }
     }
 }
 
@@ -130,6 +132,14 @@ QString PrintFailedText(bool forPrint, int number, const QString& description)
         return QString::number(number) + QStringLiteral("  -  ") + description;
     return (forPrint ? QStringLiteral("The forms could not be printed.") : QStringLiteral("The forms could not be previewed."))
         + QStringLiteral(" No return was marked as printed.");
+}
+
+void ShowPrintFailed(Prompter& prompter, bool forPrint, int number, const QString& description)
+{
+    Message message;
+    message.text = PrintFailedText(forPrint, number, description);
+    message.buttons = MsgButtons::OKOnly;
+    prompter.show(message);
 }
 
 PrintJobs::PrintJobs(DBObj& db, Prompter& prompter, ReportEngine& engine, PrintEfileChecks* efile)
@@ -232,7 +242,7 @@ PrintJobsResult PrintJobs::run(const PrintRequest& request, ReportOutput& output
 PrintJobsResult PrintJobs::failed(ReportOutput& output, bool forPrint, const StagingFailure& failure)
 {
     output.abort();
-    m_prompter.msgBox(PrintFailedText(forPrint, failure.number, failure.description), int(MsgIcon::Critical), kTitle);
+    ShowPrintFailed(m_prompter, forPrint, failure.number, failure.description);
     return {PrintOutcome::Failed, 0, {}};
 }
 
@@ -325,6 +335,7 @@ PrintJobs::JobsEnd PrintJobs::runJobs(const PrintRequest& request, const QList<P
     bool stopped = false;
     bool unstaged = false;
     bool stagedBefore = false;
+    KnownKeys marked;
     {
         JobScratch scratch(m_db, *form);
         PrintStaging staging(m_db);
@@ -368,7 +379,7 @@ PrintJobs::JobsEnd PrintJobs::runJobs(const PrintRequest& request, const QList<P
             if (stopped)
                 break;
             if (produced)
-                addMarked(result.marked, job.keys);
+                addMarked(result.marked, marked, job.keys);
         }
     }
     cleanUp(formKey, forPrint ? PrintTableClearing::PrintEnd : PrintTableClearing::PreviewEnd);

@@ -49,6 +49,8 @@ enum class PrintOutcome {
 // ends on any error; where a step failed without a refused statement (number 0), that
 // the forms could not be printed (previewed) and no return was marked.
 QString PrintFailedText(bool forPrint, int number, const QString& description);
+// Tells the user so, as a command ends on an error: OK alone, no icon, the program's title.
+void ShowPrintFailed(Prompter& prompter, bool forPrint, int number, const QString& description);
 
 struct PrintJobsResult {
     PrintOutcome outcome = PrintOutcome::Done;

@@ -143,8 +143,7 @@ void frmTaxPrint::runPrintCommand(bool preview)
         if (!self)
             return;
         m_commandRunning = false;
-        m_prompter.msgBox(PrintFailedText(!preview, error.number(), error.description()), int(MsgIcon::Critical),
-                          QStringLiteral("Print Tax Form"));
+        ShowPrintFailed(m_prompter, !preview, error.number(), error.description());
     }
 }
 

@@ -359,8 +359,9 @@ void completeW3(DBObj& db, qint64 payerKey, const QString& state, const QString&
     }
 
     // Without a state chosen box 15 shows the all-states mark "X" only where the state
-    // totals span W-2s of more than one state; the totals of a single state, or of W-2s
-    // that name none, leave it as the W-3 screen shows it: empty.
+    // totals span W-2s of more than one state: on the paper W-3 that mark says the W-2s
+    // carry several states, so one state's totals, or W-2s that name none, leave it empty
+    // (for one state the user chooses it, and its code and ID print).
     QStringList states;
     for (const W2StateLine& line : lines) {
         for (const QString& code : line.state) {
