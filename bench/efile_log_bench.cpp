@@ -65,11 +65,20 @@ void BM_KnownSecretsOfAReplyOfManyCredentials(benchmark::State& state)
     const int members = int(state.range(0));
     const QString reply = replyOfCredentials(members, state.range(1) != 0);
     const QString line = QStringLiteral("RESPONSE = ") + reply;
+    QString masked;
     for (auto _ : state) {
         EfileLogSecrets secrets;
         secrets.addSecret(QStringLiteral("Pa55w0rd!"));
         secrets.addReplyCredentials(reply);
-        benchmark::DoNotOptimize(secrets.masked(line));
+        masked = secrets.masked(line);
+        benchmark::DoNotOptimize(masked);
+    }
+    // Every credential of the reply is masked, the last as the first.
+    for (const int member : {0, members - 1}) {
+        if (masked.contains(QStringLiteral("V%1xq%2").arg(member * 7919).arg(member))) {
+            state.SkipWithError("a credential of the reply was left in the line");
+            return;
+        }
     }
 }
 BENCHMARK(BM_KnownSecretsOfAReplyOfManyCredentials)

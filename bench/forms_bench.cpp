@@ -863,11 +863,16 @@ void BM_OpenW3Step(benchmark::State& state)
     markHalfEfiled(*db);
     QuietPrompter prompter;
     for (auto _ : state) {
+        bool done = false;
         switch (state.range(0)) {
-        case 0: RebuildW3Efile(*db, payer); break;
-        case 1: CreateW3All(*db, prompter, payer); break;
-        case 2: StateTotalsW3(*db, payer, QStringLiteral("A"), QString()); break;
-        default: SearchEmployeeW3(*db, payer, QStringLiteral("A")); break;
+        case 0: done = RebuildW3Efile(*db, payer); break;
+        case 1: done = CreateW3All(*db, prompter, payer); break;
+        case 2: done = !StateTotalsW3(*db, payer, QStringLiteral("A"), QString()).count.isEmpty(); break;
+        default: done = SearchEmployeeW3(*db, payer, QStringLiteral("A")).size() == std::size_t(kEmployeesPerPayer); break;
+        }
+        if (!done) {
+            state.SkipWithError("the step did not do its work");
+            break;
         }
     }
 }

@@ -99,7 +99,12 @@ void BM_ReadXlsSheetOfManyDamaged(benchmark::State& state)
     WriteFileBytes(path, XlsCompoundFile(stream));
     for (auto _ : state) {
         const SheetRead read = ReadWorkbookSheet(path, QStringLiteral("S0"), SheetRange{20, 40});
-        state.SetLabel(read.ok() ? "read" : read.detail.toStdString());
+        // The read refuses the workbook and names its damaged sheet.
+        if (read.ok() || !read.detail.contains(QStringLiteral("S%1").arg(kSheets - 1))) {
+            state.SkipWithError("the damaged sheet was not named");
+            return;
+        }
+        state.SetLabel(read.detail.toStdString());
         benchmark::DoNotOptimize(read.rows.size());
     }
 }
