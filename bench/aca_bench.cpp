@@ -34,11 +34,12 @@ constexpr int kPayers = 100;
 constexpr int kSavedPayer = 50;
 constexpr int kSavedEmployee = 50;
 
+// A valid SSN for each number, each group of its digits in its own width.
 QString ssnOf(int employee)
 {
     return QStringLiteral("2%1-%2-%3")
         .arg(employee % 100, 2, 10, QLatin1Char('0'))
-        .arg((employee / 100) % 100 + 1, 2, 10, QLatin1Char('0'))
+        .arg((employee / 100) % 99 + 1, 2, 10, QLatin1Char('0'))
         .arg(employee % 9000 + 1000, 4, 10, QLatin1Char('0'));
 }
 
