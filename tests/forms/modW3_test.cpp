@@ -156,6 +156,24 @@ TEST_F(PaperW3, EachSpellingOfTheEmployersLinesKeepsItsOwnRowAndTotals)
     EXPECT_EQ(rows(QStringLiteral("SELECT ") + totals), (QList<QVariantList>{{"Acme Ltd", 3, "1350.00", "A"}}));
 }
 
+// The employer's lines are told apart as the engine compares them, letter case aside:
+// lines that differ in case alone are one employer, and lines a W-2 leaves Null are not
+// those of a W-2 that holds them.
+TEST_F(PaperW3, LinesThatDifferInLetterCaseAloneAreOneEmployer)
+{
+    addW2(1, {{"WAGES", "1000"}});
+    addW2(2, {{"WAGES", "200"}, {"E_NAME", "ACME SUPPLY"}});
+    ASSERT_TRUE(W3Task(db, 5, QStringLiteral("Acme Supply")));
+    EXPECT_EQ(paperRow("TOT_FORMS, WAGES"), (QList<QVariantList>{{2, "1200.00"}}));
+
+    addW2(3, {{"WAGES", "30"}, {"E_NAME2", QVariant()}});
+    addW2(4, {{"WAGES", "4"}, {"E_NAME2", "Payroll"}});
+    ASSERT_TRUE(W3Task(db, 5, QStringLiteral("Acme Supply")));
+    EXPECT_EQ(rows(QStringLiteral("SELECT ifnull(E_NAME2, ''), TOT_FORMS, WAGES FROM W3 WHERE COMPFEDID = 5 AND FILING = 'P' "
+                                  "ORDER BY 1")),
+              (QList<QVariantList>{{"", 3, "1230.00"}, {"Payroll", 1, "4.00"}}));
+}
+
 TEST(W3Rules, DeferredCompensationCodesAndFilingLetters)
 {
     for (const char* code : {"D", "E", "F", "G", "H", "S", "Y", "AA", "BB", "EE", "ee"})
