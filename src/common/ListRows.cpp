@@ -11,8 +11,9 @@
 
 namespace {
 
-// How many of the longest lines are measured for the rows' width: enough that a line of
-// wide letters among them is met, few enough to cost nothing beside the fill.
+// How many of the longest lines (by their characters) are measured for the rows' width:
+// measuring every line would cost more than the whole fill. The widest line is as good
+// as always among them; one that is not would show with its end cut off.
 constexpr qsizetype kMeasuredLines = 32;
 
 // Gives every row of its list one size, the one the list's fill measured.
