@@ -11,6 +11,8 @@
 #include "DateKind.h"
 #include "ReturnChecks.h"
 
+#include <algorithm>
+
 namespace {
 
 // The three lines of Form 8949 wording of the codes that have them.
@@ -136,14 +138,23 @@ ImportForm make()
     return form;
 }
 
-// The date code of box 1b or 1c: missing (when it must be given) and, on its own, a
-// year after 2015.
-void dateCodes(const QString& date, bool required, const QString& box, QStringList& codes)
+// The date codes of box 1b or 1c, read as `date` (null for a text that is no date):
+// missing (when it must be given) and, on its own, a year after 2015.
+void dateCodes(const QString& text, const QDate& date, bool required, const QString& box, QStringList& codes)
 {
-    if (required && !DateKind::separatedDate(date).isValid())
+    if (required && !date.isValid())
         codes << QStringLiteral("NoDate") + box;
-    if (!date.isEmpty() && DateKind::endsAfterYear(date, 2015))
+    if (!text.isEmpty() && DateKind::endsAfterYear(text, 2015))
         codes << QStringLiteral("WrongDate") + box;
+}
+
+// The staged fields the row check reads, named once for every row.
+QList<QString> fieldNames(std::initializer_list<const char*> fields)
+{
+    QList<QString> names;
+    for (const char* field : fields)
+        names.append(QString::fromLatin1(field));
+    return names;
 }
 
 } // namespace
@@ -156,26 +167,32 @@ const ImportForm& Import1099BForm()
 
 QStringList Check1099BRow(const StagedValues& row)
 {
-    auto given = [&](const char* field) { return !row.value(QString::fromLatin1(field)).isEmpty(); };
+    static const QString acquiredBox = QStringLiteral("BOX1B");
+    static const QString soldBox = QStringLiteral("BOX1C");
+    static const QString proceedsBox = QStringLiteral("BOX1D");
+    static const QString noncoveredBox = QStringLiteral("BOX5");
+    static const QList<QString> firstGroupBoxes = fieldNames(
+        {"BOX1B", "BOX1C", "BOX1D", "BOX1E", "BOX1F", "BOX1G", "BOX3", "BOX5", "BOX6_1", "BOX6_2", "BOX7"});
+    static const QList<QString> secondGroupBoxes = fieldNames({"BOX8", "BOX9", "BOX10", "BOX11"});
+    auto given = [&](const QString& field) { return !row.value(field).isEmpty(); };
     QStringList codes;
-    const QString acquired = row.value(QStringLiteral("BOX1B"));
-    const QString sold = row.value(QStringLiteral("BOX1C"));
-    dateCodes(acquired, given("BOX1D") && !given("BOX5"), QStringLiteral("B"), codes);
-    dateCodes(sold, given("BOX1D"), QStringLiteral("C"), codes);
+    const QString acquired = row.value(acquiredBox);
+    const QString sold = row.value(soldBox);
     const QDate from = DateKind::separatedDate(acquired);
     const QDate to = DateKind::separatedDate(sold);
+    const bool proceeds = given(proceedsBox);
+    dateCodes(acquired, from, proceeds && !given(noncoveredBox), QStringLiteral("B"), codes);
+    dateCodes(sold, to, proceeds, QStringLiteral("C"), codes);
     if (from.isValid() && to.isValid() && from > to)
         codes << QStringLiteral("DateSmallC");
 
-    bool firstGroup = false;
-    for (const char* field : {"BOX1B", "BOX1C", "BOX1D", "BOX1E", "BOX1F", "BOX1G", "BOX3", "BOX5", "BOX6_1", "BOX6_2", "BOX7"})
-        firstGroup = firstGroup || given(field);
-    const bool secondGroup = given("BOX8") || given("BOX9") || given("BOX10") || given("BOX11");
+    const bool firstGroup = std::any_of(firstGroupBoxes.cbegin(), firstGroupBoxes.cend(), given);
+    const bool secondGroup = std::any_of(secondGroupBoxes.cbegin(), secondGroupBoxes.cend(), given);
     if (firstGroup && secondGroup)
         codes << QStringLiteral("Box8-11Used");
     if (secondGroup) {
-        auto cents = [&](const char* field) { return LeadingAmountCents(row.value(QString::fromLatin1(field))); };
-        if (cents("BOX11") != cents("BOX8") + cents("BOX9") + cents("BOX10"))
+        auto cents = [&](qsizetype box) { return LeadingAmountCents(row.value(secondGroupBoxes[box])); };
+        if (cents(3) != cents(0) + cents(1) + cents(2))
             codes << QStringLiteral("NotEqual");
     }
     return codes;
