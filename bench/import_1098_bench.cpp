@@ -1,8 +1,8 @@
 // Imports of 10,000 and of 100,000 rows for 1098 and 1098-T, each with its time per row, from the rows the reader returns to the
 // end of the append, each beside a bare insert of what the import stores
 // (RunStoredRowsBenchmark), in one transaction on the same SQLCipher file: the import's
-// median should stay within twice the bare insert's, and its time per row at 100,000
-// within 1.5 times that at 10,000.
+// median should stay within 1.3 times the bare insert's (twice at the most), and its time
+// per row at 100,000 within 1.5 times that at 10,000.
 // 1098: a fifth as many borrowers as rows of five rows each; one row in twenty holds a box 2 too large,
 // which takes out that row (and lists its borrower's rows).
 // 1098-T: one row per student (a student on two rows is refused with both, so five rows

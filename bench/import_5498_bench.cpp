@@ -1,7 +1,8 @@
 // A 5498 import of 10,000 and of 100,000 rows, each with its time per row, from the rows the reader returns to the end of the
 // append, beside a bare insert of what the import stores (RunStoredRowsBenchmark) in one
-// transaction on the same SQLCipher file: the import's median should stay within twice
-// the bare insert's, and its time per row at 100,000 within 1.5 times that at 10,000.
+// transaction on the same SQLCipher file: the import's median should stay within 1.3
+// times the bare insert's (twice at the most), and its time per row at 100,000 within 1.5
+// times that at 10,000.
 // Recipients of five rows each; every other row has no RMD
 // date (staged as the stand-in and cleared after the append), and one row in twenty
 // holds an RMD date that reads as no date, which takes out that row with its error row.

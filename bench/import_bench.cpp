@@ -4,8 +4,8 @@
 // account numbers, totals, in one transaction), beside a bare insert of what that import
 // stores (the returns with the payer's block and the recipients' lines, the recipients,
 // the account numbers, the 1096 row: RunStoredRowsBenchmark), through prepared inserts in
-// one transaction: the import's median should stay within twice the bare insert's, and
-// its time per row at 100,000 within 1.5 times that at 10,000.
+// one transaction: the import's median should stay within 1.3 times the bare insert's
+// (twice at the most), and its time per row at 100,000 within 1.5 times that at 10,000.
 //
 // The same for a 1099-INT import from the reader's rows, a 1099-MISC import of a text
 // file of comma-separated records over half as many recipients from the records the text

@@ -4,8 +4,8 @@
 // shareholder's rows go, and every TIN is listed as repeated), from the rows the reader
 // returns to the end of the append, each beside a bare insert of what the import stores
 // (RunStoredRowsBenchmark), in one transaction on the same SQLCipher file: the import's
-// median should stay within twice the bare insert's, and its time per row at 100,000
-// within 1.5 times that at 10,000. The 1099-B import
+// median should stay within 1.3 times the bare insert's (twice at the most), and its time
+// per row at 100,000 within 1.5 times that at 10,000. The 1099-B import
 // (a bad row has its date acquired after its date sold: that row goes) runs its Form
 // 8949 wording step as well; in the 1099-OID import a bad row's TIN has no dashes, so
 // every row of that recipient goes.

@@ -3,8 +3,8 @@
 // from the rows the reader returns to the end of the save (for W-2 the W-3 totals and
 // the state ID rebuild), each beside a bare insert of what the import stores
 // (RunStoredRowsBenchmark), in one transaction on the same SQLCipher file: the import's
-// median should stay within twice the bare insert's, and its time per row at 100,000
-// within 1.5 times that at 10,000.
+// median should stay within 1.3 times the bare insert's (twice at the most), and its time
+// per row at 100,000 within 1.5 times that at 10,000.
 // W-2: one row in twenty has box 4 above the 2015 maximum, which takes out that row
 // (and lists its employee's rows). W-2C: one row in twenty has an SSN without its
 // dashes, which takes out that row; the five rows of every other employee are listed
