@@ -4,11 +4,12 @@
 //
 // - a backup (the file opened through the key, its bytes copied under a read lock,
 //   flushed and renamed into place: a backup is a byte-for-byte copy of the data file,
-//   and is not opened again) against its yardstick, a plain copy of the same file's bytes
-//   plus one open of the file through its key (BM_KeyedOpen: the key's derivation, some
-//   tens of milliseconds whatever the file's size, is the one cost the plain copy does not
-//   have): the backup's median within 1.5 times the two medians' sum, and within 3 times
-//   the plain copy's alone at 100,000 returns;
+//   and is not opened again; what checks a file's pages is the restore, before the file
+//   takes the data file's place) against its yardstick, a plain copy of the same file's
+//   bytes plus one open of the file through its key (BM_KeyedOpen: the key's derivation,
+//   some tens of milliseconds whatever the file's size, is the one cost the plain copy
+//   does not have): the backup's median within 1.5 times the two medians' sum, and within
+//   3 times the plain copy's alone at 100,000 returns;
 // - a repair of the file with one damaged page among the returns' rows (every readable
 //   row kept, the rebuilt file checked) against a plain sqlcipher_export of the sound
 //   file: the median within 5 times.
