@@ -432,6 +432,47 @@ TEST_F(ImportFieldFitTest, TheErrorListNamesARefusedTinAsTheFileHoldsIt)
     }
 }
 
+// A TIN that holds a number but is neither an SSN nor an EIN once its points and blanks are
+// dashes (eight digits among points, "12.345.678", which an assigned prefix begins; letters
+// after an EIN's prefix; an EIN's seven digits split by a blank), on every form and every
+// route: named, or "APPLIED FOR" where the form turns a TIN that is no number into it, and
+// one result on every route; never stored as the TIN "12-345-678".
+TEST_F(ImportFieldFitTest, ATinInNoLayoutOfATinIsNeverStoredOnAnyRoute)
+{
+    const QStringList tins{QStringLiteral("12.345.678"), QStringLiteral("12-ABCDEFG"), QStringLiteral("12-3456 78")};
+    for (const ImportForm* form : ImportForms()) {
+        SCOPED_TRACE(form->formCode.toStdString());
+        const StagedRecipientFields& f = form->errorListFields ? *form->errorListFields : form->staged;
+        QList<QMap<QString, QString>> records;
+        for (qsizetype i = 0; i < tins.size(); ++i)
+            records.append(soundCells(*form, tins[i], QStringLiteral("TIN") + QString::number(i)));
+        QList<QStringList> byRoute;
+        for (const Route route : kRoutes) {
+            SCOPED_TRACE(routeName(route));
+            clearPayer(*form);
+            importBy(route, *form, records);
+            QStringList found;
+            for (qsizetype i = 0; i < tins.size(); ++i) {
+                const QString last = QStringLiteral("TIN") + QString::number(i);
+                const QList<QVariantList> stored = rows(QStringLiteral("SELECT %1 FROM %2 WHERE COMPFEDID = 1 AND %3 = ?")
+                                                            .arg(tinColumnOf(*form), form->returnTable(),
+                                                                 returnColumnOf(*form, f.lastName)),
+                                                        {last});
+                const bool listed =
+                    scalar("SELECT count(*) FROM TempPayeeErr WHERE CompanyID = 1 AND LastName = ?", {last}).toInt() > 0;
+                found.append(!stored.isEmpty() ? stored[0].value(0).toString()
+                             : listed          ? QStringLiteral("named")
+                                               : QStringLiteral("lost"));
+                EXPECT_TRUE(found.last() == QLatin1String("named") || found.last() == QLatin1String("APPLIED FOR"))
+                    << tins[i].toStdString() << " gave '" << found.last().toStdString() << "'";
+            }
+            byRoute.append(found);
+        }
+        EXPECT_EQ(byRoute[1], byRoute[0]);
+        EXPECT_EQ(byRoute[2], byRoute[0]);
+    }
+}
+
 // A long number typed into a General cell of a free text (an account or control number of
 // 12 or 16 digits), in every free text of every form: from an .xlsx and an .xls, where the
 // cell is a number, and from the CSV of the same sheet, where it is text. Each record gives
