@@ -501,15 +501,16 @@ TextInsert textInsert(const TextStagingFields& staging, const QString& stagingTa
 }
 
 // The values a record is staged with. A record that fits is staged as it stands, each
-// mark in its stored form, and with `stored` every value of the form's columns in its
-// stored form, a missing one as the empty text; a record taken out is cut to the fields'
-// widths, to be read back for its error row, which shows the values as the line holds
-// them, never in the stored forms the clean-up would make of them (a TIN "APPLIED FOR", a
-// mark "X").
+// mark in its stored form and a value written wider than its field in the form its kind
+// gives it (ImportFieldFits::staged), and with `stored` every value of the form's columns
+// in its stored form, a missing one as the empty text; no value of it is cut. A record
+// taken out is cut to the fields' widths, to be read back for its error row, which shows
+// the values as the line holds them, never in the stored forms the clean-up would make of
+// them (a TIN "APPLIED FOR", a mark "X").
 class TextRecordValues {
 public:
-    TextRecordValues(const TextStagingFields& staging, const ImportForm* form, const TextRowForms* stored,
-                     const QVariantList& more);
+    TextRecordValues(const TextStagingFields& staging, const ImportFieldFits& fits, const ImportForm* form,
+                     const TextRowForms* stored, const QVariantList& more);
 
     // Stages `record` with `insert`; `asHeld` for a record taken out.
     void stage(ImportRows& insert, const QStringList& record, bool asHeld);
@@ -523,6 +524,7 @@ private:
     }
 
     const TextStagingFields& m_staging;
+    const ImportFieldFits& m_fits;
     const ImportForm* m_form;
     const TextRowForms* m_stored;
     qsizetype m_fields;
@@ -539,9 +541,9 @@ private:
     ImportStoredAmounts m_amounts;
 };
 
-TextRecordValues::TextRecordValues(const TextStagingFields& staging, const ImportForm* form, const TextRowForms* stored,
-                                   const QVariantList& more)
-    : m_staging(staging), m_form(form), m_stored(stored), m_fields(staging.names.size()),
+TextRecordValues::TextRecordValues(const TextStagingFields& staging, const ImportFieldFits& fits, const ImportForm* form,
+                                   const TextRowForms* stored, const QVariantList& more)
+    : m_staging(staging), m_fits(fits), m_form(form), m_stored(stored), m_fields(staging.names.size()),
       m_columns(stored ? std::min(stored->columns, m_fields) : 0), m_quoted(m_fields, false), m_marks(m_fields, false),
       m_values(m_fields), m_more(more), m_amounts(m_columns)
 {
@@ -559,8 +561,12 @@ TextRecordValues::TextRecordValues(const TextStagingFields& staging, const Impor
 
 QString TextRecordValues::valueAt(const QStringList& record, qsizetype k, bool asHeld) const
 {
-    return m_marks[k] && !asHeld ? MarkKind(m_form->flagsTakeAnyText).stored(record.at(k))
-                                 : FirstCharacters(record.at(k), m_staging.widths.at(k));
+    if (asHeld)
+        return FirstCharacters(record.at(k), m_staging.widths.at(k));
+    if (m_marks[k])
+        return MarkKind(m_form->flagsTakeAnyText).stored(record.at(k));
+    // Staged in stored forms, the value's rule makes its stored form of it whole.
+    return m_stored && k < m_columns ? record.at(k) : m_fits.staged(k, record.at(k));
 }
 
 void TextRecordValues::stage(ImportRows& insert, const QStringList& record, bool asHeld)
@@ -569,7 +575,8 @@ void TextRecordValues::stage(ImportRows& insert, const QStringList& record, bool
         m_kept.resize(m_columns);
         for (qsizetype k = 0; k < m_columns; ++k) {
             const QStringView cell = k < record.size() ? QStringView(record.at(k)) : QStringView();
-            if (!m_amounts.take(m_stored->rules, k, cell, {false, false, m_staging.widths.at(k)}))
+            // An amount is laid out whole: the fit judged its stored form against its width.
+            if (!m_amounts.take(m_stored->rules, k, cell, {false, false, 0}))
                 m_kept[k] = k >= record.size() ? QString(QLatin1String("")) : plainAt(record, k, asHeld);
         }
         for (qsizetype k = 0; k < m_columns; ++k) {
@@ -619,7 +626,7 @@ void stageRecords(DBObj& db, const QString& stagingTable, const QList<QStringLis
     std::optional<ImportOwnChecks> ownChecks;
     if (insert.checkAs(staging.table->name(), statement.bound, staging.notCarried))
         ownChecks.emplace(db);
-    TextRecordValues values(staging, form, stored, statement.more);
+    TextRecordValues values(staging, fits, form, stored, statement.more);
     TextRecordJudge judge(records, staging, fits, takenOut, form);
     ImportRowsToStage toStage(db, takenOut ? takenOut->rows : nullptr,
                               takenOut ? takenOut->textColumns : ImportTextColumns());

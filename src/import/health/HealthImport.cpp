@@ -78,22 +78,6 @@ void StageHealthRows(DBObj& db, const ImportRun& run, const QString& staging, co
             kept.append(keptCell(c < row.size() ? row[c] : QString(), *sheetFields[c]));
         return kept;
     };
-    // A row staged holds each cell as its layout row keeps it; only a row taken out holds
-    // one wider than its field, staged cut to be read back for its error row.
-    auto stage = [&](const QStringList& kept) {
-        QVariantList values;
-        values.reserve(layout.size() + 1);
-        qsizetype column = 0;
-        for (const HealthStagingField& field : layout) {
-            const bool fromSheet = field.rule != HealthCellRule::NotInSheet;
-            values.append(fromSheet && column < kept.size() ? QuoteForSql(FirstCharacters(kept[column], field.width))
-                                                            : QString(QLatin1String("")));
-            if (fromSheet)
-                ++column;
-        }
-        values.append(run.payer.key);
-        insert.run(values);
-    };
     QList<bool> textColumns;
     QStringList cells;
     QList<int> widths;
@@ -106,14 +90,33 @@ void StageHealthRows(DBObj& db, const ImportRun& run, const QString& staging, co
     // A value is never cut to fit its field: a row holding one that does not is taken out.
     const ImportFieldFits fits =
         form ? ImportFieldFits(db, *form, cells, widths, ImportFitRoute::Sheet) : ImportFieldFits(cells, widths);
+    // A row staged holds each cell as its layout row keeps it, one written wider than its
+    // field in the form its kind gives it; only a row taken out holds one that does not
+    // fit, staged cut to be read back for its error row.
+    auto stage = [&](const QStringList& kept, bool cut) {
+        QVariantList values;
+        values.reserve(layout.size() + 1);
+        qsizetype column = 0;
+        for (const HealthStagingField& field : layout) {
+            const bool fromSheet = field.rule != HealthCellRule::NotInSheet;
+            if (fromSheet && column < kept.size())
+                values.append(QuoteForSql(cut ? FirstCharacters(kept[column], field.width) : fits.staged(column, kept[column])));
+            else
+                values.append(QString(QLatin1String("")));
+            if (fromSheet)
+                ++column;
+        }
+        values.append(run.payer.key);
+        insert.run(values);
+    };
     for (qsizetype index = 0; index < rows.size(); ++index) {
         const QStringList kept = keptRow(rows[index]);
         const QStringList& staged = toStage.row(rows[index], index, {}, {}, fits.firstMisfitOf(kept));
-        stage(&staged == &rows[index] ? kept : keptRow(staged));
+        stage(&staged == &rows[index] ? kept : keptRow(staged), toStage.takingOut());
         toStage.staged();
     }
     for (int blank = 0; blank < kBlankRowsStaged; ++blank)
-        stage(QStringList());
+        stage(QStringList(), false);
 }
 
 void WalkStagedRows(DBObj& db, const QString& staging, const QStringList& fields, const QString& order,
