@@ -444,6 +444,39 @@ TEST_F(ImportFieldFitTest, TheErrorListNamesARefusedTinAsTheFileHoldsIt)
     }
 }
 
+// A 1095 recipient whose TIN the clean-up lays out and whose return its checks then refuse
+// for another reason (a 1095-B without its box 8, a 1095-C with a line 14 code no line
+// takes) is listed with the TIN as the file holds it, as every form lists a refused TIN, on
+// every route.
+TEST_F(ImportFieldFitTest, A1095RefusedByItsChecksListsItsTinAsTheFileHoldsIt)
+{
+    const QStringList tins{QStringLiteral("234567890"), QStringLiteral("234.56.7891"), QStringLiteral("'234-56-7892"),
+                           QStringLiteral("234\u201356\u20137893")};
+    for (const ImportForm* form : {&Import1095BForm(), &Import1095CForm()}) {
+        SCOPED_TRACE(form->formCode.toStdString());
+        const bool b = form == &Import1095BForm();
+        QList<QMap<QString, QString>> records;
+        for (qsizetype i = 0; i < tins.size(); ++i) {
+            records.append(soundCells(*form, tins[i], QStringLiteral("TIN") + QString::number(i)));
+            records.last().insert(b ? QStringLiteral("POLICY_ORIGIN") : QStringLiteral("CODE_14_ALL"),
+                                  b ? QString() : QStringLiteral("9Z"));
+        }
+        for (const Route route : kRoutes) {
+            SCOPED_TRACE(routeName(route));
+            clearPayer(*form);
+            const ImportRun run = importBy(route, *form, records);
+            EXPECT_EQ(run.total, 0);
+            for (qsizetype i = 0; i < tins.size(); ++i) {
+                const QString last = QStringLiteral("TIN") + QString::number(i);
+                const QList<QVariantList> listed = rows("SELECT SSN FROM TempPayeeErr WHERE CompanyID = 1 AND LastName = ?", {last});
+                ASSERT_FALSE(listed.isEmpty()) << tins[i].toStdString();
+                for (const QVariantList& row : listed)
+                    EXPECT_EQ(row.value(0).toString(), tins[i]);
+            }
+        }
+    }
+}
+
 // A TIN that holds a number but is neither an SSN nor an EIN once its points and blanks are
 // dashes (eight digits among points, "12.345.678", which an assigned prefix begins; letters
 // after an EIN's prefix; an EIN's seven digits split by a blank), on every form and every

@@ -86,7 +86,8 @@ void StageHealthRows(DBObj& db, const ImportRun& run, const QString& staging, co
         cells.append(field->field);
         widths.append(field->width);
     }
-    ImportRowsToStage toStage(db, takenOut, ImportTextColumns(textColumns));
+    // The TIN of each row as the sheet holds it, for the error list.
+    ImportRowsToStage toStage(db, takenOut, ImportTextColumns(textColumns, form ? cells.indexOf(form->staged.tin) : -1));
     // A value is never cut to fit its field: a row holding one that does not is taken out.
     const ImportFieldFits fits =
         form ? ImportFieldFits(db, *form, cells, widths, ImportFitRoute::Sheet) : ImportFieldFits(cells, widths);
