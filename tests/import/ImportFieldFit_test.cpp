@@ -221,6 +221,20 @@ protected:
         return QString();
     }
     static QString tinColumnOf(const ImportForm& form) { return form.ownSave ? form.staged.tin : form.recipient.tin; }
+    // What payer 1's record of the recipient `last` gave: the value its return keeps in
+    // `column`, "named" where the error list names it instead, "lost" where neither.
+    QString resultOf(const ImportForm& form, const QString& column, const QString& last)
+    {
+        const StagedRecipientFields& f = form.errorListFields ? *form.errorListFields : form.staged;
+        const QList<QVariantList> stored = rows(QStringLiteral("SELECT %1 FROM %2 WHERE COMPFEDID = 1 AND %3 = ?")
+                                                    .arg(column, form.returnTable(), returnColumnOf(form, f.lastName)),
+                                                {last});
+        if (!stored.isEmpty())
+            return stored[0].value(0).toString();
+        return scalar("SELECT count(*) FROM TempPayeeErr WHERE CompanyID = 1 AND LastName = ?", {last}).toInt() > 0
+                   ? QStringLiteral("named")
+                   : QStringLiteral("lost");
+    }
     // The columns of the form's text files in order, the width each field may hold, and
     // what the text route holds them to.
     struct TextFileFields {
@@ -487,7 +501,6 @@ TEST_F(ImportFieldFitTest, ATinInNoLayoutOfATinIsNeverStoredOnAnyRoute)
     const QStringList tins{QStringLiteral("12.345.678"), QStringLiteral("12-ABCDEFG"), QStringLiteral("12-3456 78")};
     for (const ImportForm* form : ImportForms()) {
         SCOPED_TRACE(form->formCode.toStdString());
-        const StagedRecipientFields& f = form->errorListFields ? *form->errorListFields : form->staged;
         QList<QMap<QString, QString>> records;
         for (qsizetype i = 0; i < tins.size(); ++i)
             records.append(soundCells(*form, tins[i], QStringLiteral("TIN") + QString::number(i)));
@@ -498,16 +511,7 @@ TEST_F(ImportFieldFitTest, ATinInNoLayoutOfATinIsNeverStoredOnAnyRoute)
             importBy(route, *form, records);
             QStringList found;
             for (qsizetype i = 0; i < tins.size(); ++i) {
-                const QString last = QStringLiteral("TIN") + QString::number(i);
-                const QList<QVariantList> stored = rows(QStringLiteral("SELECT %1 FROM %2 WHERE COMPFEDID = 1 AND %3 = ?")
-                                                            .arg(tinColumnOf(*form), form->returnTable(),
-                                                                 returnColumnOf(*form, f.lastName)),
-                                                        {last});
-                const bool listed =
-                    scalar("SELECT count(*) FROM TempPayeeErr WHERE CompanyID = 1 AND LastName = ?", {last}).toInt() > 0;
-                found.append(!stored.isEmpty() ? stored[0].value(0).toString()
-                             : listed          ? QStringLiteral("named")
-                                               : QStringLiteral("lost"));
+                found.append(resultOf(*form, tinColumnOf(*form), QStringLiteral("TIN") + QString::number(i)));
                 EXPECT_TRUE(found.last() == QLatin1String("named") || found.last() == QLatin1String("APPLIED FOR"))
                     << tins[i].toStdString() << " gave '" << found.last().toStdString() << "'";
             }
@@ -1247,18 +1251,8 @@ TEST_F(ImportFieldFitTest, EveryTinColumnReadsTheTinItSpellsOnEveryRoute)
                 QStringList found;
                 for (qsizetype i = 0; i < records.size(); ++i) {
                     const QString column = columns[i / qsizetype(writings.size())];
-                    const QString last = records[i].value(f.lastName);
-                    const QList<QVariantList> stored =
-                        rows(QStringLiteral("SELECT %1 FROM %2 WHERE COMPFEDID = 1 AND %3 = ?")
-                                 .arg(column == f.tin ? tinColumnOf(*form) : returnColumnOf(*form, column), form->returnTable(),
-                                      returnColumnOf(*form, f.lastName)),
-                             {last});
-                    if (!stored.isEmpty())
-                        found.append(stored[0].value(0).toString());
-                    else if (scalar("SELECT count(*) FROM TempPayeeErr WHERE CompanyID = 1 AND LastName = ?", {last}).toInt() > 0)
-                        found.append(QStringLiteral("named"));
-                    else
-                        found.append(QStringLiteral("lost"));
+                    found.append(resultOf(*form, column == f.tin ? tinColumnOf(*form) : returnColumnOf(*form, column),
+                                          records[i].value(f.lastName)));
                 }
                 return found;
             };

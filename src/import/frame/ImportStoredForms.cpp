@@ -211,8 +211,6 @@ int ImportRowForms::storedAmountBytes(qsizetype column, QStringView cell, Import
     QLatin1StringView text(plain, size);
     if (cut.trim)
         text = text.trimmed();
-    if (cut.width > 0 && text.size() > cut.width)
-        text = text.first(cut.width);
     return m_amount.storedBytes(text, out);
 }
 
