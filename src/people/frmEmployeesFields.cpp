@@ -151,8 +151,12 @@ bool frmEmployees::keyPressed(QObject* box, QKeyEvent* event)
     if (box == cboState) {
         if (key == kBackspace || key == kTab)
             return false;
-        if (cboState->currentText().size() == 2)
+        // A key over a whole code empties the box first: the user's edit, even where the
+        // key itself goes in as nothing.
+        if (cboState->currentText().size() == 2) {
             cboState->setEditText(QString());
+            markEdited();
+        }
         // A letter in either case goes in as a capital; the combo itself adds nothing.
         const bool capital = key >= QLatin1Char('A') && key <= QLatin1Char('Z');
         if (capital || (key >= QLatin1Char('a') && key <= QLatin1Char('z'))) {

@@ -40,6 +40,7 @@
 #include "ComboCover.h"
 #include "FixedWindowSize.h"
 #include "FramedPlacement.h"
+#include "ListRows.h"
 #include "TwipsGeometry.h"
 #include "PayerOverviewRules.h"
 #include "PayerScreenGlobals.h"
@@ -593,12 +594,17 @@ void frmMasterPayers::ListPayerRecipients()
     lblRecipientTIN->clear();
     txtSearch->setText(kSearchPrompt);
     lstEmployee->clear();
+    m_recipientLines.clear();
 
     const QList<RecipientListEntry> recipients = LoadPayerRecipients(m_db, key, cboSort->currentText());
-    for (const RecipientListEntry& recipient : recipients) {
-        auto* item = new QListWidgetItem(recipient.text, lstEmployee);
-        item->setData(Qt::UserRole, recipient.persId);
-        item->setData(kRecipientTinRole, recipient.tin);
+    m_recipientLines.reserve(recipients.size());
+    for (const RecipientListEntry& recipient : recipients)
+        m_recipientLines.append(recipient.text);
+    FillListLines(*lstEmployee, m_recipientLines);
+    for (int row = 0; row < int(recipients.size()); ++row) {
+        QListWidgetItem* item = lstEmployee->item(row);
+        item->setData(Qt::UserRole, recipients.at(row).persId);
+        item->setData(kRecipientTinRole, recipients.at(row).tin);
     }
     lblTotalRecipients->setText(RecipientCountLine(recipients.size()));
     showRecipientList(!recipients.isEmpty());
@@ -632,6 +638,7 @@ void frmMasterPayers::ClearPayerPanel()
     txtSearch->setText(kSearchPrompt);
     txtSearch->setEnabled(false);
     lstEmployee->clear();
+    m_recipientLines.clear();
     for (QWidget* off : std::initializer_list<QWidget*>{cmdPayerEdit, cmdRecipientEdit, cmdImport, cmdNewRecipient})
         off->setEnabled(false);
     for (QLabel* hidden : {lblPayerID, lblPayerEIN, lblPayerSSN, lblRecipientID, lblRecipientTIN, lblAddress1,
@@ -686,10 +693,7 @@ void frmMasterPayers::txtSearch_KeyPress()
     if (text.trimmed().isEmpty() || text == kSearchPrompt)
         return;
     lstEmployee->clearSelection();
-    QStringList lines;
-    for (int i = 0; i < lstEmployee->count(); ++i)
-        lines.append(lstEmployee->item(i)->text());
-    const qsizetype match = FirstLineContaining(lines, text);
+    const qsizetype match = FirstLineContaining(m_recipientLines, text);
     if (match < 0)
         return;
     // Choosing the line runs the list's click.

@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <optional>
@@ -156,6 +157,8 @@ private:
     Prompter& m_prompter;
     PayerScreenHost* m_host = nullptr;
     QString mLastPayerText;
+    // The lines of the recipient list, as the search reads them.
+    QStringList m_recipientLines;
     // The key of the payer last chosen, shown again when the window is active again.
     std::optional<qint64> mLastPayerKey;
     QPointer<frmCompany> m_payerScreen;

@@ -562,6 +562,26 @@ TEST_F(PayerScreens, TheOverviewListsTheChosenPayersRecipients)
     dispose(overview);
 }
 
+// The search reads the list as it stands: after the recipient screen or an import has
+// the list filled again, a recipient added since is found, on the line it now holds.
+TEST_F(PayerScreens, TheSearchFindsARecipientAddedSinceTheListWasFirstFilled)
+{
+    QPointer<frmMasterPayers> overview = overviewOfNineRecipients([](int i) { return i; });
+    ASSERT_EQ(overview->lstEmployee->count(), 9);
+    insertRow("PERSON", {{"PersID", 42}, {"COMPANYID", 1}, {"SSN", "000-11-1111"},
+                         {"NameList", QStringLiteral("000-11-1111 Newcomer")}});
+    overview->cmdEmpList_Click();
+    ASSERT_EQ(overview->lstEmployee->count(), 10);
+    ASSERT_TRUE(activate(overview));
+    overview->txtSearch->setFocus(Qt::TabFocusReason);
+    QTest::qWait(0);
+    QTest::keyClicks(overview->txtSearch, "newc");
+    EXPECT_EQ(overview->txtSearch->text(), "newc");
+    EXPECT_EQ(overview->lstEmployee->currentRow(), 0);
+    EXPECT_EQ(overview->lblRecipientID->text(), "42");
+    dispose(overview);
+}
+
 // A line clicked and then no longer chosen, by a search that matches no line or by a
 // Ctrl+click on it: the overview holds no recipient, and View/Edit is off until a line is
 // chosen again.

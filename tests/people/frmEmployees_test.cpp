@@ -253,6 +253,16 @@ TEST_F(RecipientScreen, OnlyTheUsersEditsMarkUnsavedDataWhileATinIsShown)
         EXPECT_TRUE(screen->hasUnsavedEdits());
         dispose(screen);
     }
+    // A key the state box takes as nothing still empties the code it was typed over.
+    screen = fromOverview("3", "7");
+    ASSERT_TRUE(activate(screen));
+    screen->cboState->setFocus(Qt::TabFocusReason);
+    QTest::qWait(0);
+    ASSERT_EQ(screen->cboState->currentText().size(), 2);
+    QTest::keyClick(screen->cboState, Qt::Key_7, Qt::NoModifier);
+    EXPECT_EQ(screen->cboState->currentText(), QString());
+    EXPECT_TRUE(screen->hasUnsavedEdits());
+    dispose(screen);
 
     screen = fromOverview("3", "7");
     ASSERT_TRUE(activate(screen));

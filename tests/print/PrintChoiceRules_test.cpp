@@ -9,7 +9,7 @@ TEST(SelectAllCountTest, TheBatchSizeLimitsTheSelection)
 {
     const std::tuple<const char*, qint64, qint64> cases[] = {
         {"5", 12, 5}, {"20", 12, 12}, {"0", 12, 12}, {"", 12, 12}, {"   ", 12, 12}, {"00", 12, 0},
-        {"5000000000", 6000000000, 5000000000},
+        {"5000000000", 6000000000, 5000000000}, {"99999999999999999999", 12, 12}, {"000000000000000000007", 12, 7},
     };
     for (const auto& [text, entries, selected] : cases)
         EXPECT_EQ(SelectAllCount(QLatin1String(text), entries), selected) << text;

@@ -505,6 +505,29 @@ TEST_F(TaxPrintCommands, APrintTheDataFileFailsSaysSoMarksNothingAndTheNextOnePr
     EXPECT_EQ(screen.lstPrinted->count(), 1);
 }
 
+// Pages that went out but whose marks the data file refused: the command says so in the
+// form of its other failures (OK alone, no icon, the program's title), and nothing is
+// marked printed.
+TEST_F(TaxPrintCommands, PrintedPagesWhoseMarksFailSaySoAndMarkNothing)
+{
+    frmTaxPrint screen(db, prompter, host);
+    screen.reportOutputs = [&](bool) -> std::unique_ptr<ReportOutput> {
+        return std::make_unique<PdfReportOutput>(inProgramFolder(QStringLiteral("marks.pdf")));
+    };
+    exec(QStringLiteral("CREATE TRIGGER refuse_marks BEFORE UPDATE OF Printed ON [1099MISC] "
+                        "BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+    screen.optLaser->setChecked(true);
+    screen.chkCopies[CopyB]->setChecked(true);
+    screen.lstPayees->item(0)->setSelected(true);
+    QTest::mouseClick(screen.cmdPrint, Qt::LeftButton);
+    ASSERT_FALSE(prompter.shown.isEmpty());
+    const auto& last = prompter.shown.last();
+    EXPECT_EQ(last.text, "The forms were printed, but they could not be marked as printed.");
+    EXPECT_EQ(last.title, QString());
+    EXPECT_EQ(last.icon, MsgIcon::None);
+    EXPECT_EQ(count(QStringLiteral("1099MISC"), QStringLiteral("Printed <> 0")), 0);
+}
+
 // While the printer's report runs the screen's progress line reads "Printing ...", drawn
 // though no events run; it is empty again once the print has ended. (The batch-size box
 // stands in a frame of its own.)

@@ -4,7 +4,10 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <functional>
+#include <numeric>
+#include <vector>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,13 +18,18 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QCoreApplication>
+#include <QItemSelectionModel>
 #include <QMouseEvent>
+#include <QSignalSpy>
 #include <QTest>
 
+#include "ListRows.h"
 #include "PayerDataFile.h"
 #include "PrintChoiceRules.h"
 #include "FakePrintHost.h"
 #include "PrintScreenHost.h"
+#include "SqlStatement.h"
+#include "Transaction.h"
 #include "frmTaxPrint.h"
 
 namespace {
@@ -342,6 +350,28 @@ TEST_F(TaxPrintScreen, TheListsShowNamesWithoutTheReturnKeys)
     ASSERT_EQ(chosen.returns.size(), 1);
     EXPECT_EQ(chosen.returns[0].persId, 3);
     EXPECT_EQ(chosen.returns[0].idClient, QStringLiteral("1"));
+}
+
+// Every line of a list has one size, so the list lays out without measuring each: the
+// size of its widest line, so a name longer than the others shows whole, not cut at the
+// width of the rest.
+TEST_F(TaxPrintScreen, ALongNameInTheListsShowsWhole)
+{
+    exec(QStringLiteral("UPDATE PERSON SET NameList = ? WHERE PERSID = 3"),
+         {QStringLiteral("Lee3 Wide & Wider Holdings of the Western Waterways Company, "
+                         "Warehousing, Wharfage and Waterfront Works of Washington and Wyoming")});
+    host.caption = QStringLiteral("1099MISC");
+    auto screen = open();
+    screen->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(screen.get()));
+    const QListWidget* list = screen->lstPayees;
+    ASSERT_EQ(list->count(), 5);
+    const QListWidgetItem* wide = list->item(2);
+    ASSERT_TRUE(wide->text().contains(QStringLiteral("Waterways")));
+    EXPECT_GE(list->visualItemRect(wide).width(), list->fontMetrics().horizontalAdvance(wide->text()));
+    EXPECT_GT(list->visualItemRect(wide).width(), list->viewport()->width());
+    for (int row = 0; row < list->count(); ++row)
+        EXPECT_EQ(list->visualItemRect(list->item(row)).size(), list->visualItemRect(wide).size()) << row;
 }
 
 // The alignment lists show a stored text that is none of their items as it stands and
@@ -676,32 +706,6 @@ TEST_F(TaxPrintScreen, SelectAllTakesTheBatchSizeFromTheTopAndCountsTheLines)
     EXPECT_FALSE(screen->chkTotal->isChecked() || screen->chkVoid->isChecked());
 }
 
-// Select All counts the lines on the count line as it selects them: the line is drawn
-// with the running count while the selection runs (no events run meanwhile), and ends on
-// the whole count.
-TEST_F(TaxPrintScreen, SelectAllShowsARunningCountWhileItSelects)
-{
-    host.caption = QStringLiteral("1099MISC");
-    auto screen = open();
-    screen->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(screen.get()));
-    // What the count line reads each time it is drawn, and how many lines were selected then.
-    struct Drawn {
-        QString text;
-        qsizetype selected;
-    };
-    QList<Drawn> drawn;
-    PaintWatch watch(*screen->lblCount, [&] {
-        drawn.append({screen->lblCount->text(), screen->lstPayees->selectedItems().size()});
-    });
-    QTest::mouseClick(screen->cmdSelectAll, Qt::LeftButton);
-    ASSERT_FALSE(drawn.isEmpty());
-    EXPECT_EQ(drawn.first().text, QStringLiteral("1 payee(s) selected."));
-    EXPECT_EQ(drawn.first().selected, 1);
-    EXPECT_EQ(screen->lstPayees->selectedItems().size(), 5);
-    EXPECT_EQ(screen->lblCount->text(), QStringLiteral("5 payee(s) selected."));
-}
-
 TEST_F(TaxPrintScreen, WithTheTopListEmptySelectAllWorksInThePrintedList)
 {
     exec(QStringLiteral("UPDATE [1099MISC] SET PRINTED = -1"));
@@ -717,6 +721,7 @@ TEST_F(TaxPrintScreen, WithTheTopListEmptySelectAllWorksInThePrintedList)
 TEST_F(TaxPrintScreen, TheSearchSelectsEveryNameThatHoldsTheText)
 {
     exec(QStringLiteral("UPDATE PERSON SET NameList = 'Mc' || NameList WHERE PERSID IN (2, 4)"));
+    exec(QStringLiteral("UPDATE PERSON SET NameList = ? WHERE PERSID = 5"), {QStringLiteral("Lée5")});
     host.caption = QStringLiteral("1099MISC");
     auto screen = open();
     screen->txtSearch->setText(QStringLiteral("mclee"));
@@ -726,6 +731,10 @@ TEST_F(TaxPrintScreen, TheSearchSelectsEveryNameThatHoldsTheText)
     chosen.sort();
     EXPECT_EQ(chosen, QStringList({"McLee2", "McLee4"}));
     EXPECT_EQ(screen->lblCount->text(), QStringLiteral("2 payee(s) selected to print."));
+    // Letters beyond ASCII match in any case too.
+    screen->txtSearch->setText(QStringLiteral("ÉE5"));
+    ASSERT_EQ(screen->lstPayees->selectedItems().size(), 1);
+    EXPECT_EQ(screen->lstPayees->selectedItems().first()->text().trimmed(), QStringLiteral("Lée5"));
     screen->txtSearch->setText(QStringLiteral("  "));
     EXPECT_TRUE(screen->lstPayees->selectedItems().isEmpty());
     screen->txtSearch_GotFocus();
@@ -1165,6 +1174,198 @@ TEST_F(TaxPrintScreen, APayerWithoutReturnsOfTheFormMovesNothing)
     ASSERT_FALSE(screen->fra96Info->isHidden());
     EXPECT_EQ(screen->fra96Info->mapTo(screen.get(), QPoint(0, 0)), listsPlace);
     EXPECT_EQ(screen->size(), withReturns.first);
+}
+
+} // namespace
+
+namespace {
+
+// Payer 3 with 20,000 1099-MISC returns waiting to be printed, recipient i named
+// "Lee<i> Odd" or "Lee<i> Even" with a TIN that lists him i-th, stored in one
+// transaction; the screen opened on them and shown.
+class TaxPrintScreenOfManyLines : public TaxPrintScreen {
+protected:
+    static constexpr int kLines = 20000;
+
+    void SetUp() override
+    {
+        TaxPrintScreen::SetUp();
+        Transaction tx(db);
+        SqlStatement person = SqlStatement::Prepare(
+            db.GetDBHandle(), QStringLiteral("INSERT INTO PERSON (COMPANYID, PERSID, SSN, LNAME, NameList, [1099MISC]) "
+                                             "VALUES (3, ?, ?, ?, ?, -1)"));
+        SqlStatement form = SqlStatement::Prepare(
+            db.GetDBHandle(), QStringLiteral("INSERT INTO [1099MISC] (COMPFEDID, PERSID, ID_CLIENT, FINISHED, CORRECTED, "
+                                             "EFILE, VOID) VALUES (3, ?, '1', -1, '', 'N', '')"));
+        for (int i = 1; i <= kLines; ++i) {
+            const QString digits = QStringLiteral("%1").arg(i, 9, 10, QLatin1Char('0'));
+            const QString tin = digits.left(3) + u'-' + digits.mid(3, 2) + u'-' + digits.right(4);
+            const QString name = QStringLiteral("Lee%1 %2").arg(i).arg(i % 2 == 1 ? QStringLiteral("Odd") : QStringLiteral("Even"));
+            person.Reset();
+            person.Bind({i, tin, name, name});
+            person.Run();
+            form.Reset();
+            form.Bind({i});
+            form.Run();
+        }
+        person.Finalize();
+        form.Finalize();
+        tx.commit();
+        host.caption = QStringLiteral("1099MISC");
+        host.handedOver = 3;
+        screen = open();
+        screen->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(screen.get()));
+        list = screen->lstPayees;
+        ASSERT_EQ(list->count(), kLines);
+    }
+
+    // The rows Qt's own list says are selected, ascending.
+    std::vector<int> selectedRows() const
+    {
+        std::vector<int> rows;
+        for (const QListWidgetItem* item : list->selectedItems())
+            rows.push_back(list->row(item));
+        std::sort(rows.begin(), rows.end());
+        return rows;
+    }
+    // The recipients of the returns the commands take, in the list's order; recipient i
+    // stands on row i - 1.
+    std::vector<qint64> chosenRecipients() const
+    {
+        std::vector<qint64> recipients;
+        for (const PrintReturnKey& key : screen->context(list).returns) {
+            EXPECT_EQ(key.idClient, QStringLiteral("1"));
+            recipients.push_back(key.persId);
+        }
+        return recipients;
+    }
+    static std::vector<qint64> recipientsOn(const std::vector<int>& rows)
+    {
+        std::vector<qint64> recipients;
+        for (int row : rows)
+            recipients.push_back(row + 1);
+        return recipients;
+    }
+    static std::vector<int> firstRows(int count)
+    {
+        std::vector<int> rows(static_cast<size_t>(count));
+        std::iota(rows.begin(), rows.end(), 0);
+        return rows;
+    }
+
+    std::unique_ptr<frmTaxPrint> screen;
+    QListWidget* list = nullptr;
+};
+
+// Select All chooses its batch from the top a few thousand lines at a time: one change of
+// the selection per step, however many lines (line by line, each change was compared with
+// every line chosen before it). The count drawn while it runs reads the lines chosen by
+// then; the count at the end, and the returns Preview, Print and Down take, are the lines
+// chosen.
+TEST_F(TaxPrintScreenOfManyLines, SelectAllChoosesItsBatchInAFewChangesAndCountsEveryLine)
+{
+    QSignalSpy changes(list->selectionModel(), &QItemSelectionModel::selectionChanged);
+    struct Drawn {
+        QString text;
+        qsizetype selected;
+    };
+    QList<Drawn> drawn;
+    PaintWatch watch(*screen->lblCount, [&] { drawn.append({screen->lblCount->text(), list->selectedItems().size()}); });
+    struct Case {
+        const char* batch;
+        int selected;
+    };
+    for (const Case& c : {Case{"0", kLines}, Case{"12345", 12345}, Case{"", kLines}, Case{"30000", kLines}}) {
+        SCOPED_TRACE(c.batch);
+        screen->txtThreshold->setText(QLatin1String(c.batch));
+        changes.clear();
+        drawn.clear();
+        QTest::mouseClick(screen->cmdSelectAll, Qt::LeftButton);
+        EXPECT_EQ(changes.count(), (c.selected + kSelectionStep - 1) / kSelectionStep);
+        const std::vector<int> rows = selectedRows();
+        EXPECT_EQ(rows, firstRows(c.selected));
+        EXPECT_EQ(screen->lblCount->text(), QString::number(c.selected) + QStringLiteral(" payee(s) selected."));
+        EXPECT_EQ(screen->selectedCount(), c.selected);
+        EXPECT_EQ(chosenRecipients(), recipientsOn(rows));
+        // The running count: drawn at once after the first step, each time reading the
+        // lines selected as it was drawn.
+        ASSERT_FALSE(drawn.isEmpty());
+        EXPECT_EQ(drawn.first().text, QString::number(kSelectionStep) + QStringLiteral(" payee(s) selected."));
+        for (const Drawn& d : drawn) {
+            EXPECT_EQ(d.text, QString::number(d.selected) + QStringLiteral(" payee(s) selected."));
+            EXPECT_LT(d.selected, c.selected);
+        }
+
+        changes.clear();
+        QTest::mouseClick(screen->cmdSelectAll, Qt::LeftButton);
+        EXPECT_EQ(changes.count(), 1);
+        EXPECT_TRUE(list->selectedItems().isEmpty());
+        EXPECT_TRUE(chosenRecipients().empty());
+    }
+}
+
+// The search selects every line that holds the text, in any case, in one change of the
+// selection however its matches lie in the list; the last match is current. The count
+// and the returns the commands take are the lines matched, and a click on one of them
+// takes that line out of both.
+TEST_F(TaxPrintScreenOfManyLines, TheSearchSelectsEveryMatchInOneChange)
+{
+    QSignalSpy changes(list->selectionModel(), &QItemSelectionModel::selectionChanged);
+    const auto holding = [this](const QString& text) {
+        std::vector<int> rows;
+        for (int row = 0; row < list->count(); ++row) {
+            if (list->item(row)->text().contains(text, Qt::CaseInsensitive))
+                rows.push_back(row);
+        }
+        return rows;
+    };
+    // Typed into the box: entering it selects its prompt, and the letter replaces it.
+    screen->activateWindow();
+    screen->txtSearch->setFocus(Qt::TabFocusReason);
+    QTest::qWait(0);
+    QTest::keyClick(screen->txtSearch, 'e');
+    ASSERT_EQ(screen->txtSearch->text(), QStringLiteral("e"));
+    EXPECT_EQ(changes.count(), 1);
+    // Then other texts, each as a paste puts it: one search each.
+    // Every line; every other line; lines here and there; two runs of lines.
+    for (const QString& text :
+         {QStringLiteral("e"), QStringLiteral("oDD"), QStringLiteral("7"), QStringLiteral("LEE1999")}) {
+        SCOPED_TRACE(text.toStdString());
+        if (text != screen->txtSearch->text()) {
+            changes.clear();
+            screen->txtSearch->setText(text);
+            EXPECT_EQ(changes.count(), 1);
+        }
+        const std::vector<int> expected = holding(text);
+        ASSERT_FALSE(expected.empty());
+        EXPECT_EQ(selectedRows(), expected);
+        EXPECT_EQ(list->currentRow(), expected.back());
+        EXPECT_EQ(screen->lblCount->text(), QString::number(expected.size()) + QStringLiteral(" payee(s) selected to print."));
+        EXPECT_EQ(screen->selectedCount(), qint64(expected.size()));
+        EXPECT_EQ(chosenRecipients(), recipientsOn(expected));
+    }
+
+    // Every line matched; a click on a line in view takes it out.
+    screen->txtSearch->setText(QStringLiteral("e"));
+    const QModelIndex clicked = list->indexAt(QPoint(4, 4));
+    ASSERT_TRUE(clicked.isValid());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(clicked).center());
+    std::vector<int> rest = firstRows(kLines);
+    rest.erase(rest.begin() + clicked.row());
+    EXPECT_EQ(selectedRows(), rest);
+    EXPECT_EQ(screen->lblCount->text(), QString::number(kLines - 1) + QStringLiteral(" payee(s) selected to print."));
+    EXPECT_EQ(screen->selectedCount(), kLines - 1);
+    EXPECT_EQ(chosenRecipients(), recipientsOn(rest));
+
+    // Lines clicked from the bottom up are taken in the list's order.
+    screen->txtSearch->setText(QStringLiteral(" "));
+    ASSERT_TRUE(list->selectedItems().isEmpty());
+    list->scrollToTop();
+    for (int row : {3, 1})
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+    EXPECT_EQ(screen->lblCount->text(), QStringLiteral("2 payee(s) selected to print."));
+    EXPECT_EQ(chosenRecipients(), recipientsOn({1, 3}));
 }
 
 } // namespace

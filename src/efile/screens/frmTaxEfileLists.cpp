@@ -10,6 +10,7 @@
 
 #include "DBObj.h"
 #include "EfileScreenData.h"
+#include "ListRows.h"
 #include "NavigatorGlobals.h"
 #include "PayerScreenGlobals.h"
 #include "Prompter.h"
@@ -130,10 +131,17 @@ void frmTaxEfile::fillRecipientLists()
     m_filling = true;
     for (auto [list, lines] : {std::pair{lstPayees, ListNotEfiled(m_services.db, options)},
                                std::pair{lstEfiled, ListEfiled(m_services.db, options)}}) {
-        list->clear();
-        for (const ListLine& line : lines) {
-            // The return's keys travel as the item's data, not in its text.
-            auto* item = new QListWidgetItem(line.visible, list);
+        // Filled in one insertion with rows of one size: a payer's tens of thousands of
+        // returns fill and draw in proportion to their number.
+        QStringList texts;
+        texts.reserve(qsizetype(lines.size()));
+        for (const ListLine& line : lines)
+            texts.append(line.visible);
+        FillListLines(*list, texts);
+        // The return's keys travel as the item's data, not in its text.
+        for (int row = 0; row < int(lines.size()); ++row) {
+            const ListLine& line = lines[size_t(row)];
+            QListWidgetItem* item = list->item(row);
             item->setData(kKeyRole, line.persId.value_or(0));
             item->setData(kClientIdRole, QString::number(line.clientId.value_or(0)));
         }

@@ -2,6 +2,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 #include "DBObj.h"
 #include "PrintForms.h"
 #include "RecordSet.h"
@@ -24,9 +26,11 @@ qint64 SelectAllCount(const QString& batchText, qint64 entries)
         return entries;
     bool ok = false;
     const qint64 size = trimmed.toLongLong(&ok);
-    if (!ok || size < 0)
-        return 0;
-    return qMin(size, entries);
+    if (ok)
+        return size < 0 ? 0 : qMin(size, entries);
+    // Digits too many for a number are a batch larger than any list.
+    const bool digits = std::all_of(trimmed.cbegin(), trimmed.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    return digits ? entries : 0;
 }
 
 std::optional<bool> AnyChosenEfiled(DBObj& db, const PrintContext& context)

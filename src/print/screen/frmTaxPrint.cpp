@@ -25,6 +25,7 @@
 #include "AlignmentOffsets.h"
 #include "CorrectedTransmittal.h"
 #include "DBObj.h"
+#include "ListRows.h"
 #include "PrintScreenHost.h"
 #include "PrintedMarks.h"
 #include "Printers.h"
@@ -718,12 +719,21 @@ void frmTaxPrint::refreshLists()
     const QScopedValueRollback<bool> filling(m_selecting, true);
     for (auto [list, listKind] : {std::pair{lstPayees, StatusList::NotPrinted}, std::pair{lstPrinted, StatusList::Printed}}) {
         list->clear();
+        linesOf(list).setLines({});
         if (s.formLink.isEmpty() || !options.payerKey)
             continue;
         options.list = listKind;
-        for (const ListLine& line : StatusListLines(m_db, options)) {
-            // The return's key travels beside the text, not shown in it.
-            auto* item = new QListWidgetItem(line.visible, list);
+        const std::vector<ListLine> lines = StatusListLines(m_db, options);
+        QStringList texts;
+        texts.reserve(qsizetype(lines.size()));
+        for (const ListLine& line : lines)
+            texts.append(line.visible);
+        FillListLines(*list, texts);
+        linesOf(list).setLines(texts);
+        // The return's key travels beside the text, not shown in it.
+        for (int row = 0; row < int(lines.size()); ++row) {
+            const ListLine& line = lines[size_t(row)];
+            QListWidgetItem* item = list->item(row);
             item->setData(kPersIdRole, line.persId ? QVariant(*line.persId) : QVariant());
             item->setData(kClientIdRole, line.clientId ? QVariant(QString::number(*line.clientId)) : QVariant());
         }
@@ -736,6 +746,11 @@ void frmTaxPrint::refreshLists()
         lblCount->hide();
         lblAnalysis->show();
     }
+}
+
+LineSearch& frmTaxPrint::linesOf(const QListWidget* list)
+{
+    return list == lstPayees ? m_topLines : m_bottomLines;
 }
 
 void frmTaxPrint::cboPayer_Click()
@@ -921,9 +936,9 @@ PrintContext frmTaxPrint::context(const QListWidget* list) const
     context.secondForm = check(s.secondFormTicked);
     context.continuation = s.continuationTicked;
     context.maskRecipientTin = s.tinMaskingYes;
-    for (int i = 0; list && i < list->count(); ++i) {
-        const QListWidgetItem* item = list->item(i);
-        if (item->isSelected() && item->data(kPersIdRole).isValid())
+    for (int row : list ? SelectedRows(*list) : std::vector<int>()) {
+        const QListWidgetItem* item = list->item(row);
+        if (item->data(kPersIdRole).isValid())
             context.returns.append({item->data(kPersIdRole).toLongLong(), item->data(kClientIdRole).toString()});
     }
     context.w3State = cboState->currentText();

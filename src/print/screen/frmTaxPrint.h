@@ -9,6 +9,7 @@
 #include "AlignmentOffsets.h"
 #include "AlignmentStore.h"
 #include "CopyChoice.h"
+#include "LineSearch.h"
 #include "PrintChoiceRules.h"
 #include "PrintContext.h"
 #include "PrintPayers.h"
@@ -292,6 +293,10 @@ private:
     bool m_topListActive = true;
     bool m_bottomListActive = false;
     qint64 m_selectedCount = 0;
+    // What the search reads of the top and the bottom list, and which of them is a list's.
+    LineSearch m_topLines;
+    LineSearch m_bottomLines;
+    LineSearch& linesOf(const QListWidget* list);
     bool m_selecting = false;
     bool m_printFramesEnabled = true;   // selections from code: one list click at the end
     bool m_efiled = false;

@@ -235,8 +235,7 @@ void frmTaxPrint::endPrintCommand(const PrintRequest& chosen, const PrintJobsRes
         return;
     }
     if (result.outcome == PrintOutcome::MarkFailed)
-        m_prompter.msgBox(QStringLiteral("The forms were printed, but they could not be marked as printed."),
-                          int(MsgIcon::Critical), QStringLiteral("Print Tax Form"));
+        m_prompter.msgBox(QStringLiteral("The forms were printed, but they could not be marked as printed."), int(MsgIcon::None));
     if (chosen.context.formKey == QLatin1String("W3") && !chosen.box1096)
         afterW3Job();
     commonEnd(preview);

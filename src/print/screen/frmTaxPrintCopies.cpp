@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "ListRows.h"
 #include "OrientationRules.h"
 #include "PrintChoiceRules.h"
 #include "PrintScreenHost.h"
@@ -142,7 +143,7 @@ void frmTaxPrint::chkC_Click()
 
 void frmTaxPrint::UpdateVoidTotalOptions()
 {
-    auto selected = [](const QListWidget* list) { return qint64(list->selectedItems().size()); };
+    auto selected = [](const QListWidget* list) { return SelectedRowCount(*list); };
     const std::optional<qint64> top = m_topListActive ? std::optional<qint64>(selected(lstPayees)) : std::nullopt;
     const std::optional<qint64> bottom =
         m_bottomListActive ? std::optional<qint64>(selected(lstPrinted)) : std::nullopt;
@@ -155,10 +156,10 @@ void frmTaxPrint::UpdateSecondFormOption()
 {
     QString first;
     const QListWidget* list = m_topListActive ? lstPayees : (m_bottomListActive ? lstPrinted : nullptr);
-    for (int i = 0; list && i < list->count(); ++i) {
-        if (list->item(i)->isSelected())
-            first = list->item(i)->text().left(1);
-    }
+    // The first character of the last line chosen.
+    const std::vector<int> rows = list ? SelectedRows(*list) : std::vector<int>();
+    if (!rows.empty())
+        first = list->item(rows.back())->text().left(1);
     PrintSetupState& s = m_setup.state();
     const QString key = m_setup.isChosen("W2") ? QStringLiteral("W2") : s.formLink;
     s.secondFormBoxShown = SecondFormOffered(m_selectedCount, first, s.paper == Paper::Preprinted,

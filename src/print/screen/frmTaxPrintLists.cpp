@@ -24,6 +24,7 @@
 #include <QSignalBlocker>
 
 #include "EntryGuard.h"
+#include "ListRows.h"
 #include "PrintChoiceRules.h"
 #include "RecipientAnalysis.h"
 #include "TypedKey.h"
@@ -218,7 +219,7 @@ void frmTaxPrint::listClicked(QListWidget* list)
     const bool top = list == lstPayees;
     m_topListActive = top;
     m_bottomListActive = !top;
-    const qint64 count = list->selectedItems().size();
+    const qint64 count = SelectedRowCount(*list);
     m_selectedCount = count;
     lblAnalysis->setVisible(count == 0);
     lblCount->setVisible(count > 0);
@@ -286,19 +287,19 @@ void frmTaxPrint::cmdSelectAll_Click()
             const QString selected =
                 list == lstPayees ? QStringLiteral(" payee(s) selected.") : QStringLiteral(" PRINTED payee(s) selected.");
             m_selecting = true;
-            // The count line counts the lines as they are selected: drawn at once, as no
-            // events run meanwhile, for the first line and then every 50 ms or so.
+            // The lines go in some thousands at a time, each step one change of the
+            // selection, and the count line counts them between the steps: drawn at once,
+            // as no events run meanwhile, after the first step and then every 50 ms or so.
             QElapsedTimer sinceDrawn;
-            for (qint64 i = 0; i < count; ++i) {
-                list->item(int(i))->setSelected(true);
-                if (i > 0 && sinceDrawn.isValid() && sinceDrawn.elapsed() < 50)
-                    continue;
+            SelectFirstRows(*list, count, [&](qint64 soFar) {
+                if (sinceDrawn.isValid() && sinceDrawn.elapsed() < 50)
+                    return;
                 lblAnalysis->hide();
                 lblCount->show();
-                lblCount->setText(QString::number(i + 1) + selected);
+                lblCount->setText(QString::number(soFar) + selected);
                 lblCount->repaint();
                 sinceDrawn.start();
-            }
+            });
             m_selecting = false;
             listClicked(list);
             // A batch that selects nothing leaves the analysis line in view.
@@ -344,18 +345,15 @@ void frmTaxPrint::txtSearch_Change()
     QListWidget* list = optTop->isChecked() ? lstPayees : (optBottom->isChecked() ? lstPrinted : nullptr);
     if (!list)
         return;
+    // The lines show the names alone (the return's key is the item's data), so a key's
+    // digits never match.
+    const std::vector<int> matches = text.trimmed().isEmpty() ? std::vector<int>() : linesOf(list).rowsHolding(text);
+    // Every match is selected in one change of the selection, and the last is current;
+    // no match, or a blank search, leaves nothing selected.
     m_selecting = true;
-    list->clearSelection();
-    if (!text.trimmed().isEmpty()) {
-        // Only the name is searched: it ends at the tabs before the return's key.
-        for (int i = 0; i < list->count(); ++i) {
-            QListWidgetItem* item = list->item(i);
-            if (item->text().section(QLatin1Char('\t'), 0, 0).contains(text, Qt::CaseInsensitive)) {
-                list->setCurrentItem(item, QItemSelectionModel::NoUpdate);
-                item->setSelected(true);
-            }
-        }
-    }
+    if (!matches.empty())
+        list->setCurrentItem(list->item(matches.back()), QItemSelectionModel::NoUpdate);
+    SelectOnlyRows(*list, matches);
     m_selecting = false;
     listClicked(list);
 }
