@@ -49,8 +49,10 @@ ImportSheet ReadExcelSheet(const ImportForm& form, const QString& path, qint64 c
     return ReadImportSheet(form, path, count);
 }
 
-void StageHealthRows(DBObj& db, const ImportRun& run, const QString& staging, const QList<HealthStagingField>& layout,
-                     const QList<QStringList>& rows, QList<StagedRowTakenOut>* takenOut, const ImportForm* form)
+namespace {
+
+// The statement that stages a row of `layout` for a payer.
+QString healthInsertSql(const QString& staging, const QList<HealthStagingField>& layout)
 {
     QStringList fields;
     QStringList marks;
@@ -58,26 +60,62 @@ void StageHealthRows(DBObj& db, const ImportRun& run, const QString& staging, co
         fields.append(field.field);
         marks.append(QStringLiteral("?"));
     }
-    const QString formCode = staging.mid(3);
-    run.show(QStringLiteral("Copying ") + formCode.left(4) + QLatin1Char('-') + formCode.mid(4) + QStringLiteral(" tax..."));
-    ImportRows insert(db,
-                      QStringLiteral("INSERT INTO ") + staging + QStringLiteral(" (") + fields.join(QStringLiteral(", "))
-                          + QStringLiteral(", COMPFEDID) VALUES (") + marks.join(QStringLiteral(", ")) + QStringLiteral(", ?)"),
-                      QStringLiteral("Copying ") + formCode + QStringLiteral(" tax"));
-    // The sheet's cells in order: those of the layout's rows a sheet column feeds, each as
-    // its layout row keeps it.
+    return QStringLiteral("INSERT INTO ") + staging + QStringLiteral(" (") + fields.join(QStringLiteral(", "))
+           + QStringLiteral(", COMPFEDID) VALUES (") + marks.join(QStringLiteral(", ")) + QStringLiteral(", ?)");
+}
+
+// The layout's rows a sheet column feeds, in the sheet's order.
+QList<const HealthStagingField*> sheetFieldsOf(const QList<HealthStagingField>& layout)
+{
     QList<const HealthStagingField*> sheetFields;
     for (const HealthStagingField& field : layout) {
         if (field.rule != HealthCellRule::NotInSheet)
             sheetFields.append(&field);
     }
-    const auto keptRow = [&sheetFields](const QStringList& row) {
-        QStringList kept;
-        kept.reserve(sheetFields.size());
-        for (qsizetype c = 0; c < sheetFields.size(); ++c)
-            kept.append(keptCell(c < row.size() ? row[c] : QString(), *sheetFields[c]));
-        return kept;
-    };
+    return sheetFields;
+}
+
+// A row's cells, each as its layout row keeps it.
+QStringList keptRowOf(const QList<const HealthStagingField*>& sheetFields, const QStringList& row)
+{
+    QStringList kept;
+    kept.reserve(sheetFields.size());
+    for (qsizetype c = 0; c < sheetFields.size(); ++c)
+        kept.append(keptCell(c < row.size() ? row[c] : QString(), *sheetFields[c]));
+    return kept;
+}
+
+// The values a row stages: each cell in the form its kind gives it, for the payer. Only a
+// row taken out (`cut`) holds a cell that does not fit, staged cut to be read back for its
+// error row.
+QVariantList stagedValuesOf(const QList<HealthStagingField>& layout, const ImportFieldFits& fits, const QStringList& kept,
+                            bool cut, qint64 payer)
+{
+    QVariantList values;
+    values.reserve(layout.size() + 1);
+    qsizetype column = 0;
+    for (const HealthStagingField& field : layout) {
+        const bool fromSheet = field.rule != HealthCellRule::NotInSheet;
+        if (fromSheet && column < kept.size())
+            values.append(QuoteForSql(cut ? FirstCharacters(kept[column], field.width) : fits.staged(column, kept[column])));
+        else
+            values.append(QString(QLatin1String("")));
+        if (fromSheet)
+            ++column;
+    }
+    values.append(payer);
+    return values;
+}
+
+} // namespace
+
+void StageHealthRows(DBObj& db, const ImportRun& run, const QString& staging, const QList<HealthStagingField>& layout,
+                     const QList<QStringList>& rows, QList<StagedRowTakenOut>* takenOut, const ImportForm* form)
+{
+    const QString formCode = staging.mid(3);
+    run.show(QStringLiteral("Copying ") + formCode.left(4) + QLatin1Char('-') + formCode.mid(4) + QStringLiteral(" tax..."));
+    ImportRows insert(db, healthInsertSql(staging, layout), QStringLiteral("Copying ") + formCode + QStringLiteral(" tax"));
+    const QList<const HealthStagingField*> sheetFields = sheetFieldsOf(layout);
     QList<bool> textColumns;
     QStringList cells;
     QList<int> widths;
@@ -91,33 +129,15 @@ void StageHealthRows(DBObj& db, const ImportRun& run, const QString& staging, co
     // A value is never cut to fit its field: a row holding one that does not is taken out.
     const ImportFieldFits fits =
         form ? ImportFieldFits(db, *form, cells, widths, ImportFitRoute::Sheet) : ImportFieldFits(cells, widths);
-    // A row staged holds each cell as its layout row keeps it, one written wider than its
-    // field in the form its kind gives it; only a row taken out holds one that does not
-    // fit, staged cut to be read back for its error row.
-    auto stage = [&](const QStringList& kept, bool cut) {
-        QVariantList values;
-        values.reserve(layout.size() + 1);
-        qsizetype column = 0;
-        for (const HealthStagingField& field : layout) {
-            const bool fromSheet = field.rule != HealthCellRule::NotInSheet;
-            if (fromSheet && column < kept.size())
-                values.append(QuoteForSql(cut ? FirstCharacters(kept[column], field.width) : fits.staged(column, kept[column])));
-            else
-                values.append(QString(QLatin1String("")));
-            if (fromSheet)
-                ++column;
-        }
-        values.append(run.payer.key);
-        insert.run(values);
-    };
     for (qsizetype index = 0; index < rows.size(); ++index) {
-        const QStringList kept = keptRow(rows[index]);
+        const QStringList kept = keptRowOf(sheetFields, rows[index]);
         const QStringList& staged = toStage.row(rows[index], index, {}, {}, fits.firstMisfitOf(kept));
-        stage(&staged == &rows[index] ? kept : keptRow(staged), toStage.takingOut());
+        insert.run(stagedValuesOf(layout, fits, &staged == &rows[index] ? kept : keptRowOf(sheetFields, staged),
+                                  toStage.takingOut(), run.payer.key));
         toStage.staged();
     }
     for (int blank = 0; blank < kBlankRowsStaged; ++blank)
-        stage(QStringList(), false);
+        insert.run(stagedValuesOf(layout, fits, QStringList(), false, run.payer.key));
 }
 
 void WalkStagedRows(DBObj& db, const QString& staging, const QStringList& fields, const QString& order,
