@@ -1,5 +1,6 @@
 #include "HealthImport.h"
 
+#include "ImportBlanks.h"
 #include "ImportCaptions.h"
 #include "ImportCleanUp.h"
 #include "ImportCountries.h"
@@ -20,6 +21,7 @@
 #include "TextKind.h"
 #include "TinFormats.h"
 #include "TinKind.h"
+#include "ValueSpelling.h"
 #include "ZipKind.h"
 
 #include <sqlite3.h>
@@ -264,7 +266,19 @@ QString HealthStoredPostalCode(const QString& text)
 QString HealthStoredTin(const QString& text)
 {
     const QString tin = TinKind(true).stored(text);
-    return TinKind::appliedForText(tin) ? QString(QLatin1String("")) : SsnKind().stored(tin);
+    if (!TinKind::appliedForText(tin))
+        return SsnKind().stored(tin);
+    // A TIN that is no number is applied for only where it holds no digit: one that holds
+    // digits among other characters ("123-45-678O") is a TIN mistyped, kept as written for
+    // the TIN check to name.
+    const QString spelled = ValueSpelling::of(text);
+    const bool digits = std::any_of(spelled.begin(), spelled.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    return digits ? TrimImportBlanks(text) : QString(QLatin1String(""));
+}
+
+bool HealthTinHoldsOtherThanDigits(const QString& tin)
+{
+    return std::any_of(tin.begin(), tin.end(), [](QChar c) { return (c < u'0' || c > u'9') && c != u'-'; });
 }
 
 QStringList HealthCoveredLineFields(const QString& prefix, int first, int last, QChar part)
