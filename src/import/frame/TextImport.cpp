@@ -128,7 +128,8 @@ qsizetype heldValues(const QStringList& values)
 // last value (a footer). Any other line is judged alone, so a sound record is never
 // refused for its neighbour's fault, and a footer is named on its own. A line whose own
 // values show a delimiter inside a value (one led by a blank after a value of text in a
-// text field) is never the rest of the record before it.
+// text field) is neither the rest of the record before it nor the start of one the next
+// line ends.
 class TextRecordShape {
 public:
     // `alone`: the lines judged alone whatever their neighbours hold (a line the file's
@@ -181,7 +182,10 @@ public:
     qsizetype recordEnd(qsizetype first, QStringList& joined) const
     {
         const QStringList& line = m_records[first];
-        if (m_tinColumn < 0 || full(line) || !holdsValues(line) || m_alone.contains(first))
+        // A line whose own values show a delimiter inside a value is named for it alone:
+        // the line after it is never taken for the rest of its record.
+        if (m_tinColumn < 0 || full(line) || !holdsValues(line) || m_alone.contains(first)
+            || m_delimiterInside.contains(first))
             return first + 1;
         const bool withTin = holdsTin(line);
         qsizetype end = first + 1;
