@@ -62,8 +62,10 @@ void MainEntryScreenHost::showCorrectionNotice(const QString& formKey)
 namespace {
 
 // Watches a notice the window system has yet to put on the screen: once it is there, it
-// is closed unless the return that asked for it is still shown. A busy window manager
+// is taken down unless the return that asked for it is still shown. A busy window manager
 // puts a new window up when it gets to it, seconds after the click on a loaded desktop.
+// The notice is hidden, not closed: the user closed nothing, so what follows a close
+// (the tutorial panel, where it is asked for) does not come.
 class NoticeForItsReturn : public QObject {
 public:
     NoticeForItsReturn(QWidget& notice, std::function<bool()> stillShown)
@@ -81,7 +83,7 @@ protected:
             && m_notice->windowHandle()->isExposed()) {
             watched->removeEventFilter(this);
             if (!m_stillShown())
-                QMetaObject::invokeMethod(m_notice, &QWidget::close, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(m_notice, &QWidget::hide, Qt::QueuedConnection);
             deleteLater();
         }
         return false;

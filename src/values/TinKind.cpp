@@ -134,7 +134,10 @@ TinKind::Fault TinKind::fault(const QString& tin, EinPrefixLookup& prefixes)
         return Fault::Incorrect;
     if (length == 11 && !IsValidSSN(tin))
         return Fault::Invalid;
-    if (length == 10 && !IsValidEIN(tin, prefixes))
+    // An EIN is two digits, its dash and seven digits: a prefix the IRS assigns before
+    // other characters ("12-345-678", eight digits among points) is no EIN either.
+    if (length == 10 && (!std::all_of(tin.begin() + 3, tin.end(), isDigit) || !isDigit(tin[0]) || !isDigit(tin[1])
+                         || !IsValidEIN(tin, prefixes)))
         return Fault::Invalid;
     return Fault::None;
 }

@@ -49,7 +49,7 @@ public:
     // ten characters without a dash third, or a dash neither third nor fourth: not in
     // proper format; a dash third but not ten characters, or fourth but not eleven:
     // incorrect; an SSN the SSA could not have issued, or an EIN of a prefix the IRS does
-    // not assign (`prefixes`): invalid.
+    // not assign (`prefixes`) or of other characters than digits: invalid.
     static Fault fault(const QString& stored, EinPrefixLookup& prefixes);
     // The rules of an SSN alone: shorter than ddd-dd-dddd incorrect, no dash fourth not in
     // proper format, longer incorrect, then an SSN the SSA could not have issued invalid.

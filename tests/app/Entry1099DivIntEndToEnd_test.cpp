@@ -237,7 +237,8 @@ TEST_F(EntryDivIntEndToEnd, A1099IntTakesDigitsInItsRoutingNumberAndStopsBox9Abo
 // click has been answered, over the return clicked, whose amounts are emptied. Where the
 // window system puts the notice on the screen only once the screen has gone on to another
 // return, the notice is taken down, its show-once flag left as it was: it never stands
-// over a return it was not asked for.
+// over a return it was not asked for, and the tutorial panel a user's close of it brings
+// does not come.
 TEST_F(EntryDivIntEndToEnd, TheCorrectionNoticeComesWithTheClickAndNeverOverAnotherReturn)
 {
     for (const int persId : {1, 2}) {
@@ -286,8 +287,14 @@ TEST_F(EntryDivIntEndToEnd, TheCorrectionNoticeComesWithTheClickAndNeverOverAnot
     QTest::mouseClick(entry->txtCorrected, Qt::LeftButton);
     ASSERT_NE(notice(), nullptr);
     ASSERT_FALSE(notice()->windowHandle()->isExposed()) << "the notice was on the screen at once";
+    // The tutorial panel the user's close brought is put away; its flag still asks for it.
+    ASSERT_EQ(scalar(QStringLiteral("SELECT Tutorials FROM LogFile")).toString(), QStringLiteral("-1"));
+    if (window->guidance().openTutorial())
+        window->guidance().openTutorial()->hide();
     entry->FullClear();
     EXPECT_TRUE(eventually([&] { return !notice() || !notice()->isVisible(); }));
+    settle();
+    EXPECT_TRUE(!window->guidance().openTutorial() || !window->guidance().openTutorial()->isVisible());
     EXPECT_EQ(scalar(QStringLiteral("SELECT CorrectionMsg FROM LogFile")).toString(), QStringLiteral("-1"));
 }
 

@@ -72,6 +72,22 @@ TEST(HealthFormats, The1095BRowFormsAndTinCodes)
         EXPECT_EQ(Tin1095BError(tin), code) << tin.toStdString();
         EXPECT_EQ(Tin1095CError(tin), QString(code).remove(QStringLiteral(" TIN"))) << tin.toStdString();
     }
+    // A TIN that holds no digit is applied for (stored empty, written "APPLIED FOR" by the
+    // append); one that holds digits among other characters is mistyped, and named.
+    const QList<QPair<QString, QString>> written = {
+        {"123-45-678O", "Incorrect TIN"}, {"12345678A", "Incorrect TIN"}, {"SSN 234567890", "Incorrect TIN"},
+        {"N/A", ""},                      {"pending", ""},                {"234 56 7890", ""},
+    };
+    for (const auto& [tin, code] : written) {
+        QStringList row{tin};
+        for (int i = 0; i < 18; ++i)
+            row.append(QString());
+        Format1095BRow(row);
+        EXPECT_EQ(Tin1095BError(row[0]), code) << tin.toStdString();
+        EXPECT_EQ(Tin1095CError(HealthStoredTin(tin)), QString(code).remove(QStringLiteral(" TIN"))) << tin.toStdString();
+        if (code.isEmpty())
+            EXPECT_TRUE(row[0].isEmpty() || row[0] == QLatin1String("234-56-7890")) << tin.toStdString();
+    }
 }
 
 TEST_F(HealthCleanUp, The1095CCleanUpStoresTheFormsDropsBlankRowsAndNormalisesMarks)

@@ -172,9 +172,9 @@ TEST(ImportAmounts, LaidOutFromTheCellAsTheTextPathGivesThem)
         bool zeroStays;
         bool asBytes;   // whether the cell is laid out without its text
     };
-    const ImportCellCut commas{true, false, 0};
-    const ImportCellCut trimmed{false, true, 0};
-    const ImportCellCut asRead{false, false, 0};
+    const ImportCellCut commas{true, false};
+    const ImportCellCut trimmed{false, true};
+    const ImportCellCut asRead{false, false};
     const QList<Case> cases = {
         {"1,234.5", commas, false, true},           {" 1,000 ", commas, false, true},
         {",0", commas, false, true},                {"0", asRead, false, true},
@@ -184,7 +184,7 @@ TEST(ImportAmounts, LaidOutFromTheCellAsTheTextPathGivesThem)
         {"", commas, false, true},                  {" ", trimmed, false, true},
         {"1,234.5", asRead, false, true},          {"abc", commas, false, false},
         {"12345678901234567", asRead, false, false}, {"1\xc3\xa9", asRead, false, false},
-        {"12345.678", {false, false, 4}, false, true}, {"1,2,3,4.5", {true, false, 3}, false, true},
+        {"12345.678", asRead, false, true},         {"1,2,3,4.5", commas, false, true},
         {"          1          1          1          1", commas, false, false}, {"1'234", commas, false, false},
     };
     for (const Case& c : cases) {
@@ -195,8 +195,6 @@ TEST(ImportAmounts, LaidOutFromTheCellAsTheTextPathGivesThem)
         const ImportRowForms forms(form);
         const QString cell = QString::fromUtf8(c.cell);
         QString text = c.cut.commasOut ? RemoveCommas(cell) : c.cut.trim ? cell.trimmed() : cell;
-        if (c.cut.width > 0)
-            text.truncate(c.cut.width);
         // The sheet's amount columns swap apostrophes first, a text file's do not.
         QString quoted = QuoteForSql(text);
         forms.applyTo(0, text);

@@ -100,6 +100,18 @@ struct FitCase {
     const char* named = nullptr;   // how the note names the field, where not by its name
 };
 
+// The digits 1, 2, ... of `count` characters, grouped in threes from the right with commas
+// as a spreadsheet writes a number with separators.
+QString digitsWithCommas(int count)
+{
+    QString digits;
+    for (int i = 0; i < count; ++i)
+        digits.append(QChar(u'0' + (i + 1) % 10));
+    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
+        digits.insert(at, QLatin1Char(','));
+    return digits;
+}
+
 } // namespace
 
 class ImportFieldFitTest : public ImportFixture {
@@ -209,6 +221,20 @@ protected:
         return QString();
     }
     static QString tinColumnOf(const ImportForm& form) { return form.ownSave ? form.staged.tin : form.recipient.tin; }
+    // What payer 1's record of the recipient `last` gave: the value its return keeps in
+    // `column`, "named" where the error list names it instead, "lost" where neither.
+    QString resultOf(const ImportForm& form, const QString& column, const QString& last)
+    {
+        const StagedRecipientFields& f = form.errorListFields ? *form.errorListFields : form.staged;
+        const QList<QVariantList> stored = rows(QStringLiteral("SELECT %1 FROM %2 WHERE COMPFEDID = 1 AND %3 = ?")
+                                                    .arg(column, form.returnTable(), returnColumnOf(form, f.lastName)),
+                                                {last});
+        if (!stored.isEmpty())
+            return stored[0].value(0).toString();
+        return scalar("SELECT count(*) FROM TempPayeeErr WHERE CompanyID = 1 AND LastName = ?", {last}).toInt() > 0
+                   ? QStringLiteral("named")
+                   : QStringLiteral("lost");
+    }
     // The columns of the form's text files in order, the width each field may hold, and
     // what the text route holds them to.
     struct TextFileFields {
@@ -429,6 +455,70 @@ TEST_F(ImportFieldFitTest, TheErrorListNamesARefusedTinAsTheFileHoldsIt)
             }
             EXPECT_GE(refused, 1) << "a TIN of eight digits is refused everywhere";
         }
+    }
+}
+
+// A 1095 recipient whose TIN the clean-up lays out and whose return its checks then refuse
+// for another reason (a 1095-B without its box 8, a 1095-C with a line 14 code no line
+// takes) is listed with the TIN as the file holds it, as every form lists a refused TIN, on
+// every route.
+TEST_F(ImportFieldFitTest, A1095RefusedByItsChecksListsItsTinAsTheFileHoldsIt)
+{
+    const QStringList tins{QStringLiteral("234567890"), QStringLiteral("234.56.7891"), QStringLiteral("'234-56-7892"),
+                           QStringLiteral("234\u201356\u20137893")};
+    for (const ImportForm* form : {&Import1095BForm(), &Import1095CForm()}) {
+        SCOPED_TRACE(form->formCode.toStdString());
+        const bool b = form == &Import1095BForm();
+        QList<QMap<QString, QString>> records;
+        for (qsizetype i = 0; i < tins.size(); ++i) {
+            records.append(soundCells(*form, tins[i], QStringLiteral("TIN") + QString::number(i)));
+            records.last().insert(b ? QStringLiteral("POLICY_ORIGIN") : QStringLiteral("CODE_14_ALL"),
+                                  b ? QString() : QStringLiteral("9Z"));
+        }
+        for (const Route route : kRoutes) {
+            SCOPED_TRACE(routeName(route));
+            clearPayer(*form);
+            const ImportRun run = importBy(route, *form, records);
+            EXPECT_EQ(run.total, 0);
+            for (qsizetype i = 0; i < tins.size(); ++i) {
+                const QString last = QStringLiteral("TIN") + QString::number(i);
+                const QList<QVariantList> listed = rows("SELECT SSN FROM TempPayeeErr WHERE CompanyID = 1 AND LastName = ?", {last});
+                ASSERT_FALSE(listed.isEmpty()) << tins[i].toStdString();
+                for (const QVariantList& row : listed)
+                    EXPECT_EQ(row.value(0).toString(), tins[i]);
+            }
+        }
+    }
+}
+
+// A TIN that holds a number but is neither an SSN nor an EIN once its points and blanks are
+// dashes (eight digits among points, "12.345.678", which an assigned prefix begins; letters
+// after an EIN's prefix; an EIN's seven digits split by a blank), on every form and every
+// route: named, or "APPLIED FOR" where the form turns a TIN that is no number into it, and
+// one result on every route; never stored as the TIN "12-345-678".
+TEST_F(ImportFieldFitTest, ATinInNoLayoutOfATinIsNeverStoredOnAnyRoute)
+{
+    const QStringList tins{QStringLiteral("12.345.678"), QStringLiteral("12-ABCDEFG"), QStringLiteral("12-3456 78")};
+    for (const ImportForm* form : ImportForms()) {
+        SCOPED_TRACE(form->formCode.toStdString());
+        QList<QMap<QString, QString>> records;
+        for (qsizetype i = 0; i < tins.size(); ++i)
+            records.append(soundCells(*form, tins[i], QStringLiteral("TIN") + QString::number(i)));
+        QList<QStringList> byRoute;
+        for (const Route route : kRoutes) {
+            SCOPED_TRACE(routeName(route));
+            clearPayer(*form);
+            importBy(route, *form, records);
+            QStringList found;
+            for (qsizetype i = 0; i < tins.size(); ++i) {
+                found.append(resultOf(*form, tinColumnOf(*form), QStringLiteral("TIN") + QString::number(i)));
+                EXPECT_TRUE(found.last() == QLatin1String("named") || found.last() == QLatin1String("APPLIED FOR"))
+                    << tins[i].toStdString() << " gave '" << found.last().toStdString() << "'";
+            }
+            byRoute.append(found);
+        }
+        EXPECT_EQ(byRoute[1], byRoute[0]);
+        EXPECT_EQ(byRoute[2], byRoute[0]);
     }
 }
 
@@ -718,9 +808,10 @@ TEST_F(ImportFieldFitTest, EveryDateOfEveryFormIsStoredAsTheScreensHoldOne)
     EXPECT_GT(withDates, 8);
 }
 
-// Both routes lay out a telephone number of ten digits as the screens show one and keep
+// Every route lays out a telephone number of ten digits as the screens show one and keeps
 // any other value as the file writes it, never a number made of part of it: "555-1234"
-// is no "(555) 123-4", a lone "X" no "(".
+// is no "(555) 123-4", a lone "X" no "(", and a number written wider than its field is
+// laid out whole, never cut to nine digits first.
 TEST_F(ImportFieldFitTest, OnlyATelephoneNumberIsLaidOutAsOne)
 {
     const struct {
@@ -733,6 +824,9 @@ TEST_F(ImportFieldFitTest, OnlyATelephoneNumberIsLaidOutAsOne)
         // As it spells: a word processor's dashes, an input method's digits.
         {"303\u2013555\u2212" "1234", "(303) 555-1234"},
         {"\uFF13\uFF10\uFF13\uFF15\uFF15\uFF15\uFF11\uFF12\uFF13\uFF14", "(303) 555-1234"},
+        // Written wider than its field (15 characters), laid out narrower: never cut first.
+        {"303 - 555 - 1234", "(303) 555-1234"},
+        {"(303)  555 - 1234", "(303) 555-1234"},
     };
     const ImportForm& form = Import1099MISCForm();
     QList<QMap<QString, QString>> records;
@@ -743,10 +837,10 @@ TEST_F(ImportFieldFitTest, OnlyATelephoneNumberIsLaidOutAsOne)
         cells.insert(QStringLiteral("PHONE"), QString::fromUtf8(c.written));
         records.append(cells);
     }
-    for (const bool sheet : {true, false}) {
-        SCOPED_TRACE(sheet ? "workbook" : "text file");
+    for (const Route route : kRoutes) {
+        SCOPED_TRACE(routeName(route));
         clearPayer(form);
-        const ImportRun run = sheet ? importSheet(form, records) : importText(form, records);
+        const ImportRun run = importBy(route, form, records);
         EXPECT_EQ(notes(), QStringList());
         EXPECT_EQ(run.total, records.size());
         for (qsizetype i = 0; i < records.size(); ++i) {
@@ -1157,30 +1251,18 @@ TEST_F(ImportFieldFitTest, EveryTinColumnReadsTheTinItSpellsOnEveryRoute)
                 QStringList found;
                 for (qsizetype i = 0; i < records.size(); ++i) {
                     const QString column = columns[i / qsizetype(writings.size())];
-                    const QString last = records[i].value(f.lastName);
-                    const QList<QVariantList> stored =
-                        rows(QStringLiteral("SELECT %1 FROM %2 WHERE COMPFEDID = 1 AND %3 = ?")
-                                 .arg(column == f.tin ? tinColumnOf(*form) : returnColumnOf(*form, column), form->returnTable(),
-                                      returnColumnOf(*form, f.lastName)),
-                             {last});
-                    if (!stored.isEmpty())
-                        found.append(stored[0].value(0).toString());
-                    else if (scalar("SELECT count(*) FROM TempPayeeErr WHERE CompanyID = 1 AND LastName = ?", {last}).toInt() > 0)
-                        found.append(QStringLiteral("named"));
-                    else
-                        found.append(QStringLiteral("lost"));
+                    found.append(resultOf(*form, column == f.tin ? tinColumnOf(*form) : returnColumnOf(*form, column),
+                                          records[i].value(f.lastName)));
                 }
                 return found;
             };
             const QStringList asSpelled = results(spelled);
             const QStringList asWritten = results(written);
             for (qsizetype i = 0; i < written.size(); ++i) {
-                // A TIN written wider than its field holds it as written (a text marker or a
-                // zero-width character beside its eleven characters) is named: every stage
-                // keeps a value as written to its field's width before its kind reads it.
-                const QString column = columns[i / qsizetype(writings.size())];
-                const bool wider = StoredCharacters(written[i].value(column)) > ColumnSize(form->stagingTable(), column);
-                EXPECT_EQ(asWritten[i], wider ? QStringLiteral("named") : asSpelled[i]) << labels[i].toStdString();
+                // A TIN written wider than its field holds it (a text marker or a zero-width
+                // character beside its eleven characters) is read as it spells all the same:
+                // no stage cuts it before its kind reads it.
+                EXPECT_EQ(asWritten[i], asSpelled[i]) << labels[i].toStdString();
                 EXPECT_NE(asWritten[i], QStringLiteral("APPLIED FOR")) << labels[i].toStdString();
                 EXPECT_NE(asWritten[i], QStringLiteral("lost")) << labels[i].toStdString();
             }
@@ -1241,14 +1323,17 @@ TEST_F(ImportFieldFitTest, EveryTinColumnReadsTheTinItSpellsOnEveryRoute)
 // The columns a sheet keeps without their commas that hold no amount (a CUSIP, the payer's
 // state number, the W-2G's telephone), derived from the descriptors: on every route a value
 // is stored without its commas and without the blanks of any width at its ends, a
-// telephone then laid out as one.
+// telephone then laid out as one. A value that fills its field once its commas are out is
+// wider than the field as written: it is stored whole all the same, never cut before its
+// commas go; one a character wider is named.
 TEST_F(ImportFieldFitTest, EveryColumnKeptWithoutCommasGivesOneResultOnEveryRoute)
 {
-    const struct {
+    struct Case {
         QString written;
-        const char* text;
-        const char* phone;
-    } cases[] = {
+        QString text;    // empty: named
+        QString phone;
+    };
+    const QList<Case> fixed{
         {QStringLiteral("\u00A012,345\u2009"), "12345", "12345"},
         {QStringLiteral("12,34\u3000"), "1234", "1234"},
         {QStringLiteral("303,555,1234\u00A0"), "3035551234", "(303) 555-1234"},
@@ -1261,8 +1346,18 @@ TEST_F(ImportFieldFitTest, EveryColumnKeptWithoutCommasGivesOneResultOnEveryRout
             ++columns;
             const bool phone = field == form->staged.phone;
             const QString column = returnColumnOf(*form, field);
+            const int width = ImportHeldWidth(*form, field);
+            ASSERT_GT(width, 3);
+            QList<Case> cases = fixed;
+            if (phone) {
+                cases.append({QStringLiteral("3,0,3,5,5,5,1,2,3,4"), "3035551234", "(303) 555-1234"});
+            } else {
+                const QString full = digitsWithCommas(width);
+                cases.append({full + QChar(0x00A0), QString(full).remove(u','), QString(full).remove(u',')});
+                cases.append({digitsWithCommas(width + 1), QString(), QString()});
+            }
             QList<QMap<QString, QString>> records;
-            for (const auto& c : cases) {
+            for (const Case& c : std::as_const(cases)) {
                 records.append(soundCells(*form, QStringLiteral("400-12-%1").arg(records.size() + 1, 4, 10, QLatin1Char('0')),
                                           QStringLiteral("DOE")));
                 records.last().insert(field, c.written);
@@ -1271,7 +1366,7 @@ TEST_F(ImportFieldFitTest, EveryColumnKeptWithoutCommasGivesOneResultOnEveryRout
                 SCOPED_TRACE(routeName(route));
                 clearPayer(*form);
                 importBy(route, *form, records);
-                EXPECT_EQ(notes(), QStringList());
+                QStringList named;
                 for (qsizetype i = 0; i < records.size(); ++i) {
                     const QString tin = records[i].value(form->staged.tin);
                     const QList<QVariantList> stored =
@@ -1279,9 +1374,19 @@ TEST_F(ImportFieldFitTest, EveryColumnKeptWithoutCommasGivesOneResultOnEveryRout
                               : rows(QStringLiteral("SELECT %1 FROM %2 WHERE COMPFEDID = 1 AND %3 = ?")
                                          .arg(column, form->returnTable(), tinColumnOf(*form)),
                                      {tin});
+                    if (cases[i].text.isEmpty()) {
+                        EXPECT_TRUE(stored.isEmpty()) << cases[i].written.toStdString();
+                        named.append(placeOf(route, *form, i) + QStringLiteral(": '") + QString(cases[i].written).remove(u',')
+                                     + QStringLiteral("' does not fit ") + field);
+                        continue;
+                    }
                     EXPECT_EQ(stored, (QList<QVariantList>{{phone ? cases[i].phone : cases[i].text}}))
                         << cases[i].written.toStdString();
                 }
+                QStringList found = notes();
+                for (QString& note : found)
+                    note = note.left(note.lastIndexOf(QStringLiteral(" (")));
+                EXPECT_EQ(found, named);
             }
         }
     }

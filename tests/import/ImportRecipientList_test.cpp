@@ -159,11 +159,16 @@ TEST_F(RecipientListTest, OnlyATelephoneNumberIsLaidOutAsOne)
 {
     ASSERT_EQ(importList({listRow("401-12-3456", "ANN", "DOE", {{"PHONE", "303.555.1234"}}),
                           listRow("401-12-3457", "BO", "DOE", {{"PHONE", "555-1234"}}),
-                          listRow("401-12-3458", "CY", "DOE", {{"PHONE", "X"}})})
+                          listRow("401-12-3458", "CY", "DOE", {{"PHONE", "X"}}),
+                          // Wider than its field as written, not as it is saved.
+                          listRow("401-12-3459", "DI", "DOE", {{"PHONE", "(303) 555 - 1234"}})})
                   .result,
               RecipientListResult::Imported);
     EXPECT_EQ(rows("SELECT SSN, PHONE FROM PERSON WHERE COMPANYID = 1 ORDER BY SSN"),
-              (QList<QVariantList>{{"401-12-3456", "(303) 555-1234"}, {"401-12-3457", "555-1234"}, {"401-12-3458", "X"}}));
+              (QList<QVariantList>{{"401-12-3456", "(303) 555-1234"},
+                                   {"401-12-3457", "555-1234"},
+                                   {"401-12-3458", "X"},
+                                   {"401-12-3459", "(303) 555-1234"}}));
 }
 
 // A row whose country code the country table does not hold, in any letter case, leaves

@@ -18,6 +18,7 @@ struct AppliedFor {
     const char* last;
     const char* street;
     const char* city;
+    const char* middle = "";
 };
 
 } // namespace
@@ -35,6 +36,8 @@ protected:
         for (const AppliedFor& recipient : recipients) {
             QMap<QString, QString> cells = soundCells(form, QStringLiteral("APPLIED FOR"), QString::fromLatin1(recipient.last));
             cells.insert(f.firstName, QString::fromLatin1(recipient.first));
+            if (!f.middleName.isEmpty())
+                cells.insert(f.middleName, QString::fromLatin1(recipient.middle));
             cells.insert(f.address1, QString::fromLatin1(recipient.street));
             cells.insert(f.city, QString::fromLatin1(recipient.city));
             records.append(cells);
@@ -124,6 +127,39 @@ TEST_F(ImportRecipientsTest, RecipientsWhoseTinIsAppliedForKeepTheirOwnAddresses
                                                                  {"BIRCH", "BIRCH"},
                                                                  {"CEDAR", "CEDAR"},
                                                                  {"DOGWOOD", "DOGWOOD"}}));
+        }
+    }
+}
+
+// Two recipients of the TIN "APPLIED FOR" with one first and last name, told apart by
+// their middle initials, each keep their own street, and each return goes to its own
+// recipient: on the import that adds them and on one that names them again.
+TEST_F(ImportRecipientsTest, AppliedForRecipientsToldApartByTheirMiddleInitialsKeepTheirOwnStreets)
+{
+    const AppliedFor annA{"ANN", "ASH", "10 ELM ST", "DENVER", "A"};
+    const AppliedFor annB{"ANN", "ASH", "12 OAK ST", "BOULDER", "B"};
+    const AppliedFor annBMoved{"ANN", "ASH", "14 FIR ST", "BOULDER", "B"};
+    for (const ImportForm* form : ImportForms()) {
+        const StagedRecipientFields& f = form->errorListFields ? *form->errorListFields : form->staged;
+        if (!form->appliedForTest || f.middleName.isEmpty())
+            continue;
+        for (const Route route : {Route::Workbook, Route::Csv}) {
+            SCOPED_TRACE(form->formCode.toStdString() + (route == Route::Workbook ? " workbook" : " CSV"));
+            clearPayer(*form);
+            EXPECT_EQ(importBy(route, *form, {annA, annB}, false).total, 2);
+            // A form that keeps a TIN's second name imported again beside the one on file
+            // keeps it at its new street too.
+            const QString streets =
+                QStringLiteral("SELECT DISTINCT MNAME, ADDRESS1, CITY FROM PERSON WHERE COMPANYID = 1 ORDER BY MNAME");
+            EXPECT_EQ(rows(streets), (QList<QVariantList>{{"A", "10 ELM ST", "DENVER"}, {"B", "12 OAK ST", "BOULDER"}}));
+            const QString linked = QStringLiteral("SELECT t.%1, p.MNAME FROM %2 t LEFT JOIN PERSON p ON p.COMPANYID = "
+                                                  "t.COMPFEDID AND p.PersID = t.PERSID WHERE t.COMPFEDID = 1 ORDER BY t.%1")
+                                       .arg(form->recipient.middleName, form->returnTable());
+            EXPECT_EQ(rows(linked), (QList<QVariantList>{{"A", "A"}, {"B", "B"}}));
+
+            EXPECT_EQ(importBy(route, *form, {annBMoved}, true).total, 1);
+            EXPECT_EQ(rows(streets), (QList<QVariantList>{{"A", "10 ELM ST", "DENVER"}, {"B", "14 FIR ST", "BOULDER"}}));
+            EXPECT_EQ(rows(linked), (QList<QVariantList>{{"A", "A"}, {"B", "B"}, {"B", "B"}}));
         }
     }
 }

@@ -401,7 +401,9 @@ TEST_F(ImportW2Test, EarlierErrorRowsOfAnEmployeeOnFileLeaveTheList)
                                       {2, "234-56-7890", "W2", "other payer"},
                                       {1, "234-56-7890", "1099DIV", "other form"},
                                       {1, "234/56/7890", "W2", "pruned, named as the file held it"},
-                                      {1, "234567890", "W2", "pruned, digits alone"}};
+                                      {1, "234567890", "W2", "pruned, digits alone"},
+                                      {1, QString::fromUtf8("234\u201356\u20137890"), "W2", "pruned, en dashes"},
+                                      {1, QString::fromUtf8("\uff12\uff13\uff14 56 7890"), "W2", "pruned, full-width"}};
     for (const QVariantList& row : earlier)
         exec("INSERT INTO TempPayeeErr (CompanyID, SSN, FILETYPE, NOTES) VALUES (?, ?, ?, ?)", row);
     const ImportForm& w2 = ImportW2Form();

@@ -564,6 +564,13 @@ TEST_F(TextImportTest, AStageTakesOutARecordCutIntoLinesAndALineThatIsOnlyPartOf
         {"a delimiter in an unqualified value gives a value past the layout",
          names + "a,,c,,,400-12-3456,1 ELM ST, APT 2,,X,CO,80202" + pad + "END\n" + full2, named,
          {"a|c|400-12-3456|1 ELM ST|CO", "b|d|401-12-3456||80203"}, {"2 may hold a delimiter in '1 ELM ST, APT 2'"}},
+        // Such a line starts no record cut in two either: the next line is a record of its
+        // own, though its first value would fit after the line's last and the two hold the
+        // layout's count of values together.
+        {"a delimiter in an unqualified value, before a record that reaches box 13",
+         names + "a,,c,,,400-12-3456,1 ELM ST, APT 2,,X,CO,80202\n" + "b,,d,,,401-12-3456,,,Y,CO,80203"
+             + QString(18, QLatin1Char(',')) + "10\n",
+         named, {"a|c|400-12-3456|1 ELM ST|CO", "b|d|401-12-3456||80203"}, {"2 may hold a delimiter in '1 ELM ST, APT 2'"}},
         {"the same written without the blank", names + "a,,c,,,400-12-3456,1 ELM ST,APT 2,,X,CO,80202" + pad + "END\n" + full2,
          named, {"a|c|400-12-3456|1 ELM ST|CO", "b|d|401-12-3456||80203"}, {"2 holds 41 values for 40 fields"}},
         // Empty values past the layout hold nothing, on one line as on every one.

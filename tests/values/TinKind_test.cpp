@@ -82,6 +82,10 @@ TEST(TinKind, TheTinRulesFindTheFirstFault)
         {"000-12-3456", F::Invalid, F::Invalid, F::Invalid},
         {"12-3456789", F::None, F::Incorrect, F::NotInProperFormat},
         {"00-3456789", F::Invalid, F::Incorrect, F::NotInProperFormat},
+        // An assigned prefix before other characters than seven digits is no EIN.
+        {"12-345-678", F::Invalid, F::Incorrect, F::NotInProperFormat},
+        {"12-ABCDEFG", F::Invalid, F::Incorrect, F::NotInProperFormat},
+        {"12-3456 78", F::Invalid, F::Incorrect, F::NotInProperFormat},
         {"APPLIED FOR", F::NotInProperFormat, F::NotInProperFormat, F::NotInProperFormat},
     };
     for (const auto& c : cases) {

@@ -158,6 +158,8 @@ void Format1095BRow(QStringList& values)
 
 QString Tin1095BError(const QString& tin)
 {
+    if (HealthTinHoldsOtherThanDigits(tin))
+        return QStringLiteral("Incorrect TIN");
     if (tin.size() > 3 && tin[3] == QLatin1Char('-') && tin.size() != 11)
         return QStringLiteral("Incorrect TIN");
     if (tin.size() == 11 && !IsValidSSN(tin))

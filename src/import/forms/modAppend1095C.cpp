@@ -113,6 +113,8 @@ QString Amount1095C(const QString& value)
 
 QString Tin1095CError(const QString& tin)
 {
+    if (HealthTinHoldsOtherThanDigits(tin))
+        return QStringLiteral("Incorrect");
     if (tin.size() > 3 && tin[3] == QLatin1Char('-') && tin.size() != 11)
         return QStringLiteral("Incorrect");
     if (tin.size() == 11 && !IsValidSSN(tin))

@@ -34,7 +34,8 @@ ImportForm make()
                                     "BOX9", "BOX10", "BOX12B", "BOX13A", "BOX14A", "BOX15A"};
     form.flagFields = QStringList{"BOX7_IRA", "BOX7_SEP", "BOX7_SIMPLE", "BOX7_ROTH_IRA", "BOX11"};
     form.flagsTakeAnyText = true;
-    form.placeholders = {{QStringLiteral("BOX12A"), QStringLiteral("11/11/1111"), QStringLiteral("RMDDATE")}};
+    form.placeholders = {{QStringLiteral("BOX12A"), QStringLiteral("11/11/1111"), QStringLiteral("RMDDATE"),
+                          QStringLiteral("Update DATE in 5498 table")}};
     // Box 12a is kept as a date, as the screen takes it: a filled box that is no date
     // would lose its text on the return, so its row leaves with an error row instead.
     form.rowCheck = Check5498RmdDate;

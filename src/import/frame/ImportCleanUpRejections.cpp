@@ -5,6 +5,7 @@
 #include "ImportErrorList.h"
 #include "ImportRun.h"
 #include "ImportStatements.h"
+#include "ImportStoredForms.h"
 
 #include <QHash>
 
@@ -107,6 +108,8 @@ void ImportPruneEarlierErrors(ImportCleanUpRun& c)
     if (!c.run.append && !c.form.prunesByReplacedReturns)
         return;
     // An error row names its TIN as the file held it, a return in its stored form.
+    if (!RegisterImportFormFunctions(c.db))
+        throw ImportFailure(QStringLiteral("Clean TempPayeeErr"));
     ImportExec(c.db,
                QStringLiteral("DELETE FROM TempPayeeErr WHERE CompanyID = ? AND FILETYPE = ? AND rowid <= ? AND ")
                    + ImportTinKeySql(QStringLiteral("SSN")) + QStringLiteral(" IN (SELECT ")

@@ -91,8 +91,5 @@ void ImportNameTinsAsRead(DBObj& db, qint64 lastRowBefore)
 
 QString ImportTinKeySql(const QString& tin)
 {
-    QString key = tin;
-    for (const char* separator : {"-", "/", ".", " "})
-        key = QStringLiteral("replace(") + key + QStringLiteral(", '") + QLatin1String(separator) + QStringLiteral("', '')");
-    return key;
+    return QStringLiteral("tallyform_import_tin_key(") + tin + QLatin1Char(')');
 }

@@ -45,5 +45,7 @@ private:
 // ImportListedRows) take the TIN each row was read with.
 void ImportNameTinsAsRead(DBObj& db, qint64 lastRowBefore);
 // A TIN's digits, for an SQL expression: a TIN held as the file held it and one in its
-// stored form compare alike ("123/45/6789", "123456789", "123-45-6789").
+// stored form compare alike ("123/45/6789", "123456789", "123-45-6789", the same with en
+// dashes or full-width digits). The expression calls a function RegisterImportFormFunctions
+// gives the connection.
 QString ImportTinKeySql(const QString& tin);

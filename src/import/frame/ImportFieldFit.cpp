@@ -2,6 +2,7 @@
 #include "ImportBlanks.h"
 
 #include "ImportForm.h"
+#include "ImportStoredForms.h"
 #include "ImportStoredTexts.h"
 
 #include "AmountKind.h"
@@ -19,7 +20,6 @@
 #include "TextHelpers.h"
 #include "TextKind.h"
 #include "TinKind.h"
-#include "ValueSpelling.h"
 #include "ZipKind.h"
 
 #include <algorithm>
@@ -148,7 +148,7 @@ ImportFieldFits::ImportFieldFits(const QStringList& fields, const QList<int>& wi
     for (qsizetype k = 0; k < fields.size(); ++k) {
         Field field;
         field.name = fields[k];
-        field.width = widths.value(k);
+        field.width = field.room = widths.value(k);
         field.alwaysFits = alwaysFitting(field);
         if (field.width > 0)
             m_judged.append(k);
@@ -165,7 +165,7 @@ ImportFieldFits::ImportFieldFits(DBObj& db, const QStringList& fields, const QLi
     for (qsizetype k = 0; k < fields.size(); ++k) {
         Field field;
         field.name = fields[k];
-        field.width = widths.value(k);
+        field.width = field.room = widths.value(k);
         field.alwaysFits = alwaysFitting(field);
         field.trimmed = true;
         if (states.contains(field.name)) {
@@ -221,10 +221,12 @@ std::shared_ptr<const ValueKind> dateKindOf(const ImportForm& form, const QStrin
 }
 
 // The kind that gives the form of a field the staging table holds: the stage and the
-// clean-up lay out amounts, dates, the TIN and the telephone; a text is staged as kept, its
-// capitals the same length.
+// clean-up lay out amounts, dates, the TIN and the telephone, and read a mark whole; a text
+// is staged as kept, its capitals the same length.
 std::shared_ptr<const ValueKind> stagedKind(const ImportForm& form, const QString& name)
 {
+    if (form.flagFields.contains(name))
+        return std::make_shared<MarkKind>(form.flagsTakeAnyText);
     if (form.amountFields.contains(name))
         return std::make_shared<AmountKind>();
     if (form.wholeNumberFields.contains(name))
@@ -238,7 +240,8 @@ std::shared_ptr<const ValueKind> stagedKind(const ImportForm& form, const QStrin
         return std::make_shared<PhoneKind>();
     if (!form.staged.zip.isEmpty() && name == form.staged.zip)
         return std::make_shared<ZipKind>(false);
-    if (form.slashFields.contains(name))
+    // A further TIN keeps its digits and groups as it spells, its slashes as dashes.
+    if (form.slashFields.contains(name) || form.tinShapedFields.contains(name))
         return std::make_shared<TinKind>();
     return nullptr;
 }
@@ -285,17 +288,18 @@ ImportFieldFits::ImportFieldFits(DBObj& db, const ImportForm& form, const QStrin
     const QStringList states = ImportStateCodeFields(form);
     if (!states.isEmpty() || !form.addressesWithoutCountry.isEmpty())
         readStates(db);
+    const QStringList commasRemoved = ImportCommasRemovedFields(form);
     m_fields.reserve(fields.size());
     for (qsizetype k = 0; k < fields.size(); ++k) {
         const QString& name = fields[k];
         Field field;
         field.name = name;
-        field.width = narrower(ColumnSize(form.stagingTable(), name), widths.value(k));
+        field.width = field.room = narrower(ColumnSize(form.stagingTable(), name), widths.value(k));
         field.storedWidth = ImportStoredWidth(form, name);
-        // A text file's value is kept to its staging field, a sheet's cell to the width it
-        // may hold.
-        field.keptWidth = textFile ? field.width : ImportHeldWidth(form, name);
-        if (!textFile) {
+        if (commasRemoved.contains(name)) {
+            // Kept without its commas and the blanks at its ends on both routes.
+            field.withoutCommas = true;
+        } else if (!textFile) {
             // A sheet's cell is judged as its column keeps it.
             for (const ImportColumn& column : form.columns) {
                 if (column.field != name)
@@ -327,7 +331,7 @@ ImportFieldFits::ImportFieldFits(DBObj& db, const ImportForm& form, const QStrin
         field.stored = storedKind(form, name);
         // A mark is read whole ("TRUE"), and staged in its stored form.
         if (field.kind == ImportFieldKind::Mark)
-            field.width = field.storedWidth = field.keptWidth = 0;
+            field.width = field.storedWidth = 0;
         field.alwaysFits = alwaysFitting(field);
         if (field.width > 0 || field.storedWidth > 0 || field.kind != ImportFieldKind::Text)
             m_judged.append(k);
@@ -365,26 +369,24 @@ qsizetype ImportFieldFits::alwaysFitting(const Field& field)
     return size;
 }
 
+QString ImportFieldFits::kept(const Field& field, QStringView value)
+{
+    if (field.withoutCommas)
+        return ImportWithoutCommas(value);
+    const QStringView text = field.trimmed ? TrimImportBlanks(value) : value;
+    return field.commasOut && text.contains(u',') ? RemoveCommas(text.toString()) : text.toString();
+}
+
 int ImportFieldFits::tooWide(const Field& field, QStringView value) const
 {
     if (field.alwaysFits < 0 || value.size() <= field.alwaysFits)
         return 0;
-    QStringView kept = field.trimmed ? TrimImportBlanks(value) : value;
-    QString withoutCommas;
-    if (field.commasOut && kept.contains(u',')) {
-        withoutCommas = RemoveCommas(kept.toString());
-        kept = withoutCommas;
-    }
-    // The stage keeps a value as written, to its width, before its kind reads it: a value
-    // the user's tools wrote (a text marker before a date, a zero-width space in a TIN)
-    // that would be cut there does not fit, however short it spells.
-    if (field.keptWidth > 0 && StoredCharacters(kept) > field.keptWidth && !ValueSpelling::spellsItself(kept))
-        return field.keptWidth;
-    // The value goes in as the stored forms its kinds give it (an amount without its
-    // blanks and separators, a date laid out, a text in capitals, a line with its trailing
-    // blank), each judged by the kind's own width rule.
+    // The value goes in as the stored forms its kinds give it (read as it spells, an amount
+    // without its blanks and separators, a date laid out, a text in capitals, a line with
+    // its trailing blank), each judged by the kind's own width rule: never as written, so a
+    // value the user's tools wrote wider than its field fits where its stored form does.
     static const TextKind asKept;
-    const QString text = kept.toString();
+    const QString text = kept(field, value);
     const ValueKind& staged = field.staged ? *field.staged : asKept;
     if (staged.outgrows(text, field.width))
         return field.width;
@@ -470,10 +472,7 @@ ImportMisfit ImportFieldFits::misfit(const QStringList& values, qsizetype k) con
     if (tooWide(field, values[k]) == 0 && fits(k, values[k]) && !wordFitsBeside(field, values[k], values))
         return {TrimImportBlanks(values[k]), field.askedName, field.askedHolds};
     // The value as the stage keeps it: blanks cut where they are, commas out of an amount.
-    QString value = field.trimmed ? TrimImportBlanks(values[k]) : values[k];
-    if (field.commasOut)
-        value = RemoveCommas(value);
-    return {value, field.name,
+    return {kept(field, values[k]), field.name,
             tooWide(field, values[k]) > 0 ? CharactersText(tooWide(field, values[k]))
             : field.judged              ? field.judged->holds()
                                         : QString()};
@@ -483,4 +482,15 @@ ImportMisfit ImportFieldFits::firstMisfitOf(const QStringList& values) const
 {
     const qsizetype k = firstMisfit(values);
     return k < 0 ? ImportMisfit() : misfit(values, k);
+}
+
+QString ImportFieldFits::staged(qsizetype k, const QString& value) const
+{
+    if (k < 0 || k >= m_fields.size())
+        return value;
+    const Field& field = m_fields[k];
+    if (field.room <= 0 || StoredCharacters(value) <= field.room)
+        return value;
+    const QString text = kept(field, value);
+    return field.staged ? field.staged->stored(text) : text;
 }

@@ -41,9 +41,11 @@ enum class ImportFieldKind : quint8 {
 // number, a mark and a date no check of the form's own judges, a TIN the clean-up does not
 // judge, and an amount of a form whose own clean-up judges amounts only where a box asks
 // for one. A mark is read whole on both routes, never held to its field's width: its stored
-// form is one character or none. A value is read as it spells (ValueSpelling), but a stage
-// keeps it as written to its width before its kind reads it: one written wider than that
-// (a text marker before a full-width date) does not fit.
+// form is one character or none. A column kept without its commas (ImportCommasRemovedFields)
+// is judged without them and without the blanks at its ends on both routes. A value is read
+// as it spells (ValueSpelling) before any width is applied: one its user's tools wrote wider
+// than its field (a text marker before a TIN, a telephone with blanks around its dashes)
+// fits where its stored form does, and no stage cuts it.
 enum class ImportFitRoute { TextFile, Sheet };
 
 // A value that does not fit: the value as the row gives it, the field and what the
@@ -91,23 +93,28 @@ public:
     ImportMisfit misfit(const QStringList& values, qsizetype k) const;
     // The same for the first of `values` that does not fit; empty when each fits.
     ImportMisfit firstMisfitOf(const QStringList& values) const;
+    // Value `k` as a stage that keeps values as written puts it in its staging field: as
+    // written where that fits the field's width; where it is wider, in the form the field's
+    // kind gives it (spelled, its commas out, laid out), which is what the fit judged and
+    // what the clean-up's rules make of the value as written. A value that fits is never
+    // cut; one that does not is the stage's to take out.
+    QString staged(qsizetype k, const QString& value) const;
 
 private:
     struct Field {
         QString name;
         // The most characters the staging field holds (0: any), and the most the narrowest
-        // return column the append writes it to as it stands holds (0: none says).
+        // return column the append writes it to as it stands holds (0: none says), as the
+        // field is judged by; the staging field's own, which a stage keeps a value within.
         int width = 0;
         int storedWidth = 0;
-        // The most characters the route's stage keeps of the value before its kind reads
-        // it (0: any): a value the user's tools wrote, which does not spell itself, is held
-        // to it as written.
-        int keptWidth = 0;
+        int room = 0;
         ImportFieldKind kind = ImportFieldKind::Text;
         // How the stage keeps the value before its stored form: blanks cut at both ends,
-        // commas left out.
+        // commas left out, or both (a column kept without its commas on every route).
         bool trimmed = false;
         bool commasOut = false;
+        bool withoutCommas = false;
         // The kind its value is judged by (none: any text), the one that gives the form the
         // staging field holds, and the one that gives the stored form the return column
         // holds (none: as the stage keeps it), whose widths are judged on them.
@@ -134,6 +141,8 @@ private:
     bool wordFitsBeside(const Field& field, QStringView value, const QStringList& values) const;
     bool fitsField(const Field& field, QStringView value) const;
     bool fitsBeside(const Field& field, QStringView value, const QStringList& values) const;
+    // The value as the stage keeps it before its kind reads it.
+    static QString kept(const Field& field, QStringView value);
     // The width a value is too wide for (the staging field's, then the return column's),
     // or 0 when it fits both.
     int tooWide(const Field& field, QStringView value) const;

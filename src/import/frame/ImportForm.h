@@ -101,6 +101,7 @@ struct ImportPlaceholder {
     QString field;          // the staging field
     QString text;           // what an empty value is staged as
     QString returnColumn;   // the return column the field reaches
+    QString clearLabel;     // the label of the statement that clears it (empty: "Update <column> in <form> table")
 };
 
 // Which new recipients of the payer the append takes for repeats and removes again, the

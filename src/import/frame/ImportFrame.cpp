@@ -149,12 +149,13 @@ public:
 
     // The staging fields of the form's columns, in order.
     const QStringList& fields() const { return m_fields; }
-    // Stages `row` with `insert`, `more` after its cells.
-    void stage(ImportRows& insert, const QStringList& row, const QVariantList& more);
+    // Stages `row` with `insert`, `more` after its cells; `takenOut` for a row that leaves
+    // again.
+    void stage(ImportRows& insert, const QStringList& row, const QVariantList& more, bool takenOut);
 
 private:
     // Cell `i` of `row` as it is staged, where it is no amount laid out as bytes.
-    void keep(const QStringList& row, qsizetype i);
+    void keep(const QStringList& row, qsizetype i, bool takenOut);
 
     const ImportForm& m_form;
     const ImportRowForms m_stored;
@@ -177,20 +178,20 @@ SheetRowValues::SheetRowValues(const ImportForm& form)
     }
 }
 
-void SheetRowValues::stage(ImportRows& insert, const QStringList& row, const QVariantList& more)
+void SheetRowValues::stage(ImportRows& insert, const QStringList& row, const QVariantList& more, bool takenOut)
 {
     for (qsizetype i = 0; i < m_form.columns.size(); ++i) {
         const ImportColumn& column = m_form.columns[i];
         const QStringView cell = i < row.size() ? QStringView(row[i]) : QStringView();
         // An amount laid out is a plain number, which the swap of apostrophes leaves as it
         // is. It is read whole: the fit judged its stored form against its width.
-        if (!m_amounts.take(m_stored, i, cell, {column.commasOut, column.trim && !column.commasOut, 0}))
-            keep(row, i);
+        if (!m_amounts.take(m_stored, i, cell, {column.commasOut, column.trim && !column.commasOut}))
+            keep(row, i, takenOut);
     }
     m_amounts.run(insert, m_kept, more);
 }
 
-void SheetRowValues::keep(const QStringList& row, qsizetype i)
+void SheetRowValues::keep(const QStringList& row, qsizetype i, bool takenOut)
 {
     const ImportColumn& column = m_form.columns[i];
     QString& text = m_kept[i];
@@ -199,16 +200,17 @@ void SheetRowValues::keep(const QStringList& row, qsizetype i)
         text = RemoveCommas(text);
     else if (column.trim && blankAtAnEnd(text))
         text = TrimImportBlanks(text);
-    // Only a row taken out holds a value wider than its field: it is staged cut, to be
-    // read back for its error row, which names the whole value. A mark is read whole
-    // ("TRUE", "FALSE"): its stored form is one character or none.
-    if (m_widths[i] > 0 && text.size() > m_widths[i] && !m_marks[i])
-        text = FirstCharacters(text, m_widths[i]);
     if (m_quoted[i])
         text = QuoteForSql(text);
     // The sheet's values go in already in their stored forms: the clean-up, which rows
-    // from a text file pass through as well, then has nothing to rewrite.
+    // from a text file pass through as well, then has nothing to rewrite. The fit judged
+    // that form, whole, against the field's width.
     m_stored.applyTo(i, text);
+    // Only a row taken out holds a value wider than its field: it is staged cut, to be
+    // read back for its error row, which names the whole value. A mark is read whole
+    // ("TRUE", "FALSE"): its stored form is one character or none.
+    if (takenOut && m_widths[i] > 0 && !m_marks[i])
+        text = FirstCharacters(text, m_widths[i]);
 }
 
 } // namespace
@@ -322,7 +324,8 @@ void StageImportRows(DBObj& db, ImportRun& run, const ImportForm& form, const QL
         // A row that holds a NUL, which the database cannot take, or a control character in
         // a name, an address, a code or an ID, is staged without them to be taken out
         // again; so is a row holding a value that does not fit its field.
-        values.stage(staged, toStage.row(rows[index], index, {}, {}, fits.firstMisfitOf(rows[index])), statement.more);
+        const QStringList& row = toStage.row(rows[index], index, {}, {}, fits.firstMisfitOf(rows[index]));
+        values.stage(staged, row, statement.more, toStage.takingOut());
         toStage.staged();
     }
     run.stagedInStoredForms = true;

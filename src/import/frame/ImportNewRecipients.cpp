@@ -230,7 +230,11 @@ const QByteArray& DistinctRecipients::addressKey(sqlite3_stmt* row)
 {
     m_key.resize(0);
     const QByteArrayView tin(reinterpret_cast<const char*>(sqlite3_column_text(row, kTin)), sqlite3_column_bytes(row, kTin));
-    if (ImportAddressLinesByNames(c.form, tin))
+    // Recipients who share a TIN applied for are told apart by all their names, the
+    // middle one too.
+    if (ImportTinAppliedFor(tin))
+        AppendImportFoldedColumns(m_key, row, {kTin, kFirst, kLast, kName2, kMiddle});
+    else if (c.form.addressByNames)
         AppendImportFoldedColumns(m_key, row, {kTin, kFirst, kLast, kName2});
     else
         AppendImportFoldedColumns(m_key, row, {kTin});

@@ -28,7 +28,9 @@ void ClearImportPlaceholders(DBObj& db, const ImportForm& form)
         ImportExec(db,
                    QStringLiteral("UPDATE ") + form.returnTable() + QStringLiteral(" SET ") + placeholder.returnColumn
                        + QStringLiteral(" = NULL WHERE ") + placeholder.returnColumn + QStringLiteral(" = ?"),
-                   {stored}, QStringLiteral("Update ") + placeholder.returnColumn + QStringLiteral(" in ") + form.formCode
-                                 + QStringLiteral(" table"));
+                   {stored},
+                   placeholder.clearLabel.isEmpty() ? QStringLiteral("Update ") + placeholder.returnColumn
+                                                          + QStringLiteral(" in ") + form.formCode + QStringLiteral(" table")
+                                                    : placeholder.clearLabel);
     }
 }

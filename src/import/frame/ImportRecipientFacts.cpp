@@ -67,9 +67,14 @@ QString ImportStagedRowOfRecipientSql(const ImportForm& form, const QString& sta
                           + ImportFieldSql(f.lastName, staged) + QStringLiteral(" = ") + person + QStringLiteral(".LNAME AND ")
                           + ImportFieldSql(f.name2, staged) + QStringLiteral(" = ") + person + QStringLiteral(".NAME2");
     const QString tin = ImportFieldSql(f.tin, staged) + QStringLiteral(" = ") + person + QStringLiteral(".SSN");
+    // Recipients who share a TIN applied for are told apart by their middle names too.
+    const QString allNames = names + QStringLiteral(" AND coalesce(") + ImportFieldSql(f.middleName, staged)
+                             + QStringLiteral(", '') = coalesce(") + person + QStringLiteral(".MNAME, '')");
+    const QString appliedFor = person + QStringLiteral(".SSN = 'APPLIED FOR' AND ") + allNames;
     if (form.addressByNames)
-        return tin + QStringLiteral(" AND ") + names;
-    return tin + QStringLiteral(" AND (") + person + QStringLiteral(".SSN <> 'APPLIED FOR' OR (") + names + QStringLiteral("))");
+        return tin + QStringLiteral(" AND (") + appliedFor + QStringLiteral(" OR (") + person
+               + QStringLiteral(".SSN <> 'APPLIED FOR' AND ") + names + QStringLiteral("))");
+    return tin + QStringLiteral(" AND (") + person + QStringLiteral(".SSN <> 'APPLIED FOR' OR (") + allNames + QStringLiteral("))");
 }
 
 void SetImportTinKindsOnFile(DBObj& db, qint64 payer)

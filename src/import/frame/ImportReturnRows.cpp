@@ -499,6 +499,9 @@ const QByteArray& StagedReturnRow::namesKey()
     AppendImportFoldedColumns(m_key, m_read, {m_plan.at.tin});
     for (int field : {m_plan.at.first, m_plan.at.last, m_plan.at.name2})
         appendName(field);
+    // A TIN applied for is shared: its recipients are told apart by the middle name too.
+    if (ImportTinAppliedFor(QByteArrayView(m_bytes.at(m_plan.at.tin).bytes)))
+        appendName(m_plan.at.middle);
     return m_key;
 }
 
@@ -548,7 +551,7 @@ ReturnRecipients::ReturnRecipients(ImportAppendRun& c, const QString& linking) :
 
 void ReturnRecipients::readRecipients()
 {
-    SqlStatement people = SqlStatement::Prepare(c.db.GetDBHandle(), QStringLiteral("SELECT PersID, SSN, FNAME, LNAME, NAME2 FROM PERSON "
+    SqlStatement people = SqlStatement::Prepare(c.db.GetDBHandle(), QStringLiteral("SELECT PersID, SSN, FNAME, LNAME, NAME2, MNAME FROM PERSON "
                                                                                    "WHERE COMPANYID = ? ORDER BY PersID DESC"));
     people.Bind({c.payer});
     while (people.Step()) {
@@ -559,7 +562,12 @@ void ReturnRecipients::readRecipients()
             m_byTin.insert(ImportColumnText(people.handle(), 1), persId);
         } else {
             QByteArray key;
-            AppendImportFoldedColumns(key, people.handle(), {1, 2, 3, 4});
+            const QByteArrayView tin(reinterpret_cast<const char*>(sqlite3_column_text(people.handle(), 1)),
+                                     sqlite3_column_bytes(people.handle(), 1));
+            if (ImportTinAppliedFor(tin))
+                AppendImportFoldedColumns(key, people.handle(), {1, 2, 3, 4, 5});
+            else
+                AppendImportFoldedColumns(key, people.handle(), {1, 2, 3, 4});
             m_byNames.insert(key, persId);
         }
     }

@@ -49,7 +49,10 @@ void ImportLinkOlderReturns(ImportAppendRun& c)
     if (!c.form.recipientByTin)
         match += QStringLiteral(" AND p.FNAME = ") + table + QLatin1Char('.') + r.firstName + QStringLiteral(" AND p.LNAME = ")
                  + table + QLatin1Char('.') + r.lastName + QStringLiteral(" AND p.NAME2 = ") + table + QLatin1Char('.')
-                 + r.name2;
+                 + r.name2
+                 // Recipients who share a TIN applied for are told apart by their middle names too.
+                 + QStringLiteral(" AND (p.SSN <> 'APPLIED FOR' OR coalesce(p.MNAME, '') = coalesce(") + table
+                 + QLatin1Char('.') + r.middleName + QStringLiteral(", ''))");
     ImportExec(c.db,
                QStringLiteral("UPDATE ") + table + QStringLiteral(" SET PERSID = (SELECT MIN(p.PersID)") + match
                    + QStringLiteral(") WHERE COMPFEDID = ? AND EXISTS (SELECT 1") + match + QStringLiteral(")"),

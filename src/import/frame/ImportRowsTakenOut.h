@@ -44,8 +44,8 @@ public:
     ImportTextColumns(const ImportForm& form, const QStringList& fields);
     // Every value up to `count`.
     static ImportTextColumns all(qsizetype count);
-    // The listed positions.
-    explicit ImportTextColumns(QList<bool> text) : m_text(std::move(text)) {}
+    // The listed positions, the recipient's TIN at `tin` (-1: unknown).
+    explicit ImportTextColumns(QList<bool> text, qsizetype tin = -1) : m_text(std::move(text)), m_tin(tin) {}
 
     bool holdsText(qsizetype column) const { return column < m_text.size() && m_text[column]; }
     // Where the row gives the recipient's TIN (the form's fields only); -1 where unknown.

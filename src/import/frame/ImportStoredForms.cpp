@@ -7,6 +7,7 @@
 #include "DBObj.h"
 #include "TextHelpers.h"
 #include "TextKind.h"
+#include "ValueSpelling.h"
 
 #include <optional>
 
@@ -96,6 +97,15 @@ QString withoutCommasRule(const QString& text)
     return ImportWithoutCommas(text);
 }
 
+// A TIN's digits as it spells, with the dashes, slashes, points and blanks of any writing
+// of it left out.
+QString tinKeyRule(const QString& text)
+{
+    QString key = ValueSpelling::of(text);
+    key.removeIf([](QChar c) { return c == u'-' || c == u'/' || c == u'.' || c == u' '; });
+    return key;
+}
+
 // The stored form by a kind the second argument switches: whether any text ticks a mark,
 // whether a TIN may be applied for. A null stays null.
 template <typename Kind>
@@ -127,6 +137,7 @@ bool RegisterImportFormFunctions(DBObj& db)
         {"tallyform_import_zip", 1, storedForm<zipRule>},
         {"tallyform_import_without_commas", 1, storedForm<withoutCommasRule>},
         {"tallyform_import_tin", 2, storedBySwitch<TinKind>},
+        {"tallyform_import_tin_key", 1, storedForm<tinKeyRule>},
     };
     bool all = true;
     for (const Function& function : functions)
@@ -211,8 +222,6 @@ int ImportRowForms::storedAmountBytes(qsizetype column, QStringView cell, Import
     QLatin1StringView text(plain, size);
     if (cut.trim)
         text = text.trimmed();
-    if (cut.width > 0 && text.size() > cut.width)
-        text = text.first(cut.width);
     return m_amount.storedBytes(text, out);
 }
 

@@ -42,12 +42,11 @@ bool RegisterImportFormFunctions(DBObj& db);
 QStringList ImportCommasRemovedFields(const ImportForm& form);
 QString ImportWithoutCommas(QStringView value);
 
-// How a cell was cut before its stored form: its commas left out, its blanks cut at both
-// ends, then at most `width` characters kept (0: all).
+// How a cell is kept before its stored form: its commas left out, its blanks cut at both
+// ends. It is never cut to a width: its stored form is judged whole.
 struct ImportCellCut {
     bool commasOut = false;
     bool trim = false;
-    int width = 0;
 };
 
 // Brings a row as the stage step keeps it (the form's columns in order) into the forms
@@ -60,7 +59,7 @@ public:
     // The same for the row's cell `column` alone.
     void applyTo(qsizetype column, QString& value) const;
     // The stored form of an amount cell laid out in `out` straight from the cell as read,
-    // cut as `cut` says: what cutting the text and `applyTo` would give, without the
+    // kept as `cut` says: what keeping the text so and `applyTo` would give, without the
     // texts (and with apostrophes swapped or not: a plain number has none). Its length,
     // 0 for the empty text; -1 where the text path is taken: not an amount column, a
     // character outside ASCII, a text that is no number or one too large for cents.

@@ -128,7 +128,8 @@ qsizetype heldValues(const QStringList& values)
 // last value (a footer). Any other line is judged alone, so a sound record is never
 // refused for its neighbour's fault, and a footer is named on its own. A line whose own
 // values show a delimiter inside a value (one led by a blank after a value of text in a
-// text field) is never the rest of the record before it.
+// text field) is neither the rest of the record before it nor the start of one the next
+// line ends.
 class TextRecordShape {
 public:
     // `alone`: the lines judged alone whatever their neighbours hold (a line the file's
@@ -181,7 +182,10 @@ public:
     qsizetype recordEnd(qsizetype first, QStringList& joined) const
     {
         const QStringList& line = m_records[first];
-        if (m_tinColumn < 0 || full(line) || !holdsValues(line) || m_alone.contains(first))
+        // A line whose own values show a delimiter inside a value is named for it alone:
+        // the line after it is never taken for the rest of its record.
+        if (m_tinColumn < 0 || full(line) || !holdsValues(line) || m_alone.contains(first)
+            || m_delimiterInside.contains(first))
             return first + 1;
         const bool withTin = holdsTin(line);
         qsizetype end = first + 1;
@@ -501,15 +505,16 @@ TextInsert textInsert(const TextStagingFields& staging, const QString& stagingTa
 }
 
 // The values a record is staged with. A record that fits is staged as it stands, each
-// mark in its stored form, and with `stored` every value of the form's columns in its
-// stored form, a missing one as the empty text; a record taken out is cut to the fields'
-// widths, to be read back for its error row, which shows the values as the line holds
-// them, never in the stored forms the clean-up would make of them (a TIN "APPLIED FOR", a
-// mark "X").
+// mark in its stored form and a value written wider than its field in the form its kind
+// gives it (ImportFieldFits::staged), and with `stored` every value of the form's columns
+// in its stored form, a missing one as the empty text; no value of it is cut. A record
+// taken out is cut to the fields' widths, to be read back for its error row, which shows
+// the values as the line holds them, never in the stored forms the clean-up would make of
+// them (a TIN "APPLIED FOR", a mark "X").
 class TextRecordValues {
 public:
-    TextRecordValues(const TextStagingFields& staging, const ImportForm* form, const TextRowForms* stored,
-                     const QVariantList& more);
+    TextRecordValues(const TextStagingFields& staging, const ImportFieldFits& fits, const ImportForm* form,
+                     const TextRowForms* stored, const QVariantList& more);
 
     // Stages `record` with `insert`; `asHeld` for a record taken out.
     void stage(ImportRows& insert, const QStringList& record, bool asHeld);
@@ -523,6 +528,7 @@ private:
     }
 
     const TextStagingFields& m_staging;
+    const ImportFieldFits& m_fits;
     const ImportForm* m_form;
     const TextRowForms* m_stored;
     qsizetype m_fields;
@@ -539,9 +545,9 @@ private:
     ImportStoredAmounts m_amounts;
 };
 
-TextRecordValues::TextRecordValues(const TextStagingFields& staging, const ImportForm* form, const TextRowForms* stored,
-                                   const QVariantList& more)
-    : m_staging(staging), m_form(form), m_stored(stored), m_fields(staging.names.size()),
+TextRecordValues::TextRecordValues(const TextStagingFields& staging, const ImportFieldFits& fits, const ImportForm* form,
+                                   const TextRowForms* stored, const QVariantList& more)
+    : m_staging(staging), m_fits(fits), m_form(form), m_stored(stored), m_fields(staging.names.size()),
       m_columns(stored ? std::min(stored->columns, m_fields) : 0), m_quoted(m_fields, false), m_marks(m_fields, false),
       m_values(m_fields), m_more(more), m_amounts(m_columns)
 {
@@ -559,8 +565,12 @@ TextRecordValues::TextRecordValues(const TextStagingFields& staging, const Impor
 
 QString TextRecordValues::valueAt(const QStringList& record, qsizetype k, bool asHeld) const
 {
-    return m_marks[k] && !asHeld ? MarkKind(m_form->flagsTakeAnyText).stored(record.at(k))
-                                 : FirstCharacters(record.at(k), m_staging.widths.at(k));
+    if (asHeld)
+        return FirstCharacters(record.at(k), m_staging.widths.at(k));
+    if (m_marks[k])
+        return MarkKind(m_form->flagsTakeAnyText).stored(record.at(k));
+    // Staged in stored forms, the value's rule makes its stored form of it whole.
+    return m_stored && k < m_columns ? record.at(k) : m_fits.staged(k, record.at(k));
 }
 
 void TextRecordValues::stage(ImportRows& insert, const QStringList& record, bool asHeld)
@@ -569,7 +579,8 @@ void TextRecordValues::stage(ImportRows& insert, const QStringList& record, bool
         m_kept.resize(m_columns);
         for (qsizetype k = 0; k < m_columns; ++k) {
             const QStringView cell = k < record.size() ? QStringView(record.at(k)) : QStringView();
-            if (!m_amounts.take(m_stored->rules, k, cell, {false, false, m_staging.widths.at(k)}))
+            // An amount is laid out whole: the fit judged its stored form against its width.
+            if (!m_amounts.take(m_stored->rules, k, cell, {false, false}))
                 m_kept[k] = k >= record.size() ? QString(QLatin1String("")) : plainAt(record, k, asHeld);
         }
         for (qsizetype k = 0; k < m_columns; ++k) {
@@ -619,7 +630,7 @@ void stageRecords(DBObj& db, const QString& stagingTable, const QList<QStringLis
     std::optional<ImportOwnChecks> ownChecks;
     if (insert.checkAs(staging.table->name(), statement.bound, staging.notCarried))
         ownChecks.emplace(db);
-    TextRecordValues values(staging, form, stored, statement.more);
+    TextRecordValues values(staging, fits, form, stored, statement.more);
     TextRecordJudge judge(records, staging, fits, takenOut, form);
     ImportRowsToStage toStage(db, takenOut ? takenOut->rows : nullptr,
                               takenOut ? takenOut->textColumns : ImportTextColumns());

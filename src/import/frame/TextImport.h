@@ -42,7 +42,7 @@ struct ImportRun;
 // lengthens the last value of a record that fits alone (a footer), never two lines that
 // are each a record that fits on its own (a TIN in its TIN column, its values fitting;
 // TextImport.cpp says when), and never a line whose own values show a delimiter inside a
-// value as the rest of the record before it; such a record is
+// value, neither as the rest of the record before it nor as the start of one; a cut record is
 // staged once, whole, and leaves listed with a message that names all its lines and what
 // is known of them ("Lines 2-3 may be one cut record, TIN on 2 only: not imported"). Any
 // other line is judged alone: a short line with a TIN whose values fit is a record,

@@ -94,11 +94,18 @@ private:
 };
 
 // The key of the staged rows whose street a recipient takes: its TIN, and where the TIN
-// is applied for, which many recipients share, its first and last names too (those its
-// returns find it by).
-QString streetKey(const QString& tin, const QString& first, const QString& last)
+// is applied for, which many recipients share, its first, last and middle names too
+// (those its returns find it by).
+QString streetKey(const QString& tin, const QString& first, const QString& last, const QString& middle)
 {
-    return ImportTinAppliedFor(tin) ? key({tin, first, last}) : key({tin});
+    return ImportTinAppliedFor(tin) ? key({tin, first, last, middle}) : key({tin});
+}
+
+// The key of the recipient a return's TIN and names find: the middle name counts where
+// the TIN is applied for.
+QString namesKey(const QString& tin, const QString& first, const QString& last, const QString& middle)
+{
+    return ImportTinAppliedFor(tin) ? key({tin, first, last, middle}) : key({tin, first, last});
 }
 
 void HealthAppendRun::readStaged()
@@ -158,7 +165,7 @@ const QHash<QString, QString>& HealthAppendRun::streets()
     if (!m_streets) {
         m_streets.emplace();
         for (const StagedReturn& row : staged()) {
-            const QString rowKey = streetKey(row.fields[Tin], row.fields[First], row.fields[Last]);
+            const QString rowKey = streetKey(row.fields[Tin], row.fields[First], row.fields[Last], row.fields[Middle]);
             if (!m_streets->contains(rowKey))
                 m_streets->insert(rowKey, row.fields[Street].trimmed());
         }
@@ -212,7 +219,7 @@ void addRecipients(HealthAppendRun& c)
     for (const StagedReturn* recipient : recipients) {
         const QStringList& f = recipient->fields;
         add.run({next++, f[First], f[Middle], f[Last], f[Suffix], f[Tin], f[City], f[State], f[Zip], UnitedStatesCode(),
-                 UnitedStatesName(), c.payer, c.run.payer.tin, c.streets().value(streetKey(f[Tin], f[First], f[Last])),
+                 UnitedStatesName(), c.payer, c.run.payer.tin, c.streets().value(streetKey(f[Tin], f[First], f[Last], f[Middle])),
                  QuoteForSql(ImportNameList(f[Tin], f[First], f[Middle], f[Last], QString()))});
     }
 }
@@ -225,11 +232,11 @@ void giveStreetsOnFile(HealthAppendRun& c)
     QList<QVariantList> changes;
     try {
         SqlStatement read = SqlStatement::Prepare(c.db.GetDBHandle(), QStringLiteral("SELECT rowid, SSN, ADDRESS1, ADDRESS2, FNAME, "
-                                                                                     "LNAME FROM PERSON WHERE COMPANYID = ? AND rowid <= ?"));
+                                                                                     "LNAME, MNAME FROM PERSON WHERE COMPANYID = ? AND rowid <= ?"));
         read.Bind({c.payer, c.lastRowBefore});
         while (read.Step()) {
             const auto street = streets.constFind(streetKey(ImportColumnText(read.handle(), 1), ImportColumnText(read.handle(), 4),
-                                                            ImportColumnText(read.handle(), 5)));
+                                                            ImportColumnText(read.handle(), 5), ImportColumnText(read.handle(), 6)));
             if (street == streets.cend())
                 continue;
             if (ImportColumnText(read.handle(), 2) != *street || ImportColumnText(read.handle(), 3) != QLatin1String("")
@@ -278,7 +285,8 @@ void linkOlderReturns(HealthAppendRun& c)
     const QString& returns = c.returns;
     const QString match = QStringLiteral(" FROM PERSON p WHERE +p.COMPANYID = ") + returns + QStringLiteral(".COMPFEDID AND p.SSN = ")
                           + returns + QStringLiteral(".R_SSN AND p.FNAME = ") + returns + QStringLiteral(".R_FNAME AND p.LNAME = ")
-                          + returns + QStringLiteral(".R_LNAME");
+                          + returns + QStringLiteral(".R_LNAME AND (p.SSN <> 'APPLIED FOR' OR coalesce(p.MNAME, '') = coalesce(")
+                          + returns + QStringLiteral(".R_MNAME, ''))");
     ImportExec(c.db,
                QStringLiteral("UPDATE ") + returns + QStringLiteral(" SET PERSID = (SELECT MIN(p.PersID)") + match
                    + QStringLiteral(") WHERE COMPFEDID = ? AND PERSID IS NOT (SELECT MIN(p.PersID)") + match
@@ -302,13 +310,15 @@ HealthRecipients::HealthRecipients(HealthAppendRun& c)
 {
     try {
         SqlStatement people = SqlStatement::Prepare(c.db.GetDBHandle(),
-                                                    QStringLiteral("SELECT PersID, SSN, FNAME, LNAME, NAMELIST FROM PERSON "
+                                                    QStringLiteral("SELECT PersID, SSN, FNAME, LNAME, NAMELIST, MNAME FROM PERSON "
                                                                    "WHERE COMPANYID = ? ORDER BY PersID DESC"));
         people.Bind({c.payer});
         while (people.Step()) {
             const qint64 persId = sqlite3_column_int64(people.handle(), 0);
             const QString tin = ImportColumnText(people.handle(), 1);
-            m_byNames.insert(key({tin, ImportColumnText(people.handle(), 2), ImportColumnText(people.handle(), 3)}), persId);
+            m_byNames.insert(namesKey(tin, ImportColumnText(people.handle(), 2), ImportColumnText(people.handle(), 3),
+                                      ImportColumnText(people.handle(), 5)),
+                             persId);
             m_byNameList.insert(key({tin}) + ImportColumnText(people.handle(), 4), persId);
         }
     } catch (const DbError&) {
@@ -318,7 +328,7 @@ HealthRecipients::HealthRecipients(HealthAppendRun& c)
 
 qint64 HealthRecipients::of(const QStringList& f) const
 {
-    const qint64 persId = m_byNames.value(key({f[Tin], f[First], f[Last]}), -1);
+    const qint64 persId = m_byNames.value(namesKey(f[Tin], f[First], f[Last], f[Middle]), -1);
     if (persId >= 0)
         return persId;
     return m_byNameList.value(key({f[Tin]}) + QuoteForSql(ImportNameList(f[Tin], f[First], f[Middle], f[Last], QString())), 0);

@@ -1,5 +1,6 @@
 #include "HealthImport.h"
 
+#include "ImportBlanks.h"
 #include "ImportCaptions.h"
 #include "ImportCleanUp.h"
 #include "ImportCountries.h"
@@ -20,6 +21,7 @@
 #include "TextKind.h"
 #include "TinFormats.h"
 #include "TinKind.h"
+#include "ValueSpelling.h"
 #include "ZipKind.h"
 
 #include <sqlite3.h>
@@ -61,8 +63,10 @@ ImportSheet ReadExcelSheet(const ImportForm& form, const QString& path, qint64 c
     return ReadImportSheet(form, path, count);
 }
 
-void StageHealthRows(DBObj& db, const ImportRun& run, const QString& staging, const QList<HealthStagingField>& layout,
-                     const QList<QStringList>& rows, QList<StagedRowTakenOut>* takenOut, const ImportForm* form)
+namespace {
+
+// The statement that stages a row of `layout` for a payer.
+QString healthInsertSql(const QString& staging, const QList<HealthStagingField>& layout)
 {
     QStringList fields;
     QStringList marks;
@@ -70,42 +74,62 @@ void StageHealthRows(DBObj& db, const ImportRun& run, const QString& staging, co
         fields.append(field.field);
         marks.append(QStringLiteral("?"));
     }
-    const QString formCode = staging.mid(3);
-    run.show(QStringLiteral("Copying ") + formCode.left(4) + QLatin1Char('-') + formCode.mid(4) + QStringLiteral(" tax..."));
-    ImportRows insert(db,
-                      QStringLiteral("INSERT INTO ") + staging + QStringLiteral(" (") + fields.join(QStringLiteral(", "))
-                          + QStringLiteral(", COMPFEDID) VALUES (") + marks.join(QStringLiteral(", ")) + QStringLiteral(", ?)"),
-                      QStringLiteral("Copying ") + formCode + QStringLiteral(" tax"));
-    // The sheet's cells in order: those of the layout's rows a sheet column feeds, each as
-    // its layout row keeps it.
+    return QStringLiteral("INSERT INTO ") + staging + QStringLiteral(" (") + fields.join(QStringLiteral(", "))
+           + QStringLiteral(", COMPFEDID) VALUES (") + marks.join(QStringLiteral(", ")) + QStringLiteral(", ?)");
+}
+
+// The layout's rows a sheet column feeds, in the sheet's order.
+QList<const HealthStagingField*> sheetFieldsOf(const QList<HealthStagingField>& layout)
+{
     QList<const HealthStagingField*> sheetFields;
     for (const HealthStagingField& field : layout) {
         if (field.rule != HealthCellRule::NotInSheet)
             sheetFields.append(&field);
     }
-    const auto keptRow = [&sheetFields](const QStringList& row) {
-        QStringList kept;
-        kept.reserve(sheetFields.size());
-        for (qsizetype c = 0; c < sheetFields.size(); ++c)
-            kept.append(keptCell(c < row.size() ? row[c] : QString(), *sheetFields[c]));
-        return kept;
-    };
-    // A row staged holds each cell as its layout row keeps it; only a row taken out holds
-    // one wider than its field, staged cut to be read back for its error row.
-    auto stage = [&](const QStringList& kept) {
-        QVariantList values;
-        values.reserve(layout.size() + 1);
-        qsizetype column = 0;
-        for (const HealthStagingField& field : layout) {
-            const bool fromSheet = field.rule != HealthCellRule::NotInSheet;
-            values.append(fromSheet && column < kept.size() ? QuoteForSql(FirstCharacters(kept[column], field.width))
-                                                            : QString(QLatin1String("")));
-            if (fromSheet)
-                ++column;
-        }
-        values.append(run.payer.key);
-        insert.run(values);
-    };
+    return sheetFields;
+}
+
+// A row's cells, each as its layout row keeps it.
+QStringList keptRowOf(const QList<const HealthStagingField*>& sheetFields, const QStringList& row)
+{
+    QStringList kept;
+    kept.reserve(sheetFields.size());
+    for (qsizetype c = 0; c < sheetFields.size(); ++c)
+        kept.append(keptCell(c < row.size() ? row[c] : QString(), *sheetFields[c]));
+    return kept;
+}
+
+// The values a row stages: each cell in the form its kind gives it, for the payer. Only a
+// row taken out (`cut`) holds a cell that does not fit, staged cut to be read back for its
+// error row.
+QVariantList stagedValuesOf(const QList<HealthStagingField>& layout, const ImportFieldFits& fits, const QStringList& kept,
+                            bool cut, qint64 payer)
+{
+    QVariantList values;
+    values.reserve(layout.size() + 1);
+    qsizetype column = 0;
+    for (const HealthStagingField& field : layout) {
+        const bool fromSheet = field.rule != HealthCellRule::NotInSheet;
+        if (fromSheet && column < kept.size())
+            values.append(QuoteForSql(cut ? FirstCharacters(kept[column], field.width) : fits.staged(column, kept[column])));
+        else
+            values.append(QString(QLatin1String("")));
+        if (fromSheet)
+            ++column;
+    }
+    values.append(payer);
+    return values;
+}
+
+} // namespace
+
+void StageHealthRows(DBObj& db, const ImportRun& run, const QString& staging, const QList<HealthStagingField>& layout,
+                     const QList<QStringList>& rows, QList<StagedRowTakenOut>* takenOut, const ImportForm* form)
+{
+    const QString formCode = staging.mid(3);
+    run.show(QStringLiteral("Copying ") + formCode.left(4) + QLatin1Char('-') + formCode.mid(4) + QStringLiteral(" tax..."));
+    ImportRows insert(db, healthInsertSql(staging, layout), QStringLiteral("Copying ") + formCode + QStringLiteral(" tax"));
+    const QList<const HealthStagingField*> sheetFields = sheetFieldsOf(layout);
     QList<bool> textColumns;
     QStringList cells;
     QList<int> widths;
@@ -114,18 +138,20 @@ void StageHealthRows(DBObj& db, const ImportRun& run, const QString& staging, co
         cells.append(field->field);
         widths.append(field->width);
     }
-    ImportRowsToStage toStage(db, takenOut, ImportTextColumns(textColumns));
+    // The TIN of each row as the sheet holds it, for the error list.
+    ImportRowsToStage toStage(db, takenOut, ImportTextColumns(textColumns, form ? cells.indexOf(form->staged.tin) : -1));
     // A value is never cut to fit its field: a row holding one that does not is taken out.
     const ImportFieldFits fits =
         form ? ImportFieldFits(db, *form, cells, widths, ImportFitRoute::Sheet) : ImportFieldFits(cells, widths);
     for (qsizetype index = 0; index < rows.size(); ++index) {
-        const QStringList kept = keptRow(rows[index]);
+        const QStringList kept = keptRowOf(sheetFields, rows[index]);
         const QStringList& staged = toStage.row(rows[index], index, {}, {}, fits.firstMisfitOf(kept));
-        stage(&staged == &rows[index] ? kept : keptRow(staged));
+        insert.run(stagedValuesOf(layout, fits, &staged == &rows[index] ? kept : keptRowOf(sheetFields, staged),
+                                  toStage.takingOut(), run.payer.key));
         toStage.staged();
     }
     for (int blank = 0; blank < kBlankRowsStaged; ++blank)
-        stage(QStringList());
+        insert.run(stagedValuesOf(layout, fits, QStringList(), false, run.payer.key));
 }
 
 void WalkStagedRows(DBObj& db, const QString& staging, const QStringList& fields, const QString& order,
@@ -252,7 +278,19 @@ QString HealthStoredPostalCode(const QString& text)
 QString HealthStoredTin(const QString& text)
 {
     const QString tin = TinKind(true).stored(text);
-    return TinKind::appliedForText(tin) ? QString(QLatin1String("")) : SsnKind().stored(tin);
+    if (!TinKind::appliedForText(tin))
+        return SsnKind().stored(tin);
+    // A TIN that is no number is applied for only where it holds no digit: one that holds
+    // digits among other characters ("123-45-678O") is a TIN mistyped, kept as written for
+    // the TIN check to name.
+    const QString spelled = ValueSpelling::of(text);
+    const bool digits = std::any_of(spelled.begin(), spelled.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    return digits ? TrimImportBlanks(text) : QString(QLatin1String(""));
+}
+
+bool HealthTinHoldsOtherThanDigits(const QString& tin)
+{
+    return std::any_of(tin.begin(), tin.end(), [](QChar c) { return (c < u'0' || c > u'9') && c != u'-'; });
 }
 
 QStringList HealthCoveredLineFields(const QString& prefix, int first, int last, QChar part)

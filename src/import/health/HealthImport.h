@@ -73,9 +73,13 @@ QString HealthBirthDate(const QString& text);
 // ends.
 QString HealthStoredPostalCode(const QString& text);
 // A recipient's TIN as the health returns store it: its slashes and points as dashes, an
-// SSN laid out from its digits (SsnKind), and the empty text for one in which no number
-// is left, which the append writes "APPLIED FOR".
+// SSN laid out from its digits (SsnKind), the empty text for one that holds no digit,
+// which the append writes "APPLIED FOR", and one that holds digits among other characters
+// as written.
 QString HealthStoredTin(const QString& text);
+// Whether a stored TIN holds a character that is neither a digit nor a dash: a TIN
+// mistyped, which the TIN checks name.
+bool HealthTinHoldsOtherThanDigits(const QString& tin);
 // The fields of one part (`part`: 'B' the SSN, 'C' the date of birth) of the covered
 // individuals' lines `first` to `last` ("PART4_23B" ...).
 QStringList HealthCoveredLineFields(const QString& prefix, int first, int last, QChar part);

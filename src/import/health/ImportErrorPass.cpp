@@ -1,5 +1,7 @@
 #include "ImportErrorPass.h"
 
+#include "ImportErrorList.h"
+#include "ImportListedRows.h"
 #include "ImportRun.h"
 #include "ImportStatements.h"
 
@@ -22,6 +24,8 @@ qint64 lastErrorRow(DBObj& db)
 ImportErrorPass::ImportErrorPass(DBObj& db, ImportRun& run, const QString& staging, const QString& fileType)
     : m_db(db), m_run(run), m_staging(staging), m_fileType(fileType), m_lastRowBefore(lastErrorRow(db))
 {
+    // Each error row keeps the staged row it was made of, as every import's do.
+    ImportPrepareErrorRowsOfStagedRows(db);
 }
 
 void ImportErrorPass::BeginErrorPass(const QString& caption)
@@ -56,30 +60,19 @@ void ImportErrorPass::WriteErrorRows(ErrorColumns columns, ErrorNotes notes)
             insert->run(m_recorded[i]);
         }
     }
-    const bool longSet = columns == ErrorColumns::Long;
-    QString names = longSet ? QStringLiteral("CompanyID, SSN, FirstName, MidName, LastName, EmpName2, Address1, Address2, "
-                                             "City, State, Zip, Phone, IDNUMBER, FILETYPE")
-                            : QStringLiteral("CompanyID, SSN, FirstName, MidName, LastName, Address1, City, State, Zip, "
-                                             "Phone, IDNUMBER, FILETYPE");
-    const QString s = m_staging + QLatin1Char('.');
-    QString values = QStringLiteral("?, ") + s + QStringLiteral("R_SSN, ") + s + QStringLiteral("R_FNAME, ") + s
-                     + QStringLiteral("R_MNAME, ") + s + QStringLiteral("R_LNAME, ")
-                     + (longSet ? QStringLiteral("'', ") : QString()) + s + QStringLiteral("R_ADDR, ")
-                     + (longSet ? QStringLiteral("'', ") : QString()) + s + QStringLiteral("R_CITY, ") + s
-                     + QStringLiteral("R_STATE, ") + s + QStringLiteral("R_POSTALCODE, '', '', ?");
-    if (notes == ErrorNotes::InInsert) {
-        names += QStringLiteral(", NOTES");
-        values += QStringLiteral(", PayeeCntErr.CompName");
-    } else if (notes == ErrorNotes::ByJoinIntoBlank) {
-        names += QStringLiteral(", NOTES");
-        values += QStringLiteral(", ''");
-    }
+    // The columns of ImportErrorListColumns, then NOTES, FILETYPE and CompName: the short
+    // set leaves the second name and address lines without a value, the long set writes
+    // them empty.
+    const QString other = columns == ErrorColumns::Long ? QStringLiteral("''") : QStringLiteral("NULL");
+    const QString note = notes == ErrorNotes::InInsert ? QStringLiteral("p.CompName") : QStringLiteral("''");
+    const QString values = QStringLiteral("?, s.R_SSN, s.R_FNAME, s.R_MNAME, s.R_LNAME, %1, s.R_ADDR, %1, s.R_CITY, "
+                                          "s.R_STATE, s.R_POSTALCODE, '', '', %2, ?, NULL")
+                               .arg(other, note);
     const qint64 lastBefore = lastErrorRow(m_db);
     ImportExec(m_db,
-               QStringLiteral("INSERT INTO TempPayeeErr ( ") + names + QStringLiteral(" ) SELECT ") + values
-                   + QStringLiteral(" FROM ") + m_staging + QStringLiteral(" INNER JOIN PayeeCntErr ON ") + s
-                   + QStringLiteral("R_SSN = PayeeCntErr.EE_SSN WHERE ") + s + QStringLiteral("COMPFEDID = ? ORDER BY ")
-                   + s + QStringLiteral("rowid, PayeeCntErr.rowid"),
+               ImportErrorRowsOfStagedRows() + values + QStringLiteral(" FROM ") + m_staging
+                   + QStringLiteral(" s INNER JOIN PayeeCntErr p ON s.R_SSN = p.EE_SSN WHERE s.COMPFEDID = ? ORDER BY "
+                                    "s.rowid, p.rowid"),
                {m_run.payer.key, m_fileType, m_run.payer.key}, QStringLiteral("Create TempPayeeErr table"));
     if (notes == ErrorNotes::InInsert)
         return;
@@ -103,4 +96,7 @@ void ImportErrorPass::RemoveListedRecipients(const QString& description)
                QStringLiteral("DELETE FROM ") + m_staging
                    + QStringLiteral(" WHERE R_SSN IN (SELECT SSN FROM TempPayeeErr WHERE rowid > ? AND CompanyID = ?)"),
                {m_lastRowBefore, m_run.payer.key}, description);
+    // The passes matched the error rows by the TINs as staged; the list names each TIN as
+    // the file held it.
+    ImportNameTinsAsRead(m_db, m_lastRowBefore);
 }

@@ -43,7 +43,9 @@ public:
     // The code's message in place of the code, in this import's error rows.
     void SetErrorText(const QString& code, const QString& message);
 
-    // The staged rows of every TIN this import listed for the payer leave staging.
+    // The staged rows of every TIN this import listed for the payer leave staging; then
+    // this import's error rows name each TIN as the file held it (ImportNameTinsAsRead),
+    // not in the form the passes read it in.
     void RemoveListedRecipients(const QString& description);
 
 private:

@@ -54,6 +54,16 @@ constexpr int kColumnCount = int(std::size(kColumns));
 enum Column { Tin, First, Middle, Last, Suffix, Name2, Address1, Address2, City, State, Zip, Province, PostalCode,
               CountryCode, Phone, IdNumber };
 
+// The sheet column of a staging field (-1: none).
+int columnOf(const QString& field)
+{
+    for (int c = 0; c < kColumnCount; ++c) {
+        if (field == QLatin1String(kColumns[c].field))
+            return c;
+    }
+    return -1;
+}
+
 QString stagedColumns()
 {
     QStringList names;
@@ -255,8 +265,13 @@ QList<StagedRowTakenOut> ImportRecipientRows(DBObj& db, qint64 payerKey, const Q
         QStringList texts = sheetTexts(controlCharacter.isEmpty() ? rows[i] : ImportRowWithoutControlCharacters(rows[i]));
         if (texts.isEmpty())
             continue;
-        const ImportMisfit misfit = controlCharacter.isEmpty() ? fits.firstMisfitOf(texts) : ImportMisfit();
+        // Each value is judged in the form it is saved in (a telephone laid out, a TIN read
+        // as it spells), and named as the sheet writes it.
+        QStringList stored = texts;
+        cleanRow(stored);
+        ImportMisfit misfit = controlCharacter.isEmpty() ? fits.firstMisfitOf(stored) : ImportMisfit();
         if (!misfit.isEmpty()) {
+            misfit.value = texts.value(columnOf(misfit.field), misfit.value);
             leaving.append({i, 0, QString(), QString(), misfit});
             continue;
         }
@@ -265,10 +280,9 @@ QList<StagedRowTakenOut> ImportRecipientRows(DBObj& db, qint64 payerKey, const Q
             leaving.append({i, 0, reason});
             continue;
         }
-        cleanRow(texts);
         values.clear();
         values.append(payerKey);
-        for (const QString& text : texts)
+        for (const QString& text : std::as_const(stored))
             values.append(text);
         staged.run(values);
     }
