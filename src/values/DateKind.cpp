@@ -43,6 +43,40 @@ QDate readSeparated(QStringView text)
     return QDate(year, parts[0], parts[1]);
 }
 
+// A date laid out as MM/dd/yyyy, or with `iso` as yyyy-MM-dd, from its numbers: the same
+// text as QDate::toString gives, without reading a format for every date of a large
+// import. A year outside 0 to 9999 is left to QDate.
+QString laidOut(const QDate& value, bool iso)
+{
+    const int year = value.year();
+    if (year < 0 || year > 9999)
+        return value.toString(iso ? QStringLiteral("yyyy-MM-dd") : QStringLiteral("MM/dd/yyyy"));
+    QString text(10, Qt::Uninitialized);
+    QChar* at = text.data();
+    const auto put = [&at](int number, int digits) {
+        for (int d = digits - 1; d >= 0; --d) {
+            at[d] = QChar(u'0' + number % 10);
+            number /= 10;
+        }
+        at += digits;
+    };
+    const auto separator = [&at](char16_t c) { *at++ = QChar(c); };
+    if (iso) {
+        put(year, 4);
+        separator(u'-');
+        put(value.month(), 2);
+        separator(u'-');
+        put(value.day(), 2);
+    } else {
+        put(value.month(), 2);
+        separator(u'/');
+        put(value.day(), 2);
+        separator(u'/');
+        put(year, 4);
+    }
+    return text;
+}
+
 } // namespace
 
 bool DateKind::reads(QStringView raw) const
@@ -54,7 +88,7 @@ bool DateKind::reads(QStringView raw) const
 QString DateKind::stored(const QString& raw) const
 {
     const QDate value = read(raw);
-    return value.isValid() ? value.toString(QStringLiteral("MM/dd/yyyy")) : raw;
+    return value.isValid() ? laidOut(value, false) : raw;
 }
 
 QDate DateKind::read(QStringView raw) const
@@ -91,7 +125,7 @@ QDate DateKind::separatedDate(QStringView raw)
 QVariant DateKind::columnDate(QStringView raw)
 {
     const QDate value = date(raw);
-    return value.isValid() ? QVariant(value.toString(QStringLiteral("yyyy-MM-dd"))) : QVariant();
+    return value.isValid() ? QVariant(laidOut(value, true)) : QVariant();
 }
 
 std::optional<QDate> DateKind::boxDate(const QString& typed)

@@ -14,6 +14,7 @@ TEST(DateKind, ReadsEveryShapeAFileWritesAndStoresItAsTheScreensHoldIt)
         {"1/5/2015", "01/05/2015"}, {"01/05/2015", "01/05/2015"}, {"1-5-15", "01/05/2015"},
         {"2015-01-05", "01/05/2015"}, {"01052015", "01/05/2015"}, {" 12/31/1999 ", "12/31/1999"},
         {"1/5/30", "01/05/1930"},   {"13/01/2015", nullptr},      {"02/30/2015", nullptr},
+        {"11/11/1111", "11/11/1111"}, {"2/29/2016", "02/29/2016"}, {"10/9/0999", "10/09/0999"}, {"9/30/9999", "09/30/9999"},
         {"1/5-2015", nullptr},      {"2015", nullptr},            {"1/5/215", nullptr},
         {"VARIOUS", nullptr},
     };
@@ -26,6 +27,7 @@ TEST(DateKind, ReadsEveryShapeAFileWritesAndStoresItAsTheScreensHoldIt)
         EXPECT_EQ(column.isNull(), c.stored == nullptr) << c.raw;
     }
     EXPECT_EQ(DateKind::columnDate(u"01052015").toString(), "2015-01-05");
+    EXPECT_EQ(DateKind::columnDate(u"12/31/0999").toString(), "0999-12-31");
     EXPECT_TRUE(DateKind(true).reads(u"VARIOUS"));
     EXPECT_FALSE(DateKind(true).reads(u"VARIOUS 2"));
     EXPECT_TRUE(date.reads(u"  "));
