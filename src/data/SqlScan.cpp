@@ -1,6 +1,7 @@
 #include "SqlScan.h"
 
 #include <QList>
+#include <QStringList>
 
 namespace {
 
@@ -194,6 +195,11 @@ QString FirstKeyword(QStringView sql)
 QString Bracketed(const QString& name)
 {
     return QLatin1Char('[') + name + QLatin1Char(']');
+}
+
+QString ParameterMarks(qsizetype count)
+{
+    return QStringList(count, QStringLiteral("?")).join(QStringLiteral(", "));
 }
 
 QString QuoteIdentifier(const QString& name)

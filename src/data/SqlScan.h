@@ -21,5 +21,7 @@ QString FirstKeyword(QStringView sql);
 
 // The text as an SQL name: in double quotes, inner double quotes doubled.
 QString QuoteIdentifier(const QString& name);
+// `count` parameter marks for a statement's values: "?, ?, ?".
+QString ParameterMarks(qsizetype count);
 // A table or column name of the program's own in Jet's brackets: "[1099MISC]".
 QString Bracketed(const QString& name);

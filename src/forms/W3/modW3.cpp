@@ -84,14 +84,6 @@ bool run(DBObj& db, const QString& sql, const QVariantList& params, const QStrin
     return db.Execute(sql, params, description) == 0;
 }
 
-QString marks(qsizetype count)
-{
-    QStringList list;
-    for (qsizetype i = 0; i < count; ++i)
-        list.append(QStringLiteral("?"));
-    return list.join(QStringLiteral(", "));
-}
-
 // The kind-of-payer boxes and the COMPANY.TYPE each stands for; the first three by the
 // form number the type begins with.
 struct KindBox {
@@ -166,13 +158,13 @@ std::optional<int> BuildTempW3(DBObj& db, qint64 payerKey, const W3TotalsRule& r
         selected << QStringLiteral("SUM(") + deferred.join(QStringLiteral(" + ")) + QLatin1Char(')');
         selected << QStringLiteral("SUM(CASE WHEN W2.SICKPAY = 'X' THEN ifnull(") + centsOf(QStringLiteral("W2.FEDTX_WH"))
                         + QStringLiteral(", 0) ELSE 0 END)");
-        QString from = QStringLiteral(" FROM COMPANY INNER JOIN W2 ON COMPANY.COMPANYID = W2.COMPFEDID "
-                                      "WHERE W2.COMPFEDID = ? AND W2.YEAR = 'X'");
+        QString where = QStringLiteral(" WHERE W2.COMPFEDID = ? AND W2.YEAR = 'X'");
         QVariantList params{payerKey};
         if (filing != W3Filing::All) {
-            from += QStringLiteral(" AND W2.EFILE = ?");
+            where += QStringLiteral(" AND W2.EFILE = ?");
             params << (filing == W3Filing::Paper ? QStringLiteral("N") : QStringLiteral("Y"));
         }
+        const QString from = QStringLiteral(" FROM COMPANY INNER JOIN W2 ON COMPANY.COMPANYID = W2.COMPFEDID") + where;
 
         QList<QVariantList> groups;
         qint64 deferredTotal = 0;
@@ -214,9 +206,7 @@ std::optional<int> BuildTempW3(DBObj& db, qint64 payerKey, const W3TotalsRule& r
             else
                 company << source;
         }
-        QString w2Only = from;
-        w2Only.replace(QStringLiteral(" FROM COMPANY INNER JOIN W2 ON COMPANY.COMPANYID = W2.COMPFEDID "),
-                       QStringLiteral(" FROM W2 "));
+        const QString w2Only = QStringLiteral(" FROM W2") + where;
         RecordSet pass;
         if (!db.OpenSnap(pass, QStringLiteral("SELECT count(*), ") + spread.join(QStringLiteral(", ")) + QStringLiteral(", ")
                                    + totals.join(QStringLiteral(", ")) + w2Only,
@@ -281,7 +271,7 @@ std::optional<int> BuildTempW3(DBObj& db, qint64 payerKey, const W3TotalsRule& r
             if (rule.writeFiling)
                 row << W3FilingLetter(filing);
             if (!run(db, QStringLiteral("INSERT INTO TempW3 (") + targets.join(QStringLiteral(", "))
-                             + QStringLiteral(") VALUES (") + marks(targets.size()) + QLatin1Char(')'),
+                             + QStringLiteral(") VALUES (") + ParameterMarks(targets.size()) + QLatin1Char(')'),
                      row, QStringLiteral("Insert TempW3")))
                 return std::nullopt;
         }

@@ -26,14 +26,6 @@ bool run(DBObj& db, const QString& sql, const QVariantList& params, const QStrin
     return db.Execute(sql, params, description) == 0;
 }
 
-QString marks(qsizetype count)
-{
-    QStringList list;
-    for (qsizetype i = 0; i < count; ++i)
-        list.append(QStringLiteral("?"));
-    return list.join(QStringLiteral(", "));
-}
-
 // An amount column of [W2C] as whole cents, as VAL reads it (an empty text gives 0).
 QString centsOf(const QString& column)
 {
@@ -296,7 +288,7 @@ std::optional<W3CRowStep> W3CTask(DBObj& db, qint64 payerKey, const QString& yea
         db.CloseSnap(snap);
         if (completed
             && !run(db, QStringLiteral("INSERT INTO TempW3C (") + targets.join(QStringLiteral(", "))
-                            + QStringLiteral(") VALUES (") + marks(targets.size()) + QLatin1Char(')'),
+                            + QStringLiteral(") VALUES (") + ParameterMarks(targets.size()) + QLatin1Char(')'),
                     row, QStringLiteral("Insert TempW3C")))
             return std::nullopt;
 

@@ -283,8 +283,12 @@ void PreviewWindow::tell(const QString& text)
 
 bool PreviewWindow::showPrintDialog(QPrinter& printer)
 {
-    QPrintDialog dialog(&printer, this);
-    return dialog.exec() == QDialog::Accepted;
+    // Made on the heap: should this window go while the dialog is up, it deletes the
+    // dialog with its other children, and the dialog is never deleted twice.
+    const QPointer<QPrintDialog> dialog = new QPrintDialog(&printer, this);
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    delete dialog.data();
+    return accepted;
 }
 
 void PreviewWindow::print()

@@ -121,20 +121,12 @@ QString quotedList(const QStringList& names)
     return quoted.join(QStringLiteral(", "));
 }
 
-QString placeholders(qsizetype count)
-{
-    QStringList marks;
-    for (qsizetype i = 0; i < count; ++i)
-        marks.append(QStringLiteral("?"));
-    return marks.join(QStringLiteral(", "));
-}
-
 void insertRow(DBObj& db, const QString& table, const QStringList& columns, const QVariantList& values,
                const QString& label)
 {
     run(db,
         QStringLiteral("INSERT INTO ") + QuoteIdentifier(table) + QStringLiteral(" (") + quotedList(columns)
-            + QStringLiteral(") VALUES (") + placeholders(columns.size()) + QLatin1Char(')'),
+            + QStringLiteral(") VALUES (") + ParameterMarks(columns.size()) + QLatin1Char(')'),
         values, label);
 }
 
