@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -35,6 +36,18 @@ bool renameFile(const QString& from, const QString& to)
 {
     // rename(2) replaces the target in one step; QFile::rename refuses an existing one.
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+FileSync& fileSync()
+{
+    static FileSync sync;
+    return sync;
+}
+
+int syncFile(int descriptor)
+{
+    const FileSync& sync = fileSync();
+    return sync ? sync(descriptor) : ::fsync(descriptor);
 }
 
 // Makes the renames in a folder last through a crash of the machine (best effort).
@@ -280,7 +293,12 @@ bool CopyFileBytes(const QString& source, const QString& target)
             return false;
         written += read;
     }
-    return written == size && to.flush() && ::fsync(to.handle()) == 0 && to.error() == QFileDevice::NoError;
+    return written == size && to.flush() && syncFile(to.handle()) == 0 && to.error() == QFileDevice::NoError;
+}
+
+FileSync ReplaceFileSync(FileSync sync)
+{
+    return std::exchange(fileSync(), std::move(sync));
 }
 
 QString CopyOver(const QString& source, const QString& target)

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Putting a new file in the place of a data file, and the files around it.
 
 // The files SQLite keeps beside a data file while it is written that are there now: its
@@ -78,9 +80,16 @@ bool GiveFreeName(const QString& file, const QString& name);
 bool MakeOwnerOnlyFile(const QString& path);
 
 // Copies the bytes of `source` to `target` (made or emptied, owner-only either way) and
-// flushes them to the disk. False when anything failed; `target` may then hold part of the
-// copy.
+// flushes them to the disk (the file sync). False when anything failed; `target` may then
+// hold part of the copy.
 bool CopyFileBytes(const QString& source, const QString& target);
+
+// The call that makes the bytes written to an open file last on the disk, fsync(2) unless
+// replaced: CopyFileBytes makes it on its copy. ReplaceFileSync puts `sync` in its place
+// (an empty one is fsync(2) again) and answers the one it replaced; tests make the sync
+// fail with it, or note when it is made.
+using FileSync = std::function<int(int descriptor)>;
+FileSync ReplaceFileSync(FileSync sync);
 
 // Copies `source` to `target` through a new name beside it, which takes `target`'s name
 // only once the whole copy is written (a file already there keeps its permissions): a

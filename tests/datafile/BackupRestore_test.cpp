@@ -21,8 +21,12 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <csignal>
+
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -146,6 +150,100 @@ TEST_F(BackupRestoreTest, ASecondBackupUnderTheSameNameReplacesTheFirst)
     EXPECT_EQ(BackupDatabase(db, prompter, chooser, steps, programFolder(), now, key()), ArchiveOutcome::Done);
     EXPECT_EQ(note(target), QStringLiteral("current"));
     EXPECT_EQ(FileModeBits(target), 0600);
+}
+
+// A second backup under the first one's name whose copy breaks off part way (the file
+// grows past what the process may write, as on a full disk) is reported, and the first
+// backup stays whole under that name: the copy takes the name only once it is whole. The
+// second backup runs in a child process, which alone meets the limit, set once the data
+// file is compacted.
+TEST_F(BackupRestoreTest, ASecondBackupWhoseCopyBreaksOffLeavesTheFirstUnderItsName)
+{
+    const QString target = backupPath(BackupFileName(now));
+    chooser.answers.enqueue(target);
+    ASSERT_EQ(BackupDatabase(db, prompter, chooser, steps, programFolder(), now, key()), ArchiveOutcome::Done);
+    const QByteArray first = bytesOf(target);
+    ASSERT_EQ(first, bytesOf(dataPath()));
+    ASSERT_TRUE(run(dataPath(), key(), "UPDATE CompanyNotes SET Notes = 'later' WHERE CompanyID = 1"));
+    db.CloseDB();
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // The child's answer is its exit code: 0 when the failure was reported as it is.
+        ::signal(SIGXFSZ, SIG_IGN);
+        db.DatabaseName(dataPath());
+        if (!db.OpenDB())
+            ::_exit(3);
+        steps.compact = [this] {
+            CompactDataFile(programFolder(), key(), db);
+            const rlim_t below = rlim_t(QFileInfo(dataPath()).size() / 2);
+            const rlimit limit{below, below};
+            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+                ::_exit(4);
+        };
+        prompter.shown.clear();
+        chooser.answers.enqueue(target);
+        if (BackupDatabase(db, prompter, chooser, steps, programFolder(), now, key()) != ArchiveOutcome::Failed)
+            ::_exit(1);
+        const bool told = prompter.shown.size() == 1
+            && prompter.shown.first().text == QStringLiteral("Tallyform database could not be saved as: \r\n") + target
+                    + QStringLiteral("\r\nThe backup was not made.");
+        ::_exit(told ? 0 : 2);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(bytesOf(target), first);
+    EXPECT_EQ(note(target), QStringLiteral("current"));
+    EXPECT_TRUE(leftovers().isEmpty());
+}
+
+// The backup's copy is synced to the disk before it takes the chosen name: when the sync
+// is made, the name still holds what it held and the copy is whole. A sync that fails
+// fails the backup, which is reported, and leaves no file under the chosen name.
+TEST_F(BackupRestoreTest, TheBackupsCopyIsSyncedBeforeItTakesTheChosenName)
+{
+    struct SyncKept {
+        FileSync before = ReplaceFileSync({});
+        ~SyncKept() { ReplaceFileSync(before); }
+    } kept;
+    const QString target = backupPath(BackupFileName(now));
+    ASSERT_TRUE(writeFile(target, "an older backup"));
+    struct Synced {
+        qint64 size;
+        QByteArray underTheName;
+    };
+    QList<Synced> synced;
+    ReplaceFileSync([&](int descriptor) {
+        struct stat facts {};
+        ::fstat(descriptor, &facts);
+        synced.append({qint64(facts.st_size), bytesOf(target)});
+        return ::fsync(descriptor);
+    });
+    chooser.answers.enqueue(target);
+    EXPECT_EQ(BackupDatabase(db, prompter, chooser, steps, programFolder(), now, key()), ArchiveOutcome::Done);
+    ASSERT_EQ(synced.size(), 1);
+    EXPECT_EQ(synced.first().size, QFileInfo(dataPath()).size());
+    EXPECT_EQ(synced.first().underTheName, QByteArray("an older backup"));
+    EXPECT_EQ(bytesOf(target), bytesOf(dataPath()));
+
+    ReplaceFileSync([](int) {
+        errno = EIO;
+        return -1;
+    });
+    ASSERT_TRUE(steps.reopen(dataPath()));
+    prompter.shown.clear();
+    const QString other = backupPath(QStringLiteral("other.bkp"));
+    chooser.answers.enqueue(other);
+    EXPECT_EQ(BackupDatabase(db, prompter, chooser, steps, programFolder(), now, key()), ArchiveOutcome::Failed);
+    EXPECT_FALSE(QFile::exists(other));
+    EXPECT_TRUE(leftovers().isEmpty());
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_EQ(prompter.shown.first().text, QStringLiteral("Tallyform database could not be saved as: \r\n") + other
+                  + QStringLiteral("\r\nThe backup was not made."));
+    EXPECT_TRUE(db.IsOpen());
 }
 
 TEST_F(BackupRestoreTest, ACancelledBackupChangesNothing)
