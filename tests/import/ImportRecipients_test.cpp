@@ -1,3 +1,4 @@
+#include "FormTypes.h"
 #include "ImportFixture.h"
 #include "ImportForm.h"
 #include "ImportForms.h"
@@ -9,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 namespace {
 
@@ -162,4 +165,32 @@ TEST_F(ImportRecipientsTest, AppliedForRecipientsToldApartByTheirMiddleInitialsK
             EXPECT_EQ(rows(linked), (QList<QVariantList>{{"A", "A"}, {"B", "B"}, {"B", "B"}}));
         }
     }
+}
+
+// After the import of any form, every recipient of the payer with a return of the form
+// carries the form's flag (its column of the recipient list); a recipient on file the
+// file does not name, without a return of the form, stays unflagged.
+TEST_F(ImportRecipientsTest, AfterEachFormsImportEveryRecipientWithAReturnCarriesTheFormsFlag)
+{
+    int checked = 0;
+    for (const ImportForm* form : ImportForms()) {
+        SCOPED_TRACE(form->formCode.toStdString());
+        const auto type = std::find_if(FormTypes::all().begin(), FormTypes::all().end(),
+                                       [&](const FormType& each) { return each.Table == form->tableName; });
+        ASSERT_NE(type, FormTypes::all().end());
+        ASSERT_FALSE(type->PersonFlagColumn.isEmpty());
+        const QString flag = QLatin1Char('[') + type->PersonFlagColumn + QLatin1Char(']');
+        clearPayer(*form);
+        insertRow(QStringLiteral("PERSON"), {{"COMPANYID", 1}, {"PersID", 90}, {"SSN", "402-12-3456"}, {"FNAME", "ZED"},
+                                             {"LNAME", "ZOE"}, {"NameList", "ZOE, ZED"}, {type->PersonFlagColumn, 0}});
+        importForm(*form, {sheetRow(*form, soundCells(*form, QStringLiteral("400-12-3456"), QStringLiteral("DOE"))),
+                           sheetRow(*form, soundCells(*form, QStringLiteral("401-12-3456"), QStringLiteral("LEE")))});
+        const QList<QVariantList> recipients =
+            rows(QStringLiteral("SELECT p.SSN, p.%1 <> 0, EXISTS (SELECT 1 FROM %2 t WHERE t.COMPFEDID = p.COMPANYID AND "
+                                "t.PERSID = p.PersID) FROM PERSON p WHERE p.COMPANYID = 1 ORDER BY p.SSN")
+                     .arg(flag, form->returnTable()));
+        EXPECT_EQ(recipients, (QList<QVariantList>{{"400-12-3456", 1, 1}, {"401-12-3456", 1, 1}, {"402-12-3456", 0, 0}}));
+        ++checked;
+    }
+    EXPECT_EQ(checked, ImportForms().size());
 }

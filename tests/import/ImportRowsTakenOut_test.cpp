@@ -144,94 +144,103 @@ struct PairOutcome {
 // one of its TIN's rows all the same. Both routes store the same recipients, count the
 // same, list the same rows for the pair, and name the bad amount of the second record
 // once at most (the text file by its line, as it names every value that does not fit).
+// So also where the pair's TIN is one the TIN rules refuse: a form that refuses a TIN it
+// takes once before its other checks refuses it so on both routes, and neither lists the
+// sound record for its TIN as well.
 TEST_F(ImportRowsTakenOutTest, ATinOnTwoRecordsOneWithABadAmountGivesOneResultOnBothRoutes)
 {
     QTemporaryDir dir;
     int checked = 0;
+    int repeatsFirst = 0;
     for (const ImportForm* form : ImportForms()) {
         if (form->ownCleanUp || (form->duplicateCode.isEmpty() && form->sameNameCode.isEmpty() && !form->tinWarnings))
             continue;
-        SCOPED_TRACE(form->formCode.toStdString());
-        const StagedRecipientFields& f = form->staged;
-        const QStringList fields = textFileColumns(*form);
-        // An amount of the layout no check of a single row reads, one no check of the
-        // form's own reads where it has one.
-        QString amount;
-        for (const QString& field : fields) {
-            if (!form->amountFields.contains(field) || form->rowCheckFields.contains(field) || field == fields.value(0))
-                continue;
-            if (amount.isEmpty() || (form->ownCheckFields.contains(amount) && !form->ownCheckFields.contains(field)))
-                amount = field;
+        repeatsFirst += form->cleanUp.has(ImportCleanUpStep::FindRepeatsFirst) ? 1 : 0;
+        for (const QString pairTin : {QStringLiteral("400-12-3456"), QStringLiteral("666-12-3456")}) {
+            SCOPED_TRACE(form->formCode.toStdString() + " " + pairTin.toStdString());
+            const StagedRecipientFields& f = form->staged;
+            const QStringList fields = textFileColumns(*form);
+            // An amount of the layout no check of a single row reads, one no check of the
+            // form's own reads where it has one.
+            QString amount;
+            for (const QString& field : fields) {
+                if (!form->amountFields.contains(field) || form->rowCheckFields.contains(field) || field == fields.value(0))
+                    continue;
+                if (amount.isEmpty() || (form->ownCheckFields.contains(amount) && !form->ownCheckFields.contains(field)))
+                    amount = field;
+            }
+            ASSERT_FALSE(amount.isEmpty());
+            QMap<QString, QString> first = soundCells(*form, pairTin, QStringLiteral("DOE"));
+            QMap<QString, QString> second = soundCells(*form, pairTin, QStringLiteral("ROE"));
+            second.insert(f.firstName, QStringLiteral("BOB"));
+            second.insert(amount, QStringLiteral("ABC"));
+            const QMap<QString, QString> other = soundCells(*form, QStringLiteral("401-12-3456"), QStringLiteral("LEE"));
+            const QList<QMap<QString, QString>> records{first, second, other};
+
+            const auto outcome = [&](const ImportRun& run) {
+                PairOutcome found{run.original, run.errors, run.total, run.listed, {}, {}};
+                for (const QVariantList& row : rows("SELECT SSN, LastName, NOTES FROM TempPayeeErr WHERE CompanyID = 1 ORDER BY rowid"))
+                    found.errorRows.append(row[0].toString() + QLatin1Char('|') + row[1].toString() + QLatin1Char('|')
+                                           + row[2].toString());
+                for (const QVariantList& row : rows("SELECT SSN, LNAME FROM PERSON WHERE COMPANYID = 1 ORDER BY SSN, LNAME"))
+                    found.stored.append(row[0].toString() + QLatin1Char('|') + row[1].toString());
+                return found;
+            };
+            const auto clear = [&] {
+                exec("DELETE FROM TempPayeeErr");
+                exec("DELETE FROM PERSON WHERE COMPANYID = 1");
+                exec(QStringLiteral("DELETE FROM ") + form->returnTable());
+            };
+
+            // The workbook, its records from the form's first data row.
+            clear();
+            QList<QStringList> sheet;
+            for (int row = 2; row < form->firstDataRow; ++row)
+                sheet.append(QStringList{QStringLiteral("HEADING")});
+            for (const QMap<QString, QString>& record : records)
+                sheet.append(sheetRow(*form, record));
+            const QString path = dir.filePath(form->formCode + QStringLiteral(".xlsx"));
+            WriteTextWorkbook(path, form->worksheet, sheet, 2);
+            const ImportSheet read = ReadImportSheet(*form, path, records.size());
+            ASSERT_TRUE(read.read.ok());
+            ImportRun sheetRun = runOf(*form, 1);
+            ASSERT_EQ(RunImport(db, sheetRun, *form, read, prefixes).result, ImportResult::Imported);
+            PairOutcome fromSheet = outcome(sheetRun);
+
+            // The same sheet saved as CSV: its names' row, then every field of each record,
+            // quoted where needed.
+            clear();
+            QMap<QString, QString> names;
+            for (const QString& field : fields)
+                names.insert(field, field);
+            const QString text = spreadsheetText(fields, QList<QMap<QString, QString>>{names} + records, ",", true, false);
+            TextImportOptions options{",", "\"", true};
+            SetTextImportLayout(options, *form);
+            ImportRun textRun = runOf(*form, 1);
+            ASSERT_EQ(RunTextImport(db, textRun, *form, ReadTextImportFileRecords(text, options), prefixes).result,
+                      ImportResult::Imported);
+            PairOutcome fromText = outcome(textRun);
+
+            // The bad amount, named by each route in its own words.
+            const QString sheetAmount = pairTin + QStringLiteral("|ROE|The amount in %1 is not a number").arg(amount);
+            const QString textAmount = pairTin + QStringLiteral("|ROE|Line 3: 'ABC' does not fit %1 (an amount)").arg(amount);
+            EXPECT_LE(fromSheet.errorRows.removeAll(sheetAmount), 1);
+            EXPECT_EQ(fromText.errorRows.removeAll(textAmount), 1);
+            EXPECT_EQ(fromText.errorRows, fromSheet.errorRows);
+            EXPECT_EQ(fromText.stored, fromSheet.stored);
+            EXPECT_EQ(fromText.original, fromSheet.original);
+            EXPECT_EQ(fromText.errors, fromSheet.errors);
+            EXPECT_EQ(fromText.total, fromSheet.total);
+            EXPECT_EQ(fromText.listed, fromSheet.listed);
+            // The pair is seen: the first record is refused with the second, or listed beside it.
+            EXPECT_TRUE(!fromText.stored.contains(pairTin + QStringLiteral("|DOE")) || fromText.listed > 0);
+            EXPECT_EQ(fromText.original, 3);
+            EXPECT_TRUE(fromText.stored.contains(QStringLiteral("401-12-3456|LEE")));
+            ++checked;
         }
-        ASSERT_FALSE(amount.isEmpty());
-        QMap<QString, QString> first = soundCells(*form, QStringLiteral("400-12-3456"), QStringLiteral("DOE"));
-        QMap<QString, QString> second = soundCells(*form, QStringLiteral("400-12-3456"), QStringLiteral("ROE"));
-        second.insert(f.firstName, QStringLiteral("BOB"));
-        second.insert(amount, QStringLiteral("ABC"));
-        const QMap<QString, QString> other = soundCells(*form, QStringLiteral("401-12-3456"), QStringLiteral("LEE"));
-        const QList<QMap<QString, QString>> records{first, second, other};
-
-        const auto outcome = [&](const ImportRun& run) {
-            PairOutcome found{run.original, run.errors, run.total, run.listed, {}, {}};
-            for (const QVariantList& row : rows("SELECT SSN, LastName, NOTES FROM TempPayeeErr WHERE CompanyID = 1 ORDER BY rowid"))
-                found.errorRows.append(row[0].toString() + QLatin1Char('|') + row[1].toString() + QLatin1Char('|')
-                                       + row[2].toString());
-            for (const QVariantList& row : rows("SELECT SSN, LNAME FROM PERSON WHERE COMPANYID = 1 ORDER BY SSN, LNAME"))
-                found.stored.append(row[0].toString() + QLatin1Char('|') + row[1].toString());
-            return found;
-        };
-        const auto clear = [&] {
-            exec("DELETE FROM TempPayeeErr");
-            exec("DELETE FROM PERSON WHERE COMPANYID = 1");
-            exec(QStringLiteral("DELETE FROM ") + form->returnTable());
-        };
-
-        // The workbook, its records from the form's first data row.
-        clear();
-        QList<QStringList> sheet;
-        for (int row = 2; row < form->firstDataRow; ++row)
-            sheet.append(QStringList{QStringLiteral("HEADING")});
-        for (const QMap<QString, QString>& record : records)
-            sheet.append(sheetRow(*form, record));
-        const QString path = dir.filePath(form->formCode + QStringLiteral(".xlsx"));
-        WriteTextWorkbook(path, form->worksheet, sheet, 2);
-        const ImportSheet read = ReadImportSheet(*form, path, records.size());
-        ASSERT_TRUE(read.read.ok());
-        ImportRun sheetRun = runOf(*form, 1);
-        ASSERT_EQ(RunImport(db, sheetRun, *form, read, prefixes).result, ImportResult::Imported);
-        PairOutcome fromSheet = outcome(sheetRun);
-
-        // The same sheet saved as CSV: its names' row, then every field of each record,
-        // quoted where needed.
-        clear();
-        QMap<QString, QString> names;
-        for (const QString& field : fields)
-            names.insert(field, field);
-        const QString text = spreadsheetText(fields, QList<QMap<QString, QString>>{names} + records, ",", true, false);
-        TextImportOptions options{",", "\"", true};
-        SetTextImportLayout(options, *form);
-        ImportRun textRun = runOf(*form, 1);
-        ASSERT_EQ(RunTextImport(db, textRun, *form, ReadTextImportFileRecords(text, options), prefixes).result,
-                  ImportResult::Imported);
-        PairOutcome fromText = outcome(textRun);
-
-        // The bad amount, named by each route in its own words.
-        const QString sheetAmount = QStringLiteral("400-12-3456|ROE|The amount in %1 is not a number").arg(amount);
-        const QString textAmount = QStringLiteral("400-12-3456|ROE|Line 3: 'ABC' does not fit %1 (an amount)").arg(amount);
-        EXPECT_LE(fromSheet.errorRows.removeAll(sheetAmount), 1);
-        EXPECT_EQ(fromText.errorRows.removeAll(textAmount), 1);
-        EXPECT_EQ(fromText.errorRows, fromSheet.errorRows);
-        EXPECT_EQ(fromText.stored, fromSheet.stored);
-        EXPECT_EQ(fromText.original, fromSheet.original);
-        EXPECT_EQ(fromText.errors, fromSheet.errors);
-        EXPECT_EQ(fromText.total, fromSheet.total);
-        EXPECT_EQ(fromText.listed, fromSheet.listed);
-        // The pair is seen: the first record is refused with the second, or listed beside it.
-        EXPECT_TRUE(!fromText.stored.contains(QStringLiteral("400-12-3456|DOE")) || fromText.listed > 0);
-        EXPECT_EQ(fromText.original, 3);
-        EXPECT_TRUE(fromText.stored.contains(QStringLiteral("401-12-3456|LEE")));
-        ++checked;
     }
-    // 1098-E, 1098-T, 1099-CAP, 3921, 3922, 5498-ESA, 5498-SA, W-2, W-2C, W-2G.
-    EXPECT_GE(checked, 10);
+    // 1098-E, 1098-T, 1099-CAP, 3921, 3922, 5498-ESA, 5498-SA, W-2, W-2C, W-2G, each with
+    // both TINs; 5498-ESA and 5498-SA refuse a repeated TIN first.
+    EXPECT_GE(checked, 20);
+    EXPECT_GE(repeatsFirst, 2);
 }

@@ -316,6 +316,43 @@ TEST_F(PreviewWindowTest, APageInViewIsThePictureThePrintersRunDrawsOfIt)
     delete listing.windows().first();
 }
 
+// Two previews, one after the other, of other returns: each window shows the returns of
+// its own run, its pages drawn from what that run kept once the next run filled the print
+// table again, never the other run's.
+TEST_F(PreviewWindowTest, EachOfTwoPreviewsShowsTheReturnsOfItsOwnRun)
+{
+    addReturns(6);
+    PrintRequest later = copyB(0);
+    for (int i = 4; i <= 6; ++i)
+        later.context.returns.append({i, QStringLiteral("1")});
+    ASSERT_EQ(jobs.Preview(copyB(3), output).outcome, PrintOutcome::Done) << shown().join(u'|').toStdString();
+    ASSERT_EQ(jobs.Preview(later, output).outcome, PrintOutcome::Done) << shown().join(u'|').toStdString();
+    const QList<PreviewWindow*> windows = output.windows();
+    ASSERT_EQ(windows.size(), 2);
+    const QList<QList<int>> shows = {{1, 2, 3}, {4, 5, 6}};
+    for (qsizetype w = 0; w < windows.size(); ++w) {
+        SCOPED_TRACE("window " + std::to_string(w + 1));
+        // Its last page turned to, then every page printed as the window has them.
+        windows[w]->showPage(windows[w]->pageCount() - 1);
+        const QString file = inProgramFolder(QStringLiteral("window%1.pdf").arg(w + 1));
+        windows[w]->printDialog = [&](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(file);
+            return true;
+        };
+        windows[w]->print();
+        const PdfText text = PdfText::read(file);
+        ASSERT_TRUE(text.error.isEmpty()) << text.error.toStdString();
+        for (int i = 1; i <= 6; ++i) {
+            const QString name = QStringLiteral("Name%1").arg(i);
+            const qsizetype at = shows[w].indexOf(i);
+            EXPECT_EQ(text.find(name).size(), at < 0 ? 0 : 1) << name.toStdString();
+            if (at >= 0)
+                EXPECT_EQ(text.find(name, int(at) / 2).size(), 1) << name.toStdString();
+        }
+    }
+}
+
 // The window's print goes through the print dialog and prints every page of the run,
 // with the words the printer's run prints at the same places.
 TEST_F(PreviewWindowTest, ItsPrintPrintsEveryPageAsThePrinterPrintsThem)
