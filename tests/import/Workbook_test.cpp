@@ -1547,7 +1547,8 @@ TEST_F(WorkbookTest, AnXlsFormulaNumberShowsAsANumberOfItsCellFormat)
 // emptied sheet where the next sheet's records begin. The import sheet after them is
 // whole and read whole, the workbook stream in sectors of its own or in the mini stream,
 // its shared strings in one record or going on in CONTINUE records; an emptied import
-// sheet is refused as damaged, never read from the records of the sheet after it.
+// sheet is refused as damaged, never read from the records of the sheet after it; damage
+// in the import sheet after an emptied one is named as the import sheet's.
 TEST_F(WorkbookTest, AnXlsWhoseEmptiedSheetIsPlacedOnTheImportSheetReadsTheImportSheetWhole)
 {
     const XlsSheet returns = XlsImportSheet(QStringLiteral("y151099MISC"));
@@ -1592,5 +1593,41 @@ TEST_F(WorkbookTest, AnXlsWhoseEmptiedSheetIsPlacedOnTheImportSheetReadsTheImpor
         EXPECT_EQ(read.status, WorkbookStatus::Damaged);
         EXPECT_EQ(read.detail, "The sheet y151099MISC is damaged before its first row.");
         EXPECT_TRUE(read.rows.isEmpty());
+    }
+    // The import sheet after the emptied one damaged, its extent declared twice or its
+    // third LABEL longer than its text: the damage is the import sheet's, the last sheet
+    // the globals place there, never the emptied one's, which moves no records.
+    const auto damaged = [&](quint16 type, const std::function<void(QList<BiffRecord>&, qsizetype)>& change) {
+        BiffBook damagedBook = XlsBook({notes, returns});
+        QList<BiffRecord>& records = damagedBook.sheets[1];
+        for (qsizetype i = 0, met = 0; i < records.size(); ++i) {
+            if (records[i].type == type && ++met == (type == XlsRecord::Label ? 3 : 1)) {
+                change(records, i);
+                break;
+            }
+        }
+        return XlsStreamWithSheetsEmptied(damagedBook, {0});
+    };
+    const struct {
+        const char* what;
+        QByteArray stream;
+        const char* refusal;
+    } damages[] = {
+        {"a second DIMENSION",
+         damaged(XlsRecord::Dimension, [](QList<BiffRecord>& records, qsizetype i) { records.insert(i + 1, records[i]); }),
+         "The sheet y151099MISC is damaged: it declares its extent twice, or after its cells."},
+        {"a LABEL longer than its text",
+         damaged(XlsRecord::Label, [](QList<BiffRecord>& records, qsizetype i) { records[i].data.append(QByteArray(16, 'x')); }),
+         "The sheet y151099MISC is damaged after row 2."},
+    };
+    for (const auto& d : damages) {
+        for (const bool small : {false, true}) {
+            SCOPED_TRACE(std::string(d.what) + (small ? ", in the mini stream" : ""));
+            WriteFileBytes(path, XlsCompoundFile(d.stream, small));
+            const SheetRead read = ReadWorkbookSheet(path, returns.name);
+            EXPECT_EQ(read.status, WorkbookStatus::Damaged);
+            EXPECT_EQ(read.detail, d.refusal);
+            EXPECT_TRUE(read.rows.isEmpty());
+        }
     }
 }

@@ -374,11 +374,12 @@ SheetRead ReadXlsSheet(const RegularFile& file, const QString& sheetName, SheetR
     // on a damaged one without a reason; a sheet the reader cannot find by its name is
     // checked once FreeXL has found it. A refusal names the sheet the damage is in: bytes
     // cut out of an earlier sheet, or put into it, leave the sheet asked for where the
-    // globals do not place it.
+    // globals do not place it. A sheet that holds no records of its own (emptied, placed
+    // where a later sheet is) moves none: the damage after its place is where it stands.
     const std::optional<QString> damage = XlsSheetDamageByName(stream, sheetName);
     if (damage && !damage->isEmpty()) {
         const std::optional<XlsDamagedSheet> first = XlsFirstDamagedSheet(stream);
-        return failed(WorkbookStatus::Damaged, first ? first->reason : *damage);
+        return failed(WorkbookStatus::Damaged, first && first->holdsRecords ? first->reason : *damage);
     }
     const bool checked = damage.has_value();
     // Records FreeXL cannot be given; where a sheet breaks off before them, they are
@@ -387,7 +388,7 @@ SheetRead ReadXlsSheet(const RegularFile& file, const QString& sheetName, SheetR
     const QString fault = XlsRecordOrderFault(stream, &faultAt);
     if (!fault.isEmpty()) {
         const std::optional<XlsDamagedSheet> first = XlsFirstDamagedSheet(stream);
-        return failed(WorkbookStatus::Damaged, first && first->at <= faultAt ? first->reason : fault);
+        return failed(WorkbookStatus::Damaged, first && first->holdsRecords && first->at <= faultAt ? first->reason : fault);
     }
 
     const QByteArray name = QFile::encodeName(QStringLiteral("/proc/self/fd/") + QString::number(file.descriptor()));

@@ -516,7 +516,8 @@ std::optional<XlsDamagedSheet> XlsFirstDamagedSheet(const QByteArray& stream, co
         SheetWalk walk = walkSheet(stream, places, unsigned(i));
         // Placed where a sheet listed after it is, it holds none of the records there: it
         // is damaged before its first row, where it is placed.
-        if (size_t(i) < withoutRecords.size() && withoutRecords[size_t(i)]) {
+        const bool holdsRecords = size_t(i) >= withoutRecords.size() || !withoutRecords[size_t(i)];
+        if (!holdsRecords) {
             walk.whole = false;
             walk.lastRow = 0;
             walk.damageAt = qsizetype(walk.sheetAt);
@@ -534,7 +535,7 @@ std::optional<XlsDamagedSheet> XlsFirstDamagedSheet(const QByteArray& stream, co
                 walk.damageAt = qsizetype(walk.sheetAt);
             }
         }
-        first = XlsDamagedSheet{damageOf(walk, names[i]), walk.damageAt};
+        first = XlsDamagedSheet{damageOf(walk, names[i]), walk.damageAt, holdsRecords};
         firstAt = walk.sheetAt;
     }
     return first;

@@ -42,6 +42,9 @@ QStringList XlsSheetNames(const QByteArray& stream);
 struct XlsDamagedSheet {
     QString reason;
     qsizetype at = 0;
+    // False for a sheet placed where a sheet listed after it is: it holds no records of its
+    // own, and so moves none of those after its place.
+    bool holdsRecords = true;
 };
 
 // The damaged sheet whose records the stream places first, of every sheet but the one
