@@ -1,4 +1,6 @@
 #include "FormTypes.h"
+#include "Import1099DIV.h"
+#include "Import1099INT.h"
 #include "ImportFixture.h"
 #include "ImportForm.h"
 #include "ImportForms.h"
@@ -168,8 +170,9 @@ TEST_F(ImportRecipientsTest, AppliedForRecipientsToldApartByTheirMiddleInitialsK
 }
 
 // After the import of any form, every recipient of the payer with a return of the form
-// carries the form's flag (its column of the recipient list); a recipient on file the
-// file does not name, without a return of the form, stays unflagged.
+// carries the form's flag (its column of the recipient list): a new one, and one on file
+// without the flag whom the file names; one on file the file does not name, without a
+// return of the form, stays unflagged.
 TEST_F(ImportRecipientsTest, AfterEachFormsImportEveryRecipientWithAReturnCarriesTheFormsFlag)
 {
     int checked = 0;
@@ -181,15 +184,29 @@ TEST_F(ImportRecipientsTest, AfterEachFormsImportEveryRecipientWithAReturnCarrie
         ASSERT_FALSE(type->PersonFlagColumn.isEmpty());
         const QString flag = QLatin1Char('[') + type->PersonFlagColumn + QLatin1Char(']');
         clearPayer(*form);
-        insertRow(QStringLiteral("PERSON"), {{"COMPANYID", 1}, {"PersID", 90}, {"SSN", "402-12-3456"}, {"FNAME", "ZED"},
-                                             {"LNAME", "ZOE"}, {"NameList", "ZOE, ZED"}, {type->PersonFlagColumn, 0}});
+        // DOE and ZOE on file, the recipients of another form's import.
+        const ImportForm& other = form == &Import1099INTForm() ? Import1099DIVForm() : Import1099INTForm();
+        exec(QStringLiteral("DELETE FROM ") + other.returnTable() + QStringLiteral(" WHERE COMPFEDID = 1"));
+        importForm(other, {sheetRow(other, soundCells(other, QStringLiteral("400-12-3456"), QStringLiteral("DOE"))),
+                           sheetRow(other, soundCells(other, QStringLiteral("402-12-3456"), QStringLiteral("ZOE")))});
+        QList<qint64> onFile;
+        for (const QVariantList& row : rows("SELECT PersID FROM PERSON WHERE COMPANYID = 1"))
+            onFile.append(row[0].toLongLong());
         importForm(*form, {sheetRow(*form, soundCells(*form, QStringLiteral("400-12-3456"), QStringLiteral("DOE"))),
                            sheetRow(*form, soundCells(*form, QStringLiteral("401-12-3456"), QStringLiteral("LEE")))});
-        const QList<QVariantList> recipients =
-            rows(QStringLiteral("SELECT p.SSN, p.%1 <> 0, EXISTS (SELECT 1 FROM %2 t WHERE t.COMPFEDID = p.COMPANYID AND "
-                                "t.PERSID = p.PersID) FROM PERSON p WHERE p.COMPANYID = 1 ORDER BY p.SSN")
-                     .arg(flag, form->returnTable()));
-        EXPECT_EQ(recipients, (QList<QVariantList>{{"400-12-3456", 1, 1}, {"401-12-3456", 1, 1}, {"402-12-3456", 0, 0}}));
+        QStringList recipients;
+        for (const QVariantList& row :
+             rows(QStringLiteral("SELECT p.PersID, p.SSN, p.%1 <> 0, EXISTS (SELECT 1 FROM %2 t WHERE t.COMPFEDID = "
+                                 "p.COMPANYID AND t.PERSID = p.PersID) FROM PERSON p WHERE p.COMPANYID = 1 ORDER BY p.SSN")
+                      .arg(flag, form->returnTable()))) {
+            // "flagged" and "return" where it has them.
+            recipients.append((onFile.contains(row[0].toLongLong()) ? QStringLiteral("on file ") : QStringLiteral("new "))
+                              + row[1].toString() + (row[2].toBool() ? QStringLiteral(" flagged") : QString())
+                              + (row[3].toBool() ? QStringLiteral(" return") : QString()));
+        }
+        ASSERT_EQ(onFile.size(), 2);
+        EXPECT_EQ(recipients, (QStringList{"on file 400-12-3456 flagged return", "new 401-12-3456 flagged return",
+                                           "on file 402-12-3456"}));
         ++checked;
     }
     EXPECT_EQ(checked, ImportForms().size());
