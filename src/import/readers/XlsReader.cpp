@@ -375,7 +375,8 @@ SheetRead ReadXlsSheet(const RegularFile& file, const QString& sheetName, SheetR
     // checked once FreeXL has found it. A refusal names the sheet the damage is in: bytes
     // cut out of an earlier sheet, or put into it, leave the sheet asked for where the
     // globals do not place it. A sheet that holds no records of its own (emptied, placed
-    // where a later sheet is) moves none: the damage after its place is where it stands.
+    // where a later sheet is) moves none: damage in the records at its place is the damage
+    // of the sheet they belong to.
     const std::optional<QString> damage = XlsSheetDamageByName(stream, sheetName);
     if (damage && !damage->isEmpty()) {
         const std::optional<XlsDamagedSheet> first = XlsFirstDamagedSheet(stream);
