@@ -14,6 +14,7 @@
 
 #include "CodeDescriptions.h"
 #include "RichTextBox.h"
+#include "ScreenFonts.h"
 #include "TwipsGeometry.h"
 
 namespace {
@@ -129,9 +130,7 @@ QFrame* frmCodeDescription::buildFrame(const QString& frameName, const QString& 
     box = new QTextEdit;
     box->setObjectName(boxName);
     box->setReadOnly(true);
-    QFont text = box->font();
-    text.setPointSizeF(8.25);
-    box->setFont(text);
+    box->setFont(ScreenFonts::font(ScreenFace::Arial, 8.25));
     // Nothing can be selected, so no selection ever stays in the text.
     box->setTextInteractionFlags(Qt::NoTextInteraction);
     layout->addWidget(box, 1);

@@ -132,9 +132,9 @@ bool frmEmployees::keyPressed(QObject* box, QKeyEvent* event)
         stopBlink();
         cmdNew->setEnabled(true);
         cmdSave->setEnabled(true);
+        // The postal code goes in as capitals; no key of it marks unsaved data.
         if (box == txtPostal && key.toUpper() != key) {
-            if (ScreenWidgets::typeWithinLimit(txtPostal, QString(key.toUpper())))
-                markEdited();
+            ScreenWidgets::typeWithinLimit(txtPostal, QString(key.toUpper()));
             return true;
         }
         return false;

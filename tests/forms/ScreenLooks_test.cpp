@@ -53,6 +53,7 @@
 #include "frmW2G.h"
 #include "frmW2C.h"
 #include "frmW3.h"
+#include "frmCodeDescription.h"
 #include "NavigatorFormOptions.h"
 #include "ScreenFonts.h"
 #include "ScreenFrame.h"
@@ -614,31 +615,98 @@ TEST_F(ScreenLooks, TheYearAndTheLinkAsTheFormsDrawThem)
     }
 }
 
-// The controls a form draws in a colour of its own, as its paper form gives them: the
-// year and the TIN kind's caption in the dark red of the captions, the save notice that
-// stays (the 1098-E's) in bright red. A year the form gives no colour of its own is red
-// as its other captions are.
+// The family a font is drawn in on this system.
+QString drawnFamily(const QFont& font)
+{
+    return QFontInfo(font).family();
+}
+
+// How a row of the drawn-look table judges its control.
+enum class Drawn {
+    Text,    // its text in the ink
+    Block,   // filled with the ink
+    Rules,   // every framed cell of its screen ruled in the ink, the control's cell too
+    Face,    // its text in the face at the size
+};
+
+// The controls a form draws in a colour or a face of its own, as its paper form gives
+// them: the year and the TIN kind's caption in the dark red of the captions, the save
+// notice that stays (the 1098-E's) in bright red, the dark red blocks that shade the paper
+// layout, the red box grid of the forms printed on one, and the 1095-C's code descriptions
+// in Arial at 8.25 points. A year the form gives no colour of its own is red as its other
+// captions are.
 TEST_F(ScreenLooks, ControlsTakeTheInkTheirFormsGiveThem)
 {
     const QColor darkRed(192, 0, 0);
     const QColor red(255, 0, 0);
+    using MakeWindow = std::function<std::unique_ptr<QWidget>(DBObj&, Prompter&)>;
+    const auto entryScreen = [](const Make& made) -> MakeWindow {
+        return [made](DBObj& db, Prompter& prompter) -> std::unique_ptr<QWidget> { return made(db, prompter); };
+    };
+    const MakeWindow codeDescriptions = [](DBObj&, Prompter&) -> std::unique_ptr<QWidget> {
+        return std::make_unique<frmCodeDescription>(nullptr);
+    };
     const struct {
         const char* form;
-        Make screen;
+        MakeWindow window;
         const char* control;
+        Drawn drawn;
         QColor ink;
+        qreal points;
     } cases[] = {
-        {"1098-E", make<frm1098E>(), "lblFormYear", darkRed}, {"1098-E", make<frm1098E>(), "chkSSN", darkRed},
-        {"1098-E", make<frm1098E>(), "lblRecordUpdated", red}, {"1098-T", make<frm1098T>(), "lblFormYear", darkRed},
-        {"1099-R", make<frm1099R>(), "lblFormYear", darkRed},  {"1099-INT", make<frm1099INT>(), "lblFormYear", darkRed},
-        {"5498-SA", make<frm5498MSA>(), "chkSSN", darkRed},
+        {"1098-E", entryScreen(make<frm1098E>()), "lblFormYear", Drawn::Text, darkRed, 0},
+        {"1098-E", entryScreen(make<frm1098E>()), "chkSSN", Drawn::Text, darkRed, 0},
+        {"1098-E", entryScreen(make<frm1098E>()), "lblRecordUpdated", Drawn::Text, red, 0},
+        {"1098-E", entryScreen(make<frm1098E>()), "Text1", Drawn::Block, darkRed, 0},
+        {"1098-E", entryScreen(make<frm1098E>()), "Text2", Drawn::Block, darkRed, 0},
+        {"1098-E", entryScreen(make<frm1098E>()), "txtInterest", Drawn::Rules, red, 0},
+        {"1098-T", entryScreen(make<frm1098T>()), "lblFormYear", Drawn::Text, darkRed, 0},
+        {"1098-T", entryScreen(make<frm1098T>()), "txtGrants", Drawn::Rules, red, 0},
+        {"1099-R", entryScreen(make<frm1099R>()), "lblFormYear", Drawn::Text, darkRed, 0},
+        {"1099-R", entryScreen(make<frm1099R>()), "txtAcct", Drawn::Rules, red, 0},
+        {"1099-INT", entryScreen(make<frm1099INT>()), "lblFormYear", Drawn::Text, darkRed, 0},
+        {"5498-SA", entryScreen(make<frm5498MSA>()), "chkSSN", Drawn::Text, darkRed, 0},
+        {"1095-C codes", codeDescriptions, "msgCode14", Drawn::Face, {}, 8.25},
+        {"1095-C codes", codeDescriptions, "msgCode16", Drawn::Face, {}, 8.25},
     };
+    const QString arial = drawnFamily(ScreenFonts::font(ScreenFace::Arial));
     for (const auto& each : cases) {
         SCOPED_TRACE(std::string(each.form) + " " + each.control);
-        EntryScreenWidget& screen = open(each.screen);
-        auto* control = screen.findChild<QWidget*>(QString::fromLatin1(each.control));
+        const std::unique_ptr<QWidget> window = each.window(db, prompter);
+        window->resize(1000, 760);
+        window->show();
+        QTest::qWait(0);
+        auto* control = window->findChild<QWidget*>(QString::fromLatin1(each.control));
         ASSERT_NE(control, nullptr);
-        EXPECT_EQ(control->palette().color(QPalette::WindowText), each.ink);
+        switch (each.drawn) {
+        case Drawn::Text:
+            EXPECT_EQ(control->palette().color(QPalette::WindowText), each.ink);
+            break;
+        case Drawn::Block:
+            EXPECT_TRUE(control->isVisible());
+            EXPECT_EQ(control->focusPolicy(), Qt::NoFocus);
+            EXPECT_EQ(control->grab().toImage().pixelColor(control->width() / 2, control->height() / 2), each.ink);
+            break;
+        case Drawn::Rules: {
+            int framed = 0;
+            for (const QFrame* cell : window->findChildren<QFrame*>()) {
+                if (cell->frameShape() != QFrame::Box || qobject_cast<const QLabel*>(cell))
+                    continue;
+                ++framed;
+                EXPECT_EQ(cell->palette().color(QPalette::WindowText), each.ink) << cell->objectName().toStdString();
+            }
+            EXPECT_GT(framed, 5);
+            QFrame* cell = cellOf(control);
+            ASSERT_NE(cell, nullptr);
+            const QImage drawn = cell->grab().toImage();
+            EXPECT_EQ(drawn.pixelColor(0, drawn.height() / 2), each.ink);
+            break;
+        }
+        case Drawn::Face:
+            EXPECT_EQ(drawnFamily(control->font()), arial);
+            EXPECT_DOUBLE_EQ(control->font().pointSizeF(), each.points);
+            break;
+        }
     }
     // The 1098-E's notice keeps its red once a save shows it.
     auto& screen = static_cast<frm1098E&>(open(make<frm1098E>()));
@@ -1064,12 +1132,6 @@ TEST_F(ScreenLooks, The1098TsBox8FollowsTheAccountNumber)
     ASSERT_LT(account + 2, stops.size());
     EXPECT_EQ(stops.at(account + 1), QStringLiteral("txtDesc1"));
     EXPECT_EQ(stops.at(account + 2), QStringLiteral("txtTuition"));
-}
-
-// The family a font is drawn in on this system.
-QString drawnFamily(const QFont& font)
-{
-    return QFontInfo(font).family();
 }
 
 // The family a control drawn in `face` shows on a screen of `form`: the face's own, else

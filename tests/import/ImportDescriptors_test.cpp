@@ -48,6 +48,8 @@ struct DescriptorFacts {
     // Which new recipients repeat another (a form whose recipient is its TIN alone has
     // no repeats by name list).
     ImportRepeatRule repeats = ImportRepeatRule::FirstOfTin;
+    // A recipient of the payer on file whose TIN has an EIN's length put in the EIN kind.
+    bool setsTinKindsOnFile = true;
 };
 
 const QList<DescriptorFacts>& descriptorFacts()
@@ -82,8 +84,9 @@ const QList<DescriptorFacts>& descriptorFacts()
         {"5498SA", 2, 0, 2, {}, Q::NamesAndAddress, {}, N::LastFirstRenamingOnFile},
         {"5498ESA", 2, 0, 2, {}, Q::NamesAndAddress, {}, N::LastFirstRenamingOnFile},
         {"3921", 2, 0, 1, {}, Q::NamesAndAddress, {"BOX6_1", "BOX6_2", "BOX6_3", "BOX6_4"}, N::LastFirstRenamingOnFile},
-        {"W2", 10, 3, 1, {}, Q::EveryAppendedText, {}, N::LastFirstRenamingOnFile, true},
-        {"W2C", 2, 0, 1, {}, Q::NamesAndAddress, {"INCORR_NAME"}, N::LastFirstKeepingOnFile, true},
+        {"W2", 10, 3, 1, {}, Q::EveryAppendedText, {}, N::LastFirstRenamingOnFile, true, R::FirstOfTin, false},
+        {"W2C", 2, 0, 1, {}, Q::NamesAndAddress, {"INCORR_NAME"}, N::LastFirstKeepingOnFile, true, R::FirstOfTin,
+         false},
         {"W2G", 2, 0, 2, {}, Q::EveryAppendedText, {}, N::LastFirstRenamingOnFile, true},
         {"3922", 2, 0, 1, {}, Q::EveryAppendedText, {}, N::LastFirstRenamingOnFile},
     };
@@ -672,7 +675,8 @@ TEST_F(ImportDescriptorsTest, EachFormWritesItsNameLists)
 }
 
 // A recipient of the payer on file whose TIN is "APPLIED FOR" keeps the TIN kind it has,
-// whichever form is imported; one whose TIN is an EIN's length is of the EIN kind.
+// whichever form is imported; one whose TIN is an EIN's length is put in the EIN kind,
+// but by the W-2 and the W-2C, which leave the kinds of the recipients on file alone.
 TEST_F(ImportDescriptorsTest, EachFormLeavesTheKindOfAnAppliedForRecipientOnFile)
 {
     for (const auto& [form, facts] : frameForms()) {
@@ -683,7 +687,7 @@ TEST_F(ImportDescriptorsTest, EachFormLeavesTheKindOfAnAppliedForRecipientOnFile
         insertRow("PERSON", {{"COMPANYID", 1}, {"PersID", 9}, {"SSN", "12-3456789"}, {"LNAME", "FIRM"}, {"CHKSSN", -1}});
         appendAsStaged(*form, {{{form->staged.tin, "400-12-3456"}, {form->staged.lastName, "NEW"}}});
         EXPECT_EQ(rows("SELECT PersID, CHKSSN FROM PERSON WHERE PersID IN (7, 8, 9) ORDER BY PersID"),
-                  (QList<QVariantList>{{7, -1}, {8, 0}, {9, 0}}));
+                  (QList<QVariantList>{{7, -1}, {8, 0}, {9, facts->setsTinKindsOnFile ? 0 : -1}}));
     }
 }
 

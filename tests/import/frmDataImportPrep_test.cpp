@@ -8,6 +8,8 @@
 #include "TwipsGeometry.h"
 #include "ImportTemplates.h"
 #include "ImportForms.h"
+#include "ImportFormTypes.h"
+#include "ImportFrame.h"
 #include "TextImport.h"
 #include "Import1099MISC.h"
 #include "X11Keys.h"
@@ -868,9 +870,11 @@ TEST_F(ImportScreenTest, TheStatusPanelHoldsTheSummaryOnItsLines)
     for (qint64 count = 1; count <= 999999999; count = count * 10 + 9) {
         ImportRun run;
         run.original = run.errors = run.total = run.listed = count;
-        for (int i = 0; i < screen->cboTaxForm->count(); ++i) {
-            screen->showImported(run, screen->cboTaxForm->itemText(i));
-            expectHeld(screen->cboTaxForm->itemText(i).toStdString() + " " + std::to_string(count));
+        for (const ImportFormType& type : ImportFormTypes()) {
+            for (const QString& done : {ImportDoneText(type.caption), ImportTextDoneText(type.formCode)}) {
+                screen->showImported(run, done);
+                expectHeld(done.toStdString() + " " + std::to_string(count));
+            }
         }
     }
 }
@@ -1049,8 +1053,9 @@ TEST_F(ImportScreenTest, ATextFileGoesThroughTheWizardAndAFailureLeavesItWaiting
     // their quotes are out, and 38.
     EXPECT_EQ(percents, (QStringList{"34% Complete", "66% Complete", "100% Complete"}));
     EXPECT_EQ(wizard->fieldNames(), (QStringList{"First", "Mid", "Last", "Suffix", "Name2", "TIN"}));
-    // The end reads as a workbook's does, the form named as the list shows it.
-    EXPECT_EQ(screen->SSPanel->text(), " 1099-INT tax file is imported.\n Original: 2   //   Errors: 0   //   Imported: 2");
+    // The end reads as a workbook's does, but for the form named by its code, as the
+    // wizard words it.
+    EXPECT_EQ(screen->SSPanel->text(), "1099INT tax file is imported.\n Original: 2   //   Errors: 0   //   Imported: 2");
     EXPECT_EQ(rows("SELECT R_FNAME, R_SSN, INTEREST FROM [1099INT] WHERE COMPFEDID = 1 ORDER BY R_SSN"),
               (QList<QVariantList>{{"JANE", "400-12-3456", "12.50"}, {"JOHN", "401-12-3456", "7.00"}}));
     EXPECT_EQ(count("1096", "COMPFEDID = 1 AND [1099INT] = 'X'"), 1);
@@ -1062,7 +1067,7 @@ TEST_F(ImportScreenTest, ATextFileGoesThroughTheWizardAndAFailureLeavesItWaiting
     ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
     QTest::qWait(0);
     EXPECT_EQ(screen->cboTaxForm->currentText(), "1099-INT");
-    EXPECT_EQ(screen->SSPanel->text(), " 1099-INT tax file is imported.\n Original: 2   //   Errors: 0   //   Imported: 2");
+    EXPECT_EQ(screen->SSPanel->text(), "1099INT tax file is imported.\n Original: 2   //   Errors: 0   //   Imported: 2");
 }
 
 // A text file's returns are checked as a workbook's are. The W-2C's corrected SSNs pass
@@ -1286,9 +1291,8 @@ TEST_F(ImportScreenTest, ARunThatListsRowsForReturnsItImportsSaysSoOnBothRoutes)
                 "There were errors found during the import process.  To view the specific errors, go to Payers & "
                 "Recipients in the navigation bar, select View Import Error List then select the Error List from the drop "
                 "down menu."));
-            EXPECT_EQ(screen->SSPanel->text(), QLatin1Char(' ') + form->caption
-                                                   + " tax file is imported.\n Original: 2   //   Errors: 0   //   "
-                                                     "Imported: 2   //   Listed: 2");
+            EXPECT_EQ(screen->SSPanel->text(), (sheet ? ImportDoneText(form->caption) : ImportTextDoneText(form->formCode))
+                                                   + "\n Original: 2   //   Errors: 0   //   Imported: 2   //   Listed: 2");
             EXPECT_EQ(count(form->tableName, "COMPFEDID = 1"), 2);
             EXPECT_EQ(count("TempPayeeErr", "CompanyID = 1"), 2);
         }
@@ -1338,8 +1342,8 @@ TEST_F(ImportScreenTest, ARunThatListsRowsForReturnsItImportsSaysSoOnBothRoutes)
             wizard->cmdFinish->click();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
-        EXPECT_EQ(screen->SSPanel->text(), QLatin1Char(' ') + misc->caption
-                                               + " tax file is imported.\n Original: 2   //   Errors: 1   //   Imported: 1");
+        EXPECT_EQ(screen->SSPanel->text(), (c.sheet ? ImportDoneText(misc->caption) : ImportTextDoneText(misc->formCode))
+                                               + "\n Original: 2   //   Errors: 1   //   Imported: 1");
         EXPECT_EQ(count(misc->tableName, "COMPFEDID = 1"), 1);
         EXPECT_EQ(count("TempPayeeErr", "CompanyID = 1"), 1);
     }
@@ -1391,7 +1395,7 @@ TEST_F(ImportScreenTest, TheWizardImportsTheFormTypeItWasOpenedFor)
     EXPECT_EQ(rows("SELECT R_FNAME, R_SSN, INTEREST FROM [1099INT] WHERE COMPFEDID = 1"),
               (QList<QVariantList>{{"JANE", "400-12-3456", "12.50"}}));
     EXPECT_EQ(rows("SELECT PERSID, R_SSN FROM [1099MISC] WHERE COMPFEDID = 1"), (QList<QVariantList>{{7, "409-12-3456"}}));
-    EXPECT_EQ(screen->SSPanel->text(), " 1099-INT tax file is imported.\n Original: 1   //   Errors: 0   //   Imported: 1");
+    EXPECT_EQ(screen->SSPanel->text(), "1099INT tax file is imported.\n Original: 1   //   Errors: 0   //   Imported: 1");
     // Once it is gone the lists take a choice again.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(screen->textWizard(), nullptr);

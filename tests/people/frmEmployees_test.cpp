@@ -294,6 +294,28 @@ TEST_F(RecipientScreen, OnlyTheUsersEditsMarkUnsavedDataWhileATinIsShown)
     dispose(screen);
 }
 
+// A key into the postal code goes in as a capital, whatever its case, and marks no unsaved
+// data either way: the postal code and the locale stand outside the boxes whose edits do.
+TEST_F(RecipientScreen, APostalCodeKeyMarksNothingInEitherCase)
+{
+    addRecipient(3, 7, "123-45-6788",
+                 {{"STATE", ""}, {"ZIP", ""}, {"CITY", "TORONTO"}, {"COUNTRYCODE", "CA"}, {"COUNTRYNAME", "CANADA"},
+                  {"PROVINCE", "ON"}, {"POSTALCODE", "M5V 2T"}});
+    for (const auto& [key, typed] : {std::pair{"m", "M5V 2TM"}, std::pair{"M", "M5V 2TM"}}) {
+        SCOPED_TRACE(key);
+        QPointer<frmEmployees> screen = fromOverview("3", "7");
+        ASSERT_TRUE(activate(screen));
+        ASSERT_FALSE(screen->txtPostal->isHidden());
+        screen->txtPostal->setFocus(Qt::TabFocusReason);
+        QTest::qWait(0);
+        QTest::keyClick(screen->txtPostal, Qt::Key_End);
+        QTest::keyClicks(screen->txtPostal, QString::fromLatin1(key));
+        EXPECT_EQ(screen->txtPostal->text(), QString::fromLatin1(typed));
+        EXPECT_FALSE(screen->hasUnsavedEdits());
+        dispose(screen);
+    }
+}
+
 TEST_F(RecipientScreen, TheOverviewsRecipientIsShownInItsCountry)
 {
     addRecipient(3, 7, "123-45-6788",

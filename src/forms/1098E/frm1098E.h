@@ -49,6 +49,9 @@ public:
     QLineEdit *txt_EE_SSN, *txt_EE_FName, *txtMI, *txt_EE_LName, *txtSuffix, *txt_EE_Address, *txt_EE_CSZ,
         *txtAcct;
     QLineEdit *txtInterest, *txtFee;
+    // The two dark red blocks of the paper layout: above the title, and under Box 1.
+    QLineEdit* Text1 = nullptr;
+    QLineEdit* Text2 = nullptr;
     // Hidden keys and work boxes.
     QLineEdit *txtCompanyID, *txtPersID, *lblIDClient, *txtCity, *txtSt, *txtZip, *txtEE_City, *txtEE_State,
         *txtEE_Zip, *txt_EE_Address2, *txtIndex, *txtTransIndex;

@@ -100,4 +100,6 @@ void frm1098T::buildLayout()
     grid->addWidget(efile, 10, 0, 1, 4);
 
     FormCells::finishLayout(*this, grid);
+    // The grid of the paper form is red.
+    FormCells::ruleInRed(*this);
 }

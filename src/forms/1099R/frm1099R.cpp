@@ -223,12 +223,6 @@ void frm1099R::buildLayout()
     // After box 11 the Tab key goes on to the SSN/FID check box, then the buttons.
     QWidget::setTabOrder(txtDate, chkSSN);
     FormCells::commandTabOrder(*this, chkSSN);
-    // The grid of the paper form is red: the border of every box of it.
-    for (QFrame* box : findChildren<QFrame*>()) {
-        if (box->frameShape() != QFrame::Box)
-            continue;
-        QPalette lines = box->palette();
-        lines.setColor(QPalette::WindowText, QColor(255, 0, 0));
-        box->setPalette(lines);
-    }
+    // The grid of the paper form is red.
+    FormCells::ruleInRed(*this);
 }

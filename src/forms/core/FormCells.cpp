@@ -373,6 +373,15 @@ QLineEdit* darkRedBlock(QWidget* parent, const QString& name)
     return block;
 }
 
+void ruleInRed(QWidget& screen)
+{
+    // A label is a frame too: a framed notice keeps its own colours.
+    for (QFrame* box : screen.findChildren<QFrame*>()) {
+        if (box->frameShape() == QFrame::Box && !qobject_cast<QLabel*>(box))
+            inColour(*box, kNoticeRed);
+    }
+}
+
 QGridLayout* stateTable(EntryScreenWidget& screen, const QString& codeCaption, const QString& numberCaption,
                         const QString& taxCaption)
 {

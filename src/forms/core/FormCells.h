@@ -86,6 +86,9 @@ void drawInFormLooks(EntryScreenWidget& screen);
 // A square in the form's dark red that shades a part of the paper layout: never reached,
 // typed into or read.
 QLineEdit* darkRedBlock(QWidget* parent, const QString& name);
+// Rules the screen's cells in the bright red of a paper form whose box grid is red: the
+// border of every framed cell, once the layout has made them.
+void ruleInRed(QWidget& screen);
 // The form's state lines as a table under three captions: the state code (narrow and
 // centred), the state number, then "$" and the state tax.
 QGridLayout* stateTable(EntryScreenWidget& screen, const QString& codeCaption, const QString& numberCaption,

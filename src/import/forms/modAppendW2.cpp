@@ -226,6 +226,8 @@ ImportForm make()
     form.nameListStyle = ImportNameListStyle::LastFirst;
     form.appendSteps.take(ImportAppendStep::RenameRecipientsOnFile);
     form.appendSteps.take(ImportAppendStep::TrimAddress2OnFile);
+    // The recipients on file keep their TIN kinds: the new ones are written with theirs.
+    form.appendSteps.without(ImportAppendStep::SetTinKindsOnFile);
     form.captions = {ImportStepCaption(ImportStage::Copying, "Copying W-2 Tax..."),
                      ImportStepCaption(ImportStage::CleanUp, "Clean up W-2 Tax..."),
                      ImportStepCaption(ImportStage::Format, "Format W-2 Tax..."),

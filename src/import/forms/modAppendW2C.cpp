@@ -175,6 +175,8 @@ ImportForm make()
     // The name list puts the last name first; a recipient on file keeps its own.
     form.nameListStyle = ImportNameListStyle::LastFirst;
     form.appendSteps.take(ImportAppendStep::TrimAddress2OnFile);
+    // The recipients on file keep their TIN kinds: the new ones are written with theirs.
+    form.appendSteps.without(ImportAppendStep::SetTinKindsOnFile);
     // A rejected row is listed once.
     form.cleanUp.instead(ImportCleanUpStep::ListFindings, ImportCleanUpStep::ListFindingsOncePerRow);
     // The duplicates are listed before any row leaves, and every error row of an SSN

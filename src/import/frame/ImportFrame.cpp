@@ -392,7 +392,12 @@ QString ImportSummaryText(const QString& imported, const ImportRun& run)
 
 QString ImportDoneText(const QString& caption)
 {
-    return QLatin1Char(' ') + caption + QStringLiteral(" tax file is imported.");
+    return QLatin1Char(' ') + ImportTextDoneText(caption);
+}
+
+QString ImportTextDoneText(const QString& formCode)
+{
+    return formCode + QStringLiteral(" tax file is imported.");
 }
 
 namespace {

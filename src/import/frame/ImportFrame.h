@@ -103,9 +103,11 @@ QString ImportCountsText(const ImportRun& run);
 // (" 1099-DIV tax file is imported."), or " Nothing was imported." when no row was kept,
 // then the counts.
 QString ImportSummaryText(const QString& imported, const ImportRun& run);
-// " 1099-DIV tax file is imported.": an import of the form of that caption saved, from a
-// workbook or a text file alike.
+// " 1099-DIV tax file is imported.": a workbook's import of the form of that caption saved.
 QString ImportDoneText(const QString& caption);
+// "1099SA tax file is imported.": a text file's import of the form of that code saved, as
+// the text import wizard words it.
+QString ImportTextDoneText(const QString& formCode);
 
 // How one import stages its rows, for the unit of work every import runs in
 // (RunStagedImport): `stage` stages them into the emptied staging table, adding each row

@@ -381,7 +381,7 @@ void FrmImportTextFile::cmdFinish_Click()
     // The end reads as a workbook's does, the error notice with it. The notice's event
     // loop may close the import screen and the wizard with it.
     const QPointer<FrmImportTextFile> self(this);
-    m_importScreen.showImported(run, form->caption);
+    m_importScreen.showImported(run, ImportTextDoneText(form->formCode));
     if (self)
         close();
 }

@@ -30,8 +30,8 @@ public:
     virtual void showStatus(const QString& caption) = 0;
     // Where an import's 1096 rebuild shows what it writes.
     virtual const std::function<void(const QString&)>& updateStatus() const = 0;
-    // Shows what an import saved for the form of that caption left.
-    virtual void showImported(const ImportRun& run, const QString& caption) = 0;
+    // Shows what a saved import left, `done` the line that says the file is imported.
+    virtual void showImported(const ImportRun& run, const QString& done) = 0;
 
 protected:
     TextImportHost() = default;

@@ -294,16 +294,17 @@ int frmDataImportPrep::statusPanelWidth() const
     // bytes) written in one digit, so the widest digit's line is among them.
     const qint64 largest = std::max<qint64>(kImportSheetRows, kTextImportMaxBytes);
     const qsizetype digits = QString::number(largest).size();
-    QStringList captions;
+    // The line that says a file is imported, from a workbook and from a text file.
+    QStringList doneTexts;
     for (const ImportFormType& type : ImportFormTypes())
-        captions.append(type.caption);
+        doneTexts << ImportDoneText(type.caption) << ImportTextDoneText(type.formCode);
     const QFontMetrics metrics(SSPanel->font());
     int widest = 0;
     for (char digit = '0'; digit <= '9'; ++digit) {
         ImportRun run;
         run.original = run.errors = run.total = run.listed = QString(digits, QLatin1Char(digit)).toLongLong();
-        for (const QString& caption : std::as_const(captions)) {
-            for (const QString& line : ImportSummaryText(ImportDoneText(caption), run).split(QLatin1Char('\n')))
+        for (const QString& done : std::as_const(doneTexts)) {
+            for (const QString& line : ImportSummaryText(done, run).split(QLatin1Char('\n')))
                 widest = std::max(widest, metrics.horizontalAdvance(line));
         }
     }
@@ -729,10 +730,10 @@ void frmDataImportPrep::importSpreadsheet(const QString& caption)
                           int(MsgIcon::Critical), kTitle);
         return;
     }
-    showImported(run, caption);
+    showImported(run, ImportDoneText(caption));
 }
 
-void frmDataImportPrep::showImported(const ImportRun& run, const QString& caption)
+void frmDataImportPrep::showImported(const ImportRun& run, const QString& done)
 {
     txtOriginal->setText(ImportCountText(run.original));
     txtErrors->setText(ImportCountText(run.errors));
@@ -742,7 +743,7 @@ void frmDataImportPrep::showImported(const ImportRun& run, const QString& captio
     // returns imported all the same.
     if (run.wroteErrorRows())
         m_prompter.msgBox(kErrorsFound, int(MsgIcon::Exclamation), QStringLiteral("Errors Found"));
-    showStatus(ImportSummaryText(ImportDoneText(caption), run));
+    showStatus(ImportSummaryText(done, run));
 }
 
 void frmDataImportPrep::ImportRecipientList(qint64 records)

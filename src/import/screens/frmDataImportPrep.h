@@ -66,7 +66,7 @@ public:
     // Shows what an import saved for the form of that caption left: the counts on the
     // status panel, the "Errors Found" notice where the run wrote rows into the error
     // list, then the summary.
-    void showImported(const ImportRun& run, const QString& caption) override;
+    void showImported(const ImportRun& run, const QString& done) override;
     // Whether "All SSN" is chosen: every TIN is an SSN (the forms that ask).
     bool allSsnChosen() const override;
     // Shows a caption on the status panel (SSPanel) at once.
