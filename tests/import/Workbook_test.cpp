@@ -629,10 +629,7 @@ TEST_F(WorkbookTest, ANumberCellReadsAsItsFormatShowsItFromEitherWorkbook)
         rows.append({TypedCell::Text(QString::fromLatin1(c.shown)), c.cell});
     for (const char* name : {"formats.xlsx", "formats.xls"}) {
         const QString path = file(name);
-        if (QString::fromLatin1(name).endsWith(QLatin1String(".xls")))
-            WriteTypedXls(path, QStringLiteral("S"), rows, 2);
-        else
-            WriteTypedWorkbook(path, QStringLiteral("S"), rows, 2);
+        WriteTypedSheetFile(path, QStringLiteral("S"), rows, 2);
         const SheetRead read = ReadWorkbookSheet(path, QStringLiteral("S"));
         ASSERT_TRUE(read.ok()) << name << ": " << read.detail.toStdString();
         for (qsizetype i = 0; i < qsizetype(std::size(cases)); ++i)

@@ -544,6 +544,14 @@ void WriteTypedXls(const QString& path, const QString& sheet, const QList<QList<
     WriteXls(path, {{sheet, cells}});
 }
 
+void WriteTypedSheetFile(const QString& path, const QString& sheet, const QList<QList<TypedCell>>& rows, int firstRow)
+{
+    if (path.endsWith(QLatin1String(".xls"), Qt::CaseInsensitive))
+        WriteTypedXls(path, sheet, rows, firstRow);
+    else
+        WriteTypedWorkbook(path, sheet, rows, firstRow);
+}
+
 XlsSheet XlsImportSheet(const QString& name)
 {
     XlsSheet sheet{name, {}};

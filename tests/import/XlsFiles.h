@@ -85,3 +85,5 @@ void WriteTextXls(const QString& path, const QString& sheet, const QList<QString
 // The same with cells of any kind: the .xls twin of WriteTypedWorkbook. A number or a
 // date shows in its format (none: General, m/d/yyyy).
 void WriteTypedXls(const QString& path, const QString& sheet, const QList<QList<TypedCell>>& rows, int firstRow);
+// WriteTypedXls where the path ends in ".xls", WriteTypedWorkbook (an .xlsx) otherwise.
+void WriteTypedSheetFile(const QString& path, const QString& sheet, const QList<QList<TypedCell>>& rows, int firstRow);
