@@ -1,6 +1,7 @@
 #include "ImportFixture.h"
 #include "ImportForm.h"
 #include "ImportFrame.h"
+#include "ImportRecipientList.h"
 #include "Import1099MISC.h"
 #include "TextImport.h"
 #include "TextImportFile.h"
@@ -205,5 +206,37 @@ TEST_F(ImportShownCellsTest, ADateCellIsTheDayItHoldsWhateverOrderItsFormatShows
             EXPECT_EQ(storedOf(form, QStringLiteral("BOX1"), last), (QList<QVariantList>{{"01/02/2015"}})) << formats[i].constData();
             EXPECT_EQ(storedOf(form, QStringLiteral("BOX2"), last), (QList<QVariantList>{{"250000.00"}}));
         }
+    }
+}
+
+// A recipient list's cells read as the sheet shows them from an .xlsx as from an .xls: an
+// SSN and a ZIP typed as numbers keep the dashes and the leading zero their formats show,
+// an ID number typed as a number in the format 0 its digits.
+TEST_F(ImportShownCellsTest, ARecipientListReadsItsCellsAsTheSheetShowsThem)
+{
+    const QMap<QString, TypedCell> cells = {
+        {"EE_SSN", TypedCell::Number(410121142, "000-00-0000")},
+        {"FIRSTNAME", TypedCell::Text("ANN")},
+        {"LASTNAME", TypedCell::Text("DOE")},
+        {"ADDRESS1", TypedCell::Text("12 MAIN ST")},
+        {"CITY", TypedCell::Text("DENVER")},
+        {"STATE", TypedCell::Text("CO")},
+        {"ZIP", TypedCell::Number(8020, "00000")},
+        {"IDNUMBER", TypedCell::Number(123456789012.0, "0")},
+    };
+    QList<TypedCell> row;
+    for (const ImportColumn& column : RecipientSheetColumns())
+        row.append(cells.value(column.field, TypedCell::Text(QString())));
+    for (const char* name : {"list.xlsx", "list.xls"}) {
+        SCOPED_TRACE(name);
+        exec("DELETE FROM PERSON WHERE COMPANYID = 1");
+        const QString path = m_dir.filePath(QString::fromLatin1(name));
+        WriteTypedSheetFile(path, QStringLiteral("RecipientList"), {row}, 2);
+        const RecipientSheet sheet = ReadRecipientSheet(path, 1);
+        ASSERT_TRUE(sheet.read.ok()) << sheet.read.detail.toStdString();
+        ImportRun run = runFor(1);
+        ASSERT_EQ(ImportRecipientList(db, run, sheet.rows, prefixes).result, RecipientListResult::Imported);
+        EXPECT_EQ(rows("SELECT SSN, Zip, ControlID FROM PERSON WHERE COMPANYID = 1"),
+                  (QList<QVariantList>{{"410-12-1142", "08020", "123456789012"}}));
     }
 }
