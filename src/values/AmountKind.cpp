@@ -17,8 +17,8 @@ struct Reading {
 // a comma between any two digits.
 //
 // An amount as a sheet shows one is read so too: a currency sign before its digits,
-// after a minus sign or before it ("-$1,234.50", "$-1,234.50"), blanks after the sign
-// aside, and parentheses around a negative amount, the currency sign inside or before
+// after a minus sign or before it ("-$1,234.50", "$-1,234.50"), blanks after the
+// currency sign aside, and parentheses around a negative amount, the currency sign inside or before
 // them ("(1,234.50)", "($1,234.50)", "$(1,234.50)"). `begin` and `end` are left around
 // the sign and digits; false for a text that opens a parenthesis it does not close.
 template <typename View>
