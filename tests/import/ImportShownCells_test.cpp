@@ -1,6 +1,7 @@
 #include "ImportFixture.h"
 #include "ImportForm.h"
 #include "ImportFrame.h"
+#include "ImportForms.h"
 #include "ImportRecipientList.h"
 #include "Import1099MISC.h"
 #include "TextImport.h"
@@ -82,6 +83,22 @@ protected:
         const ImportSheet sheet = ReadImportSheet(form, path, records.size());
         EXPECT_TRUE(sheet.read.ok()) << sheet.read.detail.toStdString();
         return importForm(form, sheet.rows);
+    }
+
+    // A record of the form that imports whole, for the recipient `last`, with these cells:
+    // a date in each of its dates, which some amounts ask for.
+    static QMap<QString, ShownCell> soundRecord(const ImportForm& form, const QString& tin, const QString& last,
+                                                const QMap<QString, ShownCell>& cells)
+    {
+        QMap<QString, ShownCell> record;
+        for (const QString& date : form.dateFields)
+            record.insert(date, text(QStringLiteral("01/05/2015")));
+        const QMap<QString, QString> sound = soundCells(form, tin, last);
+        for (auto it = sound.cbegin(); it != sound.cend(); ++it)
+            record.insert(it.key(), text(it.value()));
+        for (auto it = cells.cbegin(); it != cells.cend(); ++it)
+            record.insert(it.key(), it.value());
+        return record;
     }
 
     // The value payer 1's return of the recipient `last` keeps for a staged field; a ZIP,
@@ -174,6 +191,39 @@ TEST_F(ImportShownCellsTest, OneFormattedSheetGivesOneResultAsXlsxXlsAndCsv)
         EXPECT_EQ(notes(), QStringList{shape == Shape::Csv ? QStringLiteral("Line 3: '5%' does not fit BOX1 (an amount)")
                                                            : QStringLiteral("The amount in BOX1 is not a number")});
     }
+}
+
+// On every form, an amount a sheet shows with a currency sign and grouping commas, as a
+// currency cell or typed so as text, and an amount whose format shows fewer decimals than
+// it holds, are the amounts the sheet shows, from an .xlsx, an .xls and the CSV alike.
+TEST_F(ImportShownCellsTest, EveryFormTakesAnAmountAsTheSheetShowsItOnEveryShape)
+{
+    int forms = 0;
+    for (const ImportForm* form : ImportForms()) {
+        if (form->ownSave || form->amountFields.isEmpty())
+            continue;
+        ++forms;
+        const QString field = form->amountFields.first();
+        const QList<QPair<ShownCell, QString>> amounts = {
+            {number(1234.5, kCurrency, "$1,234.50 "), "1234.50"},
+            {text("$12,345.67"), "12345.67"},
+            {number(1234.56, "#,##0", "1,235"), "1235.00"},
+        };
+        QList<QMap<QString, ShownCell>> records;
+        for (qsizetype i = 0; i < amounts.size(); ++i)
+            records.append(soundRecord(*form, QStringLiteral("410-12-%1").arg(2001 + i), QStringLiteral("AMOUNT%1").arg(i),
+                                       {{field, amounts[i].first}}));
+        for (const Shape shape : {Shape::Xlsx, Shape::Xls, Shape::Csv}) {
+            SCOPED_TRACE(form->formCode.toStdString() + " " + field.toStdString() + " " + nameOf(shape));
+            const ImportRun run = importAs(shape, *form, records);
+            EXPECT_EQ(notes(), QStringList());
+            EXPECT_EQ(run.total, amounts.size());
+            for (qsizetype i = 0; i < amounts.size(); ++i)
+                EXPECT_EQ(storedOf(*form, field, QStringLiteral("AMOUNT%1").arg(i)), (QList<QVariantList>{{amounts[i].second}}))
+                    << amounts[i].first.shown.toStdString();
+        }
+    }
+    EXPECT_GT(forms, 20);
 }
 
 // A 1099-S closing date shown day first reads as the day the cell holds from an .xlsx as
