@@ -15,19 +15,63 @@ struct Reading {
 // With `groupsOfThree` the thousands separators stand before groups of three digits, as
 // an amount box takes them ("12,34" may mean 12.34 and is no amount); the TIN test takes
 // a comma between any two digits.
+//
+// An amount as a sheet shows one is read so too: a currency sign before its digits,
+// after a minus sign or before it ("-$1,234.50", "$-1,234.50"), blanks after the
+// currency sign aside, and parentheses around a negative amount, the currency sign inside or before
+// them ("(1,234.50)", "($1,234.50)", "$(1,234.50)"). `begin` and `end` are left around
+// the sign and digits; false for a text that opens a parenthesis it does not close.
+template <typename View>
+bool shownAmount(const View& t, qsizetype& begin, qsizetype& end, bool& negative)
+{
+    const auto at = [&](qsizetype i, char c) { return i < end && t[i].unicode() == c; };
+    const auto currency = [&](qsizetype& i) {
+        if (!at(i, '$'))
+            return false;
+        for (++i; at(i, ' ');)
+            ++i;
+        return true;
+    };
+    bool sign = false;
+    const auto takeSign = [&] {
+        if (!sign && (at(begin, '-') || at(begin, '+'))) {
+            negative = at(begin, '-');
+            sign = true;
+            ++begin;
+        }
+    };
+    const bool before = currency(begin);
+    if (at(begin, '(') || (end > begin && t[end - 1].unicode() == ')')) {
+        if (!at(begin, '(') || end - begin < 2 || t[end - 1].unicode() != ')')
+            return false;
+        ++begin;
+        --end;
+        negative = true;
+        sign = true;
+    }
+    takeSign();
+    if (!before && currency(begin))
+        takeSign();
+    return true;
+}
+
 template <typename View>
 Reading readOf(View text, bool groupsOfThree)
 {
     const View t = text.trimmed();
-    auto digitAt = [&](qsizetype at) {
-        return at >= 0 && at < t.size() && t[at].unicode() >= '0' && t[at].unicode() <= '9';
-    };
     qsizetype i = 0;
+    qsizetype end = t.size();
     bool negative = false;
-    if (i < t.size() && (t[i].unicode() == '-' || t[i].unicode() == '+')) {
+    if (groupsOfThree) {
+        if (!shownAmount(t, i, end, negative))
+            return {};
+    } else if (i < end && (t[i].unicode() == '-' || t[i].unicode() == '+')) {
         negative = t[i].unicode() == '-';
         ++i;
     }
+    auto digitAt = [&](qsizetype at) {
+        return at >= 0 && at < end && t[at].unicode() >= '0' && t[at].unicode() <= '9';
+    };
     // The significant digits (leading zeros left out), as many as can matter, and where
     // the point stands among them.
     char significant[24];
@@ -48,7 +92,7 @@ Reading readOf(View text, bool groupsOfThree)
     };
     int group = 0;   // digits since the last separator, or since the first digit
     bool grouped = false;
-    for (; i < t.size(); ++i) {
+    for (; i < end; ++i) {
         if (digitAt(i)) {
             take(t[i].unicode() - '0', true);
             ++group;
@@ -63,11 +107,11 @@ Reading readOf(View text, bool groupsOfThree)
     }
     if (groupsOfThree && grouped && group != 3)
         return {};
-    if (i < t.size() && t[i].unicode() == '.') {
+    if (i < end && t[i].unicode() == '.') {
         for (++i; digitAt(i); ++i)
             take(t[i].unicode() - '0', false);
     }
-    if (!anyDigit || i != t.size())
+    if (!anyDigit || i != end)
         return {};
     if (kept == 0)
         return {Reading::Number, 0};

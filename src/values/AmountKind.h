@@ -11,8 +11,10 @@
 
 // An amount: a number as an amount box takes one, blanks at either end aside: an optional
 // sign, digits with thousands separators (a comma before each group of three digits) and
-// at most one decimal point. An exponent ("1e3"), another separator ("12,34") or any other
-// character makes a text no amount. Its stored form is "#########0.00": no separators,
+// at most one decimal point; written as a sheet shows an amount, also a currency sign "$"
+// before the digits (after or before a minus sign) and parentheses around a negative
+// amount ("-$1,234.50", "($1,234.50)"). An exponent ("1e3"), another separator ("12,34")
+// or any other character makes a text no amount. Its stored form is "#########0.00": no separators,
 // rounded half away from zero to whole cents, a minus sign kept. A number of 10^16 or more
 // has no stored form (it is beyond any amount a box or a total takes) and stays as it
 // stands, as does any text that is no amount. A value is read as it spells (ValueSpelling):

@@ -36,6 +36,8 @@ TEST(HealthFormats, The1095CStoredForms)
     const QList<QPair<QString, QString>> amounts = {
         {"0", ".00"},       {"0.5", ".50"},      {"1250", "1250.00"}, {"", ""},       {"abc", "abc"},
         {"1234.56", "1234.56"}, {"-0.25", "-.25"}, {"9999999", "9999999.00"}, {"12.345", "12.35"},
+        // As a sheet shows an amount: with a currency sign, a negative one in parentheses.
+        {"$1234.50", "1234.50"}, {"($0.25)", "-.25"}, {"$$5", "$$5"},
     };
     for (const auto& [staged, stored] : amounts)
         EXPECT_EQ(Amount1095C(staged), stored) << staged.toStdString();

@@ -49,7 +49,13 @@ const QList<AmountText>& amountTexts()
         {"1.00E+02", "", Refused::NotNumber},
         {"12abc", "", Refused::NotNumber},
         {"0x10", "", Refused::NotNumber},
-        {"(100.00)", "", Refused::NotNumber},
+        // As a sheet shows an amount: a currency sign, a negative one in parentheses.
+        {"(100.00)", "-100.00"},
+        {"$1,234.50", "1234.50"},
+        {"($1,234.50)", "-1234.50"},
+        {"-$5", "-5.00"},
+        {"$1,23,4", "", Refused::NotNumber, "1234.00"},
+        {"$$5", "", Refused::NotNumber},
         {"5..3", "", Refused::NotNumber},
         {"nan.", "", Refused::NotNumber},
         {"inf.", "", Refused::NotNumber},
@@ -201,8 +207,8 @@ TEST_F(ImportAmountTextsTest, AnAmountTextIsStoredAsItsNumberOrRefusedOnEveryPat
     const ImportOutcome outcome = RunTextImport(db, run, w2c, LineRecords(textRecords(w2c, caseRows(w2c, "CORR_BOX1"))), prefixes);
     ASSERT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
     expectCases(w2c, "CORR_BOX1", "CORR_WAGE", "text file");
-    EXPECT_EQ(run.total, 5);
-    EXPECT_EQ(run.errors, 15);
+    EXPECT_EQ(run.total, 9);
+    EXPECT_EQ(run.errors, 16);
 }
 
 // An amount too large on one of a recipient's rows takes out that row alone, with its

@@ -131,10 +131,7 @@ protected:
             cells.append(row);
         }
         const QString path = m_dir.filePath(form.formCode + (xls ? QStringLiteral(".xls") : QStringLiteral(".xlsx")));
-        if (xls)
-            WriteTypedXls(path, form.worksheet, cells, form.firstDataRow);
-        else
-            WriteTypedWorkbook(path, form.worksheet, cells, form.firstDataRow);
+        WriteTypedSheetFile(path, form.worksheet, cells, form.firstDataRow);
         const ImportSheet sheet = ReadImportSheet(form, path, records.size());
         EXPECT_TRUE(sheet.read.ok()) << sheet.read.detail.toStdString();
         return importForm(form, sheet.rows);

@@ -591,6 +591,61 @@ TEST_F(WorkbookTest, ANumberCellShowsWhatItsFormatMakesOfAnyNumber)
     EXPECT_EQ(refused.detail, "A number format of the workbook is longer than a workbook may hold.");
 }
 
+// A number cell reads as its format shows it from an .xlsx and from an .xls alike, the
+// format a built-in one (kept by its id) or one of the workbook's own: percent,
+// currency with its negatives in parentheses, grouping, fixed decimals that round,
+// digit patterns of a TIN and a ZIP. A date reads as the day it holds whatever order its
+// format shows (day first, month by name), a date and time as year, month and day, a
+// time as its format shows it; the text format and General show the number's digits.
+TEST_F(WorkbookTest, ANumberCellReadsAsItsFormatShowsItFromEitherWorkbook)
+{
+    const struct {
+        TypedCell cell;
+        const char* shown;
+    } cases[] = {
+        {TypedCell::Number(0.05, "0%"), "5%"},
+        {TypedCell::Number(0.256, "0.00%"), "25.60%"},
+        {TypedCell::Number(1234.5, "\"$\"#,##0.00_);\\(\"$\"#,##0.00\\)"), "$1,234.50 "},
+        {TypedCell::Number(-1234.5, "\"$\"#,##0.00_);\\(\"$\"#,##0.00\\)"), "($1,234.50)"},
+        {TypedCell::Number(-1234.5, "$#,##0.00"), "-$1,234.50"},
+        {TypedCell::Number(1234.5, "_(\"$\"* #,##0.00_);_(\"$\"* \\(#,##0.00\\);_(\"$\"* \"-\"??_);_(@_)"), " $1,234.50 "},
+        {TypedCell::Number(-5, "#,##0.00;(#,##0.00)"), "(5.00)"},
+        {TypedCell::Number(1234567, "#,##0"), "1,234,567"},
+        {TypedCell::Number(1234.56, "#,##0"), "1,235"},
+        {TypedCell::Number(1234567.891, "#,##0.00"), "1,234,567.89"},
+        {TypedCell::Number(2.5, "0"), "3"},
+        {TypedCell::Number(410121142, "000-00-0000"), "410-12-1142"},
+        {TypedCell::Number(8020, "00000"), "08020"},
+        {TypedCell::Number(123456789012.0, "@"), "123456789012"},
+        {TypedCell::Number(1234.5), "1234.5"},
+        {TypedCell::Date(QDate(2015, 1, 2), "dd/mm/yyyy"), "1/2/2015"},
+        {TypedCell::Date(QDate(2015, 1, 2), "d-mmm-yy"), "1/2/2015"},
+        {TypedCell::Date(QDate(2015, 1, 2), "m/d/yyyy"), "1/2/2015"},
+        {TypedCell::Number(42006.75, "dd/mm/yyyy hh:mm"), "2015-01-02 18:00:00"},
+        {TypedCell::Number(0.75, "h:mm AM/PM"), "6:00 PM"},
+    };
+    QList<QList<TypedCell>> rows;
+    for (const auto& c : cases)
+        rows.append({TypedCell::Text(QString::fromLatin1(c.shown)), c.cell});
+    for (const char* name : {"formats.xlsx", "formats.xls"}) {
+        const QString path = file(name);
+        WriteTypedSheetFile(path, QStringLiteral("S"), rows, 2);
+        const SheetRead read = ReadWorkbookSheet(path, QStringLiteral("S"));
+        ASSERT_TRUE(read.ok()) << name << ": " << read.detail.toStdString();
+        for (qsizetype i = 0; i < qsizetype(std::size(cases)); ++i)
+            EXPECT_EQ(read.cell(i + 2, 2), QString::fromLatin1(cases[i].shown)) << name << " " << cases[i].cell.format.constData();
+    }
+
+    // An .xls whose format code is longer than a spreadsheet takes is refused, as an
+    // .xlsx is.
+    WriteXls(file("long.xls"), {{QStringLiteral("S"), {{0, 0, XlsCell::Number, {}, 7, QString(256, QLatin1Char('0'))}}}});
+    const SheetRead refused = ReadWorkbookSheet(file("long.xls"), QStringLiteral("S"));
+    EXPECT_EQ(refused.status, WorkbookStatus::Refused);
+    EXPECT_EQ(refused.detail, "A number format of the workbook is longer than a workbook may hold.");
+    WriteXls(file("long.xls"), {{QStringLiteral("S"), {{0, 0, XlsCell::Number, {}, 7, QString(255, QLatin1Char('0'))}}}});
+    EXPECT_EQ(ReadWorkbookSheet(file("long.xls"), QStringLiteral("S")).cell(1, 1), QString(254, QLatin1Char('0')) + "7");
+}
+
 // A name that is a folder, a device or a pipe is refused at once with a message, never
 // opened and waited on (a pipe's open waits for a writer for ever); a link to a
 // workbook is read as the workbook.
@@ -1481,8 +1536,8 @@ TEST_F(WorkbookTest, AnXlsFormulaShowsItsResultAndAnErrorItsText)
 }
 
 // A formula's number shows as the same number shows in a cell of its format: a date, a
-// date and time, a time, or General under a format of digits, by a built-in format or one
-// of the workbook's own.
+// date and time, a time, or digits as the format lays them out, by a built-in format or
+// one of the workbook's own.
 TEST_F(WorkbookTest, AnXlsFormulaNumberShowsAsANumberOfItsCellFormat)
 {
     const auto put16 = [](QByteArray& out, quint16 value) {
@@ -1537,7 +1592,7 @@ TEST_F(WorkbookTest, AnXlsFormulaNumberShowsAsANumberOfItsCellFormat)
         WriteFileBytes(file("formats.xls"), XlsCompoundFile(XlsStream(book), small));
         const SheetRead read = ReadWorkbookSheet(file("formats.xls"), QStringLiteral("S"));
         ASSERT_TRUE(read.ok()) << read.detail.toStdString();
-        const QStringList constants = {"42005.75", "1/1/2015", "2015-01-01 18:00:00", "42005.75", "18:00:00"};
+        const QStringList constants = {"42005.75", "1/1/2015", "2015-01-01 18:00:00", "42,005.75", "18:00"};
         EXPECT_EQ(read.rows, (QList<QStringList>{{"x"}, constants, constants + QStringList{"5"}}));
     }
 }

@@ -73,6 +73,40 @@ BiffRecord xf(quint16 format, bool style)
 
 constexpr quint16 kGeneralStyle = 15;
 constexpr quint16 kDateStyle = 16;
+// The first id of a workbook's own number formats.
+constexpr quint16 kFirstOwnFormat = 164;
+
+// The id a spreadsheet keeps a format code by where it is one of the built-in ones
+// (those of a workbook of the United States); 0 for a code of the book's own.
+quint16 builtInFormatId(const QString& code)
+{
+    static const QHash<QString, quint16> ids = {
+        {QStringLiteral("0"), 1},
+        {QStringLiteral("0.00"), 2},
+        {QStringLiteral("#,##0"), 3},
+        {QStringLiteral("#,##0.00"), 4},
+        {QStringLiteral("\"$\"#,##0_);\\(\"$\"#,##0\\)"), 5},
+        {QStringLiteral("\"$\"#,##0.00_);\\(\"$\"#,##0.00\\)"), 7},
+        {QStringLiteral("0%"), 9},
+        {QStringLiteral("0.00%"), 10},
+        {QStringLiteral("m/d/yyyy"), 14},
+        {QStringLiteral("#,##0.00;(#,##0.00)"), 39},
+        {QStringLiteral("_(\"$\"* #,##0.00_);_(\"$\"* \\(#,##0.00\\);_(\"$\"* \"-\"??_);_(@_)"), 44},
+        {QStringLiteral("@"), 49},
+    };
+    return ids.value(code);
+}
+
+// A FORMAT record: its id and its code, in the BIFF8 way (two bytes a character).
+BiffRecord formatRecord(quint16 id, const QString& code)
+{
+    QByteArray data;
+    put16(data, id);
+    put16(data, quint16(code.size()));
+    data.append('\x01');
+    data += utf16(code);
+    return {0x041E, data};
+}
 
 // The shared-string table: the SST record and the CONTINUE records after it, none over
 // `limit` bytes. With `narrow`, a string whose characters all fit in one byte is kept so.
@@ -259,6 +293,24 @@ BiffBook XlsBook(const QList<XlsSheet>& sheets, qsizetype stringBytes, bool narr
         book.globals.append(xf(0, true));
     book.globals.append(xf(0, false));    // General
     book.globals.append(xf(14, false));   // m/d/yyyy
+    // Each format a cell shows in, an XF of its own after those; the book's own codes in
+    // FORMAT records before the XFs.
+    QHash<QString, quint16> formatStyles;
+    quint16 ownFormat = kFirstOwnFormat;
+    quint16 nextStyle = kDateStyle + 1;
+    for (const XlsSheet& sheet : sheets) {
+        for (const XlsCell& cell : sheet.cells) {
+            if (cell.format.isEmpty() || formatStyles.contains(cell.format))
+                continue;
+            quint16 id = builtInFormatId(cell.format);
+            if (id == 0) {
+                id = ownFormat++;
+                book.globals.insert(2, formatRecord(id, cell.format));
+            }
+            formatStyles.insert(cell.format, nextStyle++);
+            book.globals.append(xf(id, false));
+        }
+    }
 
     QStringList strings;
     QHash<QString, quint32> stringIndex;
@@ -306,7 +358,9 @@ BiffBook XlsBook(const QList<XlsSheet>& sheets, qsizetype stringBytes, bool narr
             QByteArray data;
             put16(data, cell.row);
             put16(data, cell.column);
-            put16(data, cell.kind == XlsCell::Date ? kDateStyle : kGeneralStyle);
+            put16(data, !cell.format.isEmpty()       ? formatStyles.value(cell.format)
+                        : cell.kind == XlsCell::Date ? kDateStyle
+                                                     : kGeneralStyle);
             if (cell.kind == XlsCell::Text) {
                 put32(data, stringIndex.value(cell.text));
                 records.append({XlsRecord::LabelSst, data});
@@ -475,20 +529,27 @@ void WriteTypedXls(const QString& path, const QString& sheet, const QList<QList<
                     cells.append({row, column, XlsCell::Text, cell.text});
                 break;
             case TypedCell::Kind::Number:
-                if (!cell.format.isEmpty())
-                    throw std::runtime_error("an .xls number is written in General alone");
-                cells.append({row, column, XlsCell::Number, {}, cell.number});
+                cells.append({row, column, XlsCell::Number, {}, cell.number, QString::fromUtf8(cell.format)});
                 break;
             case TypedCell::Kind::Boolean:
                 cells.append({row, column, XlsCell::Boolean, {}, cell.boolean ? 1.0 : 0.0});
                 break;
             case TypedCell::Kind::Date:
-                cells.append({row, column, XlsCell::Date, {}, double(QDate(1899, 12, 30).daysTo(cell.date))});
+                cells.append({row, column, XlsCell::Date, {}, double(QDate(1899, 12, 30).daysTo(cell.date)),
+                              QString::fromUtf8(cell.format)});
                 break;
             }
         }
     }
     WriteXls(path, {{sheet, cells}});
+}
+
+void WriteTypedSheetFile(const QString& path, const QString& sheet, const QList<QList<TypedCell>>& rows, int firstRow)
+{
+    if (path.endsWith(QLatin1String(".xls"), Qt::CaseInsensitive))
+        WriteTypedXls(path, sheet, rows, firstRow);
+    else
+        WriteTypedWorkbook(path, sheet, rows, firstRow);
 }
 
 XlsSheet XlsImportSheet(const QString& name)

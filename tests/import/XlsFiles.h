@@ -28,13 +28,16 @@ struct BiffBook {
 // A cell of a sheet made by XlsBook: text (through the shared strings), text in a LABEL
 // record of its own (its characters one byte each where they all fit in one, else two),
 // a number (General), a number shown as a date (style m/d/yyyy), or TRUE or FALSE (the
-// number 1 or 0).
+// number 1 or 0). A number or a date shows in `format` where it is set, as a spreadsheet
+// keeps it: by its id where it is one a workbook gives by id ("0%", "#,##0",
+// "\"$\"#,##0.00_);\\(\"$\"#,##0.00\\)", ...), else in a FORMAT record of the book's own.
 struct XlsCell {
     quint16 row;      // 0-based
     quint16 column;   // 0-based
     enum Kind { Text, Number, Date, Label, Boolean } kind;
     QString text;
     double number = 0;
+    QString format = {};
 };
 
 struct XlsSheet {
@@ -79,6 +82,8 @@ void WriteXls(const QString& path, const QList<XlsSheet>& sheets);
 // starting at sheet row `firstRow`, row 1 holding the headings "A", "B", ...: the .xls
 // twin of WriteTextWorkbook.
 void WriteTextXls(const QString& path, const QString& sheet, const QList<QStringList>& rows, int firstRow);
-// The same with cells of any kind: the .xls twin of WriteTypedWorkbook. A number shows
-// as General, a date as m/d/yyyy; a number in any other format is not written.
+// The same with cells of any kind: the .xls twin of WriteTypedWorkbook. A number or a
+// date shows in its format (none: General, m/d/yyyy).
 void WriteTypedXls(const QString& path, const QString& sheet, const QList<QList<TypedCell>>& rows, int firstRow);
+// WriteTypedXls where the path ends in ".xls", WriteTypedWorkbook (an .xlsx) otherwise.
+void WriteTypedSheetFile(const QString& path, const QString& sheet, const QList<QList<TypedCell>>& rows, int firstRow);

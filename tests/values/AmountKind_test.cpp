@@ -33,7 +33,7 @@ TEST(AmountKind, ReadsAndStoresAsTheChecksDo)
     EXPECT_EQ(AmountKind::fault(u"1e10"), AmountKind::Fault::NotNumber);
     EXPECT_EQ(AmountKind::fault(u"1e400"), AmountKind::Fault::NotNumber);
     EXPECT_EQ(AmountKind::fault(u" "), AmountKind::Fault::None);
-    EXPECT_EQ(AmountKind::fault(u"$5"), AmountKind::Fault::NotNumber);
+    EXPECT_EQ(AmountKind::fault(u"5$"), AmountKind::Fault::NotNumber);
     // Blanks or a tab around an amount are no part of it; a separator alone is no amount.
     EXPECT_EQ(amount.stored(" 12"), "12.00");
     EXPECT_EQ(amount.stored("12\t"), "12.00");
@@ -46,13 +46,47 @@ TEST(AmountKind, ReadsAndStoresAsTheChecksDo)
     EXPECT_FALSE(AmountKind::readsAsPlainNumber(u"1,234"));
 }
 
+// An amount as a sheet's format shows it is that amount: a currency sign before the
+// digits, a minus sign before or after it, parentheses around a negative amount, grouping
+// commas in their places. A sign, a currency sign or a parenthesis anywhere else, or
+// commas out of their places, make a text no amount, and the TIN test reads none of
+// them as a number.
+TEST(AmountKind, ReadsAnAmountAsASheetShowsIt)
+{
+    const AmountKind amount;
+    const struct {
+        const char16_t* shown;
+        const char* stored;
+    } amounts[] = {
+        {u"$1,234.50", "1234.50"},  {u" $1,234.50 ", "1234.50"}, {u"$ 1,234.50", "1234.50"},
+        {u"$1234.5", "1234.50"},    {u"-$1,234.50", "-1234.50"}, {u"$-1,234.50", "-1234.50"},
+        {u"($1,234.50)", "-1234.50"}, {u"$(1,234.50)", "-1234.50"}, {u"(1,234.50)", "-1234.50"},
+        {u"+$5", "5.00"},           {u"$1,234,567.89", "1234567.89"}, {u"(0.5)", "-0.50"},
+    };
+    for (const auto& a : amounts) {
+        const QString shown = QString::fromUtf16(a.shown);
+        EXPECT_EQ(amount.stored(shown), a.stored) << shown.toStdString();
+        EXPECT_EQ(AmountKind::fault(shown), AmountKind::Fault::None) << shown.toStdString();
+        EXPECT_FALSE(AmountKind::readsAsNumber(shown)) << shown.toStdString();
+    }
+    for (const char16_t* text : {u"$", u"$$5", u"5$", u"(5", u"5)", u"()", u"(-5)", u"-(5)", u"($-5)", u"-$-5",
+                                 u"- $5", u"$-", u"$ -", u"$1,23,4", u"1,23,4", u"(1,2345)", u"\u20AC5", u"$5 $"}) {
+        const QString shown = QString::fromUtf16(text);
+        EXPECT_EQ(amount.stored(shown), shown) << shown.toStdString();
+        EXPECT_EQ(AmountKind::fault(shown), AmountKind::Fault::NotNumber) << shown.toStdString();
+    }
+    EXPECT_EQ(AmountKind::fault(u"$10,000,000,000.00"), AmountKind::Fault::TooLarge);
+    EXPECT_EQ(WholeNumberKind().stored("1,500"), "1500");
+}
+
 // The stored form laid out as bytes is the stored form as a text, for every value the
 // bytes take; a value they do not take is left to the text.
 TEST(AmountKind, LaidOutAsBytesAsTheTextGivesIt)
 {
     for (const bool zeroIsEmpty : {false, true}) {
         const AmountKind amount(zeroIsEmpty);
-        for (const char* raw : {"1234.5", " 1,000 ", "0", "-0.005", "", "12a", "1,234,5", "99999999999999999", "+.07"}) {
+        for (const char* raw : {"1234.5", " 1,000 ", "0", "-0.005", "", "12a", "1,234,5", "99999999999999999", "+.07",
+                                "$1,234.50 ", "($5)", "$(", "(5"}) {
             char bytes[48];
             const int length = amount.storedBytes(QLatin1StringView(raw), bytes);
             if (length < 0) {

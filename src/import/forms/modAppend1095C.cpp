@@ -100,7 +100,9 @@ QString MonthStart1095C(const QString& value)
 
 QString Amount1095C(const QString& value)
 {
-    if (value.isEmpty() || !AmountKind::readsAsNumber(value))
+    // A text the amount checks take is an amount here too ("$1,234.50"); any other stays
+    // as it stands.
+    if (value.isEmpty() || !AmountKind::cents(value))
         return value;
     // "####.00": no digit before the point when the whole part is zero.
     QString amount = AmountKind().stored(value);

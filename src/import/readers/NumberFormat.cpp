@@ -520,6 +520,11 @@ QString formatSection(double value, const QString& section, bool signShown)
 
 } // namespace
 
+QString NumberFormatTooLong()
+{
+    return QStringLiteral("A number format of the workbook is longer than a workbook may hold.");
+}
+
 QString BuiltInNumberFormat(int id)
 {
     switch (id) {
@@ -527,6 +532,11 @@ QString BuiltInNumberFormat(int id)
     case 2: return QStringLiteral("0.00");
     case 3: return QStringLiteral("#,##0");
     case 4: return QStringLiteral("#,##0.00");
+    // The currency and accounting formats a workbook of the United States gives these ids.
+    case 5: return QStringLiteral("\"$\"#,##0_);\\(\"$\"#,##0\\)");
+    case 6: return QStringLiteral("\"$\"#,##0_);[Red]\\(\"$\"#,##0\\)");
+    case 7: return QStringLiteral("\"$\"#,##0.00_);\\(\"$\"#,##0.00\\)");
+    case 8: return QStringLiteral("\"$\"#,##0.00_);[Red]\\(\"$\"#,##0.00\\)");
     case 9: return QStringLiteral("0%");
     case 10: return QStringLiteral("0.00%");
     case 11: return QStringLiteral("0.00E+00");
@@ -543,6 +553,10 @@ QString BuiltInNumberFormat(int id)
     case 38: return QStringLiteral("#,##0 ;[Red](#,##0)");
     case 39: return QStringLiteral("#,##0.00;(#,##0.00)");
     case 40: return QStringLiteral("#,##0.00;[Red](#,##0.00)");
+    case 41: return QStringLiteral("_(* #,##0_);_(* \\(#,##0\\);_(* \"-\"_);_(@_)");
+    case 42: return QStringLiteral("_(\"$\"* #,##0_);_(\"$\"* \\(#,##0\\);_(\"$\"* \"-\"_);_(@_)");
+    case 43: return QStringLiteral("_(* #,##0.00_);_(* \\(#,##0.00\\);_(* \"-\"??_);_(@_)");
+    case 44: return QStringLiteral("_(\"$\"* #,##0.00_);_(\"$\"* \\(#,##0.00\\);_(\"$\"* \"-\"??_);_(@_)");
     case 45: return QStringLiteral("mm:ss");
     case 46: return QStringLiteral("[h]:mm:ss");
     case 47: return QStringLiteral("mm:ss.0");
@@ -631,4 +645,54 @@ QString FormatNumber(double value, const QString& formatCode)
     if (first.compare(QLatin1String("General"), Qt::CaseInsensitive) == 0)
         return GeneralNumberText(value);
     return formatSection(value, first, true);
+}
+
+NumberFormatKind FormatKindOf(const QString& formatCode)
+{
+    bool date = false;
+    bool time = false;
+    bool minutes = false;
+    for (qsizetype i = 0; i < formatCode.size(); ++i) {
+        const QChar c = formatCode[i].toLower();
+        if (c == QLatin1Char('"')) {
+            const qsizetype end = formatCode.indexOf(QLatin1Char('"'), i + 1);
+            i = end < 0 ? formatCode.size() : end;
+        } else if (c == QLatin1Char('\\') || c == QLatin1Char('_') || c == QLatin1Char('*')) {
+            ++i;
+        } else if (c == QLatin1Char('[')) {
+            const qsizetype end = formatCode.indexOf(QLatin1Char(']'), i + 1);
+            const QString inside = formatCode.mid(i + 1, end < 0 ? -1 : end - i - 1).toLower();
+            // An elapsed time: [h], [mm], [ss].
+            if (!inside.isEmpty() && (inside[0] == QLatin1Char('h') || inside[0] == QLatin1Char('m') || inside[0] == QLatin1Char('s')))
+                time = true;
+            i = end < 0 ? formatCode.size() : end;
+        } else if (c == QLatin1Char('d') || c == QLatin1Char('y')) {
+            date = true;
+        } else if (c == QLatin1Char('h') || c == QLatin1Char('s')) {
+            time = true;
+        } else if (c == QLatin1Char('m')) {
+            minutes = true;
+        }
+    }
+    if (minutes && !time)
+        date = true;
+    if (date)
+        return time ? NumberFormatKind::DateTime : NumberFormatKind::Date;
+    return time ? NumberFormatKind::Time : NumberFormatKind::Number;
+}
+
+QString CellNumberText(double value, const QString& formatCode)
+{
+    if (formatCode.isEmpty() || formatCode == QLatin1String("@"))
+        return GeneralNumberText(value);
+    switch (FormatKindOf(formatCode)) {
+    case NumberFormatKind::Date:
+        return SerialDateText(value);
+    case NumberFormatKind::DateTime:
+        return FormatNumber(value, QStringLiteral("yyyy-mm-dd hh:mm:ss"));
+    case NumberFormatKind::Time:
+    case NumberFormatKind::Number:
+        break;
+    }
+    return FormatNumber(value, formatCode);
 }

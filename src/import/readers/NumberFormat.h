@@ -10,10 +10,30 @@
 // (below 0, past 31 December 9999, no number at all) shows as an empty text; under the
 // others an infinite or undefined number shows as General does, "#NUM!".
 
+// The longest number format code a spreadsheet takes. Each number cell goes through its
+// code, so a workbook holding a far longer one, which would make the read crawl, is
+// refused with NumberFormatTooLong.
+constexpr qsizetype kLongestNumberFormatCode = 255;
+QString NumberFormatTooLong();
+
 // The format code of a built-in number format id; empty for General and unknown ids.
 QString BuiltInNumberFormat(int id);
 // The displayed text of `value` under `formatCode` (empty or "General": General).
 QString FormatNumber(double value, const QString& formatCode);
+
+// What a format code shows a number as: a number, or, where outside its quoted and
+// escaped literals and its bracketed parts (colours, conditions, locales) it holds a day,
+// month or year code, a date, and an hour or second code (or an elapsed time, [h]), a
+// time; a month code beside an hour or a second code is a minute one.
+enum class NumberFormatKind { Number, Date, DateTime, Time };
+NumberFormatKind FormatKindOf(const QString& formatCode);
+// The text a workbook reader gives a number cell under its format code, one rule for
+// every reader: a number as the format shows it (percent, currency, grouping, fixed
+// decimals, digit patterns such as 000-00-0000), General under the text format "@"; a
+// date as its day m/d/yyyy and a date and time yyyy-mm-dd hh:mm:ss, whatever order the
+// format shows them in, so that a date shown day first reads as the day it holds; a time
+// as the format shows it.
+QString CellNumberText(double value, const QString& formatCode);
 // The text a General cell gives for a number: its shortest exact text, in digits and
 // never with an exponent, however large or small. A whole number is its digits
 // ("123456789012"), a fraction the fewest digits that read back as the same number

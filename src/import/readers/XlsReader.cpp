@@ -2,6 +2,7 @@
 
 #include "NumberFormat.h"
 #include "RegularFile.h"
+#include "XlsCellFormats.h"
 #include "XlsLibraryCopy.h"
 #include "XlsRecordOrder.h"
 #include "XlsSharedStrings.h"
@@ -47,19 +48,15 @@ SheetRead failed(WorkbookStatus status, const QString& detail)
     return read;
 }
 
-QString cellText(const FreeXL_CellValue& value)
+// The number FreeXL read a number cell as; none for a date or time, which it gives as a
+// text of its own.
+std::optional<double> libraryNumber(const FreeXL_CellValue& value)
 {
-    switch (value.type) {
-    case FREEXL_CELL_INT:
-        return QString::number(value.value.int_value);
-    case FREEXL_CELL_DOUBLE:
-        return GeneralNumberText(value.value.double_value);
-    case FREEXL_CELL_TEXT:
-    case FREEXL_CELL_SST_TEXT:
-        return QString::fromUtf8(value.value.text_value);
-    default:
-        return QString();
-    }
+    if (value.type == FREEXL_CELL_INT)
+        return double(value.value.int_value);
+    if (value.type == FREEXL_CELL_DOUBLE)
+        return value.value.double_value;
+    return std::nullopt;
 }
 
 bool isText(const FreeXL_CellValue& value)
@@ -88,15 +85,6 @@ bool sameKind(const FreeXL_CellValue& value, XlsSheetCells::Kind kind)
     default:
         return false;
     }
-}
-
-// What a number under FreeXL's kind of date or time format shows.
-QString dateOrTimeText(const FreeXL_CellValue& value, double number)
-{
-    if (value.type == FREEXL_CELL_DATE)
-        return SerialDateText(number);
-    return FormatNumber(number, value.type == FREEXL_CELL_DATETIME ? QStringLiteral("yyyy-mm-dd hh:mm:ss")
-                                                                  : QStringLiteral("hh:mm:ss"));
 }
 
 // What FreeXL made of the workbook: a read, a reason it was not read, or a refusal of
@@ -140,8 +128,8 @@ unsigned int streamSheetIndex(unsigned int listed, const QList<unsigned int>& le
 // `stream`. With `ownSharedTexts` every cell that names a shared string takes its text
 // from the reader's own table (the copy of XlsLibraryCopy holds the number 0 there).
 // `leftOut` are the sheets the file's globals list that the copy leaves out.
-LibraryRead readThroughLibrary(const QByteArray& name, const QByteArray& stream, const QString& sheetName,
-                               SheetRange range, bool ownSharedTexts, bool recordsChecked,
+LibraryRead readThroughLibrary(const QByteArray& name, const QByteArray& stream, const XlsCellFormats& formats,
+                               const QString& sheetName, SheetRange range, bool ownSharedTexts, bool recordsChecked,
                                const QList<unsigned int>& leftOut = {})
 {
     FreeXlHandle handle;
@@ -207,7 +195,7 @@ LibraryRead readThroughLibrary(const QByteArray& name, const QByteArray& stream,
     // The cells the sheet's own records give, which FreeXL's read must hold: one it reads
     // otherwise, or leaves out, is a sheet FreeXL read amiss.
     XlsSheetCells own;
-    if (!own.read(stream, sheetIndex, encoding.codePage))
+    if (!own.read(stream, sheetIndex, encoding.codePage, formats))
         return readBy(failed(WorkbookStatus::Damaged,
                              QStringLiteral("The sheet ") + foundName + QStringLiteral(" is damaged before its first row.")));
     const std::vector<XlsSheetCells::Cell>& ownCells = own.cells();
@@ -280,8 +268,11 @@ LibraryRead readThroughLibrary(const QByteArray& name, const QByteArray& stream,
                 ++next;
             }
             XlsSheetCells::Kind kind = XlsSheetCells::Kind::Blank;
-            if (next < ownCells.size() && ownCells[next].key == key)
-                kind = ownCells[next++].kind;
+            quint16 xf = 0;
+            if (next < ownCells.size() && ownCells[next].key == key) {
+                kind = ownCells[next].kind;
+                xf = ownCells[next++].xf;
+            }
             QString text;
             if (kind == XlsSheetCells::Kind::Shown) {
                 text = own.shown(key);
@@ -301,22 +292,26 @@ LibraryRead readThroughLibrary(const QByteArray& name, const QByteArray& stream,
                 if (kind == XlsSheetCells::Kind::Bool) {
                     // TRUE or FALSE, as a sheet shows it; FreeXL holds 1 or 0.
                     text = own.shown(key);
-                } else if (isDateOrTime(value)) {
-                    if (!numbers && !numbers.emplace().read(stream, sheetIndex))
-                        return readBy(damaged(QStringLiteral("its dates cannot be read.")));
-                    const std::optional<double> number = numbers->at(r, c);
-                    if (!number)
-                        return readBy(damaged(QStringLiteral("its date cell ") + XlsSheetCells::cellName(key)
-                                              + QStringLiteral(" cannot be read.")));
-                    text = dateOrTimeText(value, *number);
-                } else {
-                    text = cellText(value);
-                    if (isText(value)) {
-                        if (!texts && !texts.emplace().read(stream, sheetIndex, encoding))
-                            return readBy(damaged(textsUnread));
-                        if (std::optional<QString> whole = texts->text(r, c))
-                            text = std::move(*whole);
+                } else if (kind == XlsSheetCells::Kind::Number) {
+                    // A number shows under its cell's format, as the .xlsx reader shows it.
+                    // FreeXL gives a number under a format it takes for a date or a time as
+                    // a text of its own: the number is the one the sheet's records hold.
+                    std::optional<double> number = libraryNumber(value);
+                    if (!number) {
+                        if (!numbers && !numbers.emplace().read(stream, sheetIndex))
+                            return readBy(damaged(QStringLiteral("its dates cannot be read.")));
+                        number = numbers->at(r, c);
+                        if (!number)
+                            return readBy(damaged(QStringLiteral("its date cell ") + XlsSheetCells::cellName(key)
+                                                  + QStringLiteral(" cannot be read.")));
                     }
+                    text = formats.shown(xf, *number);
+                } else if (kind == XlsSheetCells::Kind::Text) {
+                    text = QString::fromUtf8(value.value.text_value);
+                    if (!texts && !texts.emplace().read(stream, sheetIndex, encoding))
+                        return readBy(damaged(textsUnread));
+                    if (std::optional<QString> whole = texts->text(r, c))
+                        text = std::move(*whole);
                 }
             }
             if (text.isEmpty())
@@ -337,10 +332,11 @@ LibraryRead readThroughLibrary(const QByteArray& name, const QByteArray& stream,
 // The sheet read through FreeXL from the file of that name, open at `descriptor`; where
 // FreeXL gives up on a shared string that goes on in more than one CONTINUE record, which
 // the reader reads itself, through a copy of the workbook without the table.
-LibraryRead readSheet(const QByteArray& name, const QByteArray& stream, const QString& sheetName, SheetRange range,
+LibraryRead readSheet(const QByteArray& name, const QByteArray& stream, const XlsCellFormats& formats,
+                      const QString& sheetName, SheetRange range,
                       bool recordsChecked, const XlsStreamPlace& place, int descriptor)
 {
-    LibraryRead outcome = readThroughLibrary(name, stream, sheetName, range, false, recordsChecked);
+    LibraryRead outcome = readThroughLibrary(name, stream, formats, sheetName, range, false, recordsChecked);
     if (!outcome.refused)
         return outcome;
     if (!XlsIsBiff8(stream) || XlsSharedStrings::recordsOf(stream).isEmpty())
@@ -348,7 +344,7 @@ LibraryRead readSheet(const QByteArray& name, const QByteArray& stream, const QS
     XlsLibraryCopy copy;
     if (!copy.make(descriptor, stream, place))
         return outcome;
-    return readThroughLibrary(copy.name(), stream, sheetName, range, true, recordsChecked);
+    return readThroughLibrary(copy.name(), stream, formats, sheetName, range, true, recordsChecked);
 }
 
 // Whether FreeXL opens the copy of the workbook that `patches` make.
@@ -392,8 +388,14 @@ SheetRead ReadXlsSheet(const RegularFile& file, const QString& sheetName, SheetR
         return failed(WorkbookStatus::Damaged, first && first->holdsRecords && first->at <= faultAt ? first->reason : fault);
     }
 
+    // The numbers' formats: a workbook whose format codes are longer than a spreadsheet
+    // takes is refused before a cell is read.
+    XlsCellFormats formats;
+    if (!formats.read(stream))
+        return failed(WorkbookStatus::Refused, NumberFormatTooLong());
+
     const QByteArray name = QFile::encodeName(QStringLiteral("/proc/self/fd/") + QString::number(file.descriptor()));
-    const LibraryRead outcome = readSheet(name, stream, sheetName, range, checked, place, file.descriptor());
+    const LibraryRead outcome = readSheet(name, stream, formats, sheetName, range, checked, place, file.descriptor());
     const SheetRead& read = outcome.read;
     if (read.ok())
         return read;
@@ -412,7 +414,7 @@ SheetRead ReadXlsSheet(const RegularFile& file, const QString& sheetName, SheetR
         XlsLibraryCopy copy;
         if (!closed || !copy.make(file.descriptor(), stream, place, *closed))
             return std::nullopt;
-        SheetRead fromCopy = readThroughLibrary(copy.name(), stream, sheetName, range, sharedTexts, checked, leftOut).read;
+        SheetRead fromCopy = readThroughLibrary(copy.name(), stream, formats, sheetName, range, sharedTexts, checked, leftOut).read;
         if (!fromCopy.ok())
             return std::nullopt;
         return fromCopy;

@@ -4,10 +4,12 @@
 
 class RegularFile;
 
-// A sheet of a BIFF (.xls) workbook through FreeXL. Numbers read as General. A number
-// under a date or time format reads from the number the cell holds, by the rule of the
-// .xlsx reader's formats: dates m/d/yyyy, date-times yyyy-mm-dd hh:mm:ss, times
-// hh:mm:ss, and nothing for a number no date can show. A text that holds a NUL reads
+// A sheet of a BIFF (.xls) workbook through FreeXL. A number reads as its cell's format
+// shows it, by the rule the .xlsx reader shows one by (XlsCellFormats, CellNumberText):
+// percent, currency, grouping, fixed decimals and digit patterns as shown, a date
+// m/d/yyyy and a date and time yyyy-mm-dd hh:mm:ss from the number the cell holds, and
+// nothing for a number no date can show; a workbook whose number formats are longer than
+// a spreadsheet takes is refused. A text that holds a NUL reads
 // whole from its record, the NUL kept, where FreeXL would end it there (XlsSheetTexts).
 // A sheet whose records break off (XlsSheetDamage) is refused before its cells are read,
 // a workbook whose records FreeXL cannot be given (XlsRecordOrderFault) before FreeXL

@@ -61,7 +61,8 @@ std::optional<QString> stringResult(const QByteArray& data, bool biff8, unsigned
 
 } // namespace
 
-bool XlsSheetCells::read(const QByteArray& stream, unsigned int sheetIndex, unsigned int codePage)
+bool XlsSheetCells::read(const QByteArray& stream, unsigned int sheetIndex, unsigned int codePage,
+                         const XlsCellFormats& formats)
 {
     m_cells.clear();
     m_shown.clear();
@@ -69,9 +70,7 @@ bool XlsSheetCells::read(const QByteArray& stream, unsigned int sheetIndex, unsi
     const bool biff8 = XlsIsBiff8(stream);
     // A formula whose text result is in the STRING record after it.
     std::optional<quint64> pendingText;
-    // The workbook's cell formats, read at the first formula whose result is a number.
-    std::optional<XlsCellFormats> formats;
-    const auto add = [this](quint64 key, Kind kind) { m_cells.push_back({key, kind}); };
+    const auto add = [this](quint64 key, Kind kind, quint16 xf = 0) { m_cells.push_back({key, kind, xf}); };
     const auto unread = [&](quint64 key) {
         // The last Cell added for the key is its own; a later one would replace it.
         for (auto it = m_cells.rbegin(); it != m_cells.rend(); ++it) {
@@ -104,7 +103,7 @@ bool XlsSheetCells::read(const QByteArray& stream, unsigned int sheetIndex, unsi
         switch (type) {
         case XlsRecord::Number:
         case XlsRecord::Rk:
-            add(key, Kind::Number);
+            add(key, Kind::Number, XlsU16(data, 4));
             break;
         case XlsRecord::Label:
         case XlsRecord::LabelSst:
@@ -119,8 +118,10 @@ bool XlsSheetCells::read(const QByteArray& stream, unsigned int sheetIndex, unsi
             // The row, the first column, a format and a value per column, the last column.
             const qsizetype each = type == XlsRecord::MulRk ? 6 : 2;
             const qsizetype count = (data.size() - 6) / each;
-            for (qsizetype i = 0; i < count; ++i)
-                add(XlsCellKey(row, unsigned(column + i)), type == XlsRecord::MulRk ? Kind::Number : Kind::Blank);
+            for (qsizetype i = 0; i < count; ++i) {
+                const quint16 xf = XlsU16(data, 4 + each * i);
+                add(XlsCellKey(row, unsigned(column + i)), type == XlsRecord::MulRk ? Kind::Number : Kind::Blank, xf);
+            }
             break;
         }
         case XlsRecord::BoolErr: {
@@ -150,11 +151,7 @@ bool XlsSheetCells::read(const QByteArray& stream, unsigned int sheetIndex, unsi
                 double number = 0;
                 std::memcpy(&number, &bits, sizeof number);
                 // Under its cell's format, as a number the sheet holds shows.
-                if (!formats) {
-                    formats.emplace();
-                    formats->read(stream);
-                }
-                m_shown.insert(key, formats->shown(XlsU16(data, 4), number));
+                m_shown.insert(key, formats.shown(XlsU16(data, 4), number));
                 break;
             }
             const quint8 value = quint8(data[8]);

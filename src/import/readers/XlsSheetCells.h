@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+class XlsCellFormats;
+
 // The cells of one sheet of a BIFF (.xls) workbook as the sheet's own records give them:
 // where each cell is and what kind of value it holds. The .xls reader checks FreeXL's
 // read of a sheet against them, cell by cell, so that a sheet FreeXL reads amiss (its
@@ -29,13 +31,15 @@ public:
     struct Cell {
         quint64 key;   // XlsCellKey
         Kind kind;
+        quint16 xf = 0;   // the cell's format (its XF index), which shows a number
     };
 
     // Reads the cells of sheet `sheetIndex` (0-based, in the order the globals list their
     // sheets) from the workbook stream (ReadXlsWorkbookStream); a cell given again by
     // another record holds what that one gives, and is named by givenTwice. An older
-    // workbook's texts are bytes of `codePage`. False when the stream lists no such sheet.
-    bool read(const QByteArray& stream, unsigned int sheetIndex, unsigned int codePage);
+    // workbook's texts are bytes of `codePage`; a formula's number shows under its cell's
+    // format, of the workbook's `formats`. False when the stream lists no such sheet.
+    bool read(const QByteArray& stream, unsigned int sheetIndex, unsigned int codePage, const XlsCellFormats& formats);
 
     // The cells, in the order of their rows and, within a row, their columns.
     const std::vector<Cell>& cells() const { return m_cells; }

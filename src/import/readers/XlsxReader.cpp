@@ -265,9 +265,6 @@ std::optional<PartFailure> readSharedStrings(ZipArchive& zip, const QString& par
     return failure;
 }
 
-// The longest number format code a spreadsheet takes.
-constexpr qsizetype kLongestFormatCode = 255;
-
 // The number format code of each cell style (index into cellXfs).
 std::optional<PartFailure> readStyles(ZipArchive& zip, const QString& part, QStringList& styleFormats)
 {
@@ -283,11 +280,8 @@ std::optional<PartFailure> readStyles(ZipArchive& zip, const QString& part, QStr
             if (xml.name() == QLatin1String("numFmt")) {
                 const QXmlStreamAttributes attributes = xml.attributes();
                 const QStringView code = attributes.value(QLatin1String("formatCode"));
-                // Each cell's number goes through its code: one far longer than a
-                // spreadsheet lets a code be would make the read crawl.
-                if (code.size() > kLongestFormatCode)
-                    return PartFailure{WorkbookStatus::Refused,
-                                       QStringLiteral("A number format of the workbook is longer than a workbook may hold.")};
+                if (code.size() > kLongestNumberFormatCode)
+                    return PartFailure{WorkbookStatus::Refused, NumberFormatTooLong()};
                 custom.insert(attributes.value(QLatin1String("numFmtId")).toInt(), code.toString());
             } else if (xml.name() == QLatin1String("cellXfs")) {
                 inCellXfs = true;
@@ -369,10 +363,7 @@ QString displayed(const QString& type, const QString& value, const QString& inli
     const double number = value.toDouble(&ok);
     if (!ok)
         return value;
-    const QString format = style >= 0 && style < styleFormats.size() ? styleFormats[style] : QString();
-    if (format == QLatin1String("@"))
-        return GeneralNumberText(number);
-    return FormatNumber(number, format);
+    return CellNumberText(number, style >= 0 && style < styleFormats.size() ? styleFormats[style] : QString());
 }
 
 const QString kRowPastTheSheet =

@@ -1,0 +1,292 @@
+#include "ImportFixture.h"
+#include "ImportForm.h"
+#include "ImportFrame.h"
+#include "ImportForms.h"
+#include "ImportRecipientList.h"
+#include "Import1099MISC.h"
+#include "TextImport.h"
+#include "TextImportFile.h"
+#include "WorkbookFiles.h"
+#include "XlsFiles.h"
+#include "modAppend1099S.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+namespace {
+
+// A cell as a spreadsheet keeps it, and the text it shows, which is what the spreadsheet
+// writes into its CSV.
+struct ShownCell {
+    TypedCell cell;
+    QString shown;
+};
+
+ShownCell number(double value, const QByteArray& format, const char* shown)
+{
+    return {TypedCell::Number(value, format), QString::fromLatin1(shown)};
+}
+
+ShownCell text(const QString& value)
+{
+    return {TypedCell::Text(value), value};
+}
+
+const QByteArray kCurrency = "\"$\"#,##0.00_);\\(\"$\"#,##0.00\\)";   // built in, id 7
+
+// What a return's field holds after the import, or, for a row taken out, its error row.
+struct Expected {
+    QString field;
+    QString stored;
+};
+
+} // namespace
+
+class ImportShownCellsTest : public ImportFixture {
+protected:
+    enum class Shape { Xlsx, Xls, Csv };
+
+    // The rows of the form (by field) imported for payer 1 from the one sheet saved in that
+    // shape: an .xlsx, an .xls, or the CSV the spreadsheet saves of it (the texts it shows,
+    // a text that holds a comma in quotes).
+    ImportRun importAs(Shape shape, const ImportForm& form, const QList<QMap<QString, ShownCell>>& records)
+    {
+        exec("DELETE FROM TempPayeeErr WHERE CompanyID = 1");
+        exec("DELETE FROM PERSON WHERE COMPANYID = 1");
+        exec(QStringLiteral("DELETE FROM ") + form.returnTable() + QStringLiteral(" WHERE COMPFEDID = 1"));
+        if (shape == Shape::Csv) {
+            QList<QMap<QString, QString>> shown;
+            for (const QMap<QString, ShownCell>& record : records) {
+                QMap<QString, QString> texts;
+                for (auto it = record.cbegin(); it != record.cend(); ++it)
+                    texts.insert(it.key(), it.value().shown);
+                shown.append(texts);
+            }
+            TextImportOptions options{",", "\"", false};
+            SetTextImportLayout(options, form);
+            const QString file = spreadsheetText(textFileColumns(form), shown, ",", true, false);
+            ImportRun run = runOf(form, 1);
+            const ImportOutcome outcome = RunTextImport(db, run, form, ReadTextImportFileRecords(file, options), prefixes);
+            EXPECT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
+            return run;
+        }
+        QList<QList<TypedCell>> cells;
+        for (const QMap<QString, ShownCell>& record : records) {
+            QList<TypedCell> row;
+            for (const ImportColumn& column : form.columns)
+                row.append(record.value(column.field, text(QString())).cell);
+            cells.append(row);
+        }
+        const QString path = m_dir.filePath(form.formCode + (shape == Shape::Xls ? QStringLiteral(".xls") : QStringLiteral(".xlsx")));
+        WriteTypedSheetFile(path, form.worksheet, cells, form.firstDataRow);
+        const ImportSheet sheet = ReadImportSheet(form, path, records.size());
+        EXPECT_TRUE(sheet.read.ok()) << sheet.read.detail.toStdString();
+        return importForm(form, sheet.rows);
+    }
+
+    // A record of the form that imports whole, for the recipient `last`, with these cells:
+    // a date in each of its dates, which some amounts ask for.
+    static QMap<QString, ShownCell> soundRecord(const ImportForm& form, const QString& tin, const QString& last,
+                                                const QMap<QString, ShownCell>& cells)
+    {
+        QMap<QString, ShownCell> record;
+        for (const QString& date : form.dateFields)
+            record.insert(date, text(QStringLiteral("01/05/2015")));
+        const QMap<QString, QString> sound = soundCells(form, tin, last);
+        for (auto it = sound.cbegin(); it != sound.cend(); ++it)
+            record.insert(it.key(), text(it.value()));
+        for (auto it = cells.cbegin(); it != cells.cend(); ++it)
+            record.insert(it.key(), it.value());
+        return record;
+    }
+
+    // The value payer 1's return of the recipient `last` keeps for a staged field; a ZIP,
+    // which the return keeps in its city line, as the recipient keeps it.
+    QList<QVariantList> storedOf(const ImportForm& form, const QString& field, const QString& last)
+    {
+        if (field == QLatin1String("ZIP"))
+            return rows("SELECT Zip FROM PERSON WHERE COMPANYID = 1 AND LName = ?", {last});
+        QString column;
+        QString lastColumn;
+        for (const ReturnColumn& each : form.returnColumns) {
+            if (each.field == field)
+                column = each.column;
+            if (each.field == form.staged.lastName)
+                lastColumn = each.column;
+        }
+        EXPECT_FALSE(column.isEmpty()) << field.toStdString();
+        return rows(QStringLiteral("SELECT %1 FROM %2 WHERE COMPFEDID = 1 AND %3 = ?").arg(column, form.returnTable(), lastColumn),
+                    {last});
+    }
+
+    QStringList notes()
+    {
+        QStringList found;
+        for (const QVariantList& row : rows("SELECT NOTES FROM TempPayeeErr WHERE CompanyID = 1 ORDER BY rowid"))
+            found.append(row[0].toString());
+        return found;
+    }
+
+    static const char* nameOf(Shape shape)
+    {
+        return shape == Shape::Xlsx ? "xlsx" : shape == Shape::Xls ? "xls" : "CSV";
+    }
+
+    QTemporaryDir m_dir;
+};
+
+// One sheet of 1099-MISC returns whose cells a spreadsheet formats, saved as .xlsx, as .xls
+// and as the CSV it writes, gives one result on each: an SSN and a ZIP typed as numbers
+// in digit patterns keep their dashes and leading zero; a currency amount, its negative in
+// parentheses, grouping commas and fixed decimals that round (1234.56 shown "1,235") are
+// the amounts the sheet shows; a percent in an account number is its text, and a
+// percent in an amount box is no amount on every shape.
+TEST_F(ImportShownCellsTest, OneFormattedSheetGivesOneResultAsXlsxXlsAndCsv)
+{
+    const ImportForm& form = Import1099MISCForm();
+    const auto record = [](const QString& last, QMap<QString, ShownCell> cells) {
+        cells.insert(QStringLiteral("FIRSTNAME"), text("ANN"));
+        cells.insert(QStringLiteral("LASTNAME"), text(last));
+        cells.insert(QStringLiteral("ADDR_LN1"), text("12 MAIN ST"));
+        cells.insert(QStringLiteral("CITY"), text("DENVER"));
+        cells.insert(QStringLiteral("STATE"), text("CO"));
+        return cells;
+    };
+    const QList<QMap<QString, ShownCell>> records = {
+        record("PATTERNS", {{"TIN", number(410121142, "000-00-0000", "410-12-1142")},
+                            {"ZIP", number(8020, "00000", "08020")},
+                            {"BOX1", number(1234.5, kCurrency, "$1,234.50 ")},
+                            {"BOX2", number(1234567, "#,##0", "1,234,567")},
+                            {"BOX3", number(1234.56, "#,##0", "1,235")},
+                            {"BOX6", number(-12.5, "$#,##0.00", "-$12.50")},
+                            {"ACCOUNT_NO", number(0.05, "0%", "5%")}}),
+        record("GROUPS", {{"TIN", text("410-12-1143")},
+                          {"ZIP", number(802021234, "00000-0000", "80202-1234")},
+                          {"BOX1", number(-1234.5, kCurrency, "($1,234.50)")},
+                          {"BOX2", number(1234567.891, "#,##0.00", "1,234,567.89")},
+                          {"BOX3", number(2.5, "0", "3")},
+                          {"ACCOUNT_NO", number(123456789012.0, {}, "123456789012")}}),
+        record("PERCENT", {{"TIN", text("410-12-1144")}, {"ZIP", text("80202")}, {"BOX1", number(0.05, "0%", "5%")}}),
+    };
+    const QMap<QString, QList<Expected>> expected = {
+        {"PATTERNS",
+         {{"TIN", "410-12-1142"}, {"ZIP", "08020"}, {"BOX1", "1234.50"}, {"BOX2", "1234567.00"}, {"BOX3", "1235.00"},
+          {"BOX6", "-12.50"}, {"ACCOUNT_NO", "5%"}}},
+        {"GROUPS",
+         {{"ZIP", "80202-1234"}, {"BOX1", "-1234.50"}, {"BOX2", "1234567.89"}, {"BOX3", "3.00"},
+          {"ACCOUNT_NO", "123456789012"}}},
+    };
+    for (const Shape shape : {Shape::Xlsx, Shape::Xls, Shape::Csv}) {
+        SCOPED_TRACE(nameOf(shape));
+        const ImportRun run = importAs(shape, form, records);
+        EXPECT_EQ(run.total, 2);
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+            for (const Expected& e : it.value())
+                EXPECT_EQ(storedOf(form, e.field, it.key()), (QList<QVariantList>{{e.stored}}))
+                    << it.key().toStdString() << " " << e.field.toStdString();
+        }
+        EXPECT_TRUE(storedOf(form, QStringLiteral("BOX1"), QStringLiteral("PERCENT")).isEmpty());
+        // A text file names the line its value does not fit, a sheet's clean-up the amount.
+        EXPECT_EQ(notes(), QStringList{shape == Shape::Csv ? QStringLiteral("Line 3: '5%' does not fit BOX1 (an amount)")
+                                                           : QStringLiteral("The amount in BOX1 is not a number")});
+    }
+}
+
+// On every form, an amount a sheet shows with a currency sign and grouping commas, as a
+// currency cell or typed so as text, and an amount whose format shows fewer decimals than
+// it holds, are the amounts the sheet shows, from an .xlsx, an .xls and the CSV alike.
+TEST_F(ImportShownCellsTest, EveryFormTakesAnAmountAsTheSheetShowsItOnEveryShape)
+{
+    int forms = 0;
+    for (const ImportForm* form : ImportForms()) {
+        if (form->ownSave || form->amountFields.isEmpty())
+            continue;
+        ++forms;
+        const QString field = form->amountFields.first();
+        const QList<QPair<ShownCell, QString>> amounts = {
+            {number(1234.5, kCurrency, "$1,234.50 "), "1234.50"},
+            {text("$12,345.67"), "12345.67"},
+            {number(1234.56, "#,##0", "1,235"), "1235.00"},
+        };
+        QList<QMap<QString, ShownCell>> records;
+        for (qsizetype i = 0; i < amounts.size(); ++i)
+            records.append(soundRecord(*form, QStringLiteral("410-12-%1").arg(2001 + i), QStringLiteral("AMOUNT%1").arg(i),
+                                       {{field, amounts[i].first}}));
+        for (const Shape shape : {Shape::Xlsx, Shape::Xls, Shape::Csv}) {
+            SCOPED_TRACE(form->formCode.toStdString() + " " + field.toStdString() + " " + nameOf(shape));
+            const ImportRun run = importAs(shape, *form, records);
+            EXPECT_EQ(notes(), QStringList());
+            EXPECT_EQ(run.total, amounts.size());
+            for (qsizetype i = 0; i < amounts.size(); ++i)
+                EXPECT_EQ(storedOf(*form, field, QStringLiteral("AMOUNT%1").arg(i)), (QList<QVariantList>{{amounts[i].second}}))
+                    << amounts[i].first.shown.toStdString();
+        }
+    }
+    EXPECT_GT(forms, 20);
+}
+
+// A 1099-S closing date shown day first reads as the day the cell holds from an .xlsx as
+// from an .xls, whatever order or words its format shows it in; a currency amount is the
+// amount it shows. (A CSV keeps only the text, which is read month first, as every text
+// date is.)
+TEST_F(ImportShownCellsTest, ADateCellIsTheDayItHoldsWhateverOrderItsFormatShows)
+{
+    const ImportForm& form = Import1099SForm();
+    QList<QMap<QString, ShownCell>> records;
+    const QList<QByteArray> formats = {"dd/mm/yyyy", "d-mmm-yy", "mmmm d, yyyy", "m/d/yyyy"};
+    for (qsizetype i = 0; i < formats.size(); ++i) {
+        records.append({{"TIN", text(QStringLiteral("410-12-11%1").arg(50 + i))},
+                        {"FIRSTNAME", text("ANN")},
+                        {"LASTNAME", text(QStringLiteral("DATE%1").arg(i))},
+                        {"ADDR_LN1", text("12 MAIN ST")},
+                        {"CITY", text("DENVER")},
+                        {"STATE", text("CO")},
+                        {"ZIP", text("80202")},
+                        {"BOX1", {TypedCell::Date(QDate(2015, 1, 2), formats[i]), QString()}},
+                        {"BOX2", number(250000, "$#,##0", "$250,000")}});
+    }
+    for (const Shape shape : {Shape::Xlsx, Shape::Xls}) {
+        SCOPED_TRACE(nameOf(shape));
+        const ImportRun run = importAs(shape, form, records);
+        EXPECT_EQ(notes(), QStringList());
+        EXPECT_EQ(run.total, formats.size());
+        for (qsizetype i = 0; i < formats.size(); ++i) {
+            const QString last = QStringLiteral("DATE%1").arg(i);
+            EXPECT_EQ(storedOf(form, QStringLiteral("BOX1"), last), (QList<QVariantList>{{"01/02/2015"}})) << formats[i].constData();
+            EXPECT_EQ(storedOf(form, QStringLiteral("BOX2"), last), (QList<QVariantList>{{"250000.00"}}));
+        }
+    }
+}
+
+// A recipient list's cells read as the sheet shows them from an .xlsx as from an .xls: an
+// SSN and a ZIP typed as numbers keep the dashes and the leading zero their formats show,
+// an ID number typed as a number in the format 0 its digits.
+TEST_F(ImportShownCellsTest, ARecipientListReadsItsCellsAsTheSheetShowsThem)
+{
+    const QMap<QString, TypedCell> cells = {
+        {"EE_SSN", TypedCell::Number(410121142, "000-00-0000")},
+        {"FIRSTNAME", TypedCell::Text("ANN")},
+        {"LASTNAME", TypedCell::Text("DOE")},
+        {"ADDRESS1", TypedCell::Text("12 MAIN ST")},
+        {"CITY", TypedCell::Text("DENVER")},
+        {"STATE", TypedCell::Text("CO")},
+        {"ZIP", TypedCell::Number(8020, "00000")},
+        {"IDNUMBER", TypedCell::Number(123456789012.0, "0")},
+    };
+    QList<TypedCell> row;
+    for (const ImportColumn& column : RecipientSheetColumns())
+        row.append(cells.value(column.field, TypedCell::Text(QString())));
+    for (const char* name : {"list.xlsx", "list.xls"}) {
+        SCOPED_TRACE(name);
+        exec("DELETE FROM PERSON WHERE COMPANYID = 1");
+        const QString path = m_dir.filePath(QString::fromLatin1(name));
+        WriteTypedSheetFile(path, QStringLiteral("RecipientList"), {row}, 2);
+        const RecipientSheet sheet = ReadRecipientSheet(path, 1);
+        ASSERT_TRUE(sheet.read.ok()) << sheet.read.detail.toStdString();
+        ImportRun run = runFor(1);
+        ASSERT_EQ(ImportRecipientList(db, run, sheet.rows, prefixes).result, RecipientListResult::Imported);
+        EXPECT_EQ(rows("SELECT SSN, Zip, ControlID FROM PERSON WHERE COMPANYID = 1"),
+                  (QList<QVariantList>{{"410-12-1142", "08020", "123456789012"}}));
+    }
+}
