@@ -21,6 +21,7 @@
 #include "ImportRecipientList.h"
 #include "ImportStoredForms.h"
 #include "ImportStoredTexts.h"
+#include "ValueSpelling.h"
 #include "ValueWritings.h"
 #include "WorkbookFiles.h"
 #include "XlsFiles.h"
@@ -293,6 +294,39 @@ protected:
         }
     }
 
+    // What each record of a Recipients List imported from a workbook gave: the TIN its
+    // recipient keeps, "named" where the error list names it instead, "lost" where neither.
+    QStringList recipientListResults(const QList<QMap<QString, QString>>& records)
+    {
+        QList<QList<TypedCell>> cells;
+        for (const QMap<QString, QString>& record : records) {
+            QList<TypedCell> row;
+            for (const ImportColumn& column : RecipientSheetColumns())
+                row.append(TypedCell::Text(record.value(column.field)));
+            cells.append(row);
+        }
+        const QString path = m_dir.filePath(QStringLiteral("RecipientList.xlsx"));
+        WriteTypedWorkbook(path, RecipientSheetName(), cells, 2);
+        const RecipientSheet sheet = ReadRecipientSheet(path, records.size());
+        EXPECT_TRUE(sheet.read.ok());
+        exec("DELETE FROM TempPayeeErr WHERE CompanyID = 1");
+        ImportRun run = runFor(1);
+        EXPECT_EQ(ImportRecipientList(db, run, sheet.rows, prefixes, sheet.sheetRows).result, RecipientListResult::Imported);
+        QStringList found;
+        for (const QMap<QString, QString>& record : records) {
+            const QList<QVariantList> stored =
+                rows("SELECT SSN FROM PERSON WHERE COMPANYID = 1 AND LNAME = ?", {record.value("LASTNAME")});
+            found.append(!stored.isEmpty() ? stored[0].value(0).toString()
+                         : scalar("SELECT count(*) FROM TempPayeeErr WHERE CompanyID = 1 AND LastName = ?",
+                                  {record.value("LASTNAME")})
+                                       .toInt()
+                                   > 0
+                             ? QStringLiteral("named")
+                             : QStringLiteral("lost"));
+        }
+        return found;
+    }
+
     QTemporaryDir m_dir;
 };
 
@@ -418,7 +452,7 @@ TEST_F(ImportFieldFitTest, EveryFreeTextOfEveryFormIsStoredWholeOrNamedOnEveryRo
         EXPECT_EQ(results[1], results[0]);
         EXPECT_EQ(results[2], results[0]);
     }
-    EXPECT_GT(tried, 500);
+    EXPECT_GT(tried, 800);
 }
 
 // A TIN the stage writes in another form ("/" as "-", digits laid out) is checked in that
@@ -1271,36 +1305,7 @@ TEST_F(ImportFieldFitTest, EveryTinColumnReadsTheTinItSpellsOnEveryRoute)
     EXPECT_GT(tried, 1000);
 
     // The Recipients List, from a workbook.
-    const QList<ImportColumn>& listColumns = RecipientSheetColumns();
-    const auto listResults = [&](const QList<QMap<QString, QString>>& records) {
-        QList<QList<TypedCell>> cells;
-        for (const QMap<QString, QString>& record : records) {
-            QList<TypedCell> row;
-            for (const ImportColumn& column : listColumns)
-                row.append(TypedCell::Text(record.value(column.field)));
-            cells.append(row);
-        }
-        const QString path = m_dir.filePath(QStringLiteral("RecipientList.xlsx"));
-        WriteTypedWorkbook(path, RecipientSheetName(), cells, 2);
-        const RecipientSheet sheet = ReadRecipientSheet(path, records.size());
-        EXPECT_TRUE(sheet.read.ok());
-        exec("DELETE FROM TempPayeeErr WHERE CompanyID = 1");
-        ImportRun run = runFor(1);
-        EXPECT_EQ(ImportRecipientList(db, run, sheet.rows, prefixes, sheet.sheetRows).result, RecipientListResult::Imported);
-        QStringList found;
-        for (const QMap<QString, QString>& record : records) {
-            const QList<QVariantList> stored =
-                rows("SELECT SSN FROM PERSON WHERE COMPANYID = 1 AND LNAME = ?", {record.value("LASTNAME")});
-            found.append(!stored.isEmpty() ? stored[0].value(0).toString()
-                         : scalar("SELECT count(*) FROM TempPayeeErr WHERE CompanyID = 1 AND LastName = ?",
-                                  {record.value("LASTNAME")})
-                                       .toInt()
-                                   > 0
-                             ? QStringLiteral("named")
-                             : QStringLiteral("lost"));
-        }
-        return found;
-    };
+    const auto listResults = [&](const QList<QMap<QString, QString>>& records) { return recipientListResults(records); };
     QList<QMap<QString, QString>> spelled;
     QList<QMap<QString, QString>> written;
     for (const ValueWriting& writing : writings) {
@@ -1318,6 +1323,164 @@ TEST_F(ImportFieldFitTest, EveryTinColumnReadsTheTinItSpellsOnEveryRoute)
         EXPECT_NE(asWritten[i], QStringLiteral("APPLIED FOR")) << writings[size_t(i)].name;
         EXPECT_NE(asWritten[i], QStringLiteral("lost")) << writings[size_t(i)].name;
     }
+}
+
+// Every form's recipient TIN, on the three routes a spreadsheet's records come by, and the
+// Recipients List's, in the shapes a person writes a TIN in among other characters: a TIN
+// that holds a digit is the TIN it spells or its record is named, never "APPLIED FOR" and
+// never lost, and one record gives one result on every route; only a TIN without any digit
+// is applied for, where the form lets a recipient apply for one, and named where not.
+TEST_F(ImportFieldFitTest, ATinThatHoldsADigitIsNeverAppliedFor)
+{
+    struct Shape {
+        const char* pattern;   // %1: four digits of the record's own, the last of them a letter O before "@"
+        bool digit;
+    };
+    const Shape shapes[] = {{"SSN 40012%1", true},         {"EIN: 40-012%1", true},  {"400-12-%1 X", true},
+                            {"40012%1 (spouse)", true},    {"(400-12-%1)", true},    {"#40012%1", true},
+                            {"XXX-XX-%1", true},           {"400-12-%1@", true},     {"400 - 12 - %1", true},
+                            {"400--12-%1", true},          {"-40012%1", true},       {"N/A", false},
+                            {"PENDING", false}};
+    const auto tinOf = [](const Shape& shape, int serial) {
+        QString tin = QString::fromLatin1(shape.pattern);
+        if (shape.digit)
+            tin = tin.arg(serial, 4, 10, QLatin1Char('0'));
+        if (tin.endsWith(u'@'))
+            tin = tin.chopped(2) + QLatin1Char('O');
+        return tin;
+    };
+    for (const ImportForm* form : ImportForms()) {
+        SCOPED_TRACE(form->formCode.toStdString());
+        const StagedRecipientFields& f = form->errorListFields ? *form->errorListFields : form->staged;
+        QList<QMap<QString, QString>> records;
+        for (const Shape& shape : shapes) {
+            const int serial = int(records.size()) + 1;
+            records.append(soundCells(*form, tinOf(shape, serial), QStringLiteral("SHAPE") + QString::number(serial)));
+        }
+        QList<QStringList> byRoute;
+        for (const Route route : kRoutes) {
+            SCOPED_TRACE(routeName(route));
+            clearPayer(*form);
+            importBy(route, *form, records);
+            QStringList found;
+            for (qsizetype i = 0; i < records.size(); ++i) {
+                const Shape& shape = shapes[i];
+                const QString result = resultOf(*form, tinColumnOf(*form), records[i].value(f.lastName));
+                found.append(result);
+                const QString written = records[i].value(f.tin);
+                EXPECT_NE(result, QStringLiteral("lost")) << written.toStdString();
+                if (shape.digit) {
+                    EXPECT_NE(result, QStringLiteral("APPLIED FOR")) << written.toStdString();
+                    if (result != QStringLiteral("named"))
+                        EXPECT_EQ(ValueSpelling::digits(result), ValueSpelling::digits(written)) << written.toStdString();
+                } else {
+                    EXPECT_EQ(result, form->appliedForTest ? QStringLiteral("APPLIED FOR") : QStringLiteral("named"))
+                        << written.toStdString();
+                }
+            }
+            byRoute.append(found);
+        }
+        EXPECT_EQ(byRoute[1], byRoute[0]);
+        EXPECT_EQ(byRoute[2], byRoute[0]);
+    }
+
+    // The Recipients List.
+    QList<QMap<QString, QString>> records;
+    for (const Shape& shape : shapes) {
+        const int serial = int(records.size()) + 1;
+        records.append({{"FIRSTNAME", "ANN"},
+                        {"LASTNAME", QStringLiteral("SHAPE%1").arg(serial)},
+                        {"EE_SSN", tinOf(shape, serial)}});
+    }
+    const QStringList found = recipientListResults(records);
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        const QString written = records[i].value("EE_SSN");
+        EXPECT_EQ(found[i], shapes[i].digit ? QStringLiteral("named") : QStringLiteral("APPLIED FOR")) << written.toStdString();
+    }
+}
+
+// Every form's ZIP code, telephone, state code, first amount and first date, on the three
+// routes a spreadsheet's records come by, with each character a text shows as nothing
+// written before, inside or after it (one of them for each field in turn, every one of
+// them on each form): a record gives the result of the value it spells, stored as that
+// value or named as it is, and is never lost.
+TEST_F(ImportFieldFitTest, ACharacterThatShowsAsNothingIsNothingInEveryValueThatReadsDigits)
+{
+    const std::vector<ValueWriting> writings = IgnorableWritings();
+    qsizetype tried = 0;
+    for (const ImportForm* form : ImportForms()) {
+        SCOPED_TRACE(form->formCode.toStdString());
+        const StagedRecipientFields& f = form->errorListFields ? *form->errorListFields : form->staged;
+        // The fields and a sound value of each.
+        QList<QPair<QString, QString>> fields;
+        // Where a field's value is kept: a column of the return, or of the recipient.
+        QHash<QString, QString> personColumns;
+        if (!form->ownSave)
+            personColumns = {{f.zip, QStringLiteral("ZIP")}, {f.phone, QStringLiteral("PHONE")}, {f.state, QStringLiteral("STATE")}};
+        const auto add = [&](const QString& field, const QString& value) {
+            if (!field.isEmpty() && (!returnColumnOf(*form, field).isEmpty() || personColumns.contains(field))
+                && std::none_of(fields.begin(), fields.end(), [&](const auto& known) { return known.first == field; }))
+                fields.append({field, value});
+        };
+        const auto resultIn = [&](const QString& field, const QString& last) {
+            if (!personColumns.contains(field))
+                return resultOf(*form, returnColumnOf(*form, field), last);
+            const QList<QVariantList> stored =
+                rows(QStringLiteral("SELECT %1 FROM PERSON WHERE COMPANYID = 1 AND LNAME = ?").arg(personColumns.value(field)), {last});
+            if (!stored.isEmpty())
+                return stored[0].value(0).toString();
+            return scalar("SELECT count(*) FROM TempPayeeErr WHERE CompanyID = 1 AND LastName = ?", {last}).toInt() > 0
+                       ? QStringLiteral("named")
+                       : QStringLiteral("lost");
+        };
+        add(f.zip, QStringLiteral("80202"));
+        add(f.phone, QStringLiteral("303-555-1234"));
+        add(f.state, QStringLiteral("CO"));
+        if (!form->amountFields.isEmpty())
+            add(form->amountFields.first(), QStringLiteral("1,234.50"));
+        if (!form->dateFields.isEmpty())
+            add(form->dateFields.first(), QStringLiteral("01/05/2015"));
+        QList<QMap<QString, QString>> spelled;
+        QList<QMap<QString, QString>> written;
+        QStringList labels;
+        for (qsizetype k = 0; k < fields.size(); ++k) {
+            for (const ValueWriting& writing : writings) {
+                const int serial = int(spelled.size()) + 1;
+                QMap<QString, QString> cells = soundCells(*form, QStringLiteral("401-12-%1").arg(serial, 4, 10, QLatin1Char('0')),
+                                                          QStringLiteral("DOE") + QString::number(serial));
+                cells.insert(fields[k].first, fields[k].second);
+                spelled.append(cells);
+                cells.insert(fields[k].first, writing.of(fields[k].second));
+                written.append(cells);
+                labels.append(fields[k].first + QStringLiteral(" by ") + QString::fromStdString(writing.name));
+            }
+        }
+        tried += written.size();
+        for (const Route route : kRoutes) {
+            SCOPED_TRACE(routeName(route));
+            const auto results = [&](const QList<QMap<QString, QString>>& records) {
+                clearPayer(*form);
+                importBy(route, *form, records);
+                QStringList found;
+                for (qsizetype i = 0; i < records.size(); ++i)
+                    found.append(resultIn(fields[i / qsizetype(writings.size())].first, records[i].value(f.lastName)));
+                return found;
+            };
+            const QStringList asSpelled = results(spelled);
+            const QStringList asWritten = results(written);
+            for (qsizetype i = 0; i < written.size(); ++i) {
+                EXPECT_NE(asSpelled[i], QStringLiteral("lost")) << labels[i].toStdString();
+                // A state code is two letters, no digits: one written with more is named.
+                if (asWritten[i] != QStringLiteral("named") || fields[i / qsizetype(writings.size())].first != f.state)
+                    EXPECT_EQ(asWritten[i], asSpelled[i]) << labels[i].toStdString();
+                // Nothing invisible reaches a return.
+                EXPECT_FALSE(std::any_of(asWritten[i].begin(), asWritten[i].end(),
+                                         [](QChar c) { return ValueSpelling::ignorable(c.unicode()) || c.isSurrogate(); }))
+                    << labels[i].toStdString();
+            }
+        }
+    }
+    EXPECT_GT(tried, 800);
 }
 
 // The columns a sheet keeps without their commas that hold no amount (a CUSIP, the payer's

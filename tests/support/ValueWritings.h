@@ -65,6 +65,25 @@ inline QString WithAround(const QString& text, char32_t c, int where)
     return where == 1 ? QString(text.left(2) + mark + text.mid(2)) : QString(text + mark);
 }
 
+// Characters a text shows as nothing, as mail, contact lists, PDFs and right-to-left pages
+// carry them, before, inside and after a value: a soft hyphen, direction marks, an
+// embedding and its end, a variation selector, a Hangul filler, a musical formatting mark
+// and tags beyond the first plane.
+inline std::vector<ValueWriting> IgnorableWritings()
+{
+    const auto at = [](const char* name, char32_t mark, int where) {
+        return ValueWriting{name, [mark, where](const QString& v) { return WithAround(v, mark, where); }};
+    };
+    return {at("soft hyphen inside", 0x00AD, 1),
+            at("left-to-right mark before", 0x200E, 0),
+            at("right-to-left mark after", 0x200F, 2),
+            {"embedded left to right", [](const QString& v) -> QString { return QString(QChar(0x202A)) + v + QChar(0x202C); }},
+            at("variation selector inside", 0xFE0F, 1),
+            at("Hangul filler after", 0x3164, 2),
+            at("musical mark inside", 0x1D173, 1),
+            {"tag before and inside", [](const QString& v) { return WithAround(WithAround(v, 0xE0001, 1), 0xE0041, 0); }}};
+}
+
 inline std::vector<ValueWriting> ValueWritings()
 {
     const auto hex = [](char32_t c) { return "U+" + QString::number(c, 16).toUpper().toStdString(); };
@@ -82,28 +101,8 @@ inline std::vector<ValueWriting> ValueWritings()
     for (const char16_t zeroWidth : {u'\u200B', u'\u200C', u'\u200D', u'\u2060', u'\uFEFF'})
         all.push_back({"zero-width " + hex(zeroWidth),
                        [zeroWidth](const QString& v) -> QString { return v.left(2) + QChar(zeroWidth) + v.mid(2); }});
-    // Characters a text shows as nothing, as mail, contact lists, PDFs and right-to-left
-    // pages carry them, before, inside and after the value: a soft hyphen, direction marks,
-    // an embedding and its end, a variation selector, a Hangul filler, a musical
-    // formatting mark and a tag beyond the first plane.
-    const auto at = [](const char* name, std::vector<char32_t> marks, int where) {
-        return ValueWriting{name, [marks, where](const QString& v) {
-                                QString out = v;
-                                for (const char32_t mark : marks)
-                                    out = WithAround(out, mark, where);
-                                return out;
-                            }};
-    };
-    all.push_back(at("soft hyphen inside", {0x00AD}, 1));
-    all.push_back(at("left-to-right mark before", {0x200E}, 0));
-    all.push_back(at("right-to-left mark after", {0x200F}, 2));
-    all.push_back({"embedded left to right", [](const QString& v) -> QString {
-                       return QString(QChar(0x202A)) + v + QChar(0x202C);
-                   }});
-    all.push_back(at("variation selector inside", {0xFE0F}, 1));
-    all.push_back(at("Hangul filler after", {0x3164}, 2));
-    all.push_back(at("musical mark inside", {0x1D173}, 1));
-    all.push_back({"tag before and inside", [](const QString& v) { return WithAround(WithAround(v, 0xE0001, 1), 0xE0041, 0); }});
+    for (ValueWriting& writing : IgnorableWritings())
+        all.push_back(std::move(writing));
     all.push_back({"full-width punctuation", [](const QString& v) {
                        QString out;
                        for (const QChar c : v)
