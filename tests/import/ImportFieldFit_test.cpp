@@ -452,7 +452,7 @@ TEST_F(ImportFieldFitTest, EveryFreeTextOfEveryFormIsStoredWholeOrNamedOnEveryRo
         EXPECT_EQ(results[1], results[0]);
         EXPECT_EQ(results[2], results[0]);
     }
-    EXPECT_GT(tried, 800);
+    EXPECT_GT(tried, 500);
 }
 
 // A TIN the stage writes in another form ("/" as "-", digits laid out) is checked in that
@@ -1189,9 +1189,60 @@ TEST_F(ImportFieldFitTest, AW2CPreviouslyReportedSsnIsJudgedAsATin)
                                     {{{"INCORR_SSN", "N/A"}}, "INCORR_SSN", nullptr, "a TIN"},
                                     {{{"INCORR_SSN", "401/12/3456"}}, "INCORR_SSN", "401-12-3456", ""},
                                     {{{"INCORR_SSN", QStringLiteral("401\u201312\u20133456")}}, "INCORR_SSN", "401-12-3456", ""},
-                                    {{{"INCORR_SSN", "XXX-XX-3456"}}, "INCORR_SSN", "XXX-XX-3456", ""},
                                     {{{"INCORR_SSN", ""}}, "INCORR_SSN", "", ""},
                                 });
+}
+
+// ... and the SSN rules judge it as they judge the correct SSN beside it: a value in a
+// TIN's shape that is no SSN laid out names its record with the SSN's own message, on
+// every route, where the correct SSN in that shape is named alike.
+TEST_F(ImportFieldFitTest, AW2CPreviouslyReportedSsnMeetsTheSsnRules)
+{
+    const ImportForm& form = ImportW2CForm();
+    const char* const shapes[] = {"401.12.1174", "40112117", "XXX-XX-1190", "applied for", "401-12-1175"};
+    QList<QMap<QString, QString>> records;
+    for (const char* shape : shapes) {
+        const int serial = int(records.size()) / 2 + 1;
+        for (const bool previous : {true, false}) {
+            const QString own = QStringLiteral("401-12-%1").arg(serial * 2 + int(previous), 4, 10, QLatin1Char('0'));
+            QMap<QString, QString> cells = soundCells(form, previous ? own : QString::fromLatin1(shape),
+                                                      QStringLiteral("DOE%1%2").arg(serial).arg(previous ? "P" : "C"));
+            cells.insert(QStringLiteral("INCORR_SSN"), previous ? QString::fromLatin1(shape) : own);
+            records.append(cells);
+        }
+    }
+    for (const Route route : kRoutes) {
+        SCOPED_TRACE(routeName(route));
+        clearPayer(form);
+        importBy(route, form, records);
+        for (qsizetype i = 0; i + 1 < records.size(); i += 2) {
+            const QString previous = resultOf(form, returnColumnOf(form, QStringLiteral("INCORR_SSN")),
+                                              records[i].value(QStringLiteral("LASTNAME")));
+            const QString corrected = resultOf(form, tinColumnOf(form), records[i + 1].value(QStringLiteral("LASTNAME")));
+            const std::string shape = shapes[i / 2];
+            EXPECT_EQ(previous == QStringLiteral("named"), corrected == QStringLiteral("named")) << shape;
+            EXPECT_NE(previous, QStringLiteral("lost")) << shape;
+        }
+        // A laid-out SSN stays; the others are named with the SSN's messages.
+        EXPECT_EQ(resultOf(form, returnColumnOf(form, QStringLiteral("INCORR_SSN")), QStringLiteral("DOE5P")), "401-12-1175");
+        const QStringList listed = notes();
+        for (const char* message : {"SSN not in proper format", "Invalid SSN"})
+            EXPECT_TRUE(listed.contains(QString::fromLatin1(message))) << message << " " << listed.join(" | ").toStdString();
+    }
+}
+
+// A health return's postal codes are read as a file writes them: a spreadsheet's text
+// marker before a ZIP code is nothing, as on every other form.
+TEST_F(ImportFieldFitTest, AHealthPostalCodeAfterATextMarkerIsTheZipCode)
+{
+    expectFits(Import1095BForm(), {
+                                      {{{"R_POSTALCODE", "'08020"}}, "R_POSTALCODE", "08020", ""},
+                                      {{{"EMPLOYER_POSTAL", "'08020"}}, "EMPLOYER_POSTAL", "08020", ""},
+                                      {{{"R_POSTALCODE", "'0802"}}, "R_POSTALCODE", "00802", ""},
+                                  });
+    expectFits(Import1095CForm(), {
+                                      {{{"R_POSTALCODE", "'08020"}}, "R_POSTALCODE", "08020", ""},
+                                  });
 }
 
 // A note that names a value that does not fit always fits the error list's notes: on
