@@ -294,6 +294,26 @@ protected:
         }
     }
 
+    // Each of `tins` the TIN of one sound record of the form, its recipient named TIN0,
+    // TIN1, ..., imported on each of the three routes: what each record gave (resultOf),
+    // by route.
+    QList<QStringList> tinResultsByRoute(const ImportForm& form, const QStringList& tins)
+    {
+        QList<QMap<QString, QString>> records;
+        for (qsizetype i = 0; i < tins.size(); ++i)
+            records.append(soundCells(form, tins[i], QStringLiteral("TIN") + QString::number(i)));
+        QList<QStringList> byRoute;
+        for (const Route route : kRoutes) {
+            clearPayer(form);
+            importBy(route, form, records);
+            QStringList found;
+            for (qsizetype i = 0; i < tins.size(); ++i)
+                found.append(resultOf(form, tinColumnOf(form), QStringLiteral("TIN") + QString::number(i)));
+            byRoute.append(found);
+        }
+        return byRoute;
+    }
+
     // What each record of a Recipients List imported from a workbook gave: the TIN its
     // recipient keeps, "named" where the error list names it instead, "lost" where neither.
     QStringList recipientListResults(const QList<QMap<QString, QString>>& records)
@@ -528,31 +548,16 @@ TEST_F(ImportFieldFitTest, A1095RefusedByItsChecksListsItsTinAsTheFileHoldsIt)
 // A TIN that holds a number but is neither an SSN nor an EIN once its points and blanks are
 // dashes (eight digits among points, "12.345.678", which an assigned prefix begins; letters
 // after an EIN's prefix; an EIN's seven digits split by a blank), on every form and every
-// route: named, or "APPLIED FOR" where the form turns a TIN that is no number into it, and
-// one result on every route; never stored as the TIN "12-345-678".
+// route: named, as a TIN that holds a digit is never applied for, and one result on every
+// route; never stored as the TIN "12-345-678".
 TEST_F(ImportFieldFitTest, ATinInNoLayoutOfATinIsNeverStoredOnAnyRoute)
 {
     const QStringList tins{QStringLiteral("12.345.678"), QStringLiteral("12-ABCDEFG"), QStringLiteral("12-3456 78")};
     for (const ImportForm* form : ImportForms()) {
         SCOPED_TRACE(form->formCode.toStdString());
-        QList<QMap<QString, QString>> records;
-        for (qsizetype i = 0; i < tins.size(); ++i)
-            records.append(soundCells(*form, tins[i], QStringLiteral("TIN") + QString::number(i)));
-        QList<QStringList> byRoute;
-        for (const Route route : kRoutes) {
-            SCOPED_TRACE(routeName(route));
-            clearPayer(*form);
-            importBy(route, *form, records);
-            QStringList found;
-            for (qsizetype i = 0; i < tins.size(); ++i) {
-                found.append(resultOf(*form, tinColumnOf(*form), QStringLiteral("TIN") + QString::number(i)));
-                EXPECT_TRUE(found.last() == QLatin1String("named") || found.last() == QLatin1String("APPLIED FOR"))
-                    << tins[i].toStdString() << " gave '" << found.last().toStdString() << "'";
-            }
-            byRoute.append(found);
-        }
-        EXPECT_EQ(byRoute[1], byRoute[0]);
-        EXPECT_EQ(byRoute[2], byRoute[0]);
+        const QList<QStringList> byRoute = tinResultsByRoute(*form, tins);
+        for (const QStringList& found : byRoute)
+            EXPECT_EQ(found, QStringList(tins.size(), QStringLiteral("named")));
     }
 }
 
@@ -1400,36 +1405,23 @@ TEST_F(ImportFieldFitTest, ATinThatHoldsADigitIsNeverAppliedFor)
             tin = tin.chopped(2) + QLatin1Char('O');
         return tin;
     };
+    QStringList tins;
+    for (const Shape& shape : shapes)
+        tins.append(tinOf(shape, int(tins.size()) + 1));
     for (const ImportForm* form : ImportForms()) {
         SCOPED_TRACE(form->formCode.toStdString());
-        const StagedRecipientFields& f = form->errorListFields ? *form->errorListFields : form->staged;
-        QList<QMap<QString, QString>> records;
-        for (const Shape& shape : shapes) {
-            const int serial = int(records.size()) + 1;
-            records.append(soundCells(*form, tinOf(shape, serial), QStringLiteral("SHAPE") + QString::number(serial)));
-        }
-        QList<QStringList> byRoute;
-        for (const Route route : kRoutes) {
-            SCOPED_TRACE(routeName(route));
-            clearPayer(*form);
-            importBy(route, *form, records);
-            QStringList found;
-            for (qsizetype i = 0; i < records.size(); ++i) {
-                const Shape& shape = shapes[i];
-                const QString result = resultOf(*form, tinColumnOf(*form), records[i].value(f.lastName));
-                found.append(result);
-                const QString written = records[i].value(f.tin);
-                EXPECT_NE(result, QStringLiteral("lost")) << written.toStdString();
-                if (shape.digit) {
-                    EXPECT_NE(result, QStringLiteral("APPLIED FOR")) << written.toStdString();
-                    if (result != QStringLiteral("named"))
-                        EXPECT_EQ(ValueSpelling::digits(result), ValueSpelling::digits(written)) << written.toStdString();
-                } else {
-                    EXPECT_EQ(result, form->appliedForTest ? QStringLiteral("APPLIED FOR") : QStringLiteral("named"))
-                        << written.toStdString();
-                }
+        const QList<QStringList> byRoute = tinResultsByRoute(*form, tins);
+        for (qsizetype i = 0; i < tins.size(); ++i) {
+            const QString& result = byRoute[0][i];
+            const std::string written = tins[i].toStdString();
+            EXPECT_NE(result, QStringLiteral("lost")) << written;
+            if (shapes[i].digit) {
+                EXPECT_NE(result, QStringLiteral("APPLIED FOR")) << written;
+                if (result != QStringLiteral("named"))
+                    EXPECT_EQ(ValueSpelling::digits(result), ValueSpelling::digits(tins[i])) << written;
+            } else {
+                EXPECT_EQ(result, form->appliedForTest ? QStringLiteral("APPLIED FOR") : QStringLiteral("named")) << written;
             }
-            byRoute.append(found);
         }
         EXPECT_EQ(byRoute[1], byRoute[0]);
         EXPECT_EQ(byRoute[2], byRoute[0]);
@@ -1437,12 +1429,8 @@ TEST_F(ImportFieldFitTest, ATinThatHoldsADigitIsNeverAppliedFor)
 
     // The Recipients List.
     QList<QMap<QString, QString>> records;
-    for (const Shape& shape : shapes) {
-        const int serial = int(records.size()) + 1;
-        records.append({{"FIRSTNAME", "ANN"},
-                        {"LASTNAME", QStringLiteral("SHAPE%1").arg(serial)},
-                        {"EE_SSN", tinOf(shape, serial)}});
-    }
+    for (const QString& tin : tins)
+        records.append({{"FIRSTNAME", "ANN"}, {"LASTNAME", QStringLiteral("SHAPE%1").arg(records.size())}, {"EE_SSN", tin}});
     const QStringList found = recipientListResults(records);
     for (qsizetype i = 0; i < records.size(); ++i) {
         const QString written = records[i].value("EE_SSN");
