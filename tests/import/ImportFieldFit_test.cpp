@@ -1442,7 +1442,7 @@ TEST_F(ImportFieldFitTest, ATinThatHoldsADigitIsNeverAppliedFor)
 // routes a spreadsheet's records come by, with each character a text shows as nothing
 // written before, inside or after it (one of them for each field in turn, every one of
 // them on each form): a record gives the result of the value it spells, stored as that
-// value or named as it is, and is never lost.
+// value, and is never lost.
 TEST_F(ImportFieldFitTest, ACharacterThatShowsAsNothingIsNothingInEveryValueThatReadsDigits)
 {
     const std::vector<ValueWriting> writings = IgnorableWritings();
@@ -1509,9 +1509,7 @@ TEST_F(ImportFieldFitTest, ACharacterThatShowsAsNothingIsNothingInEveryValueThat
             const QStringList asWritten = results(written);
             for (qsizetype i = 0; i < written.size(); ++i) {
                 EXPECT_NE(asSpelled[i], QStringLiteral("lost")) << labels[i].toStdString();
-                // A state code is two letters, no digits: one written with more is named.
-                if (asWritten[i] != QStringLiteral("named") || fields[i / qsizetype(writings.size())].first != f.state)
-                    EXPECT_EQ(asWritten[i], asSpelled[i]) << labels[i].toStdString();
+                EXPECT_EQ(asWritten[i], asSpelled[i]) << labels[i].toStdString();
                 // Nothing invisible reaches a return.
                 EXPECT_FALSE(std::any_of(asWritten[i].begin(), asWritten[i].end(),
                                          [](QChar c) { return ValueSpelling::ignorable(c.unicode()) || c.isSurrogate(); }))

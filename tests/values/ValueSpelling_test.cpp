@@ -2,6 +2,7 @@
 #include "DateKind.h"
 #include "MarkKind.h"
 #include "PhoneKind.h"
+#include "StateCodeKind.h"
 #include "TextKind.h"
 #include "TinKind.h"
 #include "ValueSpelling.h"
@@ -98,7 +99,7 @@ TEST(ValueSpelling, WhatSpellsNoValueOfTheKindStaysAsWritten)
 
 // Every character a text shows as nothing (each of Unicode's default-ignorable code
 // points), before, inside or after a value, is nothing to every kind that reads digits and
-// to a mark: the value reads and is stored as the value itself, a telephone laid out
+// to a mark and a state code: the value reads and is stored as the value itself, a telephone laid out
 // without the embedding a copied contact carries. Characters beside them that show
 // something stay.
 TEST(ValueSpelling, EveryDefaultIgnorableCharacterIsNothing)
@@ -118,6 +119,7 @@ TEST(ValueSpelling, EveryDefaultIgnorableCharacterIsNothing)
         {"ZIP code", std::make_shared<ZipKind>(), {"80202-1234", "8020"}},
         {"telephone", std::make_shared<PhoneKind>(), {"303-555-1234"}},
         {"mark", std::make_shared<MarkKind>(), {"TRUE", "F"}},
+        {"state code", std::make_shared<StateCodeKind>(QStringList{"CO", "NY"}), {"CO", "ny"}},
     };
     const std::vector<char32_t> ignorables = DefaultIgnorables();
     EXPECT_EQ(ignorables.size(), size_t(4174));

@@ -244,6 +244,9 @@ std::shared_ptr<const ValueKind> stagedKind(const ImportForm& form, const QStrin
     // A further TIN keeps its digits and groups as it spells, its slashes as dashes.
     if (form.slashFields.contains(name) || form.tinShapedFields.contains(name))
         return std::make_shared<TinKind>();
+    // A state code as it spells.
+    if (ImportStateCodeFields(form).contains(name))
+        return std::make_shared<StateCodeKind>();
     return nullptr;
 }
 

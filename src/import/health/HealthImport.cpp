@@ -17,6 +17,7 @@
 #include "DbError.h"
 #include "DBObj.h"
 #include "SqlStatement.h"
+#include "StateCodeKind.h"
 #include "TextHelpers.h"
 #include "TextKind.h"
 #include "TinFormats.h"
@@ -286,6 +287,11 @@ QString HealthBirthDate(const QString& text)
 QString HealthStoredPostalCode(const QString& text)
 {
     return storedAsWritten(text, [](const QString& value) { return ZipKind(false).stored(value); });
+}
+
+QString HealthStoredStateCode(const QString& text)
+{
+    return storedAsWritten(text, [](const QString& value) { return StateCodeKind::spelled(value); });
 }
 
 QString HealthStoredTin(const QString& text)
