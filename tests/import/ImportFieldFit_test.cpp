@@ -314,9 +314,10 @@ protected:
         return byRoute;
     }
 
-    // What each record of a Recipients List imported from a workbook gave: the TIN its
-    // recipient keeps, "named" where the error list names it instead, "lost" where neither.
-    QStringList recipientListResults(const QList<QMap<QString, QString>>& records)
+    // What each record of a Recipients List imported from a workbook gave: what its
+    // recipient keeps in `column` (its TIN unless told), "named" where the error list names
+    // it instead, "lost" where neither.
+    QStringList recipientListResults(const QList<QMap<QString, QString>>& records, const QString& column = QStringLiteral("SSN"))
     {
         QList<QList<TypedCell>> cells;
         for (const QMap<QString, QString>& record : records) {
@@ -334,8 +335,8 @@ protected:
         EXPECT_EQ(ImportRecipientList(db, run, sheet.rows, prefixes, sheet.sheetRows).result, RecipientListResult::Imported);
         QStringList found;
         for (const QMap<QString, QString>& record : records) {
-            const QList<QVariantList> stored =
-                rows("SELECT SSN FROM PERSON WHERE COMPANYID = 1 AND LNAME = ?", {record.value("LASTNAME")});
+            const QList<QVariantList> stored = rows(
+                QStringLiteral("SELECT %1 FROM PERSON WHERE COMPANYID = 1 AND LNAME = ?").arg(column), {record.value("LASTNAME")});
             found.append(!stored.isEmpty() ? stored[0].value(0).toString()
                          : scalar("SELECT count(*) FROM TempPayeeErr WHERE CompanyID = 1 AND LastName = ?",
                                   {record.value("LASTNAME")})
@@ -1518,6 +1519,20 @@ TEST_F(ImportFieldFitTest, ACharacterThatShowsAsNothingIsNothingInEveryValueThat
         }
     }
     EXPECT_GT(tried, 800);
+
+    // The Recipients List's state code, ZIP code and telephone.
+    const QList<QPair<QString, QString>> listFields{{"STATE", "CO"}, {"ZIP", "80202"}, {"PHONE", "303-555-1234"}};
+    for (const auto& [field, value] : listFields) {
+        QList<QMap<QString, QString>> records;
+        for (const ValueWriting& writing : writings) {
+            records.append({{"EE_SSN", QStringLiteral("401-12-%1").arg(records.size() + 1, 4, 10, QLatin1Char('0'))},
+                            {"FIRSTNAME", "ANN"},
+                            {"LASTNAME", QStringLiteral("DOE%1").arg(records.size() + 1)},
+                            {field, writing.of(value)}});
+        }
+        const QString spelled = field == QLatin1String("PHONE") ? QStringLiteral("(303) 555-1234") : value;
+        EXPECT_EQ(recipientListResults(records, field), QStringList(records.size(), spelled)) << field.toStdString();
+    }
 }
 
 // The columns a sheet keeps without their commas that hold no amount (a CUSIP, the payer's
