@@ -135,8 +135,7 @@ std::optional<QDate> DateKind::boxDate(const QString& typed)
 
 bool DateKind::holdsDigit(QStringView raw)
 {
-    const ValueSpelling spelled(raw);
-    return std::any_of(spelled.view().begin(), spelled.view().end(), isDigit);
+    return ValueSpelling::holdsDigit(raw);
 }
 
 qint64 DateKind::leadingNumber(QStringView text)

@@ -1,8 +1,12 @@
 #include "MarkKind.h"
 
+#include "ValueSpelling.h"
+
 MarkKind::Reading MarkKind::reading(QStringView raw) const
 {
-    const QStringView text = raw.trimmed();
+    // Read as it spells: a copied "TRUE" may carry a direction mark or a zero-width space.
+    const ValueSpelling spelled(raw);
+    const QStringView text = spelled.view().trimmed();
     const auto is = [&](const char* word) { return text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0; };
     if (text.isEmpty() || is("FALSE"))
         return Reading::NotTicked;

@@ -1,5 +1,7 @@
 #include "StateCodeKind.h"
 
+#include "ValueSpelling.h"
+
 namespace {
 
 // A state code as a number: its two characters in upper case, for a look-up without a
@@ -22,8 +24,17 @@ StateCodeKind::StateCodeKind(const QStringList& codes)
 
 bool StateCodeKind::reads(QStringView raw) const
 {
-    const QStringView text = raw.trimmed();
+    const ValueSpelling spelled(raw);
+    const QStringView text = spelled.view().trimmed();
     return text.isEmpty() || !knowsCodes() || isCode(text);
+}
+
+QString StateCodeKind::spelled(const QString& raw)
+{
+    if (ValueSpelling::spellsItself(raw))
+        return raw;
+    const QString code = ValueSpelling::of(raw).trimmed();
+    return code.size() == 2 ? code : raw;
 }
 
 QString StateCodeKind::holds() const
@@ -33,6 +44,7 @@ QString StateCodeKind::holds() const
 
 bool StateCodeKind::isCode(QStringView text) const
 {
-    const QStringView code = text.trimmed();
+    const ValueSpelling spelled(text);
+    const QStringView code = spelled.view().trimmed();
     return code.size() == 2 && m_codes.contains(codeKey(code[0], code[1]));
 }

@@ -8,15 +8,20 @@
 #include "ValueKind.h"
 
 // A state code: two characters that are one of the known codes (the States table's), in
-// any letter case. Where no codes are known (a data file without the table), any text
-// reads as one. It is stored as it stands.
+// any letter case, read as it spells (ValueSpelling: a direction mark or a zero-width
+// space a copied address carries is nothing). Where no codes are known (a data file
+// without the table), any text reads as one. It is stored as it spells where it spells two
+// characters (spelled), any other text as it stands.
 class StateCodeKind : public ValueKind {
 public:
     StateCodeKind() = default;
     explicit StateCodeKind(const QStringList& codes);
 
     bool reads(QStringView raw) const override;
-    QString stored(const QString& raw) const override { return raw; }
+    QString stored(const QString& raw) const override { return spelled(raw); }
+    // A text that spells two characters as those two, blanks at its ends aside; any other
+    // text as it stands.
+    static QString spelled(const QString& raw);
     QString holds() const override;
 
     // Whether codes are known: without, every text reads as a state code.

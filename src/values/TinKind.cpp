@@ -1,6 +1,5 @@
 #include "TinKind.h"
 
-#include "AmountKind.h"
 #include "TinFormats.h"
 #include "ValueSpelling.h"
 
@@ -9,25 +8,6 @@ namespace {
 bool isDigit(QChar c)
 {
     return c.unicode() >= u'0' && c.unicode() <= u'9';
-}
-
-// A TIN's digits read as a number as the TIN test reads one: a number, optionally
-// followed by an exponent ("1E5", "12e-3"); the rules that follow refuse such a TIN.
-bool readsAsNumber(const QString& digits)
-{
-    const QString t = digits.trimmed();
-    const qsizetype e = t.indexOf(QLatin1Char('E'), 0, Qt::CaseInsensitive);
-    if (e < 0)
-        return AmountKind::readsAsNumber(t);
-    const QString mantissa = t.left(e);
-    QStringView exponent = QStringView(t).mid(e + 1);
-    if (exponent.startsWith(u'+') || exponent.startsWith(u'-'))
-        exponent = exponent.mid(1);
-    if (mantissa.isEmpty() || mantissa.back().isSpace() || exponent.isEmpty())
-        return false;
-    if (!std::all_of(exponent.begin(), exponent.end(), isDigit))
-        return false;
-    return AmountKind::readsAsNumber(mantissa);
 }
 
 // The count of digits of a TIN written with digits and separators alone (dashes, points,
@@ -44,6 +24,30 @@ int digitsAmongSeparators(QStringView raw)
     return digits;
 }
 
+// The count of digits of a TIN written as a file gives one: digits in at most three
+// groups, each separator (a dash, a point, a slash, a blank) standing alone between two
+// groups, blanks at either end aside; -1 for any other text ("410 - 12 - 1190",
+// "410--12-1191", "-410121192", "SSN 410121190").
+int digitsInGroups(QStringView raw)
+{
+    const QStringView text = raw.trimmed();
+    int digits = 0;
+    int groups = 1;
+    bool afterSeparator = true;   // at the start, as after a separator: no separator may follow
+    for (const QChar c : text) {
+        if (isDigit(c)) {
+            ++digits;
+            afterSeparator = false;
+        } else if (QStringView(u"-./ ").contains(c) && !afterSeparator && groups < 3) {
+            ++groups;
+            afterSeparator = true;
+        } else {
+            return -1;
+        }
+    }
+    return afterSeparator ? -1 : digits;
+}
+
 const QString kAppliedFor = QStringLiteral("APPLIED FOR");
 
 } // namespace
@@ -52,7 +56,7 @@ bool TinKind::reads(QStringView raw) const
 {
     const ValueSpelling spelled(raw);
     const QStringView text = spelled.view().trimmed();
-    return text.isEmpty() || shaped(text) || (m_appliedFor && !holdsNumber(text));
+    return text.isEmpty() || shaped(text) || (m_appliedFor && !ValueSpelling::holdsDigit(text));
 }
 
 QString TinKind::stored(const QString& raw) const
@@ -60,21 +64,14 @@ QString TinKind::stored(const QString& raw) const
     QString tin = ValueSpelling::of(raw);
     if (tin.isEmpty() || !m_appliedFor)
         return tin.replace(u'/', u'-');
-    if (!holdsNumber(tin))
+    if (!ValueSpelling::holdsDigit(tin))
         return kAppliedFor;
-    // The blanks between its groups separate them as its points do.
-    return tin.trimmed().replace(u'/', u'-').replace(u'.', u'-').replace(u' ', u'-');
-}
-
-bool TinKind::holdsNumber(QStringView raw)
-{
-    const ValueSpelling spelled(raw);
-    // Most TINs are digits among separators alone: a number, read without a text.
-    if (digitsAmongSeparators(spelled.view()) > 0)
-        return true;
-    QString digits = spelled.text();
-    digits.remove(u'.').remove(u'/').remove(u'-').remove(u' ');
-    return readsAsNumber(digits);
+    tin = tin.trimmed().replace(u'/', u'-').replace(u'.', u'-');
+    // The blanks between its groups separate them as its points do; a TIN written among
+    // other characters ("SSN 234567890") keeps its blanks, for the TIN rules to name.
+    if (digitsAmongSeparators(tin) > 0)
+        tin.replace(u' ', u'-');
+    return tin;
 }
 
 QString TinKind::holds() const
@@ -166,13 +163,13 @@ bool SsnKind::reads(QStringView raw) const
 {
     const ValueSpelling spelled(raw);
     const QStringView text = spelled.view().trimmed();
-    return text.isEmpty() || TinKind::appliedForText(text) || digitsAmongSeparators(text) == 9;
+    return text.isEmpty() || TinKind::appliedForText(text) || digitsInGroups(text) == 9;
 }
 
 QString SsnKind::stored(const QString& raw) const
 {
     const ValueSpelling spelled(raw);
-    const int digits = digitsAmongSeparators(spelled.view());
+    const int digits = digitsInGroups(spelled.view());
     return digits > 0 && digits <= 9 ? FormatSSN(spelled.changes() ? spelled.text() : raw) : raw;
 }
 
@@ -185,14 +182,14 @@ bool EinKind::reads(QStringView raw) const
 {
     const ValueSpelling spelled(raw);
     const QStringView text = spelled.view().trimmed();
-    const int digits = digitsAmongSeparators(text);
+    const int digits = digitsInGroups(text);
     return text.isEmpty() || digits == 8 || digits == 9;
 }
 
 QString EinKind::stored(const QString& raw) const
 {
     const ValueSpelling spelled(raw);
-    const int digits = digitsAmongSeparators(spelled.view());
+    const int digits = digitsInGroups(spelled.view());
     return digits == 8 || digits == 9 ? FormatEIN(spelled.changes() ? spelled.text() : raw) : raw;
 }
 

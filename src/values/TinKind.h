@@ -19,9 +19,10 @@ class EinPrefixLookup;
 // applied for its points and the blanks between its groups too, as dashes.
 class TinKind : public ValueKind {
 public:
-    // `appliedFor`: a TIN that holds no number (holdsNumber: "N/A", "12345678A") is stored
-    // "APPLIED FOR": the recipient has applied for one. Off, such a text stays as it
-    // stands, for the TIN rules to refuse.
+    // `appliedFor`: a TIN that holds no digit ("N/A", "PENDING") is stored "APPLIED FOR":
+    // the recipient has applied for one. One that holds a digit is never applied for,
+    // whatever else it holds ("SSN 234567890", "234-56-789O", "XXX-XX-1234"): it stays as
+    // written, for the TIN rules to name. Off, every text that is no TIN stays as it stands.
     explicit TinKind(bool appliedFor = false) : m_appliedFor(appliedFor) {}
 
     bool reads(QStringView raw) const override;
@@ -31,10 +32,6 @@ public:
 
     // Whether a text is in a shape a file gives a TIN in.
     static bool shaped(QStringView raw);
-    // Whether a number is left in a TIN, read as it spells, once its points, slashes,
-    // dashes and blanks are out (an exponent, "1E5", reads as a number): one that spells
-    // nine digits always holds one, however its groups are written.
-    static bool holdsNumber(QStringView raw);
     // Whether a TIN's stored form is one the recipient has applied for.
     static bool appliedForText(QStringView stored);
 
@@ -63,11 +60,12 @@ private:
 };
 
 // A TIN that is an SSN: stored ddd-dd-dddd, its digits (read as it spells) laid out again
-// whatever separators (dashes, points, slashes, blanks) the file gave them, and from no more digits
-// than an SSN has: a text of more than nine digits, or one holding any other character
-// ("N/A", a masked "XXX-XX-1234"), stays as it stands, for the TIN rules to refuse, never
-// cut to nine or made into another. "APPLIED FOR" stays. Fewer digits give a shorter
-// layout ("123-45-678").
+// whatever separator (a dash, a point, a slash, a blank) stands alone between its groups,
+// and from no more digits than an SSN has: a text of more than nine digits, one holding
+// any other character ("N/A", a masked "XXX-XX-1234"), or one whose separators are no
+// groups' ("410 - 12 - 1190", "410--12-1191", "-410121192", as a text file's TIN is judged
+// too), stays as it stands, for the TIN rules to refuse, never cut to nine or made into
+// another. "APPLIED FOR" stays. Fewer digits give a shorter layout ("123-45-678").
 class SsnKind : public ValueKind {
 public:
     bool reads(QStringView raw) const override;

@@ -1,10 +1,20 @@
 #include "ValueSpelling.h"
 
+#include <algorithm>
+
 namespace {
 
-bool isZeroWidth(char32_t c)
+// Unicode's Default_Ignorable_Code_Point: characters a text shows as nothing (the soft
+// hyphen, joiners, direction marks and embeddings, variation selectors, fillers, tags).
+bool isDefaultIgnorable(char32_t c)
 {
-    return c == 0x200B || c == 0x200C || c == 0x200D || c == 0x2060 || c == 0xFEFF || c == 0x180E;
+    if (c < 0x00AD)
+        return false;
+    return c == 0x00AD || c == 0x034F || c == 0x061C || c == 0x115F || c == 0x1160 || c == 0x17B4 || c == 0x17B5
+           || (c >= 0x180B && c <= 0x180F) || (c >= 0x200B && c <= 0x200F) || (c >= 0x202A && c <= 0x202E)
+           || (c >= 0x2060 && c <= 0x206F) || c == 0x3164 || (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFEFF || c == 0xFFA0
+           || (c >= 0xFFF0 && c <= 0xFFF8) || (c >= 0x1BCA0 && c <= 0x1BCA3) || (c >= 0x1D173 && c <= 0x1D17A)
+           || (c >= 0xE0000 && c <= 0xE0FFF);
 }
 
 bool isDashLike(char32_t c)
@@ -32,6 +42,29 @@ ValueSpelling::ValueSpelling(QStringView text) : m_itself(spellsItself(text)), m
 {
     if (!m_itself)
         m_spelled = of(text);
+}
+
+bool ValueSpelling::ignorable(char32_t c)
+{
+    return isDefaultIgnorable(c);
+}
+
+bool ValueSpelling::holdsDigit(QStringView text)
+{
+    const ValueSpelling spelled(text);
+    const QStringView view = spelled.view();
+    return std::any_of(view.begin(), view.end(), [](QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; });
+}
+
+QString ValueSpelling::digits(QStringView text)
+{
+    const ValueSpelling spelled(text);
+    QString digits;
+    for (const QChar c : spelled.view()) {
+        if (c.unicode() >= u'0' && c.unicode() <= u'9')
+            digits.append(c);
+    }
+    return digits;
 }
 
 bool ValueSpelling::spellsItself(QStringView text)
@@ -67,7 +100,7 @@ QString ValueSpelling::of(QStringView text)
         }
         const qsizetype at = i;
         i += units - 1;
-        if (isZeroWidth(c))
+        if (isDefaultIgnorable(c))
             continue;
         const char16_t ascii = c < 0x80 ? char16_t(c) : asciiOf(c);
         if (leading && ascii == u'\'')

@@ -16,8 +16,10 @@
 // - a full-width form of an ASCII character (U+FF01 to U+FF5E) is that character;
 // - a blank of any width (every space separator: the no-break, thin and ideographic
 //   spaces among them) is a blank;
-// - a zero-width character (zero-width space, non-joiner and joiner, word joiner,
-//   byte order mark, Mongolian vowel separator) is nothing;
+// - a character a text shows as nothing (Unicode's default-ignorable code points: the
+//   zero-width space, joiners, the soft hyphen, the byte order mark, direction marks and
+//   embeddings a right-to-left page or a contact list copies, variation selectors, Hangul
+//   fillers, tags) is nothing;
 // - an apostrophe before the first character that is neither a blank nor an apostrophe is
 //   nothing: it only tells a spreadsheet to keep what follows as text.
 // Every other character stays as it is, so a text that is none of the kind is still none.
@@ -39,6 +41,13 @@ public:
     // itself is given back as it is, without a copy.
     static QString of(QStringView text);
     static QString of(const QString& text);
+    // Whether a character is one a text shows as nothing (a default-ignorable code point).
+    static bool ignorable(char32_t c);
+    // Whether a text holds a digit, read as it spells.
+    static bool holdsDigit(QStringView text);
+    // The digits of a text, read as it spells, in their order: what a stored form of it
+    // must keep.
+    static QString digits(QStringView text);
 
 private:
     bool m_itself;

@@ -32,13 +32,15 @@ enum class Spelling {
     JsonEscaped,        // as a JSON string holds it: "\"", "\\"
     BytesLower,         // a bytes literal's escapes of its UTF-8: "\x24", "\xc3\xa9"
     BytesUpper,         // the same in capitals: "\xC3\xA9"
+    BytesOctal,         // a C string's octal escapes of its UTF-8: "\044", "\303\251"
     Mixed,              // each character in the next of the ways above
 };
 constexpr Spelling kSpellings[] = {Spelling::Plain,         Spelling::PercentUpper,     Spelling::PercentLower,
                                    Spelling::PercentPlusBlank, Spelling::PercentTwice,  Spelling::EntityDecimal,
                                    Spelling::EntityHex,     Spelling::EntityNamed,      Spelling::EntityTwice,
                                    Spelling::JsonUnicode,   Spelling::JsonUnicodeTwice, Spelling::JsonEscaped,
-                                   Spelling::BytesLower,    Spelling::BytesUpper,       Spelling::Mixed};
+                                   Spelling::BytesLower,    Spelling::BytesUpper,       Spelling::BytesOctal,
+                                   Spelling::Mixed};
 
 // The HTML names of the characters the secrets below hold.
 QString entityName(char32_t c)
@@ -103,6 +105,10 @@ QString spelt(const QString& secret, Spelling how)
                 const QString hex = QStringLiteral("%1").arg(static_cast<unsigned char>(byte), 2, 16, QLatin1Char('0'));
                 text += QStringLiteral("\\x") + (way == Spelling::BytesUpper ? hex.toUpper() : hex);
             }
+            break;
+        case Spelling::BytesOctal:
+            for (const char byte : character.toUtf8())
+                text += QLatin1Char('\\') + QStringLiteral("%1").arg(static_cast<unsigned char>(byte), 3, 8, QLatin1Char('0'));
             break;
         case Spelling::JsonUnicode:
         case Spelling::JsonUnicodeTwice:

@@ -61,7 +61,7 @@ TEST(HealthFormats, The1095BRowFormsAndTinCodes)
     };
     for (const Case& c : cases) {
         QStringList row = c.staged;
-        for (int i = 0; i < 13; ++i)
+        for (int i = 0; i < 15; ++i)
             row.append(QString());
         Format1095BRow(row);
         EXPECT_EQ(row.mid(0, 6), c.stored) << c.staged.join(u'|').toStdString();
@@ -82,7 +82,7 @@ TEST(HealthFormats, The1095BRowFormsAndTinCodes)
     };
     for (const auto& [tin, code] : written) {
         QStringList row{tin};
-        for (int i = 0; i < 18; ++i)
+        for (int i = 0; i < 20; ++i)
             row.append(QString());
         Format1095BRow(row);
         EXPECT_EQ(Tin1095BError(row[0]), code) << tin.toStdString();

@@ -157,7 +157,7 @@ TEST_F(Import5498FamilyTest, EachFormsTinRules)
 {
     const TinCase for5498[] = {
         {"400-12-3456", "400-12-3456", true},          {"400.12.3456", "400-12-3456", true},
-        {"400/12/3456", "400-12-3456", true},          {"12A-45-6789", "APPLIED FOR", true},
+        {"400/12/3456", "400-12-3456", true},          {"12A-45-6789", "Invalid TIN", false},
         {"N/A", "APPLIED FOR", true},                  {"12-3456789", "12-3456789", true},
         {"400123456", "TIN not in proper format", false}, {"4001234567", "TIN not in proper format", false},
         {"123-45-678", "TIN not in proper format", false}, {"12-345678", "Incorrect TIN", false},

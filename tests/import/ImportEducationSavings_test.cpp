@@ -93,7 +93,7 @@ TEST_F(ImportEducationSavingsTest, TinRulesOfTheFamilyAndTheSsnOnlyRulesOf1099SA
         {Import1099MSAForm, "4001-12-345", "", "TIN not in proper format"},
         {Import1099MSAForm, "400-12-34567", "", "Incorrect TIN"},
         {Import1099MSAForm, "078-05-1120", "", "Invalid TIN"},
-        {Import1099MSAForm, "40X-12-3456", "APPLIED FOR", ""},
+        {Import1099MSAForm, "40X-12-3456", "", "Invalid TIN"},
         {Import1099PATRForm, "12-3456789", "12-3456789", ""},
         {Import1099QForm, "12-3456789", "12-3456789", ""},
     };

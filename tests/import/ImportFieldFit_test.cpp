@@ -21,6 +21,7 @@
 #include "ImportRecipientList.h"
 #include "ImportStoredForms.h"
 #include "ImportStoredTexts.h"
+#include "ValueSpelling.h"
 #include "ValueWritings.h"
 #include "WorkbookFiles.h"
 #include "XlsFiles.h"
@@ -290,6 +291,60 @@ protected:
         }
     }
 
+    // Each of `tins` the TIN of one sound record of the form, its recipient named TIN0,
+    // TIN1, ..., imported on each of the three routes: what each record gave (resultOf),
+    // by route.
+    QList<QStringList> tinResultsByRoute(const ImportForm& form, const QStringList& tins)
+    {
+        QList<QMap<QString, QString>> records;
+        for (qsizetype i = 0; i < tins.size(); ++i)
+            records.append(soundCells(form, tins[i], QStringLiteral("TIN") + QString::number(i)));
+        QList<QStringList> byRoute;
+        for (const Route route : kRoutes) {
+            clearPayer(form);
+            importBy(route, form, records);
+            QStringList found;
+            for (qsizetype i = 0; i < tins.size(); ++i)
+                found.append(resultOf(form, tinColumnOf(form), QStringLiteral("TIN") + QString::number(i)));
+            byRoute.append(found);
+        }
+        return byRoute;
+    }
+
+    // What each record of a Recipients List imported from a workbook gave: what its
+    // recipient keeps in `column` (its TIN unless told), "named" where the error list names
+    // it instead, "lost" where neither.
+    QStringList recipientListResults(const QList<QMap<QString, QString>>& records, const QString& column = QStringLiteral("SSN"))
+    {
+        QList<QList<TypedCell>> cells;
+        for (const QMap<QString, QString>& record : records) {
+            QList<TypedCell> row;
+            for (const ImportColumn& column : RecipientSheetColumns())
+                row.append(TypedCell::Text(record.value(column.field)));
+            cells.append(row);
+        }
+        const QString path = m_dir.filePath(QStringLiteral("RecipientList.xlsx"));
+        WriteTypedWorkbook(path, RecipientSheetName(), cells, 2);
+        const RecipientSheet sheet = ReadRecipientSheet(path, records.size());
+        EXPECT_TRUE(sheet.read.ok());
+        exec("DELETE FROM TempPayeeErr WHERE CompanyID = 1");
+        ImportRun run = runFor(1);
+        EXPECT_EQ(ImportRecipientList(db, run, sheet.rows, prefixes, sheet.sheetRows).result, RecipientListResult::Imported);
+        QStringList found;
+        for (const QMap<QString, QString>& record : records) {
+            const QList<QVariantList> stored = rows(
+                QStringLiteral("SELECT %1 FROM PERSON WHERE COMPANYID = 1 AND LNAME = ?").arg(column), {record.value("LASTNAME")});
+            found.append(!stored.isEmpty() ? stored[0].value(0).toString()
+                         : scalar("SELECT count(*) FROM TempPayeeErr WHERE CompanyID = 1 AND LastName = ?",
+                                  {record.value("LASTNAME")})
+                                       .toInt()
+                                   > 0
+                             ? QStringLiteral("named")
+                             : QStringLiteral("lost"));
+        }
+        return found;
+    }
+
     QTemporaryDir m_dir;
 };
 
@@ -491,31 +546,16 @@ TEST_F(ImportFieldFitTest, A1095RefusedByItsChecksListsItsTinAsTheFileHoldsIt)
 // A TIN that holds a number but is neither an SSN nor an EIN once its points and blanks are
 // dashes (eight digits among points, "12.345.678", which an assigned prefix begins; letters
 // after an EIN's prefix; an EIN's seven digits split by a blank), on every form and every
-// route: named, or "APPLIED FOR" where the form turns a TIN that is no number into it, and
-// one result on every route; never stored as the TIN "12-345-678".
+// route: named, as a TIN that holds a digit is never applied for, and one result on every
+// route; never stored as the TIN "12-345-678".
 TEST_F(ImportFieldFitTest, ATinInNoLayoutOfATinIsNeverStoredOnAnyRoute)
 {
     const QStringList tins{QStringLiteral("12.345.678"), QStringLiteral("12-ABCDEFG"), QStringLiteral("12-3456 78")};
     for (const ImportForm* form : ImportForms()) {
         SCOPED_TRACE(form->formCode.toStdString());
-        QList<QMap<QString, QString>> records;
-        for (qsizetype i = 0; i < tins.size(); ++i)
-            records.append(soundCells(*form, tins[i], QStringLiteral("TIN") + QString::number(i)));
-        QList<QStringList> byRoute;
-        for (const Route route : kRoutes) {
-            SCOPED_TRACE(routeName(route));
-            clearPayer(*form);
-            importBy(route, *form, records);
-            QStringList found;
-            for (qsizetype i = 0; i < tins.size(); ++i) {
-                found.append(resultOf(*form, tinColumnOf(*form), QStringLiteral("TIN") + QString::number(i)));
-                EXPECT_TRUE(found.last() == QLatin1String("named") || found.last() == QLatin1String("APPLIED FOR"))
-                    << tins[i].toStdString() << " gave '" << found.last().toStdString() << "'";
-            }
-            byRoute.append(found);
-        }
-        EXPECT_EQ(byRoute[1], byRoute[0]);
-        EXPECT_EQ(byRoute[2], byRoute[0]);
+        const QList<QStringList> byRoute = tinResultsByRoute(*form, tins);
+        for (const QStringList& found : byRoute)
+            EXPECT_EQ(found, QStringList(tins.size(), QStringLiteral("named")));
     }
 }
 
@@ -1152,9 +1192,60 @@ TEST_F(ImportFieldFitTest, AW2CPreviouslyReportedSsnIsJudgedAsATin)
                                     {{{"INCORR_SSN", "N/A"}}, "INCORR_SSN", nullptr, "a TIN"},
                                     {{{"INCORR_SSN", "401/12/3456"}}, "INCORR_SSN", "401-12-3456", ""},
                                     {{{"INCORR_SSN", QStringLiteral("401\u201312\u20133456")}}, "INCORR_SSN", "401-12-3456", ""},
-                                    {{{"INCORR_SSN", "XXX-XX-3456"}}, "INCORR_SSN", "XXX-XX-3456", ""},
                                     {{{"INCORR_SSN", ""}}, "INCORR_SSN", "", ""},
                                 });
+}
+
+// ... and the SSN rules judge it as they judge the correct SSN beside it: a value in a
+// TIN's shape that is no SSN laid out names its record with the SSN's own message, on
+// every route, where the correct SSN in that shape is named alike.
+TEST_F(ImportFieldFitTest, AW2CPreviouslyReportedSsnMeetsTheSsnRules)
+{
+    const ImportForm& form = ImportW2CForm();
+    const char* const shapes[] = {"401.12.1174", "40112117", "XXX-XX-1190", "applied for", "401-12-1175"};
+    QList<QMap<QString, QString>> records;
+    for (const char* shape : shapes) {
+        const int serial = int(records.size()) / 2 + 1;
+        for (const bool previous : {true, false}) {
+            const QString own = QStringLiteral("401-12-%1").arg(serial * 2 + int(previous), 4, 10, QLatin1Char('0'));
+            QMap<QString, QString> cells = soundCells(form, previous ? own : QString::fromLatin1(shape),
+                                                      QStringLiteral("DOE%1%2").arg(serial).arg(previous ? "P" : "C"));
+            cells.insert(QStringLiteral("INCORR_SSN"), previous ? QString::fromLatin1(shape) : own);
+            records.append(cells);
+        }
+    }
+    for (const Route route : kRoutes) {
+        SCOPED_TRACE(routeName(route));
+        clearPayer(form);
+        importBy(route, form, records);
+        for (qsizetype i = 0; i + 1 < records.size(); i += 2) {
+            const QString previous = resultOf(form, returnColumnOf(form, QStringLiteral("INCORR_SSN")),
+                                              records[i].value(QStringLiteral("LASTNAME")));
+            const QString corrected = resultOf(form, tinColumnOf(form), records[i + 1].value(QStringLiteral("LASTNAME")));
+            const std::string shape = shapes[i / 2];
+            EXPECT_EQ(previous == QStringLiteral("named"), corrected == QStringLiteral("named")) << shape;
+            EXPECT_NE(previous, QStringLiteral("lost")) << shape;
+        }
+        // A laid-out SSN stays; the others are named with the SSN's messages.
+        EXPECT_EQ(resultOf(form, returnColumnOf(form, QStringLiteral("INCORR_SSN")), QStringLiteral("DOE5P")), "401-12-1175");
+        const QStringList listed = notes();
+        for (const char* message : {"SSN not in proper format", "Invalid SSN"})
+            EXPECT_TRUE(listed.contains(QString::fromLatin1(message))) << message << " " << listed.join(" | ").toStdString();
+    }
+}
+
+// A health return's postal codes are read as a file writes them: a spreadsheet's text
+// marker before a ZIP code is nothing, as on every other form.
+TEST_F(ImportFieldFitTest, AHealthPostalCodeAfterATextMarkerIsTheZipCode)
+{
+    expectFits(Import1095BForm(), {
+                                      {{{"R_POSTALCODE", "'08020"}}, "R_POSTALCODE", "08020", ""},
+                                      {{{"EMPLOYER_POSTAL", "'08020"}}, "EMPLOYER_POSTAL", "08020", ""},
+                                      {{{"R_POSTALCODE", "'0802"}}, "R_POSTALCODE", "00802", ""},
+                                  });
+    expectFits(Import1095CForm(), {
+                                      {{{"R_POSTALCODE", "'08020"}}, "R_POSTALCODE", "08020", ""},
+                                  });
 }
 
 // A note that names a value that does not fit always fits the error list's notes: on
@@ -1268,36 +1359,7 @@ TEST_F(ImportFieldFitTest, EveryTinColumnReadsTheTinItSpellsOnEveryRoute)
     EXPECT_GT(tried, 1000);
 
     // The Recipients List, from a workbook.
-    const QList<ImportColumn>& listColumns = RecipientSheetColumns();
-    const auto listResults = [&](const QList<QMap<QString, QString>>& records) {
-        QList<QList<TypedCell>> cells;
-        for (const QMap<QString, QString>& record : records) {
-            QList<TypedCell> row;
-            for (const ImportColumn& column : listColumns)
-                row.append(TypedCell::Text(record.value(column.field)));
-            cells.append(row);
-        }
-        const QString path = m_dir.filePath(QStringLiteral("RecipientList.xlsx"));
-        WriteTypedWorkbook(path, RecipientSheetName(), cells, 2);
-        const RecipientSheet sheet = ReadRecipientSheet(path, records.size());
-        EXPECT_TRUE(sheet.read.ok());
-        exec("DELETE FROM TempPayeeErr WHERE CompanyID = 1");
-        ImportRun run = runFor(1);
-        EXPECT_EQ(ImportRecipientList(db, run, sheet.rows, prefixes, sheet.sheetRows).result, RecipientListResult::Imported);
-        QStringList found;
-        for (const QMap<QString, QString>& record : records) {
-            const QList<QVariantList> stored =
-                rows("SELECT SSN FROM PERSON WHERE COMPANYID = 1 AND LNAME = ?", {record.value("LASTNAME")});
-            found.append(!stored.isEmpty() ? stored[0].value(0).toString()
-                         : scalar("SELECT count(*) FROM TempPayeeErr WHERE CompanyID = 1 AND LastName = ?",
-                                  {record.value("LASTNAME")})
-                                       .toInt()
-                                   > 0
-                             ? QStringLiteral("named")
-                             : QStringLiteral("lost"));
-        }
-        return found;
-    };
+    const auto listResults = [&](const QList<QMap<QString, QString>>& records) { return recipientListResults(records); };
     QList<QMap<QString, QString>> spelled;
     QList<QMap<QString, QString>> written;
     for (const ValueWriting& writing : writings) {
@@ -1314,6 +1376,159 @@ TEST_F(ImportFieldFitTest, EveryTinColumnReadsTheTinItSpellsOnEveryRoute)
         EXPECT_EQ(asWritten[i], asSpelled[i]) << writings[size_t(i)].name;
         EXPECT_NE(asWritten[i], QStringLiteral("APPLIED FOR")) << writings[size_t(i)].name;
         EXPECT_NE(asWritten[i], QStringLiteral("lost")) << writings[size_t(i)].name;
+    }
+}
+
+// Every form's recipient TIN, on the three routes a spreadsheet's records come by, and the
+// Recipients List's, in the shapes a person writes a TIN in among other characters: a TIN
+// that holds a digit is the TIN it spells or its record is named, never "APPLIED FOR" and
+// never lost, and one record gives one result on every route; only a TIN without any digit
+// is applied for, where the form lets a recipient apply for one, and named where not.
+TEST_F(ImportFieldFitTest, ATinThatHoldsADigitIsNeverAppliedFor)
+{
+    struct Shape {
+        const char* pattern;   // %1: four digits of the record's own, the last of them a letter O before "@"
+        bool digit;
+    };
+    const Shape shapes[] = {{"SSN 40012%1", true},         {"EIN: 40-012%1", true},  {"400-12-%1 X", true},
+                            {"40012%1 (spouse)", true},    {"(400-12-%1)", true},    {"#40012%1", true},
+                            {"XXX-XX-%1", true},           {"400-12-%1@", true},     {"400 - 12 - %1", true},
+                            {"400--12-%1", true},          {"-40012%1", true},       {"N/A", false},
+                            {"PENDING", false}};
+    const auto tinOf = [](const Shape& shape, int serial) {
+        QString tin = QString::fromLatin1(shape.pattern);
+        if (shape.digit)
+            tin = tin.arg(serial, 4, 10, QLatin1Char('0'));
+        if (tin.endsWith(u'@'))
+            tin = tin.chopped(2) + QLatin1Char('O');
+        return tin;
+    };
+    QStringList tins;
+    for (const Shape& shape : shapes)
+        tins.append(tinOf(shape, int(tins.size()) + 1));
+    for (const ImportForm* form : ImportForms()) {
+        SCOPED_TRACE(form->formCode.toStdString());
+        const QList<QStringList> byRoute = tinResultsByRoute(*form, tins);
+        for (qsizetype i = 0; i < tins.size(); ++i) {
+            const QString& result = byRoute[0][i];
+            const std::string written = tins[i].toStdString();
+            EXPECT_NE(result, QStringLiteral("lost")) << written;
+            if (shapes[i].digit) {
+                EXPECT_NE(result, QStringLiteral("APPLIED FOR")) << written;
+                if (result != QStringLiteral("named"))
+                    EXPECT_EQ(ValueSpelling::digits(result), ValueSpelling::digits(tins[i])) << written;
+            } else {
+                EXPECT_EQ(result, form->appliedForTest ? QStringLiteral("APPLIED FOR") : QStringLiteral("named")) << written;
+            }
+        }
+        EXPECT_EQ(byRoute[1], byRoute[0]);
+        EXPECT_EQ(byRoute[2], byRoute[0]);
+    }
+
+    // The Recipients List.
+    QList<QMap<QString, QString>> records;
+    for (const QString& tin : tins)
+        records.append({{"FIRSTNAME", "ANN"}, {"LASTNAME", QStringLiteral("SHAPE%1").arg(records.size())}, {"EE_SSN", tin}});
+    const QStringList found = recipientListResults(records);
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        const QString written = records[i].value("EE_SSN");
+        EXPECT_EQ(found[i], shapes[i].digit ? QStringLiteral("named") : QStringLiteral("APPLIED FOR")) << written.toStdString();
+    }
+}
+
+// Every form's ZIP code, telephone, state code, first amount and first date, on the three
+// routes a spreadsheet's records come by, with each character a text shows as nothing
+// written before, inside or after it (one of them for each field in turn, every one of
+// them on each form): a record gives the result of the value it spells, stored as that
+// value, and is never lost.
+TEST_F(ImportFieldFitTest, ACharacterThatShowsAsNothingIsNothingInEveryValueThatReadsDigits)
+{
+    const std::vector<ValueWriting> writings = IgnorableWritings();
+    qsizetype tried = 0;
+    for (const ImportForm* form : ImportForms()) {
+        SCOPED_TRACE(form->formCode.toStdString());
+        const StagedRecipientFields& f = form->errorListFields ? *form->errorListFields : form->staged;
+        // The fields and a sound value of each.
+        QList<QPair<QString, QString>> fields;
+        // Where a field's value is kept: a column of the return, or of the recipient.
+        QHash<QString, QString> personColumns;
+        if (!form->ownSave)
+            personColumns = {{f.zip, QStringLiteral("ZIP")}, {f.phone, QStringLiteral("PHONE")}, {f.state, QStringLiteral("STATE")}};
+        const auto add = [&](const QString& field, const QString& value) {
+            if (!field.isEmpty() && (!returnColumnOf(*form, field).isEmpty() || personColumns.contains(field))
+                && std::none_of(fields.begin(), fields.end(), [&](const auto& known) { return known.first == field; }))
+                fields.append({field, value});
+        };
+        const auto resultIn = [&](const QString& field, const QString& last) {
+            if (!personColumns.contains(field))
+                return resultOf(*form, returnColumnOf(*form, field), last);
+            const QList<QVariantList> stored =
+                rows(QStringLiteral("SELECT %1 FROM PERSON WHERE COMPANYID = 1 AND LNAME = ?").arg(personColumns.value(field)), {last});
+            if (!stored.isEmpty())
+                return stored[0].value(0).toString();
+            return scalar("SELECT count(*) FROM TempPayeeErr WHERE CompanyID = 1 AND LastName = ?", {last}).toInt() > 0
+                       ? QStringLiteral("named")
+                       : QStringLiteral("lost");
+        };
+        add(f.zip, QStringLiteral("80202"));
+        add(f.phone, QStringLiteral("303-555-1234"));
+        add(f.state, QStringLiteral("CO"));
+        if (!form->amountFields.isEmpty())
+            add(form->amountFields.first(), QStringLiteral("1,234.50"));
+        if (!form->dateFields.isEmpty())
+            add(form->dateFields.first(), QStringLiteral("01/05/2015"));
+        QList<QMap<QString, QString>> spelled;
+        QList<QMap<QString, QString>> written;
+        QStringList labels;
+        for (qsizetype k = 0; k < fields.size(); ++k) {
+            for (const ValueWriting& writing : writings) {
+                const int serial = int(spelled.size()) + 1;
+                QMap<QString, QString> cells = soundCells(*form, QStringLiteral("401-12-%1").arg(serial, 4, 10, QLatin1Char('0')),
+                                                          QStringLiteral("DOE") + QString::number(serial));
+                cells.insert(fields[k].first, fields[k].second);
+                spelled.append(cells);
+                cells.insert(fields[k].first, writing.of(fields[k].second));
+                written.append(cells);
+                labels.append(fields[k].first + QStringLiteral(" by ") + QString::fromStdString(writing.name));
+            }
+        }
+        tried += written.size();
+        for (const Route route : kRoutes) {
+            SCOPED_TRACE(routeName(route));
+            const auto results = [&](const QList<QMap<QString, QString>>& records) {
+                clearPayer(*form);
+                importBy(route, *form, records);
+                QStringList found;
+                for (qsizetype i = 0; i < records.size(); ++i)
+                    found.append(resultIn(fields[i / qsizetype(writings.size())].first, records[i].value(f.lastName)));
+                return found;
+            };
+            const QStringList asSpelled = results(spelled);
+            const QStringList asWritten = results(written);
+            for (qsizetype i = 0; i < written.size(); ++i) {
+                EXPECT_NE(asSpelled[i], QStringLiteral("lost")) << labels[i].toStdString();
+                EXPECT_EQ(asWritten[i], asSpelled[i]) << labels[i].toStdString();
+                // Nothing invisible reaches a return.
+                EXPECT_FALSE(std::any_of(asWritten[i].begin(), asWritten[i].end(),
+                                         [](QChar c) { return ValueSpelling::ignorable(c.unicode()) || c.isSurrogate(); }))
+                    << labels[i].toStdString();
+            }
+        }
+    }
+    EXPECT_GT(tried, 800);
+
+    // The Recipients List's state code, ZIP code and telephone.
+    const QList<QPair<QString, QString>> listFields{{"STATE", "CO"}, {"ZIP", "80202"}, {"PHONE", "303-555-1234"}};
+    for (const auto& [field, value] : listFields) {
+        QList<QMap<QString, QString>> records;
+        for (const ValueWriting& writing : writings) {
+            records.append({{"EE_SSN", QStringLiteral("401-12-%1").arg(records.size() + 1, 4, 10, QLatin1Char('0'))},
+                            {"FIRSTNAME", "ANN"},
+                            {"LASTNAME", QStringLiteral("DOE%1").arg(records.size() + 1)},
+                            {field, writing.of(value)}});
+        }
+        const QString spelled = field == QLatin1String("PHONE") ? QStringLiteral("(303) 555-1234") : value;
+        EXPECT_EQ(recipientListResults(records, field), QStringList(records.size(), spelled)) << field.toStdString();
     }
 }
 

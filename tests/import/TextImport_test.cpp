@@ -511,10 +511,12 @@ TEST_F(TextImportTest, AStageTakesOutARecordCutIntoLinesAndALineThatIsOnlyPartOf
         {"a short line whose TIN is no TIN after a short record", names + short1 + "i,,j,,,401-01-00123\n" + short2,
          named, {"a|c|400-12-3456||80202", "i|j|401-01-00123|-|-", "b|d|401-12-3456||80203"},
          {"Line 3: '401-01-00123' does not fit TIN (a TIN)"}},
-        // A TIN in which no number is left is one the recipient applied for, as on a sheet:
-        // its short line is a record of its own.
-        {"a short line whose TIN holds no number after a short record", names + short1 + "i,,j,,,SSN 401-01-0012\n" + short2,
-         named, {"a|c|400-12-3456||80202", "i|j|SSN 401-01-0012|-|-", "b|d|401-12-3456||80203"}, {}},
+        // A TIN written after a word holds digits: it is never applied for, and its short
+        // line, a record of its own, is named for it.
+        {"a short line whose TIN holds digits after a word after a short record",
+         names + short1 + "i,,j,,,SSN 401-01-0012\n" + short2, named,
+         {"a|c|400-12-3456||80202", "i|j|SSN 401-01-0012|-|-", "b|d|401-12-3456||80203"},
+         {"Line 3: 'SSN 401-01-0012' does not fit TIN (a TIN)"}},
         // The line of one value could be the end of the record before it or the start of
         // the one after it: the record before holds every field and stays, the two after
         // leave together.
@@ -998,15 +1000,14 @@ TEST_F(TextImportTest, EveryFileComesInAsItsLinesSayOrItsLinesAreNamed)
          text(3, {{2, {{{"ZIP", "802\n02"}, {"ACCOUNT_NO", "ACCT12345678901234567"}}}}}, ",", {}).toUtf8(), comma,
          {"400-12-3451|DOE|150.25", "400-12-3453|DOE|150.25"}, {cut(2)}, 3, 2},
         // Short records with a trailing delimiter: two of them would hold more than the
-        // layout, so each is a record of its own. A TIN masked in a TIN's groups the
-        // clean-up takes as applied for, and one after a word, in which no number is left,
-        // too, as on a sheet.
+        // layout, so each is a record of its own. A TIN masked in a TIN's groups holds
+        // digits: the TIN rules name it, as on a sheet; one after a word is named by its line.
         {"short records to box 2, a trailing delimiter, a masked TIN",
          text(3, {{2, {{{"TIN", "XXX-XX-0012"}}}}}, ",", "BOX2").replace(QStringLiteral("\r\n"), QStringLiteral(",\r\n")).toUtf8(),
-         comma, {"400-12-3451|DOE|150.25", "400-12-3453|DOE|150.25", "APPLIED FOR|DOE|150.25"}, {}, 3, 3},
+         comma, {"400-12-3451|DOE|150.25", "400-12-3453|DOE|150.25"}, {"Invalid TIN"}, 3, 2},
         {"short records to box 2, a trailing delimiter, a TIN after a word",
          text(3, {{2, {{{"TIN", "SSN 401-01-0012"}}}}}, ",", "BOX2").replace(QStringLiteral("\r\n"), QStringLiteral(",\r\n")).toUtf8(),
-         comma, {"400-12-3451|DOE|150.25", "400-12-3453|DOE|150.25", "APPLIED FOR|DOE|150.25"}, {}, 3, 3},
+         comma, {"400-12-3451|DOE|150.25", "400-12-3453|DOE|150.25"}, {"Line 2: 'SSN 401-01-0012' does not fit TIN (a TIN)"}, 3, 2},
         {"half the records cut at one column", text(4, {{1, {{{"ADDR_LN1", "1 ELM\nST"}}}}, {2, {{{"ADDR_LN1", "1 ELM\nST"}}}}}, ";", {})
              .toUtf8(),
          with(comma, ";"), {"400-12-3453|DOE|150.25", "400-12-3454|DOE|150.25"}, {cut(1), cut(3)}, 4, 2},

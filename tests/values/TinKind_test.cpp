@@ -27,11 +27,12 @@ TEST(TinKind, ReadsTheShapesAFileGivesATinInAndStoresItWithDashes)
     EXPECT_EQ(applied.stored("123.45.6789"), "123-45-6789");
     EXPECT_EQ(applied.stored("12/3456789"), "12-3456789");
     EXPECT_EQ(applied.stored("N/A"), "APPLIED FOR");
-    EXPECT_EQ(applied.stored("12345678A"), "APPLIED FOR");
+    // A TIN that holds a digit is never applied for: it stays for the TIN rules to name.
+    EXPECT_EQ(applied.stored("12345678A"), "12345678A");
     EXPECT_EQ(applied.stored("1E5"), "1E5");
     EXPECT_EQ(applied.stored(""), "");
     EXPECT_TRUE(applied.reads(u"N/A"));
-    EXPECT_TRUE(applied.reads(u"12345678A"));
+    EXPECT_FALSE(applied.reads(u"12345678A"));
     EXPECT_FALSE(applied.reads(u"4101211251"));
 
     const TinKind kept;

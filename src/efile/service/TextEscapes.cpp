@@ -213,12 +213,39 @@ int percentByteAt(const QString& text, qsizetype at)
     return at < text.size() && text.at(at) == QLatin1Char('%') ? HexByteAt(text, at + 1) : -1;
 }
 
-// The byte of a bytes literal's escape \xHH at `at`, -1 when none stands there.
+// The byte of three octal digits at `at` (the first 0 to 3: at most 0377), -1 when none
+// stand there.
+int octalByteAt(const QString& text, qsizetype at)
+{
+    if (at + 3 > text.size())
+        return -1;
+    int byte = 0;
+    for (qsizetype i = at; i < at + 3; ++i) {
+        const char16_t u = text.at(i).unicode();
+        if (u < u'0' || u > (i == at ? u'3' : u'7'))
+            return -1;
+        byte = byte * 8 + int(u - u'0');
+    }
+    return byte;
+}
+
+// The byte of a bytes literal's escape at `at`, \xHH or a C string's \ooo (three octal
+// digits, "\303\244"), -1 when none stands there. Both are four characters long.
 int byteEscapeAt(const QString& text, qsizetype at)
 {
-    return at + 1 < text.size() && text.at(at) == QLatin1Char('\\') && text.at(at + 1) == QLatin1Char('x')
-               ? HexByteAt(text, at + 2)
-               : -1;
+    if (at + 1 >= text.size() || text.at(at) != QLatin1Char('\\'))
+        return -1;
+    return text.at(at + 1) == QLatin1Char('x') ? HexByteAt(text, at + 2) : octalByteAt(text, at + 1);
+}
+
+// Whether a text holds a bytes literal's escape anywhere.
+bool holdsByteEscape(const QString& text)
+{
+    for (qsizetype at = text.indexOf(QLatin1Char('\\')); at >= 0; at = text.indexOf(QLatin1Char('\\'), at + 1)) {
+        if (byteEscapeAt(text, at) >= 0)
+            return true;
+    }
+    return false;
 }
 
 // The character the escaped bytes from `at` spell, each escape `width` characters long
@@ -339,7 +366,7 @@ std::optional<DecodedText> PercentDecoded(const QString& text, bool plusIsBlank)
 
 std::optional<DecodedText> ByteEscapesDecoded(const QString& text)
 {
-    if (!text.contains(QLatin1String("\\x")))
+    if (!holdsByteEscape(text))
         return std::nullopt;
     return decodedWith(text, u'\\', u'\\', [&text](qsizetype at, char32_t& c) -> qsizetype {
         return escapedBytesDecoded(at, 4, [&text](qsizetype from) { return byteEscapeAt(text, from); }, c);

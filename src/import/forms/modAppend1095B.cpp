@@ -154,6 +154,9 @@ void Format1095BRow(QStringList& values)
     for (int at : {16, 17})
         values[at] = HealthStoredPostalCode(values[at]);
     values[18] = TextKind::upper(values[18]);
+    // The state codes of both addresses as they spell.
+    for (int at : {19, 20})
+        values[at] = HealthStoredStateCode(values[at]);
 }
 
 QString Tin1095BError(const QString& tin)
@@ -203,7 +206,7 @@ void formatTinsAndDates(DBObj& db, ImportRun& run)
     QStringList formats{QStringLiteral("R_SSN"), QStringLiteral("R_DOB"), QStringLiteral("EMPLOYER_EIN"),
                         QStringLiteral("FEDERALID")};
     formats << coveredLineColumns(QStringLiteral("BC")) << QStringLiteral("R_POSTALCODE") << QStringLiteral("EMPLOYER_POSTAL")
-            << QStringLiteral("R_MNAME");
+            << QStringLiteral("R_MNAME") << QStringLiteral("R_STATE") << QStringLiteral("EMPLOYER_STATE");
     run.show(QStringLiteral("Format 1095-B tax..."));
     WalkStagedRows(db, kStaging, formats, QStringLiteral("R_SSN"), Format1095BRow, QStringLiteral("Format 1095-B tax"));
     run.original = StagedRowCount(db, kStaging);

@@ -30,9 +30,10 @@ QString NextPersID1095B(DBObj& db, qint64 payerKey);
 QString NextClientID1095B(DBObj& db, qint64 payerKey, qint64 persId);
 QString NextClientID1095B2(DBObj& db, qint64 payerKey, qint64 persId);
 
-// The staged TIN, date, EIN, postal code and initial forms of the clean-up, for one row's
-// 19 values: R_SSN, R_DOB, EMPLOYER_EIN, FEDERALID, each covered line's SSN and date of
-// birth, then R_POSTALCODE, EMPLOYER_POSTAL and R_MNAME.
+// The staged TIN, date, EIN, postal code, initial and state code forms of the clean-up,
+// for one row's 21 values: R_SSN, R_DOB, EMPLOYER_EIN, FEDERALID, each covered line's SSN
+// and date of birth, then R_POSTALCODE, EMPLOYER_POSTAL, R_MNAME, R_STATE and
+// EMPLOYER_STATE.
 void Format1095BRow(QStringList& values);
 // The TIN code of a staged 1095-B TIN: "Incorrect TIN", "Invalid TIN" or empty.
 QString Tin1095BError(const QString& tin);

@@ -163,7 +163,7 @@ void dropBlankRows(DBObj& db, ImportRun& run)
     DeleteStagedBlankLines(db, kStaging, Staging1095CLayout(), QStringLiteral("Delete Blank row in y151095C"));
 }
 
-// A staged row's TINs, dates of birth, month start, amounts, postal code and initial in
+// A staged row's TINs, dates of birth, month start, amounts, postal code, initial and state code in
 // their stored forms (the fields `formatStagedValues` reads, in order).
 void formatRow(QStringList& row)
 {
@@ -184,6 +184,7 @@ void formatRow(QStringList& row)
     row[27] = HealthStoredPostalCode(row[27]);
     // The initial in capitals, as a sheet's stage keeps it.
     row[28] = TextKind::upper(row[28]);
+    row[29] = HealthStoredStateCode(row[29]);
 }
 
 void formatStagedValues(DBObj& db, ImportRun& run)
@@ -204,7 +205,7 @@ void formatStagedValues(DBObj& db, ImportRun& run)
     fields << QStringLiteral("AMT_15_ALL");
     for (const QString& month : HealthMonthWords())
         fields.append(QStringLiteral("AMT_15_") + month);
-    fields << QStringLiteral("R_POSTALCODE") << QStringLiteral("R_MNAME");
+    fields << QStringLiteral("R_POSTALCODE") << QStringLiteral("R_MNAME") << QStringLiteral("R_STATE");
     WalkStagedRows(db, kStaging, fields, QStringLiteral("R_SSN"), formatRow, QStringLiteral("Format 1095-C tax"));
     run.show(QStringLiteral("Format 1095-C tax..."));
     run.original = StagedRowCount(db, kStaging);

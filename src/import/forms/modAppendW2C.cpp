@@ -85,6 +85,15 @@ ImportForm make()
     form.slashFields = QStringList{"INCORR_SSN"};
     form.tinShapedFields = form.slashFields;
     form.tinRules = TinW2CError;
+    // ... and judged as the correct SSN beside it is: a value in a TIN's shape that is no
+    // SSN laid out ("410.12.1174", eight digits, "XXX-XX-1190", "applied for") names the
+    // record with the SSN's own message.
+    form.ownCheckFields = form.slashFields;
+    form.ownChecks = [](const StagedValues& values) {
+        const QString previous = values.value(QStringLiteral("INCORR_SSN")).trimmed();
+        const QString error = previous.isEmpty() ? QString() : TinW2CError(previous);
+        return error.isEmpty() ? QStringList() : QStringList{error};
+    };
     form.sameNameCode = QStringLiteral("Same SSN with different First and Last Name");
     form.tinDeleteLabel = QStringLiteral("Delete Wrong SSN");
     form.tinWarnings = ImportDuplicateWarning(QStringLiteral("Duplicate SSN"));

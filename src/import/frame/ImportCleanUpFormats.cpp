@@ -1,4 +1,5 @@
 #include "ImportCleanUpFormats.h"
+#include "ImportFieldFit.h"
 
 #include "ImportCaptions.h"
 #include "ImportForm.h"
@@ -225,6 +226,10 @@ void ImportFormatValues(ImportCleanUpRun& c)
         rewrite(c.fields.phone, QStringLiteral("tallyform_import_phone"));
     if (zipStaged)
         rewrite(form.staged.zip, QStringLiteral("tallyform_import_zip"));
+    for (const QString& field : ImportStateCodeFields(form)) {
+        if (!rewritten.contains(field))
+            rewrite(field, QStringLiteral("tallyform_import_state"));
+    }
     for (const QString& field : commasRemoved) {
         if (!rewritten.contains(field))
             rewrite(field, QString());

@@ -20,6 +20,7 @@
 #include "TextHelpers.h"
 #include "TextKind.h"
 #include "TinKind.h"
+#include "ValueSpelling.h"
 #include "ZipKind.h"
 
 #include <algorithm>
@@ -243,7 +244,23 @@ std::shared_ptr<const ValueKind> stagedKind(const ImportForm& form, const QStrin
     // A further TIN keeps its digits and groups as it spells, its slashes as dashes.
     if (form.slashFields.contains(name) || form.tinShapedFields.contains(name))
         return std::make_shared<TinKind>();
+    // A state code as it spells.
+    if (ImportStateCodeFields(form).contains(name))
+        return std::make_shared<StateCodeKind>();
     return nullptr;
+}
+
+// What the staged form of a field keeps of the digits its value spells.
+ImportKeptDigits digitsKeptOf(const ImportForm& form, const QString& name)
+{
+    using D = ImportKeptDigits;
+    if (form.flagFields.contains(name) || form.wholeNumberFields.contains(name))
+        return D::None;
+    if (form.amountFields.contains(name))
+        return D::Amount;
+    if (form.dateFields.contains(name))
+        return D::Date;
+    return stagedKind(form, name) ? D::Same : D::None;
 }
 
 // The kind that gives a field's stored form in its return columns: its staged form's, the
@@ -329,11 +346,13 @@ ImportFieldFits::ImportFieldFits(DBObj& db, const ImportForm& form, const QStrin
         field.judged = judgedKind(form, name, field.kind);
         field.staged = stagedKind(form, name);
         field.stored = storedKind(form, name);
+        field.digits = digitsKeptOf(form, name);
         // A mark is read whole ("TRUE"), and staged in its stored form.
         if (field.kind == ImportFieldKind::Mark)
             field.width = field.storedWidth = 0;
         field.alwaysFits = alwaysFitting(field);
-        if (field.width > 0 || field.storedWidth > 0 || field.kind != ImportFieldKind::Text)
+        if (field.width > 0 || field.storedWidth > 0 || field.kind != ImportFieldKind::Text
+            || field.digits != ImportKeptDigits::None)
             m_judged.append(k);
         m_fields.append(field);
     }
@@ -406,10 +425,32 @@ bool ImportFieldFits::fitsField(const Field& field, QStringView value) const
         return false;
     // A field of an address without a country is judged beside the other (fitsBeside):
     // a foreign address's province may be two letters too ("ON" beside "K1A 0B1").
+    if (!keepsDigits(field, value))
+        return false;
     if (field.beside >= 0 || !field.judged)
         return true;
     const QStringView text = TrimImportBlanks(value);
     return text.isEmpty() || field.judged->reads(text);
+}
+
+bool ImportFieldFits::keepsDigits(const Field& field, QStringView value)
+{
+    if (field.digits == ImportKeptDigits::None || !field.staged || !ValueSpelling::holdsDigit(value))
+        return true;
+    const QString text = kept(field, value);
+    const QString stored = field.staged->stored(text);
+    if (stored == text)
+        return true;
+    switch (field.digits) {
+    case ImportKeptDigits::None: break;
+    case ImportKeptDigits::Same: return ValueSpelling::digits(stored) == ValueSpelling::digits(text);
+    case ImportKeptDigits::Amount: return !AmountKind::cents(text) || AmountKind::cents(stored) == AmountKind::cents(text);
+    case ImportKeptDigits::Date: {
+        const auto& date = static_cast<const DateKind&>(*field.staged);
+        return date.read(stored) == date.read(text);
+    }
+    }
+    return true;
 }
 
 bool ImportFieldFits::fitsBeside(const Field& field, QStringView value, const QStringList& values) const
@@ -475,6 +516,7 @@ ImportMisfit ImportFieldFits::misfit(const QStringList& values, qsizetype k) con
     return {kept(field, values[k]), field.name,
             tooWide(field, values[k]) > 0 ? CharactersText(tooWide(field, values[k]))
             : field.judged              ? field.judged->holds()
+            : field.staged              ? field.staged->holds()
                                         : QString()};
 }
 

@@ -32,6 +32,12 @@ enum class ImportFieldKind : quint8 {
     Zip,      // a ZIP code (ZipKind), or nothing
 };
 
+// What the staged form of a field keeps of the digits its value spells, which the fit
+// holds it to before it is stored: the same digits in their order (a TIN, a telephone, a
+// ZIP code, a text), the same amount in cents, the same date; none for a mark and a whole
+// number, whose stored forms are read from the value, not laid out of it.
+enum class ImportKeptDigits : quint8 { None, Same, Amount, Date };
+
 // What a route holds a value to. On both routes a value is held to its field's width in
 // the stored form it will be stored in (upper-cased, laid out, with its trailing blank, as
 // the form's screen's save stores it: ImportStoredTextRules, the value kinds). A text
@@ -121,6 +127,7 @@ private:
         std::shared_ptr<const ValueKind> judged;
         std::shared_ptr<const ValueKind> staged;
         std::shared_ptr<const ValueKind> stored;
+        ImportKeptDigits digits = ImportKeptDigits::None;
         // The longest value whose stored forms fit both widths whatever it holds (-1: any
         // length), judged without a stored form made.
         qsizetype alwaysFits = -1;
@@ -140,6 +147,10 @@ private:
     // Whether a word in place of a date another box asks for fits beside the row's values.
     bool wordFitsBeside(const Field& field, QStringView value, const QStringList& values) const;
     bool fitsField(const Field& field, QStringView value) const;
+    // Whether the staged form of a value keeps what its digits say: the same digits in
+    // their order (a TIN, a telephone, a ZIP code laid out), the same amount in cents, the
+    // same date. A stored form that lost or gained a digit names its record.
+    static bool keepsDigits(const Field& field, QStringView value);
     bool fitsBeside(const Field& field, QStringView value, const QStringList& values) const;
     // The value as the stage keeps it before its kind reads it.
     static QString kept(const Field& field, QStringView value);

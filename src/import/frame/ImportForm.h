@@ -224,8 +224,9 @@ struct ImportForm {
     // How the form reads its dates: in the shapes a file writes one, and where it says so
     // also from digits a date box would lay out ("02.03.2001").
     DateKind dateKind;
-    // A TIN that is no number once dots, slashes and dashes are out becomes "APPLIED
-    // FOR" and is imported as such; off, such a TIN meets the TIN rules and fails them.
+    // A TIN that holds no digit becomes "APPLIED FOR" and is imported as such; one that
+    // holds a digit is never applied for, and meets the TIN rules. Off, every TIN meets
+    // them.
     bool appliedForTest = true;
     bool ssnOnlyTin = false;       // the TIN rules accept an SSN only (ImportSsnTinError)
     // The form's own checks of a staged row whose TIN is not "APPLIED FOR": the codes

@@ -1,10 +1,12 @@
 #include "ImportStoredForms.h"
 
 #include "ImportBlanks.h"
+#include "ImportFieldFit.h"
 #include "ImportForm.h"
 #include "ImportStatements.h"
 
 #include "DBObj.h"
+#include "StateCodeKind.h"
 #include "TextHelpers.h"
 #include "TextKind.h"
 #include "ValueSpelling.h"
@@ -92,6 +94,11 @@ QString zipRule(const QString& text)
     return ZipKind(false).stored(text);
 }
 
+QString stateRule(const QString& text)
+{
+    return StateCodeKind::spelled(text);
+}
+
 QString withoutCommasRule(const QString& text)
 {
     return ImportWithoutCommas(text);
@@ -135,6 +142,7 @@ bool RegisterImportFormFunctions(DBObj& db)
         {"tallyform_import_phone", 1, storedForm<phoneRule>},
         {"tallyform_import_date", 1, storedForm<dateRule>},
         {"tallyform_import_zip", 1, storedForm<zipRule>},
+        {"tallyform_import_state", 1, storedForm<stateRule>},
         {"tallyform_import_without_commas", 1, storedForm<withoutCommasRule>},
         {"tallyform_import_tin", 2, storedBySwitch<TinKind>},
         {"tallyform_import_tin_key", 1, storedForm<tinKeyRule>},
@@ -168,6 +176,7 @@ ImportRowForms::ImportRowForms(const ImportForm& form)
     : m_amount(!form.zeroAmountsStay), m_mark(form.flagsTakeAnyText), m_tin(form.appliedForTest)
 {
     const QStringList commasRemoved = ImportCommasRemovedFields(form);
+    const QStringList states = ImportStateCodeFields(form);
     for (const ImportColumn& column : form.columns) {
         if (form.amountFields.contains(column.field))
             m_kinds.append(Kind::Amount);
@@ -185,6 +194,8 @@ ImportRowForms::ImportRowForms(const ImportForm& form)
             m_kinds.append(Kind::Zip);
         else if (form.slashFields.contains(column.field))
             m_kinds.append(Kind::Slash);
+        else if (states.contains(column.field))
+            m_kinds.append(Kind::State);
         else
             m_kinds.append(Kind::Other);
         m_commasRemoved.append(commasRemoved.contains(column.field));
@@ -236,6 +247,7 @@ QString ImportRowForms::storedOf(Kind kind, const QString& value) const
     case Kind::Zip: return m_zip.stored(value);
     case Kind::Date: return m_date.stored(value);
     case Kind::Slash: return m_otherTin.stored(value);
+    case Kind::State: return StateCodeKind::spelled(value);
     case Kind::Other: break;
     }
     return value;

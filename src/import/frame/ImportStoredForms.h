@@ -66,7 +66,7 @@ public:
     int storedAmountBytes(qsizetype column, QStringView cell, ImportCellCut cut, char (&out)[48]) const;
 
 private:
-    enum class Kind { Other, Amount, Whole, Flag, Tin, Phone, Zip, Date, Slash };
+    enum class Kind { Other, Amount, Whole, Flag, Tin, Phone, Zip, Date, Slash, State };
     QString storedOf(Kind kind, const QString& value) const;
 
     QList<Kind> m_kinds;

@@ -17,12 +17,15 @@
 #include "DbError.h"
 #include "DBObj.h"
 #include "SqlStatement.h"
+#include "StateCodeKind.h"
 #include "TextHelpers.h"
 #include "TextKind.h"
 #include "TinFormats.h"
 #include "TinKind.h"
 #include "ValueSpelling.h"
 #include "ZipKind.h"
+
+#include <functional>
 
 #include <sqlite3.h>
 
@@ -265,27 +268,41 @@ QStringList HealthStoredMarks(DBObj& db, const QStringList& columns, const QStri
     return assignments;
 }
 
+namespace {
+
+// A staged value, its apostrophes quoted as the stage quotes them, in the form `rule`
+// gives the value the file wrote: a spreadsheet's text marker ("'08020") is read as one.
+QString storedAsWritten(const QString& staged, const std::function<QString(const QString&)>& rule)
+{
+    return staged.contains(u'"') ? QuoteForSql(rule(UnquoteFromSql(staged))) : rule(staged);
+}
+
+} // namespace
+
 QString HealthBirthDate(const QString& text)
 {
-    return DateKind(false, true).stored(text);
+    return storedAsWritten(text, [](const QString& value) { return DateKind(false, true).stored(value); });
 }
 
 QString HealthStoredPostalCode(const QString& text)
 {
-    return ZipKind(false).stored(text);
+    return storedAsWritten(text, [](const QString& value) { return ZipKind(false).stored(value); });
+}
+
+QString HealthStoredStateCode(const QString& text)
+{
+    return storedAsWritten(text, [](const QString& value) { return StateCodeKind::spelled(value); });
 }
 
 QString HealthStoredTin(const QString& text)
 {
-    const QString tin = TinKind(true).stored(text);
-    if (!TinKind::appliedForText(tin))
-        return SsnKind().stored(tin);
-    // A TIN that is no number is applied for only where it holds no digit: one that holds
-    // digits among other characters ("123-45-678O") is a TIN mistyped, kept as written for
-    // the TIN check to name.
-    const QString spelled = ValueSpelling::of(text);
-    const bool digits = std::any_of(spelled.begin(), spelled.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-    return digits ? TrimImportBlanks(text) : QString(QLatin1String(""));
+    return storedAsWritten(text, [](const QString& value) {
+        // Only a TIN without any digit is applied for: the append writes it "APPLIED FOR".
+        // One that holds digits among other characters ("SSN 234567890", "123-45-678O")
+        // is a TIN mistyped, kept as written for the TIN check to name.
+        const QString tin = TinKind(true).stored(value);
+        return TinKind::appliedForText(tin) ? QString(QLatin1String("")) : SsnKind().stored(tin);
+    });
 }
 
 bool HealthTinHoldsOtherThanDigits(const QString& tin)

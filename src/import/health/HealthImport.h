@@ -72,10 +72,13 @@ QString HealthBirthDate(const QString& text);
 // code as it spells (ZipKind), any other text, a foreign code, without the blanks at its
 // ends.
 QString HealthStoredPostalCode(const QString& text);
+// A state code as it spells (StateCodeKind::spelled).
+QString HealthStoredStateCode(const QString& text);
 // A recipient's TIN as the health returns store it: its slashes and points as dashes, an
 // SSN laid out from its digits (SsnKind), the empty text for one that holds no digit,
 // which the append writes "APPLIED FOR", and one that holds digits among other characters
-// as written.
+// as written. These three read a staged value, its apostrophes quoted as the stage
+// quotes them, as the file wrote it.
 QString HealthStoredTin(const QString& text);
 // Whether a stored TIN holds a character that is neither a digit nor a dash: a TIN
 // mistyped, which the TIN checks name.

@@ -17,11 +17,13 @@
 #include "DBObj.h"
 #include "PhoneKind.h"
 #include "SqlStatement.h"
+#include "StateCodeKind.h"
 #include "TextHelpers.h"
 #include "TextKind.h"
 #include "TinFormats.h"
 #include "TinKind.h"
 #include "Transaction.h"
+#include "ValueSpelling.h"
 #include "UnitedStates.h"
 #include "WorkbookRead.h"
 #include "ZipKind.h"
@@ -115,17 +117,19 @@ QList<Staged> stagedRows(DBObj& db, qint64 payer, const QString& step)
 }
 
 // The stored forms of a staged row: the TIN read as it spells with dashes for slashes, or
-// "APPLIED FOR" when it holds no number; names and address lines with double quotes for
-// apostrophes; a ZIP code as it spells, four characters with a leading zero; a telephone
-// number of ten digits as (ddd) ddd-dddd, any other value as the sheet writes it.
+// "APPLIED FOR" when it holds no digit; names and address lines with double quotes for
+// apostrophes; a state code and a ZIP code as they spell, a ZIP of four characters with a
+// leading zero; a telephone number of ten digits as (ddd) ddd-dddd, any other value as the
+// sheet writes it.
 void cleanRow(QStringList& values)
 {
     // The list's TIN keeps its points and blanks, for the TIN rules to name; one that
-    // holds no number is applied for.
-    values[Tin] = TinKind::holdsNumber(values[Tin]) ? TinKind().stored(values[Tin]) : QStringLiteral("APPLIED FOR");
+    // holds no digit is applied for: one that holds a digit is a TIN, or is named.
+    values[Tin] = ValueSpelling::holdsDigit(values[Tin]) ? TinKind().stored(values[Tin]) : QStringLiteral("APPLIED FOR");
     const TextKind quoted(TextKind::Rules{TextKind::Form::Quoted, false, false, false});
     for (int c : {First, Last, Name2, Address1, Address2, City, Province})
         values[c] = quoted.stored(values[c]);
+    values[State] = StateCodeKind::spelled(values[State]);
     values[Zip] = ZipKind().stored(values[Zip]);
     if (!values[Phone].isEmpty())
         values[Phone] = PhoneKind().stored(values[Phone]);
