@@ -3,6 +3,9 @@
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+#include <QVariantList>
+
+#include <functional>
 
 #include "ImportForm.h"
 
@@ -27,10 +30,17 @@ ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const Impor
 // are cleared.
 void ImportResetReplacedReturns(ImportAppendRun& c);
 // The payer's recipients on file whose TIN is staged take the address lines of the first
-// staged row of their TIN (of their TIN and names where the form keys the lines by names
-// or the TIN is applied for), the first line trimmed. Nothing to do for a payer who had no
-// recipients.
+// staged row of their TIN (of their TIN and names where the form keys the lines by names,
+// of their key where the TIN is applied for), the first line trimmed. Nothing to do for
+// a payer who had no recipients.
 void ImportGiveAddressLinesOnFile(ImportAppendRun& c);
+// The payer's recipients on file of the TIN applied for whose key stands on a staged row
+// take `assignments` (a SET list of PERSON with parameters), bound to what `values`
+// makes of the staged `fields` of the key's first row (the fields themselves where it is
+// empty; nothing is written where it gives no values). Failures are ImportFailure `label`.
+void GiveImportAppliedForRecipientsOnFile(ImportAppendRun& c, const QStringList& fields, const QString& assignments,
+                                          const QString& label,
+                                          const std::function<QVariantList(const QVariantList&)>& values = {});
 // Every recipient of the payer has its second address line trimmed.
 void ImportTrimAddress2OnFile(ImportAppendRun& c);
 // The payer's recipients on file of a ten-character TIN take the EIN kind.
