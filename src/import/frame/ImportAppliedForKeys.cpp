@@ -1,12 +1,19 @@
 #include "ImportAppliedForKeys.h"
 
+#include "ImportErrorList.h"
 #include "ImportForm.h"
+#include "ImportListedRows.h"
+#include "ImportRun.h"
 #include "ImportStatements.h"
 
 #include "DbError.h"
 #include "DBObj.h"
 #include "SqlStatement.h"
 #include "TextHelpers.h"
+
+#include <QSet>
+
+#include <algorithm>
 
 #include <sqlite3.h>
 
@@ -103,8 +110,9 @@ QList<ImportAppliedForRow> ReadImportAppliedForStagedRows(DBObj& db, const QStri
     return ReadImportAppliedForRows(db,
                                     QStringLiteral("SELECT ") + selected.join(QStringLiteral(", ")) + QStringLiteral(", ")
                                         + ImportAppliedForStagedNamesSql(names) + QStringLiteral(" FROM ") + staging
-                                        + QStringLiteral(" WHERE COMPFEDID = ? AND ") + names.tin
-                                        + QStringLiteral(" = 'APPLIED FOR' ORDER BY rowid"),
+                                        + QStringLiteral(" WHERE COMPFEDID = ? AND (") + names.tin
+                                        + QStringLiteral(" = 'APPLIED FOR' OR ifnull(") + names.tin
+                                        + QStringLiteral(", '') = '') ORDER BY rowid"),
                                     {payer}, int(fields.size()), step);
 }
 
@@ -125,4 +133,60 @@ void LinkImportAppliedForReturns(DBObj& db, qint64 payer, const QString& table, 
         if (person != people.cend() && row.values.value(0).toLongLong() != *person)
             link.run({*person, row.rowId});
     }
+}
+
+QList<qint64> ImportAppliedForRowsOfTwoAddresses(const QList<ImportAppliedForRow>& rows)
+{
+    auto address = [](const ImportAppliedForRow& row) {
+        QStringList fields;
+        for (const QVariant& value : row.values)
+            fields.append(QuoteForSql(value.toString()).trimmed().toUpper());
+        return fields;
+    };
+    QHash<QString, QStringList> first;
+    QSet<QString> clashing;
+    for (const ImportAppliedForRow& row : rows) {
+        const auto met = first.constFind(row.key);
+        if (met == first.cend())
+            first.insert(row.key, address(row));
+        else if (*met != address(row))
+            clashing.insert(row.key);
+    }
+    QList<qint64> named;
+    for (const ImportAppliedForRow& row : rows) {
+        if (clashing.contains(row.key))
+            named.append(row.rowId);
+    }
+    return named;
+}
+
+QString ImportAppliedForTwoAddressesMessage()
+{
+    return QStringLiteral("Same APPLIED FOR recipient with different address");
+}
+
+void TakeOutImportAppliedForOfTwoAddresses(DBObj& db, ImportRun& run, const ImportForm& form)
+{
+    // The names as the append reads them; the address as the error list shows it, which
+    // holds the state and ZIP of a form whose append takes them with the country.
+    const StagedRecipientFields& f = form.errorListFields ? *form.errorListFields : form.staged;
+    const QString staging = form.stagingTable();
+    const QString remove = QStringLiteral("Delete Wrong Record");
+    const QList<qint64> named = ImportAppliedForRowsOfTwoAddresses(ReadImportAppliedForStagedRows(
+        db, staging, form.staged, {f.address1, f.address2, f.city, f.state, f.zip, f.province, f.postalCode, f.countryCode},
+        run.payer.key, remove));
+    if (named.isEmpty())
+        return;
+    ImportRows list(db,
+                    ImportErrorRowsOfStagedRows() + ImportErrorListSources(form, QStringLiteral("s")).join(QStringLiteral(", "))
+                        + QStringLiteral(", ?, ?, '1' FROM ") + staging + QStringLiteral(" s WHERE s.rowid = ?"),
+                    QStringLiteral("Create TempPayeeErr table"));
+    ImportRows removed(db, QStringLiteral("DELETE FROM ") + staging + QStringLiteral(" WHERE rowid = ?"), remove);
+    const QString fileType = form.errorFileType.isEmpty() ? form.formCode : form.errorFileType;
+    for (const qint64 rowId : named) {
+        list.run({ImportAppliedForTwoAddressesMessage(), fileType, rowId});
+        removed.run({rowId});
+    }
+    run.total = std::max<qint64>(0, run.total - named.size());
+    run.errors += named.size();
 }

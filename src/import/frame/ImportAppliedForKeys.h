@@ -9,6 +9,8 @@
 #include <QtGlobal>
 
 class DBObj;
+struct ImportForm;
+struct ImportRun;
 struct StagedRecipientFields;
 
 // Recipients whose TIN is "APPLIED FOR" share it: each is one person, known by the TIN
@@ -60,3 +62,15 @@ QList<ImportAppliedForRow> ReadImportAppliedForStagedRows(DBObj& db, const QStri
 // failure is ImportFailure `label`.
 void LinkImportAppliedForReturns(DBObj& db, qint64 payer, const QString& table, const QString& tinColumn, const QString& names,
                                  const QString& label);
+
+// Two staged rows of one person and two addresses cannot be told apart: of rows read in
+// their order with their address fields as values, the rowids of every row of a key
+// whose rows do not all hold one address (each field compared as a stored name is), in
+// that order.
+QList<qint64> ImportAppliedForRowsOfTwoAddresses(const QList<ImportAppliedForRow>& rows);
+// What the error list says of each such row.
+QString ImportAppliedForTwoAddressesMessage();
+// The staged rows of the payer so named (a staged TIN that is empty is applied for, as
+// the append takes it) each leave with an error row of the form, counted among the
+// errors and no more among the returns to import. Failures are ImportFailure.
+void TakeOutImportAppliedForOfTwoAddresses(DBObj& db, ImportRun& run, const ImportForm& form);
