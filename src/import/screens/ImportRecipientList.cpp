@@ -402,19 +402,24 @@ void recordTinErrors(RecipientListSave& s)
 const QString kErrorList = QStringLiteral("INSERT INTO TempPayeeErr (CompanyID, SSN, FirstName, MidName, LastName, "
                                           "EmpName2, Address1, Address2, City, State, Zip, Phone, FILETYPE, NOTES) ");
 
-// A row with a country code not known leaves with its own error row, as it leaves every
-// other import.
-void listCountryFaults(RecipientListSave& s)
+// Each staged row of `rowIds` gets an error row of its own, with `message`.
+void listRowsAlone(RecipientListSave& s, const QList<qint64>& rowIds, const QString& message)
 {
-    if (s.countryFaults.isEmpty())
-        return;
     ImportRows list(s.db,
                     kErrorList
                         + QStringLiteral("SELECT COMPANYID, EE_SSN, FIRSTNAME, MIDDLENAME, LASTNAME, NAME2, ADDRESS1, "
                                          "ADDRESS2, CITY, STATE, ZIP, PHONE, ?, ? FROM ImportPayees WHERE rowid = ?"),
                     QStringLiteral("Create TempPayeeErr table"));
-    for (qint64 rowId : s.countryFaults)
-        list.run({kFileType, ImportCountryNotKnownMessage(), rowId});
+    for (qint64 rowId : rowIds)
+        list.run({kFileType, message, rowId});
+}
+
+// A row with a country code not known leaves with its own error row, as it leaves every
+// other import.
+void listCountryFaults(RecipientListSave& s)
+{
+    if (!s.countryFaults.isEmpty())
+        listRowsAlone(s, s.countryFaults, ImportCountryNotKnownMessage());
 }
 
 // Each rejected staged row meets each error row of its TIN in the error list; the rows go.
@@ -470,16 +475,10 @@ void takeOutAppliedForOfTwoAddresses(RecipientListSave& s)
     const QList<qint64> named = ImportAppliedForRowsOfTwoAddresses(appliedFor);
     if (named.isEmpty())
         return;
-    ImportRows list(s.db,
-                    kErrorList
-                        + QStringLiteral("SELECT COMPANYID, EE_SSN, FIRSTNAME, MIDDLENAME, LASTNAME, NAME2, ADDRESS1, "
-                                         "ADDRESS2, CITY, STATE, ZIP, PHONE, ?, ? FROM ImportPayees WHERE rowid = ?"),
-                    QStringLiteral("Create TempPayeeErr table"));
+    listRowsAlone(s, named, ImportAppliedForTwoAddressesMessage());
     ImportRows remove(s.db, QStringLiteral("DELETE FROM ImportPayees WHERE rowid = ?"), QStringLiteral("Delete Wrong Record"));
-    for (qint64 rowId : named) {
-        list.run({kFileType, ImportAppliedForTwoAddressesMessage(), rowId});
+    for (qint64 rowId : named)
         remove.run({rowId});
-    }
     const QSet<qint64> leaving(named.cbegin(), named.cend());
     s.rows.removeIf([&](const Staged& row) { return leaving.contains(row.rowId); });
 }
