@@ -46,7 +46,8 @@ void ImportTrimAddress2OnFile(ImportAppendRun& c);
 // The payer's recipients on file of a ten-character TIN take the EIN kind.
 void ImportSetTinKindsOnFile(ImportAppendRun& c);
 // The payer's recipients on file under a staged TIN take the name list its first staged
-// row builds (RenameImportRecipientsOnFile).
+// row builds (RenameImportRecipientsOnFile); one of the TIN applied for that of the first
+// staged row of its key.
 void ImportRenameRecipientsOnFile(ImportAppendRun& c);
 // The payer's recipients on file without a name list get one (BuildImportNameLists).
 void ImportBuildNameLists(ImportAppendRun& c);
@@ -61,6 +62,7 @@ void BuildImportNameLists(DBObj& db, qint64 payer, ImportNameListStyle style = I
 // A recipient inserted after `lastRowBefore` that repeats another of the payer by
 // `rule` (same TIN and name list, compared exactly) goes again, listed in PayeeCntErr;
 // of recipients alike the one with the lowest key stays, so recipients on file keep
-// theirs.
+// theirs. A recipient of the TIN applied for repeats none: it is added only for a key
+// the payer has no one of, and its name list, without the suffix, may be another's.
 void RemoveRepeatedImportRecipients(DBObj& db, qint64 payer, qint64 lastRowBefore,
                                     ImportRepeatRule rule = ImportRepeatRule::FirstOfTin);
