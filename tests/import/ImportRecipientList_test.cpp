@@ -539,3 +539,63 @@ TEST_F(RecipientListTest, RecipientsWhoseTinIsAppliedForKeepTheirOwnAddresses)
     const QList<QVariantList> four = three + QList<QVariantList>{{"APPLIED FOR", "DOGWOOD", "13 ELM ST", "GOLDEN"}};
     EXPECT_EQ(rows(saved), four);
 }
+
+// A recipient whose TIN is applied for is one person, known by all its names in their
+// stored form: rows in another letter case or with blanks of any width around the names
+// are one recipient, a son with his father's names and a suffix another, and so is a
+// middle name; each keeps its own street and city, beside a recipient on file. Added
+// again after a move, in another row order, each is the recipient on file, as one of a
+// real TIN is (and keeps its street, as such a one does); a list that replaces the
+// recipients gives each person once, at the new street.
+TEST_F(RecipientListTest, AnAppliedForRecipientIsOnePerson)
+{
+    auto row = [](const char* first, const char* last, const char* street, const char* city, const char* middle = "",
+                  const char* suffix = "") {
+        return listRow(QStringLiteral("APPLIED FOR"), QString::fromUtf8(first), QString::fromUtf8(last),
+                       {{"MIDDLENAME", middle}, {"SUFFIX", suffix}, {"ADDRESS1", street}, {"CITY", city}});
+    };
+    const QList<QStringList> list{row("ANN", "LEEAPF", "40 ELM ST", "BOULDER"),
+                                  row("Ann", "Leeapf", "40 Elm St", "Boulder"),
+                                  row(" ANN\u00A0", "\u3000LEEAPF ", "40 ELM ST", "BOULDER"),
+                                  row("JOHN", "SMITH", "1 OAK ST", "DENVER"),
+                                  row("JOHN", "SMITH", "2 OAK ST", "DENVER", "", "JR"),
+                                  row("JOHN", "SMITH", "3 OAK ST", "DENVER", "A")};
+    QList<QStringList> moved(list.crbegin(), list.crend());
+    moved[2] = row("JOHN", "SMITH", "9 PINE ST", "DENVER");
+    const QString people = QStringLiteral("SELECT ADDRESS1, CITY, MNAME, SUFFIX FROM PERSON WHERE COMPANYID = 1 "
+                                          "ORDER BY ADDRESS1");
+    const QList<QVariantList> each{{"1 OAK ST", "DENVER", "", ""},
+                                   {"12 ELM ST", "AURORA", "", ""},
+                                   {"2 OAK ST", "DENVER", "", "JR"},
+                                   {"3 OAK ST", "DENVER", "A", ""},
+                                   {"40 ELM ST", "BOULDER", "", ""}};
+    ASSERT_EQ(importList({row("CY", "CEDAR", "12 ELM ST", "AURORA")}).result, RecipientListResult::Imported);
+    ASSERT_EQ(importList(list, true).result, RecipientListResult::Imported);
+    EXPECT_EQ(rows(people), each);
+    EXPECT_EQ(count("TempPayeeErr", "CompanyID = 1"), 0);
+
+    ASSERT_EQ(importList(moved, true).result, RecipientListResult::Imported);
+    EXPECT_EQ(rows(people), each);
+
+    ASSERT_EQ(importList(moved).result, RecipientListResult::Imported);
+    QList<QVariantList> replaced = each.mid(2);
+    replaced.append({"9 PINE ST", "DENVER", "", ""});
+    EXPECT_EQ(rows(people), replaced);
+    EXPECT_EQ(count("TempPayeeErr", "CompanyID = 1"), 0);
+}
+
+// Two rows of one applied-for person at two addresses cannot be told apart: both are
+// named in the error list and neither is saved, while the list's other rows are.
+TEST_F(RecipientListTest, TwoRowsOfOneAppliedForPersonAtTwoAddressesAreNamed)
+{
+    const RecipientListOutcome outcome = importList(
+        {listRow("APPLIED FOR", "ANN", "LEEAPF", {{"ADDRESS1", "40 ELM ST"}, {"CITY", "BOULDER"}}),
+         listRow("APPLIED FOR", "BEN", "BIRCH", {{"ADDRESS1", "11 ELM ST"}, {"CITY", "DENVER"}}),
+         listRow("APPLIED FOR", "Ann", "Leeapf", {{"ADDRESS1", "7 ASH ST"}, {"CITY", "GOLDEN"}})});
+    ASSERT_EQ(outcome.result, RecipientListResult::Imported) << outcome.failedStep.toStdString();
+    EXPECT_TRUE(outcome.errorsOnFile);
+    EXPECT_EQ(rows("SELECT LNAME, ADDRESS1 FROM PERSON WHERE COMPANYID = 1"), (QList<QVariantList>{{"BIRCH", "11 ELM ST"}}));
+    EXPECT_EQ(rows("SELECT Address1, NOTES, FILETYPE FROM TempPayeeErr WHERE CompanyID = 1 ORDER BY rowid"),
+              (QList<QVariantList>{{"40 ELM ST", "Same APPLIED FOR recipient with different address", "Recipients List"},
+                                   {"7 ASH ST", "Same APPLIED FOR recipient with different address", "Recipients List"}}));
+}

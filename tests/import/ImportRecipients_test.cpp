@@ -24,6 +24,7 @@ struct AppliedFor {
     const char* street;
     const char* city;
     const char* middle = "";
+    const char* suffix = "";
 };
 
 } // namespace
@@ -40,11 +41,14 @@ protected:
         QList<QMap<QString, QString>> records;
         for (const AppliedFor& recipient : recipients) {
             QMap<QString, QString> cells = soundCells(form, QStringLiteral("APPLIED FOR"), QString::fromLatin1(recipient.last));
-            cells.insert(f.firstName, QString::fromLatin1(recipient.first));
+            cells.insert(f.lastName, QString::fromUtf8(recipient.last));
+            cells.insert(f.firstName, QString::fromUtf8(recipient.first));
             if (!f.middleName.isEmpty())
-                cells.insert(f.middleName, QString::fromLatin1(recipient.middle));
-            cells.insert(f.address1, QString::fromLatin1(recipient.street));
-            cells.insert(f.city, QString::fromLatin1(recipient.city));
+                cells.insert(f.middleName, QString::fromUtf8(recipient.middle));
+            if (!suffixField(form).isEmpty())
+                cells.insert(suffixField(form), QString::fromUtf8(recipient.suffix));
+            cells.insert(f.address1, QString::fromUtf8(recipient.street));
+            cells.insert(f.city, QString::fromUtf8(recipient.city));
             records.append(cells);
         }
         ImportRun run = runOf(form, 1, append);
@@ -66,6 +70,44 @@ protected:
         }
         EXPECT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
         return run;
+    }
+
+    // The sheet column of the recipient's suffix, empty where the form has none.
+    static QString suffixField(const ImportForm& form)
+    {
+        for (const ImportColumn& column : form.columns) {
+            if (column.field.endsWith(QLatin1String("SUFFIX")))
+                return column.field;
+        }
+        return QString();
+    }
+    static bool hasMiddleName(const ImportForm& form)
+    {
+        return !(form.errorListFields ? *form.errorListFields : form.staged).middleName.isEmpty();
+    }
+
+    // Payer 1's recipients by street: street, city, middle name and suffix.
+    QList<QVariantList> recipientsByStreet()
+    {
+        return rows("SELECT ADDRESS1, CITY, ifnull(MNAME, ''), ifnull(SUFFIX, '') FROM PERSON WHERE COMPANYID = 1 "
+                    "ORDER BY ADDRESS1");
+    }
+    // The street of the recipient each of payer 1's returns of the form is linked to, in
+    // the order the returns were written.
+    QList<QVariantList> streetsOfReturns(const ImportForm& form)
+    {
+        return rows(QStringLiteral("SELECT p.ADDRESS1 FROM %1 t LEFT JOIN PERSON p ON p.COMPANYID = t.COMPFEDID AND "
+                                   "p.PersID = t.PERSID WHERE t.COMPFEDID = 1 ORDER BY t.rowid")
+                        .arg(form.returnTable()));
+    }
+    // A recipient of the TIN applied for on file for payer 1, as the recipient screen saves one.
+    void recipientOnFile(const AppliedFor& r)
+    {
+        exec("INSERT INTO PERSON (COMPANYID, PersID, COMP_ID, SSN, FNAME, MNAME, LNAME, SUFFIX, NAME2, ADDRESS1, ADDRESS2, "
+             "CITY, STATE, ZIP, NAMELIST, CHKSSN) VALUES (1, 1, '12-3456789', 'APPLIED FOR', ?, '', ?, '', '', ?, '', ?, "
+             "'CO', '80202', ?, 0)",
+             {r.first, r.last, r.street, r.city,
+              QStringLiteral("APPLIED FOR   %1, %2").arg(QString::fromLatin1(r.last), QString::fromLatin1(r.first))});
     }
 
     // Payer 1's recipients by last name: names, street, city and name list.
@@ -210,4 +252,102 @@ TEST_F(ImportRecipientsTest, AfterEachFormsImportEveryRecipientWithAReturnCarrie
         ++checked;
     }
     EXPECT_EQ(checked, ImportForms().size());
+}
+
+// A recipient whose TIN is applied for is one person, known by all its names in their
+// stored form: rows that write them in another letter case or with blanks of any width
+// around them are one recipient, a son with his father's names and a suffix, or a
+// middle name, another; each keeps its own street and city, and each return goes to its
+// person. Imported again after a move, in another row order, by replace or add, each is
+// the recipient on file and takes its new street; a recipient on file that the file does
+// not name keeps its own. On every form that takes a TIN applied for, by both routes.
+TEST_F(ImportRecipientsTest, AnAppliedForRecipientIsOnePersonOnEveryImport)
+{
+    const AppliedFor cedar{"CY", "CEDAR", "12 ELM ST", "AURORA"};
+    const AppliedFor ann{"ANN", "LEEAPF", "40 ELM ST", "BOULDER"};
+    const AppliedFor annInSmallLetters{"Ann", "Leeapf", "40 Elm St", "Boulder"};
+    const AppliedFor annWithBlanks{" ANN\u00A0", "\u3000LEEAPF ", "40 ELM ST", "BOULDER"};
+    const AppliedFor father{"JOHN", "SMITH", "1 OAK ST", "DENVER"};
+    const AppliedFor fatherMoved{"JOHN", "SMITH", "9 PINE ST", "DENVER"};
+    const AppliedFor son{"JOHN", "SMITH", "2 OAK ST", "DENVER", "", "JR"};
+    const AppliedFor middle{"JOHN", "SMITH", "3 OAK ST", "DENVER", "A"};
+    auto person = [](const AppliedFor& r) -> QVariantList { return {r.street, r.city, r.middle, r.suffix}; };
+    for (const ImportForm* form : ImportForms()) {
+        if (!form->appliedForTest)
+            continue;
+        const bool suffixes = !suffixField(*form).isEmpty();
+        const bool middles = hasMiddleName(*form);
+        // The file's rows, and the people they are, by street.
+        QList<AppliedFor> file{ann, annInSmallLetters, annWithBlanks, father};
+        QList<QVariantList> people{person(father), person(cedar)};
+        QList<QVariantList> streets{{"40 ELM ST"}, {"40 ELM ST"}, {"40 ELM ST"}, {"1 OAK ST"}};
+        if (suffixes) {
+            file.append(son);
+            people.append(person(son));
+            streets.append({"2 OAK ST"});
+        }
+        if (middles) {
+            file.append(middle);
+            people.append(person(middle));
+            streets.append({"3 OAK ST"});
+        }
+        people.append(person(ann));
+        // Imported again: the rows in the other order, the father moved.
+        QList<AppliedFor> again(file.crbegin(), file.crend());
+        for (AppliedFor& row : again) {
+            if (QByteArray(row.street) == "1 OAK ST")
+                row = fatherMoved;
+        }
+        QList<QVariantList> peopleMoved = people;
+        peopleMoved.removeFirst();
+        peopleMoved.append(person(fatherMoved));
+        QList<QVariantList> streetsMoved;
+        for (const QVariantList& street : std::as_const(streets))
+            streetsMoved.append(street.first() == "1 OAK ST" ? QVariantList{"9 PINE ST"} : street);
+        QList<QVariantList> streetsAgain(streetsMoved.crbegin(), streetsMoved.crend());
+        for (const Route route : {Route::Workbook, Route::Csv}) {
+            for (const bool append : {false, true}) {
+                SCOPED_TRACE(form->formCode.toStdString() + (route == Route::Workbook ? " workbook" : " CSV")
+                             + (append ? " add" : " replace"));
+                clearPayer(*form);
+                recipientOnFile(cedar);
+                const ImportRun first = importBy(route, *form, file, true);
+                EXPECT_EQ(first.total, file.size());
+                EXPECT_EQ(first.errors, 0);
+                EXPECT_EQ(recipientsByStreet(), people);
+                EXPECT_EQ(streetsOfReturns(*form), streets);
+
+                const ImportRun second = importBy(route, *form, again, append);
+                EXPECT_EQ(second.total, again.size());
+                EXPECT_EQ(second.errors, 0);
+                EXPECT_EQ(recipientsByStreet(), peopleMoved);
+                EXPECT_EQ(streetsOfReturns(*form), append ? streetsMoved + streetsAgain : streetsAgain);
+            }
+        }
+    }
+}
+
+// Two rows of one file alike in every name of a recipient whose TIN is applied for, at
+// two addresses, cannot be told apart: both are named in the error list and neither is
+// imported, while the file's other rows are.
+TEST_F(ImportRecipientsTest, TwoRowsOfOneAppliedForPersonAtTwoAddressesAreNamed)
+{
+    const AppliedFor ann{"ANN", "LEEAPF", "40 ELM ST", "BOULDER"};
+    const AppliedFor annElsewhere{"Ann", "Leeapf", "7 ASH ST", "GOLDEN"};
+    const AppliedFor ben{"BEN", "BIRCH", "11 ELM ST", "DENVER"};
+    for (const ImportForm* form : ImportForms()) {
+        if (!form->appliedForTest)
+            continue;
+        for (const Route route : {Route::Workbook, Route::Csv}) {
+            SCOPED_TRACE(form->formCode.toStdString() + (route == Route::Workbook ? " workbook" : " CSV"));
+            clearPayer(*form);
+            const ImportRun run = importBy(route, *form, {ann, ben, annElsewhere}, false);
+            EXPECT_EQ(run.total, 1);
+            EXPECT_EQ(run.errors, 2);
+            EXPECT_EQ(rows("SELECT LNAME, ADDRESS1 FROM PERSON WHERE COMPANYID = 1"), (QList<QVariantList>{{"BIRCH", "11 ELM ST"}}));
+            EXPECT_EQ(rows("SELECT Address1, NOTES FROM TempPayeeErr WHERE CompanyID = 1 ORDER BY rowid"),
+                      (QList<QVariantList>{{"40 ELM ST", "Same APPLIED FOR recipient with different address"},
+                                           {"7 ASH ST", "Same APPLIED FOR recipient with different address"}}));
+        }
+    }
 }

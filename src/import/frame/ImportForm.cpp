@@ -41,6 +41,7 @@ ReturnRecipientColumns ImportRecipientColumnsWithPrefix(const QString& prefix)
     columns.firstName = prefix + QStringLiteral("FNAME");
     columns.middleName = prefix + QStringLiteral("MNAME");
     columns.lastName = prefix + QStringLiteral("LNAME");
+    columns.suffix = prefix + QStringLiteral("SUFFIX");
     columns.name2 = prefix + QStringLiteral("NAME2");
     return columns;
 }

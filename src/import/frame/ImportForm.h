@@ -89,6 +89,7 @@ struct ReturnRecipientColumns {
     QString firstName = QStringLiteral("R_FNAME");
     QString middleName = QStringLiteral("R_MNAME");
     QString lastName = QStringLiteral("R_LNAME");
+    QString suffix = QStringLiteral("R_SUFFIX");
     QString name2 = QStringLiteral("R_NAME2");
     QString accountNo = QStringLiteral("ACCT_NO");
 };
@@ -334,7 +335,8 @@ struct ImportForm {
     QList<ImportPlaceholder> placeholders;
     // Recipients on file take the address lines of a staged row with their TIN and
     // names (first, last, second), not of any row of their TIN; both lines trimmed.
-    // Recipients whose TIN is "APPLIED FOR" do so on every form (ImportAddressLinesByNames).
+    // Recipients whose TIN is "APPLIED FOR" take those of a row of their key on every form
+    // (ImportAppliedForKeys.h).
     bool addressByNames = false;
 
     // Options of the wage and gambling forms (each off when left as it is).

@@ -1,5 +1,6 @@
 #include "ImportFrame.h"
 
+#include "ImportAppliedForKeys.h"
 #include "ImportCaptions.h"
 #include "ImportCleanUp.h"
 #include "ImportCountries.h"
@@ -415,6 +416,8 @@ void cleanUpAndSave(DBObj& db, ImportRun& run, const ImportForm& form, const Imp
     else
         CleanUpImport(db, run, form, prefixes);
     run.listed = listed.forStagedReturns(run, form);
+    // Two rows of one person of the TIN applied for at two addresses cannot be told apart.
+    TakeOutImportAppliedForOfTwoAddresses(db, run, form);
     takenOut.list(run);
     // The errors are the records refused, however many error rows each has: the file's
     // records are those refused and those imported.

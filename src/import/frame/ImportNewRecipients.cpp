@@ -1,6 +1,7 @@
 #include "ImportNewRecipients.h"
 
 #include "ImportAppendRun.h"
+#include "ImportAppliedForKeys.h"
 #include "ImportForm.h"
 #include "ImportRecipientFacts.h"
 #include "ImportRecipientsByTin.h"
@@ -16,6 +17,7 @@
 #include <QByteArrayView>
 #include <QHash>
 #include <QPair>
+#include <QSet>
 
 #include <optional>
 
@@ -147,7 +149,7 @@ public:
 
 private:
     // The copied fields' places in the read: the names, the TIN and the country code.
-    static constexpr int kFirst = 0, kMiddle = 1, kLast = 2, kName2 = 4, kTin = 5;
+    static constexpr int kFirst = 0, kMiddle = 1, kLast = 2, kSuffix = 3, kName2 = 4, kTin = 5;
 
     QString readSql(const QString& where) const;
     void judgeCollations(sqlite3_stmt* read);
@@ -156,6 +158,7 @@ private:
     void startTin(sqlite3_stmt* row);
     const QPair<QString, QString>& linesOf(sqlite3_stmt* row);
     bool isNewRecipient(sqlite3_stmt* row);
+    bool isNewAppliedFor(sqlite3_stmt* row);
     void noteTin(sqlite3_stmt* row);
     void add(sqlite3_stmt* row, const QPair<QString, QString>& address);
 
@@ -180,6 +183,8 @@ private:
     QList<QPair<QString, QString>> m_lines;
     KeysMet m_tins;              // of the TIN: the texts of the recipients' TINs
     bool m_emptyTinWritten = false;
+    // The people of the TIN applied for on file and written, by key (ImportAppliedForKey).
+    QSet<QString> m_appliedForMet;
 };
 
 QStringList copiedFields(const StagedRecipientFields& f)
@@ -229,12 +234,7 @@ void DistinctRecipients::judgeCollations(sqlite3_stmt* read)
 const QByteArray& DistinctRecipients::addressKey(sqlite3_stmt* row)
 {
     m_key.resize(0);
-    const QByteArrayView tin(reinterpret_cast<const char*>(sqlite3_column_text(row, kTin)), sqlite3_column_bytes(row, kTin));
-    // Recipients who share a TIN applied for are told apart by all their names, the
-    // middle one too.
-    if (ImportTinAppliedFor(tin))
-        AppendImportFoldedColumns(m_key, row, {kTin, kFirst, kLast, kName2, kMiddle});
-    else if (c.form.addressByNames)
+    if (c.form.addressByNames)
         AppendImportFoldedColumns(m_key, row, {kTin, kFirst, kLast, kName2});
     else
         AppendImportFoldedColumns(m_key, row, {kTin});
@@ -294,6 +294,19 @@ bool DistinctRecipients::isNewRecipient(sqlite3_stmt* row)
     return true;
 }
 
+// A row of the TIN applied for is a new recipient where the payer has no one of its key,
+// on file or written from an earlier row.
+bool DistinctRecipients::isNewAppliedFor(sqlite3_stmt* row)
+{
+    const QString key = ImportAppliedForKey(ImportColumnText(row, kFirst), ImportColumnText(row, kMiddle),
+                                            ImportColumnText(row, kLast), ImportColumnText(row, kSuffix),
+                                            ImportColumnText(row, kName2));
+    if (m_appliedForMet.contains(key))
+        return false;
+    m_appliedForMet.insert(key);
+    return true;
+}
+
 // Two TINs of different rows of the group read alike, and of different groups only when
 // both are empty (a null and an empty text).
 void DistinctRecipients::noteTin(sqlite3_stmt* row)
@@ -341,6 +354,8 @@ void DistinctRecipients::add(sqlite3_stmt* row, const QPair<QString, QString>& a
 void DistinctRecipients::write()
 {
     m_next = NextImportPersID(c.db, c.payer).toLongLong();
+    for (const ImportAppliedForRow& onFile : ReadImportAppliedForRecipients(c.db, c.payer, -1, kStep))
+        m_appliedForMet.insert(onFile.key);
     SqlStatement read = SqlStatement::Prepare(c.db.GetDBHandle(), readSql(QStringLiteral(" ORDER BY ") + c.fields.tin
                                                                           + QStringLiteral(", rowid")));
     judgeCollations(read.handle());
@@ -352,6 +367,16 @@ void DistinctRecipients::write()
     while (read.Step()) {
         sqlite3_stmt* row = read.handle();
         startTin(row);
+        // A person of the TIN applied for is one recipient, with the lines of its first
+        // row; imported again, the recipient on file.
+        const QByteArrayView tin(reinterpret_cast<const char*>(sqlite3_column_text(row, kTin)), sqlite3_column_bytes(row, kTin));
+        if (ImportTinAppliedFor(tin)) {
+            if (isNewAppliedFor(row)) {
+                noteTin(row);
+                add(row, {ImportColumnText(row, m_fields), ImportColumnText(row, m_fields + 1)});
+            }
+            continue;
+        }
         const QPair<QString, QString>& address = linesOf(row);
         if (!isNewRecipient(row))
             continue;

@@ -9,7 +9,8 @@ class ImportAppendRun;
 // the country step fills in. A recipient that is its TIN alone is one per staged TIN the
 // payer has none of (ImportRecipientsByTin.h); any other is one per distinct set of the
 // staged fields a recipient copies, with the address lines of the first staged row of
-// its TIN, or of its TIN and names where the form keys the lines by names or the TIN is
-// applied for. Learns the payer's last recipient before the import, whether it had any,
+// its TIN, or of its TIN and names where the form keys the lines by names. A person of
+// the TIN applied for is one per key (ImportAppliedForKey) the payer has no recipient
+// of, written from the first staged row of its key. Learns the payer's last recipient before the import, whether it had any,
 // and whether two new ones share a TIN. A failure is ImportFailure "Save to PERSON table".
 void ImportAddRecipients(ImportAppendRun& c);

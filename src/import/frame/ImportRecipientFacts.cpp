@@ -50,31 +50,17 @@ bool ImportTinAppliedFor(QByteArrayView tinUtf8)
     return tinUtf8.size() == 11 && qstrnicmp(tinUtf8.data(), "APPLIED FOR", 11) == 0;
 }
 
-bool ImportAddressLinesByNames(const ImportForm& form, QStringView tin)
-{
-    return form.addressByNames || ImportTinAppliedFor(tin);
-}
-
-bool ImportAddressLinesByNames(const ImportForm& form, QByteArrayView tinUtf8)
-{
-    return form.addressByNames || ImportTinAppliedFor(tinUtf8);
-}
-
 QString ImportStagedRowOfRecipientSql(const ImportForm& form, const QString& staged, const QString& person)
 {
     const StagedRecipientFields& f = form.staged;
-    const QString names = ImportFieldSql(f.firstName, staged) + QStringLiteral(" = ") + person + QStringLiteral(".FNAME AND ")
-                          + ImportFieldSql(f.lastName, staged) + QStringLiteral(" = ") + person + QStringLiteral(".LNAME AND ")
-                          + ImportFieldSql(f.name2, staged) + QStringLiteral(" = ") + person + QStringLiteral(".NAME2");
-    const QString tin = ImportFieldSql(f.tin, staged) + QStringLiteral(" = ") + person + QStringLiteral(".SSN");
-    // Recipients who share a TIN applied for are told apart by their middle names too.
-    const QString allNames = names + QStringLiteral(" AND coalesce(") + ImportFieldSql(f.middleName, staged)
-                             + QStringLiteral(", '') = coalesce(") + person + QStringLiteral(".MNAME, '')");
-    const QString appliedFor = person + QStringLiteral(".SSN = 'APPLIED FOR' AND ") + allNames;
+    QString sql = ImportFieldSql(f.tin, staged) + QStringLiteral(" = ") + person + QStringLiteral(".SSN AND ") + person
+                  + QStringLiteral(".SSN <> 'APPLIED FOR'");
     if (form.addressByNames)
-        return tin + QStringLiteral(" AND (") + appliedFor + QStringLiteral(" OR (") + person
-               + QStringLiteral(".SSN <> 'APPLIED FOR' AND ") + names + QStringLiteral("))");
-    return tin + QStringLiteral(" AND (") + person + QStringLiteral(".SSN <> 'APPLIED FOR' OR (") + allNames + QStringLiteral("))");
+        sql += QStringLiteral(" AND ") + ImportFieldSql(f.firstName, staged) + QStringLiteral(" = ") + person
+               + QStringLiteral(".FNAME AND ") + ImportFieldSql(f.lastName, staged) + QStringLiteral(" = ") + person
+               + QStringLiteral(".LNAME AND ") + ImportFieldSql(f.name2, staged) + QStringLiteral(" = ") + person
+               + QStringLiteral(".NAME2");
+    return sql;
 }
 
 void SetImportTinKindsOnFile(DBObj& db, qint64 payer)

@@ -32,15 +32,11 @@ void SetImportTinKindsOnFile(DBObj& db, qint64 payer);
 // that recipients share, who are then told apart by their names.
 bool ImportTinAppliedFor(QStringView tin);
 bool ImportTinAppliedFor(QByteArrayView tinUtf8);
-// Whether a recipient of the TIN takes the address lines (and what else the import gives
-// a recipient on file) of a staged row with its names too, not of any row of its TIN:
-// where the form keys them by names, and where the TIN is applied for.
-bool ImportAddressLinesByNames(const ImportForm& form, QStringView tin);
-bool ImportAddressLinesByNames(const ImportForm& form, QByteArrayView tinUtf8);
 // The SQL condition that the staged row `staged` (an alias of the staging table) is one
 // of the rows of the recipient `person` (an alias of PERSON, or PERSON), the payer aside:
-// its TIN, and where the recipient's lines are keyed by names (ImportAddressLinesByNames)
-// its first and last names and its second name, as the engine compares them.
+// its TIN, and where the form keys the recipient's lines by names its first and last
+// names and its second name, as the engine compares them. A recipient of the TIN applied
+// for is no recipient of any row here: it is found by its key (ImportAppliedForKeys.h).
 QString ImportStagedRowOfRecipientSql(const ImportForm& form, const QString& staged, const QString& person);
 
 // The columns of PERSON a new recipient is written to, after its key: names, TIN,

@@ -1,6 +1,7 @@
 #include "ImportRecipients.h"
 
 #include "ImportAppendRun.h"
+#include "ImportAppliedForKeys.h"
 #include "ImportForm.h"
 #include "ImportNewRecipients.h"
 #include "ImportRecipientFacts.h"
@@ -70,21 +71,42 @@ void ImportGiveAddressLinesOnFile(ImportAppendRun& c)
                              + c.staging + QStringLiteral(" s WHERE ") + ofRecipient + QStringLiteral("))");
     const QString anyRow = QStringLiteral("EXISTS (SELECT 1 FROM ") + c.staging + QStringLiteral(" s WHERE ") + ofRecipient
                            + QLatin1Char(')');
-    // A recipient whose TIN is applied for takes the lines of a row with its names only.
     const QString staged = c.form.addressByNames
                                ? QString(QStringLiteral(" AND ") + anyRow)
                                : QString(QStringLiteral(" AND SSN IN (SELECT ") + f.tin + QStringLiteral(" FROM ") + c.staging
-                                         + QStringLiteral(" WHERE COMPFEDID = ?) AND (SSN <> 'APPLIED FOR' OR ") + anyRow
-                                         + QLatin1Char(')'));
+                                         + QStringLiteral(" WHERE COMPFEDID = ?) AND SSN <> 'APPLIED FOR'"));
+    const QString label = QStringLiteral("Update Address field in PERSON table");
     ImportExec(c.db,
                QStringLiteral("UPDATE PERSON SET ADDRESS1 = trim((SELECT ") + f.address1 + firstRow
                    + QStringLiteral("), ADDRESS2 = (SELECT ") + f.address2 + firstRow
                    + QStringLiteral(" WHERE COMPANYID = ? AND rowid <= ?") + staged,
                c.form.addressByNames ? QVariantList{c.payer, c.lastRowBefore} : QVariantList{c.payer, c.lastRowBefore, c.payer},
-               QStringLiteral("Update Address field in PERSON table"));
+               label);
+    // A person of the TIN applied for takes the lines of the first staged row of its key.
+    GiveImportAppliedForRecipientsOnFile(c, {f.address1, f.address2}, QStringLiteral("ADDRESS1 = trim(?), ADDRESS2 = ?"),
+                                         label);
     ImportExec(c.db,
                QStringLiteral("UPDATE PERSON SET ADDRESS1 = trim(ADDRESS1) WHERE COMPANYID = ? AND ADDRESS1 <> trim(ADDRESS1)"),
-               {c.payer}, QStringLiteral("Update Address field in PERSON table"));
+               {c.payer}, label);
+}
+
+void GiveImportAppliedForRecipientsOnFile(ImportAppendRun& c, const QStringList& fields, const QString& assignments,
+                                          const QString& label, const std::function<QVariantList(const QVariantList&)>& values)
+{
+    const QList<ImportAppliedForRow> onFile = ReadImportAppliedForRecipients(c.db, c.payer, c.lastRowBefore, label);
+    if (onFile.isEmpty())
+        return;
+    const QHash<QString, ImportAppliedForRow> staged =
+        ImportAppliedForFirstRows(ReadImportAppliedForStagedRows(c.db, c.staging, c.fields, fields, c.payer, label));
+    ImportRows write(c.db, QStringLiteral("UPDATE PERSON SET ") + assignments + QStringLiteral(" WHERE rowid = ?"), label);
+    for (const ImportAppliedForRow& recipient : onFile) {
+        const auto row = staged.constFind(recipient.key);
+        if (row == staged.cend())
+            continue;
+        const QVariantList given = values ? values(row->values) : row->values;
+        if (!given.isEmpty())
+            write.run(given + QVariantList{recipient.rowId});
+    }
 }
 
 void ImportTrimAddress2OnFile(ImportAppendRun& c)
@@ -101,8 +123,18 @@ void ImportSetTinKindsOnFile(ImportAppendRun& c)
 
 void ImportRenameRecipientsOnFile(ImportAppendRun& c)
 {
-    if (!c.firstRecipients)
-        RenameImportRecipientsOnFile(c.db, c.run, c.form, c.lastRowBefore);
+    if (c.firstRecipients)
+        return;
+    RenameImportRecipientsOnFile(c.db, c.run, c.form, c.lastRowBefore);
+    // A person of the TIN applied for takes the name list of the first staged row of its key.
+    const StagedRecipientFields& f = c.fields;
+    GiveImportAppliedForRecipientsOnFile(c, {f.tin, f.firstName, f.middleName, f.lastName, f.name2}, QStringLiteral("NAMELIST = ?"),
+                                         QStringLiteral("UPDATE NameList OF PERSON"), [&c](const QVariantList& staged) {
+                                             const QString list = QuoteForSql(ImportNameList(
+                                                 staged[0].toString(), staged[1].toString(), staged[2].toString(),
+                                                 staged[3].toString(), staged[4].toString(), c.form.nameListStyle));
+                                             return list.isEmpty() ? QVariantList{} : QVariantList{list};
+                                         });
 }
 
 void ImportBuildNameLists(ImportAppendRun& c)
@@ -143,7 +175,9 @@ void RemoveRepeatedImportRecipients(DBObj& db, qint64 payer, qint64 lastRowBefor
         while (read.Step()) {
             const QString rowTin = ImportColumnText(read.handle(), 1);
             const QString rowList = ImportColumnText(read.handle(), 3);
-            const bool repeat = !first && rowTin == tin && rowList == list;
+            // A person of the TIN applied for is added only where the payer has no one of its
+            // key: its name list, which holds no suffix, may be another's.
+            const bool repeat = !first && rowTin == tin && rowList == list && !ImportTinAppliedFor(rowTin);
             const bool reference =
                 first || (rule == ImportRepeatRule::FirstOfTin ? rowTin != tin && rowList != list : !repeat);
             if (reference) {

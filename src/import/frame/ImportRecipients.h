@@ -3,6 +3,9 @@
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+#include <QVariantList>
+
+#include <functional>
 
 #include "ImportForm.h"
 
@@ -27,16 +30,24 @@ ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const Impor
 // are cleared.
 void ImportResetReplacedReturns(ImportAppendRun& c);
 // The payer's recipients on file whose TIN is staged take the address lines of the first
-// staged row of their TIN (of their TIN and names where the form keys the lines by names
-// or the TIN is applied for), the first line trimmed. Nothing to do for a payer who had no
-// recipients.
+// staged row of their TIN (of their TIN and names where the form keys the lines by names,
+// of their key where the TIN is applied for), the first line trimmed. Nothing to do for
+// a payer who had no recipients.
 void ImportGiveAddressLinesOnFile(ImportAppendRun& c);
+// The payer's recipients on file of the TIN applied for whose key stands on a staged row
+// take `assignments` (a SET list of PERSON with parameters), bound to what `values`
+// makes of the staged `fields` of the key's first row (the fields themselves where it is
+// empty; nothing is written where it gives no values). Failures are ImportFailure `label`.
+void GiveImportAppliedForRecipientsOnFile(ImportAppendRun& c, const QStringList& fields, const QString& assignments,
+                                          const QString& label,
+                                          const std::function<QVariantList(const QVariantList&)>& values = {});
 // Every recipient of the payer has its second address line trimmed.
 void ImportTrimAddress2OnFile(ImportAppendRun& c);
 // The payer's recipients on file of a ten-character TIN take the EIN kind.
 void ImportSetTinKindsOnFile(ImportAppendRun& c);
 // The payer's recipients on file under a staged TIN take the name list its first staged
-// row builds (RenameImportRecipientsOnFile).
+// row builds (RenameImportRecipientsOnFile); one of the TIN applied for that of the first
+// staged row of its key.
 void ImportRenameRecipientsOnFile(ImportAppendRun& c);
 // The payer's recipients on file without a name list get one (BuildImportNameLists).
 void ImportBuildNameLists(ImportAppendRun& c);
@@ -51,6 +62,7 @@ void BuildImportNameLists(DBObj& db, qint64 payer, ImportNameListStyle style = I
 // A recipient inserted after `lastRowBefore` that repeats another of the payer by
 // `rule` (same TIN and name list, compared exactly) goes again, listed in PayeeCntErr;
 // of recipients alike the one with the lowest key stays, so recipients on file keep
-// theirs.
+// theirs. A recipient of the TIN applied for repeats none: it is added only for a key
+// the payer has no one of, and its name list, without the suffix, may be another's.
 void RemoveRepeatedImportRecipients(DBObj& db, qint64 payer, qint64 lastRowBefore,
                                     ImportRepeatRule rule = ImportRepeatRule::FirstOfTin);

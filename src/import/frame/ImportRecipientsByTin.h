@@ -20,6 +20,7 @@ void InsertImportRecipientsByTin(DBObj& db, const ImportRun& run, const ImportFo
 
 // The payer's recipients on file (rows up to `lastRowBefore`) under a TIN the payer's
 // staged rows hold take the name list built from the TIN's first staged row (of the TIN
-// and their names where ImportAddressLinesByNames says so), as a new recipient of the TIN
-// would get it; their names stay. A failure is ImportFailure.
+// and their names where the form keys the lines by names; a recipient of the TIN applied
+// for keeps its list here, ImportRenameRecipientsOnFile gives it that of its key), as a
+// new recipient of the TIN would get it; their names stay. A failure is ImportFailure.
 void RenameImportRecipientsOnFile(DBObj& db, const ImportRun& run, const ImportForm& form, qint64 lastRowBefore);

@@ -1,6 +1,7 @@
 #include "ImportReturnRows.h"
 
 #include "ImportAppendRun.h"
+#include "ImportAppliedForKeys.h"
 #include "ImportCaptions.h"
 #include "ImportCountries.h"
 #include "ImportForm.h"
@@ -130,7 +131,7 @@ bool isPayerOrFixed(S source)
 // Where the recipient's staged fields stand in the read.
 struct RecipientPlaces {
     int tin = 0, first = 0, middle = 0, last = 0, name2 = 0, address1 = 0, address2 = 0;
-    int city = 0, state = 0, zip = 0, province = 0, postal = 0, country = 0;
+    int city = 0, state = 0, zip = 0, province = 0, postal = 0, country = 0, suffix = 0;
 };
 
 // How the returns are written, worked out once: the fields read, the columns written,
@@ -172,7 +173,7 @@ ReturnPlan::ReturnPlan(const ImportAppendRun& c)
     at = {place.value(f.tin),      place.value(f.firstName), place.value(f.middleName), place.value(f.lastName),
           place.value(f.name2),    place.value(f.address1),  place.value(f.address2),   place.value(f.city),
           place.value(f.state),    place.value(f.zip),       place.value(f.province),   place.value(f.postalCode),
-          place.value(f.countryCode)};
+          place.value(f.countryCode), place.value(f.suffix)};
     sources(c, place);
     for (const auto& pair : c.form.exclusivePairs)
         pairsAt.append({place.value(pair.first), place.value(pair.second)});
@@ -183,7 +184,7 @@ void ReturnPlan::readFields(const ImportForm& form)
 {
     const StagedRecipientFields& f = form.staged;
     stagedFields = {f.tin,  f.firstName, f.middleName, f.lastName, f.name2,      f.address1,   f.address2,
-                    f.city, f.state,     f.zip,        f.province, f.postalCode, f.countryCode};
+                    f.city, f.state,     f.zip,        f.province, f.postalCode, f.countryCode, f.suffix};
     for (const ReturnColumn& column : form.returnColumns) {
         if (column.source != S::Fixed && !column.field.isEmpty() && !stagedFields.contains(column.field))
             stagedFields.append(column.field);
@@ -499,9 +500,6 @@ const QByteArray& StagedReturnRow::namesKey()
     AppendImportFoldedColumns(m_key, m_read, {m_plan.at.tin});
     for (int field : {m_plan.at.first, m_plan.at.last, m_plan.at.name2})
         appendName(field);
-    // A TIN applied for is shared: its recipients are told apart by the middle name too.
-    if (ImportTinAppliedFor(QByteArrayView(m_bytes.at(m_plan.at.tin).bytes)))
-        appendName(m_plan.at.middle);
     return m_key;
 }
 
@@ -526,6 +524,8 @@ private:
     // compares them.
     QHash<QByteArray, qint64> m_byNames;
     QHash<QString, qint64> m_byTin;
+    // The people of the TIN applied for, by key (ImportAppliedForKey).
+    QHash<QString, qint64> m_appliedFor;
     QHash<qint64, qint64> m_lastNumber;
     QHash<QString, ImportCountry> m_countries;
     // The recipients by TIN and name list, for a row whose names find none: read only
@@ -551,8 +551,9 @@ ReturnRecipients::ReturnRecipients(ImportAppendRun& c, const QString& linking) :
 
 void ReturnRecipients::readRecipients()
 {
-    SqlStatement people = SqlStatement::Prepare(c.db.GetDBHandle(), QStringLiteral("SELECT PersID, SSN, FNAME, LNAME, NAME2, MNAME FROM PERSON "
-                                                                                   "WHERE COMPANYID = ? ORDER BY PersID DESC"));
+    SqlStatement people = SqlStatement::Prepare(c.db.GetDBHandle(),
+                                                QStringLiteral("SELECT PersID, SSN, FNAME, LNAME, NAME2, MNAME, SUFFIX FROM PERSON "
+                                                               "WHERE COMPANYID = ? ORDER BY PersID DESC"));
     people.Bind({c.payer});
     while (people.Step()) {
         const qint64 persId = people.Column(0).toLongLong();
@@ -564,10 +565,15 @@ void ReturnRecipients::readRecipients()
             QByteArray key;
             const QByteArrayView tin(reinterpret_cast<const char*>(sqlite3_column_text(people.handle(), 1)),
                                      sqlite3_column_bytes(people.handle(), 1));
-            if (ImportTinAppliedFor(tin))
-                AppendImportFoldedColumns(key, people.handle(), {1, 2, 3, 4, 5});
-            else
-                AppendImportFoldedColumns(key, people.handle(), {1, 2, 3, 4});
+            if (ImportTinAppliedFor(tin)) {
+                sqlite3_stmt* row = people.handle();
+                m_appliedFor.insert(ImportAppliedForKey(ImportColumnText(row, 2), ImportColumnText(row, 5),
+                                                        ImportColumnText(row, 3), ImportColumnText(row, 6),
+                                                        ImportColumnText(row, 4)),
+                                    persId);
+                continue;
+            }
+            AppendImportFoldedColumns(key, people.handle(), {1, 2, 3, 4});
             m_byNames.insert(key, persId);
         }
     }
@@ -591,6 +597,10 @@ qint64 ReturnRecipients::of(StagedReturnRow& row, const RecipientPlaces& at)
 {
     if (c.form.recipientByTin)
         return m_byTin.value(row.text(at.tin), 0);
+    if (ImportTinAppliedFor(row.text(at.tin)))
+        return m_appliedFor.value(ImportAppliedForKey(row.text(at.first), row.text(at.middle), row.text(at.last),
+                                                      row.text(at.suffix), row.text(at.name2)),
+                                  0);
     const qint64 persId = m_byNames.value(row.namesKey(), -1);
     if (persId >= 0)
         return persId;

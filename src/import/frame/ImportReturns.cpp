@@ -1,6 +1,7 @@
 #include "ImportReturns.h"
 
 #include "ImportAppendRun.h"
+#include "ImportAppliedForKeys.h"
 #include "ImportCaptions.h"
 #include "ImportForm.h"
 #include "ImportPlaceholders.h"
@@ -44,19 +45,23 @@ void ImportLinkOlderReturns(ImportAppendRun& c)
 {
     const QString& table = c.returns;
     const ReturnRecipientColumns& r = c.recipient;
+    const QString label = QStringLiteral("Update PERSID field in ") + c.form.tableName + QStringLiteral(" table");
     QString match = QStringLiteral(" FROM PERSON p WHERE +p.COMPANYID = ") + table + QStringLiteral(".COMPFEDID AND p.SSN = ")
                     + table + QLatin1Char('.') + r.tin;
     if (!c.form.recipientByTin)
         match += QStringLiteral(" AND p.FNAME = ") + table + QLatin1Char('.') + r.firstName + QStringLiteral(" AND p.LNAME = ")
                  + table + QLatin1Char('.') + r.lastName + QStringLiteral(" AND p.NAME2 = ") + table + QLatin1Char('.')
-                 + r.name2
-                 // Recipients who share a TIN applied for are told apart by their middle names too.
-                 + QStringLiteral(" AND (p.SSN <> 'APPLIED FOR' OR coalesce(p.MNAME, '') = coalesce(") + table
-                 + QLatin1Char('.') + r.middleName + QStringLiteral(", ''))");
+                 + r.name2 + QStringLiteral(" AND p.SSN <> 'APPLIED FOR'");
     ImportExec(c.db,
                QStringLiteral("UPDATE ") + table + QStringLiteral(" SET PERSID = (SELECT MIN(p.PersID)") + match
                    + QStringLiteral(") WHERE COMPFEDID = ? AND EXISTS (SELECT 1") + match + QStringLiteral(")"),
-               {c.payer}, QStringLiteral("Update PERSID field in ") + c.form.tableName + QStringLiteral(" table"));
+               {c.payer}, label);
+    if (c.form.recipientByTin)
+        return;
+    // A return of the TIN applied for goes to the person of its key.
+    LinkImportAppliedForReturns(c.db, c.payer, table, r.tin,
+                                ImportAppliedForNamesSql(QString(), r.firstName, r.middleName, r.lastName, r.suffix, r.name2),
+                                label);
 }
 
 void ImportClearPlaceholders(ImportAppendRun& c)

@@ -1,4 +1,5 @@
 #include "HealthImport.h"
+#include "ImportAppliedForKeys.h"
 #include "ImportRecipientFacts.h"
 #include "ImportRecipients.h"
 #include "ImportReturns.h"
@@ -93,19 +94,18 @@ private:
     std::optional<QHash<QString, QString>> m_streets;
 };
 
-// The key of the staged rows whose street a recipient takes: its TIN, and where the TIN
-// is applied for, which many recipients share, its first, last and middle names too
-// (those its returns find it by).
-QString streetKey(const QString& tin, const QString& first, const QString& last, const QString& middle)
+// The key of a person of the TIN applied for (ImportAppliedForKey): the sheet has no
+// second name line.
+QString appliedForKey(const QString& first, const QString& middle, const QString& last, const QString& suffix)
 {
-    return ImportTinAppliedFor(tin) ? key({tin, first, last, middle}) : key({tin});
+    return ImportAppliedForKey(first, middle, last, suffix, QString());
 }
 
-// The key of the recipient a return's TIN and names find: the middle name counts where
-// the TIN is applied for.
-QString namesKey(const QString& tin, const QString& first, const QString& last, const QString& middle)
+// The key of the staged rows whose street a recipient takes: its TIN, and where the TIN
+// is applied for, which many recipients share, the key of its person.
+QString streetKey(const QStringList& f)
 {
-    return ImportTinAppliedFor(tin) ? key({tin, first, last, middle}) : key({tin, first, last});
+    return ImportTinAppliedFor(f[Tin]) ? appliedForKey(f[First], f[Middle], f[Last], f[Suffix]) : key({f[Tin]});
 }
 
 void HealthAppendRun::readStaged()
@@ -165,7 +165,7 @@ const QHash<QString, QString>& HealthAppendRun::streets()
     if (!m_streets) {
         m_streets.emplace();
         for (const StagedReturn& row : staged()) {
-            const QString rowKey = streetKey(row.fields[Tin], row.fields[First], row.fields[Last], row.fields[Middle]);
+            const QString rowKey = streetKey(row.fields);
             if (!m_streets->contains(rowKey))
                 m_streets->insert(rowKey, row.fields[Street].trimmed());
         }
@@ -186,7 +186,8 @@ void resetReplacedReturns(HealthAppendRun& c)
 }
 
 // One new recipient per distinct staged recipient (names, suffix, TIN, city, state and
-// ZIP, case aside), keyed in TIN order after the payer's highest key, with the street
+// ZIP, case aside; a person of the TIN applied for once per key the payer has no
+// recipient of), keyed in TIN order after the payer's highest key, with the street
 // line of the first staged row of its key, in the United States (the sheet has no
 // country), as the start-up would store it.
 void addRecipients(HealthAppendRun& c)
@@ -197,10 +198,15 @@ void addRecipients(HealthAppendRun& c)
         ImportScalar(c.db, QStringLiteral("SELECT ifnull(MAX(rowid), 0) FROM PERSON"), {}, QStringLiteral("Save to PERSON table"))
             .toLongLong();
     QSet<QString> seen;
+    for (const ImportAppliedForRow& onFile :
+         ReadImportAppliedForRecipients(c.db, c.payer, -1, QStringLiteral("Save to PERSON table")))
+        seen.insert(onFile.key);
     QList<const StagedReturn*> recipients;
     for (const StagedReturn& row : staged) {
         const QStringList& f = row.fields;
-        const QString distinct = key({f[First], f[Middle], f[Last], f[Suffix], f[Tin], f[City], f[State], f[Zip]});
+        const QString distinct = ImportTinAppliedFor(f[Tin])
+                                     ? appliedForKey(f[First], f[Middle], f[Last], f[Suffix])
+                                     : key({f[First], f[Middle], f[Last], f[Suffix], f[Tin], f[City], f[State], f[Zip]});
         if (!seen.contains(distinct)) {
             seen.insert(distinct);
             recipients.append(&row);
@@ -219,29 +225,37 @@ void addRecipients(HealthAppendRun& c)
     for (const StagedReturn* recipient : recipients) {
         const QStringList& f = recipient->fields;
         add.run({next++, f[First], f[Middle], f[Last], f[Suffix], f[Tin], f[City], f[State], f[Zip], UnitedStatesCode(),
-                 UnitedStatesName(), c.payer, c.run.payer.tin, c.streets().value(streetKey(f[Tin], f[First], f[Last], f[Middle])),
+                 UnitedStatesName(), c.payer, c.run.payer.tin, c.streets().value(streetKey(f)),
                  QuoteForSql(ImportNameList(f[Tin], f[First], f[Middle], f[Last], QString()))});
     }
 }
 
 // Recipients on file whose TIN is staged take the street line of its first staged row (of
-// the TIN and their names where it is applied for), the line trimmed. The staged TINs are the normalised ones only in memory: compare those.
+// the key of their person where it is applied for), the line trimmed. The staged TINs are
+// the normalised ones only in memory: compare those.
 void giveStreetsOnFile(HealthAppendRun& c)
 {
     const QHash<QString, QString>& streets = c.streets();
     QList<QVariantList> changes;
     try {
-        SqlStatement read = SqlStatement::Prepare(c.db.GetDBHandle(), QStringLiteral("SELECT rowid, SSN, ADDRESS1, ADDRESS2, FNAME, "
-                                                                                     "LNAME, MNAME FROM PERSON WHERE COMPANYID = ? AND rowid <= ?"));
+        SqlStatement read = SqlStatement::Prepare(c.db.GetDBHandle(),
+                                                  QStringLiteral("SELECT rowid, SSN, ADDRESS1, ADDRESS2, FNAME, MNAME, LNAME, "
+                                                                 "SUFFIX, NAME2 FROM PERSON WHERE COMPANYID = ? AND rowid <= ?"));
         read.Bind({c.payer, c.lastRowBefore});
         while (read.Step()) {
-            const auto street = streets.constFind(streetKey(ImportColumnText(read.handle(), 1), ImportColumnText(read.handle(), 4),
-                                                            ImportColumnText(read.handle(), 5), ImportColumnText(read.handle(), 6)));
+            sqlite3_stmt* row = read.handle();
+            const QString tin = ImportColumnText(row, 1);
+            const QString recipientKey =
+                ImportTinAppliedFor(tin) ? ImportAppliedForKey(ImportColumnText(row, 4), ImportColumnText(row, 5),
+                                                               ImportColumnText(row, 6), ImportColumnText(row, 7),
+                                                               ImportColumnText(row, 8))
+                                         : key({tin});
+            const auto street = streets.constFind(recipientKey);
             if (street == streets.cend())
                 continue;
-            if (ImportColumnText(read.handle(), 2) != *street || ImportColumnText(read.handle(), 3) != QLatin1String("")
-                || sqlite3_column_type(read.handle(), 3) == SQLITE_NULL)
-                changes.append({*street, sqlite3_column_int64(read.handle(), 0)});
+            if (ImportColumnText(row, 2) != *street || ImportColumnText(row, 3) != QLatin1String("")
+                || sqlite3_column_type(row, 3) == SQLITE_NULL)
+                changes.append({*street, sqlite3_column_int64(row, 0)});
         }
     } catch (const DbError&) {
         throw ImportFailure(QStringLiteral("Update Address field in PERSON table"));
@@ -278,20 +292,23 @@ QString linkingStep(const HealthAppendRun& c)
     return QStringLiteral("Update PERSID field in ") + c.form.formCode + QStringLiteral(" table");
 }
 
-// The payer's older returns take the key of the recipient their TIN and names find; one
-// that finds none keeps its key.
+// The payer's older returns take the key of the recipient their TIN and names find (of
+// the key of their person where the TIN is applied for); one that finds none keeps its key.
 void linkOlderReturns(HealthAppendRun& c)
 {
     const QString& returns = c.returns;
     const QString match = QStringLiteral(" FROM PERSON p WHERE +p.COMPANYID = ") + returns + QStringLiteral(".COMPFEDID AND p.SSN = ")
                           + returns + QStringLiteral(".R_SSN AND p.FNAME = ") + returns + QStringLiteral(".R_FNAME AND p.LNAME = ")
-                          + returns + QStringLiteral(".R_LNAME AND (p.SSN <> 'APPLIED FOR' OR coalesce(p.MNAME, '') = coalesce(")
-                          + returns + QStringLiteral(".R_MNAME, ''))");
+                          + returns + QStringLiteral(".R_LNAME AND p.SSN <> 'APPLIED FOR'");
     ImportExec(c.db,
                QStringLiteral("UPDATE ") + returns + QStringLiteral(" SET PERSID = (SELECT MIN(p.PersID)") + match
                    + QStringLiteral(") WHERE COMPFEDID = ? AND PERSID IS NOT (SELECT MIN(p.PersID)") + match
                    + QStringLiteral(") AND EXISTS (SELECT 1") + match + QStringLiteral(")"),
                {c.payer}, linkingStep(c));
+    LinkImportAppliedForReturns(c.db, c.payer, returns, QStringLiteral("R_SSN"),
+                                ImportAppliedForNamesSql(QString(), QStringLiteral("R_FNAME"), QStringLiteral("R_MNAME"),
+                                                         QStringLiteral("R_LNAME"), QStringLiteral("R_SUFFIX"), QString()),
+                                linkingStep(c));
 }
 
 // Where each new return goes: the recipient its TIN and names find (the lowest key), else
@@ -304,21 +321,27 @@ public:
 private:
     QHash<QString, qint64> m_byNames;
     QHash<QString, qint64> m_byNameList;
+    QHash<QString, qint64> m_appliedFor;   // the people of the TIN applied for, by key
 };
 
 HealthRecipients::HealthRecipients(HealthAppendRun& c)
 {
     try {
         SqlStatement people = SqlStatement::Prepare(c.db.GetDBHandle(),
-                                                    QStringLiteral("SELECT PersID, SSN, FNAME, LNAME, NAMELIST, MNAME FROM PERSON "
-                                                                   "WHERE COMPANYID = ? ORDER BY PersID DESC"));
+                                                    QStringLiteral("SELECT PersID, SSN, FNAME, LNAME, NAMELIST, MNAME, SUFFIX, "
+                                                                   "NAME2 FROM PERSON WHERE COMPANYID = ? ORDER BY PersID DESC"));
         people.Bind({c.payer});
         while (people.Step()) {
             const qint64 persId = sqlite3_column_int64(people.handle(), 0);
             const QString tin = ImportColumnText(people.handle(), 1);
-            m_byNames.insert(namesKey(tin, ImportColumnText(people.handle(), 2), ImportColumnText(people.handle(), 3),
-                                      ImportColumnText(people.handle(), 5)),
-                             persId);
+            if (ImportTinAppliedFor(tin)) {
+                m_appliedFor.insert(ImportAppliedForKey(ImportColumnText(people.handle(), 2), ImportColumnText(people.handle(), 5),
+                                                        ImportColumnText(people.handle(), 3), ImportColumnText(people.handle(), 6),
+                                                        ImportColumnText(people.handle(), 7)),
+                                    persId);
+                continue;
+            }
+            m_byNames.insert(key({tin, ImportColumnText(people.handle(), 2), ImportColumnText(people.handle(), 3)}), persId);
             m_byNameList.insert(key({tin}) + ImportColumnText(people.handle(), 4), persId);
         }
     } catch (const DbError&) {
@@ -328,7 +351,9 @@ HealthRecipients::HealthRecipients(HealthAppendRun& c)
 
 qint64 HealthRecipients::of(const QStringList& f) const
 {
-    const qint64 persId = m_byNames.value(namesKey(f[Tin], f[First], f[Last], f[Middle]), -1);
+    if (ImportTinAppliedFor(f[Tin]))
+        return m_appliedFor.value(appliedForKey(f[First], f[Middle], f[Last], f[Suffix]), 0);
+    const qint64 persId = m_byNames.value(key({f[Tin], f[First], f[Last]}), -1);
     if (persId >= 0)
         return persId;
     return m_byNameList.value(key({f[Tin]}) + QuoteForSql(ImportNameList(f[Tin], f[First], f[Middle], f[Last], QString())), 0);

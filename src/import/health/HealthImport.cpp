@@ -356,6 +356,9 @@ ImportForm HealthImportForm(const QString& caption, const QString& formCode, con
     // code as well, as the return's screen holds them, and the row has no country: they
     // are a state code and a ZIP only where the address is a US one.
     form.staged = listed;
+    // The staged suffix, which the error list does not show, tells a person of the TIN
+    // applied for from another of its names.
+    form.staged.suffix = QStringLiteral("R_SUFFIX");
     form.staged.state.clear();
     form.staged.zip.clear();
     form.addressesWithoutCountry.append({listed.state, listed.zip});

@@ -1,5 +1,6 @@
 #include "ImportRecipientList.h"
 
+#include "ImportAppliedForKeys.h"
 #include "ImportCaptions.h"
 #include "ImportCheckRules.h"
 #include "ImportCleanUp.h"
@@ -309,6 +310,7 @@ struct ListRecipient {
     qint64 rowId = 0;        // on file; 0 for a staged row
     qsizetype staged = -1;   // the staged row
     bool repeat = false;
+    QString appliedFor;      // the key of a person of the TIN applied for (ImportAppliedForKey)
 };
 
 // What the steps of one save share.
@@ -404,19 +406,24 @@ void recordTinErrors(RecipientListSave& s)
 const QString kErrorList = QStringLiteral("INSERT INTO TempPayeeErr (CompanyID, SSN, FirstName, MidName, LastName, "
                                           "EmpName2, Address1, Address2, City, State, Zip, Phone, FILETYPE, NOTES) ");
 
-// A row with a country code not known leaves with its own error row, as it leaves every
-// other import.
-void listCountryFaults(RecipientListSave& s)
+// Each staged row of `rowIds` gets an error row of its own, with `message`.
+void listRowsAlone(RecipientListSave& s, const QList<qint64>& rowIds, const QString& message)
 {
-    if (s.countryFaults.isEmpty())
-        return;
     ImportRows list(s.db,
                     kErrorList
                         + QStringLiteral("SELECT COMPANYID, EE_SSN, FIRSTNAME, MIDDLENAME, LASTNAME, NAME2, ADDRESS1, "
                                          "ADDRESS2, CITY, STATE, ZIP, PHONE, ?, ? FROM ImportPayees WHERE rowid = ?"),
                     QStringLiteral("Create TempPayeeErr table"));
-    for (qint64 rowId : s.countryFaults)
-        list.run({kFileType, ImportCountryNotKnownMessage(), rowId});
+    for (qint64 rowId : rowIds)
+        list.run({kFileType, message, rowId});
+}
+
+// A row with a country code not known leaves with its own error row, as it leaves every
+// other import.
+void listCountryFaults(RecipientListSave& s)
+{
+    if (!s.countryFaults.isEmpty())
+        listRowsAlone(s, s.countryFaults, ImportCountryNotKnownMessage());
 }
 
 // Each rejected staged row meets each error row of its TIN in the error list; the rows go.
@@ -455,6 +462,31 @@ void takeOutCountryFaults(RecipientListSave& s)
     s.rows.removeIf([&](const Staged& row) { return faulty.contains(row.rowId); });
 }
 
+// The rows of one person of the TIN applied for that do not all hold one address leave,
+// each with its own error row: they cannot be told apart.
+void takeOutAppliedForOfTwoAddresses(RecipientListSave& s)
+{
+    QList<ImportAppliedForRow> appliedFor;
+    for (const Staged& row : std::as_const(s.rows)) {
+        const QStringList& v = row.values;
+        if (!ImportTinAppliedFor(v[Tin]))
+            continue;
+        QVariantList address;
+        for (int c : {Address1, Address2, City, State, Zip, Province, PostalCode, CountryCode})
+            address.append(v[c]);
+        appliedFor.append({row.rowId, address, ImportAppliedForKey(v[First], v[Middle], v[Last], v[Suffix], v[Name2])});
+    }
+    const QList<qint64> named = ImportAppliedForRowsOfTwoAddresses(appliedFor);
+    if (named.isEmpty())
+        return;
+    listRowsAlone(s, named, ImportAppliedForTwoAddressesMessage());
+    ImportRows remove(s.db, QStringLiteral("DELETE FROM ImportPayees WHERE rowid = ?"), QStringLiteral("Delete Wrong Record"));
+    for (qint64 rowId : named)
+        remove.run({rowId});
+    const QSet<qint64> leaving(named.cbegin(), named.cend());
+    s.rows.removeIf([&](const Staged& row) { return leaving.contains(row.rowId); });
+}
+
 void replacePayersRecipients(RecipientListSave& s)
 {
     if (s.run.append)
@@ -473,7 +505,9 @@ void readRecipientsOnFile(RecipientListSave& s)
                    QStringLiteral("DELETE WRONG SSN OF PERSON"));
     SetImportTinKindsOnFile(s.db, s.payer);
     QList<QVariantList> lists;
-    readRows(s.db, QStringLiteral("SELECT rowid, SSN, FNAME, MNAME, LNAME, NAME2, NAMELIST, PersID FROM PERSON WHERE COMPANYID = ?"),
+    readRows(s.db,
+             QStringLiteral("SELECT rowid, SSN, FNAME, MNAME, LNAME, NAME2, NAMELIST, PersID, SUFFIX FROM PERSON WHERE "
+                            "COMPANYID = ?"),
              {s.payer}, QStringLiteral("UPDATE NameList OF PERSON"), [&](SqlStatement& read) {
                  ListRecipient onFile;
                  onFile.rowId = read.Column(0).toLongLong();
@@ -481,6 +515,10 @@ void readRecipientsOnFile(RecipientListSave& s)
                  onFile.list = QuoteForSql(ImportNameList(onFile.tin, read.Column(2).toString(), read.Column(3).toString(),
                                                           read.Column(4).toString(), read.Column(5).toString()));
                  onFile.persId = read.Column(7).toLongLong();
+                 if (ImportTinAppliedFor(onFile.tin))
+                     onFile.appliedFor = ImportAppliedForKey(read.Column(2).toString(), read.Column(3).toString(),
+                                                             read.Column(4).toString(), read.Column(8).toString(),
+                                                             read.Column(5).toString());
                  if (read.Column(6).isNull() || read.Column(6).toString() != onFile.list)
                      lists.append({onFile.list, onFile.rowId});
                  s.recipients.append(onFile);
@@ -503,6 +541,8 @@ void addStagedRecipients(RecipientListSave& s)
         added.tin = v[Tin];
         added.list = QuoteForSql(ImportNameList(v[Tin], v[First], v[Middle], v[Last], v[Name2]));
         added.staged = i;
+        if (ImportTinAppliedFor(v[Tin]))
+            added.appliedFor = ImportAppliedForKey(v[First], v[Middle], v[Last], v[Suffix], v[Name2]);
         s.recipients.append(added);
     }
 }
@@ -531,9 +571,19 @@ void keyRecipients(RecipientListSave& s)
 // A new recipient that repeats the TIN and name list of the one before it (in TIN,
 // name-list and key order; a row that differs in only one of the two leaves the one
 // compared with as it is) is not saved: the lowest key stays, and recipients on file all
-// stay.
+// stay. A person of the TIN applied for repeats the recipient of its key on file or saved
+// from an earlier row, and no other: its name list holds no suffix.
 void markRepeats(RecipientListSave& s)
 {
+    QSet<QString> people;
+    for (ListRecipient& recipient : s.recipients) {
+        if (recipient.appliedFor.isEmpty())
+            continue;
+        if (people.contains(recipient.appliedFor))
+            recipient.repeat = recipient.staged >= 0;
+        else
+            people.insert(recipient.appliedFor);
+    }
     QList<ListRecipient*> sorted;
     for (ListRecipient& recipient : s.recipients)
         sorted.append(&recipient);
@@ -548,7 +598,8 @@ void markRepeats(RecipientListSave& s)
     for (ListRecipient* recipient : sorted) {
         if (!reference || (recipient->tin != reference->tin && recipient->list != reference->list))
             reference = recipient;
-        else if (recipient->tin == reference->tin && recipient->list == reference->list && recipient->staged >= 0)
+        else if (recipient->tin == reference->tin && recipient->list == reference->list && recipient->staged >= 0
+                 && recipient->appliedFor.isEmpty())
             recipient->repeat = true;
     }
 }
@@ -625,6 +676,7 @@ void SaveRecipientList(DBObj& db, ImportRun& run, EinPrefixLookup& prefixes)
     listCountryFaults(save);
     takeOutRejectedTins(save);
     takeOutCountryFaults(save);
+    takeOutAppliedForOfTwoAddresses(save);
     replacePayersRecipients(save);
     run.show(QStringLiteral("Saving data list ..."));
     readRecipientsOnFile(save);

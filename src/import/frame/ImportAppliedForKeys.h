@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+#include <QtGlobal>
+
+class DBObj;
+struct ImportForm;
+struct ImportRun;
+struct StagedRecipientFields;
+
+// Recipients whose TIN is "APPLIED FOR" share it: each is one person, known by the TIN
+// with its first, middle and last name, suffix and second name line, every name in the
+// form stored names are compared in (apostrophes as double quotes, blanks of any width
+// cut at both ends, upper-cased). The same key finds a person among the new recipients,
+// the recipients on file, the staged rows whose address lines a recipient takes and the
+// returns linked to it, on every form and the recipient list.
+
+// The key of the names.
+QString ImportAppliedForKey(const QString& first, const QString& middle, const QString& last, const QString& suffix,
+                            const QString& name2);
+
+// The SQL that selects the five names in the order the key takes them, from the columns
+// of `alias` (empty: none); a column the table has not reads as the empty text.
+QString ImportAppliedForNamesSql(const QString& alias, const QString& first, const QString& middle, const QString& last,
+                                 const QString& suffix, const QString& name2);
+// The same for staged rows, by the form's staged fields.
+QString ImportAppliedForStagedNamesSql(const StagedRecipientFields& fields, const QString& alias = QString());
+// The same for the payer's recipients in PERSON.
+QString ImportAppliedForPersonNamesSql(const QString& alias = QString());
+
+// A row read with its key: its rowid and the values beside it.
+struct ImportAppliedForRow {
+    qint64 rowId = 0;
+    QVariantList values;
+    QString key;
+};
+// The rows `sql` reads, each as rowid, `values` values and then the five names; a
+// failure is ImportFailure `step`.
+QList<ImportAppliedForRow> ReadImportAppliedForRows(DBObj& db, const QString& sql, const QVariantList& params, int values,
+                                                    const QString& step);
+// Of rows read in their order, the first of each key.
+QHash<QString, ImportAppliedForRow> ImportAppliedForFirstRows(const QList<ImportAppliedForRow>& rows);
+
+// The payer's recipients of the TIN applied for (those up to PERSON's rowid `lastRow`,
+// or all of them where it is negative), in order of key: each row's value is its PersID.
+QList<ImportAppliedForRow> ReadImportAppliedForRecipients(DBObj& db, qint64 payer, qint64 lastRow, const QString& step);
+// The lowest recipient key of each person among those rows.
+QHash<QString, qint64> ImportAppliedForLowestKeys(const QList<ImportAppliedForRow>& recipients);
+// The payer's staged rows of the TIN applied for, in staged order, each with the staged
+// `fields` as its values.
+QList<ImportAppliedForRow> ReadImportAppliedForStagedRows(DBObj& db, const QString& staging, const StagedRecipientFields& names,
+                                                          const QStringList& fields, qint64 payer, const QString& step);
+
+// The payer's returns in `table` of the TIN applied for (in `tinColumn`) take the lowest
+// key of the recipient of their key, read from the return's name columns `names`
+// (ImportAppliedForNamesSql); a return whose key no recipient has keeps its own. A
+// failure is ImportFailure `label`.
+void LinkImportAppliedForReturns(DBObj& db, qint64 payer, const QString& table, const QString& tinColumn, const QString& names,
+                                 const QString& label);
+
+// Two staged rows of one person and two addresses cannot be told apart: of rows read in
+// their order with their address fields as values, the rowids of every row of a key
+// whose rows do not all hold one address (each field compared as a stored name is), in
+// that order.
+QList<qint64> ImportAppliedForRowsOfTwoAddresses(const QList<ImportAppliedForRow>& rows);
+// What the error list says of each such row.
+QString ImportAppliedForTwoAddressesMessage();
+// The staged rows of the payer so named (a staged TIN that is empty is applied for, as
+// the append takes it) each leave with an error row of the form, counted among the
+// errors and no more among the returns to import. Failures are ImportFailure.
+void TakeOutImportAppliedForOfTwoAddresses(DBObj& db, ImportRun& run, const ImportForm& form);
