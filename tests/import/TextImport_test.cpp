@@ -573,11 +573,13 @@ TEST_F(TextImportTest, AStageTakesOutARecordCutIntoLinesAndALineThatIsOnlyPartOf
          named, {"a|c|400-12-3456|1 ELM ST|CO", "b|d|401-12-3456||80203"}, {"2 may hold a delimiter in '1 ELM ST, APT 2'"}},
         {"the same written without the blank", names + "a,,c,,,400-12-3456,1 ELM ST,APT 2,,X,CO,80202" + pad + "END\n" + full2,
          named, {"a|c|400-12-3456|1 ELM ST|CO", "b|d|401-12-3456||80203"}, {"2 holds 41 values for 40 fields"}},
-        // Empty values past the layout hold nothing, on one line as on every one.
+        // A line that writes every field and an empty value past them, where the file's
+        // other lines end at the layout, has had a value moved on by a delimiter inside
+        // it. Empty values every line writes past the layout are the file's own.
         {"empty values past the layout on one line", names + full.chopped(1) + ",,\n" + full2, named,
-         {"a|c|400-12-3456||80202", "b|d|401-12-3456||80203"}, {}},
+         {"a|c|400-12-3456||80202", "b|d|401-12-3456||80203"}, {"2 holds 42 values for 40 fields"}},
         {"an empty value past the layout on one line", names + full.chopped(1) + ",\n" + full2, named,
-         {"a|c|400-12-3456||80202", "b|d|401-12-3456||80203"}, {}},
+         {"a|c|400-12-3456||80202", "b|d|401-12-3456||80203"}, {"2 holds 41 values for 40 fields"}},
         {"a delimiter after every line's last value", names + full.chopped(1) + ",\n" + full2.chopped(1) + ",\n", named,
          {"a|c|400-12-3456||80202", "b|d|401-12-3456||80203"}, {}},
         // A spreadsheet whose used range runs past the layout's columns writes the same
@@ -606,9 +608,10 @@ TEST_F(TextImportTest, AStageTakesOutARecordCutIntoLinesAndALineThatIsOnlyPartOf
          QString(full + "b,,d,,,401-12-3456,,Y,CO,80203" + pad + "\n" + full2).replace(QLatin1Char(','), QLatin1Char('\t')),
          tabbed, {"a|c|400-12-3456||80202", "b|d|401-12-3456||", "b|d|401-12-3456||80203"},
          {"Line 2: '80203' does not fit STATE (2 characters)"}},
-        {"every line with an empty value past the layout, one line without it",
+        {"lines with an empty value past the layout, one line without it",
          names + full.chopped(1) + ",\n" + full2 + full.chopped(1) + ",\n", named,
-         {"a|c|400-12-3456||80202", "b|d|401-12-3456||80203", "a|c|400-12-3456||80202"}, {}},
+         {"a|c|400-12-3456||80202", "b|d|401-12-3456||80203", "a|c|400-12-3456||80202"},
+         {"2 holds 41 values for 40 fields", "4 holds 41 values for 40 fields"}},
         {"trailing fields left out, one line leaving out more", names + short1 + short2 + "a,,c,,,400-12-3456,,,X\n",
          named, {"a|c|400-12-3456||80202", "b|d|401-12-3456||80203", "a|c|400-12-3456||-"}, {}},
     };

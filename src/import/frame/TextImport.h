@@ -62,9 +62,15 @@ struct TextRowsTakenOut {
     // order (TextImportRecords).
     QList<qsizetype> quoted = {};
     // The values led by a blank after a delimiter no qualifier encloses (TextImportRecords):
-    // where the value before one is text in a text field, its record is taken out ("may
-    // hold a delimiter in '12 ELM ST, APT 4'").
-    QList<TextImportBlankLedValue> blankLed = {};
+    // where the value before one is text in a text field and the value does not read as a
+    // value of its own field's kind (a known country code, a state code, a ZIP, an amount,
+    // a date, a TIN, a mark), its record is taken out ("may hold a delimiter in '12 ELM
+    // ST, APT 4'").
+    QList<TextImportSplitValue> blankLed = {};
+    // The amounts a thousands comma may have split (TextImportRecords): where the first
+    // part stands in an amount, its record is taken out ("may hold a delimiter in
+    // '1,234.56'").
+    QList<TextImportSplitValue> thousands = {};
 };
 
 // Adds one row per record to a staging table: value k to the k-th field of the layout
