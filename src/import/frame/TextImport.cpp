@@ -110,10 +110,11 @@ QStringList joinedLines(const QList<QStringList>& records, qsizetype first, qsiz
 }
 
 // The count of a record's values up to its last that holds text: trailing empty values
-// hold nothing, and a file may write as many or as few of them as it likes (a
+// hold nothing, and a file may write fewer of them than the layout has fields (a
 // spreadsheet saves its rows in chunks, each without the delimiters of the columns empty
 // in all its rows; a hand-typed line stops at its last value; another is padded to the
-// layout).
+// layout). Past the layout they show a value moved on, unless every line of the file
+// ends with such delimiters of its own (ownTrailingDelimiters).
 qsizetype heldValues(const QStringList& values)
 {
     qsizetype held = values.size();

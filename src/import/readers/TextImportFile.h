@@ -101,7 +101,7 @@ QStringList SplitQualifiedTextImportRecord(QStringView text, const TextImportOpt
 struct TextImportSplitValue {
     qsizetype record = 0;   // its record's place among the records
     qsizetype value = 0;    // the place of the value after the delimiter (the one before it at value - 1)
-    QString written;        // the values on both sides as the line writes them: "12 ELM ST, APT 4", "1,234.56"
+    QString written;        // the values on both sides as the line writes them (an amount with all its groups): "12 ELM ST, APT 4", "1,234.56"
 };
 struct TextImportRecords {
     QList<QStringList> records;
