@@ -2045,12 +2045,10 @@ TEST_F(TextImportTest, EveryFormNamesAnAmountItsThousandsCommaSplitAndALineOneVa
                     continue;
                 }
                 expectedStored.append(line.cells.value(f.tin));
-                if (!line.table.isEmpty())
-                    EXPECT_EQ(scalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(line.column, line.table, line.key),
-                                     {line.cells.value(f.tin)})
-                                  .toString(),
-                              line.holds)
-                        << line.column.toStdString();
+                if (line.table.isEmpty())
+                    continue;
+                const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(line.column, line.table, line.key);
+                EXPECT_EQ(scalar(sql, {line.cells.value(f.tin)}).toString(), line.holds) << line.column.toStdString();
             }
             QStringList notes;
             for (const QVariantList& row : rows("SELECT NOTES FROM TempPayeeErr WHERE CompanyID = 1 ORDER BY rowid"))
