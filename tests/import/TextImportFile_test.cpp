@@ -194,3 +194,51 @@ TEST(TextImportFile, AFileIsReadInTheEncodingItIsWhollyValidIn)
     EXPECT_EQ(read.lines, (QList<qint64>{2, 3, 5, 6}));
     EXPECT_EQ(read.undecoded, (QList<qsizetype>{1, 3}));
 }
+
+// An amount typed with its thousands comma and no quotes reads as a value of one to three
+// digits right before a comma and one of three right after it: the reader gives each such
+// place and the amount as the line writes it, its further groups joined. Two whole amounts
+// of three digits ("100,100") could as well be two values, and a comma with a blank beside
+// it, a quoted value or another delimiter gives none.
+TEST(TextImportFile, AnAmountAThousandsCommaSplitIsGivenAsTheLineWritesIt)
+{
+    TextImportOptions plain;
+    TextImportOptions quoted;
+    quoted.qualifier = QStringLiteral("\"");
+    TextImportOptions semicolon;
+    semicolon.delimiter = QStringLiteral(";");
+    const struct {
+        const char* text;
+        TextImportOptions options;
+        QList<QPair<qsizetype, QString>> thousands;   // the place of the value after the comma, the amount
+    } cases[] = {
+        {"ANN,1,234.56,7", plain, {{2, "1,234.56"}}},
+        {"ANN,1,234.5", plain, {{2, "1,234.5"}}},
+        {"ANN,1,050", plain, {{2, "1,050"}}},
+        {"ANN,12,345,678.90,5", plain, {{2, "12,345,678.90"}}},
+        {"ANN,$1,234", plain, {{2, "$1,234"}}},
+        {"ANN,(1,234.56)", plain, {{2, "(1,234.56)"}}},
+        {"ANN,-1,234.56", plain, {{2, "-1,234.56"}}},
+        {"1,234.56,2,345.67", plain, {{1, "1,234.56"}, {3, "2,345.67"}}},
+        {"ANN,100,100", plain, {}},
+        {"ANN,1,234", plain, {}},
+        {"ANN,1234,567.89", plain, {}},
+        {"ANN,1,2345.67", plain, {}},
+        {"ANN,1,234.567", plain, {}},
+        {"ANN,1, 234.56", plain, {}},
+        {"ANN,1 ,234.56", plain, {}},
+        {"ANN,\"1,234.56\",7", quoted, {}},
+        {"ANN,\"1\",\"234.56\"", quoted, {}},
+        {"ANN;1;234.56", semicolon, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const TextImportRecords read = ReadTextImportFileRecords(QString::fromLatin1(c.text), c.options);
+        QList<QPair<qsizetype, QString>> thousands;
+        for (const TextImportSplitValue& value : read.thousands) {
+            EXPECT_EQ(value.record, 0);
+            thousands.append({value.value, value.written});
+        }
+        EXPECT_EQ(thousands, c.thousands);
+    }
+}

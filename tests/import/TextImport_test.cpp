@@ -12,6 +12,7 @@
 #include "modAppend1095B.h"
 #include "modAppend1095C.h"
 #include "modAppend1099OID.h"
+#include "modAppend3921.h"
 #include "modAppendW2.h"
 #include "modAppendW2C.h"
 #include "SchemaRegistry.h"
@@ -575,13 +576,20 @@ TEST_F(TextImportTest, AStageTakesOutARecordCutIntoLinesAndALineThatIsOnlyPartOf
          named, {"a|c|400-12-3456|1 ELM ST|CO", "b|d|401-12-3456||80203"}, {"2 may hold a delimiter in '1 ELM ST, APT 2'"}},
         {"the same written without the blank", names + "a,,c,,,400-12-3456,1 ELM ST,APT 2,,X,CO,80202" + pad + "END\n" + full2,
          named, {"a|c|400-12-3456|1 ELM ST|CO", "b|d|401-12-3456||80203"}, {"2 holds 41 values for 40 fields"}},
-        // Empty values past the layout hold nothing, on one line as on every one.
+        // A line that writes every field and an empty value past them, where the file's
+        // other lines end at the layout, has had a value moved on by a delimiter inside
+        // it. Empty values every line writes past the layout are the file's own.
         {"empty values past the layout on one line", names + full.chopped(1) + ",,\n" + full2, named,
-         {"a|c|400-12-3456||80202", "b|d|401-12-3456||80203"}, {}},
+         {"a|c|400-12-3456||80202", "b|d|401-12-3456||80203"}, {"2 holds 42 values for 40 fields"}},
         {"an empty value past the layout on one line", names + full.chopped(1) + ",\n" + full2, named,
-         {"a|c|400-12-3456||80202", "b|d|401-12-3456||80203"}, {}},
+         {"a|c|400-12-3456||80202", "b|d|401-12-3456||80203"}, {"2 holds 41 values for 40 fields"}},
         {"a delimiter after every line's last value", names + full.chopped(1) + ",\n" + full2.chopped(1) + ",\n", named,
          {"a|c|400-12-3456||80202", "b|d|401-12-3456||80203"}, {}},
+        // Saved in chunks, each line with a final delimiter: the line that fills the
+        // layout's last field writes one value past it, the file's own.
+        {"a spreadsheet's chunks, each line with a final delimiter",
+         names + full.chopped(1) + "5,\n" + full2.chopped(1) + ",\n" + short1.chopped(1) + ",,\n", named,
+         {"a|c|400-12-3456||80202", "b|d|401-12-3456||80203", "a|c|400-12-3456||80202"}, {}},
         // A spreadsheet whose used range runs past the layout's columns writes the same
         // empty values past them on every line: they are dropped. Text there is not.
         {"every line with two empty values past the layout", names + full.chopped(1) + ",,\n" + full2.chopped(1) + ",,\n",
@@ -608,9 +616,10 @@ TEST_F(TextImportTest, AStageTakesOutARecordCutIntoLinesAndALineThatIsOnlyPartOf
          QString(full + "b,,d,,,401-12-3456,,Y,CO,80203" + pad + "\n" + full2).replace(QLatin1Char(','), QLatin1Char('\t')),
          tabbed, {"a|c|400-12-3456||80202", "b|d|401-12-3456||", "b|d|401-12-3456||80203"},
          {"Line 2: '80203' does not fit STATE (2 characters)"}},
-        {"every line with an empty value past the layout, one line without it",
+        {"lines with an empty value past the layout, one line without it",
          names + full.chopped(1) + ",\n" + full2 + full.chopped(1) + ",\n", named,
-         {"a|c|400-12-3456||80202", "b|d|401-12-3456||80203", "a|c|400-12-3456||80202"}, {}},
+         {"a|c|400-12-3456||80202", "b|d|401-12-3456||80203", "a|c|400-12-3456||80202"},
+         {"2 holds 41 values for 40 fields", "4 holds 41 values for 40 fields"}},
         {"trailing fields left out, one line leaving out more", names + short1 + short2 + "a,,c,,,400-12-3456,,,X\n",
          named, {"a|c|400-12-3456||80202", "b|d|401-12-3456||80203", "a|c|400-12-3456||-"}, {}},
     };
@@ -622,7 +631,7 @@ TEST_F(TextImportTest, AStageTakesOutARecordCutIntoLinesAndALineThatIsOnlyPartOf
         const TextImportRecords read = ReadTextImportFileRecords(c.text, options);
         QList<StagedRowTakenOut> leaving;
         const TextRowsTakenOut checks{&leaving, TextImportTextColumns(form), read.unclosed, read.undecoded,
-                                      read.lines,    read.quoted,                 read.blankLed};
+                                      read.lines,    read.quoted,                 read.blankLed, read.thousands};
         StageTextRecords(db, form.stagingTable(), read.records, 1, &checks, &form);
         QStringList staged;
         for (const QVariantList& row : rows(QStringLiteral("SELECT FIRSTNAME, LASTNAME, TIN, ADDR_LN1, ZIP FROM ")
@@ -1671,34 +1680,68 @@ TEST_F(TextImportTest, ALineOfColumnNamesIsNamedWithWhatItsTinColumnHolds)
 // chunks): read without a qualifier, each is named for the delimiter inside the value (or,
 // quoted, for its quote) and nothing of it is stored; read with the quote, a quoted one is
 // stored whole. Every sound record is stored as it was written.
+namespace {
+
+// A form's text layout as the tests of its records read it back: its fields, their fits,
+// where the append stores each field and which fields no check of the form's own reads.
+struct TextLayoutOf {
+    TextLayoutOf(DBObj& db, const ImportForm& form, const QStringList& columns)
+        : form(form), fields(columns), widths(heldWidths(form, columns)),
+          fits(db, form, fields, widths, ImportFitRoute::TextFile),
+          tinColumn(form.ownSave ? form.staged.tin : form.recipient.tin)
+    {
+    }
+    static QList<int> heldWidths(const ImportForm& form, const QStringList& fields)
+    {
+        QList<int> widths;
+        for (const QString& field : fields)
+            widths.append(ImportHeldWidth(form, field));
+        return widths;
+    }
+    // The column of the form's return table the append stores `field` in (the field itself
+    // on a form that saves its own rows); empty where none does.
+    QString returnColumn(const QString& field) const
+    {
+        if (form.ownSave)
+            return field;
+        for (const ReturnColumn& column : form.returnColumns) {
+            if (column.field == field)
+                return column.column;
+        }
+        return QString();
+    }
+    // Whether field `k` is read back where the form's append names its return column.
+    bool read(qsizetype k) const { return k >= 0 && !form.ownSave && !returnColumn(fields[k]).isEmpty(); }
+    // A field no check of the form's own reads.
+    bool free(qsizetype k) const
+    {
+        const QString& field = fields[k];
+        return !form.ownCheckFields.contains(field) && !form.rowCheckFields.contains(field) && !form.upperFields.contains(field)
+               && !(form.formCode == QLatin1String("1095C") && field.startsWith(QLatin1String("PART3_")));
+    }
+
+    const ImportForm& form;
+    QStringList fields;
+    QList<int> widths;
+    ImportFieldFits fits;
+    QString tinColumn;
+};
+
+} // namespace
+
 TEST_F(TextImportTest, EveryFormStoresEachRecordAsItsToolsSaveItAndNamesEachOneADelimiterInAValueShifts)
 {
     using S = SavedRows;
     for (const ImportForm* form : ImportForms()) {
         SCOPED_TRACE(form->formCode.toStdString());
         const StagedRecipientFields& f = form->errorListFields ? *form->errorListFields : form->staged;
-        const QStringList fields = textFileColumns(*form);
-        QList<int> widths;
-        for (const QString& field : fields)
-            widths.append(ImportHeldWidth(*form, field));
-        const ImportFieldFits fits(db, *form, fields, widths, ImportFitRoute::TextFile);
-        const auto returnColumn = [&](const QString& field) {
-            if (form->ownSave)
-                return field;
-            for (const ReturnColumn& column : form->returnColumns) {
-                if (column.field == field)
-                    return column.column;
-            }
-            return QString();
-        };
-        const QString tinColumn = form->ownSave ? form->staged.tin : form->recipient.tin;
-        // A field no check of the form's own reads.
-        const auto free = [&](qsizetype k) {
-            const QString& field = fields[k];
-            return !form->ownCheckFields.contains(field) && !form->rowCheckFields.contains(field)
-                   && !form->upperFields.contains(field)
-                   && !(form->formCode == QLatin1String("1095C") && field.startsWith(QLatin1String("PART3_")));
-        };
+        const TextLayoutOf layout(db, *form, textFileColumns(*form));
+        const QStringList& fields = layout.fields;
+        const QList<int>& widths = layout.widths;
+        const ImportFieldFits& fits = layout.fits;
+        const auto returnColumn = [&](const QString& field) { return layout.returnColumn(field); };
+        const QString& tinColumn = layout.tinColumn;
+        const auto free = [&](qsizetype k) { return layout.free(k); };
         // The form's first and last free amounts, each stored where the return keeps it
         // (read back where the form's append names the column): a record read one field
         // off moves them. Every record fills the first; a few fill the last, a later box.
@@ -1709,7 +1752,7 @@ TEST_F(TextImportTest, EveryFormStoresEachRecordAsItsToolsSaveItAndNamesEachOneA
         }
         const qsizetype early = amounts.value(0, -1);
         const qsizetype late = amounts.size() > 1 ? amounts.last() : -1;
-        const auto read = [&](qsizetype k) { return k >= 0 && !form->ownSave && !returnColumn(fields[k]).isEmpty(); };
+        const auto read = [&](qsizetype k) { return layout.read(k); };
         const auto sound = [&](int i, bool fillsLate) {
             QMap<QString, QString> record = soundCells(*form, QStringLiteral("400-12-%1").arg(1000 + i), QStringLiteral("LAST%1").arg(i));
             if (early >= 0)
@@ -1846,6 +1889,206 @@ TEST_F(TextImportTest, EveryFormStoresEachRecordAsItsToolsSaveItAndNamesEachOneA
             EXPECT_EQ(run.errors, expectedNotes.size());
             EXPECT_EQ(run.original, file.records.size());
         }
+    }
+}
+
+// What a person's tools make of a text file's amounts and trailing delimiters, on every
+// form. An amount typed with its thousands comma and no quotes ("1,234.56"; a share count
+// "1,050") splits where the comma stands and moves every value after it one field on: its
+// line is named by that value, whether the line stops at its last value or writes every
+// field, the file's own final delimiter or not; quoted, it is the amount, stored. A line
+// that writes every field and one value more, though empty ("AB,CD" in a name), is named
+// unless every line of the file ends with a delimiter of its own; a sound file whose lines
+// each end with one, however the program saved them, is stored whole. A value typed after
+// ", " that reads as a value of its own field (the state code in "DENVER, CO", the known
+// country in "M5V 2T6, CA") is that value, stored; an unknown code there is the rest of the
+// value before it.
+TEST_F(TextImportTest, EveryFormNamesAnAmountItsThousandsCommaSplitAndALineOneValueLongerThanItsFile)
+{
+    using S = SavedRows;
+    insertRow("SSA_Country", {{"CountryCode", "CA"}, {"CountryName", "CANADA"}});
+    qsizetype amountsSplit = 0;
+    qsizetype countries = 0;
+    for (const ImportForm* form : ImportForms()) {
+        SCOPED_TRACE(form->formCode.toStdString());
+        const StagedRecipientFields& f = form->errorListFields ? *form->errorListFields : form->staged;
+        const TextLayoutOf layout(db, *form, textFileColumns(*form));
+        const QStringList& fields = layout.fields;
+        const qsizetype n = fields.size();
+        const auto sound = [&](int i) {
+            return soundCells(*form, QStringLiteral("400-12-%1").arg(1000 + i), QStringLiteral("LAST%1").arg(i));
+        };
+        QList<qsizetype> amounts;
+        for (qsizetype k = 0; k < n; ++k) {
+            if (layout.fits.kind(k) == ImportFieldKind::Amount || layout.fits.kind(k) == ImportFieldKind::WholeNumber)
+                amounts.append(k);
+        }
+        const auto typed = [&](qsizetype k) {
+            return layout.fits.kind(k) == ImportFieldKind::WholeNumber ? QStringLiteral("1,050") : QStringLiteral("1,234.56");
+        };
+        // A free text field where "AB,CD" fits, before the last value a record holds.
+        qsizetype text = -1;
+        for (qsizetype k = 0; k < fields.indexOf(f.zip) && text < 0; ++k) {
+            if (layout.fits.kind(k) == ImportFieldKind::Text && layout.free(k) && (layout.widths[k] <= 0 || layout.widths[k] >= 5)
+                && fields[k] != f.firstName && fields[k] != f.lastName && fields[k] != f.tin)
+                text = k;
+        }
+        ASSERT_GE(text, 0);
+
+        struct Line {
+            QMap<QString, QString> cells;
+            QString note = {};     // why the line is named; empty: stored
+            QString table = {};    // a table, its column and its key column, read back for
+            QString column = {};   // the line's TIN, and what the column holds
+            QString key = {};
+            QString holds = {};
+        };
+        const auto named = [](const QString& written) -> QString {
+            return QStringLiteral("may hold a delimiter in '") + written + QLatin1Char('\'');
+        };
+        const QString oneMore = QStringLiteral("holds %1 values for %2 fields").arg(n + 1).arg(n);
+        // The first line sound, then one line for each amount, its value typed with a comma.
+        QList<Line> split{{sound(0)}};
+        QList<Line> quoted{{sound(0)}};
+        for (qsizetype k : std::as_const(amounts)) {
+            Line line{sound(int(split.size()))};
+            line.cells.insert(fields[k], typed(k));
+            split.append({line.cells, named(typed(k))});
+            if (!layout.free(k))
+                continue;
+            if (layout.fits.kind(k) == ImportFieldKind::Amount && layout.read(k))
+                line = {line.cells, QString(), form->returnTable(), layout.returnColumn(fields[k]), layout.tinColumn, "1234.56"};
+            quoted.append(line);
+        }
+        amountsSplit += amounts.size();
+        QList<Line> oneValueMore{{sound(0)}, {sound(1)}, {sound(2)}};
+        oneValueMore[1].cells.insert(fields[text], QStringLiteral("AB,CD"));
+        oneValueMore[1].note = oneMore;
+        QList<Line> allSound;
+        for (int i = 0; i < 20; ++i)
+            allSound.append({sound(i)});
+        // A late amount on a few lines: the chunks of 16 and the used range differ in width.
+        if (!amounts.isEmpty()) {
+            for (int i : {3, 17})
+                allSound[i].cells.insert(fields[amounts.last()], QStringLiteral("5.00"));
+        }
+        QList<Line> typedAfterABlank;
+        if (fields.indexOf(f.state) == fields.indexOf(f.city) + 1) {
+            Line line{sound(0), QString(), "PERSON", "STATE", "SSN", "CO"};
+            line.cells.insert(f.state, QStringLiteral(" CO"));
+            typedAfterABlank.append(line);
+        }
+        const qsizetype country = fields.indexOf(form->staged.countryCode);
+        if (country > 0 && fields[country - 1] == form->staged.postalCode) {
+            for (const char* code : {" CA", " XQ"}) {
+                Line line{sound(int(typedAfterABlank.size()))};
+                line.cells.remove(f.state);
+                line.cells.remove(f.zip);
+                line.cells.insert(form->staged.city, QStringLiteral("TORONTO"));
+                line.cells.insert(form->staged.province, QStringLiteral("ON"));
+                line.cells.insert(form->staged.postalCode, QStringLiteral("M5V 2T6"));
+                line.cells.insert(form->staged.countryCode, QString::fromLatin1(code));
+                if (QByteArray(code) == " XQ")
+                    line.note = named(QStringLiteral("M5V 2T6, XQ"));
+                else
+                    line = {line.cells, QString(), "PERSON", "COUNTRYCODE", "SSN", "CA"};
+                typedAfterABlank.append(line);
+            }
+            ++countries;
+        }
+
+        const struct {
+            const char* what;
+            const QList<Line>& lines;
+            S shape;
+            bool quoting;
+            bool finalDelimiter;
+        } files[] = {
+            {"amounts split, lines cut at their last value", split, S::CutToLastValue, false, false},
+            {"amounts split, every field written", split, S::PaddedTo, false, false},
+            {"amounts split, every field written, a final delimiter", split, S::PaddedTo, false, true},
+            {"amounts split, in chunks of 16", split, S::ChunksOf16, false, false},
+            {"amounts quoted, lines cut at their last value", quoted, S::CutToLastValue, true, false},
+            {"amounts quoted, every field written, a final delimiter", quoted, S::PaddedTo, true, true},
+            {"a value more on a line that writes every field", oneValueMore, S::PaddedTo, false, false},
+            {"a value more on a line that writes every field, a final delimiter", oneValueMore, S::PaddedTo, false, true},
+            {"a final delimiter, the used range", allSound, S::UsedRange, false, true},
+            {"a final delimiter, in chunks of 16", allSound, S::ChunksOf16, false, true},
+            {"a final delimiter, lines cut at their last value", allSound, S::CutToLastValue, false, true},
+            {"a final delimiter, every field written", allSound, S::PaddedTo, false, true},
+            {"values typed after a blank", typedAfterABlank, S::CutToLastValue, false, false},
+        };
+        for (const auto& file : files) {
+            SCOPED_TRACE(file.what);
+            if (file.lines.isEmpty())
+                continue;
+            exec("DELETE FROM TempPayeeErr");
+            exec("DELETE FROM PERSON WHERE COMPANYID = 1");
+            exec(QStringLiteral("DELETE FROM ") + form->returnTable());
+            QList<QMap<QString, QString>> cells;
+            for (const Line& line : file.lines)
+                cells.append(line.cells);
+            QString text = savedText(recordRows(fields, cells), file.shape, ",", file.quoting, n);
+            if (file.finalDelimiter)
+                text.replace(QStringLiteral("\r\n"), QStringLiteral(",\r\n"));
+            TextImportOptions options{",", file.quoting ? QStringLiteral("\"") : QStringLiteral("{none}"), false};
+            SetTextImportLayout(options, *form);
+            ImportRun run = runOf(*form, 1);
+            const ImportOutcome outcome = RunTextImport(db, run, *form, ReadTextImportFileRecords(text, options), prefixes);
+            ASSERT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
+
+            QStringList expectedNotes;
+            QStringList expectedStored;
+            for (qsizetype i = 0; i < file.lines.size(); ++i) {
+                const Line& line = file.lines[i];
+                if (!line.note.isEmpty()) {
+                    expectedNotes.append(ImportTakenOutRowMessage(QStringLiteral("Line"), i + 1, line.note));
+                    continue;
+                }
+                expectedStored.append(line.cells.value(f.tin));
+                if (line.table.isEmpty())
+                    continue;
+                const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(line.column, line.table, line.key);
+                EXPECT_EQ(scalar(sql, {line.cells.value(f.tin)}).toString(), line.holds) << line.column.toStdString();
+            }
+            QStringList notes;
+            for (const QVariantList& row : rows("SELECT NOTES FROM TempPayeeErr WHERE CompanyID = 1 ORDER BY rowid"))
+                notes.append(row[0].toString());
+            EXPECT_EQ(notes, expectedNotes);
+            QStringList stored;
+            for (const QVariantList& row : rows("SELECT SSN FROM PERSON WHERE COMPANYID = 1 ORDER BY SSN"))
+                stored.append(row[0].toString());
+            std::sort(expectedStored.begin(), expectedStored.end());
+            EXPECT_EQ(stored, expectedStored);
+        }
+    }
+    EXPECT_GT(amountsSplit, 200);
+    EXPECT_GT(countries, 10);
+}
+
+// A box 6 line of a 3921 is a free text: "AB, CD" written in quotes by a spreadsheet is
+// stored whole, with the one trailing blank the return screen's save gives every box 6
+// line, and the values after it stay in their boxes.
+TEST_F(TextImportTest, A3921BoxSixLineQuotedWithItsCommaIsStoredWhole)
+{
+    const ImportForm& form = Import3921Form();
+    QMap<QString, QString> cells = soundCells(form, QStringLiteral("400-12-1000"), QStringLiteral("LEE"));
+    cells.insert("BOX5", "1,050");
+    cells.insert("BOX6_1", "AB, CD");
+    cells.insert("BOX6_2", "1 ELM ST, DENVER, CO");
+    cells.insert("BOX6_3", "12-3456789");
+    for (const bool trailingLeftOut : {true, false}) {
+        SCOPED_TRACE(trailingLeftOut ? "trailing fields left out" : "every field written");
+        exec("DELETE FROM [3921]");
+        const QString text = spreadsheetText(textFileColumns(form), {cells}, ",", true, trailingLeftOut);
+        TextImportOptions options{",", QStringLiteral("\""), false};
+        SetTextImportLayout(options, form);
+        ImportRun run = runOf(form, 1);
+        const ImportOutcome outcome = RunTextImport(db, run, form, ReadTextImportFileRecords(text, options), prefixes);
+        ASSERT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
+        EXPECT_EQ(run.errors, 0);
+        EXPECT_EQ(rows("SELECT BOX5, BOX6_1, BOX6_2, BOX6_3, BOX6_4 FROM [3921] WHERE COMPFEDID = 1"),
+                  (QList<QVariantList>{{"1,050", "AB, CD ", "1 ELM ST, DENVER, CO ", "12-3456789 ", " "}}));
     }
 }
 

@@ -1,6 +1,8 @@
 #include "TextImport.h"
 
+#include "ImportBlanks.h"
 #include "ImportCleanUp.h"
+#include "ImportCountries.h"
 #include "ImportFieldFit.h"
 #include "ImportForm.h"
 #include "ImportRowsTakenOut.h"
@@ -9,13 +11,16 @@
 #include "ImportStoredForms.h"
 #include "ImportTemplateRows.h"
 
+#include "DbError.h"
 #include "SchemaRegistry.h"
 #include "TextHelpers.h"
+#include "TinKind.h"
 
 #include <QHash>
 #include <QSet>
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -105,10 +110,11 @@ QStringList joinedLines(const QList<QStringList>& records, qsizetype first, qsiz
 }
 
 // The count of a record's values up to its last that holds text: trailing empty values
-// hold nothing, and a file may write as many or as few of them as it likes (a
+// hold nothing, and a file may write fewer of them than the layout has fields (a
 // spreadsheet saves its rows in chunks, each without the delimiters of the columns empty
 // in all its rows; a hand-typed line stops at its last value; another is padded to the
-// layout).
+// layout). Past the layout they show a value moved on, unless every line of the file
+// ends with such delimiters of its own (ownTrailingDelimiters).
 qsizetype heldValues(const QStringList& values)
 {
     qsizetype held = values.size();
@@ -117,10 +123,132 @@ qsizetype heldValues(const QStringList& values)
     return held;
 }
 
+// How many of the trailing empty values of each of a file's lines are delimiters of its
+// own after the line's last value, none where a line that holds a value does not end with
+// an empty one: one where each writes exactly one after its last value that holds text (a
+// line typed with a final delimiter, "ANN,,DOE,400-12-3456,"); where each writes more
+// values than the layout has fields, as many as the one that writes fewest past them (a
+// program that ends every field with a delimiter, the last included); else one where each
+// line that holds text in the layout's last field writes exactly one value past it (a
+// spreadsheet's chunks, each line with a final delimiter).
+qsizetype ownTrailingDelimiters(const QList<QStringList>& records, qsizetype fields)
+{
+    bool any = false;
+    bool oneEach = true;
+    bool anyFull = false;
+    bool fullOnesOneMore = true;
+    qsizetype fewestPast = std::numeric_limits<qsizetype>::max();
+    for (const QStringList& line : records) {
+        const qsizetype held = heldValues(line);
+        if (held == 0)
+            continue;
+        if (held == line.size())
+            return 0;
+        any = true;
+        oneEach = oneEach && line.size() == held + 1;
+        fewestPast = std::min(fewestPast, line.size() - fields);
+        if (held == fields) {
+            anyFull = true;
+            fullOnesOneMore = fullOnesOneMore && line.size() == fields + 1;
+        }
+    }
+    if (!any)
+        return 0;
+    if (oneEach)
+        return 1;
+    if (fewestPast > 0)
+        return fewestPast;
+    return anyFull && fullOnesOneMore ? 1 : 0;
+}
+
+// Whether a value, its blanks at its ends aside, reads as a value of its own field's kind
+// where that kind is strict: a state code, a ZIP, an amount, a whole number, a date, a
+// TIN that holds a number, a mark and a country code the country table knows. A shift
+// lands a piece of text there, which does not read so. A text field, a mark that takes
+// any text, a date a word may stand in for and a TIN a word stands in for read anything.
+class TextValuesOfTheirKind {
+public:
+    TextValuesOfTheirKind(DBObj& db, const TextStagingFields& staging, const ImportFieldFits& fits,
+                          const ImportForm* form)
+        : m_fits(fits), m_form(form), m_staging(staging)
+    {
+        if (!form)
+            return;
+        // A state code and a ZIP judged on their own, not beside the other field of an
+        // address without a country, where a province may be any two letters.
+        QStringList states;
+        QStringList zips;
+        for (qsizetype k = 0; k < staging.names.size(); ++k) {
+            if (fits.kind(k) == ImportFieldKind::State)
+                states.append(staging.names[k]);
+            else if (fits.kind(k) == ImportFieldKind::Zip)
+                zips.append(staging.names[k]);
+        }
+        if (!states.isEmpty() || !zips.isEmpty())
+            m_codes = ImportFieldFits(db, staging.names, {}, states, zips);
+        if (form->staged.countryCode.isEmpty())
+            return;
+        m_country = staging.names.indexOf(form->staged.countryCode);
+        if (m_country < 0)
+            return;
+        // A file without the country table knows no code.
+        try {
+            m_countries = ImportCountriesByCode(db);
+        } catch (const DbError&) {
+            m_countries.clear();
+        }
+    }
+
+    bool reads(qsizetype k, QStringView value) const
+    {
+        const QStringView text = TrimImportBlanks(value);
+        if (text.isEmpty() || !m_form || k < 0 || k >= m_staging.names.size())
+            return false;
+        switch (m_fits.kind(k)) {
+        case ImportFieldKind::Text:
+            if (k != m_country || m_countries.isEmpty() || ImportCountryNotKnown(m_countries, text.toString()))
+                return false;
+            break;
+        case ImportFieldKind::Mark:
+            if (m_form->flagsTakeAnyText)
+                return false;
+            break;
+        case ImportFieldKind::Date:
+            if (m_form->dateWordFields.contains(m_staging.names[k]))
+                return false;
+            break;
+        case ImportFieldKind::Tin:
+            // A TIN without a number in it is one applied for: any word reads so.
+            if (!TinKind::holdsNumber(text))
+                return false;
+            break;
+        case ImportFieldKind::State:
+        case ImportFieldKind::Zip: return m_codes.fits(k, text);
+        default: break;
+        }
+        return m_fits.fits(k, text);
+    }
+
+private:
+    const ImportFieldFits& m_fits;
+    const ImportForm* m_form;
+    const TextStagingFields& m_staging;
+    ImportFieldFits m_codes;
+    qsizetype m_country = -1;
+    QHash<QString, ImportCountry> m_countries;
+};
+
+// Whether a value stands where an amount does: an amount or a whole number.
+bool amountField(const ImportFieldFits& fits, qsizetype k)
+{
+    const ImportFieldKind kind = fits.kind(k);
+    return kind == ImportFieldKind::Amount || kind == ImportFieldKind::WholeNumber;
+}
+
 // How a file's lines make its records, each line judged by its own values and by their
 // fit to the fields of the form's layout, never by its neighbours' count of values. A
 // line that holds every field is a record of its own. Lines are joined into one record, a
-// line end having cut it, only where the joined record holds no text past the layout and
+// line end having cut it, only where the joined record holds no values past the layout and
 // its TIN in the TIN's place, its values fit the layout field by field (holding every
 // field, the values the line ends cut; short of it, every one), and the lines are no
 // records of their own each (the second with a TIN where a record holds one, both fitting
@@ -128,27 +256,39 @@ qsizetype heldValues(const QStringList& values)
 // last value (a footer). Any other line is judged alone, so a sound record is never
 // refused for its neighbour's fault, and a footer is named on its own. A line whose own
 // values show a delimiter inside a value (one led by a blank after a value of text in a
-// text field) is neither the rest of the record before it nor the start of one the next
-// line ends.
+// text field, that does not read as a value of its own field's kind; an amount a
+// thousands comma split) is neither the rest of the record before it nor the start of one
+// the next line ends.
 class TextRecordShape {
 public:
     // `alone`: the lines judged alone whatever their neighbours hold (a line the file's
-    // encoding could not read, one that opens a value that does not close); `blankLed`:
-    // the values the reader found led by a blank.
+    // encoding could not read, one that opens a value that does not close); `signs`: the
+    // values the reader found led by a blank and the amounts a thousands comma may have
+    // split; `ofTheirKind` says which values read as their own fields' kinds.
     TextRecordShape(const QList<QStringList>& records, const ImportFieldFits& fits, qsizetype fields,
                     qsizetype tinColumn, qsizetype standInColumn, const QSet<qsizetype>& alone,
-                    const QList<TextImportBlankLedValue>* blankLed)
+                    const TextRowsTakenOut* signs, const TextValuesOfTheirKind& ofTheirKind)
         : m_records(records), m_fits(fits), m_fields(fields), m_tinColumn(tinColumn), m_standInColumn(standInColumn),
-          m_alone(alone), m_lastWithValues(lastLineWithValues(records))
+          m_alone(alone), m_lastWithValues(lastLineWithValues(records)),
+          m_ownDelimiters(ownTrailingDelimiters(records, fields))
     {
-        if (!blankLed)
+        if (!signs)
             return;
-        for (const TextImportBlankLedValue& value : *blankLed) {
+        for (const TextImportSplitValue& value : signs->blankLed) {
             const qsizetype before = value.value - 1;
             const QStringList& line = records.value(value.record);
-            if (before >= line.size() || m_fits.kind(before) != ImportFieldKind::Text || m_delimiterInside.contains(value.record))
+            if (before >= line.size() || m_fits.kind(before) != ImportFieldKind::Text || m_delimiterInside.contains(value.record)
+                || ofTheirKind.reads(value.value, line.value(value.value)))
                 continue;
             if (std::any_of(line[before].begin(), line[before].end(), [](QChar c) { return c.isLetter(); }))
+                m_delimiterInside.insert(value.record, value.written);
+        }
+        // An amount of one to three digits before a comma and exactly three digits after
+        // it, written as no two values are (TextImportSplitValue): a thousands comma moved
+        // the rest of the line one field on, whatever field the rest of the amount landed
+        // in.
+        for (const TextImportSplitValue& value : signs->thousands) {
+            if (amountField(m_fits, value.value - 1) && !m_delimiterInside.contains(value.record))
                 m_delimiterInside.insert(value.record, value.written);
         }
     }
@@ -158,9 +298,19 @@ public:
     QString delimiterInside(qsizetype index) const { return m_delimiterInside.value(index); }
 
     qsizetype fields() const { return m_fields; }
-    // Whether a record holds more values than the layout holds text for: a delimiter
-    // inside a value has moved the values after it on, its last one past the layout.
-    bool textPast(const QStringList& values) const { return heldValues(values) > m_fields; }
+    // Whether a record holds more values than the layout has fields: text past them, or
+    // any value, empty ones included, past those the file's lines end with as delimiters
+    // of their own (ownTrailingDelimiters). A delimiter inside a value has moved the
+    // values after it on, its last one past the layout.
+    bool textPast(const QStringList& values) const { return valuesIn(values) > m_fields; }
+    // The values a record holds as the layout counts them: up to its last that holds
+    // text where that is past the layout, else all but the file's own delimiters after
+    // them.
+    qsizetype valuesIn(const QStringList& values) const
+    {
+        const qsizetype held = heldValues(values);
+        return held > m_fields ? held : values.size() - std::min(m_ownDelimiters, values.size() - held);
+    }
     // Whether the values fit the layout field by field.
     bool fitsLayout(const QStringList& values) const { return !textPast(values) && m_fits.firstMisfit(values) < 0; }
     // Whether a line holds a TIN where a record holds one, in a shape a file gives one,
@@ -275,6 +425,7 @@ private:
     qsizetype m_standInColumn;
     QSet<qsizetype> m_alone;
     qsizetype m_lastWithValues;
+    qsizetype m_ownDelimiters;
     QHash<qsizetype, QString> m_delimiterInside;
 };
 
@@ -313,7 +464,7 @@ struct TextRecordVerdict {
 class TextRecordJudge {
 public:
     TextRecordJudge(const QList<QStringList>& records, const TextStagingFields& staging, const ImportFieldFits& fits,
-                    const TextRowsTakenOut* takenOut, const ImportForm* form);
+                    const TextRowsTakenOut* takenOut, const ImportForm* form, const TextValuesOfTheirKind& ofTheirKind);
 
     // Whether the record at `index` is judged alone, whatever the lines after it hold.
     bool alone(qsizetype index) { return m_undecoded.holds(index) || m_unclosed.holds(index); }
@@ -380,12 +531,13 @@ qsizetype standInColumnOf(const TextStagingFields& staging, const ImportForm* fo
 }
 
 TextRecordJudge::TextRecordJudge(const QList<QStringList>& records, const TextStagingFields& staging,
-                                 const ImportFieldFits& fits, const TextRowsTakenOut* takenOut, const ImportForm* form)
+                                 const ImportFieldFits& fits, const TextRowsTakenOut* takenOut, const ImportForm* form,
+                                 const TextValuesOfTheirKind& ofTheirKind)
     : m_records(records), m_staging(staging), m_fits(fits), m_takenOut(takenOut),
       m_textColumns(takenOut ? takenOut->textColumns : ImportTextColumns()), m_tinColumn(tinColumnOf(staging, form, takenOut)),
       m_alone(linesAlone(takenOut)),
       m_shape(records, fits, staging.names.size(), m_tinColumn, standInColumnOf(staging, form, takenOut), m_alone,
-              takenOut ? &takenOut->blankLed : nullptr),
+              takenOut, ofTheirKind),
       m_recipient(form ? (form->errorListFields ? &*form->errorListFields : &form->staged) : nullptr),
       m_nameColumns{m_recipient ? staging.names.indexOf(m_recipient->firstName) : -1,
                     m_recipient ? staging.names.indexOf(m_recipient->lastName) : -1,
@@ -413,7 +565,7 @@ TextRecordVerdict TextRecordJudge::judge(qsizetype index, qsizetype end, const Q
     else if (!inside.isEmpty())
         verdict.reason = QStringLiteral("may hold a delimiter in '") + inside + QLatin1Char('\'');
     else if (m_shape.textPast(whole))
-        verdict.reason = QStringLiteral("holds %1 values for %2 fields").arg(heldValues(whole)).arg(m_shape.fields());
+        verdict.reason = QStringLiteral("holds %1 values for %2 fields").arg(m_shape.valuesIn(whole)).arg(m_shape.fields());
     else
         verdict = valuesOf(whole);
     return verdict;
@@ -631,7 +783,8 @@ void stageRecords(DBObj& db, const QString& stagingTable, const QList<QStringLis
     if (insert.checkAs(staging.table->name(), statement.bound, staging.notCarried))
         ownChecks.emplace(db);
     TextRecordValues values(staging, fits, form, stored, statement.more);
-    TextRecordJudge judge(records, staging, fits, takenOut, form);
+    const TextValuesOfTheirKind ofTheirKind(db, staging, fits, form);
+    TextRecordJudge judge(records, staging, fits, takenOut, form, ofTheirKind);
     ImportRowsToStage toStage(db, takenOut ? takenOut->rows : nullptr,
                               takenOut ? takenOut->textColumns : ImportTextColumns());
     QStringList joined;
@@ -762,7 +915,7 @@ ImportOutcome RunTextImport(DBObj& db, ImportRun& run, const ImportForm& form, c
         // A line that holds a control character or opens a value that does not close, a
         // record a line end cut short and a line that holds only part of one leave alone.
         const TextRowsTakenOut checks{&leaving,      TextImportTextColumns(form), records.unclosed, records.undecoded,
-                                      records.lines, records.quoted,              records.blankLed};
+                                      records.lines, records.quoted,              records.blankLed, records.thousands};
         run.stagedInStoredForms = StageTextRecordsInStoredForms(db, run, form, records.records, &checks);
         // Every row takes the payer's key as it is staged: a staging table whose key may
         // not be empty (W-2C's) takes no row without it.

@@ -25,9 +25,11 @@ struct ImportRun;
 // (`unclosed`); a record cut into lines by line ends; a line read without a qualifier
 // that holds a quote (`quoted`: "holds a quote in ACCOUNT_NO"); a line whose own values
 // show a delimiter inside a value: a value led by a blank after a value of text in a text
-// field (`blankLed`: "may hold a delimiter in '12 ELM ST, APT 4'"), or text past the
-// form's layout ("holds 41 values for 40 fields"; trailing empty values hold nothing, and
-// the lines of a file may write as many of them as they like); one that holds a control
+// field that does not read as a value of its own field's kind (`blankLed`: "may hold a
+// delimiter in '12 ELM ST, APT 4'"), an amount a thousands comma split (`thousands`: "may
+// hold a delimiter in '1,234.56'"), or more values than the form's layout has fields
+// ("holds 41 values for 40 fields"): text past them, or any value, empty ones included,
+// past the final delimiters every line of the file writes as its own; one that holds a control
 // character (ImportRowFault, by the text columns in the order the records give their values); a
 // line that stops before its TIN ("holds only part of a record"); a record holding a
 // value that does not fit its field (ImportFieldFits: "Line 12: 'DENVER' does not fit
@@ -62,9 +64,15 @@ struct TextRowsTakenOut {
     // order (TextImportRecords).
     QList<qsizetype> quoted = {};
     // The values led by a blank after a delimiter no qualifier encloses (TextImportRecords):
-    // where the value before one is text in a text field, its record is taken out ("may
-    // hold a delimiter in '12 ELM ST, APT 4'").
-    QList<TextImportBlankLedValue> blankLed = {};
+    // where the value before one is text in a text field and the value does not read as a
+    // value of its own field's kind (a known country code, a state code, a ZIP, an amount,
+    // a date, a TIN, a mark), its record is taken out ("may hold a delimiter in '12 ELM
+    // ST, APT 4'").
+    QList<TextImportSplitValue> blankLed = {};
+    // The amounts a thousands comma may have split (TextImportRecords): where the first
+    // part stands in an amount, its record is taken out ("may hold a delimiter in
+    // '1,234.56'").
+    QList<TextImportSplitValue> thousands = {};
 };
 
 // Adds one row per record to a staging table: value k to the k-th field of the layout

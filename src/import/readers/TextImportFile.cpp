@@ -312,38 +312,114 @@ bool removesQualifier(const TextImportOptions& options)
     return !options.qualifier.isEmpty() && options.qualifier != QLatin1String("{none}");
 }
 
-// The values of one record that begin with a blank after a delimiter no qualifier
-// encloses, gathered as the record is split. A record that writes as many of its
-// delimiters with a blank after them as without (a hand-typed "ANN, LEE, 12 ELM ST")
-// shows its own style in them and keeps none. Only a delimiter people write inside a
-// text followed by a blank ("12 ELM ST, APT 4", "LEE; JR") shows so: a Tab or another
-// control character never stands in a value typed into a cell, so a blank after it is
-// the value's own.
-class BlankLedValues {
+// How a value reads as the part of an amount before its first thousands comma: one to
+// three digits, after a minus sign, a currency sign or an opening parenthesis where it
+// has them ("1", "-12", "$123", "(1"). A currency sign or a parenthesis shows the amount
+// goes on: no amount of its own is written so beside one written without.
+struct AmountLead {
+    bool leads = false;
+    bool shows = false;
+};
+AmountLead amountLead(QStringView value)
+{
+    AmountLead lead;
+    qsizetype i = 0;
+    if (i < value.size() && value[i] == u'(') {
+        ++i;
+        lead.shows = true;
+    }
+    for (const char16_t sign : {u'-', u'$', u'-'}) {
+        if (i < value.size() && value[i] == sign) {
+            lead.shows = lead.shows || sign == u'$';
+            ++i;
+        }
+    }
+    const qsizetype digits = value.size() - i;
+    lead.leads = digits >= 1 && digits <= 3
+                 && std::all_of(value.begin() + i, value.end(), [](QChar c) { return c.isDigit(); });
+    return lead;
+}
+
+// How a value reads as a group a thousands comma leaves after it: exactly three digits,
+// another group able to follow (`inner`), or three digits that end the amount with a
+// point and one or two decimals or a closing parenthesis. A group shows it is one where
+// no amount of its own is written so: with a leading zero ("1,050"), or with decimals
+// beside a lead written without them ("1,234.56"), or closing the lead's parenthesis.
+struct AmountGroup {
+    bool group = false;
+    bool inner = false;
+    bool shows = false;
+};
+AmountGroup amountGroup(QStringView value)
+{
+    AmountGroup group;
+    if (value.size() < 3 || !std::all_of(value.begin(), value.begin() + 3, [](QChar c) { return c.isDigit(); }))
+        return group;
+    group.shows = value.front().digitValue() == 0;
+    QStringView rest = value.sliced(3);
+    if (rest.isEmpty()) {
+        group.group = group.inner = true;
+        return group;
+    }
+    if (rest.endsWith(u')'))
+        rest.chop(1);
+    const qsizetype decimals = rest.size() - 1;
+    group.group = rest.isEmpty()
+                  || (rest.front() == u'.' && decimals >= 1 && decimals <= 2
+                      && std::all_of(rest.begin() + 1, rest.end(), [](QChar c) { return c.isDigit(); }));
+    group.shows = group.shows || group.group;
+    return group;
+}
+
+// The signs of a delimiter inside a value that one record's own values show, gathered as
+// the record is split, each at a delimiter no qualifier encloses.
+// - A value that begins with a blank. A record that writes as many of its delimiters with
+//   a blank after them as without (a hand-typed "ANN, LEE, 12 ELM ST") shows its own style
+//   in them and keeps none. Only a delimiter people write inside a text followed by a
+//   blank ("12 ELM ST, APT 4", "LEE; JR") shows so: a Tab or another control character
+//   never stands in a value typed into a cell, so a blank after it is the value's own.
+// - A comma with one to three digits right before it and exactly three after it, with or
+//   without decimals, written as no two amounts are ("1,234.56", "1,000", "$1,234",
+//   "12,345,678.90"): an amount written with its thousands comma, the comma taken for a
+//   delimiter.
+class DelimiterSigns {
 public:
-    explicit BlankLedValues(const QString& delimiter)
+    explicit DelimiterSigns(const QString& delimiter)
         : m_delimiter(delimiter),
-          m_on(!delimiter.isEmpty() && !IsImportBlank(delimiter.front()) && delimiter.front().unicode() >= 0x20)
+          m_blanksLed(!delimiter.isEmpty() && !IsImportBlank(delimiter.front()) && delimiter.front().unicode() >= 0x20),
+          m_commas(delimiter == QLatin1String(","))
     {
     }
 
-    // Value `index` of the record (the first is 0), as written after its delimiter:
-    // `ledByBlank` where a blank stands before its first other character, `quoted` where
-    // it opens with the qualifier, `empty` where it holds nothing but blanks.
-    void take(qsizetype index, bool ledByBlank, bool quoted, bool empty)
+    // Value `index` of the record (the first is 0), as written between its delimiters:
+    // `blankBefore` where a blank stands before its first other character and
+    // `blankAfter` after its last, `quoted` where it opens with the qualifier, `empty`
+    // where it holds nothing but blanks.
+    void take(qsizetype index, bool blankBefore, bool blankAfter, bool quoted, bool empty)
     {
-        if (!m_on || index == 0 || empty || quoted)
+        if (m_commas) {
+            m_plain.resize(index + 1);
+            m_plain[index] = {!quoted && !blankBefore, !quoted && !blankAfter};
+        }
+        if (!m_blanksLed || index == 0 || empty || quoted)
             return;
-        if (!ledByBlank) {
-            ++m_plain;
+        if (!blankBefore) {
+            ++m_unled;
             return;
         }
         m_ledByBlank.append(index);
     }
-    // Those kept, of record `record` whose values are `values`, added to `to`.
-    void addTo(QList<TextImportBlankLedValue>& to, qsizetype record, const QStringList& values) const
+    // Those of record `record`, whose values are `values`, added to `read`.
+    void addTo(TextImportRecords& read, qsizetype record, const QStringList& values) const
     {
-        if (m_ledByBlank.isEmpty() || m_plain <= m_ledByBlank.size())
+        addBlankLed(read.blankLed, record, values);
+        addGrouped(read.thousands, record, values);
+    }
+
+private:
+    void addBlankLed(QList<TextImportSplitValue>& to, qsizetype record, const QStringList& values) const
+    {
+        if (m_ledByBlank.isEmpty() || m_unled <= m_ledByBlank.size())
             return;
         // A Tab shows as a blank where the values are named.
         QString shown;
@@ -354,16 +430,49 @@ public:
                 to.append({record, index, values[index - 1] + shown + QLatin1Char(' ') + values[index]});
         }
     }
+    // Whether the comma before value `index` has a digit right on each side of it.
+    bool tight(qsizetype index) const
+    {
+        return index > 0 && index < m_plain.size() && m_plain[index - 1].right && m_plain[index].left;
+    }
+    void addGrouped(QList<TextImportSplitValue>& to, qsizetype record, const QStringList& values) const
+    {
+        const qsizetype n = std::min(values.size(), m_plain.size());
+        for (qsizetype i = 1; i < n; ++i) {
+            const AmountLead lead = tight(i) ? amountLead(values[i - 1]) : AmountLead();
+            AmountGroup group = lead.leads ? amountGroup(values[i]) : AmountGroup();
+            if (!group.group)
+                continue;
+            // The groups of a larger amount after the first ("12,345,678.90").
+            bool shows = lead.shows || group.shows;
+            QString written = values[i - 1] + QLatin1Char(',') + values[i];
+            qsizetype last = i;
+            while (group.inner && last + 1 < n && tight(last + 1) && (group = amountGroup(values[last + 1])).group) {
+                shows = shows || group.shows;
+                written += QLatin1Char(',') + values[++last];
+            }
+            // Whole amounts of three digits beside one another ("100,100") are as likely
+            // two amounts as one.
+            if (shows)
+                to.append({record, i, written});
+            i = last;
+        }
+    }
 
-private:
+    struct Sides {
+        bool left = false;    // a character of its own right after the delimiter before it
+        bool right = false;   // and right before the delimiter after it
+    };
     const QString& m_delimiter;
-    bool m_on;
-    qsizetype m_plain = 0;
+    bool m_blanksLed;
+    bool m_commas;
+    qsizetype m_unled = 0;
     QList<qsizetype> m_ledByBlank;
+    QList<Sides> m_plain;
 };
 
 // The values of a line whose qualifier is already out.
-QStringList splitLine(QStringView line, const QString& delimiter, qsizetype expected, BlankLedValues* blankLed = nullptr)
+QStringList splitLine(QStringView line, const QString& delimiter, qsizetype expected, DelimiterSigns* signs = nullptr)
 {
     if (line.isEmpty())
         return {};
@@ -373,8 +482,9 @@ QStringList splitLine(QStringView line, const QString& delimiter, qsizetype expe
     values.reserve(expected);
     const auto take = [&](QStringView raw) {
         const QStringView value = trimBlanks(raw);
-        if (blankLed)
-            blankLed->take(values.size(), !raw.isEmpty() && IsImportBlank(raw.front()), false, value.isEmpty());
+        if (signs)
+            signs->take(values.size(), !raw.isEmpty() && IsImportBlank(raw.front()), !raw.isEmpty() && IsImportBlank(raw.back()),
+                        false, value.isEmpty());
         values.append(value.toString());
     };
     qsizetype start = 0;
@@ -389,11 +499,11 @@ QStringList splitLine(QStringView line, const QString& delimiter, qsizetype expe
     return values;
 }
 
-// SplitQualifiedTextImportRecord, telling `blankLed` of its values.
-QStringList splitQualified(QStringView text, const TextImportOptions& options, BlankLedValues* blankLed)
+// SplitQualifiedTextImportRecord, telling `signs` of its values.
+QStringList splitQualified(QStringView text, const TextImportOptions& options, DelimiterSigns* signs)
 {
     if (!removesQualifier(options))
-        return splitLine(text, options.delimiter, 0, blankLed);
+        return splitLine(text, options.delimiter, 0, signs);
     if (text.isEmpty())
         return {};
     const QString& qualifier = options.qualifier;
@@ -408,9 +518,9 @@ QStringList splitQualified(QStringView text, const TextImportOptions& options, B
     bool quoted = false;
     const auto take = [&]() {
         const QString kept = trimBlanks(value);
-        if (blankLed)
-            blankLed->take(values.size(), ledByBlank || (!value.isEmpty() && IsImportBlank(value.front())), quoted,
-                           kept.isEmpty() && !quoted);
+        if (signs)
+            signs->take(values.size(), ledByBlank || (!value.isEmpty() && IsImportBlank(value.front())),
+                        !value.isEmpty() && IsImportBlank(value.back()), quoted, kept.isEmpty() && !quoted);
         values.append(kept);
         ledByBlank = quoted = false;
     };
@@ -577,10 +687,10 @@ TextImportRecords ReadTextImportFileRecords(const QString& text, const TextImpor
         for (qsizetype k = first; k < n; ++k) {
             if (k > 0 && own.holds(lines[k].text))
                 continue;
-            BlankLedValues blankLed(options.delimiter);
-            QStringList values = splitLine(lines[k].text, options.delimiter, expected, &blankLed);
+            DelimiterSigns signs(options.delimiter);
+            QStringList values = splitLine(lines[k].text, options.delimiter, expected, &signs);
             expected = values.size();
-            blankLed.addTo(read.blankLed, read.records.size(), values);
+            signs.addTo(read, read.records.size(), values);
             if (lines[k].text.contains(kTextImportQuote))
                 read.quoted.append(read.records.size());
             read.records.append(std::move(values));
@@ -604,9 +714,9 @@ TextImportRecords ReadTextImportFileRecords(const QString& text, const TextImpor
             if (k > 0 && !opens[k] && own.holds(lines[k].text))
                 continue;
             if (!opens[k]) {
-                BlankLedValues blankLed(options.delimiter);
-                QStringList values = splitQualified(lines[k].text, options, &blankLed);
-                blankLed.addTo(read.blankLed, read.records.size(), values);
+                DelimiterSigns signs(options.delimiter);
+                QStringList values = splitQualified(lines[k].text, options, &signs);
+                signs.addTo(read, read.records.size(), values);
                 read.records.append(std::move(values));
                 read.lines.append(k + 1);
                 told(length(k));
@@ -623,8 +733,8 @@ TextImportRecords ReadTextImportFileRecords(const QString& text, const TextImpor
                     record += lines[j].text;
                     recordLength += length(j);
                 }
-                BlankLedValues blankLed(options.delimiter);
-                QStringList values = splitQualified(record, options, &blankLed);
+                DelimiterSigns signs(options.delimiter);
+                QStringList values = splitQualified(record, options, &signs);
                 // A lone qualifier would swallow the records up to the next one: no line
                 // it goes on over is a record of its own, a TIN in its place and every
                 // qualifier in it at a value's start or end.
@@ -646,7 +756,7 @@ TextImportRecords ReadTextImportFileRecords(const QString& text, const TextImpor
                 const bool withTin = options.tinField >= 0 && options.tinField < values.size()
                                      && !values[options.tinField].trimmed().isEmpty();
                 if (!past && (whole || withTin) && !swallows) {
-                    blankLed.addTo(read.blankLed, read.records.size(), values);
+                    signs.addTo(read, read.records.size(), values);
                     read.records.append(std::move(values));
                     read.lines.append(k + 1);
                     told(recordLength);

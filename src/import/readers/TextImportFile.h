@@ -84,15 +84,24 @@ QStringList SplitQualifiedTextImportRecord(QStringView text, const TextImportOpt
 // qualifier, one never closed), the
 // qualifier is a plain character: its line is a record of its own, its values those of
 // SplitTextImportLine, listed in `unclosed`, and the lines after it are read afresh.
-// A value that begins with a blank after a delimiter no qualifier encloses, on a record
-// that writes more of its delimiters without a blank after them than with one: where the
-// value before it is text, the sign of a delimiter inside that value ("12 ELM ST, APT
-// 4", "LEE, JR"). A record that writes a blank after as many of its delimiters as not
-// shows its own style in them and gives none.
-struct TextImportBlankLedValue {
+// The signs of a delimiter inside a value a record's own values show, each at a delimiter
+// no qualifier encloses:
+// - a value that begins with a blank, on a record that writes more of its delimiters
+//   without a blank after them than with one: where the value before it is text, the sign
+//   of a delimiter inside that value ("12 ELM ST, APT 4", "LEE, JR"). A record that writes
+//   a blank after as many of its delimiters as not shows its own style in them and gives
+//   none;
+// - with the comma delimiter, a value of one to three digits (after a minus sign, a
+//   currency sign or a parenthesis) right before a comma and one of exactly three digits,
+//   with or without a point and one or two decimals, right after it, written as no two
+//   amounts are: the second with decimals the first has not, or with a leading zero, or
+//   the first with a currency sign or a parenthesis ("1,234.56", "1,000", "$1,234", and
+//   "12,345,678.90" whole; not "100,100"). Where the first stands in an amount, an amount
+//   written with its thousands comma, the comma read as a delimiter.
+struct TextImportSplitValue {
     qsizetype record = 0;   // its record's place among the records
-    qsizetype value = 0;    // its place among the record's values (the one before it at value - 1)
-    QString written;        // the value before it, the delimiter, a blank and the value: "12 ELM ST, APT 4"
+    qsizetype value = 0;    // the place of the value after the delimiter (the one before it at value - 1)
+    QString written;        // the values on both sides as the line writes them (an amount with all its groups): "12 ELM ST, APT 4", "1,234.56"
 };
 struct TextImportRecords {
     QList<QStringList> records;
@@ -109,7 +118,9 @@ struct TextImportRecords {
     // a quote), read as it stands, which a delimiter inside it may have split.
     QList<qsizetype> quoted;
     // The values each led by a blank, in order of their records and places.
-    QList<TextImportBlankLedValue> blankLed;
+    QList<TextImportSplitValue> blankLed;
+    // The amounts a thousands comma may have split, in order of their records and places.
+    QList<TextImportSplitValue> thousands;
 };
 // `charactersRead` is told after each record how many characters have been read: the
 // lengths of the lines taken so far once the qualifier is out, line ends not counted
