@@ -14,7 +14,7 @@
 #include "DbError.h"
 #include "SchemaRegistry.h"
 #include "TextHelpers.h"
-#include "TinKind.h"
+#include "ValueSpelling.h"
 
 #include <QHash>
 #include <QSet>
@@ -218,8 +218,8 @@ public:
                 return false;
             break;
         case ImportFieldKind::Tin:
-            // A TIN without a number in it is one applied for: any word reads so.
-            if (!TinKind::holdsNumber(text))
+            // A TIN without a digit in it is one applied for: any word reads so.
+            if (!ValueSpelling::holdsDigit(text))
                 return false;
             break;
         case ImportFieldKind::State:
