@@ -73,18 +73,24 @@ void FillListLines(QListWidget& list, const QStringList& lines)
     rows->size = widest;
 }
 
-void SelectFirstRows(QAbstractItemView& view, qint64 count, const std::function<void(qint64)>& betweenSteps)
+void SelectOnlyFirstRows(QAbstractItemView& view, qint64 count, const std::function<void(qint64)>& betweenSteps)
 {
     QAbstractItemModel* model = view.model();
     QItemSelectionModel* selection = view.selectionModel();
     if (!model || !selection)
         return;
     const QModelIndex root = view.rootIndex();
-    const qint64 lines = std::min<qint64>(count, model->rowCount(root));
+    const qint64 lines = std::max<qint64>(0, std::min<qint64>(count, model->rowCount(root)));
+    if (lines == 0) {
+        // Clearing an empty selection changes nothing and says nothing.
+        if (selection->hasSelection())
+            selection->clearSelection();
+        return;
+    }
     for (qint64 first = 0; first < lines; first += kSelectionStep) {
         const qint64 last = std::min(first + kSelectionStep, lines) - 1;
         selection->select(QItemSelection(model->index(int(first), 0, root), model->index(int(last), 0, root)),
-                          QItemSelectionModel::Select);
+                          first == 0 ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::Select);
         if (betweenSteps && last + 1 < lines)
             betweenSteps(last + 1);
     }

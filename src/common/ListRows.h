@@ -24,10 +24,11 @@ inline constexpr qint64 kSelectionStep = 5000;
 // line.
 void FillListLines(QListWidget& list, const QStringList& lines);
 
-// Selects the first `count` lines of `view` (at most all of them) on top of what is
-// selected, `kSelectionStep` lines at a time, each step one change of the selection;
-// between two steps `betweenSteps` is told how many of the lines are selected so far.
-void SelectFirstRows(QAbstractItemView& view, qint64 count, const std::function<void(qint64)>& betweenSteps = {});
+// Makes the first `count` lines of `view` (at most all of them) its whole selection:
+// the first step clears what was selected before, and the lines go in `kSelectionStep`
+// at a time, each step one change of the selection; between two steps `betweenSteps` is
+// told how many of the lines are selected so far. A count of 0 clears the selection.
+void SelectOnlyFirstRows(QAbstractItemView& view, qint64 count, const std::function<void(qint64)>& betweenSteps = {});
 
 // Makes `rows` (ascending) the whole selection of `view` in one change; each run of
 // consecutive rows is one range.

@@ -454,6 +454,20 @@ protected:
             if (gone())
                 return;
             const Rows byWay = chosen(list);
+            if (byWay.empty() && list->selectionMode() == QAbstractItemView::MultiSelection) {
+                // A list whose lines a key or a click toggles (Space took back the line it
+                // started on): the same empty choice made by clicks leaves the window as
+                // the way did.
+                const QStringList state = windowState(window, list);
+                startAt(list, start);
+                chooseByClicks(list, byWay);
+                if (gone())
+                    return;
+                EXPECT_EQ(Named(chosen(list)), "{}") << "the clicks chose " << Named(chosen(list));
+                EXPECT_EQ(Lines(windowState(window, list)), Lines(state)) << way.name << " chose no line";
+                ++ways[way.name];
+                continue;
+            }
             if (byWay.empty()) {
                 // A list that takes no line (the navigator's beside a transmittal) takes
                 // none from a click either.

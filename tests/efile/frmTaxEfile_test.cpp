@@ -31,6 +31,7 @@
 #include "frmEfiledList.h"
 #include "frmEfileNotice.h"
 #include "FramedPlacement.h"
+#include "ListRows.h"
 
 namespace {
 
@@ -712,3 +713,107 @@ TEST_F(TaxEfileTest, TheNotesKeepBesideTheScreenAsItMovesAndChangesSize)
     QCoreApplication::processEvents();
     EXPECT_TRUE(!notes || !notes->isVisible());
 }
+
+namespace {
+
+// The e-file screen's lists as a user works them: after every click (plain, with Ctrl or
+// Shift), arrow, Space and Select All or Deselect All, the count a list's caption shows
+// is the number of its lines shown selected, and E-File and Reset take exactly those.
+TEST_F(TaxEfileTest, TheCountShownIsWhatEfileAndResetTakeAfterEveryStep)
+{
+    for (qint64 person = 10; person <= 13; ++person) {
+        insertRow("PERSON", {{"COMPANYID", 5}, {"PersID", person}, {"FNAME", "Kim"}, {"LNAME", QString("Ng%1").arg(person)},
+                             {"SSN", QString("123-45-67%1").arg(person)}, {"Name2", ""}, {"Zip", "73301"},
+                             {"PostalCode", ""}, {"1099MISC", -1}});
+        addMisc(5, person, "1", {{"R_LNAME", QString("Ng%1").arg(person)}, {"EFILE", person >= 12 ? "Y" : "N"}});
+    }
+    exec("UPDATE [1099MISC] SET EFILE = 'Y' WHERE PERSID = 3");
+    enum Kind { Click, CtrlClick, ShiftClick, Down, Space, PressAvail, PressEfiled };
+    struct Step {
+        Kind kind;
+        bool efiled = false;   // the step works in the e-filed list (else the available one)
+        int row = 0;
+    };
+    const std::vector<std::pair<const char*, std::vector<Step>>> sequences = {
+        {"clicks", {{Click, false, 0}, {Click, false, 2}, {CtrlClick, false, 1}, {ShiftClick, false, 0}, {Click, true, 1},
+                    {Click, false, 1}}},
+        {"arrows and Space", {{Click, false, 0}, {Down}, {Space}, {Down}, {Space}, {Space}, {Click, true, 0}, {Down, true},
+                              {Space, true}}},
+        {"Select All and Deselect All",
+         {{Click, false, 1}, {PressAvail}, {Click, false, 0}, {PressEfiled}, {Click, true, 0}, {PressEfiled},
+          {PressAvail}, {PressAvail}}},
+    };
+    const auto recipientsOf = [](const QListWidget* list) {
+        QList<QPair<qint64, QString>> keys;
+        for (int row : SelectedRows(*list))
+            keys.append({list->item(row)->data(Qt::UserRole).toLongLong(), list->item(row)->data(Qt::UserRole + 1).toString()});
+        return keys;
+    };
+    // The number a caption shows before " ... selected."; none for a caption of counts.
+    const auto shownCount = [](const QLabel* caption) {
+        static const QRegularExpression selected(QStringLiteral("^(\\d+) .*selected\\.$"));
+        const QRegularExpressionMatch match = selected.match(caption->text());
+        return match.hasMatch() ? match.captured(1).toLongLong() : 0;
+    };
+    for (const auto& [name, steps] : sequences) {
+        SCOPED_TRACE(name);
+        open(true);
+        ASSERT_EQ(screen->lstPayees->count(), 3);
+        ASSERT_EQ(screen->lstEfiled->count(), 3);
+        for (size_t i = 0; i < steps.size(); ++i) {
+            const Step& step = steps[i];
+            SCOPED_TRACE(i + 1);
+            QListWidget* list = step.efiled ? screen->lstEfiled : screen->lstPayees;
+            switch (step.kind) {
+            case Click:
+            case CtrlClick:
+            case ShiftClick: {
+                QListWidgetItem* item = list->item(step.row);
+                QTest::mouseClick(list->viewport(), Qt::LeftButton,
+                                  step.kind == CtrlClick    ? Qt::ControlModifier
+                                  : step.kind == ShiftClick ? Qt::ShiftModifier
+                                                            : Qt::NoModifier,
+                                  list->visualItemRect(item).center());
+                break;
+            }
+            case Down:
+                QTest::keyClick(list, Qt::Key_Down);
+                break;
+            case Space: {
+                const int current = list->currentRow();
+                const bool was = list->item(current)->isSelected();
+                const qint64 before = SelectedRowCount(*list);
+                QTest::keyClick(list, Qt::Key_Space);
+                EXPECT_EQ(list->currentRow(), current);
+                EXPECT_NE(list->item(current)->isSelected(), was);
+                EXPECT_EQ(SelectedRowCount(*list), before + (was ? -1 : 1));
+                break;
+            }
+            case PressAvail:
+                QTest::mouseClick(screen->cmdAvailSelectAll, Qt::LeftButton);
+                break;
+            case PressEfiled:
+                QTest::mouseClick(screen->cmdSelectAll, Qt::LeftButton);
+                break;
+            }
+            // The available list's count and what E-File takes; the e-filed list's and
+            // what Reset takes.
+            const auto toEfile = screen->returnsToEfile();
+            const auto toReset = screen->returnsToReset();
+            EXPECT_EQ(shownCount(screen->lblAvailRecipients), toEfile.size());
+            EXPECT_EQ(shownCount(screen->lblEfiledRecipients), toReset.size());
+            if (!toEfile.isEmpty()) {
+                EXPECT_EQ(toEfile, recipientsOf(screen->lstPayees));
+            }
+            if (!toReset.isEmpty()) {
+                EXPECT_EQ(toReset, recipientsOf(screen->lstEfiled));
+            }
+            // Lines shown selected are taken by the command of their list.
+            EXPECT_EQ(toEfile.size() + toReset.size(),
+                      SelectedRowCount(*screen->lstPayees) + SelectedRowCount(*screen->lstEfiled));
+        }
+        screen.reset();
+    }
+}
+
+} // namespace

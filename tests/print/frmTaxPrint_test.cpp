@@ -1369,3 +1369,57 @@ TEST_F(TaxPrintScreenOfManyLines, TheSearchSelectsEveryMatchInOneChange)
 }
 
 } // namespace
+
+namespace {
+
+// The W-2 chosen after the 1095-C: the health form's set-up disabled the layouts; the
+// choice from the list enables them again before the W-2's set-up, which offers all
+// four with 2-up chosen. Pre-printed paper, unchosen by the 1095-C, is chosen again,
+// and choosing it unticks every copy, Copy A included.
+TEST_F(TaxPrintScreen, TheW2ChosenAfterThe1095COffersItsLayouts)
+{
+    host.caption = QStringLiteral("1099MISC");
+    auto screen = open();
+    for (const char* key : {"1095C", "W2"}) {
+        screen->cboTaxForm->setCurrentIndex(screen->cboTaxForm->findData(QLatin1String(key)));
+        screen->cboTaxForm_Click();
+    }
+    ASSERT_EQ(screen->cboTaxForm->currentText(), QStringLiteral("W-2"));
+    for (QRadioButton* layout : {screen->opt2Up, screen->opt3Up, screen->opt4Horiz, screen->opt4Vert})
+        EXPECT_TRUE(layout->isEnabled()) << layout->objectName().toStdString();
+    EXPECT_TRUE(screen->opt2Up->isChecked());
+    EXPECT_TRUE(screen->optPreprinted->isChecked());
+    EXPECT_FALSE(screen->chkCopies[CopyA]->isChecked());
+    EXPECT_TRUE(screen->chkCopies[CopyA]->isEnabled());
+    EXPECT_EQ(screen->chkCopies[CopyA]->text(), QStringLiteral("Copy A"));
+
+    // Back on the 1095-C the layouts are closed again.
+    screen->cboTaxForm->setCurrentIndex(screen->cboTaxForm->findData(QStringLiteral("1095C")));
+    screen->cboTaxForm_Click();
+    for (QRadioButton* layout : {screen->opt2Up, screen->opt3Up, screen->opt4Horiz, screen->opt4Vert})
+        EXPECT_FALSE(layout->isEnabled()) << layout->objectName().toStdString();
+}
+
+// The Select All button is as wide with either caption: the screen keeps its size and
+// the controls beside the button stay under the pointer.
+TEST_F(TaxPrintScreen, TheScreenKeepsItsWidthWhenSelectAllTurnsToDeselectAll)
+{
+    host.caption = QStringLiteral("1099MISC");
+    auto screen = open();
+    screen->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(screen.get()));
+    QCoreApplication::processEvents();
+    const QSize before = screen->size();
+    const QRect button = screen->cmdSelectAll->geometry();
+    const QRect batch = screen->fraThreshold->geometry();
+    QTest::mouseClick(screen->cmdSelectAll, Qt::LeftButton);
+    ASSERT_EQ(screen->cmdSelectAll->text(), QStringLiteral("Deselect All Recipients"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(screen->size(), before);
+    EXPECT_EQ(screen->cmdSelectAll->geometry(), button);
+    EXPECT_EQ(screen->fraThreshold->geometry(), batch);
+    EXPECT_GE(screen->cmdSelectAll->width(),
+              screen->cmdSelectAll->fontMetrics().horizontalAdvance(screen->cmdSelectAll->text()));
+}
+
+} // namespace

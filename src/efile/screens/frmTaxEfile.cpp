@@ -45,12 +45,15 @@
 #include "TwipsGeometry.h"
 #include "FormSweep.h"
 #include "FramedPlacement.h"
+#include "ManyLinesList.h"
+#include "WidestCaptionButton.h"
 #include "frmEfileNotice.h"
 
 namespace {
 
 const QString kTitle = QStringLiteral("E-file My Forms");
 const QString kSelectAll = QStringLiteral("Select All");
+const QString kDeselectAll = QStringLiteral("Deselect All");
 const QString kSelectForm = QStringLiteral("Select Form");
 const QString kSortBy = QStringLiteral("Sort by");
 
@@ -130,8 +133,8 @@ void frmTaxEfile::buildLayout()
                                          QLabel*& rightCount, const char* rightCountName) {
         auto* panel = named(new QWidget(this), panelName);
         auto* layout = new QGridLayout(panel);
-        left = named(new QListWidget(panel), leftName);
-        right = named(new QListWidget(panel), rightName);
+        left = named(new ManyLinesList(panel), leftName);
+        right = named(new ManyLinesList(panel), rightName);
         right->setStyleSheet(QStringLiteral("color: blue"));
         for (QListWidget* list : {left, right})
             list->setSelectionMode(QAbstractItemView::MultiSelection);
@@ -155,9 +158,9 @@ void frmTaxEfile::buildLayout()
     column->addWidget(picMultiple, 1);
 
     auto* commands = new QHBoxLayout;
-    cmdAvailSelectAll = named(new QPushButton(kSelectAll, this), "cmdAvailSelectAll");
+    cmdAvailSelectAll = named(new WidestCaptionButton({kSelectAll, kDeselectAll}, this), "cmdAvailSelectAll");
     cmdReset = named(new QPushButton(QStringLiteral("Reset"), this), "cmdReset");
-    cmdSelectAll = named(new QPushButton(kSelectAll, this), "cmdSelectAll");
+    cmdSelectAll = named(new WidestCaptionButton({kSelectAll, kDeselectAll}, this), "cmdSelectAll");
     commands->addStretch();
     commands->addWidget(cmdAvailSelectAll);
     commands->addWidget(cmdReset);
@@ -673,16 +676,14 @@ void frmTaxEfile::cmdEfile_Click()
         }
         selection.Payers = {*payer};
         txtCount->setText(QStringLiteral("1"));
-        if (m_bAvailRecipientsSelected)
-            selection.Returns = selectedReturns(lstPayees);
+        selection.Returns = returnsToEfile();
         if (selection.Returns.isEmpty()) {
             inform(QStringLiteral("Please select recipient(s)/payee(s) you want to e-file."));
             return;
         }
         BuildEfileSort();
     } else {
-        if (m_bAvailPayersSelected)
-            selection.Payers = selectedPayers(lstPayers);
+        selection.Payers = payersToEfile();
         if (selection.Payers.isEmpty()) {
             inform(QStringLiteral("Please select payer(s) you want to e-file."));
             return;

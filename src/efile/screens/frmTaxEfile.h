@@ -29,6 +29,14 @@ public:
     explicit frmTaxEfile(const EfileScreenServices& services, QWidget* parent = nullptr);
     ~frmTaxEfile() override;
 
+    // What E-File and Reset take: the returns (single payer) or the payers (multiple
+    // payers) shown selected in the available or the e-filed list, when that list is
+    // the one in use; nothing otherwise.
+    QList<QPair<qint64, QString>> returnsToEfile() const;
+    QList<qint64> payersToEfile() const;
+    QList<QPair<qint64, QString>> returnsToReset() const;
+    QList<qint64> payersToReset() const;
+
     QPushButton* cmdVideo;
     QRadioButton* optMultiple;
     QRadioButton* optSingle;
@@ -142,8 +150,8 @@ private:
     void fillRecipientLists();
     void setSelected(QListWidget* list, bool selected);
     std::optional<qint64> chosenPayer() const;
-    QList<QPair<qint64, QString>> selectedReturns(QListWidget* list) const;
-    QList<qint64> selectedPayers(QListWidget* list) const;
+    QList<QPair<qint64, QString>> selectedReturns(const QListWidget* list) const;
+    QList<qint64> selectedPayers(const QListWidget* list) const;
     void openEfiledList(qint64 payerId, const QString& payerText);
     void closeEfiledList();
     void status(QLabel* label, const QString& text);

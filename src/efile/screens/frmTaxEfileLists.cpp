@@ -25,9 +25,10 @@ constexpr int kClientIdRole = Qt::UserRole + 1; // ID_CLIENT of a return
 const QString kSelectAll = QStringLiteral("Select All");
 const QString kDeselectAll = QStringLiteral("Deselect All");
 
+// Counted from the ranges of the list's selection, not line by line.
 int selectedCount(const QListWidget* list)
 {
-    return static_cast<int>(list->selectedItems().size());
+    return static_cast<int>(SelectedRowCount(*list));
 }
 
 } // namespace
@@ -39,25 +40,42 @@ std::optional<qint64> frmTaxEfile::chosenPayer() const
     return cboPayer->currentData(kKeyRole).toLongLong();
 }
 
-QList<QPair<qint64, QString>> frmTaxEfile::selectedReturns(QListWidget* list) const
+QList<QPair<qint64, QString>> frmTaxEfile::selectedReturns(const QListWidget* list) const
 {
     QList<QPair<qint64, QString>> returns;
-    for (int i = 0; i < list->count(); ++i) {
-        const QListWidgetItem* item = list->item(i);
-        if (item->isSelected())
-            returns.append({item->data(kKeyRole).toLongLong(), item->data(kClientIdRole).toString()});
+    for (const int row : SelectedRows(*list)) {
+        const QListWidgetItem* item = list->item(row);
+        returns.append({item->data(kKeyRole).toLongLong(), item->data(kClientIdRole).toString()});
     }
     return returns;
 }
 
-QList<qint64> frmTaxEfile::selectedPayers(QListWidget* list) const
+QList<qint64> frmTaxEfile::selectedPayers(const QListWidget* list) const
 {
     QList<qint64> payers;
-    for (int i = 0; i < list->count(); ++i) {
-        if (list->item(i)->isSelected())
-            payers.append(list->item(i)->data(kKeyRole).toLongLong());
-    }
+    for (const int row : SelectedRows(*list))
+        payers.append(list->item(row)->data(kKeyRole).toLongLong());
     return payers;
+}
+
+QList<QPair<qint64, QString>> frmTaxEfile::returnsToEfile() const
+{
+    return m_bAvailRecipientsSelected ? selectedReturns(lstPayees) : QList<QPair<qint64, QString>>();
+}
+
+QList<qint64> frmTaxEfile::payersToEfile() const
+{
+    return m_bAvailPayersSelected ? selectedPayers(lstPayers) : QList<qint64>();
+}
+
+QList<QPair<qint64, QString>> frmTaxEfile::returnsToReset() const
+{
+    return m_bEfiledRecipientsSelected ? selectedReturns(lstEfiled) : QList<QPair<qint64, QString>>();
+}
+
+QList<qint64> frmTaxEfile::payersToReset() const
+{
+    return m_bEfiledPayersSelected ? selectedPayers(lstPayersEfiled) : QList<qint64>();
 }
 
 void frmTaxEfile::setSelected(QListWidget* list, bool selected)
@@ -423,15 +441,15 @@ void frmTaxEfile::cmdReset_Click()
     if (single) {
         // Without a recipient chosen in the e-filed list nothing is reset, and the lists
         // stay as they are.
-        if (selectedCount(lstEfiled) == 0 || !m_bEfiledRecipientsSelected)
+        if (returnsToReset().isEmpty())
             return;
         const std::optional<qint64> payer = chosenPayer();
         if (payer) {
             selection.Payers = {*payer};
-            selection.Returns = selectedReturns(lstEfiled);
+            selection.Returns = returnsToReset();
         }
-    } else if (m_bEfiledPayersSelected) {
-        selection.Payers = selectedPayers(lstPayersEfiled);
+    } else {
+        selection.Payers = payersToReset();
     }
     if (!selection.Payers.isEmpty() && (!single || !selection.Returns.isEmpty())
         && !ResetEfiledSelection(m_services.db, *m_form, selection, m_services.showUpdateStatus)) {

@@ -26,12 +26,14 @@
 #include "CorrectedTransmittal.h"
 #include "DBObj.h"
 #include "ListRows.h"
+#include "ManyLinesList.h"
 #include "PrintScreenHost.h"
 #include "PrintedMarks.h"
 #include "Printers.h"
 #include "Prompter.h"
 #include "StatusLists.h"
 #include "TransmittalTotals.h"
+#include "WidestCaptionButton.h"
 
 namespace {
 
@@ -200,9 +202,9 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
     fraPayees = new QGroupBox(this);
     fraPayees->setObjectName(QStringLiteral("fraPayees"));
     auto* payeesGrid = new QGridLayout(fraPayees);
-    lstPayees = new QListWidget(fraPayees);
+    lstPayees = new ManyLinesList(fraPayees);
     lstPayees->setObjectName(QStringLiteral("lstPayees"));
-    lstPrinted = new QListWidget(fraPayees);
+    lstPrinted = new ManyLinesList(fraPayees);
     lstPrinted->setObjectName(QStringLiteral("lstPrinted"));
     for (QListWidget* list : {lstPayees, lstPrinted})
         list->setSelectionMode(QAbstractItemView::MultiSelection);
@@ -212,7 +214,7 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
     cmdUp->setObjectName(QStringLiteral("cmdUp"));
     m_timedTips.add(cmdDown, QStringLiteral(" Move highlighted payee(s) from the top list to the bottom list. "));
     m_timedTips.add(cmdUp, QStringLiteral(" Move highlighted payee(s) from the bottom list to the top list. "));
-    cmdSelectAll = new QPushButton(kSelectAll, fraPayees);
+    cmdSelectAll = new WidestCaptionButton({kSelectAll, kDeselectAll}, fraPayees);
     cmdSelectAll->setObjectName(QStringLiteral("cmdSelectAll"));
     // The number of lines Select All chooses at most, "0" for all of them: it says so,
     // so that it never reads as a second count beside the count of lines chosen.
@@ -659,6 +661,9 @@ void frmTaxPrint::chooseForm(const QString& key)
 void frmTaxPrint::EnablePrintFrames(bool enabled)
 {
     m_printFramesEnabled = enabled;
+    // The format frame's state is the set-ups' too: a set-up that disables it (the
+    // health forms) is undone here, before the next set-up runs.
+    m_setup.state().formatFrameEnabled = enabled;
     for (QWidget* frame : {static_cast<QWidget*>(fraFormat), static_cast<QWidget*>(fraPrinting),
                            static_cast<QWidget*>(fraCopy), static_cast<QWidget*>(fraPayees)})
         frame->setEnabled(enabled);

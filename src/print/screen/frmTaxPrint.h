@@ -264,6 +264,11 @@ private:
     void applyCopyOptions();
     void setCopyBox(int copy, bool ticked);
     void listClicked(QListWidget* list);
+    // Changes `list`'s selection from code in `change`; the list's click handling runs
+    // once at the end, and only when the change selected or cleared a line (a change
+    // that selects and clears nothing is no click and leaves the list in use as it was).
+    // Says whether it ran.
+    bool changeSelection(QListWidget* list, const std::function<void()>& change);
     void showTotalsOf(const TransmittalTotals& totals);
     void refreshPayeeAnalysis();
     void chooseForm(const QString& key);
@@ -297,8 +302,9 @@ private:
     LineSearch m_topLines;
     LineSearch m_bottomLines;
     LineSearch& linesOf(const QListWidget* list);
-    bool m_selecting = false;
-    bool m_printFramesEnabled = true;   // selections from code: one list click at the end
+    bool m_selecting = false;        // selections from code: one list click at the end
+    bool m_selectionChanged = false; // a list's selection changed while `m_selecting`
+    bool m_printFramesEnabled = true;
     bool m_efiled = false;
     bool m_efileChosen = false;
     void runPrintCommand(bool preview);

@@ -110,12 +110,8 @@ void frmTaxPrint::printInstructions()
         list = lstPayees;
     else if (lstPayees->count() > 0)
         list = activeList();
-    if (list) {
-        m_selecting = true;
-        list->clearSelection();
-        m_selecting = false;
-        listClicked(list);
-    }
+    if (list)
+        changeSelection(list, [list] { list->clearSelection(); });
     ShowInstructions();
     chkPrintInstructions->setChecked(false);
     cmdSelectAll->setText(kSelectAllCaption);

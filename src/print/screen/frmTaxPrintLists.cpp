@@ -21,7 +21,10 @@
 #include <QAbstractItemView>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
+
+#include <utility>
 
 #include "EntryGuard.h"
 #include "ListRows.h"
@@ -242,14 +245,31 @@ void frmTaxPrint::listClicked(QListWidget* list)
 
 void frmTaxPrint::lstPayees_Click()
 {
-    if (!m_selecting)
+    if (m_selecting)
+        m_selectionChanged = true;
+    else
         listClicked(lstPayees);
 }
 
 void frmTaxPrint::lstPrinted_Click()
 {
-    if (!m_selecting)
+    if (m_selecting)
+        m_selectionChanged = true;
+    else
         listClicked(lstPrinted);
+}
+
+bool frmTaxPrint::changeSelection(QListWidget* list, const std::function<void()>& change)
+{
+    {
+        const QScopedValueRollback<bool> selecting(m_selecting, true);
+        m_selectionChanged = false;
+        change();
+    }
+    if (!std::exchange(m_selectionChanged, false))
+        return false;
+    listClicked(list);
+    return true;
 }
 
 void frmTaxPrint::Enable1094Commands()
@@ -267,65 +287,51 @@ void frmTaxPrint::Enable1094Commands()
 void frmTaxPrint::cmdSelectAll_Click()
 {
     const QString batch = txtThreshold->text();
-    QListWidget* active = m_topListActive ? lstPayees : (m_bottomListActive ? lstPrinted : nullptr);
+    // The list Select All works in: the only one with lines, else the one in use.
+    QListWidget* list = nullptr;
+    if (lstPayees->count() == 0)
+        list = lstPrinted;
+    else if (lstPrinted->count() == 0)
+        list = lstPayees;
+    else
+        list = activeList();
     if (cmdSelectAll->text() == kSelectAll) {
-        QListWidget* list = nullptr;
-        if (lstPayees->count() == 0)
-            list = lstPrinted;
-        else if (lstPrinted->count() == 0)
-            list = lstPayees;
-        else
-            list = active;
-        if (active) {
-            // Selecting from code is one click of the list at the end, not one per line.
-            m_selecting = true;
-            active->clearSelection();
-            m_selecting = false;
-        }
         if (list) {
             const qint64 count = SelectAllCount(batch, list->count());
             const QString selected =
                 list == lstPayees ? QStringLiteral(" payee(s) selected.") : QStringLiteral(" PRINTED payee(s) selected.");
-            m_selecting = true;
-            // The lines go in some thousands at a time, each step one change of the
-            // selection, and the count line counts them between the steps: drawn at once,
-            // as no events run meanwhile, after the first step and then every 50 ms or so.
+            // The batch replaces the list's selection, some thousands of lines at a time,
+            // each step one change of the selection, and the count line counts them
+            // between the steps: drawn at once, as no events run meanwhile, after the
+            // first step and then every 50 ms or so.
             QElapsedTimer sinceDrawn;
-            SelectFirstRows(*list, count, [&](qint64 soFar) {
-                if (sinceDrawn.isValid() && sinceDrawn.elapsed() < 50)
-                    return;
-                lblAnalysis->hide();
-                lblCount->show();
-                lblCount->setText(QString::number(soFar) + selected);
-                lblCount->repaint();
-                sinceDrawn.start();
+            changeSelection(list, [&] {
+                SelectOnlyFirstRows(*list, count, [&](qint64 soFar) {
+                    if (sinceDrawn.isValid() && sinceDrawn.elapsed() < 50)
+                        return;
+                    lblAnalysis->hide();
+                    lblCount->show();
+                    lblCount->setText(QString::number(soFar) + selected);
+                    lblCount->repaint();
+                    sinceDrawn.start();
+                });
             });
-            m_selecting = false;
-            listClicked(list);
+            // The list selected in is the one in use, whether the batch changed its
+            // selection or not, and its count is the lines it shows selected.
+            m_topListActive = list == lstPayees;
+            m_bottomListActive = !m_topListActive;
+            const qint64 chosen = SelectedRowCount(*list);
             // A batch that selects nothing leaves the analysis line in view.
-            if (count > 0) {
-                lblAnalysis->hide();
-                lblCount->show();
-            }
-            lblCount->setText(QString::number(count) + selected);
+            lblAnalysis->setVisible(chosen == 0);
+            lblCount->setVisible(chosen > 0);
+            lblCount->setText(QString::number(chosen) + selected);
             cmdSelectAll->setText(kDeselectAll);
             if (m_bottomListActive)
                 Enable1094Commands();
         }
     } else {
-        QListWidget* list = nullptr;
-        if (lstPayees->count() == 0)
-            list = lstPrinted;
-        else if (lstPrinted->count() == 0)
-            list = lstPayees;
-        else
-            list = active;
-        if (list) {
-            m_selecting = true;
-            list->clearSelection();
-            m_selecting = false;
-            listClicked(list);
-        }
+        if (list)
+            changeSelection(list, [list] { list->clearSelection(); });
         cmdPreview->setEnabled(true);
         cmdPrint->setEnabled(true);
         lblAnalysis->show();
@@ -349,13 +355,13 @@ void frmTaxPrint::txtSearch_Change()
     // digits never match.
     const std::vector<int> matches = text.trimmed().isEmpty() ? std::vector<int>() : linesOf(list).rowsHolding(text);
     // Every match is selected in one change of the selection, and the last is current;
-    // no match, or a blank search, leaves nothing selected.
-    m_selecting = true;
-    if (!matches.empty())
-        list->setCurrentItem(list->item(matches.back()), QItemSelectionModel::NoUpdate);
-    SelectOnlyRows(*list, matches);
-    m_selecting = false;
-    listClicked(list);
+    // no match, or a blank search, leaves nothing selected. A search that selects and
+    // clears nothing is no click: the list in use stays the one it was.
+    changeSelection(list, [&] {
+        if (!matches.empty())
+            list->setCurrentItem(list->item(matches.back()), QItemSelectionModel::NoUpdate);
+        SelectOnlyRows(*list, matches);
+    });
 }
 
 void frmTaxPrint::txtSearch_GotFocus()

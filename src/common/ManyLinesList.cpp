@@ -1,0 +1,8 @@
+#include "ManyLinesList.h"
+
+void ManyLinesList::keyboardSearch(const QString& search)
+{
+    if (search.trimmed().isEmpty())
+        return;
+    QListWidget::keyboardSearch(search);
+}
