@@ -308,42 +308,6 @@ TEST_F(ToolWindowsTest, ManagePayersStaysAboveTheMainWindowAtTheCornerAtItsOwnSi
     }
 }
 
-// On the payers overview "Payer/Company Details:" drags by itself; dropped onto
-// "Payer/Company:" it starts the testing-data import, which first warns of the payers
-// there are.
-TEST_F(ToolWindowsTest, PayerDetailsDraggedOntoPayerCompanyStartsTheTestingDataImport)
-{
-    ASSERT_TRUE(program.start());
-    const std::optional<DesktopSession::Window> overview = openOverview();
-    ASSERT_TRUE(overview);
-    handled();
-    // Both captions on the overview's first line, "Payer/Company:" at its left end and
-    // "Payer/Company Details:" from 331 pixels on.
-    const auto at = [](int x) { return QStringList{QStringLiteral("mousemove"), QStringLiteral("--window"), QString(),
-                                                   QString::number(x), QStringLiteral("19")}; };
-    QStringList gesture;
-    for (const QStringList& step : {at(360), QStringList{QStringLiteral("mousedown"), QStringLiteral("1")}, at(350),
-                                    at(320), at(250), at(150), at(80), at(60),
-                                    QStringList{QStringLiteral("mouseup"), QStringLiteral("1")}}) {
-        QStringList filled = step;
-        if (filled.size() > 2)
-            filled[2] = overview->id;
-        gesture << filled << QStringLiteral("sleep") << QStringLiteral("0.15");
-    }
-    ask(QStringLiteral("xdotool"), gesture);
-    const std::optional<DesktopSession::Window> warning = session.waitForWindow(QStringLiteral("Test Data Import"), kWindowMs);
-    ASSERT_TRUE(warning);
-    // OK: the overview closes and the import screen opens.
-    ASSERT_TRUE(session.activate(*warning));
-    ASSERT_TRUE(session.keys({QStringLiteral("Return")}));
-    EXPECT_TRUE(session.waitForWindow(QStringLiteral("Import Testing Data"), kWindowMs));
-    const QDeadlineTimer gone(kWindowMs);
-    while (session.windows().contains(*overview) && !gone.hasExpired())
-        QThread::msleep(100);
-    EXPECT_FALSE(session.windows().contains(*overview));
-    EXPECT_TRUE(program.activateMain());
-}
-
 TEST_F(ToolWindowsTest, TheImportScreenKeepsItsTemplateAfterAClickOnTheMainWindowBehindIt)
 {
     ASSERT_TRUE(program.start());
@@ -925,6 +889,48 @@ TEST_F(ProgramReadOnADesktop, TheTaxFormsMenuStandsInOneColumnInsideTheScreen)
     EXPECT_LT(places.value(QStringLiteral("Transmittal Forms:")).y(), places.value(QStringLiteral("1094-B")).y());
     EXPECT_LT(places.value(QStringLiteral("1094-B")).y(), places.value(QStringLiteral("W-3C")).y());
     ASSERT_TRUE(session.keys({QStringLiteral("Escape"), QStringLiteral("Escape")}));
+}
+
+// On the payers overview "Payer/Company Details:" drags by itself; dropped onto
+// "Payer/Company:" it starts the testing-data import, which first warns of the payers
+// there are.
+TEST_F(ProgramReadOnADesktop, PayerDetailsDraggedOntoPayerCompanyStartsTheTestingDataImport)
+{
+    const std::optional<DesktopSession::Window> overview = openOverview();
+    ASSERT_TRUE(overview);
+    handled();
+    // Both captions on the overview's first line, as a screen reader finds them; the
+    // pointer pressed on the one, moved in steps, let go on the other.
+    const QString application = QStringLiteral("Tallyform for 2015");
+    const std::optional<ScreenReader::Object> details = reader.waitFor(
+        application, ScreenReader::named(ScreenReader::Role::Label, QStringLiteral("Payer/Company Details:")), kWindowMs);
+    const std::optional<ScreenReader::Object> payer = reader.waitFor(
+        application, ScreenReader::named(ScreenReader::Role::Label, QStringLiteral("Payer/Company:")), kWindowMs);
+    ASSERT_TRUE(details && payer);
+    const QPoint from = details->centre(), to = payer->centre();
+    const auto at = [](const QPoint& point) {
+        return QStringList{QStringLiteral("mousemove"), QString::number(point.x()), QString::number(point.y())};
+    };
+    QStringList gesture;
+    QList<QStringList> steps{at(from), {QStringLiteral("mousedown"), QStringLiteral("1")}};
+    constexpr int kSteps = 6;
+    for (int step = 1; step <= kSteps; ++step)
+        steps.append(at(from + (to - from) * step / kSteps));
+    steps.append({QStringLiteral("mouseup"), QStringLiteral("1")});
+    for (const QStringList& step : steps)
+        gesture << step << QStringLiteral("sleep") << QStringLiteral("0.15");
+    ask(QStringLiteral("xdotool"), gesture);
+    const std::optional<DesktopSession::Window> warning = session.waitForWindow(QStringLiteral("Test Data Import"), kWindowMs);
+    ASSERT_TRUE(warning);
+    // OK: the overview closes and the import screen opens.
+    ASSERT_TRUE(session.activate(*warning));
+    ASSERT_TRUE(session.keys({QStringLiteral("Return")}));
+    EXPECT_TRUE(session.waitForWindow(QStringLiteral("Import Testing Data"), kWindowMs));
+    const QDeadlineTimer gone(kWindowMs);
+    while (session.windows().contains(*overview) && !gone.hasExpired())
+        QThread::msleep(100);
+    EXPECT_FALSE(session.windows().contains(*overview));
+    EXPECT_TRUE(program.activateMain());
 }
 
 // The print screen on the maximised main window, found as a screen reader reads it.
