@@ -100,17 +100,17 @@ protected:
             return boxes.size() > 1 ? std::optional<Object>(boxes.at(1)) : std::nullopt;
         };
     }
-    // The workspace window of the 1099-B screen, and its inner area: the first object
-    // inside it begins where its title bar ends.
+    // The workspace window of the 1099-B screen, and where its inner area begins: the
+    // window's first object, the screen it frames, begins where its title bar ends.
     std::optional<std::pair<QRect, int>> screenWindow()
     {
         const std::optional<Object> frame = seek(ScreenReader::named(Role::Frame, QStringLiteral("Tax Form 1099-B")));
         if (!frame)
             return std::nullopt;
-        int innerTop = frame->place.bottom();
-        for (const Object& object : ScreenReader::inside(reader.everything(kProgram), *frame))
-            innerTop = std::min(innerTop, object.place.top());
-        return std::pair{frame->place, innerTop};
+        const QList<Object> held = ScreenReader::inside(reader.everything(kProgram), *frame);
+        if (held.isEmpty())
+            return std::nullopt;
+        return std::pair{frame->place, held.constFirst().place.top()};
     }
 
     // Runs xdotool on the session's display; its output, or none when it failed.
@@ -348,8 +348,8 @@ TEST_F(BoxEntryOnADesktop, The1099BSecondStateNoticeStaysAwayFromTheTitleBarAndT
     press({QStringLiteral("Return")});
     ASSERT_FALSE(noticeShows(notice));
 
-    // The title bar stands above the window's inner area; its close box at its right end,
-    // about as wide as the bar is high.
+    // The title bar stands above the window's inner area; its close box is the square at
+    // its right end, as wide as the bar is high, inside the frame's edge.
     const std::optional<std::pair<QRect, int>> window = screenWindow();
     ASSERT_TRUE(window);
     const auto& [frame, innerTop] = *window;
@@ -358,12 +358,15 @@ TEST_F(BoxEntryOnADesktop, The1099BSecondStateNoticeStaysAwayFromTheTitleBarAndT
     const int barMiddle = frame.top() + bar / 2;
     clickAfterRest(frame.center().x(), barMiddle);
     EXPECT_FALSE(noticeShows(notice)) << "after a click on the title bar";
-    clickAfterRest(frame.right() - bar + 4, barMiddle);
+    const int closeBox = frame.right() - 2 - bar / 2;
+    clickAfterRest(closeBox, barMiddle);
     EXPECT_FALSE(noticeShows(notice)) << "after a click on the close box";
     EXPECT_EQ(programWindows(), 1);
     // The screen is closed: where the line's other box stood nothing brings the notice.
     click(otherBox->centre().x(), otherBox->centre().y());
-    EXPECT_FALSE(noticeShows(notice)) << "the screen is still open";
+    EXPECT_FALSE(noticeShows(notice)) << "the screen is still open after a click at " << closeBox << ","
+                                      << barMiddle << " on the window " << frame.x() << "," << frame.y() << " "
+                                      << frame.width() << "x" << frame.height() << " with a bar of " << bar;
     EXPECT_TRUE(program.running());
 }
 
