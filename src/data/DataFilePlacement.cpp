@@ -262,6 +262,17 @@ bool GiveFreeName(const QString& file, const QString& name)
     return true;
 }
 
+bool ReplaceWithWritten(const QString& written, const QString& target)
+{
+    const QString resolved = ResolvedFilePath(target);
+    if (QFileInfo::exists(resolved))
+        QFile::setPermissions(written, QFileInfo(resolved).permissions());
+    if (!renameFile(written, resolved))
+        return false;
+    syncFolder(resolved);
+    return true;
+}
+
 bool MakeOwnerOnlyFile(const QString& path)
 {
     const int file = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,

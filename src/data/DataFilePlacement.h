@@ -72,6 +72,11 @@ bool RemoveScratchFile(const QString& path);
 // the name is taken or the file cannot be renamed.
 bool GiveFreeName(const QString& file, const QString& name);
 
+// Puts `written`, a whole new file made beside `target`, in `target`'s place in one step:
+// a file already there (or the file a link there leads to) is replaced and its permissions
+// pass to the new one. False, with `written` left where it was, when the rename fails.
+bool ReplaceWithWritten(const QString& written, const QString& target);
+
 // Data files and their copies hold taxpayer data: every one the program makes is readable
 // and writable by its owner only (0600), as the settings file is.
 

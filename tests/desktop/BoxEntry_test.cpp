@@ -7,35 +7,111 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPoint>
+#include <QRect>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
 #include "DesktopTest.h"
 #include "ProgramUnderTest.h"
+#include "ReadProgram.h"
+#include "ScreenReader.h"
 
 namespace {
 
 constexpr int kWindowMs = 20000;
 
-// The navigator panel's places: it keeps its size beside every screen.
-constexpr int kPayerListX = 135, kPayerListY = 93;
-constexpr int kFirstPayerX = 128, kFirstPayerY = 94;
-// The first payer's third recipient, a business whose TIN passes the check when its box
-// is left.
-constexpr int kRecipientX = 100, kRecipientY = 239;
-// The 1099-B's second state line: its state box and its state number box.
-constexpr std::pair<int, int> kSecondStateBox14{300, 721}, kSecondStateBox15{622, 721};
-// A point of the screen's heading, which takes no focus.
-constexpr int kHeadingX = 800, kHeadingY = 75;
-// The 1099-B's workspace window: a point of its title bar, and its close box.
-constexpr std::pair<int, int> kTitleBar{700, 49}, kCloseBox{1345, 49};
+const QString kProgram = QStringLiteral("Tallyform for 2015");
+const QString kNavigator = QStringLiteral("Payer and Recipient Selection");
+using Object = ScreenReader::Object;
+using Role = ScreenReader::Role;
 
-class BoxEntryOnADesktop : public ProgramOnTestingData {
+// What is clicked is found as a screen reader reads the program: the navigator's lists
+// and lines, a box by the caption of its column, a screen's title bar and close box from
+// where its window and its inner area stand.
+class BoxEntryOnADesktop : public ReadProgram<DesktopTest> {
 protected:
-    QStringList clientsNeeded() const override { return {QStringLiteral("xdotool")}; }
+    bool onTestingData() const override { return true; }
+    QStringList clientsNeeded() const override { return {QStringLiteral("xdotool"), QStringLiteral("dbus-daemon")}; }
+
+    // What `find` picks, waited for until it shows and scrolled into view.
+    std::optional<Object> seek(const ScreenReader::Finder& find)
+    {
+        const std::optional<Object> found = reader.waitFor(kProgram, find, kWindowMs);
+        if (!found)
+            return found;
+        return reader.inView(kProgram, *found, find, [this](const QPoint& over) {
+            xdotool({QStringLiteral("mousemove"), QString::number(over.x()), QString::number(over.y()),
+                     QStringLiteral("click"), QStringLiteral("5")});
+            handled();
+        });
+    }
+    // A click on the middle of what `find` picks.
+    ::testing::AssertionResult clickOn(const ScreenReader::Finder& find, const std::string& what)
+    {
+        const std::optional<Object> found = seek(find);
+        if (!found)
+            return ::testing::AssertionFailure() << "no " << what << " shows";
+        clicked = found->centre();
+        click(clicked.x(), clicked.y());
+        return ::testing::AssertionSuccess();
+    }
+    QPoint clicked;   // where the last click found went
+    static ScreenReader::Finder payerList()
+    {
+        return ScreenReader::inFrame(kNavigator, [](const QList<Object>& objects) {
+            return ScreenReader::first(objects, Role::ComboBox, [](const QString&) { return true; });
+        });
+    }
+    // The navigator's `index`th recipient line, from the top.
+    static ScreenReader::Finder recipient(int index)
+    {
+        return ScreenReader::inFrame(kNavigator, [index](const QList<Object>& objects) -> std::optional<Object> {
+            QList<Object> lines;
+            for (const Object& object : objects) {
+                if (object.role == Role::ListItem && object.name.contains(u" : "))
+                    lines.append(object);
+            }
+            std::stable_sort(lines.begin(), lines.end(),
+                             [](const Object& a, const Object& b) { return a.place.top() < b.place.top(); });
+            return index < lines.size() ? std::optional<Object>(lines.at(index)) : std::nullopt;
+        });
+    }
+    // The box of the second line under the column caption beginning with `caption`.
+    static ScreenReader::Finder secondLineBox(const QString& caption)
+    {
+        return [=](const QList<Object>& objects) -> std::optional<Object> {
+            const std::optional<Object> column = ScreenReader::named(Role::Label, caption, true)(objects);
+            if (!column)
+                return std::nullopt;
+            QList<Object> boxes;
+            for (const Object& object : objects) {
+                const int middle = object.centre().x();
+                if (object.role == Role::Text && middle >= column->place.left() && middle <= column->place.right()
+                    && object.place.top() >= column->place.bottom())
+                    boxes.append(object);
+            }
+            std::stable_sort(boxes.begin(), boxes.end(),
+                             [](const Object& a, const Object& b) { return a.place.top() < b.place.top(); });
+            return boxes.size() > 1 ? std::optional<Object>(boxes.at(1)) : std::nullopt;
+        };
+    }
+    // The workspace window of the 1099-B screen, and where its inner area begins: the
+    // window's first object, the screen it frames, begins where its title bar ends.
+    std::optional<std::pair<QRect, int>> screenWindow()
+    {
+        const std::optional<Object> frame = seek(ScreenReader::named(Role::Frame, QStringLiteral("Tax Form 1099-B")));
+        if (!frame)
+            return std::nullopt;
+        const QList<Object> held = ScreenReader::inside(reader.everything(kProgram), *frame);
+        if (held.isEmpty())
+            return std::nullopt;
+        return std::pair{frame->place, held.constFirst().place.top()};
+    }
 
     // Runs xdotool on the session's display; its output, or none when it failed.
     std::optional<QString> xdotool(const QStringList& arguments) const
@@ -125,9 +201,18 @@ protected:
         keys << QStringList(4, QStringLiteral("Left")) << QStringList(downs, QStringLiteral("Down"))
              << QStringLiteral("Return");
         press(keys);
-        click(kPayerListX, kPayerListY);
-        click(kFirstPayerX, kFirstPayerY);
-        click(kRecipientX, kRecipientY);
+        // The navigator's payer list, its first payer, then that payer's third recipient,
+        // a business whose TIN passes the check when its box is left.
+        if (const auto clicked = clickOn(payerList(), "payer list"); !clicked)
+            return clicked;
+        const ScreenReader::Finder firstPayer = [](const QList<Object>& objects) {
+            return ScreenReader::first(objects, Role::ListItem,
+                                       [](const QString& read) { return read.trimmed().endsWith(u"Demo Hardware Supply"); });
+        };
+        if (const auto clicked = clickOn(firstPayer, "first payer"); !clicked)
+            return clicked;
+        if (const auto clicked = clickOn(recipient(2), "third recipient"); !clicked)
+            return clicked;
         if (programWindows() != 1)
             return ::testing::AssertionFailure() << "another window stayed on the screen";
         return ::testing::AssertionSuccess();
@@ -136,7 +221,7 @@ protected:
     // The list the focus is in, open: a pick with `pick`; back in from the next box and
     // Escape; back in and a click elsewhere. After each the list stays closed, and Tab
     // then leaves it for the next box, where the focus ends.
-    void expectEachWayOutCloses(const QStringList& pick) const
+    void expectEachWayOutCloses(const QStringList& pick)
     {
         const QString away = QStringLiteral("Tab");
         const QString back = QStringLiteral("shift+Tab");
@@ -150,7 +235,17 @@ protected:
         press({away});
         press({back});
         ASSERT_TRUE(opens());
-        click(kHeadingX, kHeadingY);
+        const std::optional<Object> heading = seek([](const QList<Object>& objects) -> std::optional<Object> {
+            const std::optional<Object> screen = ScreenReader::named(Role::Frame, QStringLiteral("Tax Form "), true)(objects);
+            std::optional<Object> top;
+            for (const Object& label : screen ? ScreenReader::inside(objects, *screen) : QList<Object>()) {
+                if (label.role == Role::Label && !label.name.isEmpty() && (!top || label.place.top() < top->place.top()))
+                    top = label;
+            }
+            return top;
+        });
+        ASSERT_TRUE(heading) << "no heading of the screen shows";
+        click(heading->centre().x(), heading->centre().y());
         EXPECT_TRUE(staysClosed()) << "after a click elsewhere";
         press({away});
         EXPECT_TRUE(staysClosed()) << "after leaving the list";
@@ -224,10 +319,11 @@ TEST_F(BoxEntryOnADesktop, The1099BSecondStateNoticeComesOnce)
 {
     ASSERT_TRUE(openWithARecipient(5));
     const QString notice = QStringLiteral("1099-B");
-    for (const auto& [x, y] : {kSecondStateBox14, kSecondStateBox15}) {
-        click(x, y);
+    for (const QString& column : {QStringLiteral("14  State name"), QStringLiteral("15  State identification no.")}) {
+        SCOPED_TRACE(column.toStdString());
+        ASSERT_TRUE(clickOn(secondLineBox(column), "box of the second state line"));
         const std::optional<DesktopSession::Window> shown = session.waitForWindow(notice, kWindowMs);
-        ASSERT_TRUE(shown) << "no notice came";
+        ASSERT_TRUE(shown) << "no notice came of a click at " << clicked.x() << "," << clicked.y();
         ASSERT_TRUE(session.activate(*shown));
         press({QStringLiteral("Return")});
         // Once: the notice does not come back.
@@ -243,21 +339,34 @@ TEST_F(BoxEntryOnADesktop, The1099BSecondStateNoticeStaysAwayFromTheTitleBarAndT
 {
     ASSERT_TRUE(openWithARecipient(5));
     const QString notice = QStringLiteral("1099-B");
-    click(kSecondStateBox14.first, kSecondStateBox14.second);
+    ASSERT_TRUE(clickOn(secondLineBox(QStringLiteral("14  State name")), "state box of the second state line"));
+    const std::optional<Object> otherBox = seek(secondLineBox(QStringLiteral("15  State identification no.")));
+    ASSERT_TRUE(otherBox);
     const std::optional<DesktopSession::Window> shown = session.waitForWindow(notice, kWindowMs);
     ASSERT_TRUE(shown) << "no notice came";
     ASSERT_TRUE(session.activate(*shown));
     press({QStringLiteral("Return")});
     ASSERT_FALSE(noticeShows(notice));
 
-    clickAfterRest(kTitleBar.first, kTitleBar.second);
+    // The title bar stands above the window's inner area; its close box is the square at
+    // its right end, as wide as the bar is high, inside the frame's edge.
+    const std::optional<std::pair<QRect, int>> window = screenWindow();
+    ASSERT_TRUE(window);
+    const auto& [frame, innerTop] = *window;
+    const int bar = innerTop - frame.top();
+    ASSERT_GT(bar, 8) << "no title bar above the inner area";
+    const int barMiddle = frame.top() + bar / 2;
+    clickAfterRest(frame.center().x(), barMiddle);
     EXPECT_FALSE(noticeShows(notice)) << "after a click on the title bar";
-    clickAfterRest(kCloseBox.first, kCloseBox.second);
+    const int closeBox = frame.right() - 2 - bar / 2;
+    clickAfterRest(closeBox, barMiddle);
     EXPECT_FALSE(noticeShows(notice)) << "after a click on the close box";
     EXPECT_EQ(programWindows(), 1);
     // The screen is closed: where the line's other box stood nothing brings the notice.
-    click(kSecondStateBox15.first, kSecondStateBox15.second);
-    EXPECT_FALSE(noticeShows(notice)) << "the screen is still open";
+    click(otherBox->centre().x(), otherBox->centre().y());
+    EXPECT_FALSE(noticeShows(notice)) << "the screen is still open after a click at " << closeBox << ","
+                                      << barMiddle << " on the window " << frame.x() << "," << frame.y() << " "
+                                      << frame.width() << "x" << frame.height() << " with a bar of " << bar;
     EXPECT_TRUE(program.running());
 }
 
@@ -282,20 +391,20 @@ TEST_F(BoxEntryOnADesktop, CtrlAThenTypingReplacesAFullSsn)
 TEST_F(BoxEntryOnADesktop, TabAndShiftTabLeaveAListOpenedByAClick)
 {
     ASSERT_TRUE(openWithARecipient(5));
-    click(kPayerListX, kPayerListY);
+    ASSERT_TRUE(clickOn(payerList(), "payer list"));
     ASSERT_TRUE(opens()) << "the click opens the list";
-    const std::optional<QString> payerList = openListPlace();
-    ASSERT_TRUE(payerList);
+    const std::optional<QString> payerListPlace = openListPlace();
+    ASSERT_TRUE(payerListPlace);
     press({QStringLiteral("Tab")});
     EXPECT_TRUE(staysClosed()) << "the list stays open after Tab";
     press({QStringLiteral("space")});
     ASSERT_TRUE(opens()) << "Space opens the list Tab went on to";
-    EXPECT_NE(openListPlace().value_or(QString()).toStdString(), payerList->toStdString())
+    EXPECT_NE(openListPlace().value_or(QString()).toStdString(), payerListPlace->toStdString())
         << "Tab stayed in the payer list";
     press({QStringLiteral("Escape")});
     ASSERT_TRUE(staysClosed());
 
-    click(kPayerListX, kPayerListY);
+    ASSERT_TRUE(clickOn(payerList(), "payer list"));
     ASSERT_TRUE(opens()) << "the click opens the list again";
     press({QStringLiteral("shift+Tab")});
     EXPECT_TRUE(staysClosed()) << "the list stays open after Shift+Tab";

@@ -5,37 +5,42 @@
 
 #include <QDeadlineTimer>
 #include <QPoint>
+#include <QRect>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
 #include "DesktopSession.h"
 #include "DesktopTest.h"
 #include "ProgramUnderTest.h"
+#include "ReadProgram.h"
+#include "ScreenReader.h"
 
 namespace {
 
 constexpr int kWindowMs = 20000;
 
-// The overview at the corner of the screen, with the first sample payer chosen: its
-// recipients Anders, Baker and Oak Street Cleaning in TIN order, and the recipients'
-// View/Edit right of them.
-constexpr QPoint kAndersLine{400, 211}, kBakerLine{400, 229}, kRecipientViewEdit{765, 212};
-// The recipient screen over the main window: its Apt. or Suite box, its ZIP box, its
-// Delete and Save buttons, and its empty status line below the boxes.
-constexpr QPoint kSuiteBox{838, 384}, kZipBox{840, 468}, kDeleteButton{575, 604}, kSaveButton{1027, 604};
-constexpr QPoint kStatusLine{575, 570};
-
 const QString kAndersTin = QStringLiteral("412-36-5801");
 const QString kBakerTin = QStringLiteral("412-36-5802");
 
-class ListsAndWindowsOnADesktop : public ProgramOnTestingData {
+const QString kProgram = QStringLiteral("Tallyform for 2015");
+using Object = ScreenReader::Object;
+using Role = ScreenReader::Role;
+
+// What is clicked is found as a screen reader reads the program: the overview's lines and
+// buttons by their names, a box of the recipient screen by the caption of its line.
+class ListsAndWindowsOnADesktop : public ReadProgram<DesktopTest> {
 protected:
+    bool onTestingData() const override { return true; }
+    QStringList clientsNeeded() const override { return {QStringLiteral("xdotool"), QStringLiteral("dbus-daemon")}; }
+
     void TearDown() override
     {
         if (other.state() != QProcess::NotRunning)
@@ -48,6 +53,43 @@ protected:
     {
         session.click(at);
         handled();
+    }
+    // What `find` picks, waited for until it shows.
+    std::optional<Object> seek(const ScreenReader::Finder& find)
+    {
+        const std::optional<Object> found = reader.waitFor(kProgram, find, kWindowMs);
+        if (!found)
+            ADD_FAILURE() << "not found; the buttons read: "
+                          << reader.namesOf(kProgram, Role::PushButton).join(QStringLiteral(", ")).toStdString();
+        return found;
+    }
+    // A click on the middle of what `find` picks.
+    ::testing::AssertionResult clickOn(const ScreenReader::Finder& find, const std::string& what)
+    {
+        const std::optional<Object> found = seek(find);
+        if (!found)
+            return ::testing::AssertionFailure() << "no " << what << " shows";
+        click(found->centre());
+        return ::testing::AssertionSuccess();
+    }
+    // The overview's line of the recipient named `name`.
+    static ScreenReader::Finder line(const QString& name)
+    {
+        return [=](const QList<Object>& objects) {
+            return ScreenReader::first(objects, Role::ListItem, [&](const QString& read) { return read.contains(name); });
+        };
+    }
+    // The push button read as `name` inside the window.
+    ScreenReader::Finder button(const DesktopSession::Window& window, const QString& name) const
+    {
+        const QRect area = session.innerArea(window);
+        return [=](const QList<Object>& objects) -> std::optional<Object> {
+            for (const Object& object : objects) {
+                if (object.role == Role::PushButton && object.name == name && area.contains(object.place))
+                    return object;
+            }
+            return std::nullopt;
+        };
     }
     void press(const QStringList& keys) const
     {
@@ -74,9 +116,25 @@ protected:
         return ::testing::AssertionSuccess();
     }
     // The recipient screen the overview's View/Edit opens.
-    std::optional<DesktopSession::Window> viewEdit() const
+    std::optional<DesktopSession::Window> viewEdit()
     {
-        click(kRecipientViewEdit);
+        // The recipients' View/Edit stands beside their list's first line; the payer's
+        // stands above.
+        const std::optional<Object> first = seek(line(QStringLiteral("Anders")));
+        if (!first)
+            return std::nullopt;
+        const auto nearest = [&](const QList<Object>& objects) -> std::optional<Object> {
+            std::optional<Object> found;
+            for (const Object& object : objects) {
+                if (object.role == Role::PushButton && object.name == u"View/Edit"
+                    && (!found || std::abs(object.centre().y() - first->centre().y())
+                                      < std::abs(found->centre().y() - first->centre().y())))
+                    found = object;
+            }
+            return found;
+        };
+        if (!clickOn(nearest, "View/Edit of the recipients"))
+            return std::nullopt;
         const std::optional<DesktopSession::Window> screen
             = session.waitForWindow(QStringLiteral("Edit Recipient"), kWindowMs);
         handled();
@@ -136,13 +194,13 @@ TEST_F(ListsAndWindowsOnADesktop, TheProgramsWindowsCarryItsIcon)
 TEST_F(ListsAndWindowsOnADesktop, ALineChosenByTheDownArrowIsTheRecipientViewEditOpens)
 {
     ASSERT_TRUE(openOverviewOnTheFirstPayer());
-    click(kAndersLine);
+    ASSERT_TRUE(clickOn(line(QStringLiteral("Anders")), "Anders's line"));
     press({QStringLiteral("Down")});
     const std::optional<DesktopSession::Window> screen = viewEdit();
     ASSERT_TRUE(screen) << "no recipient screen opened";
-    click(kSuiteBox);
+    ASSERT_TRUE(clickOn(ScreenReader::onLine(Role::Text, QStringLiteral("Apt. or Suite:")), "Apt. or Suite box"));
     ASSERT_TRUE(session.type(QStringLiteral("Suite 9")));
-    click(kSaveButton);
+    ASSERT_TRUE(clickOn(button(*screen, QStringLiteral("Save")), "Save button"));
     ASSERT_TRUE(gone(*screen));
 
     EXPECT_EQ(recipientColumn(QStringLiteral("ADDRESS2"), kBakerTin), "Suite 9");
@@ -155,13 +213,13 @@ TEST_F(ListsAndWindowsOnADesktop, ALineChosenByTheDownArrowIsTheRecipientViewEdi
 TEST_F(ListsAndWindowsOnADesktop, TabFromTheZipGoesToThePhone)
 {
     ASSERT_TRUE(openOverviewOnTheFirstPayer());
-    click(kBakerLine);
+    ASSERT_TRUE(clickOn(line(QStringLiteral("Baker")), "Baker's line"));
     const std::optional<DesktopSession::Window> screen = viewEdit();
     ASSERT_TRUE(screen) << "no recipient screen opened";
-    click(kZipBox);
+    ASSERT_TRUE(clickOn(ScreenReader::onLine(Role::Text, QStringLiteral("State, Zip code:")), "ZIP box"));
     press({QStringLiteral("Tab")});
     ASSERT_TRUE(session.type(QStringLiteral("5035550100")));
-    click(kSaveButton);
+    ASSERT_TRUE(clickOn(button(*screen, QStringLiteral("Save")), "Save button"));
     ASSERT_TRUE(gone(*screen));
 
     EXPECT_EQ(recipientColumn(QStringLiteral("PHONE"), kBakerTin), "(503) 555-0100");
@@ -174,14 +232,20 @@ TEST_F(ListsAndWindowsOnADesktop, TabFromTheZipGoesToThePhone)
 TEST_F(ListsAndWindowsOnADesktop, AMessageBoxShownWhileAnotherProgramIsActiveStandsOverTheMainWindow)
 {
     ASSERT_TRUE(openOverviewOnTheFirstPayer());
-    click(kBakerLine);
+    ASSERT_TRUE(clickOn(line(QStringLiteral("Baker")), "Baker's line"));
     const std::optional<DesktopSession::Window> screen = viewEdit();
     ASSERT_TRUE(screen) << "no recipient screen opened";
-    // Delete takes the focus: pressed, and let go elsewhere, so it does not run.
-    ask(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(kDeleteButton.x()),
-                                    QString::number(kDeleteButton.y()), QStringLiteral("mousedown"), QStringLiteral("1"),
-                                    QStringLiteral("mousemove"), QString::number(kStatusLine.x()),
-                                    QString::number(kStatusLine.y()), QStringLiteral("mouseup"), QStringLiteral("1")});
+    // Delete takes the focus: pressed, and let go on a caption of the screen, so it does
+    // not run.
+    const std::optional<Object> deleteButton = seek(button(*screen, QStringLiteral("Delete")));
+    ASSERT_TRUE(deleteButton);
+    const std::optional<Object> away = seek(ScreenReader::named(Role::Label, QStringLiteral("Phone number:")));
+    ASSERT_TRUE(away);
+    const QPoint pressAt = deleteButton->centre(), releaseAt = away->centre();
+    ask(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(pressAt.x()), QString::number(pressAt.y()),
+                                    QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("mousemove"),
+                                    QString::number(releaseAt.x()), QString::number(releaseAt.y()),
+                                    QStringLiteral("mouseup"), QStringLiteral("1")});
     handled();
     ASSERT_FALSE(session.shows(QStringLiteral("Recipient Data"))) << "Delete ran on the press";
 

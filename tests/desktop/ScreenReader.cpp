@@ -7,6 +7,8 @@
 #include <QDeadlineTimer>
 #include <QThread>
 
+#include <algorithm>
+
 #include "DesktopSession.h"
 
 namespace {
@@ -180,12 +182,23 @@ void ScreenReader::walk(const QString& service, const QString& path, int depth,
 QList<ScreenReader::Object> ScreenReader::find(const QString& application, Role role,
                                                const std::function<bool(const QString&)>& named)
 {
+    return read(application, [&](uint objectRole, const QString& name) { return objectRole == uint(role) && named(name); });
+}
+
+QList<ScreenReader::Object> ScreenReader::everything(const QString& application)
+{
+    return read(application, [](uint, const QString&) { return true; });
+}
+
+QList<ScreenReader::Object> ScreenReader::read(const QString& application,
+                                               const std::function<bool(uint role, const QString& name)>& wanted)
+{
     QList<Object> found;
     const std::optional<QString> service = serviceOf(application);
     if (!service)
         return found;
     walk(*service, kRootPath, 0, [&](const QString& path, uint objectRole, const QString& name) {
-        if (objectRole != uint(role) || !named(name))
+        if (!wanted(objectRole, name))
             return;
         const QDBusMessage reply = call(*m_accessibility, *service, path, QStringLiteral("org.a11y.atspi.Component"),
                                         QStringLiteral("GetExtents"), {QVariant::fromValue(uint(0))});
@@ -197,7 +210,7 @@ QList<ScreenReader::Object> ScreenReader::find(const QString& application, Role 
         box.beginStructure();
         box >> x >> y >> width >> height;
         box.endStructure();
-        found.append({role, name, QRect(x, y, width, height)});
+        found.append({Role(objectRole), name, QRect(x, y, width, height)});
     });
     return found;
 }
@@ -220,4 +233,123 @@ QStringList ScreenReader::namesOf(const QString& application, Role role)
     for (const Object& object : find(application, role, [](const QString&) { return true; }))
         names.append(object.name);
     return names;
+}
+
+std::optional<ScreenReader::Object> ScreenReader::first(const QList<Object>& objects, Role role,
+                                                        const std::function<bool(const QString&)>& named)
+{
+    for (const Object& object : objects) {
+        if (object.role == role && named(object.name))
+            return object;
+    }
+    return std::nullopt;
+}
+
+std::optional<ScreenReader::Object> ScreenReader::at(const QList<Object>& objects, Role role, const Object& column,
+                                                     const Object& row)
+{
+    for (const Object& object : objects) {
+        const QPoint middle = object.centre();
+        if (object.role == role && middle.x() >= column.place.left() && middle.x() <= column.place.right()
+            && middle.y() >= row.place.top() && middle.y() <= row.place.bottom())
+            return object;
+    }
+    return std::nullopt;
+}
+
+QList<ScreenReader::Object> ScreenReader::rowOf(const QList<Object>& objects, Role role, const Object& caption)
+{
+    QList<Object> row;
+    for (const Object& object : objects) {
+        const int middle = object.centre().y();
+        // The text of an editable list is the list's, not a box of its own.
+        const bool ofAList = std::any_of(objects.cbegin(), objects.cend(), [&](const Object& list) {
+            return list.role == Role::ComboBox && role != Role::ComboBox && list.place.contains(object.place);
+        });
+        if (object.role == role && !ofAList && object.place.left() >= caption.place.right()
+            && middle >= caption.place.top() && middle <= caption.place.bottom())
+            row.append(object);
+    }
+    std::stable_sort(row.begin(), row.end(),
+                     [](const Object& a, const Object& b) { return a.place.left() < b.place.left(); });
+    return row;
+}
+
+QList<ScreenReader::Object> ScreenReader::inside(const QList<Object>& objects, const Object& frame)
+{
+    QList<Object> within;
+    for (const Object& object : objects) {
+        if (frame.place.contains(object.place.topLeft()) && !(object.role == frame.role && object.name == frame.name))
+            within.append(object);
+    }
+    return within;
+}
+
+std::optional<ScreenReader::Object> ScreenReader::waitFor(const QString& application, const Finder& find, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    std::optional<Object> found = find(everything(application));
+    while (!found && !deadline.hasExpired()) {
+        QThread::msleep(200);
+        found = find(everything(application));
+    }
+    return found;
+}
+
+ScreenReader::Finder ScreenReader::named(Role role, const QString& name, bool begins)
+{
+    return [=](const QList<Object>& objects) {
+        return first(objects, role, [&](const QString& read) {
+            return begins ? read.trimmed().startsWith(name) : read.trimmed() == name;
+        });
+    };
+}
+
+ScreenReader::Finder ScreenReader::onLine(Role role, const QString& caption, int index)
+{
+    return [=](const QList<Object>& objects) -> std::optional<Object> {
+        const std::optional<Object> label = named(Role::Label, caption, true)(objects);
+        if (!label)
+            return std::nullopt;
+        const QList<Object> row = rowOf(objects, role, *label);
+        return index < row.size() ? std::optional<Object>(row.at(index)) : std::nullopt;
+    };
+}
+
+ScreenReader::Finder ScreenReader::inFrame(const QString& frame, const Finder& find)
+{
+    return [=](const QList<Object>& objects) -> std::optional<Object> {
+        const std::optional<Object> found = named(Role::Frame, frame)(objects);
+        return found ? find(inside(objects, *found)) : std::nullopt;
+    };
+}
+
+std::optional<ScreenReader::Object> ScreenReader::inView(const QString& application, const Object& object,
+                                                         const Finder& find,
+                                                         const std::function<void(const QPoint&)>& scrollDownAt)
+{
+    constexpr int kMostTurns = 40;
+    std::optional<Object> now = object;
+    for (int turn = 0; now && turn < kMostTurns; ++turn) {
+        const QList<Object> objects = everything(application);
+        // The innermost window or screen above whose bottom edge, or inside which, it
+        // begins.
+        std::optional<Object> screen;
+        for (const Object& frame : objects) {
+            const QRect& place = frame.place;
+            const bool holds = now->place.left() >= place.left() && now->place.left() <= place.right()
+                && now->place.top() >= place.top();
+            if (frame.role == Role::Frame && holds && (!screen || screen->place.contains(place)))
+                screen = frame;
+        }
+        if (!screen || screen->place.contains(now->place))
+            return now;
+        const std::optional<Object> caption
+            = first(inside(objects, *screen), Role::Label, [](const QString& read) { return !read.isEmpty(); });
+        if (!caption)
+            return now;
+        scrollDownAt(caption->centre());
+        now = find(everything(application));
+    }
+    return now;
 }

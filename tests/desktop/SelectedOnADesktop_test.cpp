@@ -5,44 +5,65 @@
 // with what was refused selected, whether the user answers the message box with Return
 // or with a click on its button, so the keys typed next replace it.
 
+#include <QDeadlineTimer>
 #include <QPoint>
+#include <QProcessEnvironment>
 #include <QRect>
+#include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
+#include <string>
 
 #include "DesktopTest.h"
 #include "ProgramUnderTest.h"
+#include "ScreenReader.h"
 
 namespace {
 
 constexpr int kWindowMs = 20000;
 
-// The places on the screen, the main window filling it (Xvfb at 1366 x 768, openbox).
-// The navigator panel: its payer list, the list's first payer, its first recipient.
-constexpr QPoint kPayerList{135, 93}, kFirstPayer{128, 94}, kFirstRecipient{135, 228};
-// The print screen: its payer list's button and first payer, its form list's button,
-// its recipient search and its Down command.
-constexpr QPoint kPrintPayerList{936, 82}, kPrintFirstPayer{637, 82}, kPrintFormList{626, 110};
-constexpr QPoint kPrintSearch{185, 607}, kPrintDown{220, 424};
-// The 1095-C: the All 12 Months line 14 code and line 15 amount.
-constexpr QPoint kCode14All{519, 553}, kCostAll{530, 584};
-// The 1095-B: its Part IV tab, and the name and SSN cells of lines 23 and 24.
-constexpr QPoint kPartIVTab{421, 123}, kName23{422, 216}, kSsn23{594, 216}, kName24{422, 239}, kSsn24{594, 239};
-// The log-in, from its inner top-left corner: the e-mail and password boxes and Log In.
-constexpr QPoint kLogInEmail{209, 42}, kLogInPassword{209, 70}, kLogInCommand{175, 98};
+const QString kProgram = QStringLiteral("Tallyform for 2015");
+// The navigator panel beside the entry screens: its payer list and its recipients.
+const QString kNavigator = QStringLiteral("Payer and Recipient Selection");
+using Object = ScreenReader::Object;
+using Role = ScreenReader::Role;
 
+// What is clicked is found as a screen reader reads the program: a list, a box or a
+// button by its role and name, or by the captions of its column and line.
 class SelectedOnADesktop : public DesktopTest {
 protected:
     bool onTestingData() const override { return true; }
-    QStringList clientsNeeded() const override { return {QStringLiteral("xdotool"), QStringLiteral("xwininfo")}; }
+    QStringList clientsNeeded() const override
+    {
+        return {QStringLiteral("xdotool"), QStringLiteral("xwininfo"), QStringLiteral("dbus-daemon")};
+    }
 
     // The user's hands, each step waited for until the program has handled it.
     void click(const QPoint& at) const
     {
         session.click(at);
         handled();
+    }
+    // A click on the middle of what `find` picks, waited for until it shows.
+    ::testing::AssertionResult clickOn(const ScreenReader::Finder& find, const std::string& what)
+    {
+        const std::optional<Object> found = reader.waitFor(kProgram, find, kWindowMs);
+        if (!found)
+            return ::testing::AssertionFailure() << "no " << what << " shows";
+        click(found->centre());
+        return ::testing::AssertionSuccess();
+    }
+    static ScreenReader::Finder named(Role role, const QString& name, bool begins = false)
+    {
+        return ScreenReader::named(role, name, begins);
+    }
+    static ScreenReader::Finder onLine(Role role, const QString& caption)
+    {
+        return ScreenReader::onLine(role, caption);
     }
     void press(const QStringList& keys) const
     {
@@ -59,8 +80,8 @@ protected:
         EXPECT_TRUE(program && program->handled()) << "the program did not handle what it was sent";
     }
     // A message box with its one button, answered as the user answers it: Return, or a
-    // click on the button, which stands at its bottom right.
-    ::testing::AssertionResult answer(const QString& title, bool byClick) const
+    // click on that button.
+    ::testing::AssertionResult answer(const QString& title, bool byClick)
     {
         const std::optional<DesktopSession::Window> shown = session.waitForWindow(title, kWindowMs);
         if (!shown)
@@ -69,7 +90,17 @@ protected:
             return ::testing::AssertionFailure() << "the message box was not activated";
         if (byClick) {
             const QRect box = session.innerArea(*shown);
-            click(box.topLeft() + QPoint(box.width() - 51, box.height() - 23));
+            const ::testing::AssertionResult clicked = clickOn(
+                [&](const QList<Object>& objects) -> std::optional<Object> {
+                    for (const Object& button : objects) {
+                        if (button.role == Role::PushButton && box.contains(button.place))
+                            return button;
+                    }
+                    return std::nullopt;
+                },
+                "button of the message box");
+            if (!clicked)
+                return clicked;
         } else {
             press({QStringLiteral("Return")});
         }
@@ -86,7 +117,12 @@ protected:
 
     ::testing::AssertionResult start()
     {
+        if (!runtime.isValid() || !reader.start(runtime.path()))
+            return ::testing::AssertionFailure() << "no screen reader: " << reader.error().toStdString();
         program.emplace(session);
+        QProcessEnvironment readable;
+        reader.addTo(readable);
+        program->addEnvironment(readable);
         if (!program->start())
             return ::testing::AssertionFailure() << "the program did not show its main window";
         return ::testing::AssertionSuccess();
@@ -99,10 +135,22 @@ protected:
         keys << QStringList(4, QStringLiteral("Left")) << QStringList(downs, QStringLiteral("Down"))
              << QStringLiteral("Return");
         press(keys);
-        click(kPayerList);
-        click(kFirstPayer);
+        ASSERT_TRUE(clickOn(ScreenReader::inFrame(kNavigator, [](const QList<Object>& objects) {
+            return ScreenReader::first(objects, Role::ComboBox, [](const QString&) { return true; });
+        }), "payer list of the navigator"));
+        ASSERT_TRUE(clickOn(firstPayer(), "first payer in the list"));
+    }
+    // The first sample payer among the lines of an open payer list.
+    static ScreenReader::Finder firstPayer()
+    {
+        return [](const QList<Object>& objects) {
+            return ScreenReader::first(objects, Role::ListItem,
+                                       [](const QString& read) { return read.trimmed().endsWith(u"Demo Hardware Supply"); });
+        };
     }
 
+    QTemporaryDir runtime;
+    ScreenReader reader;
     std::optional<ProgramUnderTest> program;
 };
 
@@ -115,16 +163,33 @@ TEST_F(SelectedOnADesktop, AClickIntoThePrintScreensSearchTypesInPlaceOfItsPromp
     // Print Forms, the menu three to the left of Utilities.
     press({QStringLiteral("alt+u"), QStringLiteral("Left"), QStringLiteral("Left"), QStringLiteral("Left"),
            QStringLiteral("Return")});
-    click(kPrintPayerList);
-    click(kPrintFirstPayer);
-    click(kPrintFormList);
+    const QString printScreen = QStringLiteral("Tax Form Printing");
+    const auto rightOfCaption = [&](const QString& caption) {
+        return ScreenReader::inFrame(printScreen, onLine(Role::ComboBox, caption));
+    };
+    ASSERT_TRUE(clickOn(rightOfCaption(QStringLiteral("Payer/Company:")), "payer list of the print screen"));
+    ASSERT_TRUE(clickOn(firstPayer(), "first payer in the list"));
+    ASSERT_TRUE(clickOn(rightOfCaption(QStringLiteral("Tax Form:")), "form list of the print screen"));
     QStringList toMisc{QStringLiteral("Home")};
     toMisc << QStringList(15, QStringLiteral("Down")) << QStringLiteral("Return");
     press(toMisc);
 
-    click(kPrintSearch);
+    // The search box left of the Search button.
+    ASSERT_TRUE(clickOn(ScreenReader::inFrame(printScreen, [](const QList<Object>& objects) -> std::optional<Object> {
+        const std::optional<Object> search = named(Role::PushButton, QStringLiteral("Search"))(objects);
+        if (!search)
+            return std::nullopt;
+        std::optional<Object> box;
+        for (const Object& text : objects) {
+            const int middle = text.centre().y();
+            if (text.role == Role::Text && text.place.right() <= search->place.left() && middle >= search->place.top()
+                && middle <= search->place.bottom() && (!box || text.place.right() > box->place.right()))
+                box = text;
+        }
+        return box;
+    }), "search box of the print screen"));
     type(QStringLiteral("bake"));
-    click(kPrintDown);
+    ASSERT_TRUE(clickOn(named(Role::PushButton, QStringLiteral("Down")), "Down button"));
     // With nothing found, Down would say that nothing is chosen.
     EXPECT_FALSE(comes(QStringLiteral("Print Tax Form")));
     program.reset();
@@ -149,11 +214,10 @@ TEST_F(SelectedOnADesktop, AClickIntoTheLogInsEmailTypesInPlaceOfTheStoredAddres
     const std::optional<DesktopSession::Window> logIn = session.waitForWindow(QStringLiteral("Log In to E-file"), kWindowMs);
     ASSERT_TRUE(logIn);
     ASSERT_TRUE(session.activate(*logIn));
-    const QRect window = session.innerArea(*logIn);
-    click(window.topLeft() + kLogInPassword);
-    click(window.topLeft() + kLogInEmail);
+    ASSERT_TRUE(clickOn(onLine(Role::PasswordText, QStringLiteral("Password:")), "password box"));
+    ASSERT_TRUE(clickOn(onLine(Role::Text, QStringLiteral("Email:")), "e-mail box"));
     type(QStringLiteral("new@example.com"));
-    click(window.topLeft() + kLogInCommand);
+    ASSERT_TRUE(clickOn(named(Role::PushButton, QStringLiteral("Log In")), "Log In button"));
     // "new@example.comold@example.com" would be no address at all.
     EXPECT_FALSE(comes(QStringLiteral("Email Error")));
     EXPECT_TRUE(answer(QStringLiteral("Password Error"), false));
@@ -167,13 +231,23 @@ TEST_F(SelectedOnADesktop, ARefusedLine15AmountTakesTheNextKeysInItsPlace)
     ASSERT_TRUE(start());
     ASSERT_TRUE(program->activateMain());
     openForTheFirstPayer(30);
-    click(kFirstRecipient);
-    click(kCode14All);
+    // The first recipient of the navigator's list; the All 12 Months boxes of lines 14 and 15.
+    ASSERT_TRUE(clickOn(ScreenReader::inFrame(kNavigator, [](const QList<Object>& objects) {
+        return ScreenReader::first(objects, Role::ListItem, [](const QString& read) { return read.contains(u" : "); });
+    }), "first recipient of the navigator"));
+    const auto allMonths = [](Role role, const QString& line) {
+        return [=](const QList<Object>& objects) -> std::optional<Object> {
+            const std::optional<Object> column = named(Role::Label, QStringLiteral("All 12 months"))(objects);
+            const std::optional<Object> row = named(Role::Label, line, true)(objects);
+            return column && row ? ScreenReader::at(objects, role, *column, *row) : std::nullopt;
+        };
+    };
+    ASSERT_TRUE(clickOn(allMonths(Role::ComboBox, QStringLiteral("14.")), "All 12 Months code of line 14"));
     press({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});
     const QString title = QStringLiteral("1095-C");
     for (const auto& [refused, byClick, typed] : {std::tuple{"12345", false, "50"}, std::tuple{"1.2.3", true, "7"}}) {
         SCOPED_TRACE(refused);
-        click(kCostAll);
+        ASSERT_TRUE(clickOn(allMonths(Role::Text, QStringLiteral("15.")), "All 12 Months amount of line 15"));
         type(QString::fromLatin1(refused));
         press({QStringLiteral("Tab")});
         ASSERT_TRUE(answer(title, byClick));
@@ -192,13 +266,14 @@ TEST_F(SelectedOnADesktop, ARefusedCoveredSsnTakesTheNextKeysInItsPlace)
     ASSERT_TRUE(start());
     ASSERT_TRUE(program->activateMain());
     openForTheFirstPayer(29);
-    click(kPartIVTab);
+    ASSERT_TRUE(clickOn(named(Role::PageTab, QStringLiteral("Part  IV")), "Part IV tab"));
     const QString title = QStringLiteral("Invalid SSN");
-    for (const auto& [name, ssn, byClick] : {std::tuple{kName23, kSsn23, false}, std::tuple{kName24, kSsn24, true}}) {
+    for (const auto& [line, byClick] : {std::pair{"23", false}, std::pair{"24", true}}) {
         SCOPED_TRACE(byClick ? "a click" : "Return");
-        click(name);
+        // The line's first two boxes: the name and the SSN of the covered individual.
+        ASSERT_TRUE(clickOn(ScreenReader::onLine(Role::Text, QString::fromLatin1(line), 0), "name box"));
         type(QStringLiteral("CY"));
-        click(ssn);
+        ASSERT_TRUE(clickOn(ScreenReader::onLine(Role::Text, QString::fromLatin1(line), 1), "SSN box"));
         type(QStringLiteral("66"));
         press({QStringLiteral("Tab")});
         ASSERT_TRUE(answer(title, byClick));

@@ -308,122 +308,6 @@ TEST_F(ToolWindowsTest, ManagePayersStaysAboveTheMainWindowAtTheCornerAtItsOwnSi
     }
 }
 
-// The print screen on the maximised main window: its payer and form type lists, then,
-// with the recipient lists of the form type in, its paper, copy and layout choices and
-// its Close command.
-constexpr QPoint kPayerList{636, 81}, kFormList{480, 109}, kPreprinted{360, 182};
-constexpr QPoint kEmployeeCopy{700, 191}, kEmployerCopy{700, 217}, kPortrait{720, 362}, kPrintScreenClose{896, 743};
-// A free spot of the main window, between the print screen and the guide.
-constexpr QPoint kBesideThePrintScreen{1000, 620};
-
-// The layout notes of a 1095 print stand beside the print screen once a copy and its
-// layout are chosen; a click on the main window leaves them above it, for the notes of
-// either copy and again on the next print screen.
-TEST_F(ToolWindowsTest, The1095LayoutNotesStayAboveTheMainWindowForEitherCopyEachTimeThePrintScreenOpens)
-{
-    // The first payer's first recipient has a finished 1095-C to print.
-    ASSERT_TRUE(onDataFile({{QStringLiteral("UPDATE PERSON SET [1095C] = -1 WHERE PERSID = ?"), {1}},
-                            {QStringLiteral("INSERT INTO [1095C] (COMPFEDID, PERSID, ID_CLIENT, R_SSN, R_FNAME, "
-                                            "R_LNAME, CORRECTED, VOID, FINISHED, PRINTED) "
-                                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                             {1, 1, QStringLiteral("1"), QStringLiteral("412-36-5801"), QStringLiteral("Robin"),
-                              QStringLiteral("Anders"), QString(), QString(), -1, 0}}}));
-    ASSERT_TRUE(program.start());
-    const QRect main = inner(program.mainWindow());
-    for (int opening = 1; opening <= 2; ++opening) {
-        SCOPED_TRACE(opening);
-        // Print Forms > Print Tax Forms.
-        ASSERT_TRUE(program.activateMain());
-        ASSERT_TRUE(session.keys({QStringLiteral("alt+u"), QStringLiteral("Left"), QStringLiteral("Left"),
-                                  QStringLiteral("Left"), QStringLiteral("Return")}));
-        handled();
-        // The first payer, then 1095-C, the last form type but one.
-        clickAt(kPayerList);
-        ASSERT_TRUE(session.type(QStringLiteral("Demo")));
-        ASSERT_TRUE(session.keys({QStringLiteral("Return")}));
-        handled();
-        clickAt(kFormList);
-        ASSERT_TRUE(session.keys({QStringLiteral("End"), QStringLiteral("Up"), QStringLiteral("Return")}));
-        // The form type brings the how-to notice of the test print: closed.
-        const std::optional<DesktopSession::Window> notice
-            = comeTo(QStringLiteral("How-to Test Print Alignment"));
-        ASSERT_TRUE(notice);
-        ASSERT_TRUE(session.keys({QStringLiteral("alt+F4")}));
-        const QDeadlineTimer closed(kWindowMs);
-        while (shownWindow(notice->id) && !closed.hasExpired())
-            QThread::msleep(100);
-        ASSERT_FALSE(shownWindow(notice->id));
-        clickAt(kPreprinted);
-
-        // A copy ticked takes the layout choice away and closes the notes; the portrait
-        // layout then shows them again with that copy's caption.
-        const std::pair<QPoint, QString> showings[] = {
-            {kEmployerCopy, QStringLiteral("Employer Copy - Portrait Layout Notes")},
-            {kEmployeeCopy, QStringLiteral("Employee Copy - Portrait Layout Notes")}};
-        QString notesId;
-        for (const auto& [copy, caption] : showings) {
-            SCOPED_TRACE(caption.toStdString());
-            clickAt(copy);
-            clickAt(kPortrait);
-            const std::optional<DesktopSession::Window> notes = session.waitForWindow(caption, kWindowMs);
-            ASSERT_TRUE(notes);
-            notesId = notes->id;
-
-            // A click on the main window: it is the active one, the notes still shown
-            // above it.
-            click(program.mainWindow(), kBesideThePrintScreen - main.topLeft());
-            handled();
-            EXPECT_EQ(activeWindow(), program.mainWindow().id);
-            const QStringList stack = stacking();
-            EXPECT_GT(stack.indexOf(notes->id), stack.indexOf(program.mainWindow().id)) << stack.join(' ').toStdString();
-            EXPECT_TRUE(shownWindow(notes->id));
-        }
-
-        // The notes go with the print screen.
-        clickAt(kPrintScreenClose);
-        const QDeadlineTimer gone(kWindowMs);
-        while (shownWindow(notesId) && !gone.hasExpired())
-            QThread::msleep(100);
-        EXPECT_FALSE(shownWindow(notesId));
-    }
-}
-
-// On the payers overview "Payer/Company Details:" drags by itself; dropped onto
-// "Payer/Company:" it starts the testing-data import, which first warns of the payers
-// there are.
-TEST_F(ToolWindowsTest, PayerDetailsDraggedOntoPayerCompanyStartsTheTestingDataImport)
-{
-    ASSERT_TRUE(program.start());
-    const std::optional<DesktopSession::Window> overview = openOverview();
-    ASSERT_TRUE(overview);
-    handled();
-    // Both captions on the overview's first line, "Payer/Company:" at its left end and
-    // "Payer/Company Details:" from 331 pixels on.
-    const auto at = [](int x) { return QStringList{QStringLiteral("mousemove"), QStringLiteral("--window"), QString(),
-                                                   QString::number(x), QStringLiteral("19")}; };
-    QStringList gesture;
-    for (const QStringList& step : {at(360), QStringList{QStringLiteral("mousedown"), QStringLiteral("1")}, at(350),
-                                    at(320), at(250), at(150), at(80), at(60),
-                                    QStringList{QStringLiteral("mouseup"), QStringLiteral("1")}}) {
-        QStringList filled = step;
-        if (filled.size() > 2)
-            filled[2] = overview->id;
-        gesture << filled << QStringLiteral("sleep") << QStringLiteral("0.15");
-    }
-    ask(QStringLiteral("xdotool"), gesture);
-    const std::optional<DesktopSession::Window> warning = session.waitForWindow(QStringLiteral("Test Data Import"), kWindowMs);
-    ASSERT_TRUE(warning);
-    // OK: the overview closes and the import screen opens.
-    ASSERT_TRUE(session.activate(*warning));
-    ASSERT_TRUE(session.keys({QStringLiteral("Return")}));
-    EXPECT_TRUE(session.waitForWindow(QStringLiteral("Import Testing Data"), kWindowMs));
-    const QDeadlineTimer gone(kWindowMs);
-    while (session.windows().contains(*overview) && !gone.hasExpired())
-        QThread::msleep(100);
-    EXPECT_FALSE(session.windows().contains(*overview));
-    EXPECT_TRUE(program.activateMain());
-}
-
 TEST_F(ToolWindowsTest, TheImportScreenKeepsItsTemplateAfterAClickOnTheMainWindowBehindIt)
 {
     ASSERT_TRUE(program.start());
@@ -637,11 +521,23 @@ protected:
             = reader.waitFor(QStringLiteral("Tallyform for 2015"), role, named, kWindowMs);
         if (found.size() != 1)
             return ::testing::AssertionFailure() << found.size() << " objects read as " << what;
+        const std::optional<ScreenReader::Object> shown = inView(found.constFirst(), [&](const QList<ScreenReader::Object>& objects) {
+            return ScreenReader::first(objects, role, named);
+        });
         // The program takes the click before any key sent after it: the X server keeps
         // their order.
-        if (!session.click(found.constFirst().centre()))
+        if (!shown || !session.click(shown->centre()))
             return ::testing::AssertionFailure() << "no click on " << what;
         return ::testing::AssertionSuccess();
+    }
+    // `object`, scrolled into view as a user scrolls a screen's page.
+    std::optional<ScreenReader::Object> inView(const ScreenReader::Object& object, const ScreenReader::Finder& find)
+    {
+        return reader.inView(QStringLiteral("Tallyform for 2015"), object, find, [this](const QPoint& over) {
+            session.run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(over.x()),
+                                                    QString::number(over.y()), QStringLiteral("click"), QStringLiteral("5")});
+            handled();
+        });
     }
     // The one showing push button read as `name`, clicked.
     ::testing::AssertionResult press(const QString& name)
@@ -995,6 +891,157 @@ TEST_F(ProgramReadOnADesktop, TheTaxFormsMenuStandsInOneColumnInsideTheScreen)
     ASSERT_TRUE(session.keys({QStringLiteral("Escape"), QStringLiteral("Escape")}));
 }
 
+// On the payers overview "Payer/Company Details:" drags by itself; dropped onto
+// "Payer/Company:" it starts the testing-data import, which first warns of the payers
+// there are.
+TEST_F(ProgramReadOnADesktop, PayerDetailsDraggedOntoPayerCompanyStartsTheTestingDataImport)
+{
+    const std::optional<DesktopSession::Window> overview = openOverview();
+    ASSERT_TRUE(overview);
+    handled();
+    // Both captions on the overview's first line, as a screen reader finds them; the
+    // pointer pressed on the one, moved in steps, let go on the other.
+    const QString application = QStringLiteral("Tallyform for 2015");
+    const std::optional<ScreenReader::Object> details = reader.waitFor(
+        application, ScreenReader::named(ScreenReader::Role::Label, QStringLiteral("Payer/Company Details:")), kWindowMs);
+    const std::optional<ScreenReader::Object> payer = reader.waitFor(
+        application, ScreenReader::named(ScreenReader::Role::Label, QStringLiteral("Payer/Company:")), kWindowMs);
+    ASSERT_TRUE(details && payer);
+    const QPoint from = details->centre(), to = payer->centre();
+    const auto at = [](const QPoint& point) {
+        return QStringList{QStringLiteral("mousemove"), QString::number(point.x()), QString::number(point.y())};
+    };
+    QStringList gesture;
+    QList<QStringList> steps{at(from), {QStringLiteral("mousedown"), QStringLiteral("1")}};
+    constexpr int kSteps = 6;
+    for (int step = 1; step <= kSteps; ++step)
+        steps.append(at(from + (to - from) * step / kSteps));
+    steps.append({QStringLiteral("mouseup"), QStringLiteral("1")});
+    for (const QStringList& step : steps)
+        gesture << step << QStringLiteral("sleep") << QStringLiteral("0.15");
+    ask(QStringLiteral("xdotool"), gesture);
+    const std::optional<DesktopSession::Window> warning = session.waitForWindow(QStringLiteral("Test Data Import"), kWindowMs);
+    ASSERT_TRUE(warning);
+    // OK: the overview closes and the import screen opens.
+    ASSERT_TRUE(session.activate(*warning));
+    ASSERT_TRUE(session.keys({QStringLiteral("Return")}));
+    EXPECT_TRUE(session.waitForWindow(QStringLiteral("Import Testing Data"), kWindowMs));
+    const QDeadlineTimer gone(kWindowMs);
+    while (session.windows().contains(*overview) && !gone.hasExpired())
+        QThread::msleep(100);
+    EXPECT_FALSE(session.windows().contains(*overview));
+    EXPECT_TRUE(program.activateMain());
+}
+
+// The print screen on the maximised main window, found as a screen reader reads it.
+const QString kPrintScreen = QStringLiteral("Tax Form Printing");
+
+// The first payer's first recipient has a finished 1095-C to print.
+class LayoutNotesOnADesktop : public ProgramReadOnADesktop {
+protected:
+    void beforeStart() override
+    {
+        ProgramReadOnADesktop::beforeStart();
+        ASSERT_TRUE(onDataFile({{QStringLiteral("UPDATE PERSON SET [1095C] = -1 WHERE PERSID = ?"), {1}},
+                                {QStringLiteral("INSERT INTO [1095C] (COMPFEDID, PERSID, ID_CLIENT, R_SSN, R_FNAME, "
+                                                "R_LNAME, CORRECTED, VOID, FINISHED, PRINTED) "
+                                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                                 {1, 1, QStringLiteral("1"), QStringLiteral("412-36-5801"), QStringLiteral("Robin"),
+                                  QStringLiteral("Anders"), QString(), QString(), -1, 0}}}));
+    }
+    // A click on what `find` picks on the print screen, handled.
+    ::testing::AssertionResult clickOnPrintScreen(const ScreenReader::Finder& find, const std::string& what)
+    {
+        const std::optional<ScreenReader::Object> found
+            = reader.waitFor(QStringLiteral("Tallyform for 2015"), ScreenReader::inFrame(kPrintScreen, find), kWindowMs);
+        const std::optional<ScreenReader::Object> shown = found ? inView(*found, ScreenReader::inFrame(kPrintScreen, find)) : found;
+        if (!shown) {
+            std::string listed;
+            for (const ScreenReader::Object& object : reader.everything(QStringLiteral("Tallyform for 2015"))) {
+                if (object.role == ScreenReader::Role::PushButton || object.role == ScreenReader::Role::Frame)
+                    listed += " [" + object.name.toStdString() + " " + std::to_string(object.place.x()) + ","
+                        + std::to_string(object.place.y()) + " " + std::to_string(object.place.width()) + "x"
+                        + std::to_string(object.place.height()) + "]";
+            }
+            return ::testing::AssertionFailure() << "no " << what << " shows on the print screen:" << listed;
+        }
+        clickAt(shown->centre());
+        return ::testing::AssertionSuccess();
+    }
+};
+
+// The layout notes of a 1095 print stand beside the print screen once a copy and its
+// layout are chosen; a click on the main window leaves them above it, for the notes of
+// either copy and again on the next print screen.
+TEST_F(LayoutNotesOnADesktop, The1095LayoutNotesStayAboveTheMainWindowForEitherCopyEachTimeThePrintScreenOpens)
+{
+    using Role = ScreenReader::Role;
+    const QRect main = inner(program.mainWindow());
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE(opening);
+        // Print Forms > Print Tax Forms.
+        ASSERT_TRUE(program.activateMain());
+        ASSERT_TRUE(session.keys({QStringLiteral("alt+u"), QStringLiteral("Left"), QStringLiteral("Left"),
+                                  QStringLiteral("Left"), QStringLiteral("Return")}));
+        handled();
+        // The first payer, then 1095-C, the last form type but one.
+        ASSERT_TRUE(clickOnPrintScreen(ScreenReader::onLine(Role::ComboBox, QStringLiteral("Payer/Company:")), "payer list"));
+        ASSERT_TRUE(session.type(QStringLiteral("Demo")));
+        ASSERT_TRUE(session.keys({QStringLiteral("Return")}));
+        handled();
+        ASSERT_TRUE(clickOnPrintScreen(ScreenReader::onLine(Role::ComboBox, QStringLiteral("Tax Form:")), "form list"));
+        ASSERT_TRUE(session.keys({QStringLiteral("End"), QStringLiteral("Up"), QStringLiteral("Return")}));
+        // The form type brings the how-to notice of the test print: closed.
+        const std::optional<DesktopSession::Window> notice
+            = comeTo(QStringLiteral("How-to Test Print Alignment"));
+        ASSERT_TRUE(notice);
+        ASSERT_TRUE(session.keys({QStringLiteral("alt+F4")}));
+        const QDeadlineTimer closed(kWindowMs);
+        while (shownWindow(notice->id) && !closed.hasExpired())
+            QThread::msleep(100);
+        ASSERT_FALSE(shownWindow(notice->id));
+        ASSERT_TRUE(clickOnPrintScreen(ScreenReader::named(Role::RadioButton, QStringLiteral("Pre-printed")), "Pre-printed"));
+        // A free spot of the main window, right of the print screen.
+        const std::optional<ScreenReader::Object> screen = reader.waitFor(
+            QStringLiteral("Tallyform for 2015"), ScreenReader::named(Role::Frame, kPrintScreen), kWindowMs);
+        ASSERT_TRUE(screen);
+        const QPoint beside(screen->place.right() + 20, screen->place.bottom() - 110);
+        ASSERT_TRUE(main.contains(beside));
+
+        // A copy ticked takes the layout choice away and closes the notes; the portrait
+        // layout then shows them again with that copy's caption.
+        const std::pair<QString, QString> showings[] = {
+            {QStringLiteral("Employer Copy"), QStringLiteral("Employer Copy - Portrait Layout Notes")},
+            {QStringLiteral("Employee Copy"), QStringLiteral("Employee Copy - Portrait Layout Notes")}};
+        QString notesId;
+        for (const auto& [copy, caption] : showings) {
+            SCOPED_TRACE(caption.toStdString());
+            ASSERT_TRUE(clickOnPrintScreen(ScreenReader::named(Role::CheckBox, copy), copy.toStdString()));
+            ASSERT_TRUE(clickOnPrintScreen(ScreenReader::named(Role::RadioButton, QStringLiteral("Portrait Layout")),
+                                           "Portrait Layout"));
+            const std::optional<DesktopSession::Window> notes = session.waitForWindow(caption, kWindowMs);
+            ASSERT_TRUE(notes);
+            notesId = notes->id;
+
+            // A click on the main window: it is the active one, the notes still shown
+            // above it.
+            click(program.mainWindow(), beside - main.topLeft());
+            handled();
+            EXPECT_EQ(activeWindow(), program.mainWindow().id);
+            const QStringList stack = stacking();
+            EXPECT_GT(stack.indexOf(notes->id), stack.indexOf(program.mainWindow().id)) << stack.join(' ').toStdString();
+            EXPECT_TRUE(shownWindow(notes->id));
+        }
+
+        // The notes go with the print screen.
+        ASSERT_TRUE(clickOnPrintScreen(ScreenReader::named(Role::PushButton, QStringLiteral("Close")), "Close"));
+        const QDeadlineTimer gone(kWindowMs);
+        while (shownWindow(notesId) && !gone.hasExpired())
+            QThread::msleep(100);
+        EXPECT_FALSE(shownWindow(notesId));
+    }
+}
+
 // A data file of many recipients of one payer, so that the recipients' listing of the
 // Master Database Report runs over several pages.
 class PreviewPagesOnADesktop : public ProgramReadOnADesktop {
@@ -1025,40 +1072,64 @@ protected:
         const QImage shot = screenShot();
         return shot.isNull() ? QImage() : shot.copy(inner(window).adjusted(0, 60, 0, 0));
     }
+    // What the window shows below its tool bar once it stands still on the display; a
+    // null picture when it never does.
+    QImage stillPageArea(const DesktopSession::Window& window) const
+    {
+        QImage last;
+        const bool still = waitUntil([&] {
+            const QImage now = pageArea(window);
+            const bool same = !now.isNull() && now == last;
+            last = now;
+            return same;
+        });
+        return still ? last : QImage();
+    }
+    // Reports > Run Payers & Recipients Reports, the Master Database Report viewed: its
+    // recipients' preview, framed and active, and its first page as it stands still.
+    std::optional<DesktopSession::Window> openRecipientsPreview(QImage& first)
+    {
+        if (!program.activateMain()
+            || !session.keys({QStringLiteral("alt+u"), QStringLiteral("Left"), QStringLiteral("Return")}))
+            return std::nullopt;
+        handled();
+        if (!session.keys({QStringLiteral("alt+Down"), QStringLiteral("Return"), QStringLiteral("Tab"),
+                           QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("space")}))
+            return std::nullopt;
+        const std::optional<DesktopSession::Window> preview
+            = session.waitForWindow(QStringLiteral("Preview (2 of 2)"), kWindowMs);
+        if (!preview || !framedInside(*preview) || !session.activate(*preview))
+            return std::nullopt;
+        first = stillPageArea(*preview);
+        return preview;
+    }
+    // The window's own tool button read as `name`, not that of the preview beneath it;
+    // none where it does not show (behind the tool bar's overflow button, say).
+    std::optional<ScreenReader::Object> ownButton(const DesktopSession::Window& window, const QString& name)
+    {
+        const QRect area = inner(window);
+        const QList<ScreenReader::Object> buttons = reader.waitFor(
+            QStringLiteral("Tallyform for 2015"), ScreenReader::Role::PushButton,
+            [&](const QString& read) { return read == name; }, kWindowMs);
+        for (const ScreenReader::Object& button : buttons) {
+            if (area.contains(button.place))
+                return button;
+        }
+        return std::nullopt;
+    }
 };
 
-// Reports > Run Payers & Recipients Reports, the Master Database Report viewed: the
-// recipients' preview turns to its next page at a click on its Next Page button, and
+// The recipients' preview turns to its next page at a click on its Next Page button, and
 // back to the first at the Page Up key, the page shown changing with each.
 TEST_F(PreviewPagesOnADesktop, APreviewsPagesTurnWithAClickAndAKey)
 {
-    ASSERT_TRUE(program.activateMain());
-    ASSERT_TRUE(session.keys({QStringLiteral("alt+u"), QStringLiteral("Left"), QStringLiteral("Return")}));
-    handled();
-    ASSERT_TRUE(session.keys({QStringLiteral("alt+Down"), QStringLiteral("Return"), QStringLiteral("Tab"),
-                              QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("space")}));
-    const std::optional<DesktopSession::Window> preview
-        = session.waitForWindow(QStringLiteral("Preview (2 of 2)"), kWindowMs);
-    ASSERT_TRUE(preview);
-    ASSERT_TRUE(framedInside(*preview));
-    ASSERT_TRUE(session.activate(*preview));
-    // The first page, once it stands still on the display.
     QImage first;
-    ASSERT_TRUE(waitUntil([&] {
-        const QImage now = pageArea(*preview);
-        const bool still = !now.isNull() && now == first;
-        first = now;
-        return still;
-    })) << "the page never stood still";
+    const std::optional<DesktopSession::Window> preview = openRecipientsPreview(first);
+    ASSERT_TRUE(preview);
+    ASSERT_FALSE(first.isNull()) << "the page never stood still";
 
-    // The window's own Next Page button, not that of the preview beneath it.
-    const QRect area = inner(*preview);
-    const QList<ScreenReader::Object> buttons = reader.waitFor(
-        QStringLiteral("Tallyform for 2015"), ScreenReader::Role::PushButton,
-        [](const QString& read) { return read == u"Next Page"; }, kWindowMs);
-    const auto next = std::find_if(buttons.cbegin(), buttons.cend(),
-                                   [&](const ScreenReader::Object& button) { return area.contains(button.centre()); });
-    ASSERT_NE(next, buttons.cend()) << buttons.size() << " buttons read as Next Page";
+    const std::optional<ScreenReader::Object> next = ownButton(*preview, QStringLiteral("Next Page"));
+    ASSERT_TRUE(next) << "no Next Page button of the window shows";
     ASSERT_TRUE(session.click(next->centre()));
     handled();
     EXPECT_TRUE(waitUntil([&] {
@@ -1069,6 +1140,44 @@ TEST_F(PreviewPagesOnADesktop, APreviewsPagesTurnWithAClickAndAKey)
     ASSERT_TRUE(session.keys({QStringLiteral("Page_Up")}));
     handled();
     EXPECT_TRUE(waitUntil([&] { return pageArea(*preview) == first; })) << "the first page did not come back at the key";
+}
+
+// At the size it opens at, the preview shows every control of its tool bar, Last Page and
+// Print... among them, whole inside the window; End turns to the last page and Home back
+// to the first, as Ctrl+End and Ctrl+Home do.
+TEST_F(PreviewPagesOnADesktop, APreviewOpensWithItsControlsInViewAndEndAndHomeTurnToTheLastAndFirstPage)
+{
+    QImage first;
+    const std::optional<DesktopSession::Window> preview = openRecipientsPreview(first);
+    ASSERT_TRUE(preview);
+    ASSERT_FALSE(first.isNull()) << "the page never stood still";
+    // A screen reader reads Print... as "Print".
+    for (const QString& name : {QStringLiteral("Print"), QStringLiteral("Last Page"), QStringLiteral("Next Page")})
+        EXPECT_TRUE(ownButton(*preview, name))
+            << name.toStdString() << " does not show; the buttons read: "
+            << reader.namesOf(QStringLiteral("Tallyform for 2015"), ScreenReader::Role::PushButton).join(u", ").toStdString();
+
+    ASSERT_TRUE(session.keys({QStringLiteral("End")}));
+    handled();
+    ASSERT_TRUE(waitUntil([&] {
+        const QImage now = pageArea(*preview);
+        return !now.isNull() && now != first;
+    })) << "End did not turn the page";
+    const QImage last = stillPageArea(*preview);
+    ASSERT_FALSE(last.isNull());
+    ASSERT_TRUE(session.keys({QStringLiteral("Home")}));
+    handled();
+    EXPECT_TRUE(waitUntil([&] { return pageArea(*preview) == first; })) << "Home did not turn to the first page";
+    ASSERT_TRUE(session.keys({QStringLiteral("ctrl+End")}));
+    handled();
+    EXPECT_TRUE(waitUntil([&] { return pageArea(*preview) == last; })) << "Ctrl+End did not turn to the last page";
+    // Next Page at the last page changes nothing: End went to the last.
+    ASSERT_TRUE(session.keys({QStringLiteral("Page_Down")}));
+    handled();
+    EXPECT_EQ(stillPageArea(*preview), last) << "End did not turn to the last page";
+    ASSERT_TRUE(session.keys({QStringLiteral("ctrl+Home")}));
+    handled();
+    EXPECT_TRUE(waitUntil([&] { return pageArea(*preview) == first; })) << "Ctrl+Home did not turn to the first page";
 }
 
 } // namespace

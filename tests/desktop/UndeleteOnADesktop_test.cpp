@@ -45,11 +45,6 @@ namespace {
 
 constexpr int kShowMs = 20000;
 
-// The navigator panel's payer list and its first payer: the panel keeps its size beside
-// every screen.
-constexpr int kPayerListX = 135, kPayerListY = 93;
-constexpr int kFirstPayerX = 128, kFirstPayerY = 94;
-
 const QString kProgram = QStringLiteral("Tallyform for 2015");
 using Role = ScreenReader::Role;
 
@@ -93,8 +88,20 @@ protected:
              << QStringLiteral("Return");
         ASSERT_TRUE(session.keys(keys));
         ASSERT_TRUE(theButton(QStringLiteral("Save")));
-        click({kPayerListX, kPayerListY});
-        click({kFirstPayerX, kFirstPayerY});
+        // The navigator panel's payer list, then its first payer.
+        const std::optional<ScreenReader::Object> payers = reader.waitFor(
+            kProgram, ScreenReader::inFrame(QStringLiteral("Payer and Recipient Selection"), [](const QList<ScreenReader::Object>& objects) {
+                return ScreenReader::first(objects, Role::ComboBox, [](const QString&) { return true; });
+            }), kShowMs);
+        ASSERT_TRUE(payers);
+        click(payers->centre());
+        const std::optional<ScreenReader::Object> first = reader.waitFor(
+            kProgram, [](const QList<ScreenReader::Object>& objects) {
+                return ScreenReader::first(objects, Role::ListItem,
+                                           [](const QString& read) { return read.trimmed().endsWith(u"Demo Hardware Supply"); });
+            }, kShowMs);
+        ASSERT_TRUE(first);
+        click(first->centre());
     }
 
     // The first payer's 1099-MISC returns in the data file.

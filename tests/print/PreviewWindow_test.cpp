@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPrinter>
+#include <QProgressDialog>
+#include <QTimer>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -181,6 +183,10 @@ TEST_F(PreviewWindowTest, TheFirstPageIsDrawnAtOnceAndEachOtherWhenItIsTurnedTo)
              window->scrPage->setFocus();
              QTest::keyClick(window->scrPage, Qt::Key_PageDown);
          }, 3},
+        {"End", [&] { QTest::keyClick(window->scrPage, Qt::Key_End); }, 4},
+        {"Home", [&] { QTest::keyClick(window->scrPage, Qt::Key_Home); }, 0},
+        {"Ctrl+End", [&] { QTest::keyClick(window->scrPage, Qt::Key_End, Qt::ControlModifier); }, 4},
+        {"Ctrl+Home", [&] { QTest::keyClick(window->scrPage, Qt::Key_Home, Qt::ControlModifier); }, 0},
     };
     for (const auto& turn : turns) {
         SCOPED_TRACE(turn.what);
@@ -406,6 +412,62 @@ TEST_F(PreviewWindowTest, ItsPrintPrintsEveryPageAsThePrinterPrintsThem)
     window->printDialog = [](QPrinter&) { return false; };
     window->print();
     EXPECT_FALSE(QFileInfo::exists(previewed));
+}
+
+// A print to a PDF cancelled part way leaves no file under the chosen name, a file that
+// was there as it was, and nothing of its own beside it. The same print let run puts the whole run under that name.
+TEST_F(PreviewWindowTest, APrintToAFileStoppedPartWayLeavesTheChosenNameAsItWas)
+{
+    // Enough pages that the print shows its progress window, whose Cancel the user presses.
+    addReturns(1200);
+    PreviewWindow* window = preview(1200);
+    ASSERT_NE(window, nullptr);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString chosen = folder.filePath(QStringLiteral("forms.pdf"));
+    window->printDialog = [&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(chosen);
+        return true;
+    };
+    // Cancel pressed once the progress window shows.
+    const auto cancelWhenShown = [&] {
+        auto* poll = new QTimer(window);
+        QObject::connect(poll, &QTimer::timeout, window, [window, poll] {
+            if (auto* progress = window->findChild<QProgressDialog*>(); progress && progress->isVisible()) {
+                progress->cancel();
+                poll->deleteLater();
+            }
+        });
+        poll->start(0);
+    };
+    const auto folderHolds = [&] { return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System); };
+
+    for (const bool before : {false, true}) {
+        SCOPED_TRACE(before ? "a file there before" : "no file there");
+        if (before) {
+            QFile old(chosen);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("the forms printed before");
+        }
+        cancelWhenShown();
+        window->print();
+        EXPECT_TRUE(prompter.shown.isEmpty()) << shown().join(u'|').toStdString();
+        if (before) {
+            QFile old(chosen);
+            ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+            EXPECT_EQ(old.readAll(), QByteArray("the forms printed before"));
+            EXPECT_EQ(folderHolds(), QStringList{QStringLiteral("forms.pdf")});
+        } else {
+            EXPECT_TRUE(folderHolds().isEmpty()) << folderHolds().join(u' ').toStdString();
+        }
+    }
+    // Let run, over the file there: the whole run, and the name the next print offers is
+    // the one chosen.
+    window->print();
+    EXPECT_EQ(folderHolds(), QStringList{QStringLiteral("forms.pdf")});
+    EXPECT_EQ(PdfText::read(chosen).pages, 600);
+    EXPECT_EQ(window->printer()->outputFileName(), chosen);
 }
 
 } // namespace

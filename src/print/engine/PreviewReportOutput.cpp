@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QToolBar>
 #include <QWidget>
 
 #include <algorithm>
@@ -36,8 +37,9 @@ PreviewReportOutput::PreviewReportOutput(QWidget* parent, QString title)
 {
 }
 
-QRect PreviewReportOutput::place(const QRect& free, const QPoint& over, const QMargins& frame, int step)
+QRect PreviewReportOutput::place(const QRect& free, const QPoint& over, const QMargins& frame, int step, int width)
 {
+    width = std::max(width, kWidth);
     const QRect room = free.marginsRemoved(frame);
     // Past the steps that leave a window of a usable size the cascade starts again.
     const int steps = std::max(0, std::min(room.width() - kSmallest, room.height() - kSmallest) / kStep);
@@ -45,8 +47,8 @@ QRect PreviewReportOutput::place(const QRect& free, const QPoint& over, const QM
     // Measured from the asking window's frame as from the free area's corner: its inner
     // area stands inside a frame of its own there.
     const QPoint from = QPoint(std::max(over.x(), free.left()) + frame.left(), std::max(over.y(), free.top()) + frame.top());
-    QRect window(from.x() + kLeft + offset, from.y() + kTop + offset, kWidth, kHeight);
-    window.setWidth(std::max(1, std::min(kWidth, room.width() - offset)));
+    QRect window(from.x() + kLeft + offset, from.y() + kTop + offset, width, kHeight);
+    window.setWidth(std::max(1, std::min(width, room.width() - offset)));
     window.setHeight(std::max(1, std::min(kHeight, room.height() - offset)));
     if (window.right() > room.right())
         window.moveRight(room.right());
@@ -95,14 +97,16 @@ void PreviewReportOutput::open(std::shared_ptr<ReportPages> pages)
     const QRect free = freeArea(m_parent);
     // Over the window that asked: its place counts from that window's corner.
     const QPoint over = m_parent ? m_parent->window()->frameGeometry().topLeft() : free.topLeft();
-    window->setGeometry(place(free, over, {}, step));
+    // Wide enough for every control of its tool bar, in the fonts of this desktop.
+    const int width = window->tbrPreview->sizeHint().width();
+    window->setGeometry(place(free, over, {}, step, width));
     window->show();
     // The first page at once.
     window->showPage(0);
     // Once the window manager has framed it, the frame too stays on the screen.
-    PlaceOnceFramed(*window, [window, free, over, step](const QMargins& frame) {
+    PlaceOnceFramed(*window, [window, free, over, step, width](const QMargins& frame) {
         if (!frame.isNull())
-            window->setGeometry(place(free, over, frame, step));
+            window->setGeometry(place(free, over, frame, step, width));
     });
 }
 

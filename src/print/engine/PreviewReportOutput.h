@@ -47,12 +47,12 @@ public:
     // The preview windows this output opened and the user has not closed.
     QList<PreviewWindow*> windows() const;
 
-    // Where the `step`th window of a command goes (0 for the first): 700 by 1000 at 50,
-    // 100 from `over`, the top left corner of the frame of the window that asked for it
+    // Where the `step`th window of a command goes (0 for the first): 700 (or `width`, where
+    // its controls need more) by 1000 at 50, 100 from `over`, the top left corner of the frame of the window that asked for it
     // (of the screen's free area where that is outside it), each further window 30 pixels
     // lower and to the right, made smaller and moved back where it would leave `free`.
     // `frame` is what the window's frame adds around it.
-    static QRect place(const QRect& free, const QPoint& over, const QMargins& frame, int step);
+    static QRect place(const QRect& free, const QPoint& over, const QMargins& frame, int step, int width = 0);
 
 private:
     struct Run {

@@ -22,6 +22,8 @@
 #include "MessageBoxPrompter.h"
 #include "OwnedWindowFlags.h"
 #include "PageWriter.h"
+#include "PartialPrintFile.h"
+#include "PrintProgress.h"
 #include "PrinterReportOutput.h"
 #include "Prompter.h"
 #include "ReportPages.h"
@@ -112,6 +114,10 @@ PreviewWindow::PreviewWindow(std::shared_ptr<ReportPages> pages, QWidget* parent
                          [this] { showPage(m_current + 1); });
     actLastPage = action("actLastPage", QStringLiteral("Last Page"), QKeySequence::MoveToEndOfDocument,
                          [this] { showPage(pageCount() - 1); });
+    // Plain Home and End turn to the first and last page too, as in every page viewer;
+    // in the page number box they stay its own.
+    actFirstPage->setShortcuts({QKeySequence(QKeySequence::MoveToStartOfDocument), QKeySequence(Qt::Key_Home)});
+    actLastPage->setShortcuts({QKeySequence(QKeySequence::MoveToEndOfDocument), QKeySequence(Qt::Key_End)});
     tbrPreview->addSeparator();
     actPrint = action("actPrint", QStringLiteral("Print..."), QKeySequence::Print, [this] { print(); });
 
@@ -310,34 +316,40 @@ void PreviewWindow::print()
         }
     }
     printer->setFullPage(true);
-    const int count = pages->count();
-    QPointer<QProgressDialog> progress
-        = new QProgressDialog(QStringLiteral("Printing ..."), QStringLiteral("Cancel"), 0, count, this);
-    progress->setWindowModality(Qt::WindowModal);
-    progress->setMinimumDuration(500);
+    PartialPrintFile written(*printer);
     PageWriter writer(*printer);
+    const auto stop = [&](const QString& why) {
+        printer->abort();
+        writer.end();
+        written.discard();
+        if (self && !why.isEmpty())
+            tell(why);
+    };
+    const int count = pages->count();
+    QPointer<QProgressDialog> progress = NewPrintProgress(count, this);
     for (int index = 0; index < count; ++index) {
         ReportError error;
         const std::optional<ReportPage> page = pages->page(index, error);
         if (!page || !writer.add(*page)) {
-            printer->abort();
-            writer.end();
             delete progress;
-            if (self)
-                tell(page ? QStringLiteral("The printer did not take page %1.").arg(index + 1)
-                          : QStringLiteral("Page %1 could not be printed. ").arg(index + 1) + error.text);
+            stop(page ? QStringLiteral("The printer did not take page %1.").arg(index + 1)
+                      : QStringLiteral("Page %1 could not be printed. ").arg(index + 1) + error.text);
             return;
         }
         progress->setValue(index + 1);
         // Cancelled, or the window closed (its progress window with it): the rest is not
-        // printed.
+        // printed, and what was written of a file goes.
         if (!self || !progress || progress->wasCanceled()) {
-            printer->abort();
-            writer.end();
             delete progress;
+            stop(QString());
             return;
         }
     }
-    writer.end();
     delete progress;
+    if (!writer.end() || !written.keep()) {
+        written.discard();
+        if (self)
+            tell(file.isEmpty() ? QStringLiteral("The printer did not finish the job.")
+                                : QStringLiteral("The file %1 was not written.").arg(file));
+    }
 }

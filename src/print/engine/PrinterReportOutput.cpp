@@ -10,6 +10,8 @@
 
 #include "DataFilePlacement.h"
 #include "PageWriter.h"
+#include "PartialPrintFile.h"
+#include "PrintProgress.h"
 #include "Printers.h"
 #include "WaitMs.h"
 
@@ -64,10 +66,9 @@ bool PrinterReportOutput::addPage(const ReportPage& page)
         } else {
             m_printer->setPrinterName(m_printerName);
         }
+        m_file = std::make_unique<PartialPrintFile>(*m_printer);
         m_writer = std::make_unique<PageWriter>(*m_printer);
-        m_progress = new QProgressDialog(QStringLiteral("Printing ..."), QStringLiteral("Cancel"), 0, 0, m_parent);
-        m_progress->setWindowModality(Qt::WindowModal);
-        m_progress->setMinimumDuration(500);
+        m_progress = NewPrintProgress(0, m_parent);
     }
     if (!m_writer->add(page)) {
         m_error = {ReportError::PrinterFailure, QStringLiteral("The printer %1 did not take the page.").arg(m_printerName)};
@@ -112,6 +113,7 @@ void PrinterReportOutput::abort()
     if (m_writer)
         m_writer->end();
     m_writer.reset();
+    m_file.reset();
     m_printer.reset();
     delete m_progress;
     m_finished = true;
@@ -127,10 +129,15 @@ bool PrinterReportOutput::finish()
     delete m_progress;
     if (!m_writer)
         return !m_error.failed();
-    const bool ended = m_writer->end();
+    bool ended = m_writer->end();
     m_writer.reset();
+    if (ended && !m_file->keep()) {
+        ended = false;
+        m_error = {ReportError::PrinterFailure, QStringLiteral("The file %1 was not written.").arg(m_file->chosen())};
+    }
+    m_file.reset();
     m_printer.reset();
-    if (!ended)
+    if (!ended && !m_error.failed())
         m_error = {ReportError::PrinterFailure, QStringLiteral("The printer %1 did not finish the job.").arg(m_printerName)};
     return ended;
 }

@@ -10,6 +10,7 @@
 #include "ReportOutput.h"
 
 class PageWriter;
+class PartialPrintFile;
 class Printers;
 class QPrinter;
 class QProgressDialog;
@@ -57,6 +58,7 @@ private:
     QString m_printerName;
     QWidget* m_parent;
     std::unique_ptr<QPrinter> m_printer;
+    std::unique_ptr<PartialPrintFile> m_file;
     std::unique_ptr<PageWriter> m_writer;
     QPointer<QProgressDialog> m_progress;
     ReportError m_error;
