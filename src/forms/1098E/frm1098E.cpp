@@ -63,7 +63,7 @@ void frm1098E::buildLayout()
 
     // Right columns: the title, Box 1 and Box 2.
     auto* title = new QVBoxLayout;
-    Text1 = FormCells::darkRedBlock(this, QStringLiteral("Text1"));
+    Text1 = FormCells::darkRedBlock(this, QStringLiteral("Text1"), {2055, 1935});
     title->addWidget(Text1);
     title->addWidget(ink(this, QStringLiteral("OMB No. 1545--1576"), false, 6.75));
     title->addWidget(FormCells::inRedInk(lblFormYear));
@@ -80,7 +80,7 @@ void frm1098E::buildLayout()
     statement->setAlignment(Qt::AlignRight | Qt::AlignTop);
     grid->addWidget(statement, 1, 2, 2, 1);
     grid->addWidget(cell(*this, "txtInterest"), 3, 1);
-    Text2 = FormCells::darkRedBlock(this, QStringLiteral("Text2"));
+    Text2 = FormCells::darkRedBlock(this, QStringLiteral("Text2"), {3735, 1455});
     grid->addWidget(Text2, 4, 1, Qt::AlignLeft | Qt::AlignTop);
     QLabel* notice = ink(this, QStringLiteral(
         "This is important tax information and is being furnished to the Internal Revenue Service. "), false, 6.75);
