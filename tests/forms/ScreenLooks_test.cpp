@@ -661,6 +661,7 @@ TEST_F(ScreenLooks, ControlsTakeTheInkTheirFormsGiveThem)
         {"1098-E", entryScreen(make<frm1098E>()), "lblRecordUpdated", Drawn::Text, red, 0},
         {"1098-E", entryScreen(make<frm1098E>()), "Text1", Drawn::Block, darkRed, 0, {2055, 1935}},
         {"1098-E", entryScreen(make<frm1098E>()), "Text2", Drawn::Block, darkRed, 0, {3735, 1455}},
+        {"1098-E", entryScreen(make<frm1098E>()), "lineTitle", Drawn::Block, darkRed, 0},
         {"1098-E", entryScreen(make<frm1098E>()), "txtInterest", Drawn::Rules, red, 0},
         {"1098-T", entryScreen(make<frm1098T>()), "lblFormYear", Drawn::Text, darkRed, 0},
         {"1098-T", entryScreen(make<frm1098T>()), "txtGrants", Drawn::Rules, red, 0},

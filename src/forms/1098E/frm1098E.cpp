@@ -74,7 +74,11 @@ void frm1098E::buildLayout()
     formName->addWidget(secondForm);
     formName->addWidget(ink(this, QStringLiteral("1098-E"), true, 11.25));
     title->addLayout(formName);
-    grid->addLayout(title, 1, 1, 2, 1);
+    // The title column ends in the form's one dark red rule, beside the top block.
+    auto* titleColumn = new QHBoxLayout;
+    titleColumn->addLayout(title);
+    titleColumn->addWidget(FormCells::darkRedRule(this, QStringLiteral("lineTitle"), 2160 - 600), 0, Qt::AlignTop);
+    grid->addLayout(titleColumn, 1, 1, 2, 1);
     // The title and the notice right-aligned at the form's right edge.
     QLabel* statement = ink(this, QStringLiteral("Student Loan Interest Statement "), true, 12);
     statement->setAlignment(Qt::AlignRight | Qt::AlignTop);

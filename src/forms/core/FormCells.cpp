@@ -378,6 +378,18 @@ QLineEdit* darkRedBlock(QWidget* parent, const QString& name, QSize twips)
     return block;
 }
 
+QFrame* darkRedRule(QWidget* parent, const QString& name, qint64 heightTwips)
+{
+    auto* rule = new QFrame(parent);
+    rule->setObjectName(name);
+    rule->setFrameShape(QFrame::VLine);
+    rule->setFrameShadow(QFrame::Plain);
+    rule->setLineWidth(1);
+    inColour(*rule, kInkRed);
+    rule->setFixedSize(1, TwipsToPixelsY(*rule, heightTwips));
+    return rule;
+}
+
 void ruleInRed(QWidget& screen)
 {
     // A label is a frame too: a framed notice keeps its own colours.

@@ -88,6 +88,8 @@ void drawInFormLooks(EntryScreenWidget& screen);
 // A block in the form's dark red that shades a part of the paper layout: never reached,
 // typed into or read. A square one line high, or of the size given in twips.
 QLineEdit* darkRedBlock(QWidget* parent, const QString& name, QSize twips = {});
+// An upright rule one pixel wide in the form's dark red, of the height given in twips.
+QFrame* darkRedRule(QWidget* parent, const QString& name, qint64 heightTwips);
 // Rules the screen's cells in the bright red of a paper form whose box grid is red: the
 // border of every framed cell, once the layout has made them.
 void ruleInRed(QWidget& screen);
