@@ -468,4 +468,33 @@ TEST_F(Frm1099AScreen, ASavedReturnComesBackAsTyped)
     EXPECT_FALSE(screen->bChange());
 }
 
+// Box 5's hidden partner is never shown nor loaded: a save of a stored return writes it
+// empty, whatever the row held.
+TEST_F(Frm1099AScreen, ASaveWritesBoxFivesHiddenPartnerEmpty)
+{
+    showLenderAndBorrower();
+    const ReturnValues values = sample();
+    for (const char* name : {"txtDate", "txtBalance", "txtDesc1", "txtAcct"})
+        screen->setBoxText(QString::fromLatin1(name), values.text(QString::fromLatin1(name)));
+    const QString tin = values.text(QStringLiteral("txt_EE_SSN"));
+    screen->SetSSN1099A(tin);
+    screen->SaveNewEmp();
+    ASSERT_TRUE(gFormUpdateDone);
+    exec(QStringLiteral("UPDATE [1099A] SET NOCHK = 'X'"));
+    const auto stored = [this] { return scalar(QStringLiteral("SELECT NOCHK FROM [1099A] WHERE COMPFEDID = 5")).toString(); };
+    ASSERT_EQ(stored(), QStringLiteral("X"));
+
+    screen->Clear1099A();
+    navigator.state.persId = 1;
+    navigator.state.clientId = 1;
+    screen->SetSSN1099A(tin);
+    screen->SetLineObj1099A();
+    screen->DisplayDate();
+    ASSERT_EQ(screen->txtDesc1->text(), values.text(QStringLiteral("txtDesc1")));
+    EXPECT_TRUE(screen->txtNoChk->text().isEmpty());
+    gFormUpdateDone = false;
+    ASSERT_TRUE(screen->Update1099A());
+    EXPECT_EQ(stored(), QString());
+}
+
 } // namespace

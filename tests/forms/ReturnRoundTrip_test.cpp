@@ -114,12 +114,16 @@ TEST_F(ReturnRoundTrip, EveryFormSavesALoadedReturnUnchanged)
         screen->AttachNavigator(&navigator);
 
         QVariantMap stored{{form.PayerKeyColumn, 5}, {form.RecipientKeyColumn, 3}, {form.RecordColumn, "1"}};
+        // A box the screen never loads is written empty.
+        QStringList writtenEmpty;
         int amounts = 0;
         for (const Box& box : form.Boxes->boxes()) {
             if (!box.Writes.testFlag(BoxWrite::Update))
                 continue;
             const auto* list = qobject_cast<const QComboBox*>(screen->control(box.Name));
             stored.insert(box.Column, storedFor(form, box, list, IsAmountKind(box.Kind) ? amounts++ : 0));
+            if (box.NeverLoaded)
+                writtenEmpty.append(box.Column);
         }
         derivedAsTheScreenShowsThem(form, stored);
         exec(QStringLiteral("DELETE FROM Person"));
@@ -140,7 +144,9 @@ TEST_F(ReturnRoundTrip, EveryFormSavesALoadedReturnUnchanged)
         for (auto column = stored.constBegin(); column != stored.constEnd(); ++column) {
             const QVariant now = scalar(QStringLiteral("SELECT ") + column.key() + QStringLiteral(" FROM ")
                                         + form.quotedTable());
-            if (column.value().typeId() == QMetaType::QDate)
+            if (writtenEmpty.contains(column.key()))
+                EXPECT_EQ(now.toString(), QString()) << column.key().toStdString();
+            else if (column.value().typeId() == QMetaType::QDate)
                 EXPECT_EQ(now.toDate(), column.value().toDate()) << column.key().toStdString();
             else
                 EXPECT_EQ(now.toString(), column.value().toString()) << column.key().toStdString();

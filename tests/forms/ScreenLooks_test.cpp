@@ -60,6 +60,7 @@
 #include "TextLook.h"
 #include "Record1096.h"
 #include "Rules1094C.h"
+#include "TwipsGeometry.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -653,12 +654,14 @@ TEST_F(ScreenLooks, ControlsTakeTheInkTheirFormsGiveThem)
         Drawn drawn;
         QColor ink;
         qreal points;
+        QSize twips{};   // a block's size, where its paper form gives one
     } cases[] = {
         {"1098-E", entryScreen(make<frm1098E>()), "lblFormYear", Drawn::Text, darkRed, 0},
         {"1098-E", entryScreen(make<frm1098E>()), "chkSSN", Drawn::Text, darkRed, 0},
         {"1098-E", entryScreen(make<frm1098E>()), "lblRecordUpdated", Drawn::Text, red, 0},
-        {"1098-E", entryScreen(make<frm1098E>()), "Text1", Drawn::Block, darkRed, 0},
-        {"1098-E", entryScreen(make<frm1098E>()), "Text2", Drawn::Block, darkRed, 0},
+        {"1098-E", entryScreen(make<frm1098E>()), "Text1", Drawn::Block, darkRed, 0, {2055, 1935}},
+        {"1098-E", entryScreen(make<frm1098E>()), "Text2", Drawn::Block, darkRed, 0, {3735, 1455}},
+        {"1098-E", entryScreen(make<frm1098E>()), "lineTitle", Drawn::Block, darkRed, 0},
         {"1098-E", entryScreen(make<frm1098E>()), "txtInterest", Drawn::Rules, red, 0},
         {"1098-T", entryScreen(make<frm1098T>()), "lblFormYear", Drawn::Text, darkRed, 0},
         {"1098-T", entryScreen(make<frm1098T>()), "txtGrants", Drawn::Rules, red, 0},
@@ -686,6 +689,10 @@ TEST_F(ScreenLooks, ControlsTakeTheInkTheirFormsGiveThem)
             EXPECT_TRUE(control->isVisible());
             EXPECT_EQ(control->focusPolicy(), Qt::NoFocus);
             EXPECT_EQ(control->grab().toImage().pixelColor(control->width() / 2, control->height() / 2), each.ink);
+            if (each.twips.isValid()) {
+                EXPECT_EQ(control->size(), QSize(TwipsToPixelsX(*control, each.twips.width()),
+                                                 TwipsToPixelsY(*control, each.twips.height())));
+            }
             break;
         case Drawn::Rules: {
             int framed = 0;

@@ -376,6 +376,34 @@ TEST_F(Import5498FamilyTest, AddModeKeepsOlderRecipientsAndNumbersOn)
     }
 }
 
+// Two older recipients of one TIN, each with its return 1: where the recipient is the TIN
+// alone, the returns of the TIN move to its lowest key, and the one that moved is numbered
+// after that recipient's highest return, so no two returns share a key; the new return
+// is numbered after both.
+TEST_F(Import5498FamilyTest, ReturnsMovedToTheLowestKeyOfTheirTinAreNumberedOn)
+{
+    for (const ImportForm* form : {&ssa(), &esa(), &f3921()}) {
+        SCOPED_TRACE(form->formCode.toStdString());
+        const QString table = form->tableName;
+        exec("DELETE FROM PERSON");
+        exec("DELETE FROM " + form->returnTable());
+        exec("DELETE FROM CONTROLID");
+        for (int persId : {3, 5}) {
+            const QString first = persId == 3 ? "ANN" : "BOB";
+            insertRow("PERSON", {{"COMPANYID", 1}, {"PersID", persId}, {"SSN", "400-12-3456"}, {"FNAME", first}, {"MNAME", ""},
+                                 {"LNAME", "LEE"}, {"NAME2", ""}, {"NameList", QString("400-12-3456   LEE, " + first)}, {table, -1}});
+            for (const QString& number : persId == 3 ? QStringList{"1"} : QStringList{"1", "2"})
+                insertRow(table, {{"COMPFEDID", 1}, {"PERSID", persId}, {"ID_CLIENT", number}, {"R_SSN", "400-12-3456"},
+                                  {"R_FNAME", first}, {"R_LNAME", "LEE"}, {"R_NAME2", ""}, {"FINISHED", -1}});
+        }
+        importForm(*form, {sheetRow(*form, goodRow(*form, "400-12-3456", "LEE"))}, 1, true);
+
+        EXPECT_EQ(rows("SELECT PERSID, ID_CLIENT, R_FNAME FROM " + form->returnTable()
+                       + " WHERE COMPFEDID = 1 ORDER BY PERSID, CAST(ID_CLIENT AS INTEGER)"),
+                  (QList<QVariantList>{{3, "1", "ANN"}, {3, "2", "BOB"}, {3, "3", "BOB"}, {3, "4", "ANN"}}));
+    }
+}
+
 // A statement refused half way through the append leaves every table as it was.
 TEST_F(Import5498FamilyTest, ARefusedReturnLeavesEveryTableAsItWas)
 {

@@ -1685,4 +1685,22 @@ TEST_F(WorkbookTest, AnXlsWhoseEmptiedSheetIsPlacedOnTheImportSheetReadsTheImpor
             EXPECT_TRUE(read.rows.isEmpty());
         }
     }
+    // The import sheet emptied and placed where the notes begin, whose first LABEL is
+    // longer than its text: the damage is the notes', the sheet whose records stand there.
+    BiffBook damagedNotes = XlsBook({returns, notes});
+    QList<BiffRecord>& noteRecords = damagedNotes.sheets[1];
+    for (qsizetype i = 0; i < noteRecords.size(); ++i) {
+        if (noteRecords[i].type == XlsRecord::Label) {
+            noteRecords[i].data.append(QByteArray(16, 'x'));
+            break;
+        }
+    }
+    for (const bool small : {false, true}) {
+        SCOPED_TRACE(small ? "in the mini stream" : "in sectors of its own");
+        WriteFileBytes(path, XlsCompoundFile(XlsStreamWithSheetsEmptied(damagedNotes, {0}), small));
+        const SheetRead read = ReadWorkbookSheet(path, returns.name);
+        EXPECT_EQ(read.status, WorkbookStatus::Damaged);
+        EXPECT_EQ(read.detail, "The sheet Notes is damaged before its first row.");
+        EXPECT_TRUE(read.rows.isEmpty());
+    }
 }

@@ -434,6 +434,14 @@ TEST_F(PrintJobsTest, ChecksRunInOrderAndTheFirstFailureEndsTheCommand)
          "Please select the year to report W-3C tax.", form},
         {"no recipients (print)", [](PrintRequest& r) { r.context.returns.clear(); r.paper = Paper::None; }, true,
          "Please select recipient(s)/payee(s) to print.", form},
+        {"no list worked in, void forms on 2-up (print)",
+         [](PrintRequest& r) {
+             r.context.returns.clear();
+             r.listActive = false;
+             r.layout = SheetLayout::TwoUp;
+             r.context.voidForms = CheckValue::Ticked;
+         },
+         true, "Please select recipient(s)/payee(s) to print.", form},
         {"no recipients (preview)", [](PrintRequest& r) { r.context.returns.clear(); }, false,
          "Please select payee(s)/recipient(s) to preview.", form},
         {"Outsource alone", [](PrintRequest& r) { r.paper = Paper::None; r.outsource = true; r.context.copyB = false; }, true,

@@ -597,3 +597,21 @@ TEST_F(TaxPrintCommands, A1095PrintOnBlankPaperReadsPrintingInAFrameShownForMore
     }
     EXPECT_EQ(count(QStringLiteral("1095B"), QStringLiteral("Printed <> 0")), 3);
 }
+
+// The progress frame stands in view only while a job runs: a print refused for its
+// paper or copies leaves it out of view.
+TEST_F(TaxPrintCommands, APrintRefusedLeavesTheProgressFrameOutOfView)
+{
+    frmTaxPrint screen(db, prompter, host);
+    screen.show();
+    screen.reportOutputs = [&](bool) { return std::make_unique<PdfReportOutput>(inProgramFolder(QStringLiteral("refused.pdf"))); };
+    screen.optLaser->setChecked(true);
+    for (int copy = 0; copy < int(std::size(screen.chkCopies)); ++copy)
+        if (screen.chkCopies[copy])
+            screen.chkCopies[copy]->setChecked(false);
+    screen.lstPayees->item(0)->setSelected(true);
+    screen.lstPayees->item(1)->setSelected(true);
+    QTest::mouseClick(screen.cmdPrint, Qt::LeftButton);
+    EXPECT_EQ(shown(), QStringList({"Tax Form Printing|Please select Copy option to print."}));
+    EXPECT_FALSE(screen.fraProgress->isVisible());
+}

@@ -63,7 +63,7 @@ void frm1098E::buildLayout()
 
     // Right columns: the title, Box 1 and Box 2.
     auto* title = new QVBoxLayout;
-    Text1 = FormCells::darkRedBlock(this, QStringLiteral("Text1"));
+    Text1 = FormCells::darkRedBlock(this, QStringLiteral("Text1"), {2055, 1935});
     title->addWidget(Text1);
     title->addWidget(ink(this, QStringLiteral("OMB No. 1545--1576"), false, 6.75));
     title->addWidget(FormCells::inRedInk(lblFormYear));
@@ -74,13 +74,17 @@ void frm1098E::buildLayout()
     formName->addWidget(secondForm);
     formName->addWidget(ink(this, QStringLiteral("1098-E"), true, 11.25));
     title->addLayout(formName);
-    grid->addLayout(title, 1, 1, 2, 1);
+    // The title column ends in the form's one dark red rule, beside the top block.
+    auto* titleColumn = new QHBoxLayout;
+    titleColumn->addLayout(title);
+    titleColumn->addWidget(FormCells::darkRedRule(this, QStringLiteral("lineTitle"), 2160 - 600), 0, Qt::AlignTop);
+    grid->addLayout(titleColumn, 1, 1, 2, 1);
     // The title and the notice right-aligned at the form's right edge.
     QLabel* statement = ink(this, QStringLiteral("Student Loan Interest Statement "), true, 12);
     statement->setAlignment(Qt::AlignRight | Qt::AlignTop);
     grid->addWidget(statement, 1, 2, 2, 1);
     grid->addWidget(cell(*this, "txtInterest"), 3, 1);
-    Text2 = FormCells::darkRedBlock(this, QStringLiteral("Text2"));
+    Text2 = FormCells::darkRedBlock(this, QStringLiteral("Text2"), {3735, 1455});
     grid->addWidget(Text2, 4, 1, Qt::AlignLeft | Qt::AlignTop);
     QLabel* notice = ink(this, QStringLiteral(
         "This is important tax information and is being furnished to the Internal Revenue Service. "), false, 6.75);

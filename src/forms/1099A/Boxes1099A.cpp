@@ -61,7 +61,8 @@ const BoxTable& Boxes1099A()
         balance.CopiesWorkingIndex = true;
         Box market = amount("txtMarket", "MARKET", "4", "Fair market value of property", true);
         market.CopiesWorkingIndex = true;
-        // Box 5 and its hidden partner: the screen only ever marks the first.
+        // Box 5 and its hidden partner: the screen only ever marks the first, and empties
+        // the partner, which it never loads, so a save writes it empty.
         Box liable = mark("txtYesChk", "YESCHK", "5",
                           "Check here if the borrower was personally liable for repayment of the debt");
         liable.Kind = BoxKind::ExclusiveMark;
@@ -69,6 +70,7 @@ const BoxTable& Boxes1099A()
         Box notLiable = mark("txtNoChk", "NOCHK", "5", QString(), false);
         notLiable.Kind = BoxKind::ExclusiveMark;
         notLiable.KeptHidden = true;
+        notLiable.NeverLoaded = true;
         boxes << date << balance << market << liable << notLiable << description(1, true) << description(2, false)
               << description(3, false) << [] {
                      Box acct = account();

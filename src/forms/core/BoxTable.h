@@ -121,6 +121,9 @@ struct Box {
     // Kept: loaded with the return and written back as it came, but never shown, typed
     // into or reached by the focus (a box the paper form no longer has, a hidden partner).
     bool KeptHidden = false;
+    // Never filled from the stored return: the screen only ever empties it, so a save
+    // writes it empty.
+    bool NeverLoaded = false;
     // Date: a year before 1915 is refused with the information icon (the critical one
     // otherwise).
     bool DateEarlyInformation = false;

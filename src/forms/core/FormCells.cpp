@@ -16,6 +16,7 @@
 #include "EntryScreenWidget.h"
 #include "ScreenFonts.h"
 #include "TextLook.h"
+#include "TwipsGeometry.h"
 
 namespace {
 
@@ -359,7 +360,7 @@ void drawInFormLooks(EntryScreenWidget& screen)
     }
 }
 
-QLineEdit* darkRedBlock(QWidget* parent, const QString& name)
+QLineEdit* darkRedBlock(QWidget* parent, const QString& name, QSize twips)
 {
     auto* block = new QLineEdit(parent);
     block->setObjectName(name);
@@ -368,9 +369,25 @@ QLineEdit* darkRedBlock(QWidget* parent, const QString& name)
     block->setFocusPolicy(Qt::NoFocus);
     block->setFrame(false);
     block->setStyleSheet(QStringLiteral("background: rgb(192, 0, 0);"));
-    const int side = block->sizeHint().height();
-    block->setFixedSize(side, side);
+    if (twips.isValid()) {
+        block->setFixedSize(TwipsToPixelsX(*block, twips.width()), TwipsToPixelsY(*block, twips.height()));
+    } else {
+        const int side = block->sizeHint().height();
+        block->setFixedSize(side, side);
+    }
     return block;
+}
+
+QFrame* darkRedRule(QWidget* parent, const QString& name, qint64 heightTwips)
+{
+    auto* rule = new QFrame(parent);
+    rule->setObjectName(name);
+    rule->setFrameShape(QFrame::VLine);
+    rule->setFrameShadow(QFrame::Plain);
+    rule->setLineWidth(1);
+    inColour(*rule, kInkRed);
+    rule->setFixedSize(1, TwipsToPixelsY(*rule, heightTwips));
+    return rule;
 }
 
 void ruleInRed(QWidget& screen)

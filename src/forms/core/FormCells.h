@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QSize>
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -83,9 +85,11 @@ void drawIn(QWidget* control, const TextLook& look);
 // Draws the screen's controls that its form gives a look of their own (ReturnForm::Looks)
 // in it: the last step of a layout, once every control is made.
 void drawInFormLooks(EntryScreenWidget& screen);
-// A square in the form's dark red that shades a part of the paper layout: never reached,
-// typed into or read.
-QLineEdit* darkRedBlock(QWidget* parent, const QString& name);
+// A block in the form's dark red that shades a part of the paper layout: never reached,
+// typed into or read. A square one line high, or of the size given in twips.
+QLineEdit* darkRedBlock(QWidget* parent, const QString& name, QSize twips = {});
+// An upright rule one pixel wide in the form's dark red, of the height given in twips.
+QFrame* darkRedRule(QWidget* parent, const QString& name, qint64 heightTwips);
 // Rules the screen's cells in the bright red of a paper form whose box grid is red: the
 // border of every framed cell, once the layout has made them.
 void ruleInRed(QWidget& screen);

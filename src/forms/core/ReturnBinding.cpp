@@ -28,6 +28,8 @@ QList<BoundBox> ReturnBinding::boundBoxes() const
 {
     QList<BoundBox> bound;
     for (const Box& each : m_form.Boxes->boxes()) {
+        if (each.NeverLoaded)
+            continue;
         if (QWidget* made = m_controls.control(each.Name))
             bound.append({made, each.Column, FSTR});
     }

@@ -17,7 +17,10 @@ struct ImportSheet;
 // second names is only listed; a grant date (box 1) that is missing, no date or after
 // 2015 takes out every row of its TIN. Every error row of a TIN reads the message of
 // the last check that finds it. The payer's earlier 3921 error rows leave the
-// list first. The employee is his TIN alone, returns numbered per TIN. No e-file log row.
+// list first. The employee is his TIN alone. Returns are numbered per recipient key: a
+// return's key is its recipient's key and its number, and the older returns of a TIN are
+// first moved to the TIN's lowest recipient key, so that key's numbers run over every
+// return of the TIN. No e-file log row.
 const ImportForm& Import3921Form();
 
 // The steps by their names; each is the frame's step for the 3921 descriptor.

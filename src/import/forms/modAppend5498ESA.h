@@ -15,7 +15,9 @@ struct ImportSheet;
 // The beneficiary is his TIN alone and must be an SSN ("APPLIED FOR" and an EIN are refused
 // as not in proper format); a TIN on several of the payer's rows is refused with all of
 // them before any other check. The payer's earlier 5498-ESA error rows leave the list first.
-// Returns are numbered per TIN. No e-file log row.
+// Returns are numbered per recipient key: a return's key is its recipient's key and its
+// number, and the older returns of a TIN are first moved to the TIN's lowest recipient
+// key, so that key's numbers run over every return of the TIN. No e-file log row.
 const ImportForm& Import5498ESAForm();
 
 // The steps by their names; each is the frame's step for the 5498-ESA descriptor.

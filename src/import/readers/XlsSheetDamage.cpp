@@ -524,7 +524,9 @@ std::optional<XlsDamagedSheet> XlsFirstDamagedSheet(const QByteArray& stream, co
         }
         if (walk.whole && walk.strayAt < 0 && (!walk.worksheet || walk.extentRead))
             continue;
-        if (first && walk.sheetAt >= firstAt)
+        // At one place the sheet that holds the records there comes before one that is
+        // only placed on them.
+        if (first && (walk.sheetAt > firstAt || (walk.sheetAt == firstAt && (first->holdsRecords || !holdsRecords))))
             continue;
         if (walk.whole) {
             walk.whole = false;

@@ -256,9 +256,12 @@ PrintJobs::StagingFailure PrintJobs::stagingFailure() const
 PrintJobsResult PrintJobs::runCommand(const PrintRequest& request, ReportOutput& output, bool forPrint)
 {
     const QString& formKey = request.context.formKey;
-    const QList<PrintReturnKey> keys = CollectPrintKeys(request.context.returns, formKey, request.layout,
-                                                       request.context.voidForms == CheckValue::Ticked,
-                                                       request.box1096, forPrint);
+    // A print takes no void or fill forms where no list was worked in: no returns were
+    // chosen, and the command says so rather than print a void form alone.
+    const QList<PrintReturnKey> keys = forPrint && !request.listActive
+        ? request.context.returns
+        : CollectPrintKeys(request.context.returns, formKey, request.layout,
+                           request.context.voidForms == CheckValue::Ticked, request.box1096, forPrint);
     if (!checkKeys(request, keys, forPrint))
         return {PrintOutcome::Refused, 0, {}};
     if (forPrint && keysCollected)

@@ -13,6 +13,7 @@
 struct PrintRequest {
     PrintContext context;
     bool fromPrintedList = false;    // the chosen returns come from the list of printed ones
+    bool listActive = true;          // the user worked in a recipient list since they were filled
     bool box1096 = false;            // "1096": the transmittal of the chosen form type
     bool copyB2 = false;             // "B && 2  (w. Instructions)", ticked
     bool copyB2Shown = false;        // and shown

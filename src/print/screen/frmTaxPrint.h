@@ -321,6 +321,8 @@ private:
     void commonEnd(bool preview);
     // A W-3 job leaves Copy A ticked on pre-printed paper, without IRS approval.
     void afterW3Job();
+    // The progress frame out of view and its line blank.
+    void hideProgress();
     void choosePayerHandedOver();
     void Form_Unload();
     void Form_Terminate();

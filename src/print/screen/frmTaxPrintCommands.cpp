@@ -68,6 +68,7 @@ PrintRequest frmTaxPrint::request() const
     PrintRequest request;
     request.context = context(list);
     request.fromPrintedList = list == lstPrinted;
+    request.listActive = list != nullptr;
     request.box1096 = opt1096->isChecked();
     request.context.voidForms = s.voidTicked ? CheckValue::Ticked : CheckValue::Unticked;
     request.context.filingMethod = m_setup.isChosen("W3") ? m_host.filingMethodW3() : m_host.filingMethod1096();
@@ -219,15 +220,12 @@ void frmTaxPrint::runChosenCommand(bool preview)
 
 void frmTaxPrint::endPrintCommand(const PrintRequest& chosen, const PrintJobsResult& result, bool preview)
 {
+    // A command refused, answered with Cancel, sent to e-filing or failed by the data file
+    // marked nothing, so the lists stand as they were; the progress frame, shown once the
+    // keys were collected, goes.
     if (result.outcome == PrintOutcome::Refused || result.outcome == PrintOutcome::EfileRoute
-        || result.outcome == PrintOutcome::Answered)
-        return;
-    if (result.outcome == PrintOutcome::Failed) {
-        // The data file failed the command and said so; nothing was marked, so the lists
-        // stand as they were.
-        fraProgress->hide();
-        lblProgress->clear();
-        lblProgress->repaint();
+        || result.outcome == PrintOutcome::Answered || result.outcome == PrintOutcome::Failed) {
+        hideProgress();
         return;
     }
     if (result.outcome == PrintOutcome::MarkFailed)
@@ -235,6 +233,13 @@ void frmTaxPrint::endPrintCommand(const PrintRequest& chosen, const PrintJobsRes
     if (chosen.context.formKey == QLatin1String("W3") && !chosen.box1096)
         afterW3Job();
     commonEnd(preview);
+}
+
+void frmTaxPrint::hideProgress()
+{
+    fraProgress->hide();
+    lblProgress->clear();
+    lblProgress->repaint();
 }
 
 void frmTaxPrint::afterW3Job()
@@ -249,11 +254,8 @@ void frmTaxPrint::afterW3Job()
 
 void frmTaxPrint::commonEnd(bool preview)
 {
-    if (!preview) {
-        fraProgress->hide();
-        lblProgress->clear();
-        lblProgress->repaint();
-    }
+    if (!preview)
+        hideProgress();
     PrintSetupState& s = m_setup.state();
     s.secondFormTicked = false;
     cmdSelectAll->setText(kSelectAllCaption);
