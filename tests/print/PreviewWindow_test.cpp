@@ -457,7 +457,7 @@ TEST_F(PreviewWindowTest, APrintToAFileStoppedPartWayLeavesTheChosenNameAsItWas)
             ASSERT_TRUE(old.open(QIODevice::WriteOnly));
             old.write("the forms printed before");
         }
-        // Part way: after a page and before the last.
+        // Cancelled after the first page and before the last.
         const int written = printCancelled();
         EXPECT_GT(written, 0);
         EXPECT_LT(written, 600);
