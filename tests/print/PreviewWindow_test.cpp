@@ -73,6 +73,8 @@ protected:
         ASSERT_TRUE(temporary.isValid());
         formerTemporary = qgetenv("TMPDIR");
         qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+        // What a window tells the user fails the test that did not expect it, never waits for a click.
+        output.prompter = &prompter;
         addPayer(7, QStringLiteral("Acme Supply"), QStringLiteral("12-3456789"));
     }
     void TearDown() override
@@ -430,16 +432,21 @@ TEST_F(PreviewWindowTest, APrintToAFileStoppedPartWayLeavesTheChosenNameAsItWas)
         printer.setOutputFileName(chosen);
         return true;
     };
-    // Cancel pressed once the progress window shows.
-    const auto cancelWhenShown = [&] {
-        auto* poll = new QTimer(window);
-        QObject::connect(poll, &QTimer::timeout, window, [window, poll] {
+    // A print whose Cancel the user presses once the progress window shows: the pages
+    // written by then. The poll ends with the print, so it never reaches a later one.
+    const auto printCancelled = [&] {
+        int written = -1;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, window, [&] {
             if (auto* progress = window->findChild<QProgressDialog*>(); progress && progress->isVisible()) {
+                written = progress->value();
+                poll.stop();
                 progress->cancel();
-                poll->deleteLater();
             }
         });
-        poll->start(0);
+        poll.start(0);
+        window->print();
+        return written;
     };
     const auto folderHolds = [&] { return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System); };
 
@@ -450,8 +457,10 @@ TEST_F(PreviewWindowTest, APrintToAFileStoppedPartWayLeavesTheChosenNameAsItWas)
             ASSERT_TRUE(old.open(QIODevice::WriteOnly));
             old.write("the forms printed before");
         }
-        cancelWhenShown();
-        window->print();
+        // Cancelled after the first page and before the last.
+        const int written = printCancelled();
+        EXPECT_GT(written, 0);
+        EXPECT_LT(written, 600);
         EXPECT_TRUE(prompter.shown.isEmpty()) << shown().join(u'|').toStdString();
         if (before) {
             QFile old(chosen);
@@ -465,6 +474,7 @@ TEST_F(PreviewWindowTest, APrintToAFileStoppedPartWayLeavesTheChosenNameAsItWas)
     // Let run, over the file there: the whole run, and the name the next print offers is
     // the one chosen.
     window->print();
+    EXPECT_TRUE(prompter.shown.isEmpty()) << shown().join(u'|').toStdString();
     EXPECT_EQ(folderHolds(), QStringList{QStringLiteral("forms.pdf")});
     EXPECT_EQ(PdfText::read(chosen).pages, 600);
     EXPECT_EQ(window->printer()->outputFileName(), chosen);
