@@ -965,8 +965,8 @@ TEST_F(ImportFieldFitTest, ABrokerDateTakesADateOrAWordAndNamesAnyOtherValue)
                                   });
 }
 
-// A 1095-B's employer EIN is a TIN: one is stored as an EIN, a masked one as written, and
-// any other text names the record. The employer's state is a state code and its postal
+// A 1095-B's employer EIN is a TIN: one is stored as an EIN, and any other text, a masked
+// EIN too, names the record. The employer's state is a state code and its postal
 // code a ZIP unless the postal code says the address is a foreign one.
 TEST_F(ImportFieldFitTest, A1095BEmployerHoldsATinAndAStateCodeWhereItsAddressIsAUsOne)
 {
@@ -986,7 +986,7 @@ TEST_F(ImportFieldFitTest, A1095BEmployerHoldsATinAndAStateCodeWhereItsAddressIs
                    // Eight digits, a leading zero a spreadsheet dropped, are laid out too.
                    {with({{"EMPLOYER_EIN", "12345678"}}), "EMPLOYER_EIN", "12-345678", ""},
                    {with({{"EMPLOYER_EIN", "123456789"}}), "EMPLOYER_EIN", "12-3456789", ""},
-                   {with({{"EMPLOYER_EIN", "XX-XXX6789"}}), "EMPLOYER_EIN", "XX-XXX6789", ""},
+                   {with({{"EMPLOYER_EIN", "XX-XXX6789"}}), "EMPLOYER_EIN", nullptr, "a TIN"},
                    {with({{"EMPLOYER_STATE", "DENVER"}, {"EMPLOYER_POSTAL", ""}}), "EMPLOYER_STATE", nullptr, "a state code"},
                    {with({{"EMPLOYER_STATE", "DENVER"}}), "EMPLOYER_STATE", nullptr, "a state code"},
                    {with({{"EMPLOYER_STATE", "ZZ"}, {"EMPLOYER_POSTAL", "97701"}}), "EMPLOYER_STATE", nullptr,
@@ -1237,8 +1237,8 @@ TEST_F(ImportFieldFitTest, AW2CPreviouslyReportedSsnMeetsTheSsnRules)
 
 // A form's further TIN that holds a digit is stored as the TIN it spells or its record is
 // named, on every route: a 1099-LTC insured's SSN meets the SSN rules as the policyholder's
-// TIN meets the TIN rules; a masked one, a letter among digits or a word before one is
-// named, never stored as written.
+// TIN meets the TIN rules, and a 1095-B employer's EIN is an EIN's digits; a masked one, a
+// letter among digits or a word before one is named, never stored as written.
 TEST_F(ImportFieldFitTest, AFurtherTinIsTheTinItSpellsOrNamedOnEveryRoute)
 {
     struct Case {
@@ -1256,8 +1256,14 @@ TEST_F(ImportFieldFitTest, AFurtherTinIsTheTinItSpellsOrNamedOnEveryRoute)
         {Import1099LTCForm, "INSURED_NUM", QStringLiteral("234\u200E-56-7145"), "234-56-7145"},
         {Import1099LTCForm, "INSURED_NUM", QStringLiteral("234/56/7146"), "234-56-7146"},
         {Import1099LTCForm, "INSURED_NUM", QStringLiteral("234-56-7147"), "234-56-7147"},
+        {Import1095BForm, "EMPLOYER_EIN", QStringLiteral("XXX-XX-1378"), nullptr},
+        {Import1095BForm, "EMPLOYER_EIN", QStringLiteral("XX-XXX1378"), nullptr},
+        {Import1095BForm, "EMPLOYER_EIN", QStringLiteral("*****1378"), nullptr},
+        {Import1095BForm, "EMPLOYER_EIN", QStringLiteral("12-345678O"), nullptr},
+        {Import1095BForm, "EMPLOYER_EIN", QStringLiteral("12\u200E-3456789"), "12-3456789"},
+        {Import1095BForm, "EMPLOYER_EIN", QStringLiteral("123456789"), "12-3456789"},
     };
-    for (const ImportForm* form : {&Import1099LTCForm()}) {
+    for (const ImportForm* form : {&Import1099LTCForm(), &Import1095BForm()}) {
         SCOPED_TRACE(form->formCode.toStdString());
         QList<QMap<QString, QString>> records;
         QList<const Case*> taken;
