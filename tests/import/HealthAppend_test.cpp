@@ -69,7 +69,7 @@ TEST_F(HealthAppend, NewRecipientsAreKeyedInTinOrderAndTheirReturnsPaired)
               (QList<QVariantList>{{1, "Acme", "1095C", "2015", "OO", "IRS"}}));
 }
 
-TEST_F(HealthAppend, ARecipientOnFileKeepsItsKeyAndTakesTheStagedStreet)
+TEST_F(HealthAppend, ARecipientOnFileKeepsItsKeyAndTakesTheStagedAddress)
 {
     addRecipient(2, 9, "234-56-7890", "ANN", "LEE");
     addRecipient(2, 4, "345-67-8901", "BO", "DAY");
@@ -80,9 +80,10 @@ TEST_F(HealthAppend, ARecipientOnFileKeepsItsKeyAndTakesTheStagedStreet)
             employee("345-67-8901", "BOB", "DAY", {{"R_ADDR", "7 ALT RD"}}), employee("567-89-0123", "ED", "FAY")},
            2, true);
     // Same TIN and list text: no second row; another first name: a new recipient. New
-    // recipients are keyed after 9 before the repeated one goes again.
+    // recipients are keyed after 9 before the repeated one goes again. The recipient on
+    // file takes the street and the city of its first row.
     EXPECT_EQ(rows("SELECT PersID, FNAME, ADDRESS1, ADDRESS2, CITY FROM PERSON WHERE COMPANYID = 2 ORDER BY PersID"),
-              (QList<QVariantList>{{4, "BO", "9 NEW RD", "", "BOULDER"},
+              (QList<QVariantList>{{4, "BO", "9 NEW RD", "", "DENVER"},
                                    {9, "ANN", "OLD ST", "APT 2", "BOULDER"},
                                    {11, "BOB", "9 NEW RD", "", "DENVER"},
                                    {12, "ED", "1 MAIN ST", "", "DENVER"}}));

@@ -244,8 +244,8 @@ TEST_F(Import1098FamilyTest, NewStudentsAreWrittenWholeInTinOrder)
                    "PROVINCE, POSTALCODE, COUNTRYCODE, CountryName, ControlID, COMP_ID, NAMELIST, CHKSSN, [1098T] "
                    "FROM PERSON WHERE COMPANYID = 1 ORDER BY PersID"),
               (QList<QVariantList>{
-                  {7, "402-12-3456", "ON", "", "FILE", QVariant(), "", "1 MAIN ST", "", QVariant(), QVariant(),
-                   QVariant(), QVariant(), QVariant(), QVariant(), "", "", QVariant(), QVariant(),
+                  {7, "402-12-3456", "ON", "", "FILE", QVariant(), "", "1 MAIN ST", "", "DENVER", "CO",
+                   "80202", QVariant(), "", "", "US", "UNITED STATES", QVariant(), QVariant(),
                    "402-12-3456   AGAIN, ANN", -1, -1},
                   {8, "400-12-3456", "ANN", "", "FIRST", "", "", "1 MAIN ST", "", "DENVER", "CO", "80202", "", "", "",
                    "US", "UNITED STATES", "", "12-3456789", "400-12-3456   FIRST, ANN", -1, -1},

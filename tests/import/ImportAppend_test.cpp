@@ -90,7 +90,7 @@ TEST_F(ImportAppendTest, AddModeKeysNamesAndNumbersTheNewReturnsAfterTheOlderOne
                                    {7, "12-3456789", "12-3456789    ACME TRUST", -1, 0},
                                    {10, "402-12-3456", "402-12-3456   O\"POE, ANN Q", -1, -1}}));
     EXPECT_EQ(rows("SELECT PersID, Address1, Zip, State FROM PERSON WHERE COMPANYID = 1 AND PersID IN (3, 7, 10) ORDER BY PersID"),
-              (QList<QVariantList>{{3, "12 MAIN ST", QVariant(), QVariant()}, {7, "1 BAY ST", "", ""}, {10, "", "", ""}}));
+              (QList<QVariantList>{{3, "12 MAIN ST", "80202", "CO"}, {7, "1 BAY ST", "", ""}, {10, "", "", ""}}));
     EXPECT_EQ(scalar("SELECT CountryName FROM PERSON WHERE PersID = 7 AND COMPANYID = 1"), "CANADA");
 
     // Returns: Jane's new ones follow her 1 and 2; the older return that finds nobody

@@ -10,6 +10,7 @@
 #include "modAppend1095C.h"
 #include "modAppend1099B.h"
 #include "modAppend1099CAP.h"
+#include "modAppend1099LTC.h"
 #include "modAppendW2C.h"
 #include "Import1099DIV.h"
 #include "ReturnForm.h"
@@ -964,8 +965,8 @@ TEST_F(ImportFieldFitTest, ABrokerDateTakesADateOrAWordAndNamesAnyOtherValue)
                                   });
 }
 
-// A 1095-B's employer EIN is a TIN: one is stored as an EIN, a masked one as written, and
-// any other text names the record. The employer's state is a state code and its postal
+// A 1095-B's employer EIN is a TIN: one is stored as an EIN, and any other text, a masked
+// EIN too, names the record. The employer's state is a state code and its postal
 // code a ZIP unless the postal code says the address is a foreign one.
 TEST_F(ImportFieldFitTest, A1095BEmployerHoldsATinAndAStateCodeWhereItsAddressIsAUsOne)
 {
@@ -985,7 +986,7 @@ TEST_F(ImportFieldFitTest, A1095BEmployerHoldsATinAndAStateCodeWhereItsAddressIs
                    // Eight digits, a leading zero a spreadsheet dropped, are laid out too.
                    {with({{"EMPLOYER_EIN", "12345678"}}), "EMPLOYER_EIN", "12-345678", ""},
                    {with({{"EMPLOYER_EIN", "123456789"}}), "EMPLOYER_EIN", "12-3456789", ""},
-                   {with({{"EMPLOYER_EIN", "XX-XXX6789"}}), "EMPLOYER_EIN", "XX-XXX6789", ""},
+                   {with({{"EMPLOYER_EIN", "XX-XXX6789"}}), "EMPLOYER_EIN", nullptr, "a TIN"},
                    {with({{"EMPLOYER_STATE", "DENVER"}, {"EMPLOYER_POSTAL", ""}}), "EMPLOYER_STATE", nullptr, "a state code"},
                    {with({{"EMPLOYER_STATE", "DENVER"}}), "EMPLOYER_STATE", nullptr, "a state code"},
                    {with({{"EMPLOYER_STATE", "ZZ"}, {"EMPLOYER_POSTAL", "97701"}}), "EMPLOYER_STATE", nullptr,
@@ -1231,6 +1232,63 @@ TEST_F(ImportFieldFitTest, AW2CPreviouslyReportedSsnMeetsTheSsnRules)
         const QStringList listed = notes();
         for (const char* message : {"SSN not in proper format", "Invalid SSN"})
             EXPECT_TRUE(listed.contains(QString::fromLatin1(message))) << message << " " << listed.join(" | ").toStdString();
+    }
+}
+
+// A form's further TIN that holds a digit is stored as the TIN it spells or its record is
+// named, on every route: a 1099-LTC insured's SSN meets the SSN rules as the policyholder's
+// TIN meets the TIN rules, and a 1095-B employer's EIN is an EIN's digits; a masked one, a
+// letter among digits or a word before one is named, never stored as written.
+TEST_F(ImportFieldFitTest, AFurtherTinIsTheTinItSpellsOrNamedOnEveryRoute)
+{
+    struct Case {
+        const ImportForm& (*form)();
+        const char* field;
+        QString value;
+        const char* stored;   // null: named
+    };
+    const Case cases[] = {
+        {Import1099LTCForm, "INSURED_NUM", QStringLiteral("XXX-XX-1378"), nullptr},
+        {Import1099LTCForm, "INSURED_NUM", QStringLiteral("234-56-717O"), nullptr},
+        {Import1099LTCForm, "INSURED_NUM", QStringLiteral("SSN 234567172"), nullptr},
+        {Import1099LTCForm, "INSURED_NUM", QStringLiteral("000-56-7172"), nullptr},
+        {Import1099LTCForm, "INSURED_NUM", QStringLiteral("234567172"), nullptr},
+        {Import1099LTCForm, "INSURED_NUM", QStringLiteral("234\u200E-56-7145"), "234-56-7145"},
+        {Import1099LTCForm, "INSURED_NUM", QStringLiteral("234/56/7146"), "234-56-7146"},
+        {Import1099LTCForm, "INSURED_NUM", QStringLiteral("234-56-7147"), "234-56-7147"},
+        {Import1095BForm, "EMPLOYER_EIN", QStringLiteral("XXX-XX-1378"), nullptr},
+        {Import1095BForm, "EMPLOYER_EIN", QStringLiteral("XX-XXX1378"), nullptr},
+        {Import1095BForm, "EMPLOYER_EIN", QStringLiteral("*****1378"), nullptr},
+        {Import1095BForm, "EMPLOYER_EIN", QStringLiteral("12-345678O"), nullptr},
+        {Import1095BForm, "EMPLOYER_EIN", QStringLiteral("12\u200E-3456789"), "12-3456789"},
+        {Import1095BForm, "EMPLOYER_EIN", QStringLiteral("123456789"), "12-3456789"},
+    };
+    for (const ImportForm* form : {&Import1099LTCForm(), &Import1095BForm()}) {
+        SCOPED_TRACE(form->formCode.toStdString());
+        QList<QMap<QString, QString>> records;
+        QList<const Case*> taken;
+        for (const Case& c : cases) {
+            if (&c.form() != form)
+                continue;
+            const QString last = QStringLiteral("DOE%1").arg(records.size() + 1);
+            QMap<QString, QString> cells =
+                soundCells(*form, QStringLiteral("400-12-%1").arg(records.size() + 1, 4, 10, QLatin1Char('0')), last);
+            cells.insert(QString::fromLatin1(c.field), c.value);
+            records.append(cells);
+            taken.append(&c);
+        }
+        const StagedRecipientFields& f = form->errorListFields ? *form->errorListFields : form->staged;
+        for (const Route route : kRoutes) {
+            SCOPED_TRACE(routeName(route));
+            clearPayer(*form);
+            importBy(route, *form, records);
+            for (qsizetype i = 0; i < records.size(); ++i) {
+                const Case& c = *taken[i];
+                const QString result =
+                    resultOf(*form, returnColumnOf(*form, QString::fromLatin1(c.field)), records[i].value(f.lastName));
+                EXPECT_EQ(result.toStdString(), c.stored ? c.stored : "named") << c.value.toStdString();
+            }
+        }
     }
 }
 

@@ -95,7 +95,11 @@ TEST_F(ImportMembersTest, EachFormsChecksKeepOrRejectTheRightRows)
         {Import1099GForm, {{"BOX3", "9999"}}, "Wrong Year", Rejects::TheRow},
         {Import1099LTCForm, {{"INSURED_NUM", ""}}, "No SSN", Rejects::TheRowListingTheTin},
         {Import1099LTCForm, {{"INSURED_NUM", "400129999"}}, "Wrong SSN", Rejects::TheRowListingTheTin},
-        {Import1099LTCForm, {{"INSURED_NUM", "ABCDEFGHIJK"}}, "", Rejects::Nothing},
+        // Any eleven characters are no SSN: the insured's SSN meets the SSN rules.
+        {Import1099LTCForm, {{"INSURED_NUM", "XXX-XX-9999"}}, "Wrong SSN", Rejects::TheRowListingTheTin},
+        {Import1099LTCForm, {{"INSURED_NUM", "000-12-9999"}}, "Wrong SSN", Rejects::TheRowListingTheTin},
+        {Import1099LTCForm, {{"INSURED_NUM", "4001-2-9999"}}, "Wrong SSN", Rejects::TheRowListingTheTin},
+        {Import1099LTCForm, {{"INSURED_NUM", "400/12/9999"}}, "", Rejects::Nothing},
         {Import1099LTCForm, {{"DATE_CERTIFIED", ""}}, "No Date", Rejects::TheRow},
         {Import1099LTCForm, {{"DATE_CERTIFIED", "1/5/2016"}}, "Wrong Date", Rejects::TheRow},
         {Import1099LTCForm, {{"DATE_CERTIFIED", "1/5/16"}}, "Wrong Date", Rejects::TheRow},

@@ -51,6 +51,12 @@ protected:
             cells.insert(f.city, QString::fromUtf8(recipient.city));
             records.append(cells);
         }
+        return importRecords(route, form, records, append);
+    }
+    // The records imported for payer 1 from a workbook file, or from a CSV file as a
+    // spreadsheet saves it.
+    ImportRun importRecords(Route route, const ImportForm& form, const QList<QMap<QString, QString>>& records, bool append)
+    {
         ImportRun run = runOf(form, 1, append);
         ImportOutcome outcome;
         if (route == Route::Workbook) {
@@ -350,4 +356,60 @@ TEST_F(ImportRecipientsTest, TwoRowsOfOneAppliedForPersonAtTwoAddressesAreNamed)
                                            {"7 ASH ST", "Same APPLIED FOR recipient with different address"}}));
         }
     }
+}
+
+// A recipient on file whom a file names again after a move takes the whole address of its
+// row, street and city, state and ZIP code alike, never the new street in the old city: on
+// every form, from a workbook and a text file, on a replace and an add, with a real TIN
+// and, where the form takes one, the TIN applied for. A row that holds no address leaves
+// the address on file.
+TEST_F(ImportRecipientsTest, ARecipientOnFileTakesTheWholeAddressOfItsRow)
+{
+    struct Address {
+        const char* street;
+        const char* city;
+        const char* state;
+        const char* zip;
+    };
+    const Address boulder{"27 ELM ST", "BOULDER", "CO", "80302"};
+    const Address golden{"31 OAK ST", "GOLDEN", "WY", "82001"};
+    const Address none{"", "", "", ""};
+    qsizetype tried = 0;
+    for (const ImportForm* form : ImportForms()) {
+        const StagedRecipientFields& f = form->errorListFields ? *form->errorListFields : form->staged;
+        QStringList tins{QStringLiteral("400-12-3001")};
+        if (form->appliedForTest)
+            tins.append(QStringLiteral("APPLIED FOR"));
+        for (const QString& tin : std::as_const(tins)) {
+            for (const Route route : {Route::Workbook, Route::Csv}) {
+                for (const bool append : {false, true}) {
+                    SCOPED_TRACE(form->formCode.toStdString() + (route == Route::Workbook ? " workbook " : " CSV ")
+                                 + tin.toStdString() + (append ? " add" : " replace"));
+                    const auto at = [&](const Address& a) {
+                        QMap<QString, QString> cells = soundCells(*form, tin, QStringLiteral("LEE"));
+                        cells.insert(f.firstName, QStringLiteral("ANN"));
+                        cells.insert(f.address1, QString::fromLatin1(a.street));
+                        cells.insert(f.city, QString::fromLatin1(a.city));
+                        cells.insert(f.state, QString::fromLatin1(a.state));
+                        cells.insert(f.zip, QString::fromLatin1(a.zip));
+                        return QList<QMap<QString, QString>>{cells};
+                    };
+                    const auto onFile = [&] {
+                        return rows("SELECT ADDRESS1, CITY, STATE, ZIP FROM PERSON WHERE COMPANYID = 1");
+                    };
+                    const QVariantList inBoulder{"27 ELM ST", "BOULDER", "CO", "80302"};
+                    const QVariantList inGolden{"31 OAK ST", "GOLDEN", "WY", "82001"};
+                    clearPayer(*form);
+                    importRecords(route, *form, at(boulder), false);
+                    ASSERT_EQ(onFile(), (QList<QVariantList>{inBoulder}));
+                    importRecords(route, *form, at(golden), append);
+                    EXPECT_EQ(onFile(), (QList<QVariantList>{inGolden}));
+                    importRecords(route, *form, at(none), append);
+                    EXPECT_EQ(onFile(), (QList<QVariantList>{inGolden}));
+                    ++tried;
+                }
+            }
+        }
+    }
+    EXPECT_GT(tried, 150);
 }

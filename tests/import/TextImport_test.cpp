@@ -19,6 +19,7 @@
 #include "ImportFieldFit.h"
 #include "TextImport.h"
 #include "TextRecords.h"
+#include "ReferenceFills.h"
 #include "Transaction.h"
 
 #include <gtest/gtest.h>
@@ -2152,4 +2153,48 @@ TEST_F(TextImportTest, AFooterAndAQuotedValueReadAsTextAreNamedAlone)
     // Read with the quote, the account number is stored whole and box 1 in its place.
     EXPECT_EQ(rows("SELECT ACCT_NO, ORIGINAL_ISSUE, OTHER_INTEREST, FATCA FROM [1099OID] WHERE COMPFEDID = 1"),
               (QList<QVariantList>{{"AB, CD", "1000.00", "250.00", ""}}));
+}
+
+// A known country typed after ", " ("OTTAWA,,,ON,K1A 0B1, CA") on every form whose text
+// layout has a country code, in a data file whose country table the program has filled as
+// it does on every activation, saved as a spreadsheet saves its lines: the code is stored,
+// and no line is named.
+TEST_F(TextImportTest, AKnownCountryAfterABlankIsStoredOnEveryFormWithACountry)
+{
+    ASSERT_TRUE(FillSSACountry(db));
+    qsizetype tried = 0;
+    for (const ImportForm* form : ImportForms()) {
+        const QStringList fields = textFileColumns(*form);
+        if (!fields.contains(QStringLiteral("COUNTRYCODE")))
+            continue;
+        SCOPED_TRACE(form->formCode.toStdString());
+        const StagedRecipientFields& f = form->errorListFields ? *form->errorListFields : form->staged;
+        QMap<QString, QString> cells = soundCells(*form, QStringLiteral("400-12-2001"), QStringLiteral("LEE"));
+        cells.remove(f.state);
+        cells.remove(f.zip);
+        cells.insert(QStringLiteral("CITY"), QStringLiteral("OTTAWA"));
+        cells.insert(QStringLiteral("PROVINCE"), QStringLiteral("ON"));
+        cells.insert(QStringLiteral("POSTALCODE"), QStringLiteral("K1A 0B1"));
+        cells.insert(QStringLiteral("COUNTRYCODE"), QStringLiteral(" CA"));
+        const QMap<QString, QString> other = soundCells(*form, QStringLiteral("400-12-2002"), QStringLiteral("ROE"));
+        for (const SavedRows shape : {SavedRows::CutToLastValue, SavedRows::PaddedTo, SavedRows::ChunksOf16}) {
+            exec("DELETE FROM TempPayeeErr");
+            exec("DELETE FROM PERSON WHERE COMPANYID = 1");
+            exec(QStringLiteral("DELETE FROM ") + form->returnTable());
+            const QString text = savedText(recordRows(fields, {other, cells}), shape, ",", true, fields.size());
+            TextImportOptions options{",", QStringLiteral("\""), false};
+            SetTextImportLayout(options, *form);
+            ImportRun run = runOf(*form, 1);
+            const ImportOutcome outcome = RunTextImport(db, run, *form, ReadTextImportFileRecords(text, options), prefixes);
+            ASSERT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
+            QStringList notes;
+            for (const QVariantList& row : rows("SELECT NOTES FROM TempPayeeErr WHERE CompanyID = 1 ORDER BY rowid"))
+                notes.append(row[0].toString());
+            EXPECT_EQ(notes, QStringList());
+            EXPECT_EQ(rows("SELECT COUNTRYCODE FROM PERSON WHERE COMPANYID = 1 AND SSN = ?", {cells.value(f.tin)}),
+                      (QList<QVariantList>{{"CA"}}));
+        }
+        ++tried;
+    }
+    EXPECT_GT(tried, 20);
 }

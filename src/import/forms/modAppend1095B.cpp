@@ -100,7 +100,9 @@ const ImportForm& Import1095BForm()
         // Only a T ticks a covered line's marks.
         made.flagFields = HealthCoveredLineMarks(QStringLiteral("PART4_"), 23, 28);
         // The employer of Part II: its EIN is a TIN, its address one without a country.
+        // No check of the clean-up judges the EIN: the digits of one or the row is named.
         made.tinShapedFields.append(QStringLiteral("EMPLOYER_EIN"));
+        made.einShapedFields.append(QStringLiteral("EMPLOYER_EIN"));
         made.addressesWithoutCountry.append({QStringLiteral("EMPLOYER_STATE"), QStringLiteral("EMPLOYER_POSTAL")});
         // A covered individual's SSN is a TIN and his date of birth a date.
         made.tinShapedFields << HealthCoveredLineFields(QStringLiteral("PART4_"), 23, 28, u'B');
@@ -132,7 +134,7 @@ void Format1095BRow(QStringList& values)
     if (!dob.isEmpty())
         dob = HealthBirthDate(dob);
     // The EINs are laid out only from the digits an EIN has; another value the import let
-    // through ("APPLIED FOR", a masked EIN) stays as the file writes it.
+    // through ("APPLIED FOR", the issuer's masked EIN) stays as the file writes it.
     const EinKind ein;
     values[2] = ein.stored(values[2]);
     values[3] = ein.stored(values[3]);

@@ -8,6 +8,7 @@
 #include "ImportReturns.h"
 
 #include "ReturnChecks.h"
+#include "TinKind.h"
 
 namespace {
 
@@ -31,6 +32,10 @@ ImportForm make()
     form.dateFields = QStringList{"DATE_CERTIFIED"};
     form.flagFields = QStringList{"BOX3_PERDIEM", "BOX3_REIMBURS", "BOX4", "BOX5_CHRONICALLY", "BOX5_TERMINALLY"};
     form.flagsTakeAnyText = true;
+    // The insured's SSN is a TIN too: one in a shape a file gives a TIN in, read as it
+    // spells, its slashes as dashes, or the record is named.
+    form.slashFields = QStringList{"INSURED_NUM"};
+    form.tinShapedFields = form.slashFields;
     form.rowCheck = Check1099LTCRow;
     form.rowCheckFields = QStringList{"INSURED_NUM", "DATE_CERTIFIED"};
     // A policyholder's other rows are listed beside the one without the insured's SSN.
@@ -77,7 +82,9 @@ QString Check1099LTCRow(const StagedValues& row)
     const QString insured = row.value(QStringLiteral("INSURED_NUM"));
     if (insured.isEmpty())
         return QStringLiteral("No SSN");
-    if (insured.size() != 11)
+    // Judged as the policyholder's TIN is: an SSN laid out that could have been issued, so
+    // a masked one ("XXX-XX-1234") or one of other characters is no insured's SSN.
+    if (TinKind::ssnLayoutFault(insured) != TinKind::Fault::None)
         return QStringLiteral("Wrong SSN");
     return ImportDateCode(row.value(QStringLiteral("DATE_CERTIFIED")), QStringLiteral("No Date"),
                           QStringLiteral("Wrong Date"));

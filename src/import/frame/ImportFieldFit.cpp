@@ -184,6 +184,21 @@ ImportFieldFits::ImportFieldFits(DBObj& db, const QStringList& fields, const QLi
 
 namespace {
 
+// An EIN beside the recipient's TIN that no check of the form's own judges: it reads as an
+// EIN lays out, or is "APPLIED FOR"; a masked one ("XX-XXX6789") names its record, as any
+// other text that is no TIN does.
+class FurtherEinKind : public ValueKind {
+public:
+    bool reads(QStringView raw) const override
+    {
+        const ValueSpelling spelled(raw);
+        return EinKind().reads(raw) || spelled.view().trimmed().compare(u"APPLIED FOR", Qt::CaseInsensitive) == 0;
+    }
+    QString stored(const QString& raw) const override { return TinKind().stored(raw); }
+    qsizetype longest(qsizetype size) const override { return TinKind().longest(size); }
+    QString holds() const override { return TinKind().holds(); }
+};
+
 // The kind of a form's field, as a route holds the field to it.
 ImportFieldKind kindOf(const ImportForm& form, const QString& name, bool textFile, const QStringList& states)
 {
@@ -289,7 +304,10 @@ std::shared_ptr<const ValueKind> ImportFieldFits::judgedKind(const ImportForm& f
     case ImportFieldKind::WholeNumber: return std::make_shared<WholeNumberKind>();
     case ImportFieldKind::Date: return dateKindOf(form, field);
     case ImportFieldKind::Mark: return std::make_shared<MarkKind>(form.flagsTakeAnyText);
-    case ImportFieldKind::Tin: return std::make_shared<TinKind>(form.appliedForTest && field == form.staged.tin);
+    case ImportFieldKind::Tin:
+        if (form.einShapedFields.contains(field))
+            return std::make_shared<FurtherEinKind>();
+        return std::make_shared<TinKind>(form.appliedForTest && field == form.staged.tin);
     case ImportFieldKind::State: return m_states;
     case ImportFieldKind::Zip: return std::make_shared<ZipKind>();
     }

@@ -199,6 +199,9 @@ struct ImportForm {
     // TINs beside the recipient's that no TIN rule of the clean-up judges: on both routes
     // a value is one in a shape a file gives a TIN, or the row is named.
     QStringList tinShapedFields;
+    // Of those, the EINs no check of the form's own judges: a value holds the digits of an
+    // EIN or is "APPLIED FOR"; a masked one spells no EIN and names the row.
+    QStringList einShapedFields;
     // The state and postal code fields of each address the layout gives no country for,
     // which holds a foreign one's province and its country and postal code as well. Such
     // an address is a US one unless its postal code field holds a text that is no ZIP;

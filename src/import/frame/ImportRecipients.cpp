@@ -14,6 +14,7 @@
 #include "DBObj.h"
 #include "SqlStatement.h"
 #include "TextHelpers.h"
+#include "UnitedStates.h"
 
 #include <sqlite3.h>
 
@@ -59,16 +60,67 @@ void ImportResetReplacedReturns(ImportAppendRun& c)
                QStringLiteral("Reset ") + c.form.tableName + QStringLiteral(" Switch"));
 }
 
+namespace {
+
+// The staged fields of a recipient's whole address, in the order the step writes them:
+// its lines, city, state, ZIP, province, postal code and country code, the eighth (the
+// empty text where the form stages none).
+QStringList addressFields(const StagedRecipientFields& f)
+{
+    return {f.address1, f.address2, f.city, f.state, f.zip, f.province, f.postalCode, f.countryCode};
+}
+
+// The columns those fields go to, then the country's name beside its code.
+const QStringList& addressColumns()
+{
+    static const QStringList columns{QStringLiteral("ADDRESS1"),   QStringLiteral("ADDRESS2"), QStringLiteral("CITY"),
+                                     QStringLiteral("STATE"),      QStringLiteral("ZIP"),      QStringLiteral("PROVINCE"),
+                                     QStringLiteral("POSTALCODE"), QStringLiteral("COUNTRYCODE"),
+                                     QStringLiteral("COUNTRYNAME")};
+    return columns;
+}
+
+// Whether a recipient keeps the field of its address (one past its lines) with its
+// apostrophes as double quotes, as a new recipient is written.
+bool quotedAddressField(const ImportForm& form, const QStringList& fields, qsizetype i)
+{
+    return i > 1 && !fields[i].isEmpty() && (form.quoteAppendedTexts || ImportQuotesForRecipient(form, fields[i]));
+}
+
+} // namespace
+
 void ImportGiveAddressLinesOnFile(ImportAppendRun& c)
 {
-    // New recipients were written with their lines, the first trimmed.
+    // New recipients were written with their addresses, the first line trimmed.
     if (c.firstRecipients)
         return;
     const StagedRecipientFields& f = c.fields;
+    const QStringList fields = addressFields(f);
+    // A recipient on file whose TIN is staged takes the whole address of the first staged
+    // row of its recipient, each value as a new recipient is written with it (the first
+    // line trimmed; the country's name the United States' beside its code, any other left
+    // to the country fill), where that row holds an address: one without leaves the
+    // address on file.
+    // An empty country code is the United States', as a new recipient's is.
+    const QString unitedStates = QStringLiteral("ifnull(") + ImportFieldSql(f.countryCode) + QStringLiteral(", '') IN ('', ?)");
+    QStringList values;
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        QString value = ImportFieldSql(fields[i]);
+        if (i == 0)
+            value = QStringLiteral("trim(") + value + QLatin1Char(')');
+        else if (i == 7)
+            value = QStringLiteral("CASE WHEN ") + unitedStates + QStringLiteral(" THEN ? ELSE ") + value + QStringLiteral(" END");
+        else if (quotedAddressField(c.form, fields, i))
+            value = QStringLiteral("replace(") + value + QStringLiteral(", '''', '\"')");
+        values.append(value);
+    }
+    values.append(QStringLiteral("CASE WHEN ") + unitedStates + QStringLiteral(" THEN ? ELSE '' END"));
     const QString ofRecipient = ImportStagedRowOfRecipientSql(c.form, QStringLiteral("s"), QStringLiteral("PERSON"))
                                 + QStringLiteral(" AND +s.COMPFEDID = PERSON.COMPANYID");
     const QString firstRow = QStringLiteral(" FROM ") + c.staging + QStringLiteral(" WHERE rowid = (SELECT MIN(s.rowid) FROM ")
                              + c.staging + QStringLiteral(" s WHERE ") + ofRecipient + QStringLiteral("))");
+    const QString holdsAddress = QStringLiteral("ifnull(") + ImportFieldSql(f.address1) + QStringLiteral(", '') <> '' OR ifnull(")
+                                 + ImportFieldSql(f.city) + QStringLiteral(", '') <> ''");
     const QString anyRow = QStringLiteral("EXISTS (SELECT 1 FROM ") + c.staging + QStringLiteral(" s WHERE ") + ofRecipient
                            + QLatin1Char(')');
     const QString staged = c.form.addressByNames
@@ -76,15 +128,34 @@ void ImportGiveAddressLinesOnFile(ImportAppendRun& c)
                                : QString(QStringLiteral(" AND SSN IN (SELECT ") + f.tin + QStringLiteral(" FROM ") + c.staging
                                          + QStringLiteral(" WHERE COMPFEDID = ?) AND SSN <> 'APPLIED FOR'"));
     const QString label = QStringLiteral("Update Address field in PERSON table");
+    QVariantList bound{UnitedStatesCode(), UnitedStatesCode(), UnitedStatesCode(), UnitedStatesName(), c.payer, c.lastRowBefore};
+    if (!c.form.addressByNames)
+        bound.append(c.payer);
     ImportExec(c.db,
-               QStringLiteral("UPDATE PERSON SET ADDRESS1 = trim((SELECT ") + f.address1 + firstRow
-                   + QStringLiteral("), ADDRESS2 = (SELECT ") + f.address2 + firstRow
-                   + QStringLiteral(" WHERE COMPANYID = ? AND rowid <= ?") + staged,
-               c.form.addressByNames ? QVariantList{c.payer, c.lastRowBefore} : QVariantList{c.payer, c.lastRowBefore, c.payer},
-               label);
-    // A person of the TIN applied for takes the lines of the first staged row of its key.
-    GiveImportAppliedForRecipientsOnFile(c, {f.address1, f.address2}, QStringLiteral("ADDRESS1 = trim(?), ADDRESS2 = ?"),
-                                         label);
+               QStringLiteral("UPDATE PERSON SET (") + addressColumns().join(QStringLiteral(", ")) + QStringLiteral(") = (SELECT ")
+                   + values.join(QStringLiteral(", ")) + firstRow + QStringLiteral(" WHERE COMPANYID = ? AND rowid <= ?") + staged
+                   + QStringLiteral(" AND (SELECT ") + holdsAddress + firstRow,
+               bound, label);
+    // A person of the TIN applied for takes the address of the first staged row of its key.
+    QStringList assignments;
+    for (const QString& column : addressColumns())
+        assignments.append(column + QStringLiteral(" = ?"));
+    assignments.first() = QStringLiteral("ADDRESS1 = trim(?)");
+    GiveImportAppliedForRecipientsOnFile(c, fields, assignments.join(QStringLiteral(", ")), label,
+                                         [&c, &fields](const QVariantList& row) {
+                                             if (row.value(0).toString().isEmpty() && row.value(2).toString().isEmpty())
+                                                 return QVariantList{};
+                                             QVariantList given;
+                                             for (qsizetype i = 0; i < fields.size(); ++i)
+                                                 given.append(quotedAddressField(c.form, fields, i)
+                                                                  ? QVariant(QuoteForSql(row.value(i).toString()))
+                                                                  : row.value(i));
+                                             const bool unitedStates = IsUnitedStatesCode(row.value(7).toString(), QString());
+                                             if (unitedStates)
+                                                 given[7] = UnitedStatesCode();
+                                             given.append(unitedStates ? UnitedStatesName() : QString(QLatin1String("")));
+                                             return given;
+                                         });
     ImportExec(c.db,
                QStringLiteral("UPDATE PERSON SET ADDRESS1 = trim(ADDRESS1) WHERE COMPANYID = ? AND ADDRESS1 <> trim(ADDRESS1)"),
                {c.payer}, label);

@@ -82,8 +82,9 @@ public:
     // Where each return column's staged field stands among a staged row's fields (-1:
     // the empty text).
     const QList<int>& sources();
-    // The street line of the first staged row of each recipient key (streetKey).
-    const QHash<QString, QString>& streets();
+    // The address of the first staged row of each recipient key (streetKey): its street
+    // line trimmed, its city, state and ZIP code.
+    const QHash<QString, QStringList>& addresses();
 
 private:
     void readStaged();
@@ -91,7 +92,7 @@ private:
     QStringList m_fields;
     QList<int> m_sources;
     std::optional<QList<StagedReturn>> m_staged;
-    std::optional<QHash<QString, QString>> m_streets;
+    std::optional<QHash<QString, QStringList>> m_addresses;
 };
 
 // The key of a person of the TIN applied for (ImportAppliedForKey): the sheet has no
@@ -160,17 +161,18 @@ const QList<int>& HealthAppendRun::sources()
     return m_sources;
 }
 
-const QHash<QString, QString>& HealthAppendRun::streets()
+const QHash<QString, QStringList>& HealthAppendRun::addresses()
 {
-    if (!m_streets) {
-        m_streets.emplace();
+    if (!m_addresses) {
+        m_addresses.emplace();
         for (const StagedReturn& row : staged()) {
             const QString rowKey = streetKey(row.fields);
-            if (!m_streets->contains(rowKey))
-                m_streets->insert(rowKey, row.fields[Street].trimmed());
+            const QStringList& f = row.fields;
+            if (!m_addresses->contains(rowKey))
+                m_addresses->insert(rowKey, {f[Street].trimmed(), f[City], f[State], f[Zip]});
         }
     }
-    return *m_streets;
+    return *m_addresses;
 }
 
 void resetReplacedReturns(HealthAppendRun& c)
@@ -225,47 +227,62 @@ void addRecipients(HealthAppendRun& c)
     for (const StagedReturn* recipient : recipients) {
         const QStringList& f = recipient->fields;
         add.run({next++, f[First], f[Middle], f[Last], f[Suffix], f[Tin], f[City], f[State], f[Zip], UnitedStatesCode(),
-                 UnitedStatesName(), c.payer, c.run.payer.tin, c.streets().value(streetKey(f)),
+                 UnitedStatesName(), c.payer, c.run.payer.tin, c.addresses().value(streetKey(f)).value(0),
                  QuoteForSql(ImportNameList(f[Tin], f[First], f[Middle], f[Last], QString()))});
     }
 }
 
-// Recipients on file whose TIN is staged take the street line of its first staged row (of
-// the key of their person where it is applied for), the line trimmed. The staged TINs are
-// the normalised ones only in memory: compare those.
+// Recipients on file whose TIN is staged take the address of its first staged row (of the
+// key of their person where it is applied for), as a new recipient is written with it: the
+// street line trimmed, the city, state and ZIP code, a US address. A row without a street
+// or a city leaves the address on file. The staged TINs are the normalised ones only in
+// memory: compare those.
 void giveStreetsOnFile(HealthAppendRun& c)
 {
-    const QHash<QString, QString>& streets = c.streets();
+    const QHash<QString, QStringList>& addresses = c.addresses();
+    const QString label = QStringLiteral("Update Address field in PERSON table");
+    const QStringList columns{QStringLiteral("ADDRESS1"), QStringLiteral("CITY"),       QStringLiteral("STATE"),
+                              QStringLiteral("ZIP"),      QStringLiteral("ADDRESS2"),   QStringLiteral("PROVINCE"),
+                              QStringLiteral("POSTALCODE"), QStringLiteral("COUNTRYCODE"), QStringLiteral("COUNTRYNAME")};
     QList<QVariantList> changes;
     try {
         SqlStatement read = SqlStatement::Prepare(c.db.GetDBHandle(),
-                                                  QStringLiteral("SELECT rowid, SSN, ADDRESS1, ADDRESS2, FNAME, MNAME, LNAME, "
-                                                                 "SUFFIX, NAME2 FROM PERSON WHERE COMPANYID = ? AND rowid <= ?"));
+                                                  QStringLiteral("SELECT rowid, SSN, FNAME, MNAME, LNAME, SUFFIX, NAME2, ")
+                                                      + columns.join(QStringLiteral(", "))
+                                                      + QStringLiteral(" FROM PERSON WHERE COMPANYID = ? AND rowid <= ?"));
         read.Bind({c.payer, c.lastRowBefore});
         while (read.Step()) {
             sqlite3_stmt* row = read.handle();
             const QString tin = ImportColumnText(row, 1);
             const QString recipientKey =
-                ImportTinAppliedFor(tin) ? ImportAppliedForKey(ImportColumnText(row, 4), ImportColumnText(row, 5),
-                                                               ImportColumnText(row, 6), ImportColumnText(row, 7),
-                                                               ImportColumnText(row, 8))
+                ImportTinAppliedFor(tin) ? ImportAppliedForKey(ImportColumnText(row, 2), ImportColumnText(row, 3),
+                                                               ImportColumnText(row, 4), ImportColumnText(row, 5),
+                                                               ImportColumnText(row, 6))
                                          : key({tin});
-            const auto street = streets.constFind(recipientKey);
-            if (street == streets.cend())
+            const auto address = addresses.constFind(recipientKey);
+            if (address == addresses.cend() || (address->value(0).isEmpty() && address->value(1).isEmpty()))
                 continue;
-            if (ImportColumnText(row, 2) != *street || ImportColumnText(row, 3) != QLatin1String("")
-                || sqlite3_column_type(row, 3) == SQLITE_NULL)
-                changes.append({*street, sqlite3_column_int64(row, 0)});
+            const QVariantList given{address->value(0), address->value(1), address->value(2), address->value(3),
+                                     QString(QLatin1String("")), QString(QLatin1String("")), QString(QLatin1String("")),
+                                     UnitedStatesCode(), UnitedStatesName()};
+            bool same = true;
+            for (qsizetype i = 0; same && i < given.size(); ++i)
+                same = sqlite3_column_type(row, int(7 + i)) != SQLITE_NULL && ImportColumnText(row, int(7 + i)) == given[i].toString();
+            if (!same)
+                changes.append(given + QVariantList{sqlite3_column_int64(row, 0)});
         }
     } catch (const DbError&) {
-        throw ImportFailure(QStringLiteral("Update Address field in PERSON table"));
+        throw ImportFailure(label);
     }
-    ImportRows write(c.db, QStringLiteral("UPDATE PERSON SET ADDRESS1 = ?, ADDRESS2 = '' WHERE rowid = ?"),
-                     QStringLiteral("Update Address field in PERSON table"));
+    QStringList assignments;
+    for (const QString& column : columns)
+        assignments.append(column + QStringLiteral(" = ?"));
+    ImportRows write(c.db, QStringLiteral("UPDATE PERSON SET ") + assignments.join(QStringLiteral(", ")) + QStringLiteral(" WHERE rowid = ?"),
+                     label);
     for (const QVariantList& change : changes)
         write.run(change);
     ImportExec(c.db, QStringLiteral("UPDATE PERSON SET ADDRESS1 = trim(ADDRESS1) WHERE COMPANYID = ? AND ADDRESS1 <> trim(ADDRESS1)"),
-               {c.payer}, QStringLiteral("Update Address field in PERSON table"));
+               {c.payer}, label);
 }
 
 // A new recipient whose TIN is "APPLIED FOR" is of no SSN; one on file keeps the kind it has.
