@@ -284,9 +284,8 @@ public:
                 m_delimiterInside.insert(value.record, value.written);
         }
         // An amount of one to three digits before a comma and exactly three digits after
-        // it, written as no two values are (TextImportSplitValue): a thousands comma moved
-        // the rest of the line one field on, whatever field the rest of the amount landed
-        // in.
+        // it, unquoted (TextImportSplitValue): a thousands comma moved the rest of the
+        // line one field on, whatever field the rest of the amount landed in.
         for (const TextImportSplitValue& value : signs->thousands) {
             if (amountField(m_fits, value.value - 1) && !m_delimiterInside.contains(value.record))
                 m_delimiterInside.insert(value.record, value.written);
