@@ -123,42 +123,50 @@ qsizetype heldValues(const QStringList& values)
     return held;
 }
 
-// How many of the trailing empty values of each of a file's lines are delimiters of its
-// own after the line's last value, none where a line that holds a value does not end with
-// an empty one: one where each writes exactly one after its last value that holds text (a
-// line typed with a final delimiter, "ANN,,DOE,400-12-3456,"); where each writes more
-// values than the layout has fields, as many as the one that writes fewest past them (a
-// program that ends every field with a delimiter, the last included); else one where each
-// line that holds text in the layout's last field writes exactly one value past it (a
-// spreadsheet's chunks, each line with a final delimiter).
+// How many of the trailing empty values of a file's lines are delimiters of its own after
+// the line's last value, judged from the lines that end with an empty value and hold no
+// text past the layout; a line that ends with a value (a footer, a last line typed
+// without its final delimiter) or holds text past the layout is judged by its own values
+// and decides nothing for the others. Where lines hold text in the layout's last field,
+// as many as most of them write past it (none where most end with that value; one for a
+// spreadsheet's chunks, each line with a final delimiter); else one where each line
+// writes exactly one after its last value that holds text (a line typed with a final
+// delimiter, "ANN,,DOE,400-12-3456,"); else, where each writes more values than the
+// layout has fields, as many as the one that writes fewest past them (a program that
+// ends every field with a delimiter, the last included).
 qsizetype ownTrailingDelimiters(const QList<QStringList>& records, qsizetype fields)
 {
     bool any = false;
     bool oneEach = true;
-    bool anyFull = false;
-    bool fullOnesOneMore = true;
     qsizetype fewestPast = std::numeric_limits<qsizetype>::max();
+    QHash<qsizetype, qsizetype> fullLinesByPast;
     for (const QStringList& line : records) {
         const qsizetype held = heldValues(line);
-        if (held == 0)
+        if (held == 0 || held > fields)
             continue;
+        if (held == fields)
+            ++fullLinesByPast[line.size() - fields];
         if (held == line.size())
-            return 0;
+            continue;
         any = true;
         oneEach = oneEach && line.size() == held + 1;
         fewestPast = std::min(fewestPast, line.size() - fields);
-        if (held == fields) {
-            anyFull = true;
-            fullOnesOneMore = fullOnesOneMore && line.size() == fields + 1;
+    }
+    if (!fullLinesByPast.isEmpty()) {
+        // The fewest past the layout where as many lines write one count as another.
+        qsizetype most = -1;
+        for (auto it = fullLinesByPast.cbegin(); it != fullLinesByPast.cend(); ++it) {
+            const qsizetype lines = fullLinesByPast.value(most);
+            if (most < 0 || it.value() > lines || (it.value() == lines && it.key() < most))
+                most = it.key();
         }
+        return most;
     }
     if (!any)
         return 0;
     if (oneEach)
         return 1;
-    if (fewestPast > 0)
-        return fewestPast;
-    return anyFull && fullOnesOneMore ? 1 : 0;
+    return std::max<qsizetype>(fewestPast, 0);
 }
 
 // Whether a value, its blanks at its ends aside, reads as a value of its own field's kind
