@@ -24,10 +24,6 @@ struct AmountText {
     const char* typed;
     const char* stored;
     Refused refused = Refused::No;
-    // What a workbook's row stores where it differs: a sheet's amount cells lose every
-    // comma before they are read, so only a text file's separators must stand before
-    // groups of three digits.
-    const char* fromSheet = nullptr;
 };
 
 const QList<AmountText>& amountTexts()
@@ -35,9 +31,11 @@ const QList<AmountText>& amountTexts()
     static const QList<AmountText> texts = {
         {"1,234.50", "1234.50"},
         {"1,234,567.5", "1234567.50"},
-        {"12,34", "", Refused::NotNumber, "1234.00"},
-        {"1,2,3", "", Refused::NotNumber, "123.00"},
-        {"1234,567", "", Refused::NotNumber, "1234567.00"},
+        // Separators only before groups of three digits, a sheet's text cell as a text
+        // file's value.
+        {"12,34", "", Refused::NotNumber},
+        {"1,2,3", "", Refused::NotNumber},
+        {"1234,567", "", Refused::NotNumber},
         {"7", "7.00"},
         {"-2.345", "-2.35"},
         {"9999999999.99", "9999999999.99"},
@@ -54,7 +52,7 @@ const QList<AmountText>& amountTexts()
         {"$1,234.50", "1234.50"},
         {"($1,234.50)", "-1234.50"},
         {"-$5", "-5.00"},
-        {"$1,23,4", "", Refused::NotNumber, "1234.00"},
+        {"$1,23,4", "", Refused::NotNumber},
         {"$$5", "", Refused::NotNumber},
         {"5..3", "", Refused::NotNumber},
         {"nan.", "", Refused::NotNumber},
@@ -113,9 +111,7 @@ protected:
     {
         qint64 total = 0;
         for (int i = 0; i < amountTexts().size(); ++i) {
-            AmountText c = amountTexts()[i];
-            if (c.fromSheet && path == "workbook")
-                c = {c.typed, c.fromSheet};
+            const AmountText& c = amountTexts()[i];
             SCOPED_TRACE(path + ' ' + form.formCode.toStdString() + ' ' + c.typed);
             const QList<QVariantList> stored =
                 rows(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(returnColumn, form.returnTable(), form.recipient.tin),

@@ -173,20 +173,21 @@ TEST(ImportAmounts, LaidOutFromTheCellAsTheTextPathGivesThem)
         bool zeroStays;
         bool asBytes;   // whether the cell is laid out without its text
     };
-    const ImportCellCut commas{true, false};
-    const ImportCellCut trimmed{false, true};
-    const ImportCellCut asRead{false, false};
+    const ImportCellCut trimmed{true};
+    const ImportCellCut asRead{false};
+    // An amount's commas are its kind's to read: a misplaced one makes the cell no amount,
+    // which the text path keeps as it stands.
     const QList<Case> cases = {
-        {"1,234.5", commas, false, true},           {" 1,000 ", commas, false, true},
-        {",0", commas, false, true},                {"0", asRead, false, true},
+        {"1,234.5", asRead, false, true},           {" 1,000 ", asRead, false, true},
+        {",0", asRead, false, false},               {"0", asRead, false, true},
         {"0", asRead, true, true},                  {" 0 ", trimmed, false, true},
-        {" 0 ", asRead, false, true},               {"0.00", commas, false, true},
+        {" 0 ", asRead, false, true},               {"0.00", asRead, false, true},
         {"-2.345", asRead, false, true},            {"+.07", asRead, false, true},
-        {"", commas, false, true},                  {" ", trimmed, false, true},
-        {"1,234.5", asRead, false, true},          {"abc", commas, false, false},
+        {"", asRead, false, true},                  {" ", trimmed, false, true},
+        {"1,234.5", trimmed, false, true},          {"abc", asRead, false, false},
         {"12345678901234567", asRead, false, false}, {"1\xc3\xa9", asRead, false, false},
-        {"12345.678", asRead, false, true},         {"1,2,3,4.5", commas, false, true},
-        {"          1          1          1          1", commas, false, false}, {"1'234", commas, false, false},
+        {"12345.678", asRead, false, true},         {"1,2,3,4.5", asRead, false, false},
+        {"          1          1          1          1", asRead, false, false}, {"1'234", asRead, false, false},
     };
     for (const Case& c : cases) {
         ImportForm form;
@@ -195,7 +196,7 @@ TEST(ImportAmounts, LaidOutFromTheCellAsTheTextPathGivesThem)
         form.zeroAmountsStay = c.zeroStays;
         const ImportRowForms forms(form);
         const QString cell = QString::fromUtf8(c.cell);
-        QString text = c.cut.commasOut ? RemoveCommas(cell) : c.cut.trim ? cell.trimmed() : cell;
+        QString text = c.cut.trim ? cell.trimmed() : cell;
         // The sheet's amount columns swap apostrophes first, a text file's do not.
         QString quoted = QuoteForSql(text);
         forms.applyTo(0, text);

@@ -150,7 +150,9 @@ QMap<QString, QString> ImportFixture::soundCells(const ImportForm& form, const Q
         {"1099C", {{"BOX1", date}}},
         {"1099CAP", {{"BOX1", date}}},
         {"1099LTC", {{"INSURED_NUM", "400-12-9999"}, {"DATE_CERTIFIED", date}}},
-        {"1099R", {{"BOX1", "100"}, {"BOX2A", "100"}, {"BOX7_DIST_CODE", "7"}}},
+        // Two amounts side by side that do not read as one with its thousands comma: a text
+        // file that writes "100,100" unquoted means one amount, 100100.
+        {"1099R", {{"BOX1", "100"}, {"BOX2A", "25.50"}, {"BOX7_DIST_CODE", "7"}}},
         {"1099A", {{"BOX1", date}}},
         {"1098T", {{"BOX1", "100"}}},
         {"1098", {{"BOX1", "100"}}},

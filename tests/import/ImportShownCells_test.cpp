@@ -140,8 +140,9 @@ protected:
 // and as the CSV it writes, gives one result on each: an SSN and a ZIP typed as numbers
 // in digit patterns keep their dashes and leading zero; a currency amount, its negative in
 // parentheses, grouping commas and fixed decimals that round (1234.56 shown "1,235") are
-// the amounts the sheet shows; a percent in an account number is its text, and a
-// percent in an amount box is no amount on every shape.
+// the amounts the sheet shows, as are the same typed as text cells ("1,234.56",
+// "$1,234.50"); a percent in an account number is its text, and a percent in an amount
+// box or a comma out of its place ("12,34", "1,2,3") is no amount on every shape.
 TEST_F(ImportShownCellsTest, OneFormattedSheetGivesOneResultAsXlsxXlsAndCsv)
 {
     const ImportForm& form = Import1099MISCForm();
@@ -166,16 +167,20 @@ TEST_F(ImportShownCellsTest, OneFormattedSheetGivesOneResultAsXlsxXlsAndCsv)
                           {"BOX1", number(-1234.5, kCurrency, "($1,234.50)")},
                           {"BOX2", number(1234567.891, "#,##0.00", "1,234,567.89")},
                           {"BOX3", number(2.5, "0", "3")},
+                          {"BOX6", text("1,234.56")},
+                          {"BOX7", text("$1,234.50")},
                           {"ACCOUNT_NO", number(123456789012.0, {}, "123456789012")}}),
         record("PERCENT", {{"TIN", text("410-12-1144")}, {"ZIP", text("80202")}, {"BOX1", number(0.05, "0%", "5%")}}),
+        record("COMMA", {{"TIN", text("410-12-1145")}, {"ZIP", text("80202")}, {"BOX1", text("12,34")}}),
+        record("COMMAS", {{"TIN", text("410-12-1146")}, {"ZIP", text("80202")}, {"BOX1", text("1,2,3")}}),
     };
     const QMap<QString, QList<Expected>> expected = {
         {"PATTERNS",
          {{"TIN", "410-12-1142"}, {"ZIP", "08020"}, {"BOX1", "1234.50"}, {"BOX2", "1234567.00"}, {"BOX3", "1235.00"},
           {"BOX6", "-12.50"}, {"ACCOUNT_NO", "5%"}}},
         {"GROUPS",
-         {{"ZIP", "80202-1234"}, {"BOX1", "-1234.50"}, {"BOX2", "1234567.89"}, {"BOX3", "3.00"},
-          {"ACCOUNT_NO", "123456789012"}}},
+         {{"ZIP", "80202-1234"}, {"BOX1", "-1234.50"}, {"BOX2", "1234567.89"}, {"BOX3", "3.00"}, {"BOX6", "1234.56"},
+          {"BOX7", "1234.50"}, {"ACCOUNT_NO", "123456789012"}}},
     };
     for (const Shape shape : {Shape::Xlsx, Shape::Xls, Shape::Csv}) {
         SCOPED_TRACE(nameOf(shape));
@@ -186,10 +191,15 @@ TEST_F(ImportShownCellsTest, OneFormattedSheetGivesOneResultAsXlsxXlsAndCsv)
                 EXPECT_EQ(storedOf(form, e.field, it.key()), (QList<QVariantList>{{e.stored}}))
                     << it.key().toStdString() << " " << e.field.toStdString();
         }
-        EXPECT_TRUE(storedOf(form, QStringLiteral("BOX1"), QStringLiteral("PERCENT")).isEmpty());
-        // A text file names the line its value does not fit, a sheet's clean-up the amount.
-        EXPECT_EQ(notes(), QStringList{shape == Shape::Csv ? QStringLiteral("Line 3: '5%' does not fit BOX1 (an amount)")
-                                                           : QStringLiteral("The amount in BOX1 is not a number")});
+        QStringList refused;
+        for (const char* last : {"PERCENT", "COMMA", "COMMAS"}) {
+            EXPECT_TRUE(storedOf(form, QStringLiteral("BOX1"), QString::fromLatin1(last)).isEmpty()) << last;
+            const QString typed = records[refused.size() + 2].value(QStringLiteral("BOX1")).shown;
+            // A text file names the line its value does not fit, a sheet's clean-up the amount.
+            refused.append(shape == Shape::Csv ? QStringLiteral("Line %1: '%2' does not fit BOX1 (an amount)").arg(refused.size() + 3).arg(typed)
+                                               : QStringLiteral("The amount in BOX1 is not a number"));
+        }
+        EXPECT_EQ(notes(), refused);
     }
 }
 

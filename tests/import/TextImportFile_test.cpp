@@ -197,9 +197,9 @@ TEST(TextImportFile, AFileIsReadInTheEncodingItIsWhollyValidIn)
 
 // An amount typed with its thousands comma and no quotes reads as a value of one to three
 // digits right before a comma and one of three right after it: the reader gives each such
-// place and the amount as the line writes it, its further groups joined. Two whole amounts
-// of three digits ("100,100") could as well be two values, and a comma with a blank beside
-// it, a quoted value or another delimiter gives none.
+// place and the amount as the line writes it, its further groups joined, written plain
+// ("1,234", "100,100": a file that means two amounts quotes them) as with decimals. A comma
+// with a blank beside it, a quoted value or another delimiter gives none.
 TEST(TextImportFile, AnAmountAThousandsCommaSplitIsGivenAsTheLineWritesIt)
 {
     TextImportOptions plain;
@@ -220,8 +220,8 @@ TEST(TextImportFile, AnAmountAThousandsCommaSplitIsGivenAsTheLineWritesIt)
         {"ANN,(1,234.56)", plain, {{2, "(1,234.56)"}}},
         {"ANN,-1,234.56", plain, {{2, "-1,234.56"}}},
         {"1,234.56,2,345.67", plain, {{1, "1,234.56"}, {3, "2,345.67"}}},
-        {"ANN,100,100", plain, {}},
-        {"ANN,1,234", plain, {}},
+        {"ANN,100,100", plain, {{2, "100,100"}}},
+        {"ANN,1,234", plain, {{2, "1,234"}}},
         {"ANN,1234,567.89", plain, {}},
         {"ANN,1,2345.67", plain, {}},
         {"ANN,1,234.567", plain, {}},

@@ -1895,12 +1895,14 @@ TEST_F(TextImportTest, EveryFormStoresEachRecordAsItsToolsSaveItAndNamesEachOneA
 
 // What a person's tools make of a text file's amounts and trailing delimiters, on every
 // form. An amount typed with its thousands comma and no quotes ("1,234.56"; a share count
-// "1,050") splits where the comma stands and moves every value after it one field on: its
-// line is named by that value, whether the line stops at its last value or writes every
-// field, the file's own final delimiter or not; quoted, it is the amount, stored. A line
-// that writes every field and one value more, though empty ("AB,CD" in a name), is named
-// unless every line of the file ends with a delimiter of its own; a sound file whose lines
-// each end with one, however the program saved them, is stored whole. A value typed after
+// "1,050"; plain "1,234", "5,100", as two whole amounts side by side would be written) splits
+// where the comma stands and moves every value after it one field on: its line is named by
+// that value, whether the line stops at its last value or writes every field, the file's
+// own final delimiter or not; quoted, it is the amount, stored. A line that writes every
+// field and one value more, though empty ("AB,CD" in a name), is named unless the file's
+// lines end with a delimiter of their own; a sound file whose lines each end with one,
+// however the program saved them, is stored whole, its last line typed without one
+// included. A value typed after
 // ", " that reads as a value of its own field (the state code in "DENVER, CO", the known
 // country in "M5V 2T6, CA") is that value, stored; an unknown code there is the rest of the
 // value before it.
@@ -1927,6 +1929,10 @@ TEST_F(TextImportTest, EveryFormNamesAnAmountItsThousandsCommaSplitAndALineOneVa
         const auto typed = [&](qsizetype k) {
             return layout.fits.kind(k) == ImportFieldKind::WholeNumber ? QStringLiteral("1,050") : QStringLiteral("1,234.56");
         };
+        // Written as two whole amounts side by side would be: a file that means two quotes them.
+        const auto typedPlain = [&](qsizetype k) {
+            return layout.fits.kind(k) == ImportFieldKind::WholeNumber ? QStringLiteral("5,100") : QStringLiteral("1,234");
+        };
         // A free text field where "AB,CD" fits, before the last value a record holds.
         qsizetype text = -1;
         for (qsizetype k = 0; k < fields.indexOf(f.zip) && text < 0; ++k) {
@@ -1949,18 +1955,23 @@ TEST_F(TextImportTest, EveryFormNamesAnAmountItsThousandsCommaSplitAndALineOneVa
         };
         const QString oneMore = QStringLiteral("holds %1 values for %2 fields").arg(n + 1).arg(n);
         // The first line sound, then one line for each amount, its value typed with a comma.
-        QList<Line> split{{sound(0)}};
-        QList<Line> quoted{{sound(0)}};
-        for (qsizetype k : std::as_const(amounts)) {
-            Line line{sound(int(split.size()))};
-            line.cells.insert(fields[k], typed(k));
-            split.append({line.cells, named(typed(k))});
-            if (!layout.free(k))
-                continue;
-            if (layout.fits.kind(k) == ImportFieldKind::Amount && layout.read(k))
-                line = {line.cells, QString(), form->returnTable(), layout.returnColumn(fields[k]), layout.tinColumn, "1234.56"};
-            quoted.append(line);
-        }
+        const auto splitAndQuoted = [&](const auto& typedAs, const QString& holds) {
+            std::pair<QList<Line>, QList<Line>> lines{{{sound(0)}}, {{sound(0)}}};
+            auto& [split, quoted] = lines;
+            for (qsizetype k : std::as_const(amounts)) {
+                Line line{sound(int(split.size()))};
+                line.cells.insert(fields[k], typedAs(k));
+                split.append({line.cells, named(typedAs(k))});
+                if (!layout.free(k))
+                    continue;
+                if (layout.fits.kind(k) == ImportFieldKind::Amount && layout.read(k))
+                    line = {line.cells, QString(), form->returnTable(), layout.returnColumn(fields[k]), layout.tinColumn, holds};
+                quoted.append(line);
+            }
+            return lines;
+        };
+        const auto [split, quoted] = splitAndQuoted(typed, QStringLiteral("1234.56"));
+        const auto [plainSplit, plainQuoted] = splitAndQuoted(typedPlain, QStringLiteral("1234.00"));
         amountsSplit += amounts.size();
         QList<Line> oneValueMore{{sound(0)}, {sound(1)}, {sound(2)}};
         oneValueMore[1].cells.insert(fields[text], QStringLiteral("AB,CD"));
@@ -2004,20 +2015,27 @@ TEST_F(TextImportTest, EveryFormNamesAnAmountItsThousandsCommaSplitAndALineOneVa
             S shape;
             bool quoting;
             bool finalDelimiter;
+            bool lastWithout;   // the last line cut at its last value, without its final delimiter
         } files[] = {
-            {"amounts split, lines cut at their last value", split, S::CutToLastValue, false, false},
-            {"amounts split, every field written", split, S::PaddedTo, false, false},
-            {"amounts split, every field written, a final delimiter", split, S::PaddedTo, false, true},
-            {"amounts split, in chunks of 16", split, S::ChunksOf16, false, false},
-            {"amounts quoted, lines cut at their last value", quoted, S::CutToLastValue, true, false},
-            {"amounts quoted, every field written, a final delimiter", quoted, S::PaddedTo, true, true},
-            {"a value more on a line that writes every field", oneValueMore, S::PaddedTo, false, false},
-            {"a value more on a line that writes every field, a final delimiter", oneValueMore, S::PaddedTo, false, true},
-            {"a final delimiter, the used range", allSound, S::UsedRange, false, true},
-            {"a final delimiter, in chunks of 16", allSound, S::ChunksOf16, false, true},
-            {"a final delimiter, lines cut at their last value", allSound, S::CutToLastValue, false, true},
-            {"a final delimiter, every field written", allSound, S::PaddedTo, false, true},
-            {"values typed after a blank", typedAfterABlank, S::CutToLastValue, false, false},
+            {"amounts split, lines cut at their last value", split, S::CutToLastValue, false, false, false},
+            {"amounts split, every field written", split, S::PaddedTo, false, false, false},
+            {"amounts split, every field written, a final delimiter", split, S::PaddedTo, false, true, false},
+            {"amounts split, in chunks of 16", split, S::ChunksOf16, false, false, false},
+            {"amounts quoted, lines cut at their last value", quoted, S::CutToLastValue, true, false, false},
+            {"amounts quoted, every field written, a final delimiter", quoted, S::PaddedTo, true, true, false},
+            {"plain amounts split, lines cut at their last value", plainSplit, S::CutToLastValue, false, false, false},
+            {"plain amounts split, every field written", plainSplit, S::PaddedTo, false, false, false},
+            {"plain amounts quoted, lines cut at their last value", plainQuoted, S::CutToLastValue, true, false, false},
+            {"a value more on a line that writes every field", oneValueMore, S::PaddedTo, false, false, false},
+            {"a value more on a line that writes every field, a final delimiter", oneValueMore, S::PaddedTo, false, true,
+             false},
+            {"a final delimiter, the used range", allSound, S::UsedRange, false, true, false},
+            {"a final delimiter, in chunks of 16", allSound, S::ChunksOf16, false, true, false},
+            {"a final delimiter, lines cut at their last value", allSound, S::CutToLastValue, false, true, false},
+            {"a final delimiter, every field written", allSound, S::PaddedTo, false, true, false},
+            {"a final delimiter but on the last line, every field written", allSound, S::PaddedTo, false, true, true},
+            {"a final delimiter but on the last line, in chunks of 16", allSound, S::ChunksOf16, false, true, true},
+            {"values typed after a blank", typedAfterABlank, S::CutToLastValue, false, false, false},
         };
         for (const auto& file : files) {
             SCOPED_TRACE(file.what);
@@ -2029,9 +2047,13 @@ TEST_F(TextImportTest, EveryFormNamesAnAmountItsThousandsCommaSplitAndALineOneVa
             QList<QMap<QString, QString>> cells;
             for (const Line& line : file.lines)
                 cells.append(line.cells);
-            QString text = savedText(recordRows(fields, cells), file.shape, ",", file.quoting, n);
+            QList<QStringList> written = recordRows(fields, cells);
+            const QStringList last = file.lastWithout ? written.takeLast() : QStringList();
+            QString text = savedText(written, file.shape, ",", file.quoting, n);
             if (file.finalDelimiter)
                 text.replace(QStringLiteral("\r\n"), QStringLiteral(",\r\n"));
+            if (file.lastWithout)
+                text += savedText({last}, S::CutToLastValue, ",", file.quoting);
             TextImportOptions options{",", file.quoting ? QStringLiteral("\"") : QStringLiteral("{none}"), false};
             SetTextImportLayout(options, *form);
             ImportRun run = runOf(*form, 1);

@@ -339,7 +339,6 @@ ImportFieldFits::ImportFieldFits(DBObj& db, const ImportForm& form, const QStrin
             for (const ImportColumn& column : form.columns) {
                 if (column.field != name)
                     continue;
-                field.commasOut = column.commasOut;
                 field.trimmed = column.trim && !column.commasOut;
                 break;
             }
@@ -410,8 +409,7 @@ QString ImportFieldFits::kept(const Field& field, QStringView value)
 {
     if (field.withoutCommas)
         return ImportWithoutCommas(value);
-    const QStringView text = field.trimmed ? TrimImportBlanks(value) : value;
-    return field.commasOut && text.contains(u',') ? RemoveCommas(text.toString()) : text.toString();
+    return (field.trimmed ? TrimImportBlanks(value) : value).toString();
 }
 
 int ImportFieldFits::tooWide(const Field& field, QStringView value) const

@@ -117,9 +117,9 @@ private:
         int room = 0;
         ImportFieldKind kind = ImportFieldKind::Text;
         // How the stage keeps the value before its stored form: blanks cut at both ends,
-        // commas left out, or both (a column kept without its commas on every route).
+        // or commas left out and blanks cut (a column kept without its commas on every
+        // route; an amount keeps its commas for its kind to read).
         bool trimmed = false;
-        bool commasOut = false;
         bool withoutCommas = false;
         // The kind its value is judged by (none: any text), the one that gives the form the
         // staging field holds, and the one that gives the stored form the return column

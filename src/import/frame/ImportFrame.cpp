@@ -186,7 +186,7 @@ void SheetRowValues::stage(ImportRows& insert, const QStringList& row, const QVa
         const QStringView cell = i < row.size() ? QStringView(row[i]) : QStringView();
         // An amount laid out is a plain number, which the swap of apostrophes leaves as it
         // is. It is read whole: the fit judged its stored form against its width.
-        if (!m_amounts.take(m_stored, i, cell, {column.commasOut, column.trim && !column.commasOut}))
+        if (!m_amounts.take(m_stored, i, cell, {column.trim && !column.commasOut}))
             keep(row, i, takenOut);
     }
     m_amounts.run(insert, m_kept, more);
@@ -197,7 +197,7 @@ void SheetRowValues::keep(const QStringList& row, qsizetype i, bool takenOut)
     const ImportColumn& column = m_form.columns[i];
     QString& text = m_kept[i];
     text = i < row.size() ? row[i] : QString(QLatin1String(""));
-    if (column.commasOut)
+    if (ImportCommasRemoved(m_form, column))
         text = RemoveCommas(text);
     else if (column.trim && blankAtAnEnd(text))
         text = TrimImportBlanks(text);

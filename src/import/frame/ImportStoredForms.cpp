@@ -161,10 +161,15 @@ QStringList ImportCommasRemovedFields(const ImportForm& form)
 {
     QStringList fields;
     for (const ImportColumn& column : form.columns) {
-        if (column.commasOut && !form.amountFields.contains(column.field) && !form.wholeNumberFields.contains(column.field))
+        if (ImportCommasRemoved(form, column))
             fields.append(column.field);
     }
     return fields;
+}
+
+bool ImportCommasRemoved(const ImportForm& form, const ImportColumn& column)
+{
+    return column.commasOut && !form.amountFields.contains(column.field) && !form.wholeNumberFields.contains(column.field);
 }
 
 QString ImportWithoutCommas(QStringView value)
@@ -217,15 +222,13 @@ int ImportRowForms::storedAmountBytes(qsizetype column, QStringView cell, Import
 {
     if (column >= m_kinds.size() || m_kinds[column] != Kind::Amount)
         return -1;
-    // The cell's ASCII characters, without its commas where they go.
+    // The cell's ASCII characters.
     char plain[40];
     int size = 0;
     for (const QChar c : cell) {
         const char16_t u = c.unicode();
         if (u >= 0x80 || u == 0)
             return -1;
-        if (cut.commasOut && u == u',')
-            continue;
         if (size == int(sizeof plain))
             return -1;
         plain[size++] = char(u);

@@ -18,6 +18,7 @@
 
 class DBObj;
 class ImportRows;
+struct ImportColumn;
 struct ImportForm;
 
 // The stored forms an import gives its staged values, by the value kinds of the form's
@@ -38,14 +39,17 @@ bool RegisterImportFormFunctions(DBObj& db);
 // The sheet columns of the form kept without their commas that hold no amount nor whole
 // number (a CUSIP, the payer's state number, the W-2G's telephone): on every route such a
 // value is stored without its commas and without the blanks of any width at its ends
-// (ImportWithoutCommas), before its kind, where it has one, lays it out.
+// (ImportWithoutCommas), before its kind, where it has one, lays it out. An amount or a
+// whole number keeps its commas for its kind to read, on every route: thousands
+// separators only before groups of three digits ("1,234.56"), any other comma ("12,34")
+// no amount.
 QStringList ImportCommasRemovedFields(const ImportForm& form);
+bool ImportCommasRemoved(const ImportForm& form, const ImportColumn& column);
 QString ImportWithoutCommas(QStringView value);
 
-// How a cell is kept before its stored form: its commas left out, its blanks cut at both
-// ends. It is never cut to a width: its stored form is judged whole.
+// How a cell is kept before its stored form: its blanks cut at both ends. It is never cut
+// to a width: its stored form is judged whole.
 struct ImportCellCut {
-    bool commasOut = false;
     bool trim = false;
 };
 

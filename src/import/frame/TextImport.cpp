@@ -123,42 +123,50 @@ qsizetype heldValues(const QStringList& values)
     return held;
 }
 
-// How many of the trailing empty values of each of a file's lines are delimiters of its
-// own after the line's last value, none where a line that holds a value does not end with
-// an empty one: one where each writes exactly one after its last value that holds text (a
-// line typed with a final delimiter, "ANN,,DOE,400-12-3456,"); where each writes more
-// values than the layout has fields, as many as the one that writes fewest past them (a
-// program that ends every field with a delimiter, the last included); else one where each
-// line that holds text in the layout's last field writes exactly one value past it (a
-// spreadsheet's chunks, each line with a final delimiter).
+// How many of the trailing empty values of a file's lines are delimiters of its own after
+// the line's last value, judged from the lines that end with an empty value and hold no
+// text past the layout; a line that ends with a value (a footer, a last line typed
+// without its final delimiter) or holds text past the layout is judged by its own values
+// and decides nothing for the others. Where lines hold text in the layout's last field,
+// as many as most of them write past it (none where most end with that value; one for a
+// spreadsheet's chunks, each line with a final delimiter); else one where each line
+// writes exactly one after its last value that holds text (a line typed with a final
+// delimiter, "ANN,,DOE,400-12-3456,"); else, where each writes more values than the
+// layout has fields, as many as the one that writes fewest past them (a program that
+// ends every field with a delimiter, the last included).
 qsizetype ownTrailingDelimiters(const QList<QStringList>& records, qsizetype fields)
 {
     bool any = false;
     bool oneEach = true;
-    bool anyFull = false;
-    bool fullOnesOneMore = true;
     qsizetype fewestPast = std::numeric_limits<qsizetype>::max();
+    QHash<qsizetype, qsizetype> fullLinesByPast;
     for (const QStringList& line : records) {
         const qsizetype held = heldValues(line);
-        if (held == 0)
+        if (held == 0 || held > fields)
             continue;
+        if (held == fields)
+            ++fullLinesByPast[line.size() - fields];
         if (held == line.size())
-            return 0;
+            continue;
         any = true;
         oneEach = oneEach && line.size() == held + 1;
         fewestPast = std::min(fewestPast, line.size() - fields);
-        if (held == fields) {
-            anyFull = true;
-            fullOnesOneMore = fullOnesOneMore && line.size() == fields + 1;
+    }
+    if (!fullLinesByPast.isEmpty()) {
+        // The fewest past the layout where as many lines write one count as another.
+        qsizetype most = -1;
+        for (auto it = fullLinesByPast.cbegin(); it != fullLinesByPast.cend(); ++it) {
+            const qsizetype lines = fullLinesByPast.value(most);
+            if (most < 0 || it.value() > lines || (it.value() == lines && it.key() < most))
+                most = it.key();
         }
+        return most;
     }
     if (!any)
         return 0;
     if (oneEach)
         return 1;
-    if (fewestPast > 0)
-        return fewestPast;
-    return anyFull && fullOnesOneMore ? 1 : 0;
+    return std::max<qsizetype>(fewestPast, 0);
 }
 
 // Whether a value, its blanks at its ends aside, reads as a value of its own field's kind
@@ -284,9 +292,8 @@ public:
                 m_delimiterInside.insert(value.record, value.written);
         }
         // An amount of one to three digits before a comma and exactly three digits after
-        // it, written as no two values are (TextImportSplitValue): a thousands comma moved
-        // the rest of the line one field on, whatever field the rest of the amount landed
-        // in.
+        // it, unquoted (TextImportSplitValue): a thousands comma moved the rest of the
+        // line one field on, whatever field the rest of the amount landed in.
         for (const TextImportSplitValue& value : signs->thousands) {
             if (amountField(m_fits, value.value - 1) && !m_delimiterInside.contains(value.record))
                 m_delimiterInside.insert(value.record, value.written);
@@ -732,7 +739,7 @@ void TextRecordValues::stage(ImportRows& insert, const QStringList& record, bool
         for (qsizetype k = 0; k < m_columns; ++k) {
             const QStringView cell = k < record.size() ? QStringView(record.at(k)) : QStringView();
             // An amount is laid out whole: the fit judged its stored form against its width.
-            if (!m_amounts.take(m_stored->rules, k, cell, {false, false}))
+            if (!m_amounts.take(m_stored->rules, k, cell, {false}))
                 m_kept[k] = k >= record.size() ? QString(QLatin1String("")) : plainAt(record, k, asHeld);
         }
         for (qsizetype k = 0; k < m_columns; ++k) {

@@ -314,48 +314,32 @@ bool removesQualifier(const TextImportOptions& options)
 
 // How a value reads as the part of an amount before its first thousands comma: one to
 // three digits, after a minus sign, a currency sign or an opening parenthesis where it
-// has them ("1", "-12", "$123", "(1"). A currency sign or a parenthesis shows the amount
-// goes on: no amount of its own is written so beside one written without.
-struct AmountLead {
-    bool leads = false;
-    bool shows = false;
-};
-AmountLead amountLead(QStringView value)
+// has them ("1", "-12", "$123", "(1").
+bool amountLead(QStringView value)
 {
-    AmountLead lead;
     qsizetype i = 0;
-    if (i < value.size() && value[i] == u'(') {
+    if (i < value.size() && value[i] == u'(')
         ++i;
-        lead.shows = true;
-    }
     for (const char16_t sign : {u'-', u'$', u'-'}) {
-        if (i < value.size() && value[i] == sign) {
-            lead.shows = lead.shows || sign == u'$';
+        if (i < value.size() && value[i] == sign)
             ++i;
-        }
     }
     const qsizetype digits = value.size() - i;
-    lead.leads = digits >= 1 && digits <= 3
-                 && std::all_of(value.begin() + i, value.end(), [](QChar c) { return c.isDigit(); });
-    return lead;
+    return digits >= 1 && digits <= 3 && std::all_of(value.begin() + i, value.end(), [](QChar c) { return c.isDigit(); });
 }
 
 // How a value reads as a group a thousands comma leaves after it: exactly three digits,
 // another group able to follow (`inner`), or three digits that end the amount with a
-// point and one or two decimals or a closing parenthesis. A group shows it is one where
-// no amount of its own is written so: with a leading zero ("1,050"), or with decimals
-// beside a lead written without them ("1,234.56"), or closing the lead's parenthesis.
+// point and one or two decimals or a closing parenthesis.
 struct AmountGroup {
     bool group = false;
     bool inner = false;
-    bool shows = false;
 };
 AmountGroup amountGroup(QStringView value)
 {
     AmountGroup group;
     if (value.size() < 3 || !std::all_of(value.begin(), value.begin() + 3, [](QChar c) { return c.isDigit(); }))
         return group;
-    group.shows = value.front().digitValue() == 0;
     QStringView rest = value.sliced(3);
     if (rest.isEmpty()) {
         group.group = group.inner = true;
@@ -367,7 +351,6 @@ AmountGroup amountGroup(QStringView value)
     group.group = rest.isEmpty()
                   || (rest.front() == u'.' && decimals >= 1 && decimals <= 2
                       && std::all_of(rest.begin() + 1, rest.end(), [](QChar c) { return c.isDigit(); }));
-    group.shows = group.shows || group.group;
     return group;
 }
 
@@ -379,9 +362,8 @@ AmountGroup amountGroup(QStringView value)
 //   blank ("12 ELM ST, APT 4", "LEE; JR") shows so: a Tab or another control character
 //   never stands in a value typed into a cell, so a blank after it is the value's own.
 // - A comma with one to three digits right before it and exactly three after it, with or
-//   without decimals, written as no two amounts are ("1,234.56", "1,000", "$1,234",
-//   "12,345,678.90"): an amount written with its thousands comma, the comma taken for a
-//   delimiter.
+//   without decimals ("1,234.56", "1,000", "$1,234", "12,345,678.90", "100,100"): an
+//   amount written with its thousands comma, the comma taken for a delimiter.
 class DelimiterSigns {
 public:
     explicit DelimiterSigns(const QString& delimiter)
@@ -439,22 +421,17 @@ private:
     {
         const qsizetype n = std::min(values.size(), m_plain.size());
         for (qsizetype i = 1; i < n; ++i) {
-            const AmountLead lead = tight(i) ? amountLead(values[i - 1]) : AmountLead();
-            AmountGroup group = lead.leads ? amountGroup(values[i]) : AmountGroup();
+            AmountGroup group = tight(i) && amountLead(values[i - 1]) ? amountGroup(values[i]) : AmountGroup();
             if (!group.group)
                 continue;
             // The groups of a larger amount after the first ("12,345,678.90").
-            bool shows = lead.shows || group.shows;
             QString written = values[i - 1] + QLatin1Char(',') + values[i];
             qsizetype last = i;
-            while (group.inner && last + 1 < n && tight(last + 1) && (group = amountGroup(values[last + 1])).group) {
-                shows = shows || group.shows;
+            while (group.inner && last + 1 < n && tight(last + 1) && (group = amountGroup(values[last + 1])).group)
                 written += QLatin1Char(',') + values[++last];
-            }
-            // Whole amounts of three digits beside one another ("100,100") are as likely
-            // two amounts as one.
-            if (shows)
-                to.append({record, i, written});
+            // Two amounts written side by side as one with its thousands comma ("100,100")
+            // read as that one: a file that means two quotes them.
+            to.append({record, i, written});
             i = last;
         }
     }

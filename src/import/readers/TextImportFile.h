@@ -93,11 +93,10 @@ QStringList SplitQualifiedTextImportRecord(QStringView text, const TextImportOpt
 //   none;
 // - with the comma delimiter, a value of one to three digits (after a minus sign, a
 //   currency sign or a parenthesis) right before a comma and one of exactly three digits,
-//   with or without a point and one or two decimals, right after it, written as no two
-//   amounts are: the second with decimals the first has not, or with a leading zero, or
-//   the first with a currency sign or a parenthesis ("1,234.56", "1,000", "$1,234", and
-//   "12,345,678.90" whole; not "100,100"). Where the first stands in an amount, an amount
-//   written with its thousands comma, the comma read as a delimiter.
+//   with or without a point and one or two decimals, right after it ("1,234.56", "1,000",
+//   "$1,234", "100,100", and "12,345,678.90" whole). Where the first stands in an amount,
+//   an amount written with its thousands comma, the comma read as a delimiter: a file that
+//   means two amounts side by side quotes them.
 struct TextImportSplitValue {
     qsizetype record = 0;   // its record's place among the records
     qsizetype value = 0;    // the place of the value after the delimiter (the one before it at value - 1)
