@@ -175,6 +175,38 @@ TEST_F(HealthAppend, A1095BImportMakesPairedReturnsWithTheIssuerAndTheAppliedFor
     EXPECT_EQ(rows("SELECT TaxForm FROM EFileLog WHERE CompanyID = 1"), (QList<QVariantList>{{"1095B"}}));
 }
 
+// Recipients whose TIN is applied for share the empty staged TIN but are people of their
+// own: one's error names and takes out that one alone, the other is imported.
+TEST_F(HealthAppend, OneAppliedForPersonsErrorTakesOutThatPersonAlone)
+{
+    struct Case {
+        QString formCode;
+        QString fileType;
+        QStringList failing;
+    };
+    const QList<Case> cases{
+        {QStringLiteral("1095B"), QStringLiteral("1095-B"), insured("APPLIED FOR", "NO", "TIN", {{"POLICY_ORIGIN", ""}})},
+        {QStringLiteral("1095B"), QStringLiteral("1095-B"), insured("APPLIED FOR", "NO", "TIN", {{"PART4_23A", "KID TIN"}})},
+        {QStringLiteral("1095C"), QStringLiteral("1095-C"), employee("APPLIED FOR", "NO", "TIN", {{"PART3_17A", "KID TIN"}})}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.failing.join(u'|').toStdString());
+        exec("DELETE FROM TempPayeeErr");
+        exec("DELETE FROM PERSON");
+        exec(QStringLiteral("DELETE FROM [") + c.formCode + QStringLiteral("]"));
+        const bool b = c.formCode == QLatin1String("1095B");
+        const QStringList good = b ? insured("APPLIED FOR", "ANA", "WAIT") : employee("APPLIED FOR", "ANA", "WAIT");
+        const ImportRun run = import(c.formCode, {good, c.failing});
+        EXPECT_EQ(run.original, 2);
+        EXPECT_EQ(run.errors, 1);
+        EXPECT_EQ(run.total, 1);
+        const QList<QVariantList> listed = rows("SELECT DISTINCT FirstName, LastName, FILETYPE FROM TempPayeeErr");
+        EXPECT_EQ(listed, (QList<QVariantList>{{"NO", "TIN", c.fileType}}));
+        EXPECT_EQ(rows(QStringLiteral("SELECT R_SSN, R_FNAME FROM [") + c.formCode + QStringLiteral("]")),
+                  (QList<QVariantList>{{"APPLIED FOR", "ANA"}}));
+        EXPECT_EQ(rows("SELECT SSN, FNAME FROM PERSON WHERE COMPANYID = 1"), (QList<QVariantList>{{"APPLIED FOR", "ANA"}}));
+    }
+}
+
 // A recipient of the payer on file whose TIN is "APPLIED FOR" keeps its TIN kind after a
 // 1095-B import; the new one of that TIN is of no SSN.
 TEST_F(HealthAppend, AnAppliedForRecipientOnFileKeepsItsTinKind)
