@@ -218,6 +218,20 @@ TEST_F(HealthAppend, AnAppliedForRecipientOnFileKeepsItsTinKind)
               (QList<QVariantList>{{7, -1}, {8, 0}}));
 }
 
+// The 1095-B sheet has no second name line: a person applied for on file with one (a
+// 1099 import wrote it) is the person the sheet's other names find, where only one
+// person on file has them; the return goes to that person, who takes the sheet's street.
+TEST_F(HealthAppend, AnAppliedForPersonOnFileWithASecondNameLineIsTheSheetsPerson)
+{
+    insertRow("PERSON", {{"COMPANYID", 1}, {"PersID", 7}, {"SSN", "APPLIED FOR"}, {"FNAME", "NO"}, {"MNAME", ""},
+                         {"LNAME", "TIN"}, {"SUFFIX", ""}, {"NAME2", "C/O MAY"}, {"ADDRESS1", "OLD ST"}, {"CHKSSN", 0}});
+    const ImportRun run = import(QStringLiteral("1095B"), {insured("APPLIED FOR", "no", "Tin", {{"R_DOB", "01021980"}})});
+    EXPECT_EQ(run.total, 1);
+    EXPECT_EQ(rows("SELECT PersID, NAME2, ADDRESS1 FROM PERSON WHERE COMPANYID = 1"),
+              (QList<QVariantList>{{7, "C/O MAY", "1 MAIN ST"}}));
+    EXPECT_EQ(rows("SELECT PERSID FROM [1095B] WHERE COMPFEDID = 1"), (QList<QVariantList>{{7}}));
+}
+
 TEST_F(HealthAppend, ATextFilesBlankLineNeverBecomesAnAppliedForReturn)
 {
     // A text file's records fill the staging table by position, sheet order; a blank
