@@ -367,6 +367,7 @@ TEST_F(ImportRecipientsTest, TwoRowsOfOneAppliedForPersonAtTwoAddressesAreNamed)
             const ImportRun run = importBy(route, *form, {ann, ben, annElsewhere}, false);
             EXPECT_EQ(run.total, 1);
             EXPECT_EQ(run.errors, 2);
+            EXPECT_EQ(run.listed, 0);
             EXPECT_EQ(rows("SELECT LNAME, ADDRESS1 FROM PERSON WHERE COMPANYID = 1"), (QList<QVariantList>{{"BIRCH", "11 ELM ST"}}));
             EXPECT_EQ(rows("SELECT Address1, NOTES FROM TempPayeeErr WHERE CompanyID = 1 ORDER BY rowid"),
                       (QList<QVariantList>{{"40 ELM ST", "Same APPLIED FOR recipient with different address"},
