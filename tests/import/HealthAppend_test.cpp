@@ -176,6 +176,38 @@ TEST_F(HealthAppend, A1095BImportMakesPairedReturnsWithTheIssuerAndTheAppliedFor
     EXPECT_EQ(rows("SELECT TaxForm FROM EFileLog WHERE CompanyID = 1"), (QList<QVariantList>{{"1095B"}}));
 }
 
+// Recipients whose TIN is applied for share the empty staged TIN but are people of their
+// own: one's error names and takes out that one alone, the other is imported.
+TEST_F(HealthAppend, OneAppliedForPersonsErrorTakesOutThatPersonAlone)
+{
+    struct Case {
+        QString formCode;
+        QString fileType;
+        QStringList failing;
+    };
+    const QList<Case> cases{
+        {QStringLiteral("1095B"), QStringLiteral("1095-B"), insured("APPLIED FOR", "NO", "TIN", {{"POLICY_ORIGIN", ""}})},
+        {QStringLiteral("1095B"), QStringLiteral("1095-B"), insured("APPLIED FOR", "NO", "TIN", {{"PART4_23A", "KID TIN"}})},
+        {QStringLiteral("1095C"), QStringLiteral("1095-C"), employee("APPLIED FOR", "NO", "TIN", {{"PART3_17A", "KID TIN"}})}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.failing.join(u'|').toStdString());
+        exec("DELETE FROM TempPayeeErr");
+        exec("DELETE FROM PERSON");
+        exec(QStringLiteral("DELETE FROM [") + c.formCode + QStringLiteral("]"));
+        const bool b = c.formCode == QLatin1String("1095B");
+        const QStringList good = b ? insured("APPLIED FOR", "ANA", "WAIT") : employee("APPLIED FOR", "ANA", "WAIT");
+        const ImportRun run = import(c.formCode, {good, c.failing});
+        EXPECT_EQ(run.original, 2);
+        EXPECT_EQ(run.errors, 1);
+        EXPECT_EQ(run.total, 1);
+        const QList<QVariantList> listed = rows("SELECT DISTINCT FirstName, LastName, FILETYPE FROM TempPayeeErr");
+        EXPECT_EQ(listed, (QList<QVariantList>{{"NO", "TIN", c.fileType}}));
+        EXPECT_EQ(rows(QStringLiteral("SELECT R_SSN, R_FNAME FROM [") + c.formCode + QStringLiteral("]")),
+                  (QList<QVariantList>{{"APPLIED FOR", "ANA"}}));
+        EXPECT_EQ(rows("SELECT SSN, FNAME FROM PERSON WHERE COMPANYID = 1"), (QList<QVariantList>{{"APPLIED FOR", "ANA"}}));
+    }
+}
+
 // A recipient of the payer on file whose TIN is "APPLIED FOR" keeps its TIN kind after a
 // 1095-B import; the new one of that TIN is of no SSN.
 TEST_F(HealthAppend, AnAppliedForRecipientOnFileKeepsItsTinKind)
@@ -185,6 +217,20 @@ TEST_F(HealthAppend, AnAppliedForRecipientOnFileKeepsItsTinKind)
     EXPECT_EQ(run.total, 1);
     EXPECT_EQ(rows("SELECT PersID, CHKSSN FROM PERSON WHERE COMPANYID = 1 ORDER BY PersID"),
               (QList<QVariantList>{{7, -1}, {8, 0}}));
+}
+
+// The 1095-B sheet has no second name line: a person applied for on file with one (a
+// 1099 import wrote it) is the person the sheet's other names find, where only one
+// person on file has them; the return goes to that person, who takes the sheet's street.
+TEST_F(HealthAppend, AnAppliedForPersonOnFileWithASecondNameLineIsTheSheetsPerson)
+{
+    insertRow("PERSON", {{"COMPANYID", 1}, {"PersID", 7}, {"SSN", "APPLIED FOR"}, {"FNAME", "NO"}, {"MNAME", ""},
+                         {"LNAME", "TIN"}, {"SUFFIX", ""}, {"NAME2", "C/O MAY"}, {"ADDRESS1", "OLD ST"}, {"CHKSSN", 0}});
+    const ImportRun run = import(QStringLiteral("1095B"), {insured("APPLIED FOR", "no", "Tin", {{"R_DOB", "01021980"}})});
+    EXPECT_EQ(run.total, 1);
+    EXPECT_EQ(rows("SELECT PersID, NAME2, ADDRESS1 FROM PERSON WHERE COMPANYID = 1"),
+              (QList<QVariantList>{{7, "C/O MAY", "1 MAIN ST"}}));
+    EXPECT_EQ(rows("SELECT PERSID FROM [1095B] WHERE COMPFEDID = 1"), (QList<QVariantList>{{7}}));
 }
 
 TEST_F(HealthAppend, ATextFilesBlankLineNeverBecomesAnAppliedForReturn)

@@ -119,10 +119,13 @@ TEST_F(RecipientListTest, ATinAZipCodeAndATelephoneAreReadAsTheySpell)
                 {{"ZIP", QStringLiteral("\uFF18\uFF10\uFF12\uFF10")}, {"PHONE", QStringLiteral("303\u2212555\u20131234")}}),
         listRow(QStringLiteral("'45-6789012"), "BOB", "ROE", {{"ZIP", QStringLiteral("80202\u00A01234")}}),
         listRow(QStringLiteral("401\u00A012\u00A03457"), "CAL", "POE"),
+        listRow(QStringLiteral("402-12-3456 \u200B"), "DAN", "LOE"),
     });
     ASSERT_EQ(outcome.result, RecipientListResult::Imported) << outcome.failedStep.toStdString();
     EXPECT_EQ(rows("SELECT SSN, ZIP, PHONE FROM PERSON WHERE COMPANYID = 1 ORDER BY FNAME"),
-              (QList<QVariantList>{{"401-12-3456", "08020", "(303) 555-1234"}, {"45-6789012", "80202 1234", ""}}));
+              (QList<QVariantList>{{"401-12-3456", "08020", "(303) 555-1234"},
+                                   {"45-6789012", "80202 1234", ""},
+                                   {"402-12-3456", "", ""}}));
     EXPECT_EQ(rows("SELECT SSN, NOTES FROM TempPayeeErr WHERE CompanyID = 1"),
               (QList<QVariantList>{{"401 12 3457", "TIN not in proper format"}}));
 }

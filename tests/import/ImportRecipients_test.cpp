@@ -25,6 +25,7 @@ struct AppliedFor {
     const char* city;
     const char* middle = "";
     const char* suffix = "";
+    const char* zip = "";   // empty: the sound row's
 };
 
 } // namespace
@@ -49,6 +50,8 @@ protected:
                 cells.insert(suffixField(form), QString::fromUtf8(recipient.suffix));
             cells.insert(f.address1, QString::fromUtf8(recipient.street));
             cells.insert(f.city, QString::fromUtf8(recipient.city));
+            if (*recipient.zip)
+                cells.insert(f.zip, QString::fromUtf8(recipient.zip));
             records.append(cells);
         }
         return importRecords(route, form, records, append);
@@ -333,6 +336,26 @@ TEST_F(ImportRecipientsTest, AnAppliedForRecipientIsOnePersonOnEveryImport)
     }
 }
 
+// A ZIP code whose leading zero a spreadsheet dropped is the ZIP code it is stored as:
+// two rows of one person applied for, one with "2134" and one with "02134", are at one
+// address and both imported.
+TEST_F(ImportRecipientsTest, AnAppliedForPersonsZipWithoutItsLeadingZeroIsOneAddress)
+{
+    const AppliedFor dropped{"ANN", "LEEAPF", "40 ELM ST", "BOULDER", "", "", "2134"};
+    const AppliedFor full{"ANN", "LEEAPF", "40 ELM ST", "BOULDER", "", "", "02134"};
+    for (const ImportForm* form : ImportForms()) {
+        if (!form->appliedForTest)
+            continue;
+        SCOPED_TRACE(form->formCode.toStdString());
+        clearPayer(*form);
+        const ImportRun run = importBy(Route::Workbook, *form, {dropped, full}, false);
+        EXPECT_EQ(run.total, 2);
+        EXPECT_EQ(run.errors, 0);
+        EXPECT_EQ(count(QStringLiteral("TempPayeeErr"), QStringLiteral("CompanyID = 1")), 0);
+        EXPECT_EQ(rows("SELECT LNAME FROM PERSON WHERE COMPANYID = 1"), (QList<QVariantList>{{"LEEAPF"}}));
+    }
+}
+
 // Two rows of one file alike in every name of a recipient whose TIN is applied for, at
 // two addresses, cannot be told apart: both are named in the error list and neither is
 // imported, while the file's other rows are.
@@ -350,6 +373,7 @@ TEST_F(ImportRecipientsTest, TwoRowsOfOneAppliedForPersonAtTwoAddressesAreNamed)
             const ImportRun run = importBy(route, *form, {ann, ben, annElsewhere}, false);
             EXPECT_EQ(run.total, 1);
             EXPECT_EQ(run.errors, 2);
+            EXPECT_EQ(run.listed, 0);
             EXPECT_EQ(rows("SELECT LNAME, ADDRESS1 FROM PERSON WHERE COMPANYID = 1"), (QList<QVariantList>{{"BIRCH", "11 ELM ST"}}));
             EXPECT_EQ(rows("SELECT Address1, NOTES FROM TempPayeeErr WHERE CompanyID = 1 ORDER BY rowid"),
                       (QList<QVariantList>{{"40 ELM ST", "Same APPLIED FOR recipient with different address"},

@@ -218,10 +218,10 @@ void checkTins(ImportErrorPass& errors)
 {
     errors.BeginErrorPass(QStringLiteral("Check TIN errors..."));
     WalkStagedRows(errors.db(), kStaging, {QStringLiteral("R_SSN")}, QStringLiteral("R_SSN"),
-                   [&](QStringList& row) {
+                   [&](QStringList& row, qint64 rowId) {
                        const QString code = Tin1095BError(row[0]);
                        if (!code.isEmpty())
-                           errors.RecordErrorRow(code, row[0], QStringLiteral("Record Wrong TIN"));
+                           errors.RecordErrorRow(code, row[0], rowId, QStringLiteral("Record Wrong TIN"));
                    },
                    QStringLiteral("Record Wrong TIN"));
     errors.WriteErrorRows(ErrorColumns::Short, ErrorNotes::ByJoin);
@@ -241,10 +241,10 @@ void checkBox8(ImportErrorPass& errors)
 {
     errors.BeginErrorPass(QStringLiteral("Check Box 8 Code errors..."));
     WalkStagedRows(errors.db(), kStaging, {QStringLiteral("R_SSN"), QStringLiteral("POLICY_ORIGIN")}, QStringLiteral("R_SSN"),
-                   [&](QStringList& row) {
+                   [&](QStringList& row, qint64 rowId) {
                        if (!row[1].isEmpty())
                            return;
-                       errors.RecordErrorRow(QStringLiteral("InvalidBox8"), row[0], QStringLiteral("Invalid Code"));
+                       errors.RecordErrorRow(QStringLiteral("InvalidBox8"), row[0], rowId, QStringLiteral("Invalid Code"));
                        row[1] = QStringLiteral("Z");
                    },
                    QStringLiteral("Invalid Code"));

@@ -229,10 +229,10 @@ void checkTins(ImportErrorPass& errors)
 {
     errors.BeginErrorPass(QStringLiteral("Check TIN errors..."));
     WalkStagedRows(errors.db(), kStaging, {QStringLiteral("R_SSN")}, QStringLiteral("R_SSN"),
-                   [&](QStringList& row) {
+                   [&](QStringList& row, qint64 rowId) {
                        const QString code = Tin1095CError(row[0]);
                        if (!code.isEmpty())
-                           errors.RecordErrorRow(code, row[0], QStringLiteral("Record Wrong TIN"));
+                           errors.RecordErrorRow(code, row[0], rowId, QStringLiteral("Record Wrong TIN"));
                    },
                    QStringLiteral("Record Wrong TIN"));
     errors.WriteErrorRows(ErrorColumns::Short, ErrorNotes::InInsert);

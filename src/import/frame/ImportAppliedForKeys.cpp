@@ -10,6 +10,7 @@
 #include "DBObj.h"
 #include "SqlStatement.h"
 #include "TextHelpers.h"
+#include "ZipKind.h"
 
 #include <QSet>
 
@@ -172,9 +173,14 @@ void TakeOutImportAppliedForOfTwoAddresses(DBObj& db, ImportRun& run, const Impo
     const StagedRecipientFields& f = form.errorListFields ? *form.errorListFields : form.staged;
     const QString staging = form.stagingTable();
     const QString remove = QStringLiteral("Delete Wrong Record");
-    const QList<qint64> named = ImportAppliedForRowsOfTwoAddresses(ReadImportAppliedForStagedRows(
+    QList<ImportAppliedForRow> rows = ReadImportAppliedForStagedRows(
         db, staging, form.staged, {f.address1, f.address2, f.city, f.state, f.zip, f.province, f.postalCode, f.countryCode},
-        run.payer.key, remove));
+        run.payer.key, remove);
+    // A ZIP code is compared as the append stores it: "2134", whose leading zero a
+    // spreadsheet dropped, is "02134".
+    for (ImportAppliedForRow& row : rows)
+        row.values[4] = ZipKind().stored(row.values[4].toString());
+    const QList<qint64> named = ImportAppliedForRowsOfTwoAddresses(rows);
     if (named.isEmpty())
         return;
     ImportRows list(db,

@@ -415,9 +415,10 @@ void cleanUpAndSave(DBObj& db, ImportRun& run, const ImportForm& form, const Imp
         form.ownCleanUp(db, run);
     else
         CleanUpImport(db, run, form, prefixes);
-    run.listed = listed.forStagedReturns(run, form);
     // Two rows of one person of the TIN applied for at two addresses cannot be told apart.
     TakeOutImportAppliedForOfTwoAddresses(db, run, form);
+    // Counted once no more rows leave: a row listed and then taken out is no return imported.
+    run.listed = listed.forStagedReturns(run, form);
     takenOut.list(run);
     // The errors are the records refused, however many error rows each has: the file's
     // records are those refused and those imported.

@@ -85,6 +85,14 @@ public:
     // The address of the first staged row of each recipient key (streetKey): its street
     // line trimmed, its city, state and ZIP code.
     const QHash<QString, QStringList>& addresses();
+    // The key of the person of the TIN applied for that a staged row names
+    // (ImportAppliedForKey). The sheet has no second name line: a recipient on file whose
+    // other names agree is the person whatever its second line, where it is the only one;
+    // one without a second line comes first.
+    QString appliedForKey(const QStringList& f);
+    // The key of the staged rows whose street a recipient takes: its TIN, and where the
+    // TIN is applied for, which many recipients share, the key of its person.
+    QString streetKey(const QStringList& f);
 
 private:
     void readStaged();
@@ -93,20 +101,29 @@ private:
     QList<int> m_sources;
     std::optional<QList<StagedReturn>> m_staged;
     std::optional<QHash<QString, QStringList>> m_addresses;
+    // The keys of the people on file of the TIN applied for, by the key of their names
+    // without the second line.
+    std::optional<QHash<QString, QSet<QString>>> m_appliedForOnFile;
 };
 
-// The key of a person of the TIN applied for (ImportAppliedForKey): the sheet has no
-// second name line.
-QString appliedForKey(const QString& first, const QString& middle, const QString& last, const QString& suffix)
+QString HealthAppendRun::appliedForKey(const QStringList& f)
 {
-    return ImportAppliedForKey(first, middle, last, suffix, QString());
+    if (!m_appliedForOnFile) {
+        m_appliedForOnFile.emplace();
+        for (const ImportAppliedForRow& onFile :
+             ReadImportAppliedForRecipients(db, payer, -1, QStringLiteral("Save to PERSON table"))) {
+            // The key ends with the second line, after the last separator.
+            (*m_appliedForOnFile)[onFile.key.left(onFile.key.lastIndexOf(QChar(1)) + 1)].insert(onFile.key);
+        }
+    }
+    const QString names = ImportAppliedForKey(f[First], f[Middle], f[Last], f[Suffix], QString());
+    const QSet<QString> people = m_appliedForOnFile->value(names);
+    return people.size() == 1 && !people.contains(names) ? *people.cbegin() : names;
 }
 
-// The key of the staged rows whose street a recipient takes: its TIN, and where the TIN
-// is applied for, which many recipients share, the key of its person.
-QString streetKey(const QStringList& f)
+QString HealthAppendRun::streetKey(const QStringList& f)
 {
-    return ImportTinAppliedFor(f[Tin]) ? appliedForKey(f[First], f[Middle], f[Last], f[Suffix]) : key({f[Tin]});
+    return ImportTinAppliedFor(f[Tin]) ? appliedForKey(f) : key({f[Tin]});
 }
 
 void HealthAppendRun::readStaged()
@@ -207,7 +224,7 @@ void addRecipients(HealthAppendRun& c)
     for (const StagedReturn& row : staged) {
         const QStringList& f = row.fields;
         const QString distinct = ImportTinAppliedFor(f[Tin])
-                                     ? appliedForKey(f[First], f[Middle], f[Last], f[Suffix])
+                                     ? c.appliedForKey(f)
                                      : key({f[First], f[Middle], f[Last], f[Suffix], f[Tin], f[City], f[State], f[Zip]});
         if (!seen.contains(distinct)) {
             seen.insert(distinct);
@@ -227,7 +244,7 @@ void addRecipients(HealthAppendRun& c)
     for (const StagedReturn* recipient : recipients) {
         const QStringList& f = recipient->fields;
         add.run({next++, f[First], f[Middle], f[Last], f[Suffix], f[Tin], f[City], f[State], f[Zip], UnitedStatesCode(),
-                 UnitedStatesName(), c.payer, c.run.payer.tin, c.addresses().value(streetKey(f)).value(0),
+                 UnitedStatesName(), c.payer, c.run.payer.tin, c.addresses().value(c.streetKey(f)).value(0),
                  QuoteForSql(ImportNameList(f[Tin], f[First], f[Middle], f[Last], QString()))});
     }
 }
@@ -336,12 +353,13 @@ public:
     qint64 of(const QStringList& f) const;
 
 private:
+    HealthAppendRun& m_c;
     QHash<QString, qint64> m_byNames;
     QHash<QString, qint64> m_byNameList;
     QHash<QString, qint64> m_appliedFor;   // the people of the TIN applied for, by key
 };
 
-HealthRecipients::HealthRecipients(HealthAppendRun& c)
+HealthRecipients::HealthRecipients(HealthAppendRun& c) : m_c(c)
 {
     try {
         SqlStatement people = SqlStatement::Prepare(c.db.GetDBHandle(),
@@ -369,7 +387,7 @@ HealthRecipients::HealthRecipients(HealthAppendRun& c)
 qint64 HealthRecipients::of(const QStringList& f) const
 {
     if (ImportTinAppliedFor(f[Tin]))
-        return m_appliedFor.value(appliedForKey(f[First], f[Middle], f[Last], f[Suffix]), 0);
+        return m_appliedFor.value(m_c.appliedForKey(f), 0);
     const qint64 persId = m_byNames.value(key({f[Tin], f[First], f[Last]}), -1);
     if (persId >= 0)
         return persId;

@@ -160,6 +160,12 @@ void StageHealthRows(DBObj& db, const ImportRun& run, const QString& staging, co
 void WalkStagedRows(DBObj& db, const QString& staging, const QStringList& fields, const QString& order,
                     const std::function<void(QStringList&)>& visit, const QString& description)
 {
+    WalkStagedRows(db, staging, fields, order, [&](QStringList& row, qint64) { visit(row); }, description);
+}
+
+void WalkStagedRows(DBObj& db, const QString& staging, const QStringList& fields, const QString& order,
+                    const std::function<void(QStringList&, qint64)>& visit, const QString& description)
+{
     struct Change {
         QVariantList values;
     };
@@ -181,7 +187,7 @@ void WalkStagedRows(DBObj& db, const QString& staging, const QStringList& fields
                 values.append(missing ? QString(QLatin1String("")) : ImportColumnText(read.handle(), i + 1));
             }
             const QStringList before = values;
-            visit(values);
+            visit(values, sqlite3_column_int64(read.handle(), 0));
             if (values == before && !anyMissing)
                 continue;
             Change change;

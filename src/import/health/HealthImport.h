@@ -41,6 +41,9 @@ void StageHealthRows(DBObj& db, const ImportRun& run, const QString& staging, co
 // ImportFailure(description).
 void WalkStagedRows(DBObj& db, const QString& staging, const QStringList& fields, const QString& order,
                     const std::function<void(QStringList&)>& visit, const QString& description);
+// The same, handing `visit` each row's rowid too.
+void WalkStagedRows(DBObj& db, const QString& staging, const QStringList& fields, const QString& order,
+                    const std::function<void(QStringList&, qint64)>& visit, const QString& description);
 
 // The staged rows of the table.
 qint64 StagedRowCount(DBObj& db, const QString& staging);

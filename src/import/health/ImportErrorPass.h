@@ -12,7 +12,9 @@ struct ImportRun;
 // The error pass of the health-coverage import checks. A check records each failing
 // staged row's TIN with a code in PayeeCntErr; at the end of the pass every staged row
 // of the payer with a recorded TIN is listed in the import error list (TempPayeeErr),
-// once for each code of its TIN, and each code is then replaced by its message. Only
+// once for each code of its TIN, and each code is then replaced by its message. A row
+// whose TIN is applied for (staged empty) is one person of its own, whatever other row
+// shares the empty TIN: it alone is listed for its codes, and it alone leaves. Only
 // the error rows this import wrote are ever rewritten, counted or used to reject
 // staged rows: an earlier import's rows, of any payer or form, stay as they are.
 // Failures are ImportFailure.
@@ -36,8 +38,8 @@ public:
 
     // Shows the caption (when given) and empties PayeeCntErr.
     void BeginErrorPass(const QString& caption = QString());
-    // One failure of a staged row: the code and the row's TIN.
-    void RecordErrorRow(const QString& code, const QString& tin, const QString& description);
+    // One failure of a staged row: the code, the row's TIN and its rowid.
+    void RecordErrorRow(const QString& code, const QString& tin, qint64 rowId, const QString& description);
     // Lists the staged rows of the payer whose TIN the pass recorded.
     void WriteErrorRows(ErrorColumns columns, ErrorNotes notes);
     // The code's message in place of the code, in this import's error rows.
@@ -56,4 +58,9 @@ private:
     qint64 m_lastRowBefore = 0;   // the error list's last rowid before this import
     QList<QVariantList> m_recorded;
     QStringList m_descriptions;
+    struct AppliedFor {
+        QString code;
+        qint64 rowId;
+    };
+    QList<AppliedFor> m_appliedFor;   // the failures of rows whose TIN is applied for
 };

@@ -53,23 +53,24 @@ void CheckCoveredLine(ImportErrorPass& errors, const QString& prefix, int line)
     struct Found {
         QString code;
         QString tin;
+        qint64 rowId;
         QString description;
     };
     QList<Found> first;
     QList<Found> second;
     WalkStagedRows(errors.db(), errors.staging(), fields, QStringLiteral("R_SSN"),
-                   [&](QStringList& row) {
+                   [&](QStringList& row, qint64 rowId) {
                        for (const auto& [code, description] : CoveredLineCodes(row[1], row[2], row[3]))
-                           first.append({code, row[0], description});
+                           first.append({code, row[0], rowId, description});
                        const QString months = CoveredMonthsCode(row[1], row[2], row[3], row.mid(4));
                        if (!months.isEmpty())
-                           second.append({months, row[0], QStringLiteral("Record Invalid Name")});
+                           second.append({months, row[0], rowId, QStringLiteral("Record Invalid Name")});
                    },
                    QStringLiteral("Checking Covered Individuals Line ") + QString::number(line));
     auto pass = [&](const QList<Found>& found, const QStringList& codes) {
         errors.BeginErrorPass();
         for (const Found& f : found)
-            errors.RecordErrorRow(f.code, f.tin, f.description);
+            errors.RecordErrorRow(f.code, f.tin, f.rowId, f.description);
         errors.WriteErrorRows(ErrorColumns::Short, ErrorNotes::InInsert);
         for (const QString& code : codes)
             errors.SetErrorText(code, ImportErrorText1095(HealthCheck::CoveredLine, code, line));

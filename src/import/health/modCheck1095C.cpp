@@ -22,6 +22,7 @@ const QString kStaging = QStringLiteral("y151095C");
 struct Found {
     QString code;
     QString tin;
+    qint64 rowId = 0;
 };
 
 // One error pass over findings already made: recorded, listed, and the codes' messages set.
@@ -30,7 +31,7 @@ void writePass(ImportErrorPass& errors, const QString& caption, const QList<Foun
 {
     errors.BeginErrorPass(caption);
     for (const Found& f : found)
-        errors.RecordErrorRow(f.code, f.tin, description);
+        errors.RecordErrorRow(f.code, f.tin, f.rowId, description);
     errors.WriteErrorRows(columns, notes);
 }
 
@@ -76,11 +77,12 @@ namespace {
 // The offer and month codes of one row that the screen would refuse, each emptied and
 // found in its pass: 0 the month start, 1 to 26 the codes of lines 14 and 16 (all
 // months, then January to December), 27 and 28 a line's all-months code beside month
-// codes. `row`: the TIN, the month start, then the 13 codes of line 14 and of line 16.
-void findCodeFaults(QStringList& row, QList<QList<Found>>& found)
+// codes. `row`: the TIN, the month start, then the 13 codes of line 14 and of line 16;
+// `rowId` its staged row.
+void findCodeFaults(QStringList& row, qint64 rowId, QList<QList<Found>>& found)
 {
     if (!MonthStartPasses(row[1])) {
-        found[0].append({QStringLiteral("InvalidMonth"), row[0]});
+        found[0].append({QStringLiteral("InvalidMonth"), row[0], rowId});
         row[1] = QString(QLatin1String(""));
     }
     for (int c = 0; c < 26; ++c) {
@@ -89,7 +91,7 @@ void findCodeFaults(QStringList& row, QList<QList<Found>>& found)
         if (OfferCodePasses(value, line))
             continue;
         const QString month = c % 13 == 0 ? QStringLiteral("All") : CodeMonthWords1095()[c % 13 - 1];
-        found[1 + c].append({QStringLiteral("Invalid") + QString::number(line) + month, row[0]});
+        found[1 + c].append({QStringLiteral("Invalid") + QString::number(line) + month, row[0], rowId});
         value = QString(QLatin1String(""));
     }
     for (int l = 0; l < 2; ++l) {
@@ -98,7 +100,7 @@ void findCodeFaults(QStringList& row, QList<QList<Found>>& found)
         for (int m = 1; m <= 12; ++m)
             months = months || !row[first + m].isEmpty();
         if (!row[first].trimmed().isEmpty() && months)
-            found[27 + l].append({l == 0 ? QStringLiteral("Code14Dupe") : QStringLiteral("Code16Dupe"), row[0]});
+            found[27 + l].append({l == 0 ? QStringLiteral("Code14Dupe") : QStringLiteral("Code16Dupe"), row[0], rowId});
     }
 }
 
@@ -132,7 +134,7 @@ void Check1095CCodes(ImportErrorPass& errors)
     fields << monthlyColumns(QStringLiteral("CODE_14_")) << monthlyColumns(QStringLiteral("CODE_16_"));
     QList<QList<Found>> found(29);
     WalkStagedRows(errors.db(), kStaging, fields, QStringLiteral("R_SSN"),
-                   [&](QStringList& row) { findCodeFaults(row, found); }, QStringLiteral("Invalid Code"));
+                   [&](QStringList& row, qint64 rowId) { findCodeFaults(row, rowId, found); }, QStringLiteral("Invalid Code"));
     writeCodePasses(errors, found);
 }
 
@@ -161,16 +163,16 @@ void Check1095CAmounts(ImportErrorPass& errors)
         fields << codes[c] << amounts[c];
     QList<QList<Found>> found(13);
     WalkStagedRows(errors.db(), kStaging, fields, QStringLiteral("R_SSN"),
-                   [&](QStringList& row) {
+                   [&](QStringList& row, qint64 rowId) {
                        const QString all = row[1].toUpper();
                        QString& allAmount = row[2];
                        if (!Code14NeedsAmount(all)) {
                            allAmount = QString(QLatin1String(""));
                        } else if (allAmount.isEmpty()) {
-                           found[0].append({QStringLiteral("AmtAll"), row[0]});
+                           found[0].append({QStringLiteral("AmtAll"), row[0], rowId});
                            allAmount = QStringLiteral("AmtAll");
                        } else if (const QString fault = line15Fault(allAmount, QStringLiteral("All")); !fault.isEmpty()) {
-                           found[0].append({fault, row[0]});
+                           found[0].append({fault, row[0], rowId});
                            allAmount = fault;
                        }
                        for (int m = 1; m <= 12; ++m) {
@@ -188,7 +190,7 @@ void Check1095CAmounts(ImportErrorPass& errors)
                                failed = AmountMonthWords1095()[m - 1] + QStringLiteral("Dup");
                            }
                            if (!failed.isEmpty()) {
-                               found[m].append({failed, row[0]});
+                               found[m].append({failed, row[0], rowId});
                                amount = failed;
                            }
                        }
@@ -227,15 +229,15 @@ void Check1095CCoverage(ImportErrorPass& errors)
     fields << QStringLiteral("PART3_COVERAGE");
     QList<Found> found;
     WalkStagedRows(errors.db(), kStaging, fields, QStringLiteral("R_SSN"),
-                   [&](QStringList& row) {
+                   [&](QStringList& row, qint64 rowId) {
                        bool covered = false;
                        for (int i = 1; i <= 18; ++i)
                            covered = covered || !row[i].isEmpty();
                        const bool box = !row[19].isEmpty();
                        if (covered && !box)
-                           found.append({QStringLiteral("SelfInsured"), row[0]});
+                           found.append({QStringLiteral("SelfInsured"), row[0], rowId});
                        else if (box && !covered)
-                           found.append({QStringLiteral("CoveredMissed"), row[0]});
+                           found.append({QStringLiteral("CoveredMissed"), row[0], rowId});
                    },
                    QStringLiteral("Record Invalid Name"));
     writePass(errors, QString(), found, QStringLiteral("Record Invalid Name"), ErrorColumns::Short, ErrorNotes::ByJoinIntoBlank);

@@ -126,7 +126,10 @@ void cleanRow(QStringList& values)
 {
     // The list's TIN keeps its points and blanks, for the TIN rules to name; one that
     // holds no digit is applied for: one that holds a digit is a TIN, or is named.
-    values[Tin] = ValueSpelling::holdsDigit(values[Tin]) ? TinKind().stored(values[Tin]) : QStringLiteral("APPLIED FOR");
+    // The cell was trimmed as written: a blank before a character that spells as nothing
+    // (a zero-width space) is at the end only once the TIN is spelled.
+    values[Tin] = ValueSpelling::holdsDigit(values[Tin]) ? TinKind().stored(ValueSpelling::of(values[Tin]).trimmed())
+                                                         : QStringLiteral("APPLIED FOR");
     const TextKind quoted(TextKind::Rules{TextKind::Form::Quoted, false, false, false});
     for (int c : {First, Last, Name2, Address1, Address2, City, Province})
         values[c] = quoted.stored(values[c]);
