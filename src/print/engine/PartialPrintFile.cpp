@@ -1,5 +1,6 @@
 #include "PartialPrintFile.h"
 
+#include <QFile>
 #include <QPrinter>
 
 #include "DataFilePlacement.h"
@@ -19,11 +20,28 @@ PartialPrintFile::~PartialPrintFile()
     discard();
 }
 
+namespace {
+
+// Whether a PDF was written to its end: the painter's end does not see a write the file
+// system refused (a full disk), which leaves a file cut short of its trailer.
+bool WrittenToItsEnd(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const qint64 tail = 64;
+    if (file.size() > tail && !file.seek(file.size() - tail))
+        return false;
+    return file.read(tail).contains("%%EOF");
+}
+
+} // namespace
+
 bool PartialPrintFile::keep()
 {
     if (m_partial.isEmpty())
         return true;
-    if (!ReplaceWithWritten(m_partial, m_chosen)) {
+    if (!WrittenToItsEnd(m_partial) || !ReplaceWithWritten(m_partial, m_chosen)) {
         discard();
         return false;
     }

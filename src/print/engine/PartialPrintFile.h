@@ -20,7 +20,8 @@ public:
     // The chosen name; empty for a print to a printer.
     const QString& chosen() const { return m_chosen; }
     // Puts the whole file, the printer's painting ended, under the chosen name (over a
-    // file there); false, with nothing left of it, when it cannot.
+    // file there); false, with nothing left of it, when it cannot or when the file was
+    // cut short of its end (a full disk).
     bool keep();
     // Removes what the print wrote.
     void discard();
