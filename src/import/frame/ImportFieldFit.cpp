@@ -271,8 +271,10 @@ ImportKeptDigits digitsKeptOf(const ImportForm& form, const QString& name)
     using D = ImportKeptDigits;
     if (form.flagFields.contains(name) || form.wholeNumberFields.contains(name))
         return D::None;
+    // An amount's staged form is laid out from the cents it reads as (AmountKind::stored):
+    // it keeps them, and is not read again to show it.
     if (form.amountFields.contains(name))
-        return D::Amount;
+        return D::None;
     if (form.dateFields.contains(name))
         return D::Date;
     return stagedKind(form, name) ? D::Same : D::None;
@@ -460,7 +462,6 @@ bool ImportFieldFits::keepsDigits(const Field& field, QStringView value)
     switch (field.digits) {
     case ImportKeptDigits::None: break;
     case ImportKeptDigits::Same: return ValueSpelling::digits(stored) == ValueSpelling::digits(text);
-    case ImportKeptDigits::Amount: return !AmountKind::cents(text) || AmountKind::cents(stored) == AmountKind::cents(text);
     case ImportKeptDigits::Date: {
         const auto& date = static_cast<const DateKind&>(*field.staged);
         return date.read(stored) == date.read(text);

@@ -34,9 +34,10 @@ enum class ImportFieldKind : quint8 {
 
 // What the staged form of a field keeps of the digits its value spells, which the fit
 // holds it to before it is stored: the same digits in their order (a TIN, a telephone, a
-// ZIP code, a text), the same amount in cents, the same date; none for a mark and a whole
-// number, whose stored forms are read from the value, not laid out of it.
-enum class ImportKeptDigits : quint8 { None, Same, Amount, Date };
+// ZIP code, a text), the same date; none for a mark and a whole number, whose stored forms
+// are read from the value, not laid out of it, and for an amount, whose stored form is laid
+// out from the cents it reads as.
+enum class ImportKeptDigits : quint8 { None, Same, Date };
 
 // What a route holds a value to. On both routes a value is held to its field's width in
 // the stored form it will be stored in (upper-cased, laid out, with its trailing blank, as
@@ -148,8 +149,8 @@ private:
     bool wordFitsBeside(const Field& field, QStringView value, const QStringList& values) const;
     bool fitsField(const Field& field, QStringView value) const;
     // Whether the staged form of a value keeps what its digits say: the same digits in
-    // their order (a TIN, a telephone, a ZIP code laid out), the same amount in cents, the
-    // same date. A stored form that lost or gained a digit names its record.
+    // their order (a TIN, a telephone, a ZIP code laid out), the same date. A stored form
+    // that lost or gained a digit names its record.
     static bool keepsDigits(const Field& field, QStringView value);
     bool fitsBeside(const Field& field, QStringView value, const QStringList& values) const;
     // The value as the stage keeps it before its kind reads it.
