@@ -250,6 +250,31 @@ namespace {
 // The selection a box's last entry step made, kept on the box for its click step.
 constexpr char kEntrySelection[] = "entrySelection";
 
+// Notes whether a key reached a box between its entering and its entry step. It watches
+// from the application: a filter put on the box itself while the box's own filters hear
+// of its focus would run them again.
+class KeysTypedAhead : public QObject {
+public:
+    explicit KeysTypedAhead(QLineEdit& box)
+        : m_box(&box)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+        connect(&box, &QObject::destroyed, this, &QObject::deleteLater);
+    }
+    bool typed = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_box && event->type() == QEvent::KeyPress)
+            typed = true;
+        return false;
+    }
+
+private:
+    QObject* m_box;
+};
+
 void applySelection(QLineEdit& box, EntrySelection selection)
 {
     const int length = int(box.text().size());
@@ -280,7 +305,15 @@ void SelectWhenEntered(QLineEdit& box, std::function<void(QLineEdit&)> select)
 {
     QLineEdit* entered = &box;
     entered->setProperty(kEntrySelection, QVariant());
-    QTimer::singleShot(0, entered, [entered, select = std::move(select)] { select(*entered); });
+    // Keys typed quickly after the move into the box can reach it before the entry step
+    // runs; the step then selects nothing, or the next key would replace what they typed.
+    auto* typedAhead = new KeysTypedAhead(box);
+    QTimer::singleShot(0, entered, [entered, typedAhead, select = std::move(select)] {
+        const bool typed = typedAhead->typed;
+        delete typedAhead;
+        if (!typed)
+            select(*entered);
+    });
 }
 
 void SelectRefusedText(QWidget& box)

@@ -23,6 +23,7 @@
 
 #include <functional>
 #include <memory>
+#include <tuple>
 #include <utility>
 
 #include "Eventually.h"
@@ -475,6 +476,33 @@ TEST_F(PayerScreens, TheBoxTheScreenOpensInIsEntered)
     ASSERT_NE(first, nullptr);
     ASSERT_FALSE(first->text().isEmpty());
     EXPECT_TRUE(eventuallyEquals([&] { return first->selectedText(); }, first->text()));
+    dispose(screen);
+    dispose(overview);
+}
+
+// Keys typed right after a click into a box, before the screen has run the click's entry
+// step, stay in the box: the step does not select them for the next key to replace.
+TEST_F(PayerScreens, KeysTypedRightAfterAClickIntoABoxAreKept)
+{
+    QPointer<frmMasterPayers> overview = shownOverview();
+    QTest::mouseClick(overview->cmdNewPayer, Qt::LeftButton);
+    QPointer<frmCompany> screen = overview->openPayerScreen();
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(activate(screen));
+    QTest::mouseClick(screen->optEIN, Qt::LeftButton);
+    for (const auto& [box, ahead, after, held] :
+         {std::tuple{screen->txtTIN, "12345678", "9", "123456789"},
+          std::tuple{screen->txtCoName, "Acme", " Widgets", "Acme Widgets"}}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTest::keyClicks(box, ahead);
+        ASSERT_TRUE(queuedWorkDone());
+        QTest::keyClicks(box, after);
+        EXPECT_EQ(box->text(), held);
+    }
+    EXPECT_TRUE(screen->optEIN->isChecked());
+    EXPECT_EQ(screen->txtTIN->text(), "12-3456789");
+    EXPECT_TRUE(prompter.shown.isEmpty()) << shown().join("\n").toStdString();
     dispose(screen);
     dispose(overview);
 }
