@@ -17,4 +17,7 @@ public:
     QString stored(const QString& raw) const override;
     qsizetype longest(qsizetype size) const override { return std::max<qsizetype>(size, 14); }
     QString holds() const override { return QString(); }
+    // A number is laid out from exactly ten digits into "(ddd) ddd-dddd", which has room
+    // for all ten; any other value is stored as it stands.
+    bool keepsDigits() const override { return true; }
 };

@@ -23,6 +23,8 @@ public:
     // text as it stands.
     static QString spelled(const QString& raw);
     QString holds() const override;
+    // A code as it spells, its blanks at the ends cut, or the text as it stands.
+    bool keepsDigits() const override { return true; }
 
     // Whether codes are known: without, every text reads as a state code.
     bool knowsCodes() const { return !m_codes.isEmpty(); }

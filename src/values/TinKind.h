@@ -29,6 +29,9 @@ public:
     QString stored(const QString& raw) const override;
     qsizetype longest(qsizetype size) const override { return std::max<qsizetype>(size, 11); }
     QString holds() const override;
+    // The stored form is the value as it spells with separators made dashes and blanks cut
+    // at its ends; only a value without a digit becomes "APPLIED FOR".
+    bool keepsDigits() const override { return true; }
 
     // Whether a text is in a shape a file gives a TIN in.
     static bool shaped(QStringView raw);
@@ -72,6 +75,9 @@ public:
     QString stored(const QString& raw) const override;
     qsizetype longest(qsizetype size) const override { return std::max<qsizetype>(size, 11); }
     QString holds() const override;
+    // An SSN is laid out from at most nine digits into "ddd-dd-dddd", which has room for
+    // nine; any other value is stored as it stands.
+    bool keepsDigits() const override { return true; }
 };
 
 // A TIN that is an EIN: stored dd-ddddddd as SsnKind lays out an SSN, from eight or nine

@@ -35,6 +35,12 @@ public:
     // What a column of the kind holds, as a note that names a value names it ("an
     // amount"); empty for free text.
     virtual QString holds() const = 0;
+    // Whether the stored form of every raw value holds the digits the value spells
+    // (ValueSpelling::digits), no more and no fewer, in their order: true only where the
+    // kind's own code makes it so, so that a route that holds a stored form to its digits
+    // need not make the form to show it. A kind that lays out or reads its value does not
+    // say so unless it keeps each digit as it lays it out.
+    virtual bool keepsDigits() const { return false; }
 
     // Whether the stored form of a raw value holds more characters than a column `width`
     // characters wide (0: any width), whatever the raw value's own length: the width rule

@@ -22,6 +22,9 @@ public:
     QString stored(const QString& raw) const override;
     qsizetype longest(qsizetype size) const override { return m_givesLeadingZero ? std::max<qsizetype>(size, 5) : size; }
     QString holds() const override;
+    // The code as it spells or as it stands, its blanks at the ends cut; the leading zero
+    // given back is a digit the value did not spell.
+    bool keepsDigits() const override { return !m_givesLeadingZero; }
 
 private:
     bool m_givesLeadingZero;

@@ -5,6 +5,8 @@
 #include "StateCodeKind.h"
 #include "TextKind.h"
 #include "TinKind.h"
+#include "ValueSpelling.h"
+#include "ValueWritings.h"
 #include "ZipKind.h"
 
 #include <gtest/gtest.h>
@@ -71,4 +73,40 @@ TEST(ValueKind, CharactersAreCountedAsTheDatabaseCountsThem)
     EXPECT_EQ(TextKind().judge(smile + "ab", 3), ValueFit::Fits);
     EXPECT_EQ(CharactersText(1), "1 character");
     EXPECT_EQ(CharactersText(16), "16 characters");
+}
+
+// A kind that says its stored forms keep the digits their values spell lets a route skip
+// making the form to compare them: it must keep them for every value, laid out or left as
+// it stands, and for every way a user's tools write it. A kind that gives a digit back (the
+// ZIP code's leading zero) does not say so.
+TEST(ValueKind, AKindThatSaysItKeepsTheDigitsKeepsThemForEveryValue)
+{
+    std::vector<std::unique_ptr<ValueKind>> kinds;
+    kinds.push_back(std::make_unique<TinKind>());
+    kinds.push_back(std::make_unique<TinKind>(true));
+    kinds.push_back(std::make_unique<SsnKind>());
+    kinds.push_back(std::make_unique<PhoneKind>());
+    kinds.push_back(std::make_unique<ZipKind>(false));
+    kinds.push_back(std::make_unique<StateCodeKind>());
+    const QStringList values = {
+        QStringLiteral("123-45-6789"), QStringLiteral("12-3456789"), QStringLiteral("12345678"), QStringLiteral("1234567890"),
+        QStringLiteral("12345678901"), QStringLiteral(" 123 45 6789 "), QStringLiteral("123.45.6789"), QStringLiteral("123/45/6789"),
+        QStringLiteral("(555) 123-4567"), QStringLiteral("555.123.4567"), QStringLiteral("555-1234"), QStringLiteral("1-555-123-4567"),
+        QStringLiteral("02134"), QStringLiteral("2134"), QStringLiteral("02134-1234"), QStringLiteral("021341234"),
+        QStringLiteral("SSN 234567890"), QStringLiteral("234-56-789O"), QStringLiteral("XXX-XX-1234"), QStringLiteral("410 - 12 - 1190"),
+        QStringLiteral("410--12-1191"), QStringLiteral("-410121192"), QStringLiteral("1A"), QStringLiteral(" 7 "),
+    };
+    for (const auto& kind : kinds) {
+        ASSERT_TRUE(kind->keepsDigits());
+        for (const QString& value : values) {
+            std::vector<QString> writings{value};
+            for (const ValueWriting& writing : ValueWritings())
+                writings.push_back(writing.of(value));
+            for (const QString& written : writings)
+                EXPECT_EQ(ValueSpelling::digits(kind->stored(written)), ValueSpelling::digits(written)) << written.toStdString();
+        }
+    }
+    EXPECT_FALSE(ZipKind().keepsDigits());
+    EXPECT_FALSE(DateKind().keepsDigits());
+    EXPECT_FALSE(AmountKind().keepsDigits());
 }

@@ -277,7 +277,11 @@ ImportKeptDigits digitsKeptOf(const ImportForm& form, const QString& name)
         return D::None;
     if (form.dateFields.contains(name))
         return D::Date;
-    return stagedKind(form, name) ? D::Same : D::None;
+    // A kind whose own code keeps every digit (the TIN, the telephone, the ZIP code as
+    // staged, a state code) needs no stored form made to show it: each row's value would
+    // be laid out twice, once here and once by the stage.
+    const std::shared_ptr<const ValueKind> staged = stagedKind(form, name);
+    return staged && !staged->keepsDigits() ? D::Same : D::None;
 }
 
 // The kind that gives a field's stored form in its return columns: its staged form's, the
@@ -443,7 +447,7 @@ bool ImportFieldFits::fitsField(const Field& field, QStringView value) const
         return false;
     // A field of an address without a country is judged beside the other (fitsBeside):
     // a foreign address's province may be two letters too ("ON" beside "K1A 0B1").
-    if (!keepsDigits(field, value))
+    if (field.digits != ImportKeptDigits::None && !keepsDigits(field, value))
         return false;
     if (field.beside >= 0 || !field.judged)
         return true;

@@ -33,10 +33,11 @@ enum class ImportFieldKind : quint8 {
 };
 
 // What the staged form of a field keeps of the digits its value spells, which the fit
-// holds it to before it is stored: the same digits in their order (a TIN, a telephone, a
-// ZIP code, a text), the same date; none for a mark and a whole number, whose stored forms
-// are read from the value, not laid out of it, and for an amount, whose stored form is laid
-// out from the cents it reads as.
+// holds it to before it is stored: the same digits in their order, the same date; none for
+// a mark and a whole number, whose stored forms are read from the value, not laid out of
+// it, for an amount, whose stored form is laid out from the cents it reads as, and for a
+// kind whose own code keeps every digit (ValueKind::keepsDigits: the TIN, the telephone,
+// the ZIP code, a state code).
 enum class ImportKeptDigits : quint8 { None, Same, Date };
 
 // What a route holds a value to. On both routes a value is held to its field's width in

@@ -163,6 +163,7 @@ private:
     QStringList m_fields;
     QList<bool> m_marks;
     QList<bool> m_quoted;
+    QList<bool> m_commasRemoved;   // each column's, looked up once rather than for every cell
     QList<int> m_widths;
     QStringList m_kept;
     ImportStoredAmounts m_amounts;
@@ -175,6 +176,7 @@ SheetRowValues::SheetRowValues(const ImportForm& form)
         m_fields.append(column.field);
         m_marks.append(form.flagFields.contains(column.field));
         m_quoted.append(ImportStagesQuoted(form, column));
+        m_commasRemoved.append(ImportCommasRemoved(form, column));
         m_widths.append(ImportHeldWidth(form, column.field));
     }
 }
@@ -197,7 +199,7 @@ void SheetRowValues::keep(const QStringList& row, qsizetype i, bool takenOut)
     const ImportColumn& column = m_form.columns[i];
     QString& text = m_kept[i];
     text = i < row.size() ? row[i] : QString(QLatin1String(""));
-    if (ImportCommasRemoved(m_form, column))
+    if (m_commasRemoved[i])
         text = RemoveCommas(text);
     else if (column.trim && blankAtAnEnd(text))
         text = TrimImportBlanks(text);
