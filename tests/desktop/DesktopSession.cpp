@@ -246,9 +246,21 @@ bool DesktopSession::type(const QString& text) const
 
 bool DesktopSession::click(const QPoint& at) const
 {
+    return clickThen(at, {});
+}
+
+bool DesktopSession::clickAndType(const QPoint& at, const QString& text) const
+{
+    return clickThen(at, {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("0"), text});
+}
+
+bool DesktopSession::clickThen(const QPoint& at, const QStringList& next) const
+{
     apartFromTheLastClick();
-    const bool clicked = run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(at.x()),
-                                                         QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")})
+    const bool clicked = run(QStringLiteral("xdotool"), QStringList{QStringLiteral("mousemove"), QString::number(at.x()),
+                                                                    QString::number(at.y()), QStringLiteral("click"),
+                                                                    QStringLiteral("1")}
+                                                            + next)
                              .has_value();
     m_sinceClick.start();
     return clicked;
