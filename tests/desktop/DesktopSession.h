@@ -81,6 +81,9 @@ public:
 private:
     bool startServer(int displayNumber);
     bool waitForWindowManager(int timeoutMs);
+    // Sends the session's first key, and waits until the window manager has taken its key
+    // bindings anew after the keyboard change that key brings.
+    bool settleTheKeyboard();
 
     // A click at that point, and in the same xdotool run the commands `next`.
     bool clickThen(const QPoint& at, const QStringList& next) const;
