@@ -196,6 +196,7 @@ void frmTaxEfile::buildLayout()
     txtUpload = hiddenBox("txtUpload");
     txtCompList = hiddenBox("txtCompList");
     txtCompID = hiddenBox("txtCompID");
+    txtID = hiddenBox("txtID");
     txtLink = hiddenBox("txtLink");
     txtCount = hiddenBox("txtCount");
     txtTotalPayees = hiddenBox("txtTotalPayees");
@@ -213,7 +214,7 @@ void frmTaxEfile::buildLayout()
     }
     for (QWidget* hidden : std::initializer_list<QWidget*>{
              cmdSend, cmdPartnerSite, cmdUpload, fraTaxForms, txtUserID, txtProductTitle, txtPartnerWebAddress,
-             txtCheckInWebAddress, txtRequest, txtUpload, txtCompList, txtCompID, txtLink, txtCount, txtTotalPayees,
+             txtCheckInWebAddress, txtRequest, txtUpload, txtCompList, txtCompID, txtID, txtLink, txtCount, txtTotalPayees,
              txtRecipients, lblCount, lblEfileMsg, lblAnalysis})
         hidden->hide();
 
@@ -479,10 +480,8 @@ void frmTaxEfile::ResetEfileScreen()
     txtCompList->clear();
     gCurrentPayer.clear();
     cboSort->setEditText(kSortBy);
-    m_filling = true;
     for (QListWidget* list : {lstPayees, lstEfiled, lstPayers, lstPayersEfiled})
-        list->clear();
-    m_filling = false;
+        refill(list, {});
     picMultiple->hide();
     m_bAvailRecipientsSelected = m_bEfiledRecipientsSelected = false;
 }
@@ -507,12 +506,8 @@ void frmTaxEfile::EnableMultiplePayerControls(bool enable)
 void frmTaxEfile::optSingle_Click()
 {
     picMultiple->hide();
-    m_filling = true;
-    lstPayers->clear();
-    lstPayersEfiled->clear();
-    lstPayees->clear();
-    lstEfiled->clear();
-    m_filling = false;
+    for (QListWidget* list : {lstPayers, lstPayersEfiled, lstPayees, lstEfiled})
+        refill(list, {});
     cmdEfile->setEnabled(false);
     EnableMultiplePayerControls(false);
     EnableSinglePayerControls(true);
@@ -529,12 +524,8 @@ void frmTaxEfile::optSingle_Click()
 void frmTaxEfile::optMultiple_Click()
 {
     picSingle->hide();
-    m_filling = true;
-    lstPayees->clear();
-    lstEfiled->clear();
-    lstPayers->clear();
-    lstPayersEfiled->clear();
-    m_filling = false;
+    for (QListWidget* list : {lstPayees, lstEfiled, lstPayers, lstPayersEfiled})
+        refill(list, {});
     cboSort->setEditText(kSortBy);
     txtCompList->clear();
     cboPayer->clear();
@@ -592,6 +583,7 @@ void frmTaxEfile::selectForm(const EfileForm& form)
     if (QRadioButton* option = formOption(form.Key))
         option->setChecked(true);
     txtCompID->clear();
+    txtID->clear();
     cmdReset->setEnabled(false);
     cmdSelectAll->setEnabled(false);
     gFormLink = form.Key;
