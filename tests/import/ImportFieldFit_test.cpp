@@ -1236,9 +1236,10 @@ TEST_F(ImportFieldFitTest, AW2CPreviouslyReportedSsnMeetsTheSsnRules)
 }
 
 // A form's further TIN that holds a digit is stored as the TIN it spells or its record is
-// named, on every route: a 1099-LTC insured's SSN meets the SSN rules as the policyholder's
-// TIN meets the TIN rules, and a 1095-B employer's EIN is an EIN's digits; a masked one, a
-// letter among digits or a word before one is named, never stored as written.
+// named, on every route: a 1099-LTC insured's SSN is nine digits laid out as an SSN,
+// whatever number they make (one the SSA never issues among them), and a 1095-B employer's
+// EIN is an EIN's digits; a masked one, a letter among digits, a word before one or digits
+// in another layout is named, never stored as written.
 TEST_F(ImportFieldFitTest, AFurtherTinIsTheTinItSpellsOrNamedOnEveryRoute)
 {
     struct Case {
@@ -1251,7 +1252,11 @@ TEST_F(ImportFieldFitTest, AFurtherTinIsTheTinItSpellsOrNamedOnEveryRoute)
         {Import1099LTCForm, "INSURED_NUM", QStringLiteral("XXX-XX-1378"), nullptr},
         {Import1099LTCForm, "INSURED_NUM", QStringLiteral("234-56-717O"), nullptr},
         {Import1099LTCForm, "INSURED_NUM", QStringLiteral("SSN 234567172"), nullptr},
-        {Import1099LTCForm, "INSURED_NUM", QStringLiteral("000-56-7172"), nullptr},
+        {Import1099LTCForm, "INSURED_NUM", QStringLiteral("000-56-7172"), "000-56-7172"},
+        {Import1099LTCForm, "INSURED_NUM", QStringLiteral("123-45-6789"), "123-45-6789"},
+        {Import1099LTCForm, "INSURED_NUM", QStringLiteral("666-56-7173"), "666-56-7173"},
+        {Import1099LTCForm, "INSURED_NUM", QStringLiteral("234-00-0000"), "234-00-0000"},
+        {Import1099LTCForm, "INSURED_NUM", QStringLiteral("2345-6-7174"), nullptr},
         {Import1099LTCForm, "INSURED_NUM", QStringLiteral("234567172"), nullptr},
         {Import1099LTCForm, "INSURED_NUM", QStringLiteral("234\u200E-56-7145"), "234-56-7145"},
         {Import1099LTCForm, "INSURED_NUM", QStringLiteral("234/56/7146"), "234-56-7146"},
