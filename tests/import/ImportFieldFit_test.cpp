@@ -1063,6 +1063,73 @@ TEST_F(ImportFieldFitTest, A1095BResponsibleIndividualsDateOfBirthIsReadAsTheCov
     }
 }
 
+// A health return's covered individual's SSN is judged by what it spells: on every line,
+// form and route, a cell holding only blanks and characters a text shows as nothing is no
+// SSN, so the date of birth beside it stays and the return is imported; one that spells an
+// SSN among them is that SSN, and the date of birth beside it goes.
+TEST_F(ImportFieldFitTest, ACoveredSsnThatSpellsNothingLeavesTheDateOfBirthBesideIt)
+{
+    const struct {
+        QString ssn;
+        const char* stored;
+        bool born;   // the date of birth beside it stays
+    } cases[] = {
+        {QStringLiteral("\u200B"), "", true},
+        {QStringLiteral("\uFEFF\u200E"), "", true},
+        {QStringLiteral("\u00AD"), "", true},
+        {QStringLiteral("\u200B\u00A0 "), "", true},
+        {QStringLiteral("\u200B400-12-9998"), "400-12-9998", false},
+        {QString(), "", true},
+    };
+    for (const ImportForm* form : {&Import1095BForm(), &Import1095CForm()}) {
+        SCOPED_TRACE(form->formCode.toStdString());
+        const StagedRecipientFields& f = form->errorListFields ? *form->errorListFields : form->staged;
+        // The covered individuals' SSNs: the TINs of the form beside a date of birth.
+        QStringList ssnFields;
+        for (const QString& field : form->tinShapedFields) {
+            if (form->dateFields.contains(field.chopped(1) + QLatin1Char('C')))
+                ssnFields.append(field);
+        }
+        EXPECT_EQ(ssnFields.size(), 6);
+        QList<QMap<QString, QString>> records;
+        QList<QPair<QString, qsizetype>> taken;   // the SSN column and the case of each record
+        for (const QString& ssnField : std::as_const(ssnFields)) {
+            const QString line = ssnField.chopped(1);
+            for (qsizetype k = 0; k < qsizetype(std::size(cases)); ++k) {
+                QMap<QString, QString> cells = soundCells(*form, QStringLiteral("400-12-%1").arg(records.size() + 1, 4, 10, QLatin1Char('0')),
+                                                          QStringLiteral("DOE%1").arg(records.size() + 1));
+                // A covered individual of January alone, on a 1095-C of a self-insured plan.
+                for (const auto& [field, value] : healthCoveredLine(*form, line + QLatin1Char('D'), false).asKeyValueRange())
+                    cells.insert(field, value);
+                cells.insert(ssnField, cases[k].ssn);
+                cells.insert(line + QLatin1Char('C'), QStringLiteral("01/05/1980"));
+                records.append(cells);
+                taken.append({ssnField, k});
+            }
+        }
+        for (const Route route : kRoutes) {
+            SCOPED_TRACE(routeName(route));
+            clearPayer(*form);
+            importBy(route, *form, records);
+            for (qsizetype i = 0; i < records.size(); ++i) {
+                const QString& ssnField = taken[i].first;
+                const auto& c = cases[taken[i].second];
+                const QString label = ssnField + QStringLiteral(" = ") + c.ssn;
+                const QList<QVariantList> stored =
+                    rows(QStringLiteral("SELECT %1, %2C FROM %3 WHERE COMPFEDID = 1 AND %4 = ?")
+                             .arg(ssnField, ssnField.chopped(1), form->returnTable(), returnColumnOf(*form, f.lastName)),
+                         {records[i].value(f.lastName)});
+                EXPECT_EQ(stored.size(), 1) << label.toStdString();
+                if (stored.size() != 1)
+                    continue;
+                EXPECT_EQ(stored[0][0].toString().toStdString(), c.stored) << label.toStdString();
+                EXPECT_EQ(stored[0][1].toString().toStdString(), c.born ? "01/05/1980" : "") << label.toStdString();
+            }
+            EXPECT_EQ(notes(), QStringList());
+        }
+    }
+}
+
 // Where a form rejects a recipient by TIN, every row of it at once (the health returns), a
 // row named for a value that does not fit takes the other rows of its TIN with it, however
 // the file lays that TIN out, each listed with its message; another form keeps them, each
