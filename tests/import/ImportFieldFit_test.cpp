@@ -1,5 +1,6 @@
 #include "BoxTable.h"
 #include "ImportCleanUp.h"
+#include "ImportErrorCodes1095.h"
 #include "ImportFieldFit.h"
 #include "ImportFixture.h"
 #include "ImportForm.h"
@@ -1248,6 +1249,55 @@ TEST_F(ImportFieldFitTest, A1095CLine15ThatIsNoNumberIsNamedOnEveryRoute)
                                       {month("1B", "1,234"), "AMT_15_JAN", "1234.00", ""},
                                       {month("1A", "12"), "AMT_15_JAN", "", ""},
                                   });
+}
+
+// A 1095-C line 15 share below zero, in every box 15 column beside a code that takes an
+// amount, names its record by the box and as below zero, whatever its length (never as
+// more than 9,999.99), on every route; a zero with its minus sign is a zero.
+TEST_F(ImportFieldFitTest, A1095CLine15BelowZeroIsNamedAsNegativeOnEveryRoute)
+{
+    const ImportForm& form = Import1095CForm();
+    QStringList periods{QStringLiteral("All 12 Months")};
+    periods << MonthNames1095();
+    QStringList columns;
+    for (const QString& field : form.amountFields) {
+        if (field.startsWith(QLatin1String("AMT_15_")))
+            columns.append(field);
+    }
+    ASSERT_EQ(columns.size(), periods.size());
+    const struct {
+        const char* amount;
+        const char* stored;   // nullptr: named as below zero
+    } cases[] = {{"-5.00", nullptr}, {"-1234.50", nullptr}, {"-12345", nullptr}, {"-.00", ".00"}, {"12.00", "12.00"}};
+    QList<QMap<QString, QString>> records;
+    QStringList named;
+    for (qsizetype p = 0; p < columns.size(); ++p) {
+        for (const auto& c : cases) {
+            QMap<QString, QString> cells = soundCells(form, QStringLiteral("400-12-%1").arg(records.size() + 1, 4, 10, QLatin1Char('0')),
+                                                      QStringLiteral("DOE%1").arg(records.size() + 1));
+            cells.insert(QString(columns[p]).replace(QLatin1String("AMT_15_"), QLatin1String("CODE_14_")), QStringLiteral("1B"));
+            cells.insert(columns[p], QString::fromLatin1(c.amount));
+            records.append(cells);
+            if (!c.stored)
+                named.append(QStringLiteral("Amount in Part II, Box 15 for ") + periods[p] + QStringLiteral(" cannot be negative"));
+        }
+    }
+    named.sort();
+    for (const Route route : kRoutes) {
+        SCOPED_TRACE(routeName(route));
+        clearPayer(form);
+        importBy(route, form, records);
+        for (qsizetype i = 0; i < records.size(); ++i) {
+            const QString& column = columns[i / qsizetype(std::size(cases))];
+            const auto& c = cases[i % qsizetype(std::size(cases))];
+            EXPECT_EQ(resultOf(form, column, records[i].value(QStringLiteral("R_LNAME"))).toStdString(),
+                      c.stored ? c.stored : "named")
+                << column.toStdString() << " = " << c.amount;
+        }
+        QStringList found = notes();
+        found.sort();
+        EXPECT_EQ(found, named);
+    }
 }
 
 // The SSN a W-2C says was reported before is a TIN on every route: a text in no shape a
