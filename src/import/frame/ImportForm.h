@@ -178,9 +178,11 @@ struct ImportForm {
     int rowsPastCount = 0;
     ImportSheetReading reading;   // how the import screen reads the sheet
     QList<ImportColumn> columns;   // sheet columns A, B, ... in order; COMPFEDID follows
-    // The sheet columns read and shown in the import screen's grid, the last of them
-    // without a letter: 0 for the staged columns and the one after them.
+    // The sheet columns read and shown in the import screen's grid: 0 for the staged
+    // columns and the one after them. The grid letters them all but a spare last one,
+    // or every one where the grid has no spare column.
     int sheetColumns = 0;
+    bool sheetSpareColumn = true;
     // Every cell of the sheet but the account number has its apostrophes staged as
     // double quotes, whatever its column says.
     bool quoteEveryCell = false;
@@ -390,6 +392,7 @@ struct ImportForm {
         return repeatsLabel.isEmpty() ? QStringLiteral("Collect Dup - TIN OF ") + stagingTable() : repeatsLabel;
     }
     int sheetColumnsRead() const { return sheetColumns > 0 ? sheetColumns : int(columns.size()) + 1; }
+    int sheetColumnsLettered() const { return sheetColumnsRead() - (sheetSpareColumn ? 1 : 0); }
     void setSheetLayout(const ImportSheetLayout& layout)
     {
         firstDataRow = layout.firstDataRow;
