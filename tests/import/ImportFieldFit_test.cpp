@@ -1414,6 +1414,53 @@ TEST_F(ImportFieldFitTest, AFurtherTinIsTheTinItSpellsOrNamedOnEveryRoute)
     }
 }
 
+namespace {
+
+// A kind that loses digits, as a kind that read a text as a number would: its stored form
+// has the value's leading zeros taken off.
+class LeadingZerosDropped : public ValueKind {
+public:
+    bool reads(QStringView) const override { return true; }
+    QString stored(const QString& raw) const override
+    {
+        qsizetype zeros = 0;
+        while (zeros < raw.size() && raw[zeros] == u'0')
+            ++zeros;
+        return raw.mid(zeros);
+    }
+    QString holds() const override { return QStringLiteral("a text without leading zeros"); }
+};
+
+} // namespace
+
+// A field staged in a kind whose stored form loses a digit the value spells names its
+// record on every form, stage and route, and the record is not imported; a value the kind
+// keeps whole is imported beside it.
+TEST_F(ImportFieldFitTest, AStagedFormThatLosesADigitNamesItsRecordOnEveryStage)
+{
+    for (const ImportForm* made : ImportForms()) {
+        SCOPED_TRACE(made->formCode.toStdString());
+        ImportForm form = *made;
+        const StagedRecipientFields& f = form.errorListFields ? *form.errorListFields : form.staged;
+        form.stagedKinds.insert(f.address1, std::make_shared<LeadingZerosDropped>());
+        QList<QMap<QString, QString>> records;
+        for (const char* street : {"0012 MAIN ST", "12 MAIN ST"}) {
+            records.append(soundCells(form, QStringLiteral("400-12-%1").arg(records.size() + 1, 4, 10, QLatin1Char('0')),
+                                      QStringLiteral("DOE%1").arg(records.size() + 1)));
+            records.last().insert(f.address1, QString::fromLatin1(street));
+        }
+        for (const Route route : kRoutes) {
+            SCOPED_TRACE(routeName(route));
+            clearPayer(form);
+            importBy(route, form, records);
+            EXPECT_EQ(resultOf(form, tinColumnOf(form), QStringLiteral("DOE1")), QStringLiteral("named"));
+            EXPECT_EQ(resultOf(form, tinColumnOf(form), QStringLiteral("DOE2")), QStringLiteral("400-12-0002"));
+            EXPECT_EQ(notes(), QStringList{QStringLiteral("%1: '0012 MAIN ST' does not fit %2 (a text without leading zeros)")
+                                               .arg(placeOf(route, form, 0), f.address1)});
+        }
+    }
+}
+
 // A health return's postal codes are read as a file writes them: a spreadsheet's text
 // marker before a ZIP code is nothing, as on every other form.
 TEST_F(ImportFieldFitTest, AHealthPostalCodeAfterATextMarkerIsTheZipCode)

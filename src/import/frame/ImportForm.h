@@ -9,6 +9,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "ImportAppendSteps.h"
@@ -204,6 +205,11 @@ struct ImportForm {
     // Of those, the EINs no check of the form's own judges: a value holds the digits of an
     // EIN or is "APPLIED FOR"; a masked one spells no EIN and names the row.
     QStringList einShapedFields;
+    // The kind a field is staged in where the descriptor names one of its own, ahead of
+    // the kind the lists above give it (no descriptor of the program names one): the fit
+    // lays the field's value out in it, and holds the laid-out value to the digits the
+    // value spells unless the kind says it keeps them.
+    QHash<QString, std::shared_ptr<const ValueKind>> stagedKinds;
     // The state and postal code fields of each address the layout gives no country for,
     // which holds a foreign one's province and its country and postal code as well. Such
     // an address is a US one unless its postal code field holds a text that is no ZIP;
