@@ -9,6 +9,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "ImportAppendSteps.h"
@@ -178,9 +179,11 @@ struct ImportForm {
     int rowsPastCount = 0;
     ImportSheetReading reading;   // how the import screen reads the sheet
     QList<ImportColumn> columns;   // sheet columns A, B, ... in order; COMPFEDID follows
-    // The sheet columns read and shown in the import screen's grid, the last of them
-    // without a letter: 0 for the staged columns and the one after them.
+    // The sheet columns read and shown in the import screen's grid: 0 for the staged
+    // columns and the one after them. The grid letters them all but a spare last one,
+    // or every one where the grid has no spare column.
     int sheetColumns = 0;
+    bool sheetSpareColumn = true;
     // Every cell of the sheet but the account number has its apostrophes staged as
     // double quotes, whatever its column says.
     bool quoteEveryCell = false;
@@ -202,6 +205,11 @@ struct ImportForm {
     // Of those, the EINs no check of the form's own judges: a value holds the digits of an
     // EIN or is "APPLIED FOR"; a masked one spells no EIN and names the row.
     QStringList einShapedFields;
+    // The kind a field is staged in where the descriptor names one of its own, ahead of
+    // the kind the lists above give it (no descriptor of the program names one): the fit
+    // lays the field's value out in it, and holds the laid-out value to the digits the
+    // value spells unless the kind says it keeps them.
+    QHash<QString, std::shared_ptr<const ValueKind>> stagedKinds;
     // The state and postal code fields of each address the layout gives no country for,
     // which holds a foreign one's province and its country and postal code as well. Such
     // an address is a US one unless its postal code field holds a text that is no ZIP;
@@ -390,6 +398,7 @@ struct ImportForm {
         return repeatsLabel.isEmpty() ? QStringLiteral("Collect Dup - TIN OF ") + stagingTable() : repeatsLabel;
     }
     int sheetColumnsRead() const { return sheetColumns > 0 ? sheetColumns : int(columns.size()) + 1; }
+    int sheetColumnsLettered() const { return sheetColumnsRead() - (sheetSpareColumn ? 1 : 0); }
     void setSheetLayout(const ImportSheetLayout& layout)
     {
         firstDataRow = layout.firstDataRow;

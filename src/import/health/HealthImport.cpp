@@ -316,6 +316,13 @@ bool HealthTinHoldsOtherThanDigits(const QString& tin)
     return std::any_of(tin.begin(), tin.end(), [](QChar c) { return (c < u'0' || c > u'9') && c != u'-'; });
 }
 
+QString HealthStoredCoveredSsn(const QString& text)
+{
+    if (ValueSpelling(text).view().trimmed().isEmpty())
+        return QString(QLatin1String(""));
+    return SsnKind().stored(text);
+}
+
 QStringList HealthCoveredLineFields(const QString& prefix, int first, int last, QChar part)
 {
     QStringList fields;
