@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include <sys/stat.h>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -379,6 +381,49 @@ TEST_F(TaxPrintCommands, ThePdfPrinterWritesTheFormsToTheFileChosenInThePrintDia
 }
 
 } // namespace
+
+// A whole print over a file that stands under the chosen name replaces its bytes, not its
+// permissions: a file of mode 0640 is still 0640, though a new file of the print would
+// get another mode.
+TEST_F(TaxPrintCommands, APrintOverAFileKeepsThatFilesPermissions)
+{
+    const mode_t umaskBefore = ::umask(022);
+    host.printer = Printers::pdfPrinterName();
+    frmTaxPrint screen(db, prompter, host);
+    const QString path = inProgramFolder(QStringLiteral("kept mode.pdf"));
+    const QFile::Permissions mode0640 = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser
+        | QFile::ReadGroup;
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("the forms printed before");
+    }
+    ASSERT_TRUE(QFile::setPermissions(path, mode0640));
+    const QString fresh = inProgramFolder(QStringLiteral("fresh.pdf"));
+    screen.printDialog = [&](QPrinter& printer) {
+        printer.setOutputFileName(fresh);
+        return true;
+    };
+    screen.optLaser->setChecked(true);
+    screen.chkCopies[CopyB]->setChecked(true);
+    screen.lstPayees->item(0)->setSelected(true);
+    QTest::mouseClick(screen.cmdPrint, Qt::LeftButton);
+    ASSERT_TRUE(QFileInfo(fresh).isFile()) << shown().join(QLatin1Char('\n')).toStdString();
+    ASSERT_NE(QFileInfo(fresh).permissions(), mode0640);
+
+    screen.printDialog = [&](QPrinter& printer) {
+        printer.setOutputFileName(path);
+        return true;
+    };
+    screen.lstPayees->item(0)->setSelected(true);
+    QTest::mouseClick(screen.cmdPrint, Qt::LeftButton);
+    ::umask(umaskBefore);
+    EXPECT_TRUE(prompter.shown.isEmpty()) << shown().join(QLatin1Char('\n')).toStdString();
+    const PdfText pdf = PdfText::read(path);
+    ASSERT_TRUE(pdf.error.isEmpty()) << pdf.error.toStdString();
+    EXPECT_TRUE(pdf.contains(QStringLiteral("Brown")));
+    EXPECT_EQ(QFileInfo(path).permissions(), mode0640);
+}
 
 namespace {
 
