@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPrinter>
@@ -179,8 +180,18 @@ protected:
                                           {"PRINTED", -1}, {"YR_CORR", "2014"}});
         insertRow(QStringLiteral("W3C"), {{"COMPFEDID", 7}, {"YR_CORR", "2014"}, {"E_NAME", "Zeta"}});
         insertRow(QStringLiteral("W3"), {{"COMPFEDID", 7}, {"FILING", "P"}, {"E_NAME", "Zeta"}, {"WAGES", "100"}});
-        insertRow(QStringLiteral("1096"), {{"COMPFEDID", 7}, {"FILING", "P"}, {"P_NAME", "Zeta"}, {"1099MISC", "X"},
-                                           {"totCount", 4}});
+        // A second payer whose 1099-MISC returns are all printed: its 1096 prints.
+        addPayer(8, QStringLiteral("Omega"), QStringLiteral("98-7654322"));
+        for (qint64 persId : {1, 2}) {
+            insertRow(QStringLiteral("PERSON"), {{"COMPANYID", 8}, {"PERSID", persId}, {"SSN", "123-45-6790"},
+                                                 {"LNAME", "Evans"}, {"NameList", "Evans"}, {"1099MISC", -1}});
+            insertRow(QStringLiteral("1099MISC"), {{"COMPFEDID", 8}, {"PERSID", persId}, {"ID_CLIENT", "1"},
+                                                   {"FINISHED", -1}, {"EFILE", "N"}, {"VOID", ""}, {"PRINTED", -1},
+                                                   {"R_SSN", "123-45-6790"}, {"R_LNAME", "Evans"}, {"P_NAME", "Omega"},
+                                                   {"RENTS", "50.00"}});
+        }
+        insertRow(QStringLiteral("1096"), {{"COMPFEDID", 8}, {"FILING", "P"}, {"P_NAME", "Omega"}, {"1099MISC", "X"},
+                                           {"totCount", 2}});
         // What the e-file screen needs: the payer's e-file register, an account and the
         // templates of the installation.
         insertRow(QStringLiteral("EfileLog"), {{"CompanyID", 7}, {"PayerName", "Zeta"}, {"TaxForm", "1099MISC"},
@@ -227,12 +238,13 @@ QString Shown(const QLabel* label)
     return label->isHidden() ? QStringLiteral("(hidden)") : label->text();
 }
 
-// What the print screen shows the user of the choice a command takes: the lines of both
-// lists and those selected, the count line or the analysis line, the Select All caption,
+// What the print screen shows the user of the choice a command takes: the lists in view
+// (a transmittal's totals stand in their place), the lines of both lists and those selected, the count line or the analysis line, the Select All caption,
 // and the list in use.
 QStringList PrintScreenState(const frmTaxPrint& screen)
 {
-    return {QString::number(screen.lstPayees->count()), Selected(screen.lstPayees).join(u';'),
+    return {screen.fraPayees->isVisible() ? "lists shown" : "lists hidden",
+            QString::number(screen.lstPayees->count()), Selected(screen.lstPayees).join(u';'),
             QString::number(screen.lstPrinted->count()), Selected(screen.lstPrinted).join(u';'),
             Shown(screen.lblCount),  Shown(screen.lblAnalysis),
             screen.cmdSelectAll->text(), screen.topListActive() ? "top" : screen.bottomListActive() ? "bottom" : "none"};
@@ -255,6 +267,7 @@ QStringList EfileScreenState(const frmTaxEfile& screen)
 // the lines chosen, the answers its questions take and the tables its marks go to.
 struct PrintPath {
     const char* name;
+    qint64 payer;
     QString caption;
     std::function<void(frmTaxPrint&)> choose;
     QList<MsgResult> answers;
@@ -272,38 +285,29 @@ QList<PrintPath> PrintPaths()
         screen.chkCopies[CopyA]->setChecked(true);
     };
     return {
-        {"the returns (1099-MISC)", "1099MISC",
+        {"the returns (1099-MISC)", 7, "1099MISC",
          [laserCopyB](frmTaxPrint& screen) {
              laserCopyB(screen);
              screen.lstPayees->item(1)->setSelected(true);
              screen.lstPayees->item(2)->setSelected(true);
          },
          {}, {"1099MISC"}},
-        {"the 1096 of returns chosen among the printed", "1099MISC",
+        // The transmittals stand in the place of the lists: the payer's own prints.
+        {"the 1096", 8, "1099MISC",
          [preprintedCopyA](frmTaxPrint& screen) {
              preprintedCopyA(screen);
              screen.opt1096->setChecked(true);
-             // With returns still to print the 1096's Print waits for a Deselect All.
-             screen.lstPrinted->item(0)->setSelected(true);
-             QTest::mouseClick(screen.cmdSelectAll, Qt::LeftButton);
-             screen.lstPrinted->item(0)->setSelected(true);
          },
-         {MsgResult::Yes}, {"1099MISC", "1096"}},
-        {"the W-3 of employees chosen among the printed", "W3",
-         [preprintedCopyA](frmTaxPrint& screen) {
-             preprintedCopyA(screen);
-             screen.lstPrinted->item(0)->setSelected(true);
-         },
-         {MsgResult::Yes}, {"W2", "W3"}},
-        {"the W-3C", "W3C",
+         {}, {"1099MISC", "1096"}},
+        {"the W-3", 7, "W3", preprintedCopyA, {}, {"W2", "W3"}},
+        {"the W-3C", 7, "W3C",
          [preprintedCopyA](frmTaxPrint& screen) {
              preprintedCopyA(screen);
              screen.cboYear->setCurrentIndex(screen.cboYear->findText(QStringLiteral("2014")));
              screen.cboYear_Click();
-             screen.lstPrinted->item(0)->setSelected(true);
          },
          {}, {"W2C", "W3C"}},
-        {"the 1095-B returns", "1095B",
+        {"the 1095-B returns", 7, "1095B",
          [laserCopyB](frmTaxPrint& screen) {
              laserCopyB(screen);
              screen.optLandscape->setChecked(true);
@@ -311,7 +315,7 @@ QList<PrintPath> PrintPaths()
              screen.lstPayees->item(3)->setSelected(true);
          },
          {}, {"1095B"}},
-        {"the 1094-C of the chosen 1095-C", "1094C",
+        {"the 1094-C of the chosen 1095-C", 7, "1094C",
          [preprintedCopyA](frmTaxPrint& screen) {
              preprintedCopyA(screen);
              screen.lstPayees->item(0)->setSelected(true);
@@ -336,6 +340,7 @@ TEST_F(JobOutcomeTest, EveryPrintPathAndTheExportTellWhatFailedMarkNothingAndLea
             ASSERT_TRUE(QDir().mkpath(folder));
             const QString chosen = fault.chosen(folder);
             host.caption = path.caption;
+            host.handedOver = path.payer;
             frmTaxPrint screen(db, prompter, host);
             screen.show();
             screen.printReminder = [] { return true; };
@@ -353,6 +358,7 @@ TEST_F(JobOutcomeTest, EveryPrintPathAndTheExportTellWhatFailedMarkNothingAndLea
                 return output;
             };
             path.choose(screen);
+            ASSERT_TRUE(screen.cmdPrint->isEnabled());
             const QStringList before = PrintScreenState(screen);
             const QList<TableDump> marks = dumps(path.marks);
             prompter.shown.clear();
@@ -456,6 +462,7 @@ TEST_F(JobOutcomeTest, APrintTheUserCancelsKeepsTheUsersChoice)
             SCOPED_TRACE(path.name);
             const QString chosen = inProgramFolder(QStringLiteral("cancelled.pdf"));
             host.caption = path.caption;
+            host.handedOver = path.payer;
             frmTaxPrint screen(db, prompter, host);
             screen.show();
             screen.printReminder = [] { return true; };

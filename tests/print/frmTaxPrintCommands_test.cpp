@@ -551,8 +551,8 @@ TEST_F(TaxPrintCommands, APrintTheDataFileFailsSaysSoMarksNothingAndTheNextOnePr
 }
 
 // Pages that went out but whose marks the data file refused: the command says so in the
-// form of its other failures (OK alone, no icon, the program's title), and nothing is
-// marked printed.
+// form of its other failures (OK alone, no icon, the program's title), nothing is marked
+// printed, and the user's choice stands for a Down that marks them.
 TEST_F(TaxPrintCommands, PrintedPagesWhoseMarksFailSaySoAndMarkNothing)
 {
     frmTaxPrint screen(db, prompter, host);
@@ -571,6 +571,8 @@ TEST_F(TaxPrintCommands, PrintedPagesWhoseMarksFailSaySoAndMarkNothing)
     EXPECT_EQ(last.title, QString());
     EXPECT_EQ(last.icon, MsgIcon::None);
     EXPECT_EQ(count(QStringLiteral("1099MISC"), QStringLiteral("Printed <> 0")), 0);
+    EXPECT_EQ(screen.lstPayees->selectedItems().size(), 1);
+    EXPECT_TRUE(screen.topListActive());
 }
 
 // While the printer's report runs the screen's progress line reads "Printing ...", drawn

@@ -140,11 +140,6 @@ JobOutcome DocumentFailure(bool forPrint, const QString& what)
     return JobOutcome::failed(what, forPrint ? QStringLiteral("No return was marked as printed.") : QString());
 }
 
-void TellPrintFailed(Prompter& prompter, const JobOutcome& failure)
-{
-    TellJobOutcome(prompter, failure);
-}
-
 PrintJobs::PrintJobs(DBObj& db, Prompter& prompter, ReportEngine& engine, PrintEfileChecks* efile)
     : m_db(db), m_prompter(prompter), m_engine(engine), m_efile(efile)
 {
@@ -248,7 +243,7 @@ PrintJobsResult PrintJobs::run(const PrintRequest& request, ReportOutput& output
 PrintJobsResult PrintJobs::failed(ReportOutput& output, const JobOutcome& failure)
 {
     output.abort();
-    TellPrintFailed(m_prompter, failure);
+    TellJobOutcome(m_prompter, failure);
     return {PrintOutcome::Failed, 0, {}};
 }
 
@@ -275,7 +270,7 @@ PrintJobsResult PrintJobs::endDocument(ReportOutput& output, bool forPrint, cons
         const ReportError error = output.lastError();
         if (error.number == ReportError::Cancelled)
             return {PrintOutcome::Cancelled, 0, {}};
-        TellPrintFailed(m_prompter, DocumentFailure(forPrint, error.text));
+        TellJobOutcome(m_prompter, DocumentFailure(forPrint, error.text));
         return {PrintOutcome::Failed, 0, {}};
     }
     if (!forPrint || result.marked.isEmpty() || !mark) {
@@ -289,6 +284,8 @@ PrintJobsResult PrintJobs::endDocument(ReportOutput& output, bool forPrint, cons
         markedAll = false;
     }
     if (!markedAll) {
+        TellJobOutcome(m_prompter,
+                       JobOutcome::failed(QStringLiteral("The forms were printed, but they could not be marked as printed.")));
         result.marked.clear();
         result.outcome = PrintOutcome::MarkFailed;
     }

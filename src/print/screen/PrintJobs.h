@@ -42,7 +42,8 @@ enum class PrintOutcome {
     Answered,      // the user answered a question with Cancel
     Cancelled,     // the user stopped the document: nothing printed or marked, nothing said
     NotBuilt,      // a form type this command does not print
-    MarkFailed,    // the pages went out but the marks could not be written
+    MarkFailed,    // the pages went out but the marks could not be written: the user was
+                   // told, nothing marked
     Failed,        // the data file failed the command, a job could not be staged, or the
                    // document could not go out whole (a page the printer or the file
                    // refused, a file not written at its end): the user was told what
@@ -55,11 +56,10 @@ enum class PrintOutcome {
 // the forms could not be printed (previewed) and no return was marked.
 JobOutcome PrintFailure(bool forPrint, int number, const QString& description);
 // What the user is told when a print's document could not go out whole: what failed
-// (the file's or the printer's words), and that nothing was marked as printed.
+// (the file's or the printer's words), and that nothing was marked as printed. A command
+// tells either as it ends on any error (TellJobOutcome): OK alone, no icon, the program's
+// title.
 JobOutcome DocumentFailure(bool forPrint, const QString& what);
-// Tells the user of a failed command, as a command ends on an error: OK alone, no icon,
-// the program's title.
-void TellPrintFailed(Prompter& prompter, const JobOutcome& failure);
 
 struct PrintJobsResult {
     PrintOutcome outcome = PrintOutcome::Done;
@@ -131,8 +131,8 @@ private:
     // Where every job of a command ends, whatever form it printed: a document the jobs
     // could not stage or a run stopped is given up, one that ran is ended, and only a
     // document ended whole has its returns (result.marked) marked, by `mark`. A failure is
-    // told here (a stop by the user is not, and the runner told what it met itself), and
-    // nothing is marked then.
+    // told here, marks that could not be written too (a stop by the user is not, and the
+    // runner told what it met itself), and nothing is marked then.
     using MarkReturns = std::function<bool(const QList<PrintReturnKey>& keys)>;
     PrintJobsResult endDocument(ReportOutput& output, bool forPrint, const DocumentState& state,
                                 PrintJobsResult result, const MarkReturns& mark = {});
