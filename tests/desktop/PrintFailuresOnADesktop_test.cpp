@@ -3,13 +3,11 @@
 // the PDF printer into a file of a file system with no room left (one the test mounts;
 // only root may, and elsewhere the test is skipped). The message box says what failed,
 // nothing is marked, and the screen keeps the user's choice.
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
-#include <QThread>
 
 #include <functional>
 
@@ -119,12 +117,12 @@ protected:
 
     void handled() const { EXPECT_TRUE(program.handled()) << "the program did not handle what it was sent"; }
 
+    // The first showing object of the role whose name `named` takes, waited for.
     std::optional<ScreenReader::Object> objectOf(Role role, const std::function<bool(const QString&)>& named)
     {
-        const QList<ScreenReader::Object> found = reader.waitFor(kProgram, role, named, kWindowMs);
-        if (found.size() != 1)
-            return std::nullopt;
-        return found.constFirst();
+        return reader.waitFor(
+            kProgram, [&](const QList<ScreenReader::Object>& objects) { return ScreenReader::first(objects, role, named); },
+            kWindowMs);
     }
     ::testing::AssertionResult click(const std::optional<ScreenReader::Object>& object, const std::string& what)
     {
@@ -179,24 +177,11 @@ protected:
             handled();
         }
     }
-    // What the count line reads; empty while the analysis line stands in its place.
-    QString countRead()
+    // Whether the count line reads `count`, waited for.
+    bool countReads(const QString& count)
     {
-        for (const QString& label : reader.namesOf(kProgram, Role::Label)) {
-            if (label.contains(u" selected"))
-                return label;
-        }
-        return QString();
-    }
-    std::string countReads(const QString& expected)
-    {
-        const QDeadlineTimer deadline(kWindowMs);
-        QString read = countRead();
-        while (read != expected && !deadline.hasExpired()) {
-            QThread::msleep(100);
-            read = countRead();
-        }
-        return read.toStdString();
+        return !reader.waitFor(kProgram, Role::Label, [&](const QString& read) { return read == count; }, kWindowMs)
+                    .isEmpty();
     }
     // The text of the message box that tells what failed, waited for.
     QString toldRead()
@@ -246,7 +231,7 @@ TEST_F(PrintFailuresOnADesktop, APrintToAFullDiskSaysWhatFailedMarksNothingAndKe
         if (!path.line.isEmpty()) {
             ASSERT_TRUE(click(objectOf(Role::ListItem, [&](const QString& read) { return read.contains(path.line); }),
                               path.line.toStdString()));
-            ASSERT_EQ(countReads(path.count), path.count.toStdString());
+            ASSERT_TRUE(countReads(path.count)) << reader.namesOf(kProgram, Role::Label).join(" | ").toStdString();
         }
         const QStringList captions = reader.namesOf(kProgram, Role::Label);
 
@@ -261,10 +246,8 @@ TEST_F(PrintFailuresOnADesktop, APrintToAFullDiskSaysWhatFailedMarksNothingAndKe
                                   + QStringLiteral(" was not written: it could not be written to its end, and the disk "
                                                    "may be full. No return was marked as printed."));
         ASSERT_TRUE(press(kProgram, QStringLiteral("OK")));
-        // The screen stands as the user left it, and nothing is on the disk or marked.
-        if (!path.count.isEmpty()) {
-            EXPECT_EQ(countReads(path.count), path.count.toStdString());
-        }
+        // The screen stands as the user left it (its count line among its captions), and
+        // nothing is on the disk or marked.
         EXPECT_EQ(reader.namesOf(kProgram, Role::Label), captions);
         EXPECT_EQ(disk.others(), QStringList());
         EXPECT_EQ(readDataFile(path.marks).value(0).value(0), QString::number(path.marked));

@@ -28,6 +28,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include "DataFileQueries.h"
 #include "DataFilePlacement.h"
 #include "EfileScreenData.h"
 #include "EfileScreens.h"
@@ -43,8 +44,6 @@
 #include "frmTaxPrint.h"
 
 namespace {
-
-const QString kPdfPrinter = Printers::pdfPrinterName();
 
 // A folder this process cannot make a file in: one made read-only, where that binds it (it
 // does not bind root), else sysfs, which takes no new file from anyone.
@@ -145,6 +144,17 @@ QList<Fault> Faults(const QString& noFileFolder)
 // Every row of a table, in stored order, as text.
 using TableDump = QStringList;
 
+// One print path of the print screen: the form on the screen, the choices of its print,
+// the lines chosen, the answers its questions take and the tables its marks go to.
+struct PrintPathRow {
+    const char* name;
+    qint64 payer;
+    QString caption;
+    std::function<void(frmTaxPrint&)> choose;
+    QList<MsgResult> answers;
+    QStringList marks;
+};
+
 class JobOutcomeTest : public PayerDataFile {
 protected:
     void SetUp() override
@@ -201,25 +211,51 @@ protected:
         ASSERT_TRUE(WriteEfileTemplates(programFolder() + QStringLiteral("Export_Template")));
     }
 
-    TableDump dump(const QString& table)
-    {
-        TableDump lines;
-        for (const QVariantList& row : rows(QStringLiteral("SELECT * FROM [") + table + QStringLiteral("] ORDER BY rowid"))) {
-            QStringList cells;
-            for (const QVariant& cell : row)
-                cells.append(cell.isNull() ? QStringLiteral("<null>") : cell.toString());
-            lines.append(cells.join(QLatin1Char('|')));
-        }
-        return lines;
-    }
     QList<TableDump> dumps(const QStringList& tables)
     {
         QList<TableDump> all;
         for (const QString& table : tables)
-            all.append(dump(table));
+            all.append(DataFileQueries::RowsWithKinds(db, table));
         return all;
     }
 
+    // The print screen of the path's payer and form, its print to the PDF printer into
+    // `chosen` (the print dialog closed where `printed` is false) through `beforeKeep`.
+    std::unique_ptr<frmTaxPrint> printScreen(const PrintPathRow& path, const QString& chosen, bool printed,
+                                             const std::function<void(const QString&, const QString&)>& beforeKeep = {})
+    {
+        host.caption = path.caption;
+        host.handedOver = path.payer;
+        auto screen = std::make_unique<frmTaxPrint>(db, prompter, host);
+        screen->show();
+        screen->printReminder = [] { return true; };
+        frmTaxPrint* shown = screen.get();
+        screen->reportOutputs = [this, shown, chosen, printed, beforeKeep](bool preview) -> std::unique_ptr<ReportOutput> {
+            EXPECT_FALSE(preview);
+            ++documents;
+            auto output = std::make_unique<PrinterReportOutput>(printers, Printers::pdfPrinterName(), shown);
+            output->dataFile = db.GetDBName();
+            output->printDialog = [chosen, printed](QPrinter& printer) {
+                printer.setOutputFileName(chosen);
+                return printed;
+            };
+            output->beforeKeep = beforeKeep;
+            return output;
+        };
+        documents = 0;
+        return screen;
+    }
+    // Presses Print, the path's questions answered as it answers them.
+    void pressPrint(frmTaxPrint& screen, const PrintPathRow& path)
+    {
+        prompter.shown.clear();
+        for (const MsgResult answer : path.answers)
+            prompter.answers.enqueue(answer);
+        QTest::mouseClick(screen.cmdPrint, Qt::LeftButton);
+    }
+
+    const FixedPrinters printers{{Printers::pdfPrinterName()}, Printers::pdfPrinterName()};
+    int documents = 0;
     FakePrintHost host;
 };
 
@@ -263,18 +299,8 @@ QStringList EfileScreenState(const frmTaxEfile& screen)
     return state;
 }
 
-// One print path of the print screen: the form on the screen, the choices of its print,
-// the lines chosen, the answers its questions take and the tables its marks go to.
-struct PrintPath {
-    const char* name;
-    qint64 payer;
-    QString caption;
-    std::function<void(frmTaxPrint&)> choose;
-    QList<MsgResult> answers;
-    QStringList marks;
-};
 
-QList<PrintPath> PrintPaths()
+QList<PrintPathRow> PrintPaths()
 {
     const auto laserCopyB = [](frmTaxPrint& screen) {
         screen.optLaser->setChecked(true);
@@ -330,42 +356,22 @@ TEST_F(JobOutcomeTest, EveryPrintPathAndTheExportTellWhatFailedMarkNothingAndLea
 {
     const QString noFileFolder = FolderTakingNoFile(inProgramFolder(QStringLiteral("read-only")));
     ASSERT_FALSE(noFileFolder.isEmpty()) << "no folder refuses new files to this process";
-    const FixedPrinters printers({kPdfPrinter}, kPdfPrinter);
     int folders = 0;
     for (const Fault& fault : Faults(noFileFolder)) {
         SCOPED_TRACE(fault.name);
-        for (const PrintPath& path : PrintPaths()) {
+        for (const PrintPathRow& path : PrintPaths()) {
             SCOPED_TRACE(path.name);
             const QString folder = inProgramFolder(QStringLiteral("pdf%1").arg(++folders));
             ASSERT_TRUE(QDir().mkpath(folder));
             const QString chosen = fault.chosen(folder);
-            host.caption = path.caption;
-            host.handedOver = path.payer;
-            frmTaxPrint screen(db, prompter, host);
-            screen.show();
-            screen.printReminder = [] { return true; };
-            int documents = 0;
-            screen.reportOutputs = [&](bool preview) -> std::unique_ptr<ReportOutput> {
-                EXPECT_FALSE(preview);
-                ++documents;
-                auto output = std::make_unique<PrinterReportOutput>(printers, kPdfPrinter, &screen);
-                output->dataFile = db.GetDBName();
-                output->printDialog = [chosen](QPrinter& printer) {
-                    printer.setOutputFileName(chosen);
-                    return true;
-                };
-                output->beforeKeep = fault.beforeKeep;
-                return output;
-            };
+            const std::unique_ptr<frmTaxPrint> made = printScreen(path, chosen, true, fault.beforeKeep);
+            frmTaxPrint& screen = *made;
             path.choose(screen);
             ASSERT_TRUE(screen.cmdPrint->isEnabled());
             const QStringList before = PrintScreenState(screen);
             const QList<TableDump> marks = dumps(path.marks);
-            prompter.shown.clear();
-            for (const MsgResult answer : path.answers)
-                prompter.answers.enqueue(answer);
 
-            QTest::mouseClick(screen.cmdPrint, Qt::LeftButton);
+            pressPrint(screen, path);
 
             EXPECT_EQ(documents, 1);
             // The questions of the path, then what failed, told once.
@@ -455,25 +461,13 @@ TEST_F(JobOutcomeTest, EveryPrintPathAndTheExportTellWhatFailedMarkNothingAndLea
 // command, on every print path.
 TEST_F(JobOutcomeTest, APrintTheUserCancelsKeepsTheUsersChoice)
 {
-    const FixedPrinters printers({kPdfPrinter}, kPdfPrinter);
     for (const bool inTheProgressWindow : {false, true}) {
         SCOPED_TRACE(inTheProgressWindow ? "Cancel in the progress window" : "the print dialog closed");
-        for (const PrintPath& path : PrintPaths()) {
+        for (const PrintPathRow& path : PrintPaths()) {
             SCOPED_TRACE(path.name);
             const QString chosen = inProgramFolder(QStringLiteral("cancelled.pdf"));
-            host.caption = path.caption;
-            host.handedOver = path.payer;
-            frmTaxPrint screen(db, prompter, host);
-            screen.show();
-            screen.printReminder = [] { return true; };
-            screen.reportOutputs = [&](bool) -> std::unique_ptr<ReportOutput> {
-                auto output = std::make_unique<PrinterReportOutput>(printers, kPdfPrinter, &screen);
-                output->printDialog = [&](QPrinter& printer) {
-                    printer.setOutputFileName(chosen);
-                    return inTheProgressWindow;
-                };
-                return output;
-            };
+            const std::unique_ptr<frmTaxPrint> made = printScreen(path, chosen, inTheProgressWindow);
+            frmTaxPrint& screen = *made;
             // The progress window's Cancel, pressed as soon as the window is there.
             int cancels = 0;
             std::function<void()> pressCancel = [&] {
@@ -492,12 +486,10 @@ TEST_F(JobOutcomeTest, APrintTheUserCancelsKeepsTheUsersChoice)
             path.choose(screen);
             const QStringList before = PrintScreenState(screen);
             const QList<TableDump> marks = dumps(path.marks);
-            prompter.shown.clear();
-            for (const MsgResult answer : path.answers)
-                prompter.answers.enqueue(answer);
 
-            QTest::mouseClick(screen.cmdPrint, Qt::LeftButton);
+            pressPrint(screen, path);
 
+            EXPECT_EQ(documents, 1);
             EXPECT_EQ(cancels, inTheProgressWindow ? 1 : 0);
             EXPECT_EQ(prompter.shown.size(), path.answers.size()) << shown().join(u'\n').toStdString();
             EXPECT_EQ(dumps(path.marks), marks);

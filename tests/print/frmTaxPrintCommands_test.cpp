@@ -399,24 +399,22 @@ TEST_F(TaxPrintCommands, APrintOverAFileKeepsThatFilesPermissions)
         old.write("the forms printed before");
     }
     ASSERT_TRUE(QFile::setPermissions(path, mode0640));
-    const QString fresh = inProgramFolder(QStringLiteral("fresh.pdf"));
-    screen.printDialog = [&](QPrinter& printer) {
-        printer.setOutputFileName(fresh);
-        return true;
-    };
     screen.optLaser->setChecked(true);
     screen.chkCopies[CopyB]->setChecked(true);
-    screen.lstPayees->item(0)->setSelected(true);
-    QTest::mouseClick(screen.cmdPrint, Qt::LeftButton);
+    const auto printTo = [&](const QString& file) {
+        screen.printDialog = [file](QPrinter& printer) {
+            printer.setOutputFileName(file);
+            return true;
+        };
+        screen.lstPayees->item(0)->setSelected(true);
+        QTest::mouseClick(screen.cmdPrint, Qt::LeftButton);
+    };
+    const QString fresh = inProgramFolder(QStringLiteral("fresh.pdf"));
+    printTo(fresh);
     ASSERT_TRUE(QFileInfo(fresh).isFile()) << shown().join(QLatin1Char('\n')).toStdString();
     ASSERT_NE(QFileInfo(fresh).permissions(), mode0640);
 
-    screen.printDialog = [&](QPrinter& printer) {
-        printer.setOutputFileName(path);
-        return true;
-    };
-    screen.lstPayees->item(0)->setSelected(true);
-    QTest::mouseClick(screen.cmdPrint, Qt::LeftButton);
+    printTo(path);
     ::umask(umaskBefore);
     EXPECT_TRUE(prompter.shown.isEmpty()) << shown().join(QLatin1Char('\n')).toStdString();
     const PdfText pdf = PdfText::read(path);
