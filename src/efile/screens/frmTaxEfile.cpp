@@ -25,6 +25,7 @@
 #include "AppInfo.h"
 #include "BusyPointer.h"
 #include "DBObj.h"
+#include "DbError.h"
 #include "EfileAccountStore.h"
 #include "EfileLoginFlags.h"
 #include "EfileRequestLog.h"
@@ -35,6 +36,7 @@
 #include "EfileWorkTables.h"
 #include "EfileWorkbookExport.h"
 #include "EntryGuard.h"
+#include "JobOutcome.h"
 #include "OwnedWindowFlags.h"
 #include "ServiceClient.h"
 #include "NavigatorGlobals.h"
@@ -42,6 +44,7 @@
 #include "Prompter.h"
 #include "Shell.h"
 #include "SystemProcesses.h"
+#include "Transaction.h"
 #include "TwipsGeometry.h"
 #include "FormSweep.h"
 #include "FramedPlacement.h"
@@ -682,19 +685,44 @@ void frmTaxEfile::cmdEfile_Click()
         }
     }
 
-    const std::optional<int> rows = PrepareEfileData(
-        m_services.db, form, selection, [this](const QString& text) { status(lblEfileMsg, text); }, {},
-        m_services.showUpdateStatus);
+    std::optional<int> rows;
+    EfileExport exported{EfileExportResult::NoRows, {}};
+    try {
+        // The collection marks the returns it takes as e-filed: a workbook that cannot be
+        // written takes those marks back with the rest of the collection, so that nothing
+        // stands as e-filed of a submission that never left.
+        Transaction submission(m_services.db);
+        rows = PrepareEfileData(
+            m_services.db, form, selection, [this](const QString& text) { status(lblEfileMsg, text); }, {},
+            m_services.showUpdateStatus);
+        if (rows) {
+            txtTotalPayees->setText(QString::number(*rows));
+            exported = ExportEfileWorkbook(
+                m_services.db, form, programFolder,
+                [this](const QString& text) {
+                    if (m_services.showStatus)
+                        m_services.showStatus(text);
+                },
+                [this](const QString& text) { status(lblMsg, text); });
+        }
+        if (exported.result != EfileExportResult::Failed)
+            submission.commit();
+    } catch (const DbError&) {
+        // The data file refused the unit of work itself: it said so; nothing was kept.
+        rows.reset();
+    }
+    if (exported.result == EfileExportResult::Failed) {
+        // What failed is told, and the screen stays as the user left it: the lists, the
+        // selection in them and the count shown.
+        status(lblEfileMsg, QString());
+        TellJobOutcome(m_services.prompter,
+                       JobOutcome::failed(exported.failure,
+                                          QStringLiteral("Nothing was uploaded, and no return was marked as e-filed.")),
+                       kTitle, MsgIcon::Critical);
+        return;
+    }
     if (rows) {
-        txtTotalPayees->setText(QString::number(*rows));
-        const EfileExportResult exported = ExportEfileWorkbook(
-            m_services.db, form, programFolder,
-            [this](const QString& text) {
-                if (m_services.showStatus)
-                    m_services.showStatus(text);
-            },
-            [this](const QString& text) { status(lblMsg, text); });
-        if (exported == EfileExportResult::NoRows)
+        if (exported.result == EfileExportResult::NoRows)
             ask(ExportNoRowsText(form), AppInfo::title(), MsgButtons::OKOnly, MsgIcon::None);
         yield();
         if (QFileInfo::exists(EfileWorkbookPath(programFolder, form.Name))) {
