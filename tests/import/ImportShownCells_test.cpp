@@ -86,13 +86,16 @@ protected:
     }
 
     // A record of the form that imports whole, for the recipient `last`, with these cells:
-    // a date in each of its dates, which some amounts ask for.
+    // a date in each of its dates, which some amounts ask for (a health return's dates are
+    // its covered individuals' births, which ask for their names).
     static QMap<QString, ShownCell> soundRecord(const ImportForm& form, const QString& tin, const QString& last,
                                                 const QMap<QString, ShownCell>& cells)
     {
         QMap<QString, ShownCell> record;
-        for (const QString& date : form.dateFields)
-            record.insert(date, text(QStringLiteral("01/05/2015")));
+        for (const QString& date : form.dateFields) {
+            if (!form.ownSave)
+                record.insert(date, text(QStringLiteral("01/05/2015")));
+        }
         const QMap<QString, QString> sound = soundCells(form, tin, last);
         for (auto it = sound.cbegin(); it != sound.cend(); ++it)
             record.insert(it.key(), text(it.value()));
@@ -234,6 +237,51 @@ TEST_F(ImportShownCellsTest, EveryFormTakesAnAmountAsTheSheetShowsItOnEveryShape
         }
     }
     EXPECT_GT(forms, 20);
+}
+
+// On every form's sheet stage, the frame's forms' and the 1095-C's alike, an amount or a
+// whole number typed as a text with a comma out of a thousands separator's place ("12,34",
+// "0,50", "1.234,56") is no number: its row is named, from an .xlsx, an .xls and the CSV
+// alike, and never stored as 1234, 50 or 1.23. An amount with its separators in their
+// places is imported.
+TEST_F(ImportShownCellsTest, EveryAmountCellOfEverySheetStageNamesACommaOutOfItsPlace)
+{
+    const QStringList misplaced = {QStringLiteral("12,34"), QStringLiteral("0,50"), QStringLiteral("1.234,56")};
+    int cells = 0;
+    for (const ImportForm* form : ImportForms()) {
+        QStringList numbers;
+        for (const ImportColumn& column : form->columns) {
+            if (form->amountFields.contains(column.field) || form->wholeNumberFields.contains(column.field))
+                numbers.append(column.field);
+        }
+        if (numbers.isEmpty())
+            continue;
+        QList<QMap<QString, ShownCell>> records{
+            soundRecord(*form, QStringLiteral("410-12-1000"), QStringLiteral("SOUND"), {{numbers.first(), text("1,234.56")}})};
+        QStringList tins;
+        QStringList typed;
+        for (const QString& field : numbers) {
+            for (const QString& value : misplaced) {
+                const QString tin = QStringLiteral("410-12-%1").arg(1001 + tins.size());
+                records.append(soundRecord(*form, tin, QStringLiteral("CASE%1").arg(tins.size()), {{field, text(value)}}));
+                tins.append(tin);
+                typed.append(field + QLatin1Char(' ') + value);
+            }
+        }
+        cells += int(numbers.size());
+        for (const Shape shape : {Shape::Xlsx, Shape::Xls, Shape::Csv}) {
+            SCOPED_TRACE(form->formCode.toStdString() + " " + nameOf(shape));
+            const ImportRun run = importAs(shape, *form, records);
+            EXPECT_EQ(run.total, 1) << notes().join(QLatin1Char('\n')).toStdString();
+            EXPECT_EQ(count("PERSON", "COMPANYID = 1 AND SSN = '410-12-1000'"), 1);
+            for (qsizetype i = 0; i < tins.size(); ++i) {
+                EXPECT_EQ(count("PERSON", QStringLiteral("COMPANYID = 1 AND SSN = '%1'").arg(tins[i])), 0) << typed[i].toStdString();
+                EXPECT_FALSE(rows("SELECT NOTES FROM TempPayeeErr WHERE CompanyID = 1 AND SSN = ?", {tins[i]}).isEmpty())
+                    << typed[i].toStdString();
+            }
+        }
+    }
+    EXPECT_GT(cells, 200);
 }
 
 // A 1099-S closing date shown day first reads as the day the cell holds from an .xlsx as

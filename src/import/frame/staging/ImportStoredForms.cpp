@@ -177,6 +177,11 @@ QString ImportWithoutCommas(QStringView value)
     return TrimImportBlanks(value.contains(u',') ? RemoveCommas(value.toString()) : value.toString());
 }
 
+QStringView ImportSheetAmountCell(QStringView cell)
+{
+    return TrimImportBlanks(cell);
+}
+
 ImportRowForms::ImportRowForms(const ImportForm& form)
     : m_amount(!form.zeroAmountsStay), m_mark(form.flagsTakeAnyText), m_tin(form.appliedForTest)
 {

@@ -47,6 +47,19 @@ QStringList ImportCommasRemovedFields(const ImportForm& form);
 bool ImportCommasRemoved(const ImportForm& form, const ImportColumn& column);
 QString ImportWithoutCommas(QStringView value);
 
+// An amount or whole-number cell of a sheet as every sheet stage keeps it for its kind to
+// read (the frame's forms, the 1095-B and 1095-C): the text the cell shows, its commas
+// kept, without the blanks of any width at its ends. The kind reads a comma only as a
+// thousands separator before a group of three digits: "1,234.56" is 1234.56, and "12,34",
+// "0,50" and "1.234,56" are no amounts, named as the text files' are, never read as
+// 1234, 50 or 1.23.
+QStringView ImportSheetAmountCell(QStringView cell);
+inline QString ImportSheetAmountCell(const QString& cell)
+{
+    const QStringView kept = ImportSheetAmountCell(QStringView(cell));
+    return kept.size() == cell.size() ? cell : kept.toString();
+}
+
 // How a cell is kept before its stored form: its blanks cut at both ends. It is never cut
 // to a width: its stored form is judged whole.
 struct ImportCellCut {
