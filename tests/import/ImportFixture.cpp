@@ -158,7 +158,6 @@ QMap<QString, QString> ImportFixture::soundCells(const ImportForm& form, const Q
         {"1098", {{"BOX1", "100"}}},
         {"1099S", {{"BOX1", date}, {"BOX2", "100"}}},
         {"1095B", {{"POLICY_ORIGIN", "B"}}},
-        {"1095C", {{"CODE_14_ALL", "1A"}, {"CODE_16_ALL", "2C"}}},
         {"3921", {{"BOX1", date}}},
         {"3922", {{"BOX1", date}}},
         {"W2G", {{"BOX2", date}}},

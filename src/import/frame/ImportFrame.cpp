@@ -191,7 +191,7 @@ void SheetRowValues::stage(ImportRows& insert, const QStringList& row, const QVa
         const QStringView cell = i < row.size() ? QStringView(row[i]) : QStringView();
         // An amount laid out is a plain number, which the swap of apostrophes leaves as it
         // is. It is read whole: the fit judged its stored form against its width.
-        if (!m_numbers[i] || !m_amounts.take(m_stored, i, ImportSheetAmountCell(cell), {}))
+        if (!m_numbers[i] || !m_amounts.take(m_stored, i, ImportSheetAmountCell(cell)))
             keep(row, i, takenOut);
     }
     m_amounts.run(insert, m_kept, more);

@@ -60,12 +60,6 @@ inline QString ImportSheetAmountCell(const QString& cell)
     return kept.size() == cell.size() ? cell : kept.toString();
 }
 
-// How a cell is kept before its stored form: its blanks cut at both ends. It is never cut
-// to a width: its stored form is judged whole.
-struct ImportCellCut {
-    bool trim = false;
-};
-
 // Brings a row as the stage step keeps it (the form's columns in order) into the forms
 // the clean-up would give it: amounts, flags, TINs, telephone, ZIP code, the texts kept
 // without their commas and stand-ins. The clean-up then finds nothing of these to rewrite.
@@ -75,12 +69,13 @@ public:
     void apply(QStringList& row) const;
     // The same for the row's cell `column` alone.
     void applyTo(qsizetype column, QString& value) const;
-    // The stored form of an amount cell laid out in `out` straight from the cell as read,
-    // kept as `cut` says: what keeping the text so and `applyTo` would give, without the
-    // texts (and with apostrophes swapped or not: a plain number has none). Its length,
-    // 0 for the empty text; -1 where the text path is taken: not an amount column, a
-    // character outside ASCII, a text that is no number or one too large for cents.
-    int storedAmountBytes(qsizetype column, QStringView cell, ImportCellCut cut, char (&out)[48]) const;
+    // The stored form of an amount cell laid out in `out` straight from the cell as kept
+    // (a sheet's by ImportSheetAmountCell): what `applyTo` would give, without the texts
+    // (and with apostrophes swapped or not: a plain number has none). It is never cut to
+    // a width: its stored form is judged whole. Its length, 0 for the empty text; -1 where
+    // the text path is taken: not an amount column, a character outside ASCII, a text that
+    // is no number or one too large for cents.
+    int storedAmountBytes(qsizetype column, QStringView cell, char (&out)[48]) const;
 
 private:
     enum class Kind { Other, Amount, Whole, Flag, Tin, Phone, Zip, Date, Slash, State };
@@ -109,7 +104,7 @@ public:
     explicit ImportStoredAmounts(qsizetype columns);
     // Takes cell `column` of the row as bytes where `forms` can lay it out; false when it
     // takes the text path, for this row.
-    bool take(const ImportRowForms& forms, qsizetype column, QStringView cell, ImportCellCut cut);
+    bool take(const ImportRowForms& forms, qsizetype column, QStringView cell);
     bool taken(qsizetype column) const { return size_t(column) < m_sizes.size() && m_sizes[size_t(column)] >= 0; }
     // Runs `rows` on the row: the cells taken as bytes, the others as `texts` holds them,
     // then `more`, the same on every row, which stays bound from the first row on. A row
