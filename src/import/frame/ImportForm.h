@@ -37,7 +37,7 @@ struct ImportColumn {
     int width = 0;            // at most this many characters (0: all)
     bool trim = true;         // blanks cut at both ends
     bool quote = false;       // apostrophes turned into double quotes (QuoteForSql)
-    bool commasOut = false;   // commas removed (amounts); such cells are not trimmed
+    bool commasOut = false;   // commas removed, blanks kept; an amount or whole number keeps its commas (ImportSheetAmountCell)
 };
 
 // Where a return column's value comes from when the append step writes a return.
@@ -410,7 +410,8 @@ struct ImportForm {
 
 // Builders of descriptors. A sheet text column of at most `width` characters, trimmed;
 // the same with its apostrophes as double quotes (names, address lines, descriptions);
-// a sheet amount column (commas out, 15 characters, not trimmed).
+// a sheet amount column (15 characters, kept as every sheet amount cell is:
+// ImportSheetAmountCell).
 ImportColumn ImportTextColumn(const char* field, int width);
 ImportColumn ImportQuotedTextColumn(const char* field, int width);
 ImportColumn ImportAmountColumn(const char* field);

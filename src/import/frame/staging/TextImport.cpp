@@ -739,7 +739,7 @@ void TextRecordValues::stage(ImportRows& insert, const QStringList& record, bool
         for (qsizetype k = 0; k < m_columns; ++k) {
             const QStringView cell = k < record.size() ? QStringView(record.at(k)) : QStringView();
             // An amount is laid out whole: the fit judged its stored form against its width.
-            if (!m_amounts.take(m_stored->rules, k, cell, {false}))
+            if (!m_amounts.take(m_stored->rules, k, cell))
                 m_kept[k] = k >= record.size() ? QString(QLatin1String("")) : plainAt(record, k, asHeld);
         }
         for (qsizetype k = 0; k < m_columns; ++k) {
