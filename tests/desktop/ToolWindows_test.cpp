@@ -879,6 +879,11 @@ protected:
     void beforeStart() override
     {
         EfileScreensOnADesktop::beforeStart();
+        // The program folder holds the 1099-MISC's e-file template, as an installed one
+        // does, so E-File writes its workbook and goes on to the upload.
+        const QString templates = inProgramFolder(QStringLiteral("Export_Template"));
+        ASSERT_TRUE(QDir().mkpath(templates));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(EFILE_TEMPLATES "/1099-MISC.xlsx"), templates + QStringLiteral("/1099-MISC.xlsx")));
         ASSERT_TRUE(onDataFile(
             {{QStringLiteral("UPDATE [1099MISC] SET CORRECTED = '', EFILE = 'N' WHERE COMPFEDID = 1"), {}},
              {QStringLiteral("UPDATE [1099MISC] SET EFILE = 'Y' WHERE COMPFEDID = 1 AND PERSID = "
