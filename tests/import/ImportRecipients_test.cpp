@@ -5,7 +5,9 @@
 #include "ImportForm.h"
 #include "ImportForms.h"
 #include "ImportFrame.h"
+#include "ImportRecipientFacts.h"
 #include "TextImport.h"
+#include "TextHelpers.h"
 #include "TextImportFile.h"
 #include "WorkbookFiles.h"
 
@@ -436,4 +438,96 @@ TEST_F(ImportRecipientsTest, ARecipientOnFileTakesTheWholeAddressOfItsRow)
         }
     }
     EXPECT_GT(tried, 150);
+}
+
+// An import never makes a recipient's address on file worse. A recipient on file at a
+// foreign address with a second line, imported again on every form, from a workbook and a
+// text file, on a replace and an add, with a real TIN and, where the form takes one, the
+// TIN applied for: a row that repeats the address in the fields its file has changes
+// nothing (a second line, province, postal code and country the file has not stay); a row
+// that holds only part of another address (a street alone, a city alone, a street and a
+// city without a state, ZIP code or country) changes nothing; a row with a whole other
+// address replaces it, every field as a new recipient of that row would be written.
+TEST_F(ImportRecipientsTest, AnImportNeverMakesAnAddressOnFileWorse)
+{
+    // Street line, second line, city, state, ZIP code, province, postal code, country code.
+    const QStringList toronto{"1 KING ST", "APT 4", "TORONTO", "", "", "ON", "M5V 2T6", "CA"};
+    const QString onFileCountry = QStringLiteral("CANADA");
+    struct Case {
+        const char* what;
+        QStringList row;      // the row's address fields; "=" repeats the value on file
+        QStringList stored;   // the address on file after the import; empty: as it was
+        bool foreign = false; // only where the file has a country
+    };
+    const QStringList repeat(8, QStringLiteral("="));
+    const QList<Case> cases{
+        {"repeats the address on file", repeat, {}},
+        {"a street alone", {"9 NEW ST", "", "", "", "", "", "", ""}, {}},
+        {"a city alone", {"", "", "BOULDER", "", "", "", "", ""}, {}},
+        {"a street and a city", {"9 NEW ST", "", "BOULDER", "", "", "", "", ""}, {}},
+        {"a street, a city and a state", {"9 NEW ST", "", "BOULDER", "CO", "", "", "", ""}, {}},
+        {"a whole US address", {"27 ELM ST", "", "BOULDER", "CO", "80302", "", "", ""},
+         {"27 ELM ST", "", "BOULDER", "CO", "80302", "", "", "US", "UNITED STATES"}},
+        {"a whole foreign address", {"5 RUE CLER", "", "PARIS", "", "", "", "75007", "FR"},
+         {"5 RUE CLER", "", "PARIS", "", "", "", "75007", "FR"}, true},
+    };
+    const QString columns =
+        QStringLiteral("ADDRESS1, ADDRESS2, CITY, STATE, ZIP, PROVINCE, POSTALCODE, COUNTRYCODE, COUNTRYNAME");
+    qsizetype tried = 0;
+    for (const ImportForm* form : ImportForms()) {
+        const StagedRecipientFields& f = form->errorListFields ? *form->errorListFields : form->staged;
+        // The address fields its file has.
+        QStringList fields{f.address1, f.address2, f.city, f.state, f.zip, f.province, f.postalCode, f.countryCode};
+        for (QString& field : fields) {
+            if (form->emptyFields.contains(field))
+                field.clear();
+        }
+        QStringList tins{QStringLiteral("400-12-3001")};
+        if (form->appliedForTest)
+            tins.append(QStringLiteral("APPLIED FOR"));
+        for (const Case& each : cases) {
+            if (each.foreign && fields.last().isEmpty())
+                continue;
+            for (const QString& tin : std::as_const(tins)) {
+                QMap<QString, QString> cells = soundCells(*form, tin, QStringLiteral("LEE"));
+                for (qsizetype i = 0; i < fields.size(); ++i) {
+                    if (!fields[i].isEmpty())
+                        cells.insert(fields[i], each.row[i] == QLatin1String("=") ? toronto[i] : each.row[i]);
+                }
+                for (const Route route : {Route::Workbook, Route::Csv}) {
+                    for (const bool append : {false, true}) {
+                        SCOPED_TRACE(form->formCode.toStdString() + (route == Route::Workbook ? " workbook " : " CSV ")
+                                     + tin.toStdString() + (append ? " add: " : " replace: ") + each.what);
+                        clearPayer(*form);
+                        exec(QStringLiteral("INSERT INTO PERSON (COMPANYID, PersID, COMP_ID, SSN, FNAME, MNAME, LNAME, SUFFIX, "
+                                            "NAME2, NAMELIST, CHKSSN, ")
+                                 + columns
+                                 + QStringLiteral(") VALUES (1, 1, '12-3456789', ?, 'ANN', '', 'LEE', '', '', ?, ?, ?, ?, ?, "
+                                                  "?, ?, ?, ?, ?, ?)"),
+                             QVariantList{tin, QuoteForSql(ImportNameList(tin, "ANN", "", "LEE", "", form->nameListStyle)),
+                                          ImportEinKind(tin) ? 0 : -1}
+                                 + QVariantList(toronto.cbegin(), toronto.cend()) + QVariantList{onFileCountry});
+                        const ImportRun run = importRecords(route, *form, {cells}, append);
+                        EXPECT_EQ(run.total, 1);
+                        EXPECT_EQ(run.errors, 0);
+                        const QList<QVariantList> after =
+                            rows(QStringLiteral("SELECT PersID, ") + columns + QStringLiteral(" FROM PERSON WHERE COMPANYID = 1"));
+                        ASSERT_EQ(after.size(), 1);
+                        QStringList address;
+                        for (qsizetype i = 1; i < after[0].size(); ++i)
+                            address.append(after[0][i].toString());
+                        if (each.stored.isEmpty())
+                            EXPECT_EQ(address, toronto + QStringList{onFileCountry});
+                        else
+                            EXPECT_EQ(address.mid(0, each.stored.size()), each.stored);
+                        EXPECT_EQ(rows(QStringLiteral("SELECT DISTINCT PERSID FROM ") + form->returnTable()
+                                       + QStringLiteral(" WHERE COMPFEDID = 1")),
+                                  (QList<QVariantList>{{1}}));
+                        ++tried;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(tried, 800);
 }

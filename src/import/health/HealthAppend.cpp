@@ -1,4 +1,5 @@
 #include "HealthImport.h"
+#include "ImportAddressOnFile.h"
 #include "ImportAppliedForKeys.h"
 #include "ImportRecipientFacts.h"
 #include "ImportRecipients.h"
@@ -250,22 +251,21 @@ void addRecipients(HealthAppendRun& c)
 }
 
 // Recipients on file whose TIN is staged take the address of its first staged row (of the
-// key of their person where it is applied for), as a new recipient is written with it: the
-// street line trimmed, the city, state and ZIP code, a US address. A row without a street
-// or a city leaves the address on file. The staged TINs are the normalised ones only in
-// memory: compare those.
+// key of their person where it is applied for) where that row's address replaces theirs
+// (ImportAddressReplaces: the sheet has a street, a city, a state and a ZIP code, no
+// second line and no country), written as a new recipient is: the street line trimmed,
+// a US address. The staged TINs are the normalised ones only in memory: compare those.
 void giveStreetsOnFile(HealthAppendRun& c)
 {
     const QHash<QString, QStringList>& addresses = c.addresses();
     const QString label = QStringLiteral("Update Address field in PERSON table");
-    const QStringList columns{QStringLiteral("ADDRESS1"), QStringLiteral("CITY"),       QStringLiteral("STATE"),
-                              QStringLiteral("ZIP"),      QStringLiteral("ADDRESS2"),   QStringLiteral("PROVINCE"),
-                              QStringLiteral("POSTALCODE"), QStringLiteral("COUNTRYCODE"), QStringLiteral("COUNTRYNAME")};
+    const QStringList& columns = ImportAddressColumns();
+    const ImportAddressFields sheetHas = ImportAddress1 | ImportAddressCity | ImportAddressState | ImportAddressZip;
     QList<QVariantList> changes;
     try {
         SqlStatement read = SqlStatement::Prepare(c.db.GetDBHandle(),
                                                   QStringLiteral("SELECT rowid, SSN, FNAME, MNAME, LNAME, SUFFIX, NAME2, ")
-                                                      + columns.join(QStringLiteral(", "))
+                                                      + columns.mid(0, kImportAddressValues).join(QStringLiteral(", "))
                                                       + QStringLiteral(" FROM PERSON WHERE COMPANYID = ? AND rowid <= ?"));
         read.Bind({c.payer, c.lastRowBefore});
         while (read.Step()) {
@@ -277,16 +277,21 @@ void giveStreetsOnFile(HealthAppendRun& c)
                                                                ImportColumnText(row, 6))
                                          : key({tin});
             const auto address = addresses.constFind(recipientKey);
-            if (address == addresses.cend() || (address->value(0).isEmpty() && address->value(1).isEmpty()))
+            if (address == addresses.cend())
                 continue;
-            const QVariantList given{address->value(0), address->value(1), address->value(2), address->value(3),
-                                     QString(QLatin1String("")), QString(QLatin1String("")), QString(QLatin1String("")),
-                                     UnitedStatesCode(), UnitedStatesName()};
-            bool same = true;
-            for (qsizetype i = 0; same && i < given.size(); ++i)
-                same = sqlite3_column_type(row, int(7 + i)) != SQLITE_NULL && ImportColumnText(row, int(7 + i)) == given[i].toString();
-            if (!same)
-                changes.append(given + QVariantList{sqlite3_column_int64(row, 0)});
+            const QString none(QLatin1String(""));
+            const QStringList given{address->value(0), none, address->value(1), address->value(2), address->value(3),
+                                    none, none, UnitedStatesCode()};
+            QStringList onFile;
+            for (int i = 0; i < kImportAddressValues; ++i)
+                onFile.append(ImportColumnText(row, 7 + i));
+            if (!ImportAddressReplaces(given, onFile, sheetHas))
+                continue;
+            QVariantList change;
+            for (const QString& value : given)
+                change.append(value);
+            change << UnitedStatesName() << sqlite3_column_int64(row, 0);
+            changes.append(change);
         }
     } catch (const DbError&) {
         throw ImportFailure(label);

@@ -1,5 +1,6 @@
 #include "ImportAppliedForKeys.h"
 
+#include "ImportAddressOnFile.h"
 #include "ImportErrorList.h"
 #include "ImportForm.h"
 #include "ImportListedRows.h"
@@ -10,7 +11,6 @@
 #include "DBObj.h"
 #include "SqlStatement.h"
 #include "TextHelpers.h"
-#include "ZipKind.h"
 
 #include <QSet>
 
@@ -141,7 +141,7 @@ QList<qint64> ImportAppliedForRowsOfTwoAddresses(const QList<ImportAppliedForRow
     auto address = [](const ImportAppliedForRow& row) {
         QStringList fields;
         for (const QVariant& value : row.values)
-            fields.append(QuoteForSql(value.toString()).trimmed().toUpper());
+            fields.append(value.toString());
         return fields;
     };
     QHash<QString, QStringList> first;
@@ -150,7 +150,7 @@ QList<qint64> ImportAppliedForRowsOfTwoAddresses(const QList<ImportAppliedForRow
         const auto met = first.constFind(row.key);
         if (met == first.cend())
             first.insert(row.key, address(row));
-        else if (*met != address(row))
+        else if (!ImportSameAddress(*met, address(row)))
             clashing.insert(row.key);
     }
     QList<qint64> named;
@@ -173,13 +173,8 @@ void TakeOutImportAppliedForOfTwoAddresses(DBObj& db, ImportRun& run, const Impo
     const StagedRecipientFields& f = form.errorListFields ? *form.errorListFields : form.staged;
     const QString staging = form.stagingTable();
     const QString remove = QStringLiteral("Delete Wrong Record");
-    QList<ImportAppliedForRow> rows = ReadImportAppliedForStagedRows(
-        db, staging, form.staged, {f.address1, f.address2, f.city, f.state, f.zip, f.province, f.postalCode, f.countryCode},
-        run.payer.key, remove);
-    // A ZIP code is compared as the append stores it: "2134", whose leading zero a
-    // spreadsheet dropped, is "02134".
-    for (ImportAppliedForRow& row : rows)
-        row.values[4] = ZipKind().stored(row.values[4].toString());
+    const QList<ImportAppliedForRow> rows =
+        ReadImportAppliedForStagedRows(db, staging, form.staged, ImportAddressStagedFields(f), run.payer.key, remove);
     const QList<qint64> named = ImportAppliedForRowsOfTwoAddresses(rows);
     if (named.isEmpty())
         return;

@@ -64,8 +64,8 @@ void LinkImportAppliedForReturns(DBObj& db, qint64 payer, const QString& table, 
                                  const QString& label);
 
 // Two staged rows of one person and two addresses cannot be told apart: of rows read in
-// their order with their address fields as values, the rowids of every row of a key
-// whose rows do not all hold one address (each field compared as a stored name is), in
+// their order with the eight values of their addresses (ImportAddressOnFile.h), the rowids
+// of every row of a key whose rows do not all hold one address (ImportSameAddress), in
 // that order.
 QList<qint64> ImportAppliedForRowsOfTwoAddresses(const QList<ImportAppliedForRow>& rows);
 // What the error list says of each such row.
