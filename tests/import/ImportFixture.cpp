@@ -8,6 +8,12 @@
 #include "ImportPayer.h"
 #include "ImportTemplates.h"
 #include "TextImport.h"
+#include "TextImportFile.h"
+#include "WorkbookFiles.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
 
 void ImportFixture::SetUp()
 {
@@ -244,4 +250,28 @@ QString ImportFixture::savedText(const QList<QStringList>& rows, SavedRows shape
         text += line.join(delimiter) + QStringLiteral("\r\n");
     }
     return text;
+}
+
+ImportRun ImportFixture::importRecords(Route route, const ImportForm& form, const QList<QMap<QString, QString>>& records,
+                                       bool append, const QString& dir)
+{
+    ImportRun run = runOf(form, 1, append);
+    ImportOutcome outcome;
+    if (route == Route::Workbook) {
+        QList<QStringList> sheet;
+        for (const QMap<QString, QString>& cells : records)
+            sheet.append(sheetRow(form, cells));
+        const QString path = QDir(dir).filePath(form.formCode + QStringLiteral(".xlsx"));
+        WriteTextWorkbook(path, form.worksheet, sheet, form.firstDataRow);
+        const ImportSheet read = ReadImportSheet(form, path, sheet.size());
+        EXPECT_TRUE(read.read.ok()) << read.read.detail.toStdString();
+        outcome = RunImport(db, run, form, read, prefixes);
+    } else {
+        TextImportOptions options{",", "\"", false};
+        SetTextImportLayout(options, form);
+        const QString text = spreadsheetText(textFileColumns(form), records, ",", true, false);
+        outcome = RunTextImport(db, run, form, ReadTextImportFileRecords(text, options), prefixes);
+    }
+    EXPECT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
+    return run;
 }

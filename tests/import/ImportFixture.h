@@ -70,6 +70,12 @@ protected:
     // with a first name and an address in Denver, and what the form's checks ask of every
     // return (a date, an amount, a code).
     static QMap<QString, QString> soundCells(const ImportForm& form, const QString& tin, const QString& last);
+    // The two routes of an import: a workbook file, or a CSV file as a spreadsheet saves it.
+    enum class Route { Workbook, Csv };
+    // The records imported for payer 1 by the route, from a file written in `dir`; the
+    // import asserted to succeed.
+    ImportRun importRecords(Route route, const ImportForm& form, const QList<QMap<QString, QString>>& records, bool append,
+                            const QString& dir);
     // The columns of the form's template, in order: the columns of its text files, a
     // filled template saved as text.
     static QStringList textFileColumns(const ImportForm& form);

@@ -34,8 +34,6 @@ struct AppliedFor {
 
 class ImportRecipientsTest : public ImportFixture {
 protected:
-    enum class Route { Workbook, Csv };
-
     // The recipients imported for payer 1 as sound returns of the form, each with the TIN
     // "APPLIED FOR": from a workbook file, or from a CSV file as a spreadsheet saves it.
     ImportRun importBy(Route route, const ImportForm& form, const QList<AppliedFor>& recipients, bool append)
@@ -56,33 +54,8 @@ protected:
                 cells.insert(f.zip, QString::fromUtf8(recipient.zip));
             records.append(cells);
         }
-        return importRecords(route, form, records, append);
+        return importRecords(route, form, records, append, m_dir.path());
     }
-    // The records imported for payer 1 from a workbook file, or from a CSV file as a
-    // spreadsheet saves it.
-    ImportRun importRecords(Route route, const ImportForm& form, const QList<QMap<QString, QString>>& records, bool append)
-    {
-        ImportRun run = runOf(form, 1, append);
-        ImportOutcome outcome;
-        if (route == Route::Workbook) {
-            QList<QStringList> sheet;
-            for (const QMap<QString, QString>& cells : std::as_const(records))
-                sheet.append(sheetRow(form, cells));
-            const QString path = m_dir.filePath(form.formCode + QStringLiteral(".xlsx"));
-            WriteTextWorkbook(path, form.worksheet, sheet, form.firstDataRow);
-            const ImportSheet read = ReadImportSheet(form, path, sheet.size());
-            EXPECT_TRUE(read.read.ok()) << read.read.detail.toStdString();
-            outcome = RunImport(db, run, form, read, prefixes);
-        } else {
-            TextImportOptions options{",", "\"", false};
-            SetTextImportLayout(options, form);
-            const QString text = spreadsheetText(textFileColumns(form), records, ",", true, false);
-            outcome = RunTextImport(db, run, form, ReadTextImportFileRecords(text, options), prefixes);
-        }
-        EXPECT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
-        return run;
-    }
-
     // The sheet column of the recipient's suffix, empty where the form has none.
     static QString suffixField(const ImportForm& form)
     {
@@ -426,11 +399,11 @@ TEST_F(ImportRecipientsTest, ARecipientOnFileTakesTheWholeAddressOfItsRow)
                     const QVariantList inBoulder{"27 ELM ST", "BOULDER", "CO", "80302"};
                     const QVariantList inGolden{"31 OAK ST", "GOLDEN", "WY", "82001"};
                     clearPayer(*form);
-                    importRecords(route, *form, at(boulder), false);
+                    importRecords(route, *form, at(boulder), false, m_dir.path());
                     ASSERT_EQ(onFile(), (QList<QVariantList>{inBoulder}));
-                    importRecords(route, *form, at(golden), append);
+                    importRecords(route, *form, at(golden), append, m_dir.path());
                     EXPECT_EQ(onFile(), (QList<QVariantList>{inGolden}));
-                    importRecords(route, *form, at(none), append);
+                    importRecords(route, *form, at(none), append, m_dir.path());
                     EXPECT_EQ(onFile(), (QList<QVariantList>{inGolden}));
                     ++tried;
                 }
@@ -507,7 +480,7 @@ TEST_F(ImportRecipientsTest, AnImportNeverMakesAnAddressOnFileWorse)
                              QVariantList{tin, QuoteForSql(ImportNameList(tin, "ANN", "", "LEE", "", form->nameListStyle)),
                                           ImportEinKind(tin) ? 0 : -1}
                                  + QVariantList(toronto.cbegin(), toronto.cend()) + QVariantList{onFileCountry});
-                        const ImportRun run = importRecords(route, *form, {cells}, append);
+                        const ImportRun run = importRecords(route, *form, {cells}, append, m_dir.path());
                         EXPECT_EQ(run.total, 1);
                         EXPECT_EQ(run.errors, 0);
                         const QList<QVariantList> after =

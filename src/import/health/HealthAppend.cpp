@@ -3,6 +3,7 @@
 #include "ImportAppliedForKeys.h"
 #include "ImportRecipientFacts.h"
 #include "ImportRecipients.h"
+#include "ImportReturnLinks.h"
 #include "ImportReturns.h"
 #include "ImportRun.h"
 #include "ImportStatements.h"
@@ -102,24 +103,15 @@ private:
     QList<int> m_sources;
     std::optional<QList<StagedReturn>> m_staged;
     std::optional<QHash<QString, QStringList>> m_addresses;
-    // The keys of the people on file of the TIN applied for, by the key of their names
-    // without the second line.
-    std::optional<QHash<QString, QSet<QString>>> m_appliedForOnFile;
+    // The people on file of the TIN applied for.
+    std::optional<ImportAppliedForPeople> m_appliedForOnFile;
 };
 
 QString HealthAppendRun::appliedForKey(const QStringList& f)
 {
-    if (!m_appliedForOnFile) {
-        m_appliedForOnFile.emplace();
-        for (const ImportAppliedForRow& onFile :
-             ReadImportAppliedForRecipients(db, payer, -1, QStringLiteral("Save to PERSON table"))) {
-            // The key ends with the second line, after the last separator.
-            (*m_appliedForOnFile)[onFile.key.left(onFile.key.lastIndexOf(QChar(1)) + 1)].insert(onFile.key);
-        }
-    }
-    const QString names = ImportAppliedForKey(f[First], f[Middle], f[Last], f[Suffix], QString());
-    const QSet<QString> people = m_appliedForOnFile->value(names);
-    return people.size() == 1 && !people.contains(names) ? *people.cbegin() : names;
+    if (!m_appliedForOnFile)
+        m_appliedForOnFile.emplace(ReadImportAppliedForRecipients(db, payer, -1, QStringLiteral("Save to PERSON table")));
+    return m_appliedForOnFile->keyWithoutSecondLine(ImportAppliedForKey(f[First], f[Middle], f[Last], f[Suffix], QString()));
 }
 
 QString HealthAppendRun::streetKey(const QStringList& f)
@@ -331,23 +323,14 @@ QString linkingStep(const HealthAppendRun& c)
     return QStringLiteral("Update PERSID field in ") + c.form.formCode + QStringLiteral(" table");
 }
 
-// The payer's older returns take the key of the recipient their TIN and names find (of
-// the key of their person where the TIN is applied for); one that finds none keeps its key.
+// The payer's older returns move to their own persons (LinkImportOlderReturns): a return
+// has no second name line, and a recipient is found by its TIN, first and last names.
 void linkOlderReturns(HealthAppendRun& c)
 {
-    const QString& returns = c.returns;
-    const QString match = QStringLiteral(" FROM PERSON p WHERE +p.COMPANYID = ") + returns + QStringLiteral(".COMPFEDID AND p.SSN = ")
-                          + returns + QStringLiteral(".R_SSN AND p.FNAME = ") + returns + QStringLiteral(".R_FNAME AND p.LNAME = ")
-                          + returns + QStringLiteral(".R_LNAME AND p.SSN <> 'APPLIED FOR'");
-    ImportExec(c.db,
-               QStringLiteral("UPDATE ") + returns + QStringLiteral(" SET PERSID = (SELECT MIN(p.PersID)") + match
-                   + QStringLiteral(") WHERE COMPFEDID = ? AND PERSID IS NOT (SELECT MIN(p.PersID)") + match
-                   + QStringLiteral(") AND EXISTS (SELECT 1") + match + QStringLiteral(")"),
-               {c.payer}, linkingStep(c));
-    LinkImportAppliedForReturns(c.db, c.payer, returns, QStringLiteral("R_SSN"),
-                                ImportAppliedForNamesSql(QString(), QStringLiteral("R_FNAME"), QStringLiteral("R_MNAME"),
-                                                         QStringLiteral("R_LNAME"), QStringLiteral("R_SUFFIX"), QString()),
-                                linkingStep(c));
+    ReturnRecipientColumns names;
+    names.name2.clear();
+    names.accountNo.clear();
+    LinkImportOlderReturns(c.db, c.payer, {c.form.formCode, names, false}, linkingStep(c));
 }
 
 // Where each new return goes: the recipient its TIN and names find (the lowest key), else

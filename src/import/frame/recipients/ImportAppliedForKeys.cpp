@@ -82,14 +82,21 @@ QList<ImportAppliedForRow> ReadImportAppliedForRecipients(DBObj& db, qint64 paye
                                     {payer, lastRow, lastRow}, 1, step);
 }
 
-QHash<QString, qint64> ImportAppliedForLowestKeys(const QList<ImportAppliedForRow>& recipients)
+ImportAppliedForPeople::ImportAppliedForPeople(const QList<ImportAppliedForRow>& recipients)
 {
-    QHash<QString, qint64> lowest;
     for (const ImportAppliedForRow& recipient : recipients) {
-        if (!lowest.contains(recipient.key))
-            lowest.insert(recipient.key, recipient.values.value(0).toLongLong());
+        if (m_lowest.contains(recipient.key))
+            continue;
+        m_lowest.insert(recipient.key, recipient.values.value(0).toLongLong());
+        // The key ends with the second line, after the last separator.
+        m_withoutSecondLine[recipient.key.left(recipient.key.lastIndexOf(QChar(1)) + 1)].insert(recipient.key);
     }
-    return lowest;
+}
+
+QString ImportAppliedForPeople::keyWithoutSecondLine(const QString& key) const
+{
+    const QSet<QString> people = m_withoutSecondLine.value(key);
+    return people.size() == 1 && !people.contains(key) ? *people.cbegin() : key;
 }
 
 QHash<QString, ImportAppliedForRow> ImportAppliedForFirstRows(const QList<ImportAppliedForRow>& rows)
@@ -115,25 +122,6 @@ QList<ImportAppliedForRow> ReadImportAppliedForStagedRows(DBObj& db, const QStri
                                         + QStringLiteral(" = 'APPLIED FOR' OR ifnull(") + names.tin
                                         + QStringLiteral(", '') = '') ORDER BY rowid"),
                                     {payer}, int(fields.size()), step);
-}
-
-void LinkImportAppliedForReturns(DBObj& db, qint64 payer, const QString& table, const QString& tinColumn, const QString& names,
-                                 const QString& label)
-{
-    const QHash<QString, qint64> people = ImportAppliedForLowestKeys(ReadImportAppliedForRecipients(db, payer, -1, label));
-    if (people.isEmpty())
-        return;
-    const QList<ImportAppliedForRow> returns =
-        ReadImportAppliedForRows(db,
-                                 QStringLiteral("SELECT rowid, PERSID, ") + names + QStringLiteral(" FROM ") + table
-                                     + QStringLiteral(" WHERE COMPFEDID = ? AND ") + tinColumn + QStringLiteral(" = 'APPLIED FOR'"),
-                                 {payer}, 1, label);
-    ImportRows link(db, QStringLiteral("UPDATE ") + table + QStringLiteral(" SET PERSID = ? WHERE rowid = ?"), label);
-    for (const ImportAppliedForRow& row : returns) {
-        const auto person = people.constFind(row.key);
-        if (person != people.cend() && row.values.value(0).toLongLong() != *person)
-            link.run({*person, row.rowId});
-    }
 }
 
 QList<qint64> ImportAppliedForRowsOfTwoAddresses(const QList<ImportAppliedForRow>& rows)
