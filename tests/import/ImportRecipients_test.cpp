@@ -28,6 +28,7 @@ struct AppliedFor {
     const char* middle = "";
     const char* suffix = "";
     const char* zip = "";   // empty: the sound row's
+    const char* name2 = "";
 };
 
 } // namespace
@@ -52,6 +53,8 @@ protected:
             cells.insert(f.city, QString::fromUtf8(recipient.city));
             if (*recipient.zip)
                 cells.insert(f.zip, QString::fromUtf8(recipient.zip));
+            if (!f.name2.isEmpty())
+                cells.insert(f.name2, QString::fromUtf8(recipient.name2));
             records.append(cells);
         }
         return importRecords(route, form, records, append, m_dir.path());
@@ -64,6 +67,12 @@ protected:
                 return column.field;
         }
         return QString();
+    }
+    // Whether the form's files have the recipient's second name line.
+    static bool hasName2(const ImportForm& form)
+    {
+        const StagedRecipientFields& f = form.errorListFields ? *form.errorListFields : form.staged;
+        return !f.name2.isEmpty() && !form.emptyFields.contains(f.name2);
     }
     static bool hasMiddleName(const ImportForm& form)
     {
@@ -329,6 +338,109 @@ TEST_F(ImportRecipientsTest, AnAppliedForPersonsZipWithoutItsLeadingZeroIsOneAdd
         EXPECT_EQ(count(QStringLiteral("TempPayeeErr"), QStringLiteral("CompanyID = 1")), 0);
         EXPECT_EQ(rows("SELECT LNAME FROM PERSON WHERE COMPANYID = 1"), (QList<QVariantList>{{"LEEAPF"}}));
     }
+}
+
+// Two people of the TIN applied for alike in every name but the second name line are two
+// recipients, each at its own street with its own returns, on every form whose files have
+// a second name line, from a workbook and a text file; imported again after a move, the
+// one the row names takes the new street and the new return.
+TEST_F(ImportRecipientsTest, AppliedForPeopleToldApartByTheirSecondNameLinesAreTwoRecipients)
+{
+    AppliedFor first{"ANN", "LEE", "10 ELM ST", "DENVER"};
+    first.name2 = "TRUSTEE A";
+    AppliedFor second{"ANN", "LEE", "12 OAK ST", "BOULDER"};
+    second.name2 = "TRUSTEE B";
+    AppliedFor secondMoved{"ANN", "LEE", "14 FIR ST", "BOULDER"};
+    secondMoved.name2 = "TRUSTEE B";
+    qsizetype tried = 0;
+    for (const ImportForm* form : ImportForms()) {
+        if (!form->appliedForTest || !hasName2(*form))
+            continue;
+        for (const Route route : {Route::Workbook, Route::Csv}) {
+            SCOPED_TRACE(form->formCode.toStdString() + (route == Route::Workbook ? " workbook" : " CSV"));
+            clearPayer(*form);
+            const ImportRun run = importBy(route, *form, {first, second}, false);
+            EXPECT_EQ(run.total, 2);
+            EXPECT_EQ(run.errors, 0);
+            const QString people = QStringLiteral("SELECT NAME2, ADDRESS1 FROM PERSON WHERE COMPANYID = 1 ORDER BY NAME2");
+            EXPECT_EQ(rows(people), (QList<QVariantList>{{"TRUSTEE A", "10 ELM ST"}, {"TRUSTEE B", "12 OAK ST"}}));
+            const QString linked = QStringLiteral("SELECT t.%1, p.NAME2 FROM %2 t LEFT JOIN PERSON p ON p.COMPANYID = "
+                                                  "t.COMPFEDID AND p.PersID = t.PERSID WHERE t.COMPFEDID = 1 ORDER BY t.%1")
+                                       .arg(form->recipient.name2, form->returnTable());
+            EXPECT_EQ(rows(linked), (QList<QVariantList>{{"TRUSTEE A", "TRUSTEE A"}, {"TRUSTEE B", "TRUSTEE B"}}));
+
+            EXPECT_EQ(importBy(route, *form, {secondMoved}, true).total, 1);
+            EXPECT_EQ(rows(people), (QList<QVariantList>{{"TRUSTEE A", "10 ELM ST"}, {"TRUSTEE B", "14 FIR ST"}}));
+            EXPECT_EQ(rows(linked), (QList<QVariantList>{{"TRUSTEE A", "TRUSTEE A"},
+                                                         {"TRUSTEE B", "TRUSTEE B"},
+                                                         {"TRUSTEE B", "TRUSTEE B"}}));
+            ++tried;
+        }
+    }
+    EXPECT_GT(tried, 20);
+}
+
+// Two rows of one person of the TIN applied for are at one address only where every field
+// of it is one as stored: rows that differ in any one field the file has (street, second
+// line, city, state, ZIP code, province, postal code, country) are both named and neither
+// is imported; rows that differ only as a ZIP code without its leading zero, letter case
+// or a country left out for the United States are one address, both imported as one
+// recipient. On every form that takes the TIN applied for, from a workbook and a text file.
+TEST_F(ImportRecipientsTest, TwoRowsOfOneAppliedForPersonAreAtOneAddressOnlyWhereEveryFieldIsOne)
+{
+    // Street line, second line, city, state, ZIP code, province, postal code, country code.
+    const QStringList address{"40 ELM ST", "APT 1", "BOULDER", "CO", "02134", "", "", ""};
+    struct Pair {
+        int field;
+        const char* other;
+        bool oneAddress;
+    };
+    const QList<Pair> pairs{{0, "41 ELM ST", false}, {1, "APT 2", false}, {2, "GOLDEN", false}, {3, "WY", false},
+                            {4, "02135", false},     {5, "ON", false},    {6, "M5V 2T6", false}, {7, "CA", false},
+                            {4, "2134", true},       {2, "Boulder", true}, {7, "US", true}};
+    qsizetype tried = 0;
+    for (const ImportForm* form : ImportForms()) {
+        if (!form->appliedForTest)
+            continue;
+        const StagedRecipientFields& f = form->errorListFields ? *form->errorListFields : form->staged;
+        QStringList fields{f.address1, f.address2, f.city, f.state, f.zip, f.province, f.postalCode, f.countryCode};
+        for (QString& field : fields) {
+            if (form->emptyFields.contains(field))
+                field.clear();
+        }
+        for (const Pair& pair : pairs) {
+            if (fields[pair.field].isEmpty())
+                continue;
+            for (const Route route : {Route::Workbook, Route::Csv}) {
+                SCOPED_TRACE(form->formCode.toStdString() + (route == Route::Workbook ? " workbook " : " CSV ")
+                             + fields[pair.field].toStdString() + " " + pair.other);
+                clearPayer(*form);
+                QList<QMap<QString, QString>> records;
+                for (const bool other : {false, true}) {
+                    QMap<QString, QString> cells = soundCells(*form, QStringLiteral("APPLIED FOR"), QStringLiteral("LEE"));
+                    for (qsizetype i = 0; i < fields.size(); ++i) {
+                        if (!fields[i].isEmpty())
+                            cells.insert(fields[i], other && i == pair.field ? QString::fromLatin1(pair.other) : address[i]);
+                    }
+                    records.append(cells);
+                }
+                const ImportRun run = importRecords(route, *form, records, false, m_dir.path());
+                if (pair.oneAddress) {
+                    EXPECT_EQ(run.total, 2);
+                    EXPECT_EQ(run.errors, 0);
+                    EXPECT_EQ(count(QStringLiteral("PERSON"), QStringLiteral("COMPANYID = 1")), 1);
+                } else {
+                    EXPECT_EQ(run.total, 0);
+                    EXPECT_EQ(run.errors, 2);
+                    EXPECT_EQ(rows("SELECT NOTES FROM TempPayeeErr WHERE CompanyID = 1"),
+                              (QList<QVariantList>{{"Same APPLIED FOR recipient with different address"},
+                                                   {"Same APPLIED FOR recipient with different address"}}));
+                }
+                ++tried;
+            }
+        }
+    }
+    EXPECT_GT(tried, 200);
 }
 
 // Two rows of one file alike in every name of a recipient whose TIN is applied for, at
