@@ -275,3 +275,15 @@ ImportRun ImportFixture::importRecords(Route route, const ImportForm& form, cons
     EXPECT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
     return run;
 }
+
+QStringList ImportFixture::pairedAddress()
+{
+    return {"40 ELM ST", "APT 1", "BOULDER", "CO", "02134", "", "", ""};
+}
+
+QList<ImportFixture::AddressPair> ImportFixture::addressPairs()
+{
+    return {{0, "41 ELM ST", false}, {1, "APT 2", false},  {2, "GOLDEN", false},   {3, "WY", false},
+            {4, "02135", false},     {5, "ON", false},     {6, "M5V 2T6", false},  {7, "CA", false},
+            {4, "2134", true},       {2, "Boulder", true}, {7, "US", true}};
+}

@@ -628,16 +628,8 @@ TEST_F(RecipientListTest, AppliedForPeopleToldApartByTheirSecondNameLinesAreTwoR
 TEST_F(RecipientListTest, TwoRowsOfOneAppliedForPersonAreAtOneAddressOnlyWhereEveryFieldIsOne)
 {
     const char* const fields[] = {"ADDRESS1", "ADDRESS2", "CITY", "STATE", "ZIP", "PROVINCE", "POSTALCODE", "COUNTRYCODE"};
-    const QStringList address{"40 ELM ST", "APT 1", "BOULDER", "CO", "02134", "", "", ""};
-    struct Pair {
-        int field;
-        const char* other;
-        bool oneAddress;
-    };
-    const QList<Pair> pairs{{0, "41 ELM ST", false}, {1, "APT 2", false}, {2, "GOLDEN", false}, {3, "WY", false},
-                            {4, "02135", false},     {5, "ON", false},    {6, "M5V 2T6", false}, {7, "CA", false},
-                            {4, "2134", true},       {2, "Boulder", true}, {7, "US", true}};
-    for (const Pair& pair : pairs) {
+    const QStringList address = pairedAddress();
+    for (const AddressPair& pair : addressPairs()) {
         SCOPED_TRACE(std::string(fields[pair.field]) + " " + pair.other);
         exec("DELETE FROM TempPayeeErr");
         QList<QStringList> list;

@@ -388,16 +388,7 @@ TEST_F(ImportRecipientsTest, AppliedForPeopleToldApartByTheirSecondNameLinesAreT
 // recipient. On every form that takes the TIN applied for, from a workbook and a text file.
 TEST_F(ImportRecipientsTest, TwoRowsOfOneAppliedForPersonAreAtOneAddressOnlyWhereEveryFieldIsOne)
 {
-    // Street line, second line, city, state, ZIP code, province, postal code, country code.
-    const QStringList address{"40 ELM ST", "APT 1", "BOULDER", "CO", "02134", "", "", ""};
-    struct Pair {
-        int field;
-        const char* other;
-        bool oneAddress;
-    };
-    const QList<Pair> pairs{{0, "41 ELM ST", false}, {1, "APT 2", false}, {2, "GOLDEN", false}, {3, "WY", false},
-                            {4, "02135", false},     {5, "ON", false},    {6, "M5V 2T6", false}, {7, "CA", false},
-                            {4, "2134", true},       {2, "Boulder", true}, {7, "US", true}};
+    const QStringList address = pairedAddress();
     qsizetype tried = 0;
     for (const ImportForm* form : ImportForms()) {
         if (!form->appliedForTest)
@@ -408,7 +399,7 @@ TEST_F(ImportRecipientsTest, TwoRowsOfOneAppliedForPersonAreAtOneAddressOnlyWher
             if (form->emptyFields.contains(field))
                 field.clear();
         }
-        for (const Pair& pair : pairs) {
+        for (const AddressPair& pair : addressPairs()) {
             if (fields[pair.field].isEmpty())
                 continue;
             for (const Route route : {Route::Workbook, Route::Csv}) {
