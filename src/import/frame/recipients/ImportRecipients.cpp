@@ -101,7 +101,8 @@ void ImportGiveAddressLinesOnFile(ImportAppendRun& c)
         QStringLiteral("ifnull(") + ImportFieldSql(c.fields.countryCode) + QStringLiteral(", '') IN ('', ?1)");
     QStringList values;
     for (qsizetype i = 0; i < fields.size(); ++i) {
-        QString value = ImportFieldSql(fields[i]);
+        // A staged null is written as the empty text, as a new recipient's is.
+        QString value = QStringLiteral("ifnull(") + ImportFieldSql(fields[i]) + QStringLiteral(", '')");
         if (i == 0)
             value = QStringLiteral("trim(") + value + QLatin1Char(')');
         else if (i == kImportAddressValues - 1)
@@ -138,9 +139,11 @@ void ImportGiveAddressLinesOnFile(ImportAppendRun& c)
         c, fields, assignments.join(QStringLiteral(", ")), label,
         [&c, &fields](const QVariantList& row) {
             QVariantList address;
-            for (qsizetype i = 0; i < fields.size(); ++i)
-                address.append(quotedAddressField(c.form, fields, i) ? QVariant(QuoteForSql(row.value(i).toString()))
-                                                                     : row.value(i));
+            for (qsizetype i = 0; i < fields.size(); ++i) {
+                // A staged null is written as the empty text, as a new recipient's is.
+                const QString value = row.value(i).isNull() ? QString(QLatin1String("")) : row.value(i).toString();
+                address.append(quotedAddressField(c.form, fields, i) ? QuoteForSql(value) : value);
+            }
             address[0] = row.value(0).toString().trimmed();
             const bool unitedStates = IsUnitedStatesCode(row.value(kImportAddressValues - 1).toString(), QString());
             if (unitedStates)
