@@ -304,6 +304,9 @@ struct ImportForm {
     // first row), every return of the payer tied to the recipient of its TIN with the
     // lowest key, and returns numbered per TIN.
     bool recipientByTin = false;
+    // Of such a form, the new recipients take their keys in the order their first staged
+    // rows come, not in TIN order.
+    bool newRecipientsInStagedOrder = false;
     // Which new recipients repeat another (of a form whose recipient is not its TIN alone).
     ImportRepeatRule repeatRule = ImportRepeatRule::FirstOfTin;
     // How the name list of an 11-character TIN is made (ImportNameList).
