@@ -1,3 +1,4 @@
+#include "AmountKind.h"
 #include "Import1099INT.h"
 #include "Import1099MISC.h"
 #include "ImportCleanUp.h"
@@ -617,10 +618,11 @@ TEST_F(TextImportTest, AStageTakesOutARecordCutIntoLinesAndALineThatIsOnlyPartOf
          QString(full + "b,,d,,,401-12-3456,,Y,CO,80203" + pad + "\n" + full2).replace(QLatin1Char(','), QLatin1Char('\t')),
          tabbed, {"a|c|400-12-3456||80202", "b|d|401-12-3456||", "b|d|401-12-3456||80203"},
          {"Line 2: '80203' does not fit STATE (2 characters)"}},
-        {"lines with an empty value past the layout, one line without it",
+        // Most lines write one empty value past the layout: it is the file's own, and a
+        // line without it is short of the layout by its own count.
+        {"most lines with an empty value past the layout, one line without it",
          names + full.chopped(1) + ",\n" + full2 + full.chopped(1) + ",\n", named,
-         {"a|c|400-12-3456||80202", "b|d|401-12-3456||80203", "a|c|400-12-3456||80202"},
-         {"2 holds 41 values for 40 fields", "4 holds 41 values for 40 fields"}},
+         {"a|c|400-12-3456||80202", "b|d|401-12-3456||80203", "a|c|400-12-3456||80202"}, {}},
         {"trailing fields left out, one line leaving out more", names + short1 + short2 + "a,,c,,,400-12-3456,,,X\n",
          named, {"a|c|400-12-3456||80202", "b|d|401-12-3456||80203", "a|c|400-12-3456||-"}, {}},
     };
@@ -632,7 +634,7 @@ TEST_F(TextImportTest, AStageTakesOutARecordCutIntoLinesAndALineThatIsOnlyPartOf
         const TextImportRecords read = ReadTextImportFileRecords(c.text, options);
         QList<StagedRowTakenOut> leaving;
         const TextRowsTakenOut checks{&leaving, TextImportTextColumns(form), read.unclosed, read.undecoded,
-                                      read.lines,    read.quoted,                 read.blankLed, read.thousands};
+                                      read.lines,    read.quoted,                 read.blankLed, read.commas};
         StageTextRecords(db, form.stagingTable(), read.records, 1, &checks, &form);
         QStringList staged;
         for (const QVariantList& row : rows(QStringLiteral("SELECT FIRSTNAME, LASTNAME, TIN, ADDR_LN1, ZIP FROM ")
@@ -1728,6 +1730,76 @@ struct TextLayoutOf {
     QString tinColumn;
 };
 
+// Each record's count of values against the layout's `fields`, as the reader gives the
+// records: its values up to its last that holds text where that is past the layout, else all
+// but the file's own trailing delimiters, which are those most of its lines that reach the
+// layout write past it (a line of exactly the layout's count none, the fewer on a tie), the
+// lines in `moved` (a delimiter inside a value moved them on) counted only where every line
+// that reaches the layout is one. The import takes a line of exactly the layout's count as it
+// writes it.
+QList<qsizetype> layoutCounts(const QList<QStringList>& records, qsizetype fields, const QSet<qsizetype>& moved)
+{
+    const auto held = [](const QStringList& values) {
+        qsizetype n = values.size();
+        while (n > 0 && values[n - 1].trimmed().isEmpty())
+            --n;
+        return n;
+    };
+    QMap<qsizetype, qsizetype> sound;
+    QMap<qsizetype, qsizetype> shifted;
+    for (qsizetype r = 0; r < records.size(); ++r) {
+        if (records[r].size() >= fields && held(records[r]) <= fields)
+            ++(moved.contains(r) ? shifted : sound)[records[r].size() - fields];
+    }
+    const QMap<qsizetype, qsizetype>& votes = sound.isEmpty() ? shifted : sound;
+    qsizetype own = 0;
+    for (auto it = votes.cbegin(); it != votes.cend(); ++it) {
+        if (it.value() > votes.value(own))
+            own = it.key();
+    }
+    QList<qsizetype> counts;
+    for (const QStringList& values : records) {
+        const qsizetype h = held(values);
+        counts.append(h > fields ? h : values.size() - std::min(own, values.size() - h));
+    }
+    return counts;
+}
+
+// The lines of a text file taken as written though a delimiter inside a value moved their
+// values on (they write exactly the layout's count): what the fit and the checks make of
+// them is theirs to say. Their error rows are those that name their lines, and those of
+// their TINs where the delimiter left the TIN in its place.
+class LinesTakenAsWritten {
+public:
+    // Line `line`, whose record holds `tin` and gives `tinAsRead` where the TIN stands.
+    void add(qint64 line, const QString& tinAsRead, const QString& tin)
+    {
+        m_lines.insert(QStringLiteral("Line %1").arg(line));
+        if (tinAsRead.trimmed() == tin)
+            m_tins.insert(tin);
+    }
+    bool holdsTin(const QString& tin) const { return m_tins.contains(tin); }
+    // Of the error rows (each its TIN and its note): the notes of the other lines, and the
+    // count of the rows of these.
+    std::pair<QStringList, qsizetype> split(const QList<QVariantList>& errorRows) const
+    {
+        std::pair<QStringList, qsizetype> parts{{}, 0};
+        for (const QVariantList& row : errorRows) {
+            const QString note = row[1].toString();
+            const QString named = note.section(QRegularExpression(QStringLiteral("[ :]")), 0, 1);
+            if (m_lines.contains(named) || (!note.startsWith(QLatin1String("Line ")) && m_tins.contains(row[0].toString())))
+                ++parts.second;
+            else
+                parts.first.append(note);
+        }
+        return parts;
+    }
+
+private:
+    QSet<QString> m_lines;
+    QSet<QString> m_tins;
+};
+
 } // namespace
 
 TEST_F(TextImportTest, EveryFormStoresEachRecordAsItsToolsSaveItAndNamesEachOneADelimiterInAValueShifts)
@@ -1849,20 +1921,51 @@ TEST_F(TextImportTest, EveryFormStoresEachRecordAsItsToolsSaveItAndNamesEachOneA
             TextImportOptions options{",", QString::fromLatin1(file.qualifier), file.names};
             SetTextImportLayout(options, *form);
             ImportRun run = runOf(*form, 1);
-            const ImportOutcome outcome = RunTextImport(db, run, *form, ReadTextImportFileRecords(text, options), prefixes);
+            const TextImportRecords parsed = ReadTextImportFileRecords(text, options);
+            const ImportOutcome outcome = RunTextImport(db, run, *form, parsed, prefixes);
             ASSERT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
 
             const bool qualifies = QLatin1String(file.qualifier) == QLatin1String("\"");
+            const bool splits = !(file.quoting && qualifies);
+            QSet<qsizetype> moved;
+            for (qsizetype i = 0; i < file.records.size(); ++i) {
+                if (!file.records[i].shifted.isEmpty() && splits)
+                    moved.insert(i);
+            }
+            const QList<qsizetype> counts = layoutCounts(parsed.records, fields.size(), moved);
+            // A line that writes exactly the layout's count is taken as written, whatever its
+            // comma did: no sign names it. What its values make of it is the fit's and the
+            // checks' to say: its rows are those that name its line, and those of its TIN
+            // where the comma left the TIN in its place.
+            const qsizetype tinAt = fields.indexOf(f.tin);
+            LinesTakenAsWritten asWritten;
             QStringList expectedNotes;
             QStringList expectedStored;
             for (qsizetype i = 0; i < file.records.size(); ++i) {
                 const Record& record = file.records[i];
                 const int line = int(i) + (file.names ? 2 : 1);
-                if (!record.shifted.isEmpty() && !(file.quoting && qualifies)) {
+                if (moved.contains(i) && !file.quoting && counts[i] == fields.size()) {
+                    asWritten.add(line, parsed.records[i].value(tinAt), record.values.value(f.tin));
+                    EXPECT_FALSE(rows("SELECT NOTES FROM TempPayeeErr WHERE NOTES = ?",
+                                      {ImportTakenOutRowMessage(QStringLiteral("Line"), line,
+                                                                QStringLiteral("may hold a delimiter in 'AB, CD'"))})
+                                     .size())
+                        << line;
+                    continue;
+                }
+                if (moved.contains(i)) {
                     expectedNotes.append(ImportTakenOutRowMessage(
                         QStringLiteral("Line"), line,
                         file.quoting ? QStringLiteral("holds a quote in ") + record.shifted
                                      : QStringLiteral("may hold a delimiter in 'AB, CD'")));
+                    continue;
+                }
+                // A sound line that writes more than the layout's count past the file's own
+                // trailing delimiters (a final delimiter after its last field, where most lines
+                // write exactly the layout's count) is named by its count.
+                if (counts[i] > fields.size()) {
+                    expectedNotes.append(ImportTakenOutRowMessage(
+                        QStringLiteral("Line"), line, QStringLiteral("holds %1 values for %2 fields").arg(counts[i]).arg(fields.size())));
                     continue;
                 }
                 expectedStored.append(QStringList{record.values.value(f.tin), record.values.value(f.lastName),
@@ -1870,9 +1973,8 @@ TEST_F(TextImportTest, EveryFormStoresEachRecordAsItsToolsSaveItAndNamesEachOneA
                                                   read(late) ? record.values.value(fields[late]) : QString()}
                                           .join(QLatin1Char('|')));
             }
-            QStringList notes;
-            for (const QVariantList& row : rows("SELECT NOTES FROM TempPayeeErr WHERE CompanyID = 1 ORDER BY rowid"))
-                notes.append(row[0].toString());
+            const auto [notes, asWrittenListed] =
+                asWritten.split(rows("SELECT SSN, NOTES FROM TempPayeeErr WHERE CompanyID = 1 ORDER BY rowid"));
             EXPECT_EQ(notes, expectedNotes);
             const auto storedAmount = [&](qsizetype k, const QVariant& tin) {
                 return !read(k) ? QString()
@@ -1882,12 +1984,15 @@ TEST_F(TextImportTest, EveryFormStoresEachRecordAsItsToolsSaveItAndNamesEachOneA
                                       .toString();
             };
             QStringList stored;
-            for (const QVariantList& row : rows("SELECT SSN, LNAME FROM PERSON WHERE COMPANYID = 1 ORDER BY SSN"))
+            for (const QVariantList& row : rows("SELECT SSN, LNAME FROM PERSON WHERE COMPANYID = 1 ORDER BY SSN")) {
+                if (asWritten.holdsTin(row[0].toString()))
+                    continue;
                 stored.append(QStringList{row[0].toString(), row[1].toString(), storedAmount(early, row[0]), storedAmount(late, row[0])}
                                   .join(QLatin1Char('|')));
+            }
             std::sort(expectedStored.begin(), expectedStored.end());
             EXPECT_EQ(stored, expectedStored);
-            EXPECT_EQ(run.errors, expectedNotes.size());
+            EXPECT_EQ(run.errors, expectedNotes.size() + asWrittenListed);
             EXPECT_EQ(run.original, file.records.size());
         }
     }
@@ -1897,15 +2002,14 @@ TEST_F(TextImportTest, EveryFormStoresEachRecordAsItsToolsSaveItAndNamesEachOneA
 // form. An amount typed with its thousands comma and no quotes ("1,234.56"; a share count
 // "1,050"; plain "1,234", "5,100", as two whole amounts side by side would be written) splits
 // where the comma stands and moves every value after it one field on: its line is named by
-// that value, whether the line stops at its last value or writes every field, the file's
-// own final delimiter or not; quoted, it is the amount, stored. A line that writes every
-// field and one value more, though empty ("AB,CD" in a name), is named unless the file's
-// lines end with a delimiter of their own; a sound file whose lines each end with one,
-// however the program saved them, is stored whole, its last line typed without one
-// included. A value typed after
-// ", " that reads as a value of its own field (the state code in "DENVER, CO", the known
-// country in "M5V 2T6, CA") is that value, stored; an unknown code there is the rest of the
-// value before it.
+// that value where the line stops short of the layout's count or writes more, the file's
+// own final delimiter or not; a line the split brings to exactly the layout's count is
+// taken as written; quoted, it is the amount, stored. A line that writes every field and
+// one value more, though empty ("AB,CD" in a name), is named unless the file's lines end
+// with a delimiter of their own; a sound file whose lines each end with one, however the
+// program saved them, is stored whole, its last line typed without one included. A value
+// typed after ", " on a short line typed without blanks after its other delimiters names
+// its line, whatever it reads as in its own field.
 TEST_F(TextImportTest, EveryFormNamesAnAmountItsThousandsCommaSplitAndALineOneValueLongerThanItsFile)
 {
     using S = SavedRows;
@@ -1984,9 +2088,12 @@ TEST_F(TextImportTest, EveryFormNamesAnAmountItsThousandsCommaSplitAndALineOneVa
             for (int i : {3, 17})
                 allSound[i].cells.insert(fields[amounts.last()], QStringLiteral("5.00"));
         }
+        // On a line short of the layout, typed without blanks after its other delimiters, a
+        // value typed after ", " is the sign of a delimiter inside the value before it,
+        // whatever it reads as in its own field: a state code, a known country, an unknown one.
         QList<Line> typedAfterABlank;
         if (fields.indexOf(f.state) == fields.indexOf(f.city) + 1) {
-            Line line{sound(0), QString(), "PERSON", "STATE", "SSN", "CO"};
+            Line line{sound(0), named(QStringLiteral("DENVER, CO"))};
             line.cells.insert(f.state, QStringLiteral(" CO"));
             typedAfterABlank.append(line);
         }
@@ -2000,10 +2107,7 @@ TEST_F(TextImportTest, EveryFormNamesAnAmountItsThousandsCommaSplitAndALineOneVa
                 line.cells.insert(form->staged.province, QStringLiteral("ON"));
                 line.cells.insert(form->staged.postalCode, QStringLiteral("M5V 2T6"));
                 line.cells.insert(form->staged.countryCode, QString::fromLatin1(code));
-                if (QByteArray(code) == " XQ")
-                    line.note = named(QStringLiteral("M5V 2T6, XQ"));
-                else
-                    line = {line.cells, QString(), "PERSON", "COUNTRYCODE", "SSN", "CA"};
+                line.note = named(QStringLiteral("M5V 2T6,") + QString::fromLatin1(code));
                 typedAfterABlank.append(line);
             }
             ++countries;
@@ -2057,13 +2161,31 @@ TEST_F(TextImportTest, EveryFormNamesAnAmountItsThousandsCommaSplitAndALineOneVa
             TextImportOptions options{",", file.quoting ? QStringLiteral("\"") : QStringLiteral("{none}"), false};
             SetTextImportLayout(options, *form);
             ImportRun run = runOf(*form, 1);
-            const ImportOutcome outcome = RunTextImport(db, run, *form, ReadTextImportFileRecords(text, options), prefixes);
+            const TextImportRecords parsed = ReadTextImportFileRecords(text, options);
+            const ImportOutcome outcome = RunTextImport(db, run, *form, parsed, prefixes);
             ASSERT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
 
+            // A line that writes exactly the layout's count once its amount is split (the
+            // amount in the layout's last field but one, the last empty) is taken as written.
+            QSet<qsizetype> signs;
+            for (qsizetype i = 0; i < file.lines.size(); ++i) {
+                if (file.lines[i].note.startsWith(QLatin1String("may hold a delimiter")))
+                    signs.insert(i);
+            }
+            const QList<qsizetype> counts = layoutCounts(parsed.records, n, signs);
+            LinesTakenAsWritten asWritten;
             QStringList expectedNotes;
             QStringList expectedStored;
             for (qsizetype i = 0; i < file.lines.size(); ++i) {
                 const Line& line = file.lines[i];
+                if (signs.contains(i) && counts[i] == n) {
+                    asWritten.add(i + 1, parsed.records[i].value(fields.indexOf(f.tin)), line.cells.value(f.tin));
+                    EXPECT_FALSE(rows("SELECT NOTES FROM TempPayeeErr WHERE NOTES = ?",
+                                      {ImportTakenOutRowMessage(QStringLiteral("Line"), i + 1, line.note)})
+                                     .size())
+                        << i + 1;
+                    continue;
+                }
                 if (!line.note.isEmpty()) {
                     expectedNotes.append(ImportTakenOutRowMessage(QStringLiteral("Line"), i + 1, line.note));
                     continue;
@@ -2074,13 +2196,15 @@ TEST_F(TextImportTest, EveryFormNamesAnAmountItsThousandsCommaSplitAndALineOneVa
                 const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(line.column, line.table, line.key);
                 EXPECT_EQ(scalar(sql, {line.cells.value(f.tin)}).toString(), line.holds) << line.column.toStdString();
             }
-            QStringList notes;
-            for (const QVariantList& row : rows("SELECT NOTES FROM TempPayeeErr WHERE CompanyID = 1 ORDER BY rowid"))
-                notes.append(row[0].toString());
+            const auto [notes, asWrittenListed] =
+                asWritten.split(rows("SELECT SSN, NOTES FROM TempPayeeErr WHERE CompanyID = 1 ORDER BY rowid"));
             EXPECT_EQ(notes, expectedNotes);
+            EXPECT_EQ(run.errors, expectedNotes.size() + asWrittenListed);
             QStringList stored;
-            for (const QVariantList& row : rows("SELECT SSN FROM PERSON WHERE COMPANYID = 1 ORDER BY SSN"))
-                stored.append(row[0].toString());
+            for (const QVariantList& row : rows("SELECT SSN FROM PERSON WHERE COMPANYID = 1 ORDER BY SSN")) {
+                if (!asWritten.holdsTin(row[0].toString()))
+                    stored.append(row[0].toString());
+            }
             std::sort(expectedStored.begin(), expectedStored.end());
             EXPECT_EQ(stored, expectedStored);
         }
@@ -2179,12 +2303,16 @@ TEST_F(TextImportTest, AFooterAndAQuotedValueReadAsTextAreNamedAlone)
 
 // A known country typed after ", " ("OTTAWA,,,ON,K1A 0B1, CA") on every form whose text
 // layout has a country code, in a data file whose country table the program has filled as
-// it does on every activation, saved as a spreadsheet saves its lines: the code is stored,
-// and no line is named.
-TEST_F(TextImportTest, AKnownCountryAfterABlankIsStoredOnEveryFormWithACountry)
+// it does on every activation, saved as a spreadsheet saves its lines. On a line that writes
+// the layout's count the line is taken as written: the code is stored, and no line is
+// named. On a line short of it, whose other delimiters have no blank after them, the blank
+// is the sign of a delimiter inside the postal code, whatever the code reads as: the line
+// is named.
+TEST_F(TextImportTest, AKnownCountryAfterABlankIsStoredOnAFullLineAndNamedOnAShortOne)
 {
     ASSERT_TRUE(FillSSACountry(db));
     qsizetype tried = 0;
+    qsizetype shortOnes = 0;
     for (const ImportForm* form : ImportForms()) {
         const QStringList fields = textFileColumns(*form);
         if (!fields.contains(QStringLiteral("COUNTRYCODE")))
@@ -2207,16 +2335,28 @@ TEST_F(TextImportTest, AKnownCountryAfterABlankIsStoredOnEveryFormWithACountry)
             TextImportOptions options{",", QStringLiteral("\""), false};
             SetTextImportLayout(options, *form);
             ImportRun run = runOf(*form, 1);
-            const ImportOutcome outcome = RunTextImport(db, run, *form, ReadTextImportFileRecords(text, options), prefixes);
+            const TextImportRecords parsed = ReadTextImportFileRecords(text, options);
+            const ImportOutcome outcome = RunTextImport(db, run, *form, parsed, prefixes);
             ASSERT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
             QStringList notes;
             for (const QVariantList& row : rows("SELECT NOTES FROM TempPayeeErr WHERE CompanyID = 1 ORDER BY rowid"))
                 notes.append(row[0].toString());
-            EXPECT_EQ(notes, QStringList());
+            // Padded to the layout, or cut at a last value in the layout's last field.
+            const bool full = layoutCounts(parsed.records, fields.size(), {1}).value(1) == fields.size();
+            if (shape == SavedRows::PaddedTo)
+                EXPECT_TRUE(full);
+            else
+                shortOnes += !full;
+            EXPECT_EQ(notes, full ? QStringList()
+                                  : QStringList{ImportTakenOutRowMessage(QStringLiteral("Line"), 2,
+                                                                         QStringLiteral("may hold a delimiter in 'K1A 0B1, CA'"))});
             EXPECT_EQ(rows("SELECT COUNTRYCODE FROM PERSON WHERE COMPANYID = 1 AND SSN = ?", {cells.value(f.tin)}),
-                      (QList<QVariantList>{{"CA"}}));
+                      full ? QList<QVariantList>{{"CA"}} : QList<QVariantList>{});
         }
         ++tried;
     }
     EXPECT_GT(tried, 20);
+    EXPECT_GE(shortOnes, 40);
 }
+
+
