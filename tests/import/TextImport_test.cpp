@@ -2360,3 +2360,521 @@ TEST_F(TextImportTest, AKnownCountryAfterABlankIsStoredOnAFullLineAndNamedOnASho
 }
 
 
+namespace {
+
+// The longest run of amounts side by side in a form's text layout that its returns store as
+// read (at most `most` of them): their places, in order.
+QList<qsizetype> amountsSideBySide(const TextLayoutOf& layout, qsizetype most)
+{
+    QList<qsizetype> longest;
+    QList<qsizetype> run;
+    for (qsizetype k = 0; k < layout.fields.size(); ++k) {
+        if (layout.fits.kind(k) == ImportFieldKind::Amount && layout.free(k) && layout.read(k)) {
+            run.append(k);
+            if (run.size() > longest.size())
+                longest = run.mid(0, most);
+        } else {
+            run.clear();
+        }
+    }
+    return longest;
+}
+
+// A value a return may hold in field `k` of its layout whatever the form's checks ask: none
+// where the field's kind or a check of the form's own reads it.
+QString freeValueOf(const TextLayoutOf& layout, qsizetype k)
+{
+    if (!layout.free(k))
+        return QString();
+    switch (layout.fits.kind(k)) {
+    case ImportFieldKind::Amount: return QStringLiteral("5.00");
+    case ImportFieldKind::Mark: return QStringLiteral("T");
+    case ImportFieldKind::Text: return QStringLiteral("X");
+    default: return QString();
+    }
+}
+
+} // namespace
+
+// A desktop spreadsheet's CSV of ordinary amounts in General cells side by side ("500",
+// "250", "75.25", "5", "100", "12", "345.67"), on every form with amounts side by side:
+// numbers unquoted, a text in quotes only where it holds the delimiter or a quote, read with
+// the quote as qualifier. Where its lines write the layout's count (a filled template saved
+// with its headings, or a return filling the layout's last field: the used range; each chunk
+// of 16 with such a return) every record is stored, each amount in its box, and no line is
+// named, though "500,250", "5,100" and "12,345.67" each read as one amount. Where a chunk
+// stops short of the layout, its lines are short: there a pair the amount kind reads as one
+// amount names its line.
+TEST_F(TextImportTest, EveryFormStoresASpreadsheetsCsvOfGeneralAmountsSideBySide)
+{
+    using S = SavedRows;
+    const QStringList general{"500", "250", "75.25", "5", "100", "12", "345.67"};
+    const QStringList readAsOne{"500,250", "5,100", "12,345.67"};
+    qsizetype forms = 0;
+    qsizetype namedShort = 0;
+    for (const ImportForm* form : ImportForms()) {
+        SCOPED_TRACE(form->formCode.toStdString());
+        const StagedRecipientFields& f = form->errorListFields ? *form->errorListFields : form->staged;
+        const TextLayoutOf layout(db, *form, textFileColumns(*form));
+        const QStringList& fields = layout.fields;
+        const qsizetype n = fields.size();
+        const QList<qsizetype> sideBySide = amountsSideBySide(layout, 4);
+        if (sideBySide.size() < 2)
+            continue;
+        ++forms;
+        const QString lastValue = freeValueOf(layout, n - 1);
+        const auto records = [&](bool fillLast) {
+            QList<QMap<QString, QString>> made;
+            for (int i = 0; i < 40; ++i) {
+                QMap<QString, QString> cells = soundCells(*form, QStringLiteral("400-12-%1").arg(1000 + i), QStringLiteral("LAST%1").arg(i));
+                for (qsizetype j = 0; j < sideBySide.size(); ++j)
+                    cells.insert(fields[sideBySide[j]], general[(i + j) % general.size()]);
+                if (fillLast && i % 16 == 7)
+                    cells.insert(fields[n - 1], lastValue);
+                made.append(cells);
+            }
+            return made;
+        };
+        const struct {
+            const char* what;
+            S shape;
+            bool headings;
+            bool fillLast;
+        } files[] = {
+            {"a filled template saved with its headings", S::UsedRange, true, false},
+            {"the used range, a return filling the last field", S::UsedRange, false, true},
+            {"chunks of 16, each with a return filling the last field", S::ChunksOf16, false, true},
+            {"chunks of 16 short of the layout", S::ChunksOf16, false, false},
+        };
+        for (const auto& file : files) {
+            SCOPED_TRACE(file.what);
+            if (file.fillLast && lastValue.isEmpty())
+                continue;
+            exec("DELETE FROM TempPayeeErr");
+            exec("DELETE FROM PERSON WHERE COMPANYID = 1");
+            exec(QStringLiteral("DELETE FROM ") + form->returnTable());
+            const QList<QMap<QString, QString>> cells = records(file.fillLast);
+            QList<QStringList> lines = recordRows(fields, cells);
+            if (file.headings)
+                lines.prepend(fields);
+            TextImportOptions options{",", QStringLiteral("\""), file.headings};
+            SetTextImportLayout(options, *form);
+            ImportRun run = runOf(*form, 1);
+            const TextImportRecords parsed = ReadTextImportFileRecords(savedText(lines, file.shape, ",", true), options);
+            const ImportOutcome outcome = RunTextImport(db, run, *form, parsed, prefixes);
+            ASSERT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
+
+            QStringList expectedNotes;
+            QStringList expectedStored;
+            for (qsizetype i = 0; i < cells.size(); ++i) {
+                const bool full = parsed.records[i].size() >= n;
+                if (file.fillLast || file.headings)
+                    EXPECT_TRUE(full) << i;
+                QString named;
+                for (qsizetype j = 0; j + 1 < sideBySide.size() && named.isEmpty() && !full; ++j) {
+                    const QString pair = cells[i].value(fields[sideBySide[j]]) + QLatin1Char(',') + cells[i].value(fields[sideBySide[j + 1]]);
+                    if (readAsOne.contains(pair))
+                        named = pair;
+                }
+                const int line = int(i) + (file.headings ? 2 : 1);
+                if (!named.isEmpty()) {
+                    expectedNotes.append(ImportTakenOutRowMessage(QStringLiteral("Line"), line,
+                                                                  QStringLiteral("may hold a delimiter in '%1'").arg(named)));
+                    continue;
+                }
+                QStringList amounts{cells[i].value(f.tin)};
+                for (const qsizetype k : sideBySide)
+                    amounts.append(AmountKind().stored(cells[i].value(fields[k])));
+                expectedStored.append(amounts.join(QLatin1Char('|')));
+            }
+            namedShort += expectedNotes.size();
+            QStringList notes;
+            for (const QVariantList& row : rows("SELECT NOTES FROM TempPayeeErr WHERE CompanyID = 1 ORDER BY rowid"))
+                notes.append(row[0].toString());
+            EXPECT_EQ(notes, expectedNotes);
+            QStringList columns;
+            for (const qsizetype k : sideBySide)
+                columns.append(layout.returnColumn(fields[k]));
+            QStringList stored;
+            for (const QVariantList& row : rows(QStringLiteral("SELECT %1, %2 FROM %3 WHERE COMPFEDID = 1 ORDER BY %1")
+                                                    .arg(layout.tinColumn, columns.join(QStringLiteral(", ")), form->returnTable()))) {
+                QStringList values;
+                for (const QVariant& value : row)
+                    values.append(value.toString());
+                stored.append(values.join(QLatin1Char('|')));
+            }
+            std::sort(expectedStored.begin(), expectedStored.end());
+            EXPECT_EQ(stored, expectedStored);
+            EXPECT_EQ(run.errors, expectedNotes.size());
+        }
+    }
+    EXPECT_GT(forms, 15);
+    EXPECT_GT(namedShort, 100);
+}
+
+// A file whose layout's last field is empty on every line (an optional last box: the
+// 1099-A's third description line, a W-2's second local name), its lines written with every
+// field, one of them holding "LOT 5,BLOCK 2" unquoted in the free text field latest before
+// the last: the comma moves the values after it one field on, and where the text field
+// stands right before the last field, the line is the only one with a value there. Its
+// count names it: the file's own trailing delimiters are what most of its lines write past
+// the layout, never what the one line the comma moved writes. Every other line is stored.
+TEST_F(TextImportTest, EveryFormNamesTheLineAnUnquotedCommaMovedPastAnEmptyLastField)
+{
+    using S = SavedRows;
+    qsizetype forms = 0;
+    qsizetype intoTheLast = 0;
+    for (const ImportForm* form : ImportForms()) {
+        SCOPED_TRACE(form->formCode.toStdString());
+        const StagedRecipientFields& f = form->errorListFields ? *form->errorListFields : form->staged;
+        const TextLayoutOf layout(db, *form, textFileColumns(*form));
+        const QStringList& fields = layout.fields;
+        const qsizetype n = fields.size();
+        const auto sound = [&](int i) {
+            return soundCells(*form, QStringLiteral("400-12-%1").arg(1000 + i), QStringLiteral("LAST%1").arg(i));
+        };
+        if (!sound(0).value(fields[n - 1]).isEmpty())
+            continue;
+        qsizetype k = n - 2;
+        while (k >= 0
+               && !(layout.fits.kind(k) == ImportFieldKind::Text && layout.free(k) && (layout.widths[k] <= 0 || layout.widths[k] >= 13)
+                    && sound(0).value(fields[k]).isEmpty()))
+            --k;
+        if (k < 0)
+            continue;
+        ++forms;
+        intoTheLast += k == n - 2;
+        QList<QMap<QString, QString>> records;
+        for (int i = 0; i < 6; ++i)
+            records.append(sound(i));
+        records[3].insert(fields[k], QStringLiteral("LOT 5,BLOCK 2"));
+        const struct {
+            const char* what;
+            bool headings;
+            bool finalDelimiter;
+        } files[] = {
+            {"typed with every field", false, false},
+            {"typed with every field and a final delimiter", false, true},
+            {"every field written below its headings", true, false},
+        };
+        for (const auto& file : files) {
+            SCOPED_TRACE(file.what);
+            exec("DELETE FROM TempPayeeErr");
+            exec("DELETE FROM PERSON WHERE COMPANYID = 1");
+            exec(QStringLiteral("DELETE FROM ") + form->returnTable());
+            QList<QStringList> lines = recordRows(fields, records);
+            if (file.headings)
+                lines.prepend(fields);
+            QString text = savedText(lines, S::PaddedTo, ",", false, n);
+            if (file.finalDelimiter)
+                text.replace(QStringLiteral("\r\n"), QStringLiteral(",\r\n"));
+            TextImportOptions options{",", QStringLiteral("{none}"), file.headings};
+            SetTextImportLayout(options, *form);
+            ImportRun run = runOf(*form, 1);
+            const ImportOutcome outcome = RunTextImport(db, run, *form, ReadTextImportFileRecords(text, options), prefixes);
+            ASSERT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
+            EXPECT_EQ(rows("SELECT NOTES FROM TempPayeeErr WHERE CompanyID = 1"),
+                      (QList<QVariantList>{{ImportTakenOutRowMessage(QStringLiteral("Line"), file.headings ? 5 : 4,
+                                                                     QStringLiteral("holds %1 values for %2 fields").arg(n + 1).arg(n))}}));
+            QStringList stored;
+            for (const QVariantList& row : rows("SELECT SSN FROM PERSON WHERE COMPANYID = 1 ORDER BY SSN"))
+                stored.append(row[0].toString());
+            QStringList expected;
+            for (int i : {0, 1, 2, 4, 5})
+                expected.append(records[i].value(f.tin));
+            EXPECT_EQ(stored, expected);
+            EXPECT_EQ(run.errors, 1);
+        }
+    }
+    EXPECT_GT(forms, 20);
+    EXPECT_GE(intoTheLast, 3);
+}
+
+// Every writing of an amount the amount kind reads, typed with its thousands comma and no
+// quotes into each amount of every form, on a line that stops at its last value short of
+// the layout: the comma splits it and moves the values after it one field on, and the line
+// is named by the amount as it writes it, whatever sign, currency sign, blanks, decimals,
+// minus sign or digits of another script it is written with, and a zero-width character
+// after it. A line the split brings to exactly the layout's count is taken as written. In a
+// Tab-delimited text, the CSV of the same records saved as "Unicode text", no comma splits
+// anything: the amount is stored as the kind reads it.
+TEST_F(TextImportTest, EveryFormNamesAShortLineWithEveryWritingOfAnAmountItsCommaSplit)
+{
+    const QStringList writings{"1,234.56",
+                               "+1,234.56",
+                               "$ 1,234.56",
+                               QStringLiteral("\u22121,234.56"),
+                               QStringLiteral("\u2212$1,234.50"),
+                               "-$1,234.50",
+                               "1,234.500",
+                               "1,234.",
+                               QStringLiteral("1,234.56\u200B"),
+                               "$1,234",
+                               "(1,234.56)",
+                               "12,345,678.90",
+                               "1,050",
+                               "100,100",
+                               QStringLiteral("\uFF11,\uFF12\uFF13\uFF14")};
+    qsizetype named = 0;
+    qsizetype storedWhole = 0;
+    for (const ImportForm* form : ImportForms()) {
+        SCOPED_TRACE(form->formCode.toStdString());
+        const StagedRecipientFields& f = form->errorListFields ? *form->errorListFields : form->staged;
+        const TextLayoutOf layout(db, *form, textFileColumns(*form));
+        const QStringList& fields = layout.fields;
+        const qsizetype n = fields.size();
+        // The amounts whose fields on either side a sound return leaves empty.
+        const QMap<QString, QString> sound = soundCells(*form, QStringLiteral("400-12-1000"), QStringLiteral("LAST"));
+        QList<qsizetype> amounts;
+        for (qsizetype k = 0; k < n; ++k) {
+            if ((layout.fits.kind(k) == ImportFieldKind::Amount || layout.fits.kind(k) == ImportFieldKind::WholeNumber)
+                && (k + 1 == n || sound.value(fields[k + 1]).isEmpty()) && (k == 0 || sound.value(fields[k - 1]).isEmpty()))
+                amounts.append(k);
+        }
+        // One line for each amount and each writing.
+        QList<QMap<QString, QString>> records;
+        QList<qsizetype> amountOf;
+        for (const qsizetype k : std::as_const(amounts)) {
+            for (const QString& writing : writings) {
+                QMap<QString, QString> cells = soundCells(*form, QStringLiteral("400-%1").arg(100001 + records.size()).insert(6, QLatin1Char('-')),
+                                                          QStringLiteral("LAST%1").arg(records.size()));
+                cells.insert(fields[k], writing);
+                records.append(cells);
+                amountOf.append(k);
+            }
+        }
+        if (records.isEmpty())
+            continue;
+        for (const char* qualifier : {"{none}", "\""}) {
+            SCOPED_TRACE(qualifier);
+            exec("DELETE FROM TempPayeeErr");
+            exec("DELETE FROM PERSON WHERE COMPANYID = 1");
+            exec(QStringLiteral("DELETE FROM ") + form->returnTable());
+            TextImportOptions options{",", QString::fromLatin1(qualifier), false};
+            SetTextImportLayout(options, *form);
+            ImportRun run = runOf(*form, 1);
+            const TextImportRecords parsed = ReadTextImportFileRecords(spreadsheetText(fields, records, ",", false, true), options);
+            const ImportOutcome outcome = RunTextImport(db, run, *form, parsed, prefixes);
+            ASSERT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
+            QSet<qsizetype> signs;
+            for (qsizetype i = 0; i < records.size(); ++i)
+                signs.insert(i);
+            const QList<qsizetype> counts = layoutCounts(parsed.records, n, signs);
+            LinesTakenAsWritten asWritten;
+            QStringList expectedNotes;
+            for (qsizetype i = 0; i < records.size(); ++i) {
+                if (counts[i] == n)
+                    asWritten.add(i + 1, parsed.records[i].value(fields.indexOf(f.tin)), records[i].value(f.tin));
+                else
+                    expectedNotes.append(ImportTakenOutRowMessage(
+                        QStringLiteral("Line"), i + 1, QStringLiteral("may hold a delimiter in '%1'").arg(records[i].value(fields[amountOf[i]]))));
+            }
+            named += expectedNotes.size();
+            const auto [notes, asWrittenListed] =
+                asWritten.split(rows("SELECT SSN, NOTES FROM TempPayeeErr WHERE CompanyID = 1 ORDER BY rowid"));
+            EXPECT_EQ(notes, expectedNotes);
+            EXPECT_EQ(run.errors, expectedNotes.size() + asWrittenListed);
+        }
+
+        // The same records as tab-delimited text, and as the UTF-16 "Unicode text" a
+        // spreadsheet saves: each amount whole, as the kind reads it, where the form stores
+        // the box as read and its checks let the return be.
+        QString tabbed = spreadsheetText(fields, records, "\t", true, true);
+        QByteArray unicode("\xFF\xFE");
+        for (const QChar c : std::as_const(tabbed)) {
+            unicode.append(char(c.unicode() & 0xFF));
+            unicode.append(char(c.unicode() >> 8));
+        }
+        for (const QString& text : {tabbed, DecodeTextImportFile(unicode)}) {
+            exec("DELETE FROM TempPayeeErr");
+            exec("DELETE FROM PERSON WHERE COMPANYID = 1");
+            exec(QStringLiteral("DELETE FROM ") + form->returnTable());
+            TextImportOptions options{"\t", QStringLiteral("\""), false};
+            SetTextImportLayout(options, *form);
+            ImportRun run = runOf(*form, 1);
+            const ImportOutcome outcome = RunTextImport(db, run, *form, ReadTextImportFileRecords(text, options), prefixes);
+            ASSERT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
+            for (const QVariantList& row : rows("SELECT NOTES FROM TempPayeeErr WHERE CompanyID = 1"))
+                EXPECT_FALSE(row[0].toString().startsWith(QLatin1String("Line "))) << row[0].toString().toStdString();
+            for (qsizetype i = 0; i < records.size(); ++i) {
+                const qsizetype k = amountOf[i];
+                if (layout.fits.kind(k) != ImportFieldKind::Amount || !layout.read(k))
+                    continue;
+                const QList<QVariantList> stored =
+                    rows(QStringLiteral("SELECT %1 FROM %2 WHERE COMPFEDID = 1 AND %3 = ?")
+                             .arg(layout.returnColumn(fields[k]), form->returnTable(), layout.tinColumn),
+                         {records[i].value(f.tin)});
+                if (stored.isEmpty())
+                    continue;
+                EXPECT_EQ(stored[0][0].toString(), AmountKind().stored(records[i].value(fields[k]))) << fields[k].toStdString();
+                ++storedWhole;
+            }
+        }
+    }
+    EXPECT_GT(named, 2000);
+    EXPECT_GT(storedWhole, 1000);
+}
+
+// A text value of one to three digits right before an amount of three digits ("12" in an
+// account number, a year or a code before "345.00"), on a short line typed by hand on every
+// form whose layout has a text field before an amount: no amount of the layout is split
+// there, so the line is stored as it writes it, each value in its own box, the amount before
+// the text where the layout has one ("5") included, and no line is named.
+TEST_F(TextImportTest, EveryFormStoresATextOfDigitsBeforeAnAmountAsWritten)
+{
+    qsizetype pairs = 0;
+    qsizetype shortLines = 0;
+    qsizetype afterAnAmount = 0;
+    for (const ImportForm* form : ImportForms()) {
+        SCOPED_TRACE(form->formCode.toStdString());
+        const StagedRecipientFields& f = form->errorListFields ? *form->errorListFields : form->staged;
+        const TextLayoutOf layout(db, *form, textFileColumns(*form));
+        const QStringList& fields = layout.fields;
+        const qsizetype n = fields.size();
+        const auto amount = [&](qsizetype k) {
+            return k >= 0 && k < n && layout.fits.kind(k) == ImportFieldKind::Amount && layout.free(k);
+        };
+        QList<QMap<QString, QString>> records;
+        QList<qsizetype> textOf;
+        for (qsizetype k = 0; k + 2 < n; ++k) {
+            QMap<QString, QString> cells = soundCells(*form, QStringLiteral("400-%1").arg(100001 + records.size()).insert(6, QLatin1Char('-')),
+                                                      QStringLiteral("LAST%1").arg(records.size()));
+            if (layout.fits.kind(k) != ImportFieldKind::Text || !layout.free(k) || !amount(k + 1) || !cells.value(fields[k]).isEmpty()
+                || (layout.widths[k] > 0 && layout.widths[k] < 2))
+                continue;
+            cells.insert(fields[k], QStringLiteral("12"));
+            cells.insert(fields[k + 1], QStringLiteral("345.00"));
+            if (amount(k - 1)) {
+                cells.insert(fields[k - 1], QStringLiteral("5"));
+                ++afterAnAmount;
+            }
+            records.append(cells);
+            textOf.append(k);
+        }
+        if (records.isEmpty())
+            continue;
+        pairs += records.size();
+        exec("DELETE FROM TempPayeeErr");
+        exec("DELETE FROM PERSON WHERE COMPANYID = 1");
+        exec(QStringLiteral("DELETE FROM ") + form->returnTable());
+        TextImportOptions options{",", QStringLiteral("{none}"), false};
+        SetTextImportLayout(options, *form);
+        ImportRun run = runOf(*form, 1);
+        const TextImportRecords parsed = ReadTextImportFileRecords(spreadsheetText(fields, records, ",", false, true), options);
+        const ImportOutcome outcome = RunTextImport(db, run, *form, parsed, prefixes);
+        ASSERT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
+        // No line is named; a form's own check of a code may refuse its return.
+        for (const QVariantList& row : rows("SELECT NOTES FROM TempPayeeErr WHERE CompanyID = 1"))
+            EXPECT_FALSE(row[0].toString().startsWith(QLatin1String("Line "))) << row[0].toString().toStdString();
+        for (qsizetype i = 0; i < records.size(); ++i) {
+            const qsizetype k = textOf[i];
+            if (rows("SELECT SSN FROM PERSON WHERE COMPANYID = 1 AND SSN = ?", {records[i].value(f.tin)}).isEmpty())
+                continue;
+            shortLines += parsed.records[i].size() < n;
+            for (const qsizetype box : {k - 1, k, k + 1}) {
+                if (box < 0 || !layout.read(box) || records[i].value(fields[box]).isEmpty())
+                    continue;
+                const QString written = records[i].value(fields[box]);
+                EXPECT_EQ(scalar(QStringLiteral("SELECT %1 FROM %2 WHERE COMPFEDID = 1 AND %3 = ?")
+                                     .arg(layout.returnColumn(fields[box]), form->returnTable(), layout.tinColumn),
+                                 {records[i].value(f.tin)})
+                              .toString()
+                              .trimmed(),
+                          box == k ? written : AmountKind().stored(written))
+                    << fields[box].toStdString();
+            }
+        }
+    }
+    EXPECT_GT(pairs, 20);
+    EXPECT_GT(shortLines, 15);
+    EXPECT_GT(afterAnAmount, 5);
+}
+
+// A value typed after ", " on a hand-typed line whose other delimiters have no blank after
+// them is the sign of a delimiter inside the value before it: a postal code "AB, CD" unquoted,
+// whose " CD" would land in the country code and read as a known country, names its line on
+// every form whose layout has the country code after the postal code. A file typed with ", "
+// after every delimiter shows its own style in the blanks: on every form, its records are
+// stored, each value in its field, amounts side by side ("500, 250") included; so with "; "
+// in a file delimited by semicolons.
+TEST_F(TextImportTest, EveryFormNamesAValueTypedAfterABlankAmongDelimitersWithoutOneAndStoresAFileTypedWithBlanks)
+{
+    ASSERT_TRUE(FillSSACountry(db));
+    qsizetype countries = 0;
+    qsizetype typed = 0;
+    for (const ImportForm* form : ImportForms()) {
+        SCOPED_TRACE(form->formCode.toStdString());
+        const StagedRecipientFields& f = form->errorListFields ? *form->errorListFields : form->staged;
+        const TextLayoutOf layout(db, *form, textFileColumns(*form));
+        const QStringList& fields = layout.fields;
+        const qsizetype n = fields.size();
+        const auto clear = [&] {
+            exec("DELETE FROM TempPayeeErr");
+            exec("DELETE FROM PERSON WHERE COMPANYID = 1");
+            exec(QStringLiteral("DELETE FROM ") + form->returnTable());
+        };
+        const auto import = [&](const QString& text, const QString& delimiter) {
+            TextImportOptions options{delimiter, QStringLiteral("{none}"), false};
+            SetTextImportLayout(options, *form);
+            ImportRun run = runOf(*form, 1);
+            const ImportOutcome outcome = RunTextImport(db, run, *form, ReadTextImportFileRecords(text, options), prefixes);
+            EXPECT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
+            return run;
+        };
+        const auto sound = [&](int i) {
+            return soundCells(*form, QStringLiteral("400-12-%1").arg(1000 + i), QStringLiteral("LAST%1").arg(i));
+        };
+
+        const qsizetype postal = fields.indexOf(form->staged.postalCode);
+        if (postal >= 0 && postal + 1 < n && fields[postal + 1] == form->staged.countryCode) {
+            ++countries;
+            clear();
+            QList<QMap<QString, QString>> records{sound(0), sound(1)};
+            records[1].remove(f.state);
+            records[1].remove(f.zip);
+            records[1].insert(form->staged.city, QStringLiteral("TORONTO"));
+            records[1].insert(form->staged.province, QStringLiteral("ON"));
+            records[1].insert(form->staged.postalCode, QStringLiteral("AB, CD"));
+            const ImportRun run = import(spreadsheetText(fields, records, ",", false, true), QStringLiteral(","));
+            EXPECT_EQ(rows("SELECT NOTES FROM TempPayeeErr WHERE CompanyID = 1"),
+                      (QList<QVariantList>{{ImportTakenOutRowMessage(QStringLiteral("Line"), 2,
+                                                                     QStringLiteral("may hold a delimiter in 'AB, CD'"))}}));
+            EXPECT_EQ(rows("SELECT SSN FROM PERSON WHERE COMPANYID = 1"), (QList<QVariantList>{{records[0].value(f.tin)}}));
+            EXPECT_EQ(run.errors, 1);
+        }
+
+        // Typed with a blank after every delimiter, the records' amounts side by side.
+        const QList<qsizetype> sideBySide = amountsSideBySide(layout, 2);
+        QList<QMap<QString, QString>> records;
+        for (int i = 0; i < 3; ++i) {
+            records.append(sound(i));
+            if (sideBySide.size() == 2) {
+                records[i].insert(fields[sideBySide[0]], QStringLiteral("500"));
+                records[i].insert(fields[sideBySide[1]], QStringLiteral("250"));
+            }
+        }
+        for (const QString delimiter : {QStringLiteral(","), QStringLiteral(";")}) {
+            SCOPED_TRACE(delimiter.toStdString());
+            clear();
+            const QString text = spreadsheetText(fields, records, delimiter + QLatin1Char(' '), false, true);
+            const ImportRun run = import(QString(text).replace(delimiter + QStringLiteral(" \r\n"), QStringLiteral("\r\n")), delimiter);
+            EXPECT_EQ(rows("SELECT NOTES FROM TempPayeeErr WHERE CompanyID = 1"), QList<QVariantList>());
+            for (const QMap<QString, QString>& record : records) {
+                EXPECT_EQ(rows("SELECT FNAME, LNAME, ADDRESS1, CITY, STATE, ZIP FROM PERSON WHERE COMPANYID = 1 AND SSN = ?",
+                               {record.value(f.tin)}),
+                          (QList<QVariantList>{{"ANN", record.value(f.lastName), "12 MAIN ST", "DENVER", "CO", "80202"}}));
+                for (const qsizetype k : sideBySide) {
+                    EXPECT_EQ(scalar(QStringLiteral("SELECT %1 FROM %2 WHERE COMPFEDID = 1 AND %3 = ?")
+                                         .arg(layout.returnColumn(fields[k]), form->returnTable(), layout.tinColumn),
+                                     {record.value(f.tin)})
+                                  .toString(),
+                              AmountKind().stored(record.value(fields[k])));
+                }
+            }
+            EXPECT_EQ(run.errors, 0);
+            ++typed;
+        }
+    }
+    EXPECT_GT(countries, 10);
+    EXPECT_GT(typed, 50);
+}
