@@ -241,9 +241,10 @@ TEST(TextImportFile, TheSignsOfADelimiterInsideAValueAreGivenAsTheLineWritesThem
         SCOPED_TRACE(c.text);
         const TextImportRecords read = ReadTextImportFileRecords(QString::fromLatin1(c.text), c.options);
         QList<qsizetype> commas;
-        for (const TextImportPlace& comma : read.commas) {
-            EXPECT_EQ(comma.record, 0);
-            commas.append(comma.value);
+        for (const TextImportCommas& run : read.commas) {
+            EXPECT_EQ(run.record, 0);
+            for (qsizetype k = 0; k < run.commas; ++k)
+                commas.append(run.value + k);
         }
         EXPECT_EQ(commas, c.commas);
         QStringList blankLed;

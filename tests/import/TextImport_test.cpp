@@ -2343,10 +2343,11 @@ TEST_F(TextImportTest, AKnownCountryAfterABlankIsStoredOnAFullLineAndNamedOnASho
                 notes.append(row[0].toString());
             // Padded to the layout, or cut at a last value in the layout's last field.
             const bool full = layoutCounts(parsed.records, fields.size(), {1}).value(1) == fields.size();
-            if (shape == SavedRows::PaddedTo)
+            if (shape == SavedRows::PaddedTo) {
                 EXPECT_TRUE(full);
-            else
+            } else {
                 shortOnes += !full;
+            }
             EXPECT_EQ(notes, full ? QStringList()
                                   : QStringList{ImportTakenOutRowMessage(QStringLiteral("Line"), 2,
                                                                          QStringLiteral("may hold a delimiter in 'K1A 0B1, CA'"))});
@@ -2468,8 +2469,9 @@ TEST_F(TextImportTest, EveryFormStoresASpreadsheetsCsvOfGeneralAmountsSideBySide
             QStringList expectedStored;
             for (qsizetype i = 0; i < cells.size(); ++i) {
                 const bool full = parsed.records[i].size() >= n;
-                if (file.fillLast || file.headings)
+                if (file.fillLast || file.headings) {
                     EXPECT_TRUE(full) << i;
+                }
                 QString named;
                 for (qsizetype j = 0; j + 1 < sideBySide.size() && named.isEmpty() && !full; ++j) {
                     const QString pair = cells[i].value(fields[sideBySide[j]]) + QLatin1Char(',') + cells[i].value(fields[sideBySide[j + 1]]);
@@ -2853,7 +2855,7 @@ TEST_F(TextImportTest, EveryFormNamesAValueTypedAfterABlankAmongDelimitersWithou
                 records[i].insert(fields[sideBySide[1]], QStringLiteral("250"));
             }
         }
-        for (const QString delimiter : {QStringLiteral(","), QStringLiteral(";")}) {
+        for (const QString& delimiter : {QStringLiteral(","), QStringLiteral(";")}) {
             SCOPED_TRACE(delimiter.toStdString());
             clear();
             const QString text = spreadsheetText(fields, records, delimiter + QLatin1Char(' '), false, true);

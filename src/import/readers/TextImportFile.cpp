@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QSet>
 #include <QStringDecoder>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <type_traits>
@@ -359,10 +360,13 @@ public:
             const bool plain = !quoted && !empty;
             // The comma before the value joins it to the value before it where each is
             // written right against it, and the value before is an amount or was so joined.
-            m_joined = index > 0 && plain && !blankBefore && m_plainBefore
-                       && (m_joined || (index - 1 < m_amounts.size() && m_amounts[index - 1]));
-            if (m_joined)
-                m_commas.append(index);
+            const bool joined = index > 0 && plain && !blankBefore && m_plainBefore
+                                && (m_joined || (index - 1 < m_amounts.size() && m_amounts[index - 1]));
+            if (joined && !m_joined)
+                m_commas.append({0, index, 0});
+            if (joined)
+                ++m_commas.back().commas;
+            m_joined = joined;
             m_plainBefore = plain && !blankAfter;
         }
         if (!m_blanksLed || index == 0 || empty || quoted)
@@ -377,8 +381,10 @@ public:
     void addTo(TextImportRecords& read, qsizetype record, const QStringList& values) const
     {
         addBlankLed(read.blankLed, record, values);
-        for (const qsizetype index : m_commas)
-            read.commas.append({record, index});
+        for (TextImportCommas commas : m_commas) {
+            commas.record = record;
+            read.commas.append(commas);
+        }
     }
 
 private:
@@ -401,10 +407,11 @@ private:
     const QList<bool>& m_amounts;
     qsizetype m_unled = 0;
     QList<qsizetype> m_ledByBlank;
-    // Of the value before the one taken: written right against the delimiter after it.
+    // Of the value before the one taken: written right against the delimiter after it, and
+    // joined by the comma before it to the value before it.
     bool m_plainBefore = false;
     bool m_joined = false;
-    QList<qsizetype> m_commas;
+    QVarLengthArray<TextImportCommas, 4> m_commas;
 };
 
 // The values of a line whose qualifier is already out.

@@ -104,11 +104,13 @@ struct TextImportSplitValue {
     qsizetype value = 0;    // the place of the value after the delimiter (the one before it at value - 1)
     QString written;        // the values on both sides as the line writes them: "12 ELM ST, APT 4"
 };
-// A place of a record: its record's place among the records and the place of a value in
-// it.
-struct TextImportPlace {
+// Commas in a row each written right against the values on either side, the first after an
+// amount of the layout: the record, the place of the value after the first comma, and how
+// many commas the run holds (the values after them at `value`, `value` + 1, ...).
+struct TextImportCommas {
     qsizetype record = 0;
     qsizetype value = 0;
+    qsizetype commas = 0;
 };
 struct TextImportRecords {
     QList<QStringList> records;
@@ -126,10 +128,9 @@ struct TextImportRecords {
     QList<qsizetype> quoted;
     // The values each led by a blank, in order of their records and places.
     QList<TextImportSplitValue> blankLed;
-    // The commas with the values on either side written right against them after an amount
-    // of the layout, each by the place of the value after it, in order of their records and
-    // places.
-    QList<TextImportPlace> commas;
+    // The runs of commas with the values on either side written right against them, each
+    // starting after an amount of the layout, in order of their records and places.
+    QList<TextImportCommas> commas;
 };
 // `charactersRead` is told after each record how many characters have been read: the
 // lengths of the lines taken so far once the qualifier is out, line ends not counted

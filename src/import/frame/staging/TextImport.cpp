@@ -156,11 +156,15 @@ public:
                      const TextRowsTakenOut* signs)
         : m_fields(fields)
     {
-        const QHash<qsizetype, QString> shown = signsShown(records, fits, signs);
-        m_ownDelimiters = ownTrailingDelimiters(records, shown);
-        for (auto it = shown.cbegin(); it != shown.cend(); ++it) {
-            if (count(records[it.key()]) != m_fields)
-                m_delimiterInside.insert(it.key(), it.value());
+        m_ownDelimiters = ownTrailingDelimiters(records, fits, signs);
+        // The signs the lines that do not write the layout's count show.
+        SignsShown shown(records, fits, signs);
+        for (qsizetype r = 0; r < records.size() && shown.any(); ++r) {
+            if (count(records[r]) == m_fields)
+                continue;
+            const QString sign = shown.of(r);
+            if (!sign.isEmpty())
+                m_delimiterInside.insert(r, sign);
         }
     }
 
@@ -177,63 +181,93 @@ public:
     bool showsDelimiterInside(qsizetype index) const { return m_delimiterInside.contains(index); }
 
 private:
-    // The sign each line shows, whatever its count: the value it names as the line writes it.
-    static QHash<qsizetype, QString> signsShown(const QList<QStringList>& records, const ImportFieldFits& fits,
-                                               const TextRowsTakenOut* signs)
-    {
-        QHash<qsizetype, QString> shown;
-        if (!signs)
-            return shown;
-        for (const TextImportSplitValue& value : signs->blankLed) {
-            if (value.record >= records.size() || shown.contains(value.record))
-                continue;
-            const QStringList& line = records[value.record];
-            const qsizetype before = value.value - 1;
-            if (before < line.size() && fits.kind(before) == ImportFieldKind::Text
-                && std::any_of(line[before].begin(), line[before].end(), [](QChar c) { return c.isLetter(); }))
-                shown.insert(value.record, value.written);
+    // The sign each line shows, whatever its count: the value it names as the line writes
+    // it, or nothing. Asked of records in their order, it walks the reader's signs once.
+    class SignsShown {
+    public:
+        SignsShown(const QList<QStringList>& records, const ImportFieldFits& fits, const TextRowsTakenOut* signs)
+            : m_records(records), m_fits(fits), m_signs(signs)
+        {
         }
-        const AmountKind amount;
-        QString written;
-        const QList<TextImportPlace>& commas = signs->commas;
-        for (qsizetype j = 0; j < commas.size(); ++j) {
-            const TextImportPlace& comma = commas[j];
-            if (comma.record >= records.size() || shown.contains(comma.record) || !amountField(fits, comma.value - 1))
-                continue;
-            const QStringList& line = records[comma.record];
-            if (comma.value >= line.size())
-                continue;
-            written = line[comma.value - 1] + QLatin1Char(',') + line[comma.value];
-            if (!amount.reads(written))
-                continue;
-            // The groups of a larger amount after the first ("12,345,678.90").
-            for (qsizetype last = comma.value; j + 1 < commas.size() && commas[j + 1].record == comma.record
-                                               && commas[j + 1].value == last + 1 && last + 1 < line.size();
-                 ++last) {
-                const QString longer = written + QLatin1Char(',') + line[last + 1];
-                if (!amount.reads(longer))
-                    break;
-                written = longer;
-                ++j;
+        bool any() const { return m_signs && (!m_signs->blankLed.isEmpty() || !m_signs->commas.isEmpty()); }
+        // The sign of record `r`, asked after those of the records before it, if at all.
+        QString of(qsizetype r)
+        {
+            if (!any())
+                return QString();
+            const QStringList& line = m_records[r];
+            const QList<TextImportSplitValue>& blankLed = m_signs->blankLed;
+            while (m_blankLed < blankLed.size() && blankLed[m_blankLed].record < r)
+                ++m_blankLed;
+            for (qsizetype j = m_blankLed; j < blankLed.size() && blankLed[j].record == r; ++j) {
+                const qsizetype before = blankLed[j].value - 1;
+                if (before < line.size() && m_fits.kind(before) == ImportFieldKind::Text
+                    && std::any_of(line[before].begin(), line[before].end(), [](QChar c) { return c.isLetter(); }))
+                    return blankLed[j].written;
             }
-            shown.insert(comma.record, written);
+            const QList<TextImportCommas>& commas = m_signs->commas;
+            while (m_commas < commas.size() && commas[m_commas].record < r)
+                ++m_commas;
+            for (qsizetype j = m_commas; j < commas.size() && commas[j].record == r; ++j) {
+                const qsizetype end = std::min(commas[j].value + commas[j].commas, line.size());
+                for (qsizetype k = commas[j].value; k < end; ++k) {
+                    if (!amountField(m_fits, k - 1) || !readsAsOne(line[k - 1], line[k], m_written))
+                        continue;
+                    // The groups of a larger amount after the first ("12,345,678.90").
+                    for (; k + 1 < end && readsAsOne(m_written, line[k + 1], m_longer); ++k)
+                        std::swap(m_written, m_longer);
+                    return m_written;
+                }
+            }
+            return QString();
         }
-        return shown;
-    }
 
-    qsizetype ownTrailingDelimiters(const QList<QStringList>& records, const QHash<qsizetype, QString>& shown) const
-    {
-        QHash<qsizetype, qsizetype> linesByPast;
-        QHash<qsizetype, qsizetype> signedLinesByPast;
-        for (qsizetype r = 0; r < records.size(); ++r) {
-            const QStringList& line = records[r];
-            if (line.size() >= m_fields && heldValues(line) <= m_fields)
-                ++(shown.contains(r) ? signedLinesByPast : linesByPast)[line.size() - m_fields];
+    private:
+        // Whether the amount kind reads `before`, a comma and `after` as one amount, the
+        // text it reads laid out in `written`.
+        bool readsAsOne(const QString& before, const QString& after, QString& written) const
+        {
+            written.resize(0);
+            written.append(before).append(QLatin1Char(',')).append(after);
+            return m_amount.reads(written);
         }
-        const QHash<qsizetype, qsizetype>& votes = linesByPast.isEmpty() ? signedLinesByPast : linesByPast;
+
+        const QList<QStringList>& m_records;
+        const ImportFieldFits& m_fits;
+        const TextRowsTakenOut* m_signs;
+        const AmountKind m_amount;
+        qsizetype m_blankLed = 0;
+        qsizetype m_commas = 0;
+        QString m_written;
+        QString m_longer;
+    };
+
+    qsizetype ownTrailingDelimiters(const QList<QStringList>& records, const ImportFieldFits& fits,
+                                    const TextRowsTakenOut* signs) const
+    {
+        const auto reaches = [this](const QStringList& line) {
+            return line.size() >= m_fields && heldValues(line) <= m_fields;
+        };
+        QHash<qsizetype, qsizetype> linesByPast;
+        for (const QStringList& line : records) {
+            if (reaches(line))
+                ++linesByPast[line.size() - m_fields];
+        }
+        // Where they write more than one count, the lines that show a sign count only where
+        // every line that reaches the layout shows one.
+        if (linesByPast.size() > 1) {
+            SignsShown shown(records, fits, signs);
+            QHash<qsizetype, qsizetype> withoutSign;
+            for (qsizetype r = 0; r < records.size(); ++r) {
+                if (reaches(records[r]) && shown.of(r).isEmpty())
+                    ++withoutSign[records[r].size() - m_fields];
+            }
+            if (!withoutSign.isEmpty())
+                linesByPast = withoutSign;
+        }
         qsizetype most = 0;
         qsizetype lines = 0;
-        for (auto it = votes.cbegin(); it != votes.cend(); ++it) {
+        for (auto it = linesByPast.cbegin(); it != linesByPast.cend(); ++it) {
             if (it.value() > lines || (it.value() == lines && it.key() < most)) {
                 most = it.key();
                 lines = it.value();

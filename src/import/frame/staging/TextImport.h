@@ -69,7 +69,7 @@ struct TextRowsTakenOut {
     // (TextImport.cpp says how), a line they show a delimiter inside a value is taken out
     // ("may hold a delimiter in '12 ELM ST, APT 4'", "may hold a delimiter in '1,234.56'").
     QList<TextImportSplitValue> blankLed = {};
-    QList<TextImportPlace> commas = {};
+    QList<TextImportCommas> commas = {};
 };
 
 // Adds one row per record to a staging table: value k to the k-th field of the layout
