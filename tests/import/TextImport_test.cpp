@@ -68,7 +68,51 @@ TEST(TextImport, FilesReadAsTheirRecords)
         EXPECT_EQ(ReadTextImportRecords(DecodeTextImportFile(c.bytes), c.options), c.records) << c.what;
 }
 
-using TextImportTest = ImportFixture;
+class TextImportTest : public ImportFixture {
+protected:
+    // Payer 1's recipients, its returns of the form and its error rows removed.
+    void clearPayer(const ImportForm& form)
+    {
+        exec("DELETE FROM TempPayeeErr");
+        exec("DELETE FROM PERSON WHERE COMPANYID = 1");
+        exec(QStringLiteral("DELETE FROM ") + form.returnTable());
+    }
+    // One import of the text for payer 1 as the wizard's Process runs it, with the options
+    // and the form's layout; `read` takes the records the reader gave.
+    ImportRun importText(const ImportForm& form, const QString& text, TextImportOptions options,
+                         TextImportRecords* read = nullptr)
+    {
+        SetTextImportLayout(options, form);
+        ImportRun run = runOf(form, 1);
+        const TextImportRecords records = ReadTextImportFileRecords(text, options);
+        const ImportOutcome outcome = RunTextImport(db, run, form, records, prefixes);
+        EXPECT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
+        if (read)
+            *read = records;
+        return run;
+    }
+    // The notes of payer 1's error rows, in order.
+    QStringList notes()
+    {
+        QStringList listed;
+        for (const QVariantList& row : rows("SELECT NOTES FROM TempPayeeErr WHERE CompanyID = 1 ORDER BY rowid"))
+            listed.append(row[0].toString());
+        return listed;
+    }
+    // A sound return of the form (soundCells) of the TIN 400-12-(1000 + i), its last name
+    // LAST and i.
+    static QMap<QString, QString> soundOf(const ImportForm& form, int i)
+    {
+        return soundCells(form, QStringLiteral("400-12-%1").arg(1000 + i), QStringLiteral("LAST%1").arg(i));
+    }
+    // What payer 1's return of the form for `tin` holds in `column`, its TIN in `tinColumn`.
+    QString storedIn(const ImportForm& form, const QString& column, const QString& tinColumn, const QString& tin)
+    {
+        return scalar(QStringLiteral("SELECT %1 FROM %2 WHERE COMPFEDID = 1 AND %3 = ?").arg(column, form.returnTable(), tinColumn),
+                      {tin})
+            .toString();
+    }
+};
 
 TEST_F(TextImportTest, RecordsAreStagedByPositionAndImported)
 {
@@ -1689,7 +1733,8 @@ namespace {
 // where the append stores each field and which fields no check of the form's own reads.
 struct TextLayoutOf {
     TextLayoutOf(DBObj& db, const ImportForm& form, const QStringList& columns)
-        : form(form), fields(columns), widths(heldWidths(form, columns)),
+        : form(form), recipient(form.errorListFields ? *form.errorListFields : form.staged), fields(columns),
+          widths(heldWidths(form, columns)),
           fits(db, form, fields, widths, ImportFitRoute::TextFile),
           tinColumn(form.ownSave ? form.staged.tin : form.recipient.tin)
     {
@@ -1724,6 +1769,8 @@ struct TextLayoutOf {
     }
 
     const ImportForm& form;
+    // Where a record gives its recipient's fields.
+    const StagedRecipientFields& recipient;
     QStringList fields;
     QList<int> widths;
     ImportFieldFits fits;
@@ -2415,7 +2462,6 @@ TEST_F(TextImportTest, EveryFormStoresASpreadsheetsCsvOfGeneralAmountsSideBySide
     qsizetype namedShort = 0;
     for (const ImportForm* form : ImportForms()) {
         SCOPED_TRACE(form->formCode.toStdString());
-        const StagedRecipientFields& f = form->errorListFields ? *form->errorListFields : form->staged;
         const TextLayoutOf layout(db, *form, textFileColumns(*form));
         const QStringList& fields = layout.fields;
         const qsizetype n = fields.size();
@@ -2427,7 +2473,7 @@ TEST_F(TextImportTest, EveryFormStoresASpreadsheetsCsvOfGeneralAmountsSideBySide
         const auto records = [&](bool fillLast) {
             QList<QMap<QString, QString>> made;
             for (int i = 0; i < 40; ++i) {
-                QMap<QString, QString> cells = soundCells(*form, QStringLiteral("400-12-%1").arg(1000 + i), QStringLiteral("LAST%1").arg(i));
+                QMap<QString, QString> cells = soundOf(*form, i);
                 for (qsizetype j = 0; j < sideBySide.size(); ++j)
                     cells.insert(fields[sideBySide[j]], general[(i + j) % general.size()]);
                 if (fillLast && i % 16 == 7)
@@ -2451,19 +2497,14 @@ TEST_F(TextImportTest, EveryFormStoresASpreadsheetsCsvOfGeneralAmountsSideBySide
             SCOPED_TRACE(file.what);
             if (file.fillLast && lastValue.isEmpty())
                 continue;
-            exec("DELETE FROM TempPayeeErr");
-            exec("DELETE FROM PERSON WHERE COMPANYID = 1");
-            exec(QStringLiteral("DELETE FROM ") + form->returnTable());
+            clearPayer(*form);
             const QList<QMap<QString, QString>> cells = records(file.fillLast);
             QList<QStringList> lines = recordRows(fields, cells);
             if (file.headings)
                 lines.prepend(fields);
-            TextImportOptions options{",", QStringLiteral("\""), file.headings};
-            SetTextImportLayout(options, *form);
-            ImportRun run = runOf(*form, 1);
-            const TextImportRecords parsed = ReadTextImportFileRecords(savedText(lines, file.shape, ",", true), options);
-            const ImportOutcome outcome = RunTextImport(db, run, *form, parsed, prefixes);
-            ASSERT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
+            TextImportRecords parsed;
+            const ImportRun run =
+                importText(*form, savedText(lines, file.shape, ",", true), {",", QStringLiteral("\""), file.headings}, &parsed);
 
             QStringList expectedNotes;
             QStringList expectedStored;
@@ -2478,22 +2519,18 @@ TEST_F(TextImportTest, EveryFormStoresASpreadsheetsCsvOfGeneralAmountsSideBySide
                     if (readAsOne.contains(pair))
                         named = pair;
                 }
-                const int line = int(i) + (file.headings ? 2 : 1);
                 if (!named.isEmpty()) {
-                    expectedNotes.append(ImportTakenOutRowMessage(QStringLiteral("Line"), line,
+                    expectedNotes.append(ImportTakenOutRowMessage(QStringLiteral("Line"), i + (file.headings ? 2 : 1),
                                                                   QStringLiteral("may hold a delimiter in '%1'").arg(named)));
                     continue;
                 }
-                QStringList amounts{cells[i].value(f.tin)};
+                QStringList amounts{cells[i].value(layout.recipient.tin)};
                 for (const qsizetype k : sideBySide)
                     amounts.append(AmountKind().stored(cells[i].value(fields[k])));
                 expectedStored.append(amounts.join(QLatin1Char('|')));
             }
             namedShort += expectedNotes.size();
-            QStringList notes;
-            for (const QVariantList& row : rows("SELECT NOTES FROM TempPayeeErr WHERE CompanyID = 1 ORDER BY rowid"))
-                notes.append(row[0].toString());
-            EXPECT_EQ(notes, expectedNotes);
+            EXPECT_EQ(notes(), expectedNotes);
             QStringList columns;
             for (const qsizetype k : sideBySide)
                 columns.append(layout.returnColumn(fields[k]));
@@ -2523,24 +2560,20 @@ TEST_F(TextImportTest, EveryFormStoresASpreadsheetsCsvOfGeneralAmountsSideBySide
 // the layout, never what the one line the comma moved writes. Every other line is stored.
 TEST_F(TextImportTest, EveryFormNamesTheLineAnUnquotedCommaMovedPastAnEmptyLastField)
 {
-    using S = SavedRows;
     qsizetype forms = 0;
     qsizetype intoTheLast = 0;
     for (const ImportForm* form : ImportForms()) {
         SCOPED_TRACE(form->formCode.toStdString());
-        const StagedRecipientFields& f = form->errorListFields ? *form->errorListFields : form->staged;
         const TextLayoutOf layout(db, *form, textFileColumns(*form));
         const QStringList& fields = layout.fields;
         const qsizetype n = fields.size();
-        const auto sound = [&](int i) {
-            return soundCells(*form, QStringLiteral("400-12-%1").arg(1000 + i), QStringLiteral("LAST%1").arg(i));
-        };
-        if (!sound(0).value(fields[n - 1]).isEmpty())
+        const QMap<QString, QString> sound = soundOf(*form, 0);
+        if (!sound.value(fields[n - 1]).isEmpty())
             continue;
         qsizetype k = n - 2;
         while (k >= 0
                && !(layout.fits.kind(k) == ImportFieldKind::Text && layout.free(k) && (layout.widths[k] <= 0 || layout.widths[k] >= 13)
-                    && sound(0).value(fields[k]).isEmpty()))
+                    && sound.value(fields[k]).isEmpty()))
             --k;
         if (k < 0)
             continue;
@@ -2548,7 +2581,7 @@ TEST_F(TextImportTest, EveryFormNamesTheLineAnUnquotedCommaMovedPastAnEmptyLastF
         intoTheLast += k == n - 2;
         QList<QMap<QString, QString>> records;
         for (int i = 0; i < 6; ++i)
-            records.append(sound(i));
+            records.append(soundOf(*form, i));
         records[3].insert(fields[k], QStringLiteral("LOT 5,BLOCK 2"));
         const struct {
             const char* what;
@@ -2561,29 +2594,22 @@ TEST_F(TextImportTest, EveryFormNamesTheLineAnUnquotedCommaMovedPastAnEmptyLastF
         };
         for (const auto& file : files) {
             SCOPED_TRACE(file.what);
-            exec("DELETE FROM TempPayeeErr");
-            exec("DELETE FROM PERSON WHERE COMPANYID = 1");
-            exec(QStringLiteral("DELETE FROM ") + form->returnTable());
+            clearPayer(*form);
             QList<QStringList> lines = recordRows(fields, records);
             if (file.headings)
                 lines.prepend(fields);
-            QString text = savedText(lines, S::PaddedTo, ",", false, n);
+            QString text = savedText(lines, SavedRows::PaddedTo, ",", false, n);
             if (file.finalDelimiter)
                 text.replace(QStringLiteral("\r\n"), QStringLiteral(",\r\n"));
-            TextImportOptions options{",", QStringLiteral("{none}"), file.headings};
-            SetTextImportLayout(options, *form);
-            ImportRun run = runOf(*form, 1);
-            const ImportOutcome outcome = RunTextImport(db, run, *form, ReadTextImportFileRecords(text, options), prefixes);
-            ASSERT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
-            EXPECT_EQ(rows("SELECT NOTES FROM TempPayeeErr WHERE CompanyID = 1"),
-                      (QList<QVariantList>{{ImportTakenOutRowMessage(QStringLiteral("Line"), file.headings ? 5 : 4,
-                                                                     QStringLiteral("holds %1 values for %2 fields").arg(n + 1).arg(n))}}));
+            const ImportRun run = importText(*form, text, {",", QStringLiteral("{none}"), file.headings});
+            EXPECT_EQ(notes(), QStringList{ImportTakenOutRowMessage(QStringLiteral("Line"), file.headings ? 5 : 4,
+                                                                     QStringLiteral("holds %1 values for %2 fields").arg(n + 1).arg(n))});
             QStringList stored;
             for (const QVariantList& row : rows("SELECT SSN FROM PERSON WHERE COMPANYID = 1 ORDER BY SSN"))
                 stored.append(row[0].toString());
             QStringList expected;
             for (int i : {0, 1, 2, 4, 5})
-                expected.append(records[i].value(f.tin));
+                expected.append(records[i].value(layout.recipient.tin));
             EXPECT_EQ(stored, expected);
             EXPECT_EQ(run.errors, 1);
         }
@@ -2598,7 +2624,7 @@ TEST_F(TextImportTest, EveryFormNamesTheLineAnUnquotedCommaMovedPastAnEmptyLastF
 // is named by the amount as it writes it, whatever sign, currency sign, blanks, decimals,
 // minus sign or digits of another script it is written with, and a zero-width character
 // after it. A line the split brings to exactly the layout's count is taken as written. In a
-// Tab-delimited text, the CSV of the same records saved as "Unicode text", no comma splits
+// Tab-delimited text, and in the UTF-16 "Unicode text" a spreadsheet saves, no comma splits
 // anything: the amount is stored as the kind reads it.
 TEST_F(TextImportTest, EveryFormNamesAShortLineWithEveryWritingOfAnAmountItsCommaSplit)
 {
@@ -2621,12 +2647,12 @@ TEST_F(TextImportTest, EveryFormNamesAShortLineWithEveryWritingOfAnAmountItsComm
     qsizetype storedWhole = 0;
     for (const ImportForm* form : ImportForms()) {
         SCOPED_TRACE(form->formCode.toStdString());
-        const StagedRecipientFields& f = form->errorListFields ? *form->errorListFields : form->staged;
         const TextLayoutOf layout(db, *form, textFileColumns(*form));
         const QStringList& fields = layout.fields;
         const qsizetype n = fields.size();
+        const QString& tin = layout.recipient.tin;
         // The amounts whose fields on either side a sound return leaves empty.
-        const QMap<QString, QString> sound = soundCells(*form, QStringLiteral("400-12-1000"), QStringLiteral("LAST"));
+        const QMap<QString, QString> sound = soundOf(*form, 0);
         QList<qsizetype> amounts;
         for (qsizetype k = 0; k < n; ++k) {
             if ((layout.fits.kind(k) == ImportFieldKind::Amount || layout.fits.kind(k) == ImportFieldKind::WholeNumber)
@@ -2638,8 +2664,8 @@ TEST_F(TextImportTest, EveryFormNamesAShortLineWithEveryWritingOfAnAmountItsComm
         QList<qsizetype> amountOf;
         for (const qsizetype k : std::as_const(amounts)) {
             for (const QString& writing : writings) {
-                QMap<QString, QString> cells = soundCells(*form, QStringLiteral("400-%1").arg(100001 + records.size()).insert(6, QLatin1Char('-')),
-                                                          QStringLiteral("LAST%1").arg(records.size()));
+                QMap<QString, QString> cells = soundOf(*form, 0);
+                cells.insert(tin, QStringLiteral("400-%1").arg(100001 + records.size()).insert(6, QLatin1Char('-')));
                 cells.insert(fields[k], writing);
                 records.append(cells);
                 amountOf.append(k);
@@ -2649,15 +2675,10 @@ TEST_F(TextImportTest, EveryFormNamesAShortLineWithEveryWritingOfAnAmountItsComm
             continue;
         for (const char* qualifier : {"{none}", "\""}) {
             SCOPED_TRACE(qualifier);
-            exec("DELETE FROM TempPayeeErr");
-            exec("DELETE FROM PERSON WHERE COMPANYID = 1");
-            exec(QStringLiteral("DELETE FROM ") + form->returnTable());
-            TextImportOptions options{",", QString::fromLatin1(qualifier), false};
-            SetTextImportLayout(options, *form);
-            ImportRun run = runOf(*form, 1);
-            const TextImportRecords parsed = ReadTextImportFileRecords(spreadsheetText(fields, records, ",", false, true), options);
-            const ImportOutcome outcome = RunTextImport(db, run, *form, parsed, prefixes);
-            ASSERT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
+            clearPayer(*form);
+            TextImportRecords parsed;
+            const ImportRun run =
+                importText(*form, spreadsheetText(fields, records, ",", false, true), {",", QString::fromLatin1(qualifier), false}, &parsed);
             QSet<qsizetype> signs;
             for (qsizetype i = 0; i < records.size(); ++i)
                 signs.insert(i);
@@ -2666,49 +2687,39 @@ TEST_F(TextImportTest, EveryFormNamesAShortLineWithEveryWritingOfAnAmountItsComm
             QStringList expectedNotes;
             for (qsizetype i = 0; i < records.size(); ++i) {
                 if (counts[i] == n)
-                    asWritten.add(i + 1, parsed.records[i].value(fields.indexOf(f.tin)), records[i].value(f.tin));
+                    asWritten.add(i + 1, parsed.records[i].value(fields.indexOf(tin)), records[i].value(tin));
                 else
                     expectedNotes.append(ImportTakenOutRowMessage(
                         QStringLiteral("Line"), i + 1, QStringLiteral("may hold a delimiter in '%1'").arg(records[i].value(fields[amountOf[i]]))));
             }
             named += expectedNotes.size();
-            const auto [notes, asWrittenListed] =
+            const auto [others, asWrittenListed] =
                 asWritten.split(rows("SELECT SSN, NOTES FROM TempPayeeErr WHERE CompanyID = 1 ORDER BY rowid"));
-            EXPECT_EQ(notes, expectedNotes);
+            EXPECT_EQ(others, expectedNotes);
             EXPECT_EQ(run.errors, expectedNotes.size() + asWrittenListed);
         }
 
-        // The same records as tab-delimited text, and as the UTF-16 "Unicode text" a
-        // spreadsheet saves: each amount whole, as the kind reads it, where the form stores
-        // the box as read and its checks let the return be.
-        QString tabbed = spreadsheetText(fields, records, "\t", true, true);
+        // The same records as tab-delimited text, and as "Unicode text": each amount whole,
+        // where the form stores the box as read and its checks let the return be.
+        const QString tabbed = spreadsheetText(fields, records, "\t", true, true);
         QByteArray unicode("\xFF\xFE");
-        for (const QChar c : std::as_const(tabbed)) {
+        for (const QChar c : tabbed) {
             unicode.append(char(c.unicode() & 0xFF));
             unicode.append(char(c.unicode() >> 8));
         }
         for (const QString& text : {tabbed, DecodeTextImportFile(unicode)}) {
-            exec("DELETE FROM TempPayeeErr");
-            exec("DELETE FROM PERSON WHERE COMPANYID = 1");
-            exec(QStringLiteral("DELETE FROM ") + form->returnTable());
-            TextImportOptions options{"\t", QStringLiteral("\""), false};
-            SetTextImportLayout(options, *form);
-            ImportRun run = runOf(*form, 1);
-            const ImportOutcome outcome = RunTextImport(db, run, *form, ReadTextImportFileRecords(text, options), prefixes);
-            ASSERT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
-            for (const QVariantList& row : rows("SELECT NOTES FROM TempPayeeErr WHERE CompanyID = 1"))
-                EXPECT_FALSE(row[0].toString().startsWith(QLatin1String("Line "))) << row[0].toString().toStdString();
+            clearPayer(*form);
+            importText(*form, text, {"\t", QStringLiteral("\""), false});
+            for (const QString& note : notes())
+                EXPECT_FALSE(note.startsWith(QLatin1String("Line "))) << note.toStdString();
             for (qsizetype i = 0; i < records.size(); ++i) {
                 const qsizetype k = amountOf[i];
-                if (layout.fits.kind(k) != ImportFieldKind::Amount || !layout.read(k))
+                if (layout.fits.kind(k) != ImportFieldKind::Amount || !layout.read(k)
+                    || rows("SELECT SSN FROM PERSON WHERE COMPANYID = 1 AND SSN = ?", {records[i].value(tin)}).isEmpty())
                     continue;
-                const QList<QVariantList> stored =
-                    rows(QStringLiteral("SELECT %1 FROM %2 WHERE COMPFEDID = 1 AND %3 = ?")
-                             .arg(layout.returnColumn(fields[k]), form->returnTable(), layout.tinColumn),
-                         {records[i].value(f.tin)});
-                if (stored.isEmpty())
-                    continue;
-                EXPECT_EQ(stored[0][0].toString(), AmountKind().stored(records[i].value(fields[k]))) << fields[k].toStdString();
+                EXPECT_EQ(storedIn(*form, layout.returnColumn(fields[k]), layout.tinColumn, records[i].value(tin)),
+                          AmountKind().stored(records[i].value(fields[k])))
+                    << fields[k].toStdString();
                 ++storedWhole;
             }
         }
@@ -2729,21 +2740,22 @@ TEST_F(TextImportTest, EveryFormStoresATextOfDigitsBeforeAnAmountAsWritten)
     qsizetype afterAnAmount = 0;
     for (const ImportForm* form : ImportForms()) {
         SCOPED_TRACE(form->formCode.toStdString());
-        const StagedRecipientFields& f = form->errorListFields ? *form->errorListFields : form->staged;
         const TextLayoutOf layout(db, *form, textFileColumns(*form));
         const QStringList& fields = layout.fields;
         const qsizetype n = fields.size();
+        const QString& tin = layout.recipient.tin;
+        const QMap<QString, QString> sound = soundOf(*form, 0);
         const auto amount = [&](qsizetype k) {
             return k >= 0 && k < n && layout.fits.kind(k) == ImportFieldKind::Amount && layout.free(k);
         };
         QList<QMap<QString, QString>> records;
         QList<qsizetype> textOf;
         for (qsizetype k = 0; k + 2 < n; ++k) {
-            QMap<QString, QString> cells = soundCells(*form, QStringLiteral("400-%1").arg(100001 + records.size()).insert(6, QLatin1Char('-')),
-                                                      QStringLiteral("LAST%1").arg(records.size()));
-            if (layout.fits.kind(k) != ImportFieldKind::Text || !layout.free(k) || !amount(k + 1) || !cells.value(fields[k]).isEmpty()
+            if (layout.fits.kind(k) != ImportFieldKind::Text || !layout.free(k) || !amount(k + 1) || !sound.value(fields[k]).isEmpty()
                 || (layout.widths[k] > 0 && layout.widths[k] < 2))
                 continue;
+            QMap<QString, QString> cells = sound;
+            cells.insert(tin, QStringLiteral("400-%1").arg(100001 + records.size()).insert(6, QLatin1Char('-')));
             cells.insert(fields[k], QStringLiteral("12"));
             cells.insert(fields[k + 1], QStringLiteral("345.00"));
             if (amount(k - 1)) {
@@ -2756,32 +2768,22 @@ TEST_F(TextImportTest, EveryFormStoresATextOfDigitsBeforeAnAmountAsWritten)
         if (records.isEmpty())
             continue;
         pairs += records.size();
-        exec("DELETE FROM TempPayeeErr");
-        exec("DELETE FROM PERSON WHERE COMPANYID = 1");
-        exec(QStringLiteral("DELETE FROM ") + form->returnTable());
-        TextImportOptions options{",", QStringLiteral("{none}"), false};
-        SetTextImportLayout(options, *form);
-        ImportRun run = runOf(*form, 1);
-        const TextImportRecords parsed = ReadTextImportFileRecords(spreadsheetText(fields, records, ",", false, true), options);
-        const ImportOutcome outcome = RunTextImport(db, run, *form, parsed, prefixes);
-        ASSERT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
+        clearPayer(*form);
+        TextImportRecords parsed;
+        importText(*form, spreadsheetText(fields, records, ",", false, true), {",", QStringLiteral("{none}"), false}, &parsed);
         // No line is named; a form's own check of a code may refuse its return.
-        for (const QVariantList& row : rows("SELECT NOTES FROM TempPayeeErr WHERE CompanyID = 1"))
-            EXPECT_FALSE(row[0].toString().startsWith(QLatin1String("Line "))) << row[0].toString().toStdString();
+        for (const QString& note : notes())
+            EXPECT_FALSE(note.startsWith(QLatin1String("Line "))) << note.toStdString();
         for (qsizetype i = 0; i < records.size(); ++i) {
             const qsizetype k = textOf[i];
-            if (rows("SELECT SSN FROM PERSON WHERE COMPANYID = 1 AND SSN = ?", {records[i].value(f.tin)}).isEmpty())
+            if (rows("SELECT SSN FROM PERSON WHERE COMPANYID = 1 AND SSN = ?", {records[i].value(tin)}).isEmpty())
                 continue;
             shortLines += parsed.records[i].size() < n;
             for (const qsizetype box : {k - 1, k, k + 1}) {
                 if (box < 0 || !layout.read(box) || records[i].value(fields[box]).isEmpty())
                     continue;
                 const QString written = records[i].value(fields[box]);
-                EXPECT_EQ(scalar(QStringLiteral("SELECT %1 FROM %2 WHERE COMPFEDID = 1 AND %3 = ?")
-                                     .arg(layout.returnColumn(fields[box]), form->returnTable(), layout.tinColumn),
-                                 {records[i].value(f.tin)})
-                              .toString()
-                              .trimmed(),
+                EXPECT_EQ(storedIn(*form, layout.returnColumn(fields[box]), layout.tinColumn, records[i].value(tin)).trimmed(),
                           box == k ? written : AmountKind().stored(written))
                     << fields[box].toStdString();
             }
@@ -2806,41 +2808,23 @@ TEST_F(TextImportTest, EveryFormNamesAValueTypedAfterABlankAmongDelimitersWithou
     qsizetype typed = 0;
     for (const ImportForm* form : ImportForms()) {
         SCOPED_TRACE(form->formCode.toStdString());
-        const StagedRecipientFields& f = form->errorListFields ? *form->errorListFields : form->staged;
         const TextLayoutOf layout(db, *form, textFileColumns(*form));
         const QStringList& fields = layout.fields;
-        const qsizetype n = fields.size();
-        const auto clear = [&] {
-            exec("DELETE FROM TempPayeeErr");
-            exec("DELETE FROM PERSON WHERE COMPANYID = 1");
-            exec(QStringLiteral("DELETE FROM ") + form->returnTable());
-        };
-        const auto import = [&](const QString& text, const QString& delimiter) {
-            TextImportOptions options{delimiter, QStringLiteral("{none}"), false};
-            SetTextImportLayout(options, *form);
-            ImportRun run = runOf(*form, 1);
-            const ImportOutcome outcome = RunTextImport(db, run, *form, ReadTextImportFileRecords(text, options), prefixes);
-            EXPECT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
-            return run;
-        };
-        const auto sound = [&](int i) {
-            return soundCells(*form, QStringLiteral("400-12-%1").arg(1000 + i), QStringLiteral("LAST%1").arg(i));
-        };
+        const StagedRecipientFields& f = layout.recipient;
 
         const qsizetype postal = fields.indexOf(form->staged.postalCode);
-        if (postal >= 0 && postal + 1 < n && fields[postal + 1] == form->staged.countryCode) {
+        if (postal >= 0 && postal + 1 < fields.size() && fields[postal + 1] == form->staged.countryCode) {
             ++countries;
-            clear();
-            QList<QMap<QString, QString>> records{sound(0), sound(1)};
+            clearPayer(*form);
+            QList<QMap<QString, QString>> records{soundOf(*form, 0), soundOf(*form, 1)};
             records[1].remove(f.state);
             records[1].remove(f.zip);
             records[1].insert(form->staged.city, QStringLiteral("TORONTO"));
             records[1].insert(form->staged.province, QStringLiteral("ON"));
             records[1].insert(form->staged.postalCode, QStringLiteral("AB, CD"));
-            const ImportRun run = import(spreadsheetText(fields, records, ",", false, true), QStringLiteral(","));
-            EXPECT_EQ(rows("SELECT NOTES FROM TempPayeeErr WHERE CompanyID = 1"),
-                      (QList<QVariantList>{{ImportTakenOutRowMessage(QStringLiteral("Line"), 2,
-                                                                     QStringLiteral("may hold a delimiter in 'AB, CD'"))}}));
+            const ImportRun run = importText(*form, spreadsheetText(fields, records, ",", false, true), {",", QStringLiteral("{none}"), false});
+            EXPECT_EQ(notes(), QStringList{ImportTakenOutRowMessage(QStringLiteral("Line"), 2,
+                                                                     QStringLiteral("may hold a delimiter in 'AB, CD'"))});
             EXPECT_EQ(rows("SELECT SSN FROM PERSON WHERE COMPANYID = 1"), (QList<QVariantList>{{records[0].value(f.tin)}}));
             EXPECT_EQ(run.errors, 1);
         }
@@ -2849,7 +2833,7 @@ TEST_F(TextImportTest, EveryFormNamesAValueTypedAfterABlankAmongDelimitersWithou
         const QList<qsizetype> sideBySide = amountsSideBySide(layout, 2);
         QList<QMap<QString, QString>> records;
         for (int i = 0; i < 3; ++i) {
-            records.append(sound(i));
+            records.append(soundOf(*form, i));
             if (sideBySide.size() == 2) {
                 records[i].insert(fields[sideBySide[0]], QStringLiteral("500"));
                 records[i].insert(fields[sideBySide[1]], QStringLiteral("250"));
@@ -2857,21 +2841,17 @@ TEST_F(TextImportTest, EveryFormNamesAValueTypedAfterABlankAmongDelimitersWithou
         }
         for (const QString& delimiter : {QStringLiteral(","), QStringLiteral(";")}) {
             SCOPED_TRACE(delimiter.toStdString());
-            clear();
-            const QString text = spreadsheetText(fields, records, delimiter + QLatin1Char(' '), false, true);
-            const ImportRun run = import(QString(text).replace(delimiter + QStringLiteral(" \r\n"), QStringLiteral("\r\n")), delimiter);
-            EXPECT_EQ(rows("SELECT NOTES FROM TempPayeeErr WHERE CompanyID = 1"), QList<QVariantList>());
+            clearPayer(*form);
+            const ImportRun run = importText(*form, spreadsheetText(fields, records, delimiter + QLatin1Char(' '), false, true),
+                                             {delimiter, QStringLiteral("{none}"), false});
+            EXPECT_EQ(notes(), QStringList());
             for (const QMap<QString, QString>& record : records) {
                 EXPECT_EQ(rows("SELECT FNAME, LNAME, ADDRESS1, CITY, STATE, ZIP FROM PERSON WHERE COMPANYID = 1 AND SSN = ?",
                                {record.value(f.tin)}),
                           (QList<QVariantList>{{"ANN", record.value(f.lastName), "12 MAIN ST", "DENVER", "CO", "80202"}}));
-                for (const qsizetype k : sideBySide) {
-                    EXPECT_EQ(scalar(QStringLiteral("SELECT %1 FROM %2 WHERE COMPFEDID = 1 AND %3 = ?")
-                                         .arg(layout.returnColumn(fields[k]), form->returnTable(), layout.tinColumn),
-                                     {record.value(f.tin)})
-                                  .toString(),
+                for (const qsizetype k : sideBySide)
+                    EXPECT_EQ(storedIn(*form, layout.returnColumn(fields[k]), layout.tinColumn, record.value(f.tin)),
                               AmountKind().stored(record.value(fields[k])));
-                }
             }
             EXPECT_EQ(run.errors, 0);
             ++typed;
