@@ -1194,10 +1194,12 @@ TEST_F(ImportFieldFitTest, A1095RecipientHoldsAStateCodeAndAZipWhereItsAddressIs
 }
 
 // A 1095-B's and a 1095-C's middle initial after a blank of any width is the initial, in
-// capitals, from a workbook and from a Tab-delimited text; a name that is more than an
-// initial is named. In a CSV a spreadsheet saves, the same initial stands after the first
-// name's comma with a blank before it, as the second half of a "LEE, JR" would: the line
-// is named for the comma it may hold in a value, never stored one field on.
+// capitals, from a workbook, from a Tab-delimited text and from a CSV a spreadsheet saves
+// with every field, whose lines write the layout's count: such a line is taken as written.
+// A name that is more than an initial is named. On a CSV line that stops at its last value,
+// short of the layout, the initial after the first name's comma and a blank is the sign of
+// a delimiter inside a value, as the second half of a "LEE, JR" would be: the line is named
+// for it, never stored one field on.
 TEST_F(ImportFieldFitTest, A1095InitialAfterABlankIsTheInitialOnEveryRoute)
 {
     const QStringList blanks{QStringLiteral("\u00A0a"), QStringLiteral("\u2009B"), QStringLiteral(" C")};
@@ -1209,8 +1211,7 @@ TEST_F(ImportFieldFitTest, A1095InitialAfterABlankIsTheInitialOnEveryRoute)
                        {{{"R_MNAME", blanks[1]}}, "R_MNAME", "B", ""},
                        {{{"R_MNAME", blanks[2]}}, "R_MNAME", "C", ""},
                        {{{"R_MNAME", "ANN"}}, "R_MNAME", nullptr, "1 character"},
-                   },
-                   {Route::Workbook, Route::UnicodeText});
+                   });
 
         QList<QMap<QString, QString>> records;
         for (const QString& initial : blanks) {
@@ -1220,7 +1221,7 @@ TEST_F(ImportFieldFitTest, A1095InitialAfterABlankIsTheInitialOnEveryRoute)
             records.append(cells);
         }
         clearPayer(*form);
-        const ImportRun run = importText(*form, records);
+        const ImportRun run = importTextOf(*form, spreadsheetText(textFileColumns(*form), records, ",", true, true), ",");
         const QStringList named = notes();
         ASSERT_EQ(named.size(), records.size()) << named.join(QLatin1Char('\n')).toStdString();
         for (qsizetype i = 0; i < records.size(); ++i) {
