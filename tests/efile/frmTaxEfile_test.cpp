@@ -23,6 +23,7 @@
 #include "EfileRequests.h"
 #include "EfileScreenData.h"
 #include "EfileScreenFixture.h"
+#include "EfileScreenOpening.h"
 #include "FakeProcesses.h"
 #include "SystemProcesses.h"
 #include "TwipsGeometry.h"
@@ -92,12 +93,7 @@ protected:
     void open(bool single, qint64 payer = 5)
     {
         screen = std::make_unique<frmTaxEfile>(services);
-        screen->Form_Load();
-        screen->show();
-        QTest::mouseClick(single ? screen->optSingle : screen->optMultiple, Qt::LeftButton);
-        const int form = screen->cboTaxForms->findText(QStringLiteral("1099-MISC"));
-        screen->cboTaxForms->setCurrentIndex(form);
-        Q_EMIT screen->cboTaxForms->activated(form);
+        OpenEfileScreen(*screen, single, QStringLiteral("1099-MISC"));
         if (single) {
             const int index = screen->cboPayer->findData(payer);
             ASSERT_GE(index, 0);

@@ -31,6 +31,7 @@
 #include "DataFileQueries.h"
 #include "DataFilePlacement.h"
 #include "EfileScreenData.h"
+#include "EfileScreenOpening.h"
 #include "EfileScreens.h"
 #include "EfileWorkbookTemplate.h"
 #include "FakePrintHost.h"
@@ -261,12 +262,7 @@ protected:
     {
         services.runModal = [](QDialog&) {};
         auto screen = std::make_unique<frmTaxEfile>(services);
-        screen->Form_Load();
-        screen->show();
-        QTest::mouseClick(single ? screen->optSingle : screen->optMultiple, Qt::LeftButton);
-        const int form = screen->cboTaxForms->findText(QStringLiteral("1099-MISC"));
-        screen->cboTaxForms->setCurrentIndex(form);
-        Q_EMIT screen->cboTaxForms->activated(form);
+        OpenEfileScreen(*screen, single, QStringLiteral("1099-MISC"));
         const auto click = [](QListWidget* list, int row, Qt::KeyboardModifiers modifiers) {
             if (row < list->count())
                 QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, list->visualItemRect(list->item(row)).center());
