@@ -25,6 +25,7 @@
 #include "DBObj.h"
 #include "DesktopSession.h"
 #include "DesktopTest.h"
+#include "EfileWorkbookTemplate.h"
 #include "ProgramUnderTest.h"
 #include "ReadProgram.h"
 #include "ScreenReader.h"
@@ -873,17 +874,14 @@ TEST_F(EfileScreensOnADesktop, TheEfileScreensWindowsBelongToTheWindowThatAskedF
 }
 
 // The same payer with two of its 1099-MISC returns (Anders, Baker) not yet e-filed and the
-// third (Oak Street) e-filed.
+// third (Oak Street) e-filed; the e-file templates in the program folder, as the
+// installation puts them there, so that a submission's workbook is written.
 class EfileListsRefilledOnADesktop : public EfileScreensOnADesktop {
 protected:
     void beforeStart() override
     {
         EfileScreensOnADesktop::beforeStart();
-        // The program folder holds the 1099-MISC's e-file template, as an installed one
-        // does, so E-File writes its workbook and goes on to the upload.
-        const QString templates = inProgramFolder(QStringLiteral("Export_Template"));
-        ASSERT_TRUE(QDir().mkpath(templates));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(EFILE_TEMPLATES "/1099-MISC.xlsx"), templates + QStringLiteral("/1099-MISC.xlsx")));
+        ASSERT_TRUE(WriteEfileTemplates(inProgramFolder(QStringLiteral("Export_Template"))));
         ASSERT_TRUE(onDataFile(
             {{QStringLiteral("UPDATE [1099MISC] SET CORRECTED = '', EFILE = 'N' WHERE COMPFEDID = 1"), {}},
              {QStringLiteral("UPDATE [1099MISC] SET EFILE = 'Y' WHERE COMPFEDID = 1 AND PERSID = "

@@ -23,6 +23,7 @@
 #include "EfileRequests.h"
 #include "EfileScreenData.h"
 #include "EfileScreenFixture.h"
+#include "EfileScreenOpening.h"
 #include "FakeProcesses.h"
 #include "SystemProcesses.h"
 #include "TwipsGeometry.h"
@@ -92,12 +93,7 @@ protected:
     void open(bool single, qint64 payer = 5)
     {
         screen = std::make_unique<frmTaxEfile>(services);
-        screen->Form_Load();
-        screen->show();
-        QTest::mouseClick(single ? screen->optSingle : screen->optMultiple, Qt::LeftButton);
-        const int form = screen->cboTaxForms->findText(QStringLiteral("1099-MISC"));
-        screen->cboTaxForms->setCurrentIndex(form);
-        Q_EMIT screen->cboTaxForms->activated(form);
+        OpenEfileScreen(*screen, single, QStringLiteral("1099-MISC"));
         if (single) {
             const int index = screen->cboPayer->findData(payer);
             ASSERT_GE(index, 0);
@@ -267,7 +263,6 @@ TEST_F(TaxEfileTest, AFailedUploadMarksNoPayerFiled)
         QByteArray log;         // what the scripted uploader writes
         bool real = false;      // our uploader against the service
         bool removeUploader = false;
-        bool failStatement = false;
     };
     const QByteArray head = "EfileUpload\r\nWorkbook = 1099-MISC.xlsx\r\nProduct = TFXL\r\nService = s\r\nnote\r\n";
     const QByteArray partner = "PartnerWebAddress = https://partner.example.com/Secure/x.aspx?id=1\r\n";
@@ -278,7 +273,6 @@ TEST_F(TaxEfileTest, AFailedUploadMarksNoPayerFiled)
         {"exit 1", 1, head + "Result = 1\r\n" + partner},
         {"result 0", 0, head + "Result = 0\r\n" + partner},
         {"five lines", 0, head},
-        {"failing statement", 0, head + "Result = 1\r\n", false, false, true},
     };
     FakeProcesses fake;
     for (const Case& c : cases) {
@@ -296,19 +290,13 @@ TEST_F(TaxEfileTest, AFailedUploadMarksNoPayerFiled)
         };
         if (c.removeUploader)
             QFile::remove(programFolder() + "EfileUpload");
-        if (c.failStatement)
-            exec("DROP TABLE Temp1096");
         open(true);
         selectAll(screen->lstPayees);
         screen->cmdEfile_Click();
         EXPECT_EQ(shown(), QStringList{failureText()});
         EXPECT_FALSE(screen->uploadSucceeded());
         EXPECT_EQ(filed(), (QStringList{"5/0", "6/0"}));
-        EXPECT_EQ(marks(), c.failStatement ? (QStringList{"5/3/N", "5/4/N", "6/7/N"})
-                                           : (QStringList{"5/3/Y", "5/4/Y", "6/7/N"}));
-        if (c.failStatement) {
-            EXPECT_EQ(count("IRS_1099MISC"), 0);
-        }
+        EXPECT_EQ(marks(), (QStringList{"5/3/Y", "5/4/Y", "6/7/N"}));
         EXPECT_FALSE(logBytes().contains("SECRETTOKEN42"));
     }
 }

@@ -31,6 +31,7 @@
 #include "DataFileQueries.h"
 #include "DataFilePlacement.h"
 #include "EfileScreenData.h"
+#include "EfileScreenOpening.h"
 #include "EfileScreens.h"
 #include "EfileWorkbookTemplate.h"
 #include "FakePrintHost.h"
@@ -254,6 +255,33 @@ protected:
         QTest::mouseClick(screen.cmdPrint, Qt::LeftButton);
     }
 
+    // The e-file screen over `services` on the payer's 1099-MISC returns: in single-payer
+    // mode with lines 2 and 4 of its available list chosen by the user's clicks, in
+    // multiple-payer mode with the payer chosen.
+    std::unique_ptr<frmTaxEfile> efileScreen(EfileScreenServices& services, bool single)
+    {
+        services.runModal = [](QDialog&) {};
+        auto screen = std::make_unique<frmTaxEfile>(services);
+        OpenEfileScreen(*screen, single, QStringLiteral("1099-MISC"));
+        const auto click = [](QListWidget* list, int row, Qt::KeyboardModifiers modifiers) {
+            if (row < list->count())
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, list->visualItemRect(list->item(row)).center());
+        };
+        if (single) {
+            const int payer = screen->cboPayer->findData(7);
+            EXPECT_GE(payer, 0);
+            screen->cboPayer->setCurrentIndex(payer);
+            Q_EMIT screen->cboPayer->activated(payer);
+            EXPECT_EQ(screen->lstPayees->count(), 4);
+            click(screen->lstPayees, 1, {});
+            click(screen->lstPayees, 3, Qt::ControlModifier);
+        } else {
+            EXPECT_EQ(screen->lstPayers->count(), 1);
+            click(screen->lstPayers, 0, {});
+        }
+        return screen;
+    }
+
     const FixedPrinters printers{{Printers::pdfPrinterName()}, Printers::pdfPrinterName()};
     int documents = 0;
     FakePrintHost host;
@@ -399,7 +427,6 @@ TEST_F(JobOutcomeTest, EveryPrintPathAndTheExportTellWhatFailedMarkNothingAndLea
         FakeSettings settings;
         FakeShell shell;
         EfileScreenServices services{db, prompter, settings, shell, programFolder(), nullptr};
-        services.runModal = [](QDialog&) {};
         std::unique_ptr<FullDisk> full;
         services.showStatus = [&](const QString& text) {
             // The disk fills while the workbook is written, and has room again after.
@@ -410,28 +437,13 @@ TEST_F(JobOutcomeTest, EveryPrintPathAndTheExportTellWhatFailedMarkNothingAndLea
                 full.reset();
             }
         };
-        frmTaxEfile screen(services);
-        screen.Form_Load();
-        screen.show();
-        QTest::mouseClick(screen.optSingle, Qt::LeftButton);
-        const int form = screen.cboTaxForms->findText(QStringLiteral("1099-MISC"));
-        screen.cboTaxForms->setCurrentIndex(form);
-        Q_EMIT screen.cboTaxForms->activated(form);
-        const int payer = screen.cboPayer->findData(7);
-        ASSERT_GE(payer, 0);
-        screen.cboPayer->setCurrentIndex(payer);
-        Q_EMIT screen.cboPayer->activated(payer);
-        ASSERT_EQ(screen.lstPayees->count(), 4);
-        QTest::mouseClick(screen.lstPayees->viewport(), Qt::LeftButton, {},
-                          screen.lstPayees->visualItemRect(screen.lstPayees->item(1)).center());
-        QTest::mouseClick(screen.lstPayees->viewport(), Qt::LeftButton, Qt::ControlModifier,
-                          screen.lstPayees->visualItemRect(screen.lstPayees->item(3)).center());
-        ASSERT_EQ(Selected(screen.lstPayees).size(), 2);
-        const QStringList before = EfileScreenState(screen);
+        const std::unique_ptr<frmTaxEfile> screen = efileScreen(services, true);
+        ASSERT_EQ(Selected(screen->lstPayees).size(), 2);
+        const QStringList before = EfileScreenState(*screen);
         const QList<TableDump> marks = dumps({"1099MISC", "EfileLog", "IRS_1099MISC"});
         prompter.shown.clear();
 
-        QTest::mouseClick(screen.cmdEfile, Qt::LeftButton);
+        QTest::mouseClick(screen->cmdEfile, Qt::LeftButton);
 
         EXPECT_FALSE(full);
         ASSERT_EQ(prompter.shown.size(), 1) << shown().join(u'\n').toStdString();
@@ -442,7 +454,7 @@ TEST_F(JobOutcomeTest, EveryPrintPathAndTheExportTellWhatFailedMarkNothingAndLea
         EXPECT_EQ(told.icon, MsgIcon::Critical);
         EXPECT_EQ(told.buttons, MsgButtons::OKOnly);
         EXPECT_EQ(dumps({"1099MISC", "EfileLog", "IRS_1099MISC"}), marks);
-        EXPECT_EQ(EfileScreenState(screen), before);
+        EXPECT_EQ(EfileScreenState(*screen), before);
         EXPECT_FALSE(QFileInfo(workbook).isFile());
         const QFileInfo workbookFolder(QFileInfo(workbook).absolutePath());
         if (!workbookFolder.isSymLink()) {
@@ -453,6 +465,80 @@ TEST_F(JobOutcomeTest, EveryPrintPathAndTheExportTellWhatFailedMarkNothingAndLea
     }
     QFile::setPermissions(inProgramFolder(QStringLiteral("read-only")),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// A submission whose returns the data file will not collect (the work rows, a return's
+// e-file mark, the payer's totals, or the whole at its end) says what failed as a refused
+// statement is told, uploads nothing, marks nothing, leaves no workbook and leaves the
+// e-file screen as the user left it, in either mode: it ends as a workbook that cannot be
+// written does.
+TEST_F(JobOutcomeTest, ASubmissionWhoseReturnsCannotBeCollectedTellsWhatFailedAndLeavesTheScreen)
+{
+    const QString markRefused = QStringLiteral("CREATE TRIGGER refused BEFORE UPDATE OF EFILE ON [1099MISC] "
+                                               "BEGIN SELECT RAISE(ABORT, 'the return is locked'); END");
+    struct Refusal {
+        const char* name;
+        bool single;
+        QStringList make;   // after the screen has made its work table
+        QStringList undo;
+        // What the data file said, where its log does not hold it (a refused commit).
+        QString said;
+    };
+    const QList<Refusal> refusals{
+        {"the work rows refused", true,
+         {QStringLiteral("CREATE TRIGGER refused BEFORE INSERT ON IRS_1099MISC "
+                         "BEGIN SELECT RAISE(ABORT, 'the disk is full'); END")},
+         {QStringLiteral("DROP TRIGGER refused")}, {}},
+        {"a return's e-file mark refused", true, {markRefused}, {QStringLiteral("DROP TRIGGER refused")}, {}},
+        {"a payer's e-file marks refused", false, {markRefused}, {QStringLiteral("DROP TRIGGER refused")}, {}},
+        // Each work row leaves a row whose key a later commit finds missing: the unit of work
+        // fails at its end, after the workbook was written.
+        {"the unit of work refused at its end", true,
+         {QStringLiteral("PRAGMA foreign_keys = ON"), QStringLiteral("CREATE TABLE Kept (Id INTEGER PRIMARY KEY)"),
+          QStringLiteral("CREATE TABLE Keeping (Id INTEGER REFERENCES Kept (Id) DEFERRABLE INITIALLY DEFERRED)"),
+          QStringLiteral("CREATE TRIGGER refused AFTER INSERT ON IRS_1099MISC BEGIN INSERT INTO Keeping VALUES (1); END")},
+         {QStringLiteral("DROP TRIGGER refused"), QStringLiteral("DROP TABLE Keeping"), QStringLiteral("DROP TABLE Kept"),
+          QStringLiteral("PRAGMA foreign_keys = OFF")},
+         QStringLiteral("FOREIGN KEY constraint failed")},
+        {"the payer's totals table gone", false, {QStringLiteral("DROP TABLE Temp1096")}, {}, {}},
+    };
+    const QString workbook = EfileWorkbookPath(programFolder(), QStringLiteral("1099-MISC"));
+    for (const Refusal& refusal : refusals) {
+        SCOPED_TRACE(refusal.name);
+        FakeSettings settings;
+        FakeShell shell;
+        EfileScreenServices services{db, prompter, settings, shell, programFolder(), nullptr};
+        const std::unique_ptr<frmTaxEfile> screen = efileScreen(services, refusal.single);
+        ASSERT_TRUE(screen->cmdEfile->isEnabled());
+        for (const QString& statement : refusal.make)
+            exec(statement);
+        const QStringList before = EfileScreenState(*screen);
+        const QStringList tables{"1099MISC", "EfileLog", "IRS_1099MISC", "1096"};
+        const QList<TableDump> marks = dumps(tables);
+        prompter.shown.clear();
+
+        QTest::mouseClick(screen->cmdEfile, Qt::LeftButton);
+
+        ASSERT_EQ(prompter.shown.size(), 1) << shown().join(u'\n').toStdString();
+        const Message& told = prompter.shown.first();
+        const QString undone = QStringLiteral(". Nothing was uploaded, and no return was marked as e-filed.");
+        if (refusal.said.isEmpty()) {
+            // The statement the data file refused, as its log holds it.
+            const QList<QVariantList> logged =
+                rows(QStringLiteral("SELECT Err, Error FROM SQLErrors WHERE SQLNum = 1 ORDER BY Entry DESC LIMIT 1"));
+            ASSERT_EQ(logged.size(), 1);
+            EXPECT_EQ(told.text, logged[0][0].toString() + QStringLiteral("  -  ") + logged[0][1].toString() + undone);
+        } else {
+            EXPECT_TRUE(told.text.contains(QStringLiteral("  -  ") + refusal.said + undone)) << told.text.toStdString();
+        }
+        EXPECT_EQ(told.title, QStringLiteral("E-file My Forms"));
+        EXPECT_EQ(told.icon, MsgIcon::Critical);
+        EXPECT_EQ(dumps(tables), marks);
+        EXPECT_EQ(EfileScreenState(*screen), before);
+        EXPECT_FALSE(QFileInfo::exists(workbook));
+        for (const QString& statement : refusal.undo)
+            exec(statement);
+    }
 }
 
 // A print the user stops, closing the print dialog or pressing Cancel in the print's

@@ -685,17 +685,20 @@ void frmTaxEfile::cmdEfile_Click()
         }
     }
 
-    std::optional<int> rows;
     EfileExport exported{EfileExportResult::NoRows, {}};
+    // What failed before the upload, which then never starts: the collection or the
+    // workbook. The collection marks the returns it takes as e-filed; its unit of work
+    // takes those marks back with the rest of it, so that nothing stands as e-filed of a
+    // submission that never left.
+    QString failure;
     try {
-        // The collection marks the returns it takes as e-filed: a workbook that cannot be
-        // written takes those marks back with the rest of the collection, so that nothing
-        // stands as e-filed of a submission that never left.
         Transaction submission(m_services.db);
-        rows = PrepareEfileData(
+        const std::optional<int> rows = PrepareEfileData(
             m_services.db, form, selection, [this](const QString& text) { status(lblEfileMsg, text); }, {},
             m_services.showUpdateStatus);
-        if (rows) {
+        if (!rows) {
+            failure = EfileCollectionFailure(m_services.db.LastErrorNumber(), m_services.db.LastErrorDescription());
+        } else {
             txtTotalPayees->setText(QString::number(*rows));
             exported = ExportEfileWorkbook(
                 m_services.db, form, programFolder,
@@ -704,31 +707,30 @@ void frmTaxEfile::cmdEfile_Click()
                         m_services.showStatus(text);
                 },
                 [this](const QString& text) { status(lblMsg, text); });
+            if (exported.result == EfileExportResult::Failed)
+                failure = exported.failure;
         }
-        if (exported.result != EfileExportResult::Failed)
+        if (failure.isEmpty())
             submission.commit();
-    } catch (const DbError&) {
-        // The data file refused the unit of work itself: it said so; nothing was kept.
-        rows.reset();
+    } catch (const DbError& error) {
+        // The data file refused the unit of work itself, at its start or its commit.
+        failure = EfileCollectionFailure(error.number(), error.description());
     }
-    if (exported.result == EfileExportResult::Failed) {
+    if (!failure.isEmpty()) {
         // What failed is told, and the screen stays as the user left it: the lists, the
-        // selection in them and the count shown.
+        // selection in them and the count shown. A workbook written before a commit that
+        // failed holds returns not marked: it goes.
+        DeleteEfileWorkbook(programFolder, form.Name);
         status(lblEfileMsg, QString());
-        TellJobOutcome(m_services.prompter,
-                       JobOutcome::failed(exported.failure,
-                                          QStringLiteral("Nothing was uploaded, and no return was marked as e-filed.")),
-                       kTitle, MsgIcon::Critical);
+        TellJobOutcome(m_services.prompter, EfileSubmissionFailure(failure), kTitle, MsgIcon::Critical);
         return;
     }
-    if (rows) {
-        if (exported.result == EfileExportResult::NoRows)
-            ask(ExportNoRowsText(form), AppInfo::title(), MsgButtons::OKOnly, MsgIcon::None);
-        yield();
-        if (QFileInfo::exists(EfileWorkbookPath(programFolder, form.Name))) {
-            BusyPointer busy;
-            cmdSend_Click();
-        }
+    if (exported.result == EfileExportResult::NoRows)
+        ask(ExportNoRowsText(form), AppInfo::title(), MsgButtons::OKOnly, MsgIcon::None);
+    yield();
+    if (QFileInfo::exists(EfileWorkbookPath(programFolder, form.Name))) {
+        BusyPointer busy;
+        cmdSend_Click();
     }
     if (m_bUploadSucceeded) {
         for (const qint64 payer : selection.Payers)
