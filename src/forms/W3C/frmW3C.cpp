@@ -15,6 +15,7 @@
 #include "AmountBox.h"
 #include "DateText.h"
 #include "EntryScreenHost.h"
+#include "FaceDrawing.h"
 #include "NavigatorLink.h"
 #include "Prompter.h"
 #include "W3CStateTotals.h"
@@ -196,6 +197,8 @@ frmW3C::frmW3C(DBObj& db, Prompter& prompter, QWidget* parent)
     buildBoxes();
     ClearW3C();
     SetBChange(false);
+    // The paper form's light grey ground.
+    FaceDrawing::draw(*this, PaperFace());
 }
 
 frmW3C::~frmW3C() = default;

@@ -73,12 +73,8 @@ TransmittalScreen::TransmittalScreen(DBObj& db, Prompter& prompter, QString form
 {
     m_filter = new BoxEventFilter(*this, this);
     m_grid = new QGridLayout(this);
-    setStyleSheet(QStringLiteral("QLabel { background-color: #E0E0E0; } TransmittalScreen { background-color: #E0E0E0; } "
-                                 "QLineEdit[readOnlyLook=\"true\"] { background-color: #E0E0E0; }"));
-    setAutoFillBackground(true);
-    QPalette shade = palette();
-    shade.setColor(QPalette::Window, QColor(224, 224, 224));
-    setPalette(shade);
+    // A box the user cannot change takes the screen's ground (the screen's face draws it).
+    setStyleSheet(QStringLiteral("QLineEdit[readOnlyLook=\"true\"] { background-color: #E0E0E0; }"));
 
     lblFormYear = new QLabel(QStringLiteral("2015"), this);
     lblFormYear->setObjectName(QStringLiteral("lblFormYear"));
@@ -185,12 +181,27 @@ QLineEdit* TransmittalScreen::addBox(const QString& name, int maxLength, bool lo
 QLabel* TransmittalScreen::makeInstructionLink(const QString& caption, const QString& sheet)
 {
     m_instructionSheet = sheet;
-    lblInstruction = new QLabel(QStringLiteral("<a href=\"#\">") + caption.toHtmlEscaped() + QStringLiteral("</a>"), this);
+    lblInstruction = new QLabel(caption, this);
     lblInstruction->setObjectName(QStringLiteral("lblInstruction"));
-    // The program's link: Arial 9 bold, as on the return screens.
-    lblInstruction->setFont(ScreenFonts::font(ScreenFace::Arial, 9, true));
-    connect(lblInstruction, &QLabel::linkActivated, this, &TransmittalScreen::lblInstruction_Click);
+    // The program's link: blue, Arial 9 bold and underlined as on the return screens,
+    // unless the screen's face draws it otherwise; a click opens the sheet.
+    QFont font = ScreenFonts::font(ScreenFace::Arial, 9, true);
+    font.setUnderline(true);
+    lblInstruction->setFont(font);
+    QPalette blue = lblInstruction->palette();
+    blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    blue.setColor(QPalette::Link, QColor(0, 0, 255));
+    lblInstruction->setPalette(blue);
+    lblInstruction->setCursor(Qt::PointingHandCursor);
+    lblInstruction->installEventFilter(this);
     return lblInstruction;
+}
+
+bool TransmittalScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == lblInstruction && event->type() == QEvent::MouseButtonRelease)
+        lblInstruction_Click();
+    return QWidget::eventFilter(watched, event);
 }
 
 void TransmittalScreen::lblInstruction_Click()
