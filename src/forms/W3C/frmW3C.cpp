@@ -255,8 +255,12 @@ void frmW3C::buildBoxes()
     const auto label = [this](const QString& text, QWidget* buddy = nullptr, bool wraps = true) {
         auto* made = new QLabel(text, this);
         if (wraps) {
+            // Its height follows its width: the policy keeps the wrapping label's
+            // height-for-width.
+            QSizePolicy narrow(QSizePolicy::Ignored, QSizePolicy::Preferred);
+            narrow.setHeightForWidth(true);
+            made->setSizePolicy(narrow);
             made->setWordWrap(true);
-            made->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         }
         if (buddy)
             made->setBuddy(buddy);

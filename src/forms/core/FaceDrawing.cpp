@@ -229,11 +229,6 @@ QWidget* FaceDrawing::control(const QString& name) const
     return found;
 }
 
-QRect FaceDrawing::rectOnScreen(const QWidget* widget) const
-{
-    return QRect(widget->mapTo(&m_screen, QPoint()), widget->size());
-}
-
 void FaceDrawing::drawInks()
 {
     m_screen.setAutoFillBackground(true);
@@ -294,27 +289,39 @@ void FaceDrawing::drawCells()
     }
 }
 
+QList<QWidget*> FaceDrawing::neighboursOf(const PaperRule& rule) const
+{
+    QList<QWidget*> neighbours;
+    if (QWidget* cell = cellOf(control(rule.Around), &m_screen))
+        neighbours << cell;
+    for (const QStringList* names : {&rule.Beside.Above, &rule.Beside.Below, &rule.Beside.Left, &rule.Beside.Right}) {
+        for (const QString& name : *names) {
+            if (QWidget* beside = control(name))
+                neighbours << beside;
+        }
+    }
+    return neighbours;
+}
+
+QWidget* FaceDrawing::placesParent() const
+{
+    QList<QWidget*> cells;
+    for (const PaperPlace& place : m_face.Places) {
+        if (QWidget* placed = control(place.Name)) {
+            QWidget* cell = cellOf(placed, &m_screen);
+            cells << (cell ? cell : placed);
+        }
+    }
+    return commonParent(cells, &m_screen);
+}
+
 void FaceDrawing::makeRules()
 {
     m_screen.installEventFilter(this);
     for (const PaperRule& rule : m_face.Rules) {
-        QWidget* parent = &m_screen;
-        QList<QWidget*> neighbours;
-        if (!rule.Around.isEmpty()) {
-            if (QWidget* cell = cellOf(control(rule.Around), &m_screen))
-                neighbours << cell;
-        }
-        for (const QStringList* names : {&rule.Beside.Above, &rule.Beside.Below, &rule.Beside.Left, &rule.Beside.Right}) {
-            for (const QString& name : *names) {
-                if (QWidget* beside = control(name))
-                    neighbours << beside;
-            }
-        }
-        if (!neighbours.isEmpty())
-            parent = commonParent(neighbours, &m_screen);
-        for (QWidget* neighbour : neighbours)
+        for (QWidget* neighbour : neighboursOf(rule))
             watch(neighbour);
-        m_rules << new RuleLine(rule, parent);
+        m_rules << new RuleLine(rule, &m_screen);
     }
     for (const PaperPlace& place : m_face.Places) {
         if (QWidget* placed = control(place.Name))
@@ -324,13 +331,21 @@ void FaceDrawing::makeRules()
 
 void FaceDrawing::watch(QWidget* widget)
 {
-    for (QWidget* up = widget; up && up != &m_screen; up = up->parentWidget())
+    for (QWidget* up = widget; up && up != &m_screen; up = up->parentWidget()) {
+        up->removeEventFilter(this);
         up->installEventFilter(this);
+    }
 }
 
 bool FaceDrawing::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
+    case QEvent::ParentChange:
+        // A host that moves the screen's layout onto a page of its own moves the boxes with
+        // it: the rules follow them there.
+        if (auto* moved = qobject_cast<QWidget*>(watched))
+            watch(moved);
+        [[fallthrough]];
     case QEvent::Move:
     case QEvent::Resize:
     case QEvent::Show:
@@ -357,13 +372,18 @@ void FaceDrawing::place()
     TwipsAxis across(TwipsToPixelsX(m_screen, 14400) / 14400.0);
     TwipsAxis down(TwipsToPixelsY(m_screen, 14400) / 14400.0);
     const QRect ruledArea = m_face.ruledArea();
+    // The rules given by their end points stand among the cells they border.
+    QWidget* ground = placesParent();
+    const auto rectOnGround = [ground](const QWidget* widget) {
+        return QRect(widget->mapTo(ground, QPoint()), widget->size());
+    };
     for (const PaperPlace& place : m_face.Places) {
         QWidget* placed = control(place.Name);
         if (!placed || !placed->isVisibleTo(&m_screen))
             continue;
         if (QWidget* cell = cellOf(placed, &m_screen)) {
             const PaperFace::RuledCell ruled = m_face.ruledCell(place.Place);
-            const QRect pixels = rectOnScreen(cell);
+            const QRect pixels = rectOnGround(cell);
             if (ruled.RuledLeft)
                 across.add(ruled.Left, pixels.left());
             if (ruled.RuledRight)
@@ -378,7 +398,7 @@ void FaceDrawing::place()
         // only inside the ruled area.
         if (!ruledArea.intersects(place.Place))
             continue;
-        const QRect pixels = rectOnScreen(placed);
+        const QRect pixels = rectOnGround(placed);
         const int left = place.Place.left(), right = left + place.Place.width();
         const int top = place.Place.top(), bottom = top + place.Place.height();
         if (const auto on = ruleAtSide(m_face, true, left, top, bottom))
@@ -394,7 +414,9 @@ void FaceDrawing::place()
     for (qsizetype index = 0; index < m_face.Rules.size(); ++index) {
         const PaperRule& rule = m_face.Rules.at(index);
         auto* line = static_cast<RuleLine*>(m_rules.at(index));
-        QWidget* parent = line->parentWidget();
+        QWidget* parent = rule.hasEndPoints() ? ground : commonParent(neighboursOf(rule), &m_screen);
+        if (line->parentWidget() != parent)
+            line->setParent(parent);
         const auto rectOn = [&](QWidget* widget) {
             QWidget* cell = cellOf(widget, &m_screen);
             QWidget* shown = cell ? cell : widget;

@@ -54,7 +54,11 @@ private:
     void makeRules();
     void watch(QWidget* widget);
     QWidget* control(const QString& name) const;
-    QRect rectOnScreen(const QWidget* widget) const;
+    // The controls a rule given without end points stands beside (the cell it runs round).
+    QList<QWidget*> neighboursOf(const PaperRule& rule) const;
+    // The widget that holds the cells of the places: the rules given by their end points
+    // stand on it.
+    QWidget* placesParent() const;
 
     QWidget& m_screen;
     PaperFace m_face;

@@ -22,6 +22,7 @@
 #include "FocusLeave.h"
 #include "FormSweep.h"
 #include "NavigatorGlobals.h"
+#include "PaperFace.h"
 #include "Prompter.h"
 #include "SchemaRegistry.h"
 #include "ScreenFonts.h"
@@ -73,8 +74,6 @@ TransmittalScreen::TransmittalScreen(DBObj& db, Prompter& prompter, QString form
 {
     m_filter = new BoxEventFilter(*this, this);
     m_grid = new QGridLayout(this);
-    // A box the user cannot change takes the screen's ground (the screen's face draws it).
-    setStyleSheet(QStringLiteral("QLineEdit[readOnlyLook=\"true\"] { background-color: #E0E0E0; }"));
 
     lblFormYear = new QLabel(QStringLiteral("2015"), this);
     lblFormYear->setObjectName(QStringLiteral("lblFormYear"));
@@ -145,9 +144,14 @@ QLineEdit* TransmittalScreen::addBox(const QString& name, int maxLength, bool lo
         made->setMaximumWidth(made->fontMetrics().horizontalAdvance(QString(std::max(maxLength, 2), QLatin1Char('0')))
                               + 16);
     made->setReadOnly(locked);
-    // A box the user cannot change looks so (the screen's style sheet fills it with the
-    // window's colour, as the platform shows a read-only box).
-    made->setProperty("readOnlyLook", locked);
+    // A box the user cannot change looks so: filled with the screen's light grey ground,
+    // as the platform shows a read-only box. (No style sheet on the screen: one would stop
+    // its ground reaching the page a host scrolls its form in.)
+    if (locked) {
+        QPalette ground = made->palette();
+        ground.setColor(QPalette::Base, QColor(Inks::LightGrey.Red, Inks::LightGrey.Green, Inks::LightGrey.Blue));
+        made->setPalette(ground);
+    }
     if (keys == TransmittalKeys::Money)
         made->setAlignment(Qt::AlignRight);
     if (keys == TransmittalKeys::Mark) {
