@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -144,24 +145,21 @@ void expectBeside(QWidget& screen, const QRect& drawn, const PaperNeighbours& be
             return std::nullopt;
         return QRect(control->mapTo(&screen, QPoint()), control->size());
     };
-    for (const QString& name : beside.Above) {
-        if (const auto r = rectOf(name)) {
-            EXPECT_LE(r->bottom(), drawn.top() + kTouchPixels) << what << ": " << name.toStdString() << " above it";
-        }
-    }
-    for (const QString& name : beside.Below) {
-        if (const auto r = rectOf(name)) {
-            EXPECT_GE(r->top(), drawn.bottom() - kTouchPixels) << what << ": " << name.toStdString() << " below it";
-        }
-    }
-    for (const QString& name : beside.Left) {
-        if (const auto r = rectOf(name)) {
-            EXPECT_LE(r->right(), drawn.left() + kTouchPixels) << what << ": " << name.toStdString() << " left of it";
-        }
-    }
-    for (const QString& name : beside.Right) {
-        if (const auto r = rectOf(name)) {
-            EXPECT_GE(r->left(), drawn.right() - kTouchPixels) << what << ": " << name.toStdString() << " right of it";
+    const struct {
+        const QStringList& names;
+        std::function<bool(const QRect&)> stands;
+        const char* where;
+    } sides[] = {
+        {beside.Above, [&](const QRect& r) { return r.bottom() <= drawn.top() + kTouchPixels; }, " above it"},
+        {beside.Below, [&](const QRect& r) { return r.top() >= drawn.bottom() - kTouchPixels; }, " below it"},
+        {beside.Left, [&](const QRect& r) { return r.right() <= drawn.left() + kTouchPixels; }, " left of it"},
+        {beside.Right, [&](const QRect& r) { return r.left() >= drawn.right() - kTouchPixels; }, " right of it"},
+    };
+    for (const auto& side : sides) {
+        for (const QString& name : side.names) {
+            if (const auto r = rectOf(name)) {
+                EXPECT_TRUE(side.stands(*r)) << what << ": " << name.toStdString() << side.where;
+            }
         }
     }
 }

@@ -69,11 +69,7 @@ void frm1098E::buildLayout()
 
     // The TINs and Box 1; the borrower, with the dark red block under Box 1 and the notice
     // right of it; the account number and Box 2.
-    auto* tins = new QHBoxLayout;
-    tins->setSpacing(2);
-    tins->addWidget(cell(*this, "txtFedID"));
-    tins->addWidget(FormCells::tinWithKind(*this, QStringLiteral("BORROWER'S social security no. ")));
-    grid->addLayout(tins, 2, 0);
+    grid->addLayout(FormCells::tinCells(*this, QStringLiteral("BORROWER'S social security no. ")), 2, 0);
     grid->addWidget(cell(*this, "txtInterest"), 2, 1, 1, 2);
     grid->addWidget(FormCells::nameLine(*this, QStringLiteral("BORROWER'S name")), 3, 0);
     txtSuffix->setToolTip(QStringLiteral("Suffix"));

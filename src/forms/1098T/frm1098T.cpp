@@ -69,11 +69,7 @@ void frm1098T::buildLayout()
     statement->setAlignment(Qt::AlignRight | Qt::AlignTop);
     grid->addWidget(statement, 1, 3, 2, 1);
 
-    auto* tins = new QHBoxLayout;
-    tins->setSpacing(2);
-    tins->addWidget(cell(*this, "txtFedID"));
-    tins->addWidget(FormCells::tinWithKind(*this, QStringLiteral("STUDENT'S social security number ")));
-    grid->addLayout(tins, 3, 0);
+    grid->addLayout(FormCells::tinCells(*this, QStringLiteral("STUDENT'S social security number ")), 3, 0);
     grid->addWidget(cell(*this, "txtMethod"), 3, 1, 1, 2);
 
     grid->addWidget(FormCells::nameLine(*this, QStringLiteral("STUDENT'S name")), 4, 0);

@@ -86,11 +86,7 @@ void frm1099CAP::buildLayout()
 
     // The TINs with the TIN kind and the shareholder beside the shaded block, the notice
     // right of it; Box 5 beside the street and city lines.
-    auto* tins = new QHBoxLayout;
-    tins->setSpacing(2);
-    tins->addWidget(cell(*this, "txtFedID"));
-    tins->addWidget(FormCells::tinWithKind(*this));
-    grid->addLayout(tins, 4, 0);
+    grid->addLayout(FormCells::tinCells(*this), 4, 0);
     grid->addWidget(FormCells::nameLine(*this, QStringLiteral("SHAREHOLDER'S  name")), 5, 0);
     grid->addWidget(FormCells::block(*this, QStringLiteral("Label20")), 4, 1, 3, 2);
     QLabel* notice = FormCells::named(ink(this, QStringLiteral("This is important tax information and is being "

@@ -81,11 +81,7 @@ void frm3921::buildLayout()
     title->addWidget(department);
     grid->addLayout(title, 1, 3, 2, 1);
 
-    auto* tins = new QHBoxLayout;
-    tins->setSpacing(2);
-    tins->addWidget(cell(*this, "txtFedID"));
-    tins->addWidget(FormCells::tinWithKind(*this, QStringLiteral("EMPLOYEE'S identification no. ")));
-    grid->addLayout(tins, 3, 0);
+    grid->addLayout(FormCells::tinCells(*this, QStringLiteral("EMPLOYEE'S identification no. ")), 3, 0);
     grid->addWidget(cell(*this, "txtSharePrice"), 3, 1, 2, 1);
     grid->addWidget(cell(*this, "txtFMV"), 3, 2, 2, 1);
     QLabel* important = FormCells::named(ink(this, QStringLiteral(

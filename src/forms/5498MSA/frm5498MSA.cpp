@@ -83,11 +83,7 @@ void frm5498MSA::buildLayout()
     grid->addLayout(titleLines, 1, 3, 2, 1);
     grid->addWidget(cell(*this, "txt2001"), 3, 1, 2, 2);
 
-    auto* tins = new QHBoxLayout;
-    tins->setSpacing(2);
-    tins->addWidget(cell(*this, "txtFedID"));
-    tins->addWidget(FormCells::tinWithKind(*this, QStringLiteral("PARTICIPANT'S soc. sec. no.")));
-    grid->addLayout(tins, 4, 0, 2, 1);
+    grid->addLayout(FormCells::tinCells(*this, QStringLiteral("PARTICIPANT'S soc. sec. no.")), 4, 0, 2, 1);
     grid->addWidget(cell(*this, "txtRollover"), 5, 1, 2, 1);
     grid->addWidget(cell(*this, "txtMarket"), 5, 2, 2, 1);
     grid->addWidget(FormCells::nameLine(*this, QStringLiteral("PARTICIPANT'S name")), 6, 0);

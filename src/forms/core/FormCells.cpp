@@ -299,6 +299,15 @@ QFrame* tinWithKind(EntryScreenWidget& screen)
     return tinWithKind(screen, row ? row->Caption : QString());
 }
 
+QHBoxLayout* tinCells(EntryScreenWidget& screen, const QString& caption)
+{
+    auto* tins = new QHBoxLayout;
+    tins->setSpacing(2);
+    tins->addWidget(cell(screen, screen.form().PayerTinBox));
+    tins->addWidget(caption.isEmpty() ? tinWithKind(screen) : tinWithKind(screen, caption));
+    return tins;
+}
+
 QFrame* nameLine(EntryScreenWidget& screen, const QString& caption)
 {
     const ReturnForm& form = screen.form();

@@ -71,6 +71,9 @@ QHBoxLayout* nameAndMarksRow(EntryScreenWidget& screen, const QString& formName)
 // (by default the TIN box's own caption).
 QFrame* tinWithKind(EntryScreenWidget& screen, const QString& caption);
 QFrame* tinWithKind(EntryScreenWidget& screen);
+// The row of the two TINs between the rules: the payer's TIN cell, then the recipient's TIN
+// with its kind box (captioned `caption`, by default the TIN box's own caption).
+QHBoxLayout* tinCells(EntryScreenWidget& screen, const QString& caption = QString());
 // The recipient's name boxes of the form's roles (first, middle, last, suffix) on one
 // framed line under the caption, the middle initial and the suffix centred.
 QFrame* nameLine(EntryScreenWidget& screen, const QString& caption);
