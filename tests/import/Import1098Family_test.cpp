@@ -256,28 +256,6 @@ TEST_F(Import1098FamilyTest, NewStudentsAreWrittenWholeInTheOrderOfTheirRows)
                    "US", "UNITED STATES", "", "12-3456789", "401-12-3456   SECOND, ANN", -1, -1}}));
 }
 
-// New borrowers and students take their keys in the order of their rows, from a workbook
-// and a text file alike; the returns of each go to its own recipient.
-TEST_F(Import1098FamilyTest, New1098EAnd1098TRecipientsAreKeyedInTheOrderOfTheirRows)
-{
-    const QTemporaryDir dir;
-    for (const ImportForm* form : {&Import1098EForm(), &Import1098TForm()}) {
-        for (const Route route : {Route::Workbook, Route::Csv}) {
-            SCOPED_TRACE(form->formCode.toStdString() + (route == Route::Workbook ? " workbook" : " CSV"));
-            exec("DELETE FROM PERSON WHERE COMPANYID = 1");
-            exec(QStringLiteral("DELETE FROM ") + form->returnTable());
-            QList<QMap<QString, QString>> records;
-            for (const char* tin : {"403-12-3456", "401-12-3456", "402-12-3456"})
-                records.append(soundCells(*form, QString::fromLatin1(tin), QStringLiteral("L") + QLatin1String(tin)));
-            EXPECT_EQ(importRecords(route, *form, records, false, dir.path()).total, 3);
-            EXPECT_EQ(rows("SELECT PersID, SSN FROM PERSON WHERE COMPANYID = 1 ORDER BY PersID"),
-                      (QList<QVariantList>{{1, "403-12-3456"}, {2, "401-12-3456"}, {3, "402-12-3456"}}));
-            EXPECT_EQ(rows(QStringLiteral("SELECT PERSID, R_SSN FROM %1 ORDER BY PERSID").arg(form->returnTable())),
-                      (QList<QVariantList>{{1, "403-12-3456"}, {2, "401-12-3456"}, {3, "402-12-3456"}}));
-        }
-    }
-}
-
 // A statement refused half way through the append leaves every table as it was.
 TEST_F(Import1098FamilyTest, ARefusedReturnLeavesEveryTableAsItWas)
 {

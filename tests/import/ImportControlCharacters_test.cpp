@@ -1,6 +1,7 @@
 #include "Import1099MISC.h"
 #include "ImportFixture.h"
 #include "ImportForm.h"
+#include "ImportForms.h"
 #include "ImportFrame.h"
 #include "ImportRecipientList.h"
 #include "TextImport.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -276,6 +278,79 @@ TEST_F(ImportControlCharactersTest, ASeparatorAtAValuesEndTakesOutItsRowOnEveryR
         EXPECT_EQ(errorRows(), messages("Row", 2));
         EXPECT_EQ(rows("SELECT SSN FROM PERSON WHERE COMPANYID = 1"), (QList<QVariantList>{{tinOf(0)}}));
     }
+}
+
+// A control character is no blank at an amount's or a mark's ends either: an amount that
+// begins or ends with a Tab, a next-line or a line or paragraph separator is no number,
+// and a mark that does is no mark, so its record is named and not imported, on every
+// form (where a mark takes any text, any text ticks it), from a workbook and a text file
+// alike; the same value without it is imported.
+TEST_F(ImportControlCharactersTest, AnAmountOrAMarkWithAControlCharacterAtAnEndIsNamedOnEveryForm)
+{
+    const struct {
+        char16_t character;
+        bool atEnd;
+    } writings[] = {{0x0009, true}, {0x0085, true}, {0x2028, true}, {0x2029, false}};
+    QTemporaryDir dir;
+    qsizetype tried = 0;
+    qsizetype proved = 0;
+    for (const ImportForm* form : ImportForms()) {
+        const StagedRecipientFields& f = form->errorListFields ? *form->errorListFields : form->staged;
+        const QString lastName = form->ownSave ? f.lastName : form->recipient.lastName;
+        // The amount and mark columns of the form's files, each with a sound value.
+        QList<QPair<QString, QString>> fields;
+        for (const QString& field : textFileColumns(*form)) {
+            if (form->amountFields.contains(field))
+                fields.append({field, QStringLiteral("12.50")});
+            else if (form->flagFields.contains(field) && !form->flagsTakeAnyText)
+                fields.append({field, QStringLiteral("T")});
+        }
+        QList<QMap<QString, QString>> sound;
+        QList<QMap<QString, QString>> written;
+        QStringList labels;
+        for (const auto& [field, value] : fields) {
+            for (const auto& writing : writings) {
+                const int serial = int(sound.size()) + 1;
+                QMap<QString, QString> cells = soundCells(*form, QStringLiteral("401-12-%1").arg(serial, 4, 10, QLatin1Char('0')),
+                                                          QStringLiteral("DOE") + QString::number(serial));
+                cells.insert(field, value);
+                sound.append(cells);
+                cells.insert(field, writing.atEnd ? QString(value + QChar(writing.character)) : QString(QChar(writing.character) + value));
+                written.append(cells);
+                labels.append(field + QStringLiteral(" with U+")
+                              + QString::number(uint(writing.character), 16).rightJustified(4, QLatin1Char('0')).toUpper());
+            }
+        }
+        for (const Route route : {Route::Workbook, Route::Csv}) {
+            SCOPED_TRACE(form->formCode.toStdString() + (route == Route::Workbook ? " workbook" : " CSV"));
+            // Whether each record was named, and whether it was imported.
+            const auto results = [&](const QList<QMap<QString, QString>>& records) {
+                exec("DELETE FROM TempPayeeErr WHERE CompanyID = 1");
+                exec("DELETE FROM PERSON WHERE COMPANYID = 1");
+                exec(QStringLiteral("DELETE FROM ") + form->returnTable() + QStringLiteral(" WHERE COMPFEDID = 1"));
+                importRecords(route, *form, records, false, dir.path());
+                QList<QPair<bool, bool>> found;
+                for (const QMap<QString, QString>& record : records) {
+                    const QVariant last = record.value(f.lastName);
+                    found.append({count(QStringLiteral("TempPayeeErr"), QStringLiteral("CompanyID = 1 AND LastName = ?"), {last}) > 0,
+                                  count(form->tableName, QStringLiteral("COMPFEDID = 1 AND ") + lastName + QStringLiteral(" = ?"),
+                                        {last})
+                                      > 0});
+                }
+                return found;
+            };
+            const QList<QPair<bool, bool>> asSound = results(sound);
+            const QList<QPair<bool, bool>> asWritten = results(written);
+            for (qsizetype i = 0; i < written.size(); ++i) {
+                EXPECT_EQ(asWritten[i], qMakePair(true, false)) << labels[i].toStdString();
+                if (asSound[i] == qMakePair(false, true))
+                    ++proved;
+            }
+            tried += written.size();
+        }
+    }
+    EXPECT_GT(tried, 1000);
+    EXPECT_GT(proved, 1000);
 }
 
 } // namespace

@@ -6,6 +6,9 @@
 #include "ImportForms.h"
 #include "ImportFrame.h"
 #include "ImportRecipientFacts.h"
+#include "modAppend1098E.h"
+#include "modAppend1098T.h"
+#include "modAppend1099CAP.h"
 #include "TextImport.h"
 #include "TextHelpers.h"
 #include "TextImportFile.h"
@@ -606,4 +609,26 @@ TEST_F(ImportRecipientsTest, AnImportNeverMakesAnAddressOnFileWorse)
         }
     }
     EXPECT_GT(tried, 800);
+}
+
+// New borrowers, students and shareholders take their keys in the order of their rows,
+// not in TIN order, from a workbook and a text file alike; the returns of each go to its
+// own recipient.
+TEST_F(ImportRecipientsTest, NewRecipientsOfTheFormsKeyedByTheirRowsTakeKeysInTheOrderOfTheirRows)
+{
+    for (const ImportForm* form : {&Import1098EForm(), &Import1098TForm(), &Import1099CAPForm()}) {
+        for (const Route route : {Route::Workbook, Route::Csv}) {
+            SCOPED_TRACE(form->formCode.toStdString() + (route == Route::Workbook ? " workbook" : " CSV"));
+            exec("DELETE FROM PERSON WHERE COMPANYID = 1");
+            exec(QStringLiteral("DELETE FROM ") + form->returnTable());
+            QList<QMap<QString, QString>> records;
+            for (const char* tin : {"403-12-3456", "401-12-3456", "402-12-3456"})
+                records.append(soundCells(*form, QString::fromLatin1(tin), QStringLiteral("L") + QLatin1String(tin)));
+            EXPECT_EQ(importRecords(route, *form, records, false, m_dir.path()).total, 3);
+            EXPECT_EQ(rows("SELECT PersID, SSN FROM PERSON WHERE COMPANYID = 1 ORDER BY PersID"),
+                      (QList<QVariantList>{{1, "403-12-3456"}, {2, "401-12-3456"}, {3, "402-12-3456"}}));
+            EXPECT_EQ(rows(QStringLiteral("SELECT PERSID, R_SSN FROM %1 ORDER BY PERSID").arg(form->returnTable())),
+                      (QList<QVariantList>{{1, "403-12-3456"}, {2, "401-12-3456"}, {3, "402-12-3456"}}));
+        }
+    }
 }

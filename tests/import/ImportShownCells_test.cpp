@@ -290,10 +290,12 @@ TEST_F(ImportShownCellsTest, EveryAmountCellOfEverySheetStageNamesACommaOutOfIts
 // its cell's format shows it whatever locale or colour tag stands in the format: a
 // negative under "[$-409]@" (a column of typed numbers given the Text format) keeps its
 // minus sign, a 12-digit account number under "[$-409]General" its digits; a zero an
-// Accounting format draws as a dash (41 to 44, the "$" button's) is a zero; a fraction is
-// the fraction the sheet shows, which no amount box takes; and a workbook counting its
-// dates from 1904 gives each date its own day.
-TEST_F(ImportShownCellsTest, EveryFormReadsTaggedFormatsAccountingZerosFractionsAnd1904DatesAsTheSheetShowsThem)
+// Accounting format draws as a dash (41 to 44, the "$" button's) is a zero; a condition
+// chooses the section ("[=0]"-";0.00" shows 5 as 5.00 and an account number under
+// "[=0]"-";General" keeps its digits), commas after the decimals scale by a thousand; a
+// fraction is the fraction the sheet shows, which no amount box takes; and a workbook
+// counting its dates from 1904 gives each date its own day.
+TEST_F(ImportShownCellsTest, EveryFormReadsTaggedConditionalAndScaledFormatsAccountingZerosFractionsAnd1904DatesAsTheSheetShowsThem)
 {
     int forms = 0;
     int dated = 0;
@@ -327,9 +329,14 @@ TEST_F(ImportShownCellsTest, EveryFormReadsTaggedFormatsAccountingZerosFractions
             {"ZERO43", amount, TypedCell::BuiltIn(0, 43), "0.00"},
             {"ZERO44", amount, TypedCell::BuiltIn(0, 44), "0.00"},
             {"FRACTION", amount, TypedCell::Number(0.5, "# ?/?"), {}, true},
+            // A condition chooses the section; commas after the decimals scale.
+            {"CONDITION", amount, TypedCell::Number(5, "[=0]\"-\";0.00"), "5.00"},
+            {"CONDITIONZERO", amount, TypedCell::Number(0, "[=0]\"-\";0.00"), "0.00"},
+            {"SCALED", amount, TypedCell::Number(1234567.891, "#,##0.00,"), "1234.57"},
         };
         if (withAccount) {
             cases.append({"GENERAL", form->staged.accountNo, TypedCell::Number(123456789012.0, "[$-409]General"), "123456789012"});
+            cases.append({"CONDITIONTEXT", form->staged.accountNo, TypedCell::Number(12345, "[=0]\"-\";General"), "12345"});
             cases.append({"FRACTIONTEXT", form->staged.accountNo, TypedCell::Number(1.25, "# ?/?"), "1 1/4"});
         }
         QList<QMap<QString, ShownCell>> records;
@@ -385,6 +392,7 @@ TEST_F(ImportShownCellsTest, EveryFormReadsTaggedFormatsAccountingZerosFractions
         {TypedCell::Number(5, "[$-409]@"), "5.00"},     {TypedCell::Number(1234.5, "[Red]#,##0.00"), "1234.50"},
         {TypedCell::BuiltIn(0, 41), ".00"},             {TypedCell::BuiltIn(0, 42), ".00"},
         {TypedCell::BuiltIn(0, 43), ".00"},             {TypedCell::BuiltIn(0, 44), ".00"},
+        {TypedCell::Number(5, "[=0]\"-\";0.00"), "5.00"},
         {TypedCell::Number(0.5, "# ?/?"), QString()},
     };
     QList<QMap<QString, ShownCell>> records;

@@ -127,10 +127,30 @@ TEST(NumberFormat, FormatsTheCodesWorkbooksUse)
         {123456789012.0, "", "123456789012"},
         {5, "[$€-407] #,##0.00", "€ 5.00"},
         {5, "@", "5"},
+        // Commas after the last digit scale by a thousand each, after decimals too.
+        {1234567.891, "#,##0.00,", "1,234.57"},
+        {1234567, "0.0,,\"M\"", "1.2M"},
+        // A condition chooses the section: the first whose condition the number meets,
+        // else the second where it has none of its own, else the third. A negative number
+        // keeps its minus sign unless its section writes a sign itself.
+        {8896523, "[>9999999](000)000-0000;000-0000", "889-6523"},
+        {7045556325, "[>9999999](000)000-0000;000-0000", "(704)555-6325"},
+        {5, "[=0]\"-\";General", "5"},
+        {0, "[=0]\"-\";General", "-"},
+        {1, "[<=2]\"Low \"0;[>=4]\"High \"0;\"Average \"0", "Low 1"},
+        {3, "[<=2]\"Low \"0;[>=4]\"High \"0;\"Average \"0", "Average 3"},
+        {5, "[<=2]\"Low \"0;[>=4]\"High \"0;\"Average \"0", "High 5"},
+        {-5, "[<=100]0.00;0", "-5.00"},
+        {-1234.5, "[<0]-#,##0.00;#,##0.00", "-1,234.50"},
+        {1234.5, "[<0]-#,##0.00;#,##0.00", "1,234.50"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(FormatNumber(c.value, QString::fromUtf8(c.format)), QString::fromUtf8(c.shown)) << c.format;
     EXPECT_EQ(SerialDateText(42067), "3/4/2015");
+    // A zero a conditional section shows without a digit reads as the zero the format
+    // shows a number as.
+    EXPECT_EQ(CellNumberText(0, QStringLiteral("[=0]\"-\";0.00")), "0.00");
+    EXPECT_EQ(CellNumberText(0, QStringLiteral("[=0]\"-\";General")), "0");
 }
 
 // A General number reads as its exact digits, never as a display that drops some: a

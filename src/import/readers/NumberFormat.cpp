@@ -68,7 +68,8 @@ void appendLiteral(QList<Token>& tokens, const QString& text)
 
 // Whether a bracketed part of a format code is an elapsed time ([h], [mm], [ss]): one
 // letter of an hour, a minute or a second, however often. A colour ([Red], [Magenta],
-// [Color10]), a locale ([$-409]) or a condition ([<0]) shows nothing of the number.
+// [Color10]) or a locale ([$-409]) shows nothing of the number, nor does a condition
+// ([<0]) within its section: it chooses the section (conditionalNumber).
 bool isElapsedTime(QStringView inner)
 {
     if (inner.isEmpty())
@@ -77,6 +78,29 @@ bool isElapsedTime(QStringView inner)
     if (letter != QLatin1Char('h') && letter != QLatin1Char('m') && letter != QLatin1Char('s'))
         return false;
     return std::all_of(inner.begin(), inner.end(), [letter](QChar c) { return c.toLower() == letter; });
+}
+
+// Walks a format code outside its quoted and escaped literals: `bracket` takes the inside
+// of each bracketed part ("Red", "$-409", "<=9999999", "h"), `other` every other
+// character.
+template <typename Bracket, typename Other>
+void walkFormatCode(QStringView code, Bracket bracket, Other other)
+{
+    for (qsizetype i = 0; i < code.size(); ++i) {
+        const QChar c = code[i];
+        if (c == QLatin1Char('"')) {
+            const qsizetype end = code.indexOf(QLatin1Char('"'), i + 1);
+            i = end < 0 ? code.size() : end;
+        } else if (c == QLatin1Char('\\') || c == QLatin1Char('_') || c == QLatin1Char('*')) {
+            ++i;
+        } else if (c == QLatin1Char('[')) {
+            const qsizetype end = code.indexOf(QLatin1Char(']'), i + 1);
+            bracket(code.mid(i + 1, (end < 0 ? code.size() : end) - i - 1));
+            i = end < 0 ? code.size() : end;
+        } else {
+            other(c);
+        }
+    }
 }
 
 QList<Token> tokenize(const QString& section)
@@ -418,7 +442,9 @@ QString formatDigits(double value, const QList<Token>& tokens)
             continue;
         }
         if (i > lastDigit) {
-            if (t.kind == Token::Comma && !point && !expo)
+            // Commas after the last digit divide by 1000 each, after decimals too
+            // ("#,##0.00," shows 1234567.89 as 1,234.57).
+            if (t.kind == Token::Comma && !expo)
                 ++scale;
             else if (t.kind == Token::Literal)
                 suffix += t.text;
@@ -719,6 +745,106 @@ QString formatSection(double value, const QString& section, bool signShown, Date
     return text;
 }
 
+// The condition a section is chosen by ("[<=9999999]", "[=0]", "[>100]"): its comparison
+// and the number it compares with.
+struct Condition {
+    QString comparison;
+    double number = 0;
+    bool meets(double value) const
+    {
+        if (comparison == QLatin1String("="))
+            return value == number;
+        if (comparison == QLatin1String("<>"))
+            return value != number;
+        if (comparison == QLatin1String("<"))
+            return value < number;
+        if (comparison == QLatin1String("<="))
+            return value <= number;
+        if (comparison == QLatin1String(">"))
+            return value > number;
+        return comparison == QLatin1String(">=") && value >= number;
+    }
+};
+
+// The condition in a section's brackets, outside its quoted and escaped literals; none
+// where it has none.
+std::optional<Condition> conditionOf(const QString& section)
+{
+    std::optional<Condition> condition;
+    walkFormatCode(
+        section,
+        [&](QStringView inside) {
+            const QStringView inner = inside.trimmed();
+            qsizetype length = 0;
+            while (length < inner.size() && QStringView(u"<>=").contains(inner[length]))
+                ++length;
+            bool read = false;
+            const double number = length > 0 ? inner.mid(length).trimmed().toDouble(&read) : 0;
+            if (read && !condition)
+                condition = Condition{inner.left(length).toString(), number};
+        },
+        [](QChar) {});
+    return condition;
+}
+
+// Whether a section writes the sign of a number itself: a minus sign or a parenthesis
+// among its literals, as a negative number's section does.
+bool writesSign(const QString& section)
+{
+    for (const Token& token : tokenize(section)) {
+        if (token.kind == Token::Literal && (token.text.contains(QLatin1Char('-')) || token.text.contains(QLatin1Char('('))))
+            return true;
+    }
+    return false;
+}
+
+// The text of `value` under a format whose first or second section holds a condition: the
+// first section where the number meets its condition, else the second where it meets
+// that one's or the second has none, else the third; a number no section takes shows as
+// General does. A negative number shows its minus sign unless the section writes a sign
+// of its own. With `zeroAsNumber`, a zero its section shows without a digit reads as the
+// first number section that shows it with one.
+std::optional<QString> conditionalNumber(double value, const QStringList& parts, DateSystem dates, bool zeroAsNumber)
+{
+    // Most formats hold no bracket at all: their sections are chosen by place.
+    const auto condition = [&](qsizetype at) {
+        return at < parts.size() && parts[at].contains(QLatin1Char('[')) ? conditionOf(parts[at]) : std::nullopt;
+    };
+    const std::optional<Condition> first = condition(0);
+    const std::optional<Condition> second = condition(1);
+    if (!first && !second)
+        return std::nullopt;
+    QStringList numbers = parts;
+    // A last section that holds the text placeholder is the text's.
+    if (numbers.size() > 1 && hasKind(tokenize(numbers.last()), Token::Text))
+        numbers.removeLast();
+    if (numbers.size() < 2 && !first)
+        return std::nullopt;
+    qsizetype chosen = -1;
+    if (first && first->meets(value))
+        chosen = 0;
+    else if (numbers.size() > 1 && (second ? second->meets(value) : first.has_value()))
+        chosen = 1;
+    else if (first && second && numbers.size() > 2)
+        chosen = 2;
+    const auto shown = [&](const QString& section) {
+        return writesSign(section) ? formatSection(std::fabs(value), section, false, dates)
+                                   : formatSection(value, section, true, dates);
+    };
+    const auto holdsDigit = [](const QString& text) { return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); }); };
+    if (chosen < 0)
+        return GeneralNumberText(value);
+    const QString text = shown(numbers[chosen]);
+    if (!zeroAsNumber || value != 0 || holdsDigit(text))
+        return text;
+    for (const QString& section : std::as_const(numbers)) {
+        const QString other = shown(section);
+        if (holdsDigit(other))
+            return other;
+    }
+    return GeneralNumberText(value);
+}
+
 // The text of `value` under `formatCode`; with `zeroAsNumber`, a zero its format's zero
 // section shows without a digit as the format shows a number, through its first section.
 QString formatNumber(double value, const QString& formatCode, DateSystem dates, bool zeroAsNumber)
@@ -726,6 +852,8 @@ QString formatNumber(double value, const QString& formatCode, DateSystem dates, 
     if (formatCode.isEmpty() || formatCode.compare(QLatin1String("General"), Qt::CaseInsensitive) == 0)
         return GeneralNumberText(value);
     const QStringList parts = sections(formatCode);
+    if (const std::optional<QString> conditional = conditionalNumber(value, parts, dates, zeroAsNumber))
+        return *conditional;
     if (value < 0 && parts.size() >= 2)
         return formatSection(std::fabs(value), parts[1], false, dates);
     if (value == 0 && parts.size() >= 3) {
@@ -858,27 +986,19 @@ NumberFormatKind FormatKindOf(const QString& formatCode)
     bool date = false;
     bool time = false;
     bool minutes = false;
-    for (qsizetype i = 0; i < formatCode.size(); ++i) {
-        const QChar c = formatCode[i].toLower();
-        if (c == QLatin1Char('"')) {
-            const qsizetype end = formatCode.indexOf(QLatin1Char('"'), i + 1);
-            i = end < 0 ? formatCode.size() : end;
-        } else if (c == QLatin1Char('\\') || c == QLatin1Char('_') || c == QLatin1Char('*')) {
-            ++i;
-        } else if (c == QLatin1Char('[')) {
-            const qsizetype end = formatCode.indexOf(QLatin1Char(']'), i + 1);
-            // An elapsed time: [h], [mm], [ss]; a colour such as [Magenta] is none.
-            if (isElapsedTime(QStringView(formatCode).mid(i + 1, end < 0 ? -1 : end - i - 1)))
+    walkFormatCode(
+        formatCode,
+        // An elapsed time: [h], [mm], [ss]; a colour such as [Magenta] is none.
+        [&](QStringView inside) { time = time || isElapsedTime(inside); },
+        [&](QChar character) {
+            const QChar c = character.toLower();
+            if (c == QLatin1Char('d') || c == QLatin1Char('y'))
+                date = true;
+            else if (c == QLatin1Char('h') || c == QLatin1Char('s'))
                 time = true;
-            i = end < 0 ? formatCode.size() : end;
-        } else if (c == QLatin1Char('d') || c == QLatin1Char('y')) {
-            date = true;
-        } else if (c == QLatin1Char('h') || c == QLatin1Char('s')) {
-            time = true;
-        } else if (c == QLatin1Char('m')) {
-            minutes = true;
-        }
-    }
+            else if (c == QLatin1Char('m'))
+                minutes = true;
+        });
     if (minutes && !time)
         date = true;
     if (date)

@@ -6,9 +6,11 @@
 // number's exact text, GeneralNumberText), digit placeholders with thousands separators
 // and literals ("#,##0.00", "000-00-0000", "0%"), fractions ("# ?/?", "# ??/100"),
 // quoted and escaped literals, sections for negatives and zero, scientific notation and
-// date and time codes over day serials of the workbook's date system. A colour, a locale
-// or a condition in brackets ([Red], [$-409]) shows nothing of the number: "[$-409]@"
-// and "[Red]General" show it as the text format and General do. Under a date code a
+// date and time codes over day serials of the workbook's date system. A colour or a
+// locale in brackets ([Red], [$-409]) shows nothing of the number: "[$-409]@" and
+// "[Red]General" show it as the text format and General do. A condition in brackets
+// chooses the section that shows a number: under "[>9999999](000)000-0000;000-0000"
+// 8896523 shows as 889-6523, under "[=0]"-";General" 5 as 5. Under a date code a
 // serial no spreadsheet shows as a date (below 0, past 31 December 9999, no number at
 // all) shows as an empty text; under the others an infinite or undefined number shows as
 // General does, "#NUM!".
