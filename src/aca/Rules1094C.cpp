@@ -193,9 +193,9 @@ std::optional<QChar> MonthlyKeyTyped(const BoxTexts& texts, const MonthlyCell& c
 
 BoxChanges MonthlyClicked(const BoxTexts& texts, const MonthlyCell& cell)
 {
+    // The table's own boxes and lines 21 and 22 decide, whether a filer is shown or not:
+    // a cleared screen keeps Part III as it was, and its clicks act as they did.
     BoxChanges changes;
-    if (!filerShown(texts))
-        return changes;
     const QString box = MonthlyBox(cell.line, cell.column);
     const bool allYear = cell.line == kFirstMonthlyLine;
     switch (cell.column) {

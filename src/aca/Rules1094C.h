@@ -57,7 +57,7 @@ std::optional<MemberCell> MemberCellOf(const QString& box);
 // What a typed character does: nothing (dropped), or this character entered (Backspace
 // and Tab pass as themselves).
 std::optional<QChar> MonthlyKeyTyped(const BoxTexts& texts, const MonthlyCell& cell, QChar typed);
-// A click on a box of the table.
+// A click on a box of the table, by the table's boxes and lines 21 and 22 alone.
 BoxChanges MonthlyClicked(const BoxTexts& texts, const MonthlyCell& cell);
 // Leaving a box: the texts written, and the column (e) code message (the box emptied and
 // the focus back in it).

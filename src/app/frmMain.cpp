@@ -123,6 +123,7 @@ frmMain::frmMain(const MainWindowServices& services, QString programFolder)
         gPrintFromForm = false;
         ShowTutorialIfFlagged(*m_guidance);
     };
+    m_efileServices->payerChosen = [this](int payerIndex) { txtCompIndex->setText(QString::number(payerIndex)); };
     m_efileServices->showStatus = [this](const QString& text) {
         pnlStatus->setText(text);
         pnlStatus->repaint();

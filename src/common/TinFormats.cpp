@@ -107,15 +107,21 @@ QString FormatDate(const QString& text)
     return result;
 }
 
-bool IsValidSSN(const QString& ssn, bool employee)
+bool IsSSNLayout(const QString& ssn)
 {
     if (ssn.size() != 11 || ssn.at(3) != QLatin1Char('-') || ssn.at(6) != QLatin1Char('-'))
+        return false;
+    const QStringView text(ssn);
+    return allDigits(text.mid(0, 3)) && allDigits(text.mid(4, 2)) && allDigits(text.mid(7, 4));
+}
+
+bool IsValidSSN(const QString& ssn, bool employee)
+{
+    if (!IsSSNLayout(ssn))
         return false;
     const QStringView area = QStringView(ssn).mid(0, 3);
     const QStringView group = QStringView(ssn).mid(4, 2);
     const QStringView serial = QStringView(ssn).mid(7, 4);
-    if (!allDigits(area) || !allDigits(group) || !allDigits(serial))
-        return false;
     if (area == u"000" || area == u"666" || group == u"00" || serial == u"0000")
         return false;
     for (const char* refused : kRefusedSsns) {

@@ -24,6 +24,9 @@ QString FormatZip(const QString& text);
 // stays as built.
 QString FormatDate(const QString& text);
 
+// True when `ssn` is nine digits laid out as an SSN ("123-45-6789"), whatever number
+// they make.
+bool IsSSNLayout(const QString& ssn);
 // True when `ssn` is a formatted SSN ("123-45-6788") that the SSA could have issued:
 // not area 000 or 666, group 00 or serial 0000, and none of the well-known sample and
 // repeated-digit numbers. An employee's SSN (W-2) may not begin with 9 either.

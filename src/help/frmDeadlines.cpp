@@ -12,6 +12,7 @@
 #include "FilingDeadlinesView.h"
 #include "Prompter.h"
 #include "RichTextBox.h"
+#include "ScreenFonts.h"
 #include "FixedWindowSize.h"
 #include "TwipsGeometry.h"
 
@@ -31,18 +32,11 @@ frmDeadlines::frmDeadlines(QWidget* parent, DBObj& db, Prompter& prompter)
     grdDeadlines->setFocusPolicy(Qt::NoFocus);
     grdDeadlines->setTabKeyNavigation(false);
     grdDeadlines->verticalHeader()->hide();
-    // The cells in 8.25 point, the column heads in bold 9 point.
-    QFont cells = grdDeadlines->font();
-    cells.setPointSizeF(8.25);
-    grdDeadlines->setFont(cells);
-    QFont heads = cells;
-    heads.setPointSizeF(9);
-    heads.setBold(true);
-    grdDeadlines->horizontalHeader()->setFont(heads);
-    grdDeadlines->verticalHeader()->setDefaultSectionSize(grdDeadlines->fontMetrics().height() + 6);
-    QFont headerFont = grdDeadlines->horizontalHeader()->font();
-    headerFont.setBold(true);
+    // The cells in Arial 8.25 point, the column heads in bold Arial 9 point.
+    grdDeadlines->setFont(ScreenFonts::font(ScreenFace::Arial, 8.25));
+    const QFont headerFont = ScreenFonts::font(ScreenFace::Arial, 9, true);
     grdDeadlines->horizontalHeader()->setFont(headerFont);
+    grdDeadlines->verticalHeader()->setDefaultSectionSize(grdDeadlines->fontMetrics().height() + 6);
     grdDeadlines->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     // The header is two text lines high: each caption wraps onto two lines.
     grdDeadlines->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter) | Qt::Alignment(Qt::TextWordWrap));

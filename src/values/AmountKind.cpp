@@ -2,6 +2,8 @@
 
 #include "ValueSpelling.h"
 
+#include <algorithm>
+
 namespace {
 
 // What a text reads as: a number in whole cents, a text that is no number, or a number of
@@ -55,10 +57,32 @@ bool shownAmount(const View& t, qsizetype& begin, qsizetype& end, bool& negative
     return true;
 }
 
+// A text read as it spells (or one of ASCII characters alone) without the blanks at its
+// ends: every blank of any width spells an ordinary one. A control character (a Tab, a
+// line end, the line and paragraph separators) is no blank, so an amount that holds one,
+// at an end as within it, reads as no number.
+template <typename View>
+View withoutBlanksAtEnds(const View& text)
+{
+    qsizetype from = 0;
+    qsizetype to = text.size();
+    while (from < to && text[from].unicode() == ' ')
+        ++from;
+    while (to > from && text[to - 1].unicode() == ' ')
+        --to;
+    return text.sliced(from, to - from);
+}
+
+// Whether a raw value holds blanks of any width alone (or nothing).
+bool blank(QStringView raw)
+{
+    return std::all_of(raw.begin(), raw.end(), [](QChar c) { return c.category() == QChar::Separator_Space; });
+}
+
 template <typename View>
 Reading readOf(View text, bool groupsOfThree)
 {
-    const View t = text.trimmed();
+    const View t = withoutBlanksAtEnds(text);
     qsizetype i = 0;
     qsizetype end = t.size();
     bool negative = false;
@@ -164,7 +188,7 @@ Reading readSpelled(QStringView raw, bool groupsOfThree)
 
 bool AmountKind::reads(QStringView raw) const
 {
-    return raw.trimmed().isEmpty() || readSpelled(raw, true).kind != Reading::NotNumber;
+    return blank(raw) || readSpelled(raw, true).kind != Reading::NotNumber;
 }
 
 QString AmountKind::stored(const QString& raw) const
@@ -195,7 +219,7 @@ int AmountKind::storedBytes(QLatin1StringView raw, char (&out)[48]) const
 
 AmountKind::Fault AmountKind::fault(QStringView raw, int digits)
 {
-    if (raw.trimmed().isEmpty())
+    if (blank(raw))
         return Fault::None;
     const Reading read = readSpelled(raw, true);
     switch (read.kind) {
@@ -258,7 +282,7 @@ QString AmountKind::storedFromBox(const QString& shown)
 
 bool WholeNumberKind::reads(QStringView raw) const
 {
-    return raw.trimmed().isEmpty() || readSpelled(raw, true).kind != Reading::NotNumber;
+    return blank(raw) || readSpelled(raw, true).kind != Reading::NotNumber;
 }
 
 QString WholeNumberKind::stored(const QString& raw) const

@@ -9,7 +9,8 @@
 
 #include "ValueKind.h"
 
-// An amount: a number as an amount box takes one, blanks at either end aside: an optional
+// An amount: a number as an amount box takes one, blanks of any width at either end aside
+// (a control character is no blank: a Tab or a line end makes a text no amount): an optional
 // sign, digits with thousands separators (a comma before each group of three digits) and
 // at most one decimal point; written as a sheet shows an amount, also a currency sign "$"
 // before the digits (after or before a minus sign) and parentheses around a negative

@@ -6,7 +6,9 @@
 #include "ValueKind.h"
 
 // A mark (a check box): "X" where it is ticked, the empty text where it is not. A value
-// is read whole, blanks at either end and letter case aside: a spreadsheet writes TRUE for
+// is read whole, blanks of any width at either end and letter case aside (a control
+// character, a Tab or a line end, is no blank: "T" with one is no mark value where only a
+// T ticks, and any text where any does): a spreadsheet writes TRUE for
 // a ticked box and FALSE for an unticked one. Where only a T ticks the mark, T and TRUE
 // tick it, F, FALSE and a blank do not, and any other value ("X", "Y") is no mark value;
 // where any text ticks it, every value but FALSE and a blank does. "X", the stored form of

@@ -103,8 +103,10 @@ TEST(Rules1094C, ClicksOnColumnsAAndDKeepTheirPairsAndLocks)
     EXPECT_EQ(MonthlyClicked(shown({{"txt26D", "X"}}), cell("txt23D")), (BoxChanges{{"txt23D", "X"}}));
     EXPECT_TRUE(MonthlyClicked(shown({{"txt23D", "x"}}), cell("txt23D")).isEmpty());
     EXPECT_TRUE(MonthlyClicked(shown({{"txt23D", "X"}}), cell("txt26D")).isEmpty());
-    // No filer on the screen: no click acts.
-    EXPECT_TRUE(MonthlyClicked(BoxTexts{}, cell("txt23Yes")).isEmpty());
+    // No filer on the screen: the clicks act as with one.
+    EXPECT_EQ(applied(BoxTexts{}, MonthlyClicked(BoxTexts{}, cell("txt23Yes"))).value("txt23Yes"), QStringLiteral("X"));
+    EXPECT_EQ(applied(BoxTexts{}, MonthlyClicked(BoxTexts{}, cell("txt28No"))).value("txt28No"), QStringLiteral("X"));
+    EXPECT_EQ(MonthlyClicked(BoxTexts{}, cell("txt26D")), (BoxChanges{{"txt26D", "X"}}));
 }
 
 TEST(Rules1094C, LeavingLaysOutCountsBlanksTheMonthsAndRefusesOtherCodes)

@@ -199,6 +199,42 @@ TEST_F(Frm1094, TheTablesTakeKeysAndLeavesByTheirColumns)
     EXPECT_TRUE(ein->hasFocus());
 }
 
+// A cleared screen keeps Part III enabled as it was, and a click on a month's Yes, No or
+// (d) box, or line 23's, acts by the table's rules alone, though no filer's name is shown.
+TEST_F(Frm1094, TheMonthBoxesTakeClicksOnAClearedScreen)
+{
+    openC();
+    click("txt19");
+    ASSERT_TRUE(screen->Picture2->isEnabled());
+    screen->Clear1094C();
+    ASSERT_EQ(box("txt_ALE_Name")->text(), QString());
+    EXPECT_TRUE(screen->Picture2->isEnabled());
+    screen->tab1094C->setCurrentIndex(2);
+    QTest::qWait(0);
+    const struct {
+        const char* clicked;
+        std::vector<std::pair<const char*, const char*>> after;
+    } clicks[] = {
+        {"txt24Yes", {{"txt24Yes", "X"}, {"txt24No", ""}}},
+        {"txt24No", {{"txt24Yes", ""}, {"txt24No", "X"}}},
+        // A month's answer keeps line 23's off.
+        {"txt23Yes", {{"txt23Yes", ""}, {"txt24No", "X"}}},
+        {"txt35Yes", {{"txt35Yes", "X"}, {"txt24No", "X"}}},
+        {"txt23D", {{"txt23D", "X"}}},
+        // Line 23 (d) marked keeps the months' off.
+        {"txt26D", {{"txt26D", ""}}},
+        {"txt23D", {{"txt23D", ""}}},
+        {"txt26D", {{"txt26D", "X"}}},
+        {"txt26D", {{"txt26D", ""}}},
+    };
+    for (const auto& c : clicks) {
+        SCOPED_TRACE(c.clicked);
+        click(c.clicked);
+        for (const auto& [name, text] : c.after)
+            EXPECT_EQ(box(name)->text(), QString::fromLatin1(text)) << name;
+    }
+}
+
 // A digit typed into the middle of a full EIN, of line 10 or of any member of Part IV, is
 // laid out at the caret and pushes the last digit out: the box's typing limit drops only
 // what its rule leaves to the box past the limit, after the rule has run.

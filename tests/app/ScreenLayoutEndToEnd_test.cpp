@@ -4,13 +4,18 @@
 // chosen, every caption, box and button is in view, not overlapped, and as wide as its
 // text. A transmittal's box the user cannot change looks read-only.
 
+#include <algorithm>
+
 #include <QAbstractButton>
+#include <QImage>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTabWidget>
 
+#include "Eventually.h"
+#include "FaceDrawing.h"
 #include "HealthEntryFixture.h"
 #include "TaxFormItems.h"
 #include "TransmittalScreen.h"
@@ -209,6 +214,56 @@ TEST_F(ScreenLayoutEndToEnd, EveryTransmittalBoxTheUserCannotChangeLooksReadOnly
     EXPECT_EQ(screens, 5);
     // The 1096's payer block, TIN, SSN and count and its four idle form-type boxes among them.
     EXPECT_GE(readOnlyBoxes, 12);
+}
+
+// Every entry and transmittal screen the workspace holds shows the face it draws: the ground
+// its face gives, on the page its form scrolls in as well as round it; its blocks in their
+// ink, over the rules that run under them; its rules in their ink where no block covers them.
+TEST_F(ScreenLayoutEndToEnd, EveryScreenTheWorkspaceHoldsShowsTheGroundOfItsFace)
+{
+    loadWithNavigator();
+    onAWideScreen();
+    int screens = 0;
+    for (const TaxFormItem& item : TaxFormItems()) {
+        if (item.Procedure != TaxFormProcedure::Entry && item.Procedure != TaxFormProcedure::Transmittal)
+            continue;
+        SCOPED_TRACE(item.Control.toStdString());
+        window->menuItem(item.Control)->trigger();
+        settle();
+        QWidget* screen = window->findChild<QWidget*>(item.Screen);
+        ASSERT_NE(screen, nullptr);
+        const FaceDrawing* drawing = FaceDrawing::of(*screen);
+        ASSERT_NE(drawing, nullptr);
+        ASSERT_TRUE(eventually([&] { return drawing->placed(); }));
+        const QColor ground(drawing->face().Ground.Red, drawing->face().Ground.Green, drawing->face().Ground.Blue);
+        const QImage drawn = screen->grab().toImage();
+        EXPECT_EQ(drawn.pixelColor(1, 1).name().toStdString(), ground.name().toStdString());
+        if (auto* page = screen->findChild<QWidget*>(QStringLiteral("wgtForm"))) {
+            const QPoint corner = page->mapTo(screen, QPoint(1, 1));
+            EXPECT_EQ(drawn.pixelColor(corner).name().toStdString(), ground.name().toStdString()) << "its form's page";
+        }
+        const auto inkOf = [](const PaperInk& ink) { return QColor(ink.Red, ink.Green, ink.Blue).name().toStdString(); };
+        QList<QRect> blocks;
+        for (const PaperBlock& block : drawing->face().Blocks) {
+            auto* shown = screen->findChild<QWidget*>(block.Name);
+            ASSERT_NE(shown, nullptr) << block.Name.toStdString();
+            const QRect at(shown->mapTo(screen, QPoint()), shown->size());
+            blocks << at;
+            EXPECT_EQ(drawn.pixelColor(at.center()).name().toStdString(), inkOf(block.Ink)) << block.Name.toStdString();
+        }
+        for (qsizetype index = 0; index < drawing->face().Rules.size(); ++index) {
+            const QRect rule = drawing->drawnRule(index);
+            if (!drawing->ruleWidget(index)->isVisible() || rule.isNull())
+                continue;
+            const QPoint middle = rule.height() == 1 || rule.width() == 1 ? rule.center() : rule.topLeft();
+            if (std::any_of(blocks.begin(), blocks.end(), [&](const QRect& block) { return block.contains(middle); }))
+                continue;
+            EXPECT_EQ(drawn.pixelColor(middle).name().toStdString(), inkOf(drawing->face().Rules.at(index).Ink))
+                << "rule " << index;
+        }
+        ++screens;
+    }
+    EXPECT_GE(screens, 30);
 }
 
 // The W-3's contact and email boxes show a name or an address of all the characters

@@ -3,6 +3,8 @@
 // the window system, keys typed on the keyboard. What the count line reads is what
 // Down then takes and marks printed.
 #include <QDeadlineTimer>
+#include <QProcessEnvironment>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QThread>
@@ -27,6 +29,7 @@ using Role = ScreenReader::Role;
 // printed list as "Anders, Robin B", "Baker, Casey" and "Oak Street Cleaning LLC".
 class PrintListsOnADesktop : public ReadProgram<DesktopTest> {
 protected:
+
     bool onTestingData() const override { return true; }
     QStringList clientsNeeded() const override
     {
@@ -34,6 +37,7 @@ protected:
     }
 
     void handled() const { EXPECT_TRUE(program.handled()) << "the program did not handle what it was sent"; }
+    void commandsStandInViewAndTakeClicks();
 
     // The one showing object of the role that `named` takes.
     std::optional<ScreenReader::Object> objectOf(Role role, const std::function<bool(const QString&)>& named)
@@ -219,6 +223,188 @@ TEST_F(PrintListsOnADesktop, SpaceTogglesTheCurrentLineAlone)
     handled();
     EXPECT_EQ(countReads(QStringLiteral("1 payee(s) selected to print.")), "1 payee(s) selected to print.");
     EXPECT_EQ(downMarks({QStringLiteral("Anders, Robin B")}), "Anders, Robin B");
+}
+
+} // namespace
+
+namespace {
+
+// The print screen on the 1366 x 768 screen at a text size a size larger than the
+// desktop's own (fonts drawn at 110 dpi, the screen not scaled), as other faces draw it.
+class PrintScreenInLargerText : public PrintListsOnADesktop {
+protected:
+    void beforeStart() override
+    {
+        QProcessEnvironment larger;
+        reader.addTo(larger);
+        larger.insert(QStringLiteral("QT_FONT_DPI"), QStringLiteral("110"));
+        larger.insert(QStringLiteral("QT_ENABLE_HIGHDPI_SCALING"), QStringLiteral("0"));
+        program.addEnvironment(larger);
+    }
+};
+
+// The windows on the screen other than those of `before`.
+QList<DesktopSession::Window> cameSince(const DesktopSession& session, const QList<DesktopSession::Window>& before)
+{
+    QList<DesktopSession::Window> came;
+    for (const DesktopSession::Window& shown : session.windows()) {
+        if (!before.contains(shown))
+            came.append(shown);
+    }
+    return came;
+}
+
+// On the 1366 x 768 screen, a line chosen: Preview, Print and Close stand whole inside the
+// screen and inside the print screen where the screen reader reads them, with nothing
+// scrolled, and a click there is taken: Preview and Print each bring a window (the
+// preview, the printer's dialog or a message), and Close closes the screen.
+void PrintListsOnADesktop::commandsStandInViewAndTakeClicks()
+{
+    openThePrintScreen();
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(clickLine(QStringLiteral("Anders")));
+    const QRect display(0, 0, 1366, 768);
+    const std::optional<ScreenReader::Object> screen
+        = objectOf(Role::Frame, [](const QString& read) { return read == u"Tax Form Printing"; });
+    ASSERT_TRUE(screen);
+    for (const QString& caption : {QStringLiteral("Preview"), QStringLiteral("Print"), QStringLiteral("Close")}) {
+        SCOPED_TRACE(caption.toStdString());
+        const std::optional<ScreenReader::Object> button
+            = objectOf(Role::PushButton, [&](const QString& read) { return read.trimmed() == caption; });
+        ASSERT_TRUE(button) << "the buttons read: " << reader.namesOf(kProgram, Role::PushButton).join(" | ").toStdString();
+        EXPECT_TRUE(display.contains(button->place) && screen->place.contains(button->place))
+            << "at " << button->place.x() << "," << button->place.y() << " " << button->place.width() << "x"
+            << button->place.height() << ", the screen at " << screen->place.x() << "," << screen->place.y() << " "
+            << screen->place.width() << "x" << screen->place.height();
+        const QList<DesktopSession::Window> before = session.windows();
+        ASSERT_TRUE(session.click(button->centre()));
+        handled();
+        if (caption == u"Close") {
+            const QDeadlineTimer deadline(kWindowMs);
+            while (!reader.find(kProgram, Role::Frame, [](const QString& read) { return read == u"Tax Form Printing"; })
+                        .isEmpty()
+                   && !deadline.hasExpired())
+                QThread::msleep(100);
+            EXPECT_TRUE(
+                reader.find(kProgram, Role::Frame, [](const QString& read) { return read == u"Tax Form Printing"; }).isEmpty())
+                << "the screen stayed";
+            continue;
+        }
+        const QDeadlineTimer deadline(kWindowMs);
+        while (cameSince(session, before).isEmpty() && !deadline.hasExpired())
+            QThread::msleep(100);
+        EXPECT_FALSE(cameSince(session, before).isEmpty()) << "the click was not taken";
+        // What came is closed again, and what closing it brings.
+        for (int closing = 0; closing < 5 && !cameSince(session, before).isEmpty(); ++closing) {
+            ASSERT_TRUE(session.activate(cameSince(session, before).constFirst()));
+            ASSERT_TRUE(session.keys({QStringLiteral("alt+F4")}));
+            handled();
+        }
+        ASSERT_TRUE(cameSince(session, before).isEmpty());
+    }
+}
+
+TEST_F(PrintListsOnADesktop, PreviewPrintAndCloseStandInViewAndTakeAClickOnA1366By768Screen)
+{
+    commandsStandInViewAndTakeClicks();
+}
+
+TEST_F(PrintScreenInLargerText, PreviewPrintAndCloseStandInViewAndTakeAClickOnA1366By768Screen)
+{
+    commandsStandInViewAndTakeClicks();
+}
+
+} // namespace
+
+namespace {
+
+// The testing data file's first payer with its third 1099-MISC return printed: "Anders,
+// Robin B" and "Baker, Casey" in the top list, "Oak Street Cleaning LLC" in the bottom one.
+class PrintListsRefilledOnADesktop : public PrintListsOnADesktop {
+protected:
+    void beforeStart() override
+    {
+        ASSERT_TRUE(onDataFile({{QStringLiteral("UPDATE [1099MISC] SET PRINTED = -1 WHERE COMPFEDID = 1 AND PERSID = "
+                                                "(SELECT MAX(PERSID) FROM [1099MISC] WHERE COMPFEDID = 1)"),
+                                 {}}}));
+    }
+
+    // The lines of the top (else the bottom) list read as shown selected.
+    QStringList selectedLines(bool top)
+    {
+        QList<ScreenReader::Object> lists = reader.find(kProgram, Role::List, [](const QString&) { return true; });
+        std::sort(lists.begin(), lists.end(), [](const auto& a, const auto& b) { return a.place.top() < b.place.top(); });
+        QStringList selected;
+        if (lists.size() < 2)
+            return {QStringLiteral("(the two lists do not show)")};
+        const QRect list = lists.at(top ? 0 : 1).place;
+        for (const ScreenReader::Object& line : reader.find(kProgram, Role::ListItem, [](const QString&) { return true; })) {
+            if (line.selected && list.contains(line.place.center()))
+                selected.append(line.name.simplified());
+        }
+        return selected;
+    }
+    // The number the count line shows; 0 while the analysis line stands in its place.
+    int countShown() { return countRead().section(QLatin1Char(' '), 0, 0).toInt(); }
+    void choosePayer()
+    {
+        ASSERT_TRUE(openListBeside(QStringLiteral("Payer/Company:")));
+        ASSERT_TRUE(session.type(QStringLiteral("Demo")));
+        ASSERT_TRUE(session.keys({QStringLiteral("Return")}));
+        handled();
+    }
+};
+
+// Each way the lists are filled anew, with a line of the top list chosen before it: a
+// sort, the payer chosen again, a search of the bottom window typed key by key ("O" to
+// "Oak" choose its line, "Oakx" none). After it the count shown is the number of lines
+// shown selected in the list in use, and Select All then works in that list.
+TEST_F(PrintListsRefilledOnADesktop, EveryRefillLeavesTheCountShownTheLinesSelectedInTheListInUse)
+{
+    openThePrintScreen();
+    if (HasFatalFailure())
+        return;
+    struct Refill {
+        const char* name;
+        std::function<void()> refill;
+        QString selectAllCounts;   // what the count line reads after Select All; empty: nothing
+    };
+    const QList<Refill> refills = {
+        {"a sort",
+         [&] {
+             ASSERT_TRUE(openListBeside(QStringLiteral("Sort Recipients:  ")));
+             ASSERT_TRUE(clickOn(Role::ListItem, [](const QString& read) { return read == u"Last Name"; }, "Last Name"));
+         },
+         QStringLiteral("2 payee(s) selected.")},
+        {"a search of the bottom window typed key by key",
+         [&] {
+             ASSERT_TRUE(clickOn(Role::RadioButton, [](const QString& read) { return read == u"Bottom Window"; },
+                                 "Bottom Window"));
+             ASSERT_TRUE(clickBoxLeftOf(Role::Text, QStringLiteral("Search")));
+             ASSERT_TRUE(session.type(QStringLiteral("Oakx")));
+             handled();
+         },
+         QStringLiteral("2 payee(s) selected.")},
+        // A payer chosen leaves neither list in use: Select All waits for a click.
+        {"the payer chosen again", [&] { choosePayer(); }, QString()},
+    };
+    for (const Refill& row : refills) {
+        SCOPED_TRACE(row.name);
+        choosePayer();
+        ASSERT_TRUE(clickLine(QStringLiteral("Baker")));
+        ASSERT_EQ(countReads(QStringLiteral("1 payee(s) selected to print.")), "1 payee(s) selected to print.");
+        row.refill();
+        if (HasFatalFailure())
+            return;
+        const QStringList top = selectedLines(true);
+        const QStringList bottom = selectedLines(false);
+        // The top list stays the one in use: a refill chose nothing in the other.
+        EXPECT_TRUE(bottom.isEmpty()) << bottom.join(" | ").toStdString();
+        EXPECT_EQ(countShown(), top.size()) << countRead().toStdString() << "; selected: " << top.join(" | ").toStdString();
+        ASSERT_TRUE(press(QStringLiteral("Select All Recipients")));
+        EXPECT_EQ(countReads(row.selectAllCounts), row.selectAllCounts.toStdString());
+    }
 }
 
 } // namespace

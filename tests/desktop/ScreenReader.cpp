@@ -19,8 +19,10 @@ constexpr int kDeepest = 40;
 
 const QString kAccessible = QStringLiteral("org.a11y.atspi.Accessible");
 const QString kRootPath = QStringLiteral("/org/a11y/atspi/accessible/root");
-// The state bit of an object on the screen now (AT-SPI's "showing").
+// The state bits of an object on the screen now (AT-SPI's "showing") and of a line shown
+// selected ("selected").
 constexpr uint kShowing = 25;
+constexpr uint kSelected = 23;
 
 QDBusMessage call(const QDBusConnection& bus, const QString& service, const QString& path, const QString& interface,
                   const QString& method, const QVariantList& arguments = {}, int timeoutMs = kCallMs)
@@ -133,7 +135,7 @@ std::optional<QString> ScreenReader::serviceOf(const QString& application)
 }
 
 void ScreenReader::walk(const QString& service, const QString& path, int depth,
-                        const std::function<void(const QString& path, uint role, const QString& name)>& visit)
+                        const std::function<void(const QString& path, uint role, const QString& name, bool selected)>& visit)
 {
     if (depth > kDeepest)
         return;
@@ -174,7 +176,8 @@ void ScreenReader::walk(const QString& service, const QString& path, int depth,
         const std::optional<QVariant> name
             = firstValue(call(*m_accessibility, service, child, QStringLiteral("org.freedesktop.DBus.Properties"),
                               QStringLiteral("Get"), {kAccessible, QStringLiteral("Name")}));
-        visit(child, role ? role->toUInt() : 0, name ? name->value<QDBusVariant>().variant().toString() : QString());
+        visit(child, role ? role->toUInt() : 0, name ? name->value<QDBusVariant>().variant().toString() : QString(),
+              (words.constFirst() & (1u << kSelected)) != 0);
         walk(service, child, depth + 1, visit);
     }
 }
@@ -197,7 +200,7 @@ QList<ScreenReader::Object> ScreenReader::read(const QString& application,
     const std::optional<QString> service = serviceOf(application);
     if (!service)
         return found;
-    walk(*service, kRootPath, 0, [&](const QString& path, uint objectRole, const QString& name) {
+    walk(*service, kRootPath, 0, [&](const QString& path, uint objectRole, const QString& name, bool selected) {
         if (!wanted(objectRole, name))
             return;
         const QDBusMessage reply = call(*m_accessibility, *service, path, QStringLiteral("org.a11y.atspi.Component"),
@@ -210,7 +213,7 @@ QList<ScreenReader::Object> ScreenReader::read(const QString& application,
         box.beginStructure();
         box >> x >> y >> width >> height;
         box.endStructure();
-        found.append({Role(objectRole), name, QRect(x, y, width, height)});
+        found.append({Role(objectRole), name, QRect(x, y, width, height), selected});
     });
     return found;
 }

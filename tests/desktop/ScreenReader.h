@@ -39,6 +39,7 @@ public:
         Role role;
         QString name;
         QRect place;   // on the screen
+        bool selected = false;   // a line shown selected in its list
         QPoint centre() const { return place.center(); }
     };
 
@@ -108,7 +109,7 @@ private:
     // has spoken on the bus.
     std::optional<QString> serviceOf(const QString& application);
     void walk(const QString& service, const QString& path, int depth,
-              const std::function<void(const QString& path, uint role, const QString& name)>& visit);
+              const std::function<void(const QString& path, uint role, const QString& name, bool selected)>& visit);
 
     std::unique_ptr<QProcess> m_bus;
     QString m_sessionAddress;

@@ -25,6 +25,7 @@
 #include "DBObj.h"
 #include "DesktopSession.h"
 #include "DesktopTest.h"
+#include "EfileWorkbookTemplate.h"
 #include "ProgramUnderTest.h"
 #include "ReadProgram.h"
 #include "ScreenReader.h"
@@ -796,6 +797,44 @@ protected:
         return window;
     }
 
+    // E-File > E-file My Forms, logged in with a password: the e-file screen, a window of
+    // the main window.
+    std::optional<DesktopSession::Window> logInToTheEfileScreen()
+    {
+        if (!program.activateMain()
+            || !session.keys({QStringLiteral("alt+u"), QStringLiteral("Left"), QStringLiteral("Left"), QStringLiteral("Return")}))
+            return std::nullopt;
+        const std::optional<DesktopSession::Window> logIn = comes(QStringLiteral("Log In to E-file"), program.mainWindow());
+        if (!logIn || !session.activate(*logIn)
+            || !clickOn(ScreenReader::Role::PasswordText, [](const QString&) { return true; }, "the password box")
+            || !session.type(QStringLiteral("Secret#1")) || !press(QStringLiteral("Log In")))
+            return std::nullopt;
+        return comes(QStringLiteral("E-file My Forms"), program.mainWindow());
+    }
+    // The list beside the caption that begins with `caption`, opened; `typed` typed into it
+    // and taken with Return.
+    ::testing::AssertionResult chooseBeside(const QString& caption, const QString& typed)
+    {
+        const QString application = QStringLiteral("Tallyform for 2015");
+        const QList<ScreenReader::Object> label = reader.waitFor(
+            application, ScreenReader::Role::Label, [&](const QString& read) { return read.startsWith(caption); },
+            kWindowMs);
+        if (label.size() != 1)
+            return ::testing::AssertionFailure() << label.size() << " captions begin with " << caption.toStdString();
+        const QList<ScreenReader::Object> lists
+            = reader.find(application, ScreenReader::Role::ComboBox, [](const QString&) { return true; });
+        const auto list = std::find_if(lists.cbegin(), lists.cend(), [&](const ScreenReader::Object& object) {
+            return object.place.left() > label.constFirst().place.left()
+                && std::abs(object.centre().y() - label.constFirst().centre().y()) < object.place.height() / 2;
+        });
+        if (list == lists.cend())
+            return ::testing::AssertionFailure() << "no list beside " << caption.toStdString();
+        if (!session.click(list->centre()) || !session.type(typed) || !session.keys({QStringLiteral("Return")}))
+            return ::testing::AssertionFailure() << "the list beside " << caption.toStdString() << " took no choice";
+        handled();
+        return ::testing::AssertionSuccess();
+    }
+
     static constexpr const char* kUserId = "1b4e28ba-2fa1-11d2-883f-0016d3cca427";
     QProcess service;
 };
@@ -806,16 +845,7 @@ protected:
 // list, a window of the e-file screen; their View / Print, a window of that list.
 TEST_F(EfileScreensOnADesktop, TheEfileScreensWindowsBelongToTheWindowThatAskedForThem)
 {
-    ASSERT_TRUE(program.activateMain());
-    ASSERT_TRUE(session.keys({QStringLiteral("alt+u"), QStringLiteral("Left"), QStringLiteral("Left"), QStringLiteral("Return")}));
-    const std::optional<DesktopSession::Window> logIn = comes(QStringLiteral("Log In to E-file"), program.mainWindow());
-    ASSERT_TRUE(logIn);
-    ASSERT_TRUE(session.activate(*logIn));
-    ASSERT_TRUE(clickOn(ScreenReader::Role::PasswordText, [](const QString&) { return true; }, "the password box"));
-    ASSERT_TRUE(session.type(QStringLiteral("Secret#1")));
-    ASSERT_TRUE(press(QStringLiteral("Log In")));
-
-    const std::optional<DesktopSession::Window> screen = comes(QStringLiteral("E-file My Forms"), program.mainWindow());
+    const std::optional<DesktopSession::Window> screen = logInToTheEfileScreen();
     ASSERT_TRUE(screen);
     const std::optional<DesktopSession::Window> notes
         = comes(QStringLiteral("Important Notes about E-filing"), *screen, Stands::Beside);
@@ -833,23 +863,7 @@ TEST_F(EfileScreensOnADesktop, TheEfileScreensWindowsBelongToTheWindowThatAskedF
     ASSERT_TRUE(notice);
     ASSERT_TRUE(session.activate(*notice));
     ASSERT_TRUE(session.keys({QStringLiteral("Return")}));
-    // The list beside "Select the form you would like to e-file:", opened; 1099-MISC typed
-    // into it and taken.
-    const QString application = QStringLiteral("Tallyform for 2015");
-    const QList<ScreenReader::Object> caption = reader.waitFor(
-        application, ScreenReader::Role::Label, [](const QString& read) { return read.startsWith(u"Select the form"); },
-        kWindowMs);
-    ASSERT_EQ(caption.size(), 1);
-    const QList<ScreenReader::Object> lists
-        = reader.find(application, ScreenReader::Role::ComboBox, [](const QString&) { return true; });
-    const auto formList = std::find_if(lists.cbegin(), lists.cend(), [&](const ScreenReader::Object& list) {
-        return list.place.left() > caption.constFirst().place.left()
-            && std::abs(list.centre().y() - caption.constFirst().centre().y()) < list.place.height() / 2;
-    });
-    ASSERT_NE(formList, lists.cend()) << "no list beside the caption";
-    ASSERT_TRUE(session.click(formList->centre()));
-    ASSERT_TRUE(session.type(QStringLiteral("1099-MISC")));
-    ASSERT_TRUE(session.keys({QStringLiteral("Return")}));
+    ASSERT_TRUE(chooseBeside(QStringLiteral("Select the form"), QStringLiteral("1099-MISC")));
     ASSERT_TRUE(clickOn(ScreenReader::Role::ListItem,
                         [](const QString& read) { return read.trimmed() == u"Demo Hardware Supply"; }, "the e-filed payer"));
     const std::optional<DesktopSession::Window> recipients
@@ -857,6 +871,170 @@ TEST_F(EfileScreensOnADesktop, TheEfileScreensWindowsBelongToTheWindowThatAskedF
     ASSERT_TRUE(recipients);
     ASSERT_TRUE(press(QStringLiteral("View / Print")));
     comes(QStringLiteral("Preview"), *recipients);
+}
+
+// The same payer with two of its 1099-MISC returns (Anders, Baker) not yet e-filed and the
+// third (Oak Street) e-filed; the e-file templates in the program folder, as the
+// installation puts them there, so that a submission's workbook is written.
+class EfileListsRefilledOnADesktop : public EfileScreensOnADesktop {
+protected:
+    void beforeStart() override
+    {
+        EfileScreensOnADesktop::beforeStart();
+        ASSERT_TRUE(WriteEfileTemplates(inProgramFolder(QStringLiteral("Export_Template"))));
+        ASSERT_TRUE(onDataFile(
+            {{QStringLiteral("UPDATE [1099MISC] SET CORRECTED = '', EFILE = 'N' WHERE COMPFEDID = 1"), {}},
+             {QStringLiteral("UPDATE [1099MISC] SET EFILE = 'Y' WHERE COMPFEDID = 1 AND PERSID = "
+                             "(SELECT MAX(PERSID) FROM [1099MISC] WHERE COMPFEDID = 1)"),
+              {}}}));
+    }
+
+    static QString application() { return QStringLiteral("Tallyform for 2015"); }
+    // The first payer's returns by their recipient's last name (or company), each with
+    // its e-file mark.
+    QStringList marks() const
+    {
+        QStringList marked;
+        for (const QStringList& row : readDataFile(
+                 QStringLiteral("SELECT PERSON.NameList, [1099MISC].EFILE FROM [1099MISC], PERSON WHERE "
+                                "[1099MISC].COMPFEDID = 1 AND PERSON.COMPANYID = 1 AND PERSON.PERSID = [1099MISC].PERSID "
+                                "ORDER BY [1099MISC].PERSID")))
+            marked << row.value(0).simplified().section(QLatin1Char(' '), 1, 1) + QLatin1Char('=') + row.value(1);
+        return marked;
+    }
+    // The captions under the two lists, left to right.
+    QStringList captions()
+    {
+        QStringList read;
+        for (const ScreenReader::Object& label : reader.find(application(), ScreenReader::Role::Label, [](const QString& name) {
+                 return name.endsWith(u" Recipients") || name.endsWith(u" selected.");
+             }))
+            read << label.name;
+        return read;
+    }
+    // The lines shown selected in the lists, each list's in turn, left to right.
+    QStringList selectedLines()
+    {
+        QList<ScreenReader::Object> lines
+            = reader.find(application(), ScreenReader::Role::ListItem, [](const QString&) { return true; });
+        std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.place.left() < b.place.left(); });
+        QStringList selected;
+        for (const ScreenReader::Object& line : lines) {
+            if (line.selected)
+                selected << line.name.simplified();
+        }
+        return selected;
+    }
+    // The number a caption shows before " ... selected.", added up over both captions.
+    int countShown()
+    {
+        int count = 0;
+        for (const QString& caption : captions()) {
+            if (caption.endsWith(u" selected."))
+                count += caption.section(QLatin1Char(' '), 0, 0).toInt();
+        }
+        return count;
+    }
+    ::testing::AssertionResult clickLine(const QString& name)
+    {
+        return clickOn(ScreenReader::Role::ListItem, [&](const QString& read) { return read.contains(name); },
+                       "the line of " + name.toStdString());
+    }
+    // Waits until a caption reads `expected`; what the captions read last.
+    std::string captionReads(const QString& expected)
+    {
+        QStringList read;
+        waitUntil([&] {
+            read = captions();
+            return read.contains(expected);
+        });
+        return read.contains(expected) ? expected.toStdString() : read.join(" | ").toStdString();
+    }
+    // The windows on the screen now that were not in `before`.
+    QList<DesktopSession::Window> cameSince(const QList<DesktopSession::Window>& before) const
+    {
+        QList<DesktopSession::Window> came;
+        for (const DesktopSession::Window& shown : session.windows()) {
+            if (!before.contains(shown))
+                came.append(shown);
+        }
+        return came;
+    }
+};
+
+// The e-file screen's lists filled anew, a line chosen before: by a sort, and by the payer
+// chosen again. After it no caption counts a selection its lists do not show, E-File
+// e-files nothing and Reset asks nothing; a line chosen then is what E-File takes.
+TEST_F(EfileListsRefilledOnADesktop, EveryRefillLeavesTheCountShownWhatEfileAndResetTake)
+{
+    const std::optional<DesktopSession::Window> screen = logInToTheEfileScreen();
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(session.activate(*screen));
+    ASSERT_TRUE(clickOn(ScreenReader::Role::RadioButton, [](const QString& read) { return read == u"Single Payer"; },
+                        "Single Payer"));
+    handled();
+    ASSERT_TRUE(chooseBeside(QStringLiteral("Select the form"), QStringLiteral("1099-MISC")));
+    ASSERT_TRUE(chooseBeside(QStringLiteral("Select Payer:"), QStringLiteral("Demo")));
+    const QStringList before = marks();
+    ASSERT_EQ(before, QStringList({QStringLiteral("Anders,=N"), QStringLiteral("Baker,=N"), QStringLiteral("Oak=Y")}));
+    struct Refill {
+        const char* name;
+        QString line;       // the line chosen before it
+        QString caption;    // what its list's caption reads then
+        std::function<void()> refill;
+    };
+    const QList<Refill> refills = {
+        {"a sort", QStringLiteral("Anders"), QStringLiteral("1 recipient(s) selected."),
+         [&] {
+             ASSERT_TRUE(clickOn(ScreenReader::Role::ComboBox, [](const QString& read) { return read == u"Sort by" || read == u"TIN"; },
+                                 "the sort list"));
+             ASSERT_TRUE(session.keys({QStringLiteral("alt+Down")}));
+             handled();
+             ASSERT_TRUE(clickOn(ScreenReader::Role::ListItem, [](const QString& read) { return read == u"Last Name"; },
+                                 "Last Name"));
+             handled();
+         }},
+        {"the payer chosen again", QStringLiteral("Oak Street"), QStringLiteral("1 E-filed recipient(s) selected."),
+         [&] { ASSERT_TRUE(chooseBeside(QStringLiteral("Select Payer:"), QStringLiteral("Demo"))); }},
+    };
+    for (const Refill& row : refills) {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(clickLine(row.line));
+        handled();
+        ASSERT_EQ(captionReads(row.caption), row.caption.toStdString());
+        row.refill();
+        if (HasFatalFailure())
+            return;
+        EXPECT_EQ(captionReads(QStringLiteral("2 Recipients")), "2 Recipients");
+        const QStringList selected = selectedLines();
+        EXPECT_EQ(countShown(), selected.size()) << captions().join(" | ").toStdString() << "; selected: "
+                                                 << selected.join(" | ").toStdString();
+        // E-File and Reset, pressed, take nothing: a message, if any, is answered.
+        for (const QString& command : {QStringLiteral("E-File"), QStringLiteral("Reset")}) {
+            SCOPED_TRACE(command.toStdString());
+            const QList<DesktopSession::Window> shown = session.windows();
+            ASSERT_TRUE(press(command));
+            handled();
+            const QList<DesktopSession::Window> came = cameSince(shown);
+            if (command == u"Reset") {
+                EXPECT_TRUE(came.isEmpty()) << "Reset asked " << came.constFirst().name.toStdString();
+            }
+            for (const DesktopSession::Window& message : came) {
+                ASSERT_TRUE(session.activate(message));
+                ASSERT_TRUE(session.keys({QStringLiteral("Escape")}));
+                handled();
+            }
+        }
+        EXPECT_EQ(marks(), before);
+    }
+    // A line chosen now is the one E-File takes: it is marked e-filed whatever the upload
+    // then says, and the message that says it is answered.
+    ASSERT_TRUE(clickLine(QStringLiteral("Baker")));
+    ASSERT_EQ(captionReads(QStringLiteral("1 recipient(s) selected.")), "1 recipient(s) selected.");
+    const QList<DesktopSession::Window> shown = session.windows();
+    ASSERT_TRUE(press(QStringLiteral("E-File")));
+    ASSERT_TRUE(waitUntil([&] { return !cameSince(shown).isEmpty(); })) << "E-File said nothing";
+    EXPECT_EQ(marks(), QStringList({QStringLiteral("Anders,=N"), QStringLiteral("Baker,=Y"), QStringLiteral("Oak=Y")}));
 }
 
 // The Tax Forms menu on the 1366 x 768 screen: every item in one column, inside the

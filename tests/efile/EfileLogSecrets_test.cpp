@@ -33,6 +33,7 @@ enum class Spelling {
     BytesLower,         // a bytes literal's escapes of its UTF-8: "\x24", "\xc3\xa9"
     BytesUpper,         // the same in capitals: "\xC3\xA9"
     BytesOctal,         // a C string's octal escapes of its UTF-8: "\044", "\303\251"
+    BytesOctalShort,    // the same without their zeros, one to three digits: "\64\60\67"
     Mixed,              // each character in the next of the ways above
 };
 constexpr Spelling kSpellings[] = {Spelling::Plain,         Spelling::PercentUpper,     Spelling::PercentLower,
@@ -40,7 +41,7 @@ constexpr Spelling kSpellings[] = {Spelling::Plain,         Spelling::PercentUpp
                                    Spelling::EntityHex,     Spelling::EntityNamed,      Spelling::EntityTwice,
                                    Spelling::JsonUnicode,   Spelling::JsonUnicodeTwice, Spelling::JsonEscaped,
                                    Spelling::BytesLower,    Spelling::BytesUpper,       Spelling::BytesOctal,
-                                   Spelling::Mixed};
+                                   Spelling::BytesOctalShort, Spelling::Mixed};
 
 // The HTML names of the characters the secrets below hold.
 QString entityName(char32_t c)
@@ -109,6 +110,10 @@ QString spelt(const QString& secret, Spelling how)
         case Spelling::BytesOctal:
             for (const char byte : character.toUtf8())
                 text += QLatin1Char('\\') + QStringLiteral("%1").arg(static_cast<unsigned char>(byte), 3, 8, QLatin1Char('0'));
+            break;
+        case Spelling::BytesOctalShort:
+            for (const char byte : character.toUtf8())
+                text += QLatin1Char('\\') + QString::number(static_cast<unsigned char>(byte), 8);
             break;
         case Spelling::JsonUnicode:
         case Spelling::JsonUnicodeTwice:
@@ -291,6 +296,13 @@ const Encoding kEncodings[] = {
              const auto b = static_cast<unsigned char>(byte);
              escaped += b < 0x80 ? QString(QChar(b)) : QStringLiteral("\\x") + QStringLiteral("%1").arg(uint(b), 2, 16).toUpper();
          }
+         return escaped;
+     }},
+    {"a C string's octal escapes of every byte, without their zeros",
+     [](const QString& text) {
+         QString escaped;
+         for (const char byte : text.toUtf8())
+             escaped += QLatin1Char('\\') + QString::number(static_cast<unsigned char>(byte), 8);
          return escaped;
      }},
     {"a script string's \\x and \\u{} escapes, of every character",

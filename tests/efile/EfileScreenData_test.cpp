@@ -83,7 +83,7 @@ TEST_F(EfileScreenDataTest, TheWorkbookHoldsTheTextColumnsInTableOrderFromRow12)
 {
     ASSERT_TRUE(WriteEfileTemplates(programFolder() + "Export_Template"));
     exec("DELETE FROM IRS_1099MISC");
-    EXPECT_EQ(ExportEfileWorkbook(db, misc, programFolder()), EfileExportResult::NoRows);
+    EXPECT_EQ(ExportEfileWorkbook(db, misc, programFolder()).result, EfileExportResult::NoRows);
     EXPECT_FALSE(QFile::exists(EfileWorkbookPath(programFolder(), "1099-MISC")));
     EXPECT_EQ(ExportNoRowsText(misc), "No 1099-MISC Record Found.");
 
@@ -93,7 +93,8 @@ TEST_F(EfileScreenDataTest, TheWorkbookHoldsTheTextColumnsInTableOrderFromRow12)
     QStringList progress;
     ASSERT_EQ(ExportEfileWorkbook(
                   db, misc, programFolder(), [&statuses](const QString& s) { statuses.append(s); },
-                  [&progress](const QString& s) { progress.append(s); }),
+                  [&progress](const QString& s) { progress.append(s); })
+                  .result,
               EfileExportResult::Written);
     EXPECT_EQ(statuses, (QStringList{"Creating Excel file for 1099-MISC...", "Opening the database...",
                                      "Selecting 1099-MISC Information...", "Adding field names",
@@ -197,7 +198,7 @@ TEST_F(EfileScreenDataTest, EveryFormTypesPayerListCountAndWorkTableCanBeRead)
         exec("DROP TABLE IF EXISTS " + form.WorkTable);
         EXPECT_TRUE(CreateEfileWorkTable(db, form));
         EXPECT_FALSE(CreateEfileWorkTable(db, form));
-        EXPECT_EQ(ExportEfileWorkbook(db, form, programFolder()), EfileExportResult::NoRows);
+        EXPECT_EQ(ExportEfileWorkbook(db, form, programFolder()).result, EfileExportResult::NoRows);
     }
     EXPECT_EQ(shown(), QStringList());
 }

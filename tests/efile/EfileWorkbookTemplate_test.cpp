@@ -192,7 +192,7 @@ TEST_F(EfileExportTemplateTest, WithoutItsTemplateAFormTypeGetsNoWorkbook)
     exec("INSERT INTO IRS_1099MISC (PersID, COMPFEDID, pname) VALUES (3, 5, 'Acme')");
     const EfileForm& misc = *EfileFormByKey("1099MISC");
     QStringList statuses;
-    EXPECT_EQ(ExportEfileWorkbook(db, misc, programFolder(), [&statuses](const QString& s) { statuses.append(s); }),
+    EXPECT_EQ(ExportEfileWorkbook(db, misc, programFolder(), [&statuses](const QString& s) { statuses.append(s); }).result,
               EfileExportResult::Failed);
     EXPECT_FALSE(QFile::exists(EfileWorkbookPath(programFolder(), "1099-MISC")));
     EXPECT_EQ(statuses.last(), "");
@@ -290,7 +290,7 @@ TEST_F(EfileExportTemplateTest, EachFormsWorkbookShowsEveryTextAsTyped)
         insertRow(form.Key, row);
         ASSERT_TRUE(collection.CollectEfileData(form, EfileScope{5, false, 0, {}}));
         ASSERT_TRUE(collection.UpdateEfilePayerInfo(form, EfileScope{5, false, 0, {}}));
-        ASSERT_EQ(ExportEfileWorkbook(db, form, programFolder()), EfileExportResult::Written);
+        ASSERT_EQ(ExportEfileWorkbook(db, form, programFolder()).result, EfileExportResult::Written);
 
         const SheetRead sheet = ReadWorkbookSheet(EfileWorkbookPath(programFolder(), form.Name), form.Name);
         ASSERT_TRUE(sheet.ok()) << sheet.detail.toStdString();

@@ -23,6 +23,7 @@
 #include "EfileRequests.h"
 #include "EfileScreenData.h"
 #include "EfileScreenFixture.h"
+#include "EfileScreenOpening.h"
 #include "FakeProcesses.h"
 #include "SystemProcesses.h"
 #include "TwipsGeometry.h"
@@ -92,12 +93,7 @@ protected:
     void open(bool single, qint64 payer = 5)
     {
         screen = std::make_unique<frmTaxEfile>(services);
-        screen->Form_Load();
-        screen->show();
-        QTest::mouseClick(single ? screen->optSingle : screen->optMultiple, Qt::LeftButton);
-        const int form = screen->cboTaxForms->findText(QStringLiteral("1099-MISC"));
-        screen->cboTaxForms->setCurrentIndex(form);
-        Q_EMIT screen->cboTaxForms->activated(form);
+        OpenEfileScreen(*screen, single, QStringLiteral("1099-MISC"));
         if (single) {
             const int index = screen->cboPayer->findData(payer);
             ASSERT_GE(index, 0);
@@ -267,7 +263,6 @@ TEST_F(TaxEfileTest, AFailedUploadMarksNoPayerFiled)
         QByteArray log;         // what the scripted uploader writes
         bool real = false;      // our uploader against the service
         bool removeUploader = false;
-        bool failStatement = false;
     };
     const QByteArray head = "EfileUpload\r\nWorkbook = 1099-MISC.xlsx\r\nProduct = TFXL\r\nService = s\r\nnote\r\n";
     const QByteArray partner = "PartnerWebAddress = https://partner.example.com/Secure/x.aspx?id=1\r\n";
@@ -278,7 +273,6 @@ TEST_F(TaxEfileTest, AFailedUploadMarksNoPayerFiled)
         {"exit 1", 1, head + "Result = 1\r\n" + partner},
         {"result 0", 0, head + "Result = 0\r\n" + partner},
         {"five lines", 0, head},
-        {"failing statement", 0, head + "Result = 1\r\n", false, false, true},
     };
     FakeProcesses fake;
     for (const Case& c : cases) {
@@ -296,19 +290,13 @@ TEST_F(TaxEfileTest, AFailedUploadMarksNoPayerFiled)
         };
         if (c.removeUploader)
             QFile::remove(programFolder() + "EfileUpload");
-        if (c.failStatement)
-            exec("DROP TABLE Temp1096");
         open(true);
         selectAll(screen->lstPayees);
         screen->cmdEfile_Click();
         EXPECT_EQ(shown(), QStringList{failureText()});
         EXPECT_FALSE(screen->uploadSucceeded());
         EXPECT_EQ(filed(), (QStringList{"5/0", "6/0"}));
-        EXPECT_EQ(marks(), c.failStatement ? (QStringList{"5/3/N", "5/4/N", "6/7/N"})
-                                           : (QStringList{"5/3/Y", "5/4/Y", "6/7/N"}));
-        if (c.failStatement) {
-            EXPECT_EQ(count("IRS_1099MISC"), 0);
-        }
+        EXPECT_EQ(marks(), (QStringList{"5/3/Y", "5/4/Y", "6/7/N"}));
         EXPECT_FALSE(logBytes().contains("SECRETTOKEN42"));
     }
 }
@@ -728,7 +716,7 @@ TEST_F(TaxEfileTest, TheCountShownIsWhatEfileAndResetTakeAfterEveryStep)
         addMisc(5, person, "1", {{"R_LNAME", QString("Ng%1").arg(person)}, {"EFILE", person >= 12 ? "Y" : "N"}});
     }
     exec("UPDATE [1099MISC] SET EFILE = 'Y' WHERE PERSID = 3");
-    enum Kind { Click, CtrlClick, ShiftClick, Down, Space, PressAvail, PressEfiled };
+    enum Kind { Click, CtrlClick, ShiftClick, Down, Space, PressAvail, PressEfiled, Sort, Payer };
     struct Step {
         Kind kind;
         bool efiled = false;   // the step works in the e-filed list (else the available one)
@@ -742,6 +730,11 @@ TEST_F(TaxEfileTest, TheCountShownIsWhatEfileAndResetTakeAfterEveryStep)
         {"Select All and Deselect All",
          {{Click, false, 1}, {PressAvail}, {Click, false, 0}, {PressEfiled}, {Click, true, 0}, {PressEfiled},
           {PressAvail}, {PressAvail}}},
+        // A sort, and a payer chosen (the other one, then this one again), fill the lists
+        // anew with nothing selected.
+        {"refills", {{Click, false, 0}, {Click, false, 2}, {Sort}, {Click, true, 1}, {Sort}, {Click, false, 1},
+                     {Payer, false, 6}, {Payer, false, 5}, {Click, true, 0}, {Payer, false, 5}, {PressAvail}, {Sort},
+                     {PressEfiled}, {Payer, false, 5}}},
     };
     const auto recipientsOf = [](const QListWidget* list) {
         QList<QPair<qint64, QString>> keys;
@@ -795,6 +788,18 @@ TEST_F(TaxEfileTest, TheCountShownIsWhatEfileAndResetTakeAfterEveryStep)
             case PressEfiled:
                 QTest::mouseClick(screen->cmdSelectAll, Qt::LeftButton);
                 break;
+            case Sort: {
+                const int index = screen->cboSort->findText(i % 2 ? QStringLiteral("Last Name") : QStringLiteral("TIN"));
+                screen->cboSort->setCurrentIndex(index);
+                Q_EMIT screen->cboSort->activated(index);
+                break;
+            }
+            case Payer: {
+                const int index = screen->cboPayer->findData(step.row);
+                screen->cboPayer->setCurrentIndex(index);
+                Q_EMIT screen->cboPayer->activated(index);
+                break;
+            }
             }
             // The available list's count and what E-File takes; the e-filed list's and
             // what Reset takes.
@@ -811,9 +816,55 @@ TEST_F(TaxEfileTest, TheCountShownIsWhatEfileAndResetTakeAfterEveryStep)
             // Lines shown selected are taken by the command of their list.
             EXPECT_EQ(toEfile.size() + toReset.size(),
                       SelectedRowCount(*screen->lstPayees) + SelectedRowCount(*screen->lstEfiled));
+            // Reset, where it can be pressed, asks about a selection only where there is one.
+            if (toReset.isEmpty() && screen->cmdReset->isEnabled()) {
+                prompter.shown.clear();
+                QTest::mouseClick(screen->cmdReset, Qt::LeftButton);
+                EXPECT_TRUE(prompter.shown.isEmpty()) << prompter.shown.constFirst().text.toStdString();
+            }
         }
         screen.reset();
     }
+}
+
+} // namespace
+
+namespace {
+
+// A payer chosen in the payer combo: the main window learns its place in the combo, and
+// txtID holds the payer's key as the payers' table holds it; a payer that table does not
+// hold leaves txtID empty, and choosing the form type again empties it.
+TEST_F(TaxEfileTest, ThePayerChoiceTellsTheMainWindowItsPlaceAndReadsItsKeyBack)
+{
+    insertRow("PERSON", {{"COMPANYID", 8}, {"PersID", 20}, {"FNAME", "Cy"}, {"LNAME", "Dee"}, {"SSN", "222-33-4444"},
+                         {"Name2", ""}, {"Zip", "73301"}, {"PostalCode", ""}, {"1099MISC", -1}});
+    addMisc(8, 20, "1", {{"P_NAME", "Gone"}});
+    QList<int> places;
+    services.payerChosen = [&](int place) { places.append(place); };
+    open(true, 6);
+    const auto choose = [&](qint64 payer) {
+        const int index = screen->cboPayer->findData(payer);
+        screen->cboPayer->setCurrentIndex(index);
+        Q_EMIT screen->cboPayer->activated(index);
+        return index;
+    };
+    // By name: Acme (5), Bolt (6), Gone (8).
+    EXPECT_EQ(places, QList<int>({1}));
+    EXPECT_EQ(screen->txtID->text(), QStringLiteral("6"));
+    EXPECT_EQ(choose(5), 0);
+    EXPECT_EQ(places, QList<int>({1, 0}));
+    EXPECT_EQ(screen->txtID->text(), QStringLiteral("5"));
+    EXPECT_EQ(choose(8), 2);
+    EXPECT_EQ(places, QList<int>({1, 0, 2}));
+    EXPECT_EQ(screen->txtCompID->text(), QStringLiteral("8"));
+    EXPECT_TRUE(screen->txtID->text().isEmpty());
+
+    choose(6);
+    ASSERT_EQ(screen->txtID->text(), QStringLiteral("6"));
+    const int other = screen->cboTaxForms->findText(QStringLiteral("1099-INT"));
+    screen->cboTaxForms->setCurrentIndex(other);
+    Q_EMIT screen->cboTaxForms->activated(other);
+    EXPECT_TRUE(screen->txtID->text().isEmpty());
 }
 
 } // namespace

@@ -622,107 +622,28 @@ QString drawnFamily(const QFont& font)
     return QFontInfo(font).family();
 }
 
-// How a row of the drawn-look table judges its control.
-enum class Drawn {
-    Text,    // its text in the ink
-    Block,   // filled with the ink
-    Rules,   // every framed cell of its screen ruled in the ink, the control's cell too
-    Face,    // its text in the face at the size
-};
-
-// The controls a form draws in a colour or a face of its own, as its paper form gives
-// them: the year and the TIN kind's caption in the dark red of the captions, the save
-// notice that stays (the 1098-E's) in bright red, the dark red blocks that shade the paper
-// layout, the red box grid of the forms printed on one, and the 1095-C's code descriptions
-// in Arial at 8.25 points. A year the form gives no colour of its own is red as its other
-// captions are.
-TEST_F(ScreenLooks, ControlsTakeTheInkTheirFormsGiveThem)
+// The 1095-C code descriptions are drawn in Arial at 8.25 points; the 1098-E's save notice,
+// which stays, keeps the bright red its face gives it through the notice timer's ticks.
+// (Every entry screen's inks, blocks and rules: ScreenFaces.)
+TEST_F(ScreenLooks, TheCodeDescriptionsAndThe1098ENoticeKeepTheirLooks)
 {
-    const QColor darkRed(192, 0, 0);
-    const QColor red(255, 0, 0);
-    using MakeWindow = std::function<std::unique_ptr<QWidget>(DBObj&, Prompter&)>;
-    const auto entryScreen = [](const Make& made) -> MakeWindow {
-        return [made](DBObj& db, Prompter& prompter) -> std::unique_ptr<QWidget> { return made(db, prompter); };
-    };
-    const MakeWindow codeDescriptions = [](DBObj&, Prompter&) -> std::unique_ptr<QWidget> {
-        return std::make_unique<frmCodeDescription>(nullptr);
-    };
-    const struct {
-        const char* form;
-        MakeWindow window;
-        const char* control;
-        Drawn drawn;
-        QColor ink;
-        qreal points;
-        QSize twips{};   // a block's size, where its paper form gives one
-    } cases[] = {
-        {"1098-E", entryScreen(make<frm1098E>()), "lblFormYear", Drawn::Text, darkRed, 0},
-        {"1098-E", entryScreen(make<frm1098E>()), "chkSSN", Drawn::Text, darkRed, 0},
-        {"1098-E", entryScreen(make<frm1098E>()), "lblRecordUpdated", Drawn::Text, red, 0},
-        {"1098-E", entryScreen(make<frm1098E>()), "Text1", Drawn::Block, darkRed, 0, {2055, 1935}},
-        {"1098-E", entryScreen(make<frm1098E>()), "Text2", Drawn::Block, darkRed, 0, {3735, 1455}},
-        {"1098-E", entryScreen(make<frm1098E>()), "lineTitle", Drawn::Block, darkRed, 0},
-        {"1098-E", entryScreen(make<frm1098E>()), "txtInterest", Drawn::Rules, red, 0},
-        {"1098-T", entryScreen(make<frm1098T>()), "lblFormYear", Drawn::Text, darkRed, 0},
-        {"1098-T", entryScreen(make<frm1098T>()), "txtGrants", Drawn::Rules, red, 0},
-        {"1099-R", entryScreen(make<frm1099R>()), "lblFormYear", Drawn::Text, darkRed, 0},
-        {"1099-R", entryScreen(make<frm1099R>()), "txtAcct", Drawn::Rules, red, 0},
-        {"1099-INT", entryScreen(make<frm1099INT>()), "lblFormYear", Drawn::Text, darkRed, 0},
-        {"5498-SA", entryScreen(make<frm5498MSA>()), "chkSSN", Drawn::Text, darkRed, 0},
-        {"1095-C codes", codeDescriptions, "msgCode14", Drawn::Face, {}, 8.25},
-        {"1095-C codes", codeDescriptions, "msgCode16", Drawn::Face, {}, 8.25},
-    };
     const QString arial = drawnFamily(ScreenFonts::font(ScreenFace::Arial));
-    for (const auto& each : cases) {
-        SCOPED_TRACE(std::string(each.form) + " " + each.control);
-        const std::unique_ptr<QWidget> window = each.window(db, prompter);
-        window->resize(1000, 760);
-        window->show();
-        QTest::qWait(0);
-        auto* control = window->findChild<QWidget*>(QString::fromLatin1(each.control));
+    frmCodeDescription codes(nullptr);
+    codes.show();
+    for (const char* name : {"msgCode14", "msgCode16"}) {
+        SCOPED_TRACE(name);
+        auto* control = codes.findChild<QWidget*>(QString::fromLatin1(name));
         ASSERT_NE(control, nullptr);
-        switch (each.drawn) {
-        case Drawn::Text:
-            EXPECT_EQ(control->palette().color(QPalette::WindowText), each.ink);
-            break;
-        case Drawn::Block:
-            EXPECT_TRUE(control->isVisible());
-            EXPECT_EQ(control->focusPolicy(), Qt::NoFocus);
-            EXPECT_EQ(control->grab().toImage().pixelColor(control->width() / 2, control->height() / 2), each.ink);
-            if (each.twips.isValid()) {
-                EXPECT_EQ(control->size(), QSize(TwipsToPixelsX(*control, each.twips.width()),
-                                                 TwipsToPixelsY(*control, each.twips.height())));
-            }
-            break;
-        case Drawn::Rules: {
-            int framed = 0;
-            for (const QFrame* cell : window->findChildren<QFrame*>()) {
-                if (cell->frameShape() != QFrame::Box || qobject_cast<const QLabel*>(cell))
-                    continue;
-                ++framed;
-                EXPECT_EQ(cell->palette().color(QPalette::WindowText), each.ink) << cell->objectName().toStdString();
-            }
-            EXPECT_GT(framed, 5);
-            QFrame* cell = cellOf(control);
-            ASSERT_NE(cell, nullptr);
-            const QImage drawn = cell->grab().toImage();
-            EXPECT_EQ(drawn.pixelColor(0, drawn.height() / 2), each.ink);
-            break;
-        }
-        case Drawn::Face:
-            EXPECT_EQ(drawnFamily(control->font()), arial);
-            EXPECT_DOUBLE_EQ(control->font().pointSizeF(), each.points);
-            break;
-        }
+        EXPECT_EQ(drawnFamily(control->font()), arial);
+        EXPECT_DOUBLE_EQ(control->font().pointSizeF(), 8.25);
     }
-    // The 1098-E's notice keeps its red once a save shows it.
     auto& screen = static_cast<frm1098E&>(open(make<frm1098E>()));
     screen.lblRecordUpdated->setText(QStringLiteral("1098-E form updated."));
     screen.lblRecordUpdated->show();
     screen.Timer1_Timer();
     screen.Timer1_Timer();
     EXPECT_FALSE(screen.lblRecordUpdated->isHidden());
-    EXPECT_EQ(screen.lblRecordUpdated->palette().color(QPalette::WindowText), red);
+    EXPECT_EQ(screen.lblRecordUpdated->palette().color(QPalette::WindowText), QColor(255, 0, 0));
 }
 
 // The 1099-R prints its OMB number small.
@@ -1184,7 +1105,7 @@ TEST_F(ScreenLooks, EveryControlIsDrawnInTheLookItsFormDeclares)
         QStringList names;
         for (const QWidget* control : screen.frameControls())
             names << control->objectName();
-        for (const ControlLook& look : form.Looks) {
+        for (const ControlLook& look : form.Face.Looks) {
             if (!names.contains(look.Name))
                 names << look.Name;
         }
@@ -1332,7 +1253,7 @@ TEST_F(ScreenLooks, EveryScreenOfTheRegistryDrawsItselfInTheFacesOfItsPaperForm)
          {"txt_EE_FName", "txt_EE_Address", "txtAcct"},
          buttons({{"chkSSN", ssnBox}, {"lblFormYear", {{}, 21.75, true, {}}}, {"lblInstruction", link},
                   {"lblRecordUpdated", notice}, {"lblSSNMessage", ssnMessage}, {"lblTaxCount", taxCount},
-                  {"lblSelect", select}})},
+                  {"lblSelect", select}, {"Label46", {narrow, 6.75, false, {}}}})},
         {"1099G", {arial, 0, {}, {}}, {},
          {{"txtStateID", {narrow, 0, {}, {}}}, {"txtStateID2", {narrow, 0, {}, {}}}},
          {},

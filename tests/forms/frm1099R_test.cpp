@@ -311,6 +311,12 @@ TEST_F(Frm1099RScreen, BoxThirteenStandsUnderItsCaption)
             caption = frame;
     }
     ASSERT_NE(caption, nullptr);
+    QLabel* boxNumber = nullptr;
+    for (QLabel* label : caption->findChildren<QLabel*>()) {
+        if (label->text() == QLatin1String("13"))
+            boxNumber = label;
+    }
+    ASSERT_NE(boxNumber, nullptr);
     const auto place = [this](QWidget* widget) { return QRect(widget->mapTo(screen.get(), QPoint(0, 0)), widget->size()); };
     for (const QSize size : {screen->sizeHint(), screen->minimumSizeHint()}) {
         SCOPED_TRACE(size.width());
@@ -321,7 +327,7 @@ TEST_F(Frm1099RScreen, BoxThirteenStandsUnderItsCaption)
             const QRect number = place(box(QStringLiteral("txtStateLn") + QLatin1String(line)));
             EXPECT_EQ(number.center().y(), code.center().y());
             EXPECT_LE(number.left() - code.right(), 8);
-            EXPECT_LE(std::abs(place(caption).left() - code.left()), 2);
+            EXPECT_LE(std::abs(place(boxNumber).left() - code.left()), 2);
             EXPECT_GT(place(caption).right(), number.left());
         }
     }

@@ -327,8 +327,8 @@ TEST_F(W3CScreen, TheInstructionLinkOpensTheW2AndW3Sheet)
     SheetHost host;
     screen->setHost(&host);
     ASSERT_NE(screen->lblInstruction, nullptr);
-    EXPECT_EQ(screen->lblInstruction->text(), QStringLiteral("<a href=\"#\">Official W-3C  IRS Instructions</a>"));
-    screen->lblInstruction_Click();
+    EXPECT_EQ(screen->lblInstruction->text(), QStringLiteral("Official W-3C  IRS Instructions"));
+    QTest::mouseClick(screen->lblInstruction, Qt::LeftButton);
     EXPECT_EQ(host.sheets, QStringList{QStringLiteral("iw2-w3-w2c-w3c.pdf")});
     screen->setHost(nullptr);
 }

@@ -1,5 +1,7 @@
 #include "frmDeadlines.h"
 
+#include <QApplication>
+#include <QFontInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
@@ -12,6 +14,7 @@
 #include "GuidanceFixture.h"
 #include "ReferenceFills.h"
 #include "RichTextBox.h"
+#include "ScreenFonts.h"
 
 using frmDeadlinesTest = GuidanceTest;
 
@@ -25,7 +28,13 @@ TEST_F(frmDeadlinesTest, TheListIsReadOnlyInIdOrderWithItsNotes)
     ASSERT_EQ(grid->rowCount(), FilingDeadlineRows().size());
     ASSERT_EQ(grid->columnCount(), 4);
     EXPECT_EQ(grid->horizontalHeaderItem(2)->text(), "      Paper Filing to      IRS/SSA Due Date");
-    // Cells in 8.25 point, the heads in bold 9 point.
+    // Cells in Arial 8.25 point, the heads in bold Arial 9 point, whatever face the
+    // application draws in.
+    const QString arial = QFontInfo(ScreenFonts::font(ScreenFace::Arial)).family();
+    ASSERT_NE(QFontInfo(QApplication::font()).family(), arial);
+    EXPECT_EQ(QFontInfo(grid->font()).family(), arial);
+    EXPECT_EQ(QFontInfo(grid->horizontalHeader()->font()).family(), arial);
+    EXPECT_EQ(QFontInfo(grid->item(0, 0)->font().resolve(grid->font())).family(), arial);
     EXPECT_DOUBLE_EQ(grid->font().pointSizeF(), 8.25);
     EXPECT_DOUBLE_EQ(grid->horizontalHeader()->font().pointSizeF(), 9);
     EXPECT_TRUE(grid->horizontalHeader()->font().bold());

@@ -133,7 +133,8 @@ TEST_F(HealthChecks, Line15Amounts)
                     {{{"CODE_14_ALL", "1E"}, {"AMT_15_ALL", "5.00"}, {"AMT_15_JAN", "3.00"}}, {}},
                     {{{"CODE_14_ALL", "1E"}, {"AMT_15_ALL", "5.00"}, {"CODE_14_JAN", "1C"}},
                      {"Box 14 and 15 for January should be blank"}},
-                    // An amount the screen would refuse: no number, or more than 9,999.99.
+                    // An amount the screen would refuse: no number, below zero, or more than
+                    // 9,999.99.
                     {{{"CODE_14_JAN", "1D"}, {"AMT_15_JAN", "abc"}},
                      {"Amount in Part II, Box 15 for January is not a number"}},
                     {{{"CODE_14_ALL", "1B"}, {"AMT_15_ALL", "1.2.3"}},
@@ -145,6 +146,14 @@ TEST_F(HealthChecks, Line15Amounts)
                     {{{"CODE_14_ALL", "1E"}, {"AMT_15_ALL", "1234567"}},
                      {"Amount in Part II, Box 15 for All 12 Months is more than 9,999.99"}},
                     {{{"CODE_14_ALL", "1E"}, {"AMT_15_ALL", "9999.99"}}, {}},
+                    // A share below zero is none the box takes, whatever its length.
+                    {{{"CODE_14_JAN", "1D"}, {"AMT_15_JAN", "-5.00"}},
+                     {"Amount in Part II, Box 15 for January cannot be negative"}},
+                    {{{"CODE_14_ALL", "1E"}, {"AMT_15_ALL", "-1234.00"}},
+                     {"Amount in Part II, Box 15 for All 12 Months cannot be negative"}},
+                    {{{"CODE_14_SEPT", "1B"}, {"AMT_15_SEPT", "-12345.00"}},
+                     {"Amount in Part II, Box 15 for September cannot be negative"}},
+                    {{{"CODE_14_MAR", "1C"}, {"AMT_15_MAR", "-.00"}}, {}},
                     {{{"CODE_14_SEPT", "1B"}, {"AMT_15_SEPT", ".50"}}, {}},
                     // Beside a code that takes none the amount is emptied, whatever it holds.
                     {{{"CODE_14_JAN", "1A"}, {"AMT_15_JAN", "abc"}}, {}},

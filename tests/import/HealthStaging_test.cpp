@@ -106,8 +106,9 @@ TEST_F(HealthStaging, The1095CSheetIsStagedByItsLayoutWithTheSixBlankRowsBelow)
         {"R_STATE", {"Colorado", ""}},
         {"FULL_TIME", {"T", ""}},
         {"MONTH_START", {"1", ""}},
-        // An amount is judged and staged without its separators: no cent is lost.
-        {"AMT_15_ALL", {"1234.56", ""}},
+        // An amount is judged and staged whole, its thousands separators for the
+        // clean-up's amount kind to read: no cent is lost.
+        {"AMT_15_ALL", {"1,234.56", ""}},
         {"AMT_15_JAN", {"9999.99", ""}},
         {"AMT_15_FEB", {"12\"34", ""}},
         {"PART3_COVERAGE", {"F", ""}},

@@ -223,12 +223,12 @@ TEST_F(Import1098FamilyTest, A1098TImportInAddModeKeepsTheStudentOnFile)
               (QList<QVariantList>{{7, "2", "AC-NEW"}, {7, "3", "AC-NEW"}, {8, "1", "AC-SECOND"}, {8, "2", "AC-SECOND"}}));
 }
 
-// The new students, whatever the sheet's order, are keyed on from the payer's highest
-// key in TIN order, each written whole from its row: names, address lines, city line
+// The new students are keyed on from the payer's highest key in the order of their rows,
+// not in TIN order, each written whole from its row: names, address lines, city line
 // fields, telephone, name list, TIN kind, flag, payer, the empty control number and,
 // for a sheet without a country, the United States; a student on file is not written
 // again, but takes the name list of the names imported for it.
-TEST_F(Import1098FamilyTest, NewStudentsAreWrittenWholeInTinOrder)
+TEST_F(Import1098FamilyTest, NewStudentsAreWrittenWholeInTheOrderOfTheirRows)
 {
     const ImportForm& t = Import1098TForm();
     insertRow("PERSON", {{"COMPANYID", 1}, {"PersID", 7}, {"SSN", "402-12-3456"}, {"FNAME", "ON"}, {"MNAME", ""},
@@ -247,13 +247,13 @@ TEST_F(Import1098FamilyTest, NewStudentsAreWrittenWholeInTinOrder)
                   {7, "402-12-3456", "ON", "", "FILE", QVariant(), "", "1 MAIN ST", "", "DENVER", "CO",
                    "80202", QVariant(), "", "", "US", "UNITED STATES", QVariant(), QVariant(),
                    "402-12-3456   AGAIN, ANN", -1, -1},
-                  {8, "400-12-3456", "ANN", "", "FIRST", "", "", "1 MAIN ST", "", "DENVER", "CO", "80202", "", "", "",
-                   "US", "UNITED STATES", "", "12-3456789", "400-12-3456   FIRST, ANN", -1, -1},
-                  {9, "401-12-3456", "ANN", "", "SECOND", "", "", "1 MAIN ST", "", "DENVER", "CO", "80202", "", "", "",
-                   "US", "UNITED STATES", "", "12-3456789", "401-12-3456   SECOND, ANN", -1, -1},
-                  {10, "403-12-3456", "ANN", "Q", "O\"HARA", "JR", "", "9 ELM ST", "APT 2", "DENVER", "CO", "80202",
+                  {8, "403-12-3456", "ANN", "Q", "O\"HARA", "JR", "", "9 ELM ST", "APT 2", "DENVER", "CO", "80202",
                    "(303) 555-1234", "", "", "US", "UNITED STATES", "", "12-3456789", "403-12-3456   O\"HARA, ANN Q",
-                   -1, -1}}));
+                   -1, -1},
+                  {9, "400-12-3456", "ANN", "", "FIRST", "", "", "1 MAIN ST", "", "DENVER", "CO", "80202", "", "", "",
+                   "US", "UNITED STATES", "", "12-3456789", "400-12-3456   FIRST, ANN", -1, -1},
+                  {10, "401-12-3456", "ANN", "", "SECOND", "", "", "1 MAIN ST", "", "DENVER", "CO", "80202", "", "", "",
+                   "US", "UNITED STATES", "", "12-3456789", "401-12-3456   SECOND, ANN", -1, -1}}));
 }
 
 // A statement refused half way through the append leaves every table as it was.

@@ -167,14 +167,16 @@ TEST_F(ImportCleanUpTest, ARowWithoutATinYetLeavesAloneWhenItsAmountIsTooLarge)
 
 TEST(ImportAmounts, LaidOutFromTheCellAsTheTextPathGivesThem)
 {
+    // A cell as read, or as a sheet keeps its amount cells (ImportSheetAmountCell).
+    enum class Kept { AsRead, AsASheetKeepsIt };
     struct Case {
         const char* cell;
-        ImportCellCut cut;
+        Kept cut;
         bool zeroStays;
         bool asBytes;   // whether the cell is laid out without its text
     };
-    const ImportCellCut trimmed{true};
-    const ImportCellCut asRead{false};
+    const Kept trimmed = Kept::AsASheetKeepsIt;
+    const Kept asRead = Kept::AsRead;
     // An amount's commas are its kind's to read: a misplaced one makes the cell no amount,
     // which the text path keeps as it stands.
     const QList<Case> cases = {
@@ -195,14 +197,14 @@ TEST(ImportAmounts, LaidOutFromTheCellAsTheTextPathGivesThem)
         form.amountFields = {QStringLiteral("BOX1")};
         form.zeroAmountsStay = c.zeroStays;
         const ImportRowForms forms(form);
-        const QString cell = QString::fromUtf8(c.cell);
-        QString text = c.cut.trim ? cell.trimmed() : cell;
+        const QString cell = c.cut == trimmed ? ImportSheetAmountCell(QString::fromUtf8(c.cell)) : QString::fromUtf8(c.cell);
+        QString text = cell;
         // The sheet's amount columns swap apostrophes first, a text file's do not.
         QString quoted = QuoteForSql(text);
         forms.applyTo(0, text);
         forms.applyTo(0, quoted);
         char out[48];
-        const int size = forms.storedAmountBytes(0, cell, c.cut, out);
+        const int size = forms.storedAmountBytes(0, cell, out);
         EXPECT_EQ(size >= 0, c.asBytes) << c.cell;
         if (size >= 0) {
             EXPECT_EQ(QString::fromLatin1(out, size), text) << c.cell;

@@ -1,5 +1,6 @@
 #include "BoxTable.h"
 #include "ImportCleanUp.h"
+#include "ImportErrorCodes1095.h"
 #include "ImportFieldFit.h"
 #include "ImportFixture.h"
 #include "ImportForm.h"
@@ -1063,6 +1064,73 @@ TEST_F(ImportFieldFitTest, A1095BResponsibleIndividualsDateOfBirthIsReadAsTheCov
     }
 }
 
+// A health return's covered individual's SSN is judged by what it spells: on every line,
+// form and route, a cell holding only blanks and characters a text shows as nothing is no
+// SSN, so the date of birth beside it stays and the return is imported; one that spells an
+// SSN among them is that SSN, and the date of birth beside it goes.
+TEST_F(ImportFieldFitTest, ACoveredSsnThatSpellsNothingLeavesTheDateOfBirthBesideIt)
+{
+    const struct {
+        QString ssn;
+        const char* stored;
+        bool born;   // the date of birth beside it stays
+    } cases[] = {
+        {QStringLiteral("\u200B"), "", true},
+        {QStringLiteral("\uFEFF\u200E"), "", true},
+        {QStringLiteral("\u00AD"), "", true},
+        {QStringLiteral("\u200B\u00A0 "), "", true},
+        {QStringLiteral("\u200B400-12-9998"), "400-12-9998", false},
+        {QString(), "", true},
+    };
+    for (const ImportForm* form : {&Import1095BForm(), &Import1095CForm()}) {
+        SCOPED_TRACE(form->formCode.toStdString());
+        const StagedRecipientFields& f = form->errorListFields ? *form->errorListFields : form->staged;
+        // The covered individuals' SSNs: the TINs of the form beside a date of birth.
+        QStringList ssnFields;
+        for (const QString& field : form->tinShapedFields) {
+            if (form->dateFields.contains(field.chopped(1) + QLatin1Char('C')))
+                ssnFields.append(field);
+        }
+        EXPECT_EQ(ssnFields.size(), 6);
+        QList<QMap<QString, QString>> records;
+        QList<QPair<QString, qsizetype>> taken;   // the SSN column and the case of each record
+        for (const QString& ssnField : std::as_const(ssnFields)) {
+            const QString line = ssnField.chopped(1);
+            for (qsizetype k = 0; k < qsizetype(std::size(cases)); ++k) {
+                QMap<QString, QString> cells = soundCells(*form, QStringLiteral("400-12-%1").arg(records.size() + 1, 4, 10, QLatin1Char('0')),
+                                                          QStringLiteral("DOE%1").arg(records.size() + 1));
+                // A covered individual of January alone, on a 1095-C of a self-insured plan.
+                for (const auto& [field, value] : healthCoveredLine(*form, line + QLatin1Char('D'), false).asKeyValueRange())
+                    cells.insert(field, value);
+                cells.insert(ssnField, cases[k].ssn);
+                cells.insert(line + QLatin1Char('C'), QStringLiteral("01/05/1980"));
+                records.append(cells);
+                taken.append({ssnField, k});
+            }
+        }
+        for (const Route route : kRoutes) {
+            SCOPED_TRACE(routeName(route));
+            clearPayer(*form);
+            importBy(route, *form, records);
+            for (qsizetype i = 0; i < records.size(); ++i) {
+                const QString& ssnField = taken[i].first;
+                const auto& c = cases[taken[i].second];
+                const QString label = ssnField + QStringLiteral(" = ") + c.ssn;
+                const QList<QVariantList> stored =
+                    rows(QStringLiteral("SELECT %1, %2C FROM %3 WHERE COMPFEDID = 1 AND %4 = ?")
+                             .arg(ssnField, ssnField.chopped(1), form->returnTable(), returnColumnOf(*form, f.lastName)),
+                         {records[i].value(f.lastName)});
+                EXPECT_EQ(stored.size(), 1) << label.toStdString();
+                if (stored.size() != 1)
+                    continue;
+                EXPECT_EQ(stored[0][0].toString().toStdString(), c.stored) << label.toStdString();
+                EXPECT_EQ(stored[0][1].toString().toStdString(), c.born ? "01/05/1980" : "") << label.toStdString();
+            }
+            EXPECT_EQ(notes(), QStringList());
+        }
+    }
+}
+
 // Where a form rejects a recipient by TIN, every row of it at once (the health returns), a
 // row named for a value that does not fit takes the other rows of its TIN with it, however
 // the file lays that TIN out, each listed with its message; another form keeps them, each
@@ -1126,10 +1194,12 @@ TEST_F(ImportFieldFitTest, A1095RecipientHoldsAStateCodeAndAZipWhereItsAddressIs
 }
 
 // A 1095-B's and a 1095-C's middle initial after a blank of any width is the initial, in
-// capitals, from a workbook and from a Tab-delimited text; a name that is more than an
-// initial is named. In a CSV a spreadsheet saves, the same initial stands after the first
-// name's comma with a blank before it, as the second half of a "LEE, JR" would: the line
-// is named for the comma it may hold in a value, never stored one field on.
+// capitals, from a workbook, from a Tab-delimited text and from a CSV a spreadsheet saves
+// with every field, whose lines write the layout's count: such a line is taken as written.
+// A name that is more than an initial is named. On a CSV line that stops at its last value,
+// short of the layout, the initial after the first name's comma and a blank is the sign of
+// a delimiter inside a value, as the second half of a "LEE, JR" would be: the line is named
+// for it, never stored one field on.
 TEST_F(ImportFieldFitTest, A1095InitialAfterABlankIsTheInitialOnEveryRoute)
 {
     const QStringList blanks{QStringLiteral("\u00A0a"), QStringLiteral("\u2009B"), QStringLiteral(" C")};
@@ -1141,8 +1211,7 @@ TEST_F(ImportFieldFitTest, A1095InitialAfterABlankIsTheInitialOnEveryRoute)
                        {{{"R_MNAME", blanks[1]}}, "R_MNAME", "B", ""},
                        {{{"R_MNAME", blanks[2]}}, "R_MNAME", "C", ""},
                        {{{"R_MNAME", "ANN"}}, "R_MNAME", nullptr, "1 character"},
-                   },
-                   {Route::Workbook, Route::UnicodeText});
+                   });
 
         QList<QMap<QString, QString>> records;
         for (const QString& initial : blanks) {
@@ -1152,7 +1221,7 @@ TEST_F(ImportFieldFitTest, A1095InitialAfterABlankIsTheInitialOnEveryRoute)
             records.append(cells);
         }
         clearPayer(*form);
-        const ImportRun run = importText(*form, records);
+        const ImportRun run = importTextOf(*form, spreadsheetText(textFileColumns(*form), records, ",", true, true), ",");
         const QStringList named = notes();
         ASSERT_EQ(named.size(), records.size()) << named.join(QLatin1Char('\n')).toStdString();
         for (qsizetype i = 0; i < records.size(); ++i) {
@@ -1181,6 +1250,55 @@ TEST_F(ImportFieldFitTest, A1095CLine15ThatIsNoNumberIsNamedOnEveryRoute)
                                       {month("1B", "1,234"), "AMT_15_JAN", "1234.00", ""},
                                       {month("1A", "12"), "AMT_15_JAN", "", ""},
                                   });
+}
+
+// A 1095-C line 15 share below zero, in every box 15 column beside a code that takes an
+// amount, names its record by the box and as below zero, whatever its length (never as
+// more than 9,999.99), on every route; a zero with its minus sign is a zero.
+TEST_F(ImportFieldFitTest, A1095CLine15BelowZeroIsNamedAsNegativeOnEveryRoute)
+{
+    const ImportForm& form = Import1095CForm();
+    QStringList periods{QStringLiteral("All 12 Months")};
+    periods << MonthNames1095();
+    QStringList columns;
+    for (const QString& field : form.amountFields) {
+        if (field.startsWith(QLatin1String("AMT_15_")))
+            columns.append(field);
+    }
+    ASSERT_EQ(columns.size(), periods.size());
+    const struct {
+        const char* amount;
+        const char* stored;   // nullptr: named as below zero
+    } cases[] = {{"-5.00", nullptr}, {"-1234.50", nullptr}, {"-12345", nullptr}, {"-.00", ".00"}, {"12.00", "12.00"}};
+    QList<QMap<QString, QString>> records;
+    QStringList named;
+    for (qsizetype p = 0; p < columns.size(); ++p) {
+        for (const auto& c : cases) {
+            QMap<QString, QString> cells = soundCells(form, QStringLiteral("400-12-%1").arg(records.size() + 1, 4, 10, QLatin1Char('0')),
+                                                      QStringLiteral("DOE%1").arg(records.size() + 1));
+            cells.insert(QString(columns[p]).replace(QLatin1String("AMT_15_"), QLatin1String("CODE_14_")), QStringLiteral("1B"));
+            cells.insert(columns[p], QString::fromLatin1(c.amount));
+            records.append(cells);
+            if (!c.stored)
+                named.append(QStringLiteral("Amount in Part II, Box 15 for ") + periods[p] + QStringLiteral(" cannot be negative"));
+        }
+    }
+    named.sort();
+    for (const Route route : kRoutes) {
+        SCOPED_TRACE(routeName(route));
+        clearPayer(form);
+        importBy(route, form, records);
+        for (qsizetype i = 0; i < records.size(); ++i) {
+            const QString& column = columns[i / qsizetype(std::size(cases))];
+            const auto& c = cases[i % qsizetype(std::size(cases))];
+            EXPECT_EQ(resultOf(form, column, records[i].value(QStringLiteral("R_LNAME"))).toStdString(),
+                      c.stored ? c.stored : "named")
+                << column.toStdString() << " = " << c.amount;
+        }
+        QStringList found = notes();
+        found.sort();
+        EXPECT_EQ(found, named);
+    }
 }
 
 // The SSN a W-2C says was reported before is a TIN on every route: a text in no shape a
@@ -1236,9 +1354,10 @@ TEST_F(ImportFieldFitTest, AW2CPreviouslyReportedSsnMeetsTheSsnRules)
 }
 
 // A form's further TIN that holds a digit is stored as the TIN it spells or its record is
-// named, on every route: a 1099-LTC insured's SSN meets the SSN rules as the policyholder's
-// TIN meets the TIN rules, and a 1095-B employer's EIN is an EIN's digits; a masked one, a
-// letter among digits or a word before one is named, never stored as written.
+// named, on every route: a 1099-LTC insured's SSN is nine digits laid out as an SSN,
+// whatever number they make (one the SSA never issues among them), and a 1095-B employer's
+// EIN is an EIN's digits; a masked one, a letter among digits, a word before one or digits
+// in another layout is named, never stored as written.
 TEST_F(ImportFieldFitTest, AFurtherTinIsTheTinItSpellsOrNamedOnEveryRoute)
 {
     struct Case {
@@ -1251,7 +1370,11 @@ TEST_F(ImportFieldFitTest, AFurtherTinIsTheTinItSpellsOrNamedOnEveryRoute)
         {Import1099LTCForm, "INSURED_NUM", QStringLiteral("XXX-XX-1378"), nullptr},
         {Import1099LTCForm, "INSURED_NUM", QStringLiteral("234-56-717O"), nullptr},
         {Import1099LTCForm, "INSURED_NUM", QStringLiteral("SSN 234567172"), nullptr},
-        {Import1099LTCForm, "INSURED_NUM", QStringLiteral("000-56-7172"), nullptr},
+        {Import1099LTCForm, "INSURED_NUM", QStringLiteral("000-56-7172"), "000-56-7172"},
+        {Import1099LTCForm, "INSURED_NUM", QStringLiteral("123-45-6789"), "123-45-6789"},
+        {Import1099LTCForm, "INSURED_NUM", QStringLiteral("666-56-7173"), "666-56-7173"},
+        {Import1099LTCForm, "INSURED_NUM", QStringLiteral("234-00-0000"), "234-00-0000"},
+        {Import1099LTCForm, "INSURED_NUM", QStringLiteral("2345-6-7174"), nullptr},
         {Import1099LTCForm, "INSURED_NUM", QStringLiteral("234567172"), nullptr},
         {Import1099LTCForm, "INSURED_NUM", QStringLiteral("234\u200E-56-7145"), "234-56-7145"},
         {Import1099LTCForm, "INSURED_NUM", QStringLiteral("234/56/7146"), "234-56-7146"},
@@ -1288,6 +1411,53 @@ TEST_F(ImportFieldFitTest, AFurtherTinIsTheTinItSpellsOrNamedOnEveryRoute)
                     resultOf(*form, returnColumnOf(*form, QString::fromLatin1(c.field)), records[i].value(f.lastName));
                 EXPECT_EQ(result.toStdString(), c.stored ? c.stored : "named") << c.value.toStdString();
             }
+        }
+    }
+}
+
+namespace {
+
+// A kind that loses digits, as a kind that read a text as a number would: its stored form
+// has the value's leading zeros taken off.
+class LeadingZerosDropped : public ValueKind {
+public:
+    bool reads(QStringView) const override { return true; }
+    QString stored(const QString& raw) const override
+    {
+        qsizetype zeros = 0;
+        while (zeros < raw.size() && raw[zeros] == u'0')
+            ++zeros;
+        return raw.mid(zeros);
+    }
+    QString holds() const override { return QStringLiteral("a text without leading zeros"); }
+};
+
+} // namespace
+
+// A field staged in a kind whose stored form loses a digit the value spells names its
+// record on every form, stage and route, and the record is not imported; a value the kind
+// keeps whole is imported beside it.
+TEST_F(ImportFieldFitTest, AStagedFormThatLosesADigitNamesItsRecordOnEveryStage)
+{
+    for (const ImportForm* made : ImportForms()) {
+        SCOPED_TRACE(made->formCode.toStdString());
+        ImportForm form = *made;
+        const StagedRecipientFields& f = form.errorListFields ? *form.errorListFields : form.staged;
+        form.stagedKinds.insert(f.address1, std::make_shared<LeadingZerosDropped>());
+        QList<QMap<QString, QString>> records;
+        for (const char* street : {"0012 MAIN ST", "12 MAIN ST"}) {
+            records.append(soundCells(form, QStringLiteral("400-12-%1").arg(records.size() + 1, 4, 10, QLatin1Char('0')),
+                                      QStringLiteral("DOE%1").arg(records.size() + 1)));
+            records.last().insert(f.address1, QString::fromLatin1(street));
+        }
+        for (const Route route : kRoutes) {
+            SCOPED_TRACE(routeName(route));
+            clearPayer(form);
+            importBy(route, form, records);
+            EXPECT_EQ(resultOf(form, tinColumnOf(form), QStringLiteral("DOE1")), QStringLiteral("named"));
+            EXPECT_EQ(resultOf(form, tinColumnOf(form), QStringLiteral("DOE2")), QStringLiteral("400-12-0002"));
+            EXPECT_EQ(notes(), QStringList{QStringLiteral("%1: '0012 MAIN ST' does not fit %2 (a text without leading zeros)")
+                                               .arg(placeOf(route, form, 0), f.address1)});
         }
     }
 }

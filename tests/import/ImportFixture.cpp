@@ -8,6 +8,12 @@
 #include "ImportPayer.h"
 #include "ImportTemplates.h"
 #include "TextImport.h"
+#include "TextImportFile.h"
+#include "WorkbookFiles.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
 
 void ImportFixture::SetUp()
 {
@@ -244,4 +250,40 @@ QString ImportFixture::savedText(const QList<QStringList>& rows, SavedRows shape
         text += line.join(delimiter) + QStringLiteral("\r\n");
     }
     return text;
+}
+
+ImportRun ImportFixture::importRecords(Route route, const ImportForm& form, const QList<QMap<QString, QString>>& records,
+                                       bool append, const QString& dir)
+{
+    ImportRun run = runOf(form, 1, append);
+    ImportOutcome outcome;
+    if (route == Route::Workbook) {
+        QList<QStringList> sheet;
+        for (const QMap<QString, QString>& cells : records)
+            sheet.append(sheetRow(form, cells));
+        const QString path = QDir(dir).filePath(form.formCode + QStringLiteral(".xlsx"));
+        WriteTextWorkbook(path, form.worksheet, sheet, form.firstDataRow);
+        const ImportSheet read = ReadImportSheet(form, path, sheet.size());
+        EXPECT_TRUE(read.read.ok()) << read.read.detail.toStdString();
+        outcome = RunImport(db, run, form, read, prefixes);
+    } else {
+        TextImportOptions options{",", "\"", false};
+        SetTextImportLayout(options, form);
+        const QString text = spreadsheetText(textFileColumns(form), records, ",", true, false);
+        outcome = RunTextImport(db, run, form, ReadTextImportFileRecords(text, options), prefixes);
+    }
+    EXPECT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
+    return run;
+}
+
+QStringList ImportFixture::pairedAddress()
+{
+    return {"40 ELM ST", "APT 1", "BOULDER", "CO", "02134", "", "", ""};
+}
+
+QList<ImportFixture::AddressPair> ImportFixture::addressPairs()
+{
+    return {{0, "41 ELM ST", false}, {1, "APT 2", false},  {2, "GOLDEN", false},   {3, "WY", false},
+            {4, "02135", false},     {5, "ON", false},     {6, "M5V 2T6", false},  {7, "CA", false},
+            {4, "2134", true},       {2, "Boulder", true}, {7, "US", true}};
 }

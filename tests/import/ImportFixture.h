@@ -70,6 +70,23 @@ protected:
     // with a first name and an address in Denver, and what the form's checks ask of every
     // return (a date, an amount, a code).
     static QMap<QString, QString> soundCells(const ImportForm& form, const QString& tin, const QString& last);
+    // An address, as eight fields (street line, second line, city, state, ZIP code,
+    // province, postal code, country code), and the addresses that differ from it in one
+    // field each, with whether the two are still one address as stored (a ZIP code
+    // without its leading zero, letter case, the United States' code for none).
+    struct AddressPair {
+        int field;
+        const char* other;
+        bool oneAddress;
+    };
+    static QStringList pairedAddress();
+    static QList<AddressPair> addressPairs();
+    // The two routes of an import: a workbook file, or a CSV file as a spreadsheet saves it.
+    enum class Route { Workbook, Csv };
+    // The records imported for payer 1 by the route, from a file written in `dir`; the
+    // import asserted to succeed.
+    ImportRun importRecords(Route route, const ImportForm& form, const QList<QMap<QString, QString>>& records, bool append,
+                            const QString& dir);
     // The columns of the form's template, in order: the columns of its text files, a
     // filled template saved as text.
     static QStringList textFileColumns(const ImportForm& form);

@@ -95,9 +95,11 @@ TEST_F(ImportMembersTest, EachFormsChecksKeepOrRejectTheRightRows)
         {Import1099GForm, {{"BOX3", "9999"}}, "Wrong Year", Rejects::TheRow},
         {Import1099LTCForm, {{"INSURED_NUM", ""}}, "No SSN", Rejects::TheRowListingTheTin},
         {Import1099LTCForm, {{"INSURED_NUM", "400129999"}}, "Wrong SSN", Rejects::TheRowListingTheTin},
-        // Any eleven characters are no SSN: the insured's SSN meets the SSN rules.
+        // Nine digits laid out as an SSN are the insured's, whatever number they make; eleven
+        // characters of another layout, a mask among them, are none.
         {Import1099LTCForm, {{"INSURED_NUM", "XXX-XX-9999"}}, "Wrong SSN", Rejects::TheRowListingTheTin},
-        {Import1099LTCForm, {{"INSURED_NUM", "000-12-9999"}}, "Wrong SSN", Rejects::TheRowListingTheTin},
+        {Import1099LTCForm, {{"INSURED_NUM", "000-12-9999"}}, "", Rejects::Nothing},
+        {Import1099LTCForm, {{"INSURED_NUM", "123-45-6789"}}, "", Rejects::Nothing},
         {Import1099LTCForm, {{"INSURED_NUM", "4001-2-9999"}}, "Wrong SSN", Rejects::TheRowListingTheTin},
         {Import1099LTCForm, {{"INSURED_NUM", "400/12/9999"}}, "", Rejects::Nothing},
         {Import1099LTCForm, {{"DATE_CERTIFIED", ""}}, "No Date", Rejects::TheRow},

@@ -602,3 +602,45 @@ TEST_F(RecipientListTest, TwoRowsOfOneAppliedForPersonAtTwoAddressesAreNamed)
               (QList<QVariantList>{{"40 ELM ST", "Same APPLIED FOR recipient with different address", "Recipients List"},
                                    {"7 ASH ST", "Same APPLIED FOR recipient with different address", "Recipients List"}}));
 }
+
+// Two people of the TIN applied for alike in every name but the second name line are two
+// recipients, each at its own street; a list added later that names one of them again
+// keeps both as they are.
+TEST_F(RecipientListTest, AppliedForPeopleToldApartByTheirSecondNameLinesAreTwoRecipients)
+{
+    auto row = [](const char* name2, const char* street) {
+        return listRow(QStringLiteral("APPLIED FOR"), QStringLiteral("ANN"), QStringLiteral("LEE"),
+                       {{"NAME2", name2}, {"ADDRESS1", street}, {"CITY", "DENVER"}});
+    };
+    const QString people = QStringLiteral("SELECT NAME2, ADDRESS1 FROM PERSON WHERE COMPANYID = 1 ORDER BY NAME2");
+    const QList<QVariantList> two{{"TRUSTEE A", "10 ELM ST"}, {"TRUSTEE B", "12 OAK ST"}};
+    ASSERT_EQ(importList({row("TRUSTEE A", "10 ELM ST"), row("TRUSTEE B", "12 OAK ST")}).result, RecipientListResult::Imported);
+    EXPECT_EQ(rows(people), two);
+    EXPECT_EQ(count("TempPayeeErr", "CompanyID = 1"), 0);
+    ASSERT_EQ(importList({row("TRUSTEE B", "14 FIR ST")}, true).result, RecipientListResult::Imported);
+    EXPECT_EQ(rows(people), two);
+}
+
+// Two rows of one person of the TIN applied for are at one address only where every field
+// of it is one as stored: rows that differ in any one field are both named and neither is
+// saved; rows that differ only as a ZIP code without its leading zero, letter case or a
+// country left out for the United States are one recipient.
+TEST_F(RecipientListTest, TwoRowsOfOneAppliedForPersonAreAtOneAddressOnlyWhereEveryFieldIsOne)
+{
+    const char* const fields[] = {"ADDRESS1", "ADDRESS2", "CITY", "STATE", "ZIP", "PROVINCE", "POSTALCODE", "COUNTRYCODE"};
+    const QStringList address = pairedAddress();
+    for (const AddressPair& pair : addressPairs()) {
+        SCOPED_TRACE(std::string(fields[pair.field]) + " " + pair.other);
+        exec("DELETE FROM TempPayeeErr");
+        QList<QStringList> list;
+        for (const bool other : {false, true}) {
+            QMap<QString, QString> cells;
+            for (int i = 0; i < 8; ++i)
+                cells.insert(QString::fromLatin1(fields[i]), other && i == pair.field ? QString::fromLatin1(pair.other) : address[i]);
+            list.append(listRow(QStringLiteral("APPLIED FOR"), QStringLiteral("ANN"), QStringLiteral("LEE"), cells));
+        }
+        ASSERT_EQ(importList(list).result, RecipientListResult::Imported);
+        EXPECT_EQ(count("PERSON", "COMPANYID = 1"), pair.oneAddress ? 1 : 0);
+        EXPECT_EQ(count("TempPayeeErr", "CompanyID = 1"), pair.oneAddress ? 0 : 2);
+    }
+}

@@ -5,7 +5,12 @@
 #include "ImportForm.h"
 #include "ImportForms.h"
 #include "ImportFrame.h"
+#include "ImportRecipientFacts.h"
+#include "modAppend1098E.h"
+#include "modAppend1098T.h"
+#include "modAppend1099CAP.h"
 #include "TextImport.h"
+#include "TextHelpers.h"
 #include "TextImportFile.h"
 #include "WorkbookFiles.h"
 
@@ -26,14 +31,13 @@ struct AppliedFor {
     const char* middle = "";
     const char* suffix = "";
     const char* zip = "";   // empty: the sound row's
+    const char* name2 = "";
 };
 
 } // namespace
 
 class ImportRecipientsTest : public ImportFixture {
 protected:
-    enum class Route { Workbook, Csv };
-
     // The recipients imported for payer 1 as sound returns of the form, each with the TIN
     // "APPLIED FOR": from a workbook file, or from a CSV file as a spreadsheet saves it.
     ImportRun importBy(Route route, const ImportForm& form, const QList<AppliedFor>& recipients, bool append)
@@ -52,35 +56,12 @@ protected:
             cells.insert(f.city, QString::fromUtf8(recipient.city));
             if (*recipient.zip)
                 cells.insert(f.zip, QString::fromUtf8(recipient.zip));
+            if (!f.name2.isEmpty())
+                cells.insert(f.name2, QString::fromUtf8(recipient.name2));
             records.append(cells);
         }
-        return importRecords(route, form, records, append);
+        return importRecords(route, form, records, append, m_dir.path());
     }
-    // The records imported for payer 1 from a workbook file, or from a CSV file as a
-    // spreadsheet saves it.
-    ImportRun importRecords(Route route, const ImportForm& form, const QList<QMap<QString, QString>>& records, bool append)
-    {
-        ImportRun run = runOf(form, 1, append);
-        ImportOutcome outcome;
-        if (route == Route::Workbook) {
-            QList<QStringList> sheet;
-            for (const QMap<QString, QString>& cells : std::as_const(records))
-                sheet.append(sheetRow(form, cells));
-            const QString path = m_dir.filePath(form.formCode + QStringLiteral(".xlsx"));
-            WriteTextWorkbook(path, form.worksheet, sheet, form.firstDataRow);
-            const ImportSheet read = ReadImportSheet(form, path, sheet.size());
-            EXPECT_TRUE(read.read.ok()) << read.read.detail.toStdString();
-            outcome = RunImport(db, run, form, read, prefixes);
-        } else {
-            TextImportOptions options{",", "\"", false};
-            SetTextImportLayout(options, form);
-            const QString text = spreadsheetText(textFileColumns(form), records, ",", true, false);
-            outcome = RunTextImport(db, run, form, ReadTextImportFileRecords(text, options), prefixes);
-        }
-        EXPECT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
-        return run;
-    }
-
     // The sheet column of the recipient's suffix, empty where the form has none.
     static QString suffixField(const ImportForm& form)
     {
@@ -89,6 +70,12 @@ protected:
                 return column.field;
         }
         return QString();
+    }
+    // Whether the form's files have the recipient's second name line.
+    static bool hasName2(const ImportForm& form)
+    {
+        const StagedRecipientFields& f = form.errorListFields ? *form.errorListFields : form.staged;
+        return !f.name2.isEmpty() && !form.emptyFields.contains(f.name2);
     }
     static bool hasMiddleName(const ImportForm& form)
     {
@@ -356,6 +343,100 @@ TEST_F(ImportRecipientsTest, AnAppliedForPersonsZipWithoutItsLeadingZeroIsOneAdd
     }
 }
 
+// Two people of the TIN applied for alike in every name but the second name line are two
+// recipients, each at its own street with its own returns, on every form whose files have
+// a second name line, from a workbook and a text file; imported again after a move, the
+// one the row names takes the new street and the new return.
+TEST_F(ImportRecipientsTest, AppliedForPeopleToldApartByTheirSecondNameLinesAreTwoRecipients)
+{
+    AppliedFor first{"ANN", "LEE", "10 ELM ST", "DENVER"};
+    first.name2 = "TRUSTEE A";
+    AppliedFor second{"ANN", "LEE", "12 OAK ST", "BOULDER"};
+    second.name2 = "TRUSTEE B";
+    AppliedFor secondMoved{"ANN", "LEE", "14 FIR ST", "BOULDER"};
+    secondMoved.name2 = "TRUSTEE B";
+    qsizetype tried = 0;
+    for (const ImportForm* form : ImportForms()) {
+        if (!form->appliedForTest || !hasName2(*form))
+            continue;
+        for (const Route route : {Route::Workbook, Route::Csv}) {
+            SCOPED_TRACE(form->formCode.toStdString() + (route == Route::Workbook ? " workbook" : " CSV"));
+            clearPayer(*form);
+            const ImportRun run = importBy(route, *form, {first, second}, false);
+            EXPECT_EQ(run.total, 2);
+            EXPECT_EQ(run.errors, 0);
+            const QString people = QStringLiteral("SELECT NAME2, ADDRESS1 FROM PERSON WHERE COMPANYID = 1 ORDER BY NAME2");
+            EXPECT_EQ(rows(people), (QList<QVariantList>{{"TRUSTEE A", "10 ELM ST"}, {"TRUSTEE B", "12 OAK ST"}}));
+            const QString linked = QStringLiteral("SELECT t.%1, p.NAME2 FROM %2 t LEFT JOIN PERSON p ON p.COMPANYID = "
+                                                  "t.COMPFEDID AND p.PersID = t.PERSID WHERE t.COMPFEDID = 1 ORDER BY t.%1")
+                                       .arg(form->recipient.name2, form->returnTable());
+            EXPECT_EQ(rows(linked), (QList<QVariantList>{{"TRUSTEE A", "TRUSTEE A"}, {"TRUSTEE B", "TRUSTEE B"}}));
+
+            EXPECT_EQ(importBy(route, *form, {secondMoved}, true).total, 1);
+            EXPECT_EQ(rows(people), (QList<QVariantList>{{"TRUSTEE A", "10 ELM ST"}, {"TRUSTEE B", "14 FIR ST"}}));
+            EXPECT_EQ(rows(linked), (QList<QVariantList>{{"TRUSTEE A", "TRUSTEE A"},
+                                                         {"TRUSTEE B", "TRUSTEE B"},
+                                                         {"TRUSTEE B", "TRUSTEE B"}}));
+            ++tried;
+        }
+    }
+    EXPECT_GT(tried, 20);
+}
+
+// Two rows of one person of the TIN applied for are at one address only where every field
+// of it is one as stored: rows that differ in any one field the file has (street, second
+// line, city, state, ZIP code, province, postal code, country) are both named and neither
+// is imported; rows that differ only as a ZIP code without its leading zero, letter case
+// or a country left out for the United States are one address, both imported as one
+// recipient. On every form that takes the TIN applied for, from a workbook and a text file.
+TEST_F(ImportRecipientsTest, TwoRowsOfOneAppliedForPersonAreAtOneAddressOnlyWhereEveryFieldIsOne)
+{
+    const QStringList address = pairedAddress();
+    qsizetype tried = 0;
+    for (const ImportForm* form : ImportForms()) {
+        if (!form->appliedForTest)
+            continue;
+        const StagedRecipientFields& f = form->errorListFields ? *form->errorListFields : form->staged;
+        QStringList fields{f.address1, f.address2, f.city, f.state, f.zip, f.province, f.postalCode, f.countryCode};
+        for (QString& field : fields) {
+            if (form->emptyFields.contains(field))
+                field.clear();
+        }
+        for (const AddressPair& pair : addressPairs()) {
+            if (fields[pair.field].isEmpty())
+                continue;
+            for (const Route route : {Route::Workbook, Route::Csv}) {
+                SCOPED_TRACE(form->formCode.toStdString() + (route == Route::Workbook ? " workbook " : " CSV ")
+                             + fields[pair.field].toStdString() + " " + pair.other);
+                clearPayer(*form);
+                QList<QMap<QString, QString>> records;
+                for (const bool other : {false, true}) {
+                    QMap<QString, QString> cells = soundCells(*form, QStringLiteral("APPLIED FOR"), QStringLiteral("LEE"));
+                    for (qsizetype i = 0; i < fields.size(); ++i) {
+                        if (!fields[i].isEmpty())
+                            cells.insert(fields[i], other && i == pair.field ? QString::fromLatin1(pair.other) : address[i]);
+                    }
+                    records.append(cells);
+                }
+                const ImportRun run = importRecords(route, *form, records, false, m_dir.path());
+                if (pair.oneAddress) {
+                    EXPECT_EQ(run.total, 2);
+                    EXPECT_EQ(run.errors, 0);
+                    EXPECT_EQ(count(QStringLiteral("PERSON"), QStringLiteral("COMPANYID = 1")), 1);
+                } else {
+                    EXPECT_EQ(run.total, 0);
+                    EXPECT_EQ(run.errors, 2);
+                    EXPECT_EQ(rows("SELECT NOTES FROM TempPayeeErr WHERE CompanyID = 1"),
+                              (QList<QVariantList>{{"Same APPLIED FOR recipient with different address"},
+                                                   {"Same APPLIED FOR recipient with different address"}}));
+                }
+                ++tried;
+            }
+        }
+    }
+    EXPECT_GT(tried, 200);
+}
+
 // Two rows of one file alike in every name of a recipient whose TIN is applied for, at
 // two addresses, cannot be told apart: both are named in the error list and neither is
 // imported, while the file's other rows are.
@@ -424,11 +505,11 @@ TEST_F(ImportRecipientsTest, ARecipientOnFileTakesTheWholeAddressOfItsRow)
                     const QVariantList inBoulder{"27 ELM ST", "BOULDER", "CO", "80302"};
                     const QVariantList inGolden{"31 OAK ST", "GOLDEN", "WY", "82001"};
                     clearPayer(*form);
-                    importRecords(route, *form, at(boulder), false);
+                    importRecords(route, *form, at(boulder), false, m_dir.path());
                     ASSERT_EQ(onFile(), (QList<QVariantList>{inBoulder}));
-                    importRecords(route, *form, at(golden), append);
+                    importRecords(route, *form, at(golden), append, m_dir.path());
                     EXPECT_EQ(onFile(), (QList<QVariantList>{inGolden}));
-                    importRecords(route, *form, at(none), append);
+                    importRecords(route, *form, at(none), append, m_dir.path());
                     EXPECT_EQ(onFile(), (QList<QVariantList>{inGolden}));
                     ++tried;
                 }
@@ -436,4 +517,118 @@ TEST_F(ImportRecipientsTest, ARecipientOnFileTakesTheWholeAddressOfItsRow)
         }
     }
     EXPECT_GT(tried, 150);
+}
+
+// An import never makes a recipient's address on file worse. A recipient on file at a
+// foreign address with a second line, imported again on every form, from a workbook and a
+// text file, on a replace and an add, with a real TIN and, where the form takes one, the
+// TIN applied for: a row that repeats the address in the fields its file has changes
+// nothing (a second line, province, postal code and country the file has not stay); a row
+// that holds only part of another address (a street alone, a city alone, a street and a
+// city without a state, ZIP code or country) changes nothing; a row with a whole other
+// address replaces it, every field as a new recipient of that row would be written.
+TEST_F(ImportRecipientsTest, AnImportNeverMakesAnAddressOnFileWorse)
+{
+    // Street line, second line, city, state, ZIP code, province, postal code, country code.
+    const QStringList toronto{"1 KING ST", "APT 4", "TORONTO", "", "", "ON", "M5V 2T6", "CA"};
+    const QString onFileCountry = QStringLiteral("CANADA");
+    struct Case {
+        const char* what;
+        QStringList row;      // the row's address fields; "=" repeats the value on file
+        QStringList stored;   // the address on file after the import; empty: as it was
+        bool foreign = false; // only where the file has a country
+    };
+    const QStringList repeat(8, QStringLiteral("="));
+    const QList<Case> cases{
+        {"repeats the address on file", repeat, {}},
+        {"a street alone", {"9 NEW ST", "", "", "", "", "", "", ""}, {}},
+        {"a city alone", {"", "", "BOULDER", "", "", "", "", ""}, {}},
+        {"a street and a city", {"9 NEW ST", "", "BOULDER", "", "", "", "", ""}, {}},
+        {"a street, a city and a state", {"9 NEW ST", "", "BOULDER", "CO", "", "", "", ""}, {}},
+        {"a whole US address", {"27 ELM ST", "", "BOULDER", "CO", "80302", "", "", ""},
+         {"27 ELM ST", "", "BOULDER", "CO", "80302", "", "", "US", "UNITED STATES"}},
+        {"a whole foreign address", {"5 RUE CLER", "", "PARIS", "", "", "", "75007", "FR"},
+         {"5 RUE CLER", "", "PARIS", "", "", "", "75007", "FR"}, true},
+    };
+    const QString columns =
+        QStringLiteral("ADDRESS1, ADDRESS2, CITY, STATE, ZIP, PROVINCE, POSTALCODE, COUNTRYCODE, COUNTRYNAME");
+    qsizetype tried = 0;
+    for (const ImportForm* form : ImportForms()) {
+        const StagedRecipientFields& f = form->errorListFields ? *form->errorListFields : form->staged;
+        // The address fields its file has.
+        QStringList fields{f.address1, f.address2, f.city, f.state, f.zip, f.province, f.postalCode, f.countryCode};
+        for (QString& field : fields) {
+            if (form->emptyFields.contains(field))
+                field.clear();
+        }
+        QStringList tins{QStringLiteral("400-12-3001")};
+        if (form->appliedForTest)
+            tins.append(QStringLiteral("APPLIED FOR"));
+        for (const Case& each : cases) {
+            if (each.foreign && fields.last().isEmpty())
+                continue;
+            for (const QString& tin : std::as_const(tins)) {
+                QMap<QString, QString> cells = soundCells(*form, tin, QStringLiteral("LEE"));
+                for (qsizetype i = 0; i < fields.size(); ++i) {
+                    if (!fields[i].isEmpty())
+                        cells.insert(fields[i], each.row[i] == QLatin1String("=") ? toronto[i] : each.row[i]);
+                }
+                for (const Route route : {Route::Workbook, Route::Csv}) {
+                    for (const bool append : {false, true}) {
+                        SCOPED_TRACE(form->formCode.toStdString() + (route == Route::Workbook ? " workbook " : " CSV ")
+                                     + tin.toStdString() + (append ? " add: " : " replace: ") + each.what);
+                        clearPayer(*form);
+                        exec(QStringLiteral("INSERT INTO PERSON (COMPANYID, PersID, COMP_ID, SSN, FNAME, MNAME, LNAME, SUFFIX, "
+                                            "NAME2, NAMELIST, CHKSSN, ")
+                                 + columns
+                                 + QStringLiteral(") VALUES (1, 1, '12-3456789', ?, 'ANN', '', 'LEE', '', '', ?, ?, ?, ?, ?, "
+                                                  "?, ?, ?, ?, ?, ?)"),
+                             QVariantList{tin, QuoteForSql(ImportNameList(tin, "ANN", "", "LEE", "", form->nameListStyle)),
+                                          ImportEinKind(tin) ? 0 : -1}
+                                 + QVariantList(toronto.cbegin(), toronto.cend()) + QVariantList{onFileCountry});
+                        const ImportRun run = importRecords(route, *form, {cells}, append, m_dir.path());
+                        EXPECT_EQ(run.total, 1);
+                        EXPECT_EQ(run.errors, 0);
+                        const QList<QVariantList> after =
+                            rows(QStringLiteral("SELECT PersID, ") + columns + QStringLiteral(" FROM PERSON WHERE COMPANYID = 1"));
+                        ASSERT_EQ(after.size(), 1);
+                        QStringList address;
+                        for (qsizetype i = 1; i < after[0].size(); ++i)
+                            address.append(after[0][i].toString());
+                        if (each.stored.isEmpty())
+                            EXPECT_EQ(address, toronto + QStringList{onFileCountry});
+                        else
+                            EXPECT_EQ(address.mid(0, each.stored.size()), each.stored);
+                        EXPECT_EQ(rows(QStringLiteral("SELECT DISTINCT PERSID FROM ") + form->returnTable()
+                                       + QStringLiteral(" WHERE COMPFEDID = 1")),
+                                  (QList<QVariantList>{{1}}));
+                        ++tried;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(tried, 800);
+}
+
+// New borrowers, students and shareholders take their keys in the order of their rows,
+// not in TIN order, from a workbook and a text file alike; the returns of each go to its
+// own recipient.
+TEST_F(ImportRecipientsTest, NewRecipientsOfTheFormsKeyedByTheirRowsTakeKeysInTheOrderOfTheirRows)
+{
+    for (const ImportForm* form : {&Import1098EForm(), &Import1098TForm(), &Import1099CAPForm()}) {
+        for (const Route route : {Route::Workbook, Route::Csv}) {
+            SCOPED_TRACE(form->formCode.toStdString() + (route == Route::Workbook ? " workbook" : " CSV"));
+            exec("DELETE FROM PERSON WHERE COMPANYID = 1");
+            exec(QStringLiteral("DELETE FROM ") + form->returnTable());
+            QList<QMap<QString, QString>> records;
+            for (const char* tin : {"403-12-3456", "401-12-3456", "402-12-3456"})
+                records.append(soundCells(*form, QString::fromLatin1(tin), QStringLiteral("L") + QLatin1String(tin)));
+            EXPECT_EQ(importRecords(route, *form, records, false, m_dir.path()).total, 3);
+            EXPECT_EQ(rows("SELECT PersID, SSN FROM PERSON WHERE COMPANYID = 1 ORDER BY PersID"),
+                      (QList<QVariantList>{{1, "403-12-3456"}, {2, "401-12-3456"}, {3, "402-12-3456"}}));
+            EXPECT_EQ(rows(QStringLiteral("SELECT PERSID, R_SSN FROM %1 ORDER BY PERSID").arg(form->returnTable())),
+                      (QList<QVariantList>{{1, "403-12-3456"}, {2, "401-12-3456"}, {3, "402-12-3456"}}));
+        }
+    }
 }

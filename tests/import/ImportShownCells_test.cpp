@@ -8,6 +8,7 @@
 #include "TextImportFile.h"
 #include "WorkbookFiles.h"
 #include "XlsFiles.h"
+#include "modAppend1095C.h"
 #include "modAppend1099S.h"
 
 #include <gtest/gtest.h>
@@ -50,7 +51,8 @@ protected:
     // The rows of the form (by field) imported for payer 1 from the one sheet saved in that
     // shape: an .xlsx, an .xls, or the CSV the spreadsheet saves of it (the texts it shows,
     // a text that holds a comma in quotes).
-    ImportRun importAs(Shape shape, const ImportForm& form, const QList<QMap<QString, ShownCell>>& records)
+    ImportRun importAs(Shape shape, const ImportForm& form, const QList<QMap<QString, ShownCell>>& records,
+                       WorkbookDates dates = WorkbookDates::From1900)
     {
         exec("DELETE FROM TempPayeeErr WHERE CompanyID = 1");
         exec("DELETE FROM PERSON WHERE COMPANYID = 1");
@@ -79,20 +81,23 @@ protected:
             cells.append(row);
         }
         const QString path = m_dir.filePath(form.formCode + (shape == Shape::Xls ? QStringLiteral(".xls") : QStringLiteral(".xlsx")));
-        WriteTypedSheetFile(path, form.worksheet, cells, form.firstDataRow);
+        WriteTypedSheetFile(path, form.worksheet, cells, form.firstDataRow, dates);
         const ImportSheet sheet = ReadImportSheet(form, path, records.size());
         EXPECT_TRUE(sheet.read.ok()) << sheet.read.detail.toStdString();
         return importForm(form, sheet.rows);
     }
 
     // A record of the form that imports whole, for the recipient `last`, with these cells:
-    // a date in each of its dates, which some amounts ask for.
+    // a date in each of its dates, which some amounts ask for (a health return's dates are
+    // its covered individuals' births, which ask for their names).
     static QMap<QString, ShownCell> soundRecord(const ImportForm& form, const QString& tin, const QString& last,
                                                 const QMap<QString, ShownCell>& cells)
     {
         QMap<QString, ShownCell> record;
-        for (const QString& date : form.dateFields)
-            record.insert(date, text(QStringLiteral("01/05/2015")));
+        for (const QString& date : form.dateFields) {
+            if (!form.ownSave)
+                record.insert(date, text(QStringLiteral("01/05/2015")));
+        }
         const QMap<QString, QString> sound = soundCells(form, tin, last);
         for (auto it = sound.cbegin(); it != sound.cend(); ++it)
             record.insert(it.key(), text(it.value()));
@@ -234,6 +239,178 @@ TEST_F(ImportShownCellsTest, EveryFormTakesAnAmountAsTheSheetShowsItOnEveryShape
         }
     }
     EXPECT_GT(forms, 20);
+}
+
+// On every form's sheet stage, the frame's forms' and the 1095-C's alike, an amount or a
+// whole number typed as a text with a comma out of a thousands separator's place ("12,34",
+// "0,50", "1.234,56") is no number: its row is named, from an .xlsx, an .xls and the CSV
+// alike, and never stored as 1234, 50 or 1.23. An amount with its separators in their
+// places is imported.
+TEST_F(ImportShownCellsTest, EveryAmountCellOfEverySheetStageNamesACommaOutOfItsPlace)
+{
+    const QStringList misplaced = {QStringLiteral("12,34"), QStringLiteral("0,50"), QStringLiteral("1.234,56")};
+    int cells = 0;
+    for (const ImportForm* form : ImportForms()) {
+        QStringList numbers;
+        for (const ImportColumn& column : form->columns) {
+            if (form->amountFields.contains(column.field) || form->wholeNumberFields.contains(column.field))
+                numbers.append(column.field);
+        }
+        if (numbers.isEmpty())
+            continue;
+        QList<QMap<QString, ShownCell>> records{
+            soundRecord(*form, QStringLiteral("410-12-1000"), QStringLiteral("SOUND"), {{numbers.first(), text("1,234.56")}})};
+        QStringList tins;
+        QStringList typed;
+        for (const QString& field : numbers) {
+            for (const QString& value : misplaced) {
+                const QString tin = QStringLiteral("410-12-%1").arg(1001 + tins.size());
+                records.append(soundRecord(*form, tin, QStringLiteral("CASE%1").arg(tins.size()), {{field, text(value)}}));
+                tins.append(tin);
+                typed.append(field + QLatin1Char(' ') + value);
+            }
+        }
+        cells += int(numbers.size());
+        for (const Shape shape : {Shape::Xlsx, Shape::Xls, Shape::Csv}) {
+            SCOPED_TRACE(form->formCode.toStdString() + " " + nameOf(shape));
+            const ImportRun run = importAs(shape, *form, records);
+            EXPECT_EQ(run.total, 1) << notes().join(QLatin1Char('\n')).toStdString();
+            EXPECT_EQ(count("PERSON", "COMPANYID = 1 AND SSN = '410-12-1000'"), 1);
+            for (qsizetype i = 0; i < tins.size(); ++i) {
+                EXPECT_EQ(count("PERSON", QStringLiteral("COMPANYID = 1 AND SSN = '%1'").arg(tins[i])), 0) << typed[i].toStdString();
+                EXPECT_FALSE(rows("SELECT NOTES FROM TempPayeeErr WHERE CompanyID = 1 AND SSN = ?", {tins[i]}).isEmpty())
+                    << typed[i].toStdString();
+            }
+        }
+    }
+    EXPECT_GT(cells, 200);
+}
+
+// On every form, from an .xlsx and an .xls alike, an amount or an account number shows as
+// its cell's format shows it whatever locale or colour tag stands in the format: a
+// negative under "[$-409]@" (a column of typed numbers given the Text format) keeps its
+// minus sign, a 12-digit account number under "[$-409]General" its digits; a zero an
+// Accounting format draws as a dash (41 to 44, the "$" button's) is a zero; a condition
+// chooses the section ("[=0]"-";0.00" shows 5 as 5.00 and an account number under
+// "[=0]"-";General" keeps its digits), commas after the decimals scale by a thousand; a
+// fraction is the fraction the sheet shows, which no amount box takes; and a workbook
+// counting its dates from 1904 gives each date its own day.
+TEST_F(ImportShownCellsTest, EveryFormReadsTaggedConditionalAndScaledFormatsAccountingZerosFractionsAnd1904DatesAsTheSheetShowsThem)
+{
+    int forms = 0;
+    int dated = 0;
+    for (const ImportForm* form : ImportForms()) {
+        if (form->ownSave || form->amountFields.isEmpty())
+            continue;
+        ++forms;
+        const QMap<QString, QString> sound = soundCells(*form, QString(), QString());
+        // The form's last amount, which no check of another box reads.
+        QString amount;
+        for (const ImportColumn& column : form->columns) {
+            if (form->amountFields.contains(column.field) && !sound.contains(column.field))
+                amount = column.field;
+        }
+        bool withAccount = false;
+        for (const ImportColumn& column : form->columns)
+            withAccount = withAccount || column.field == form->staged.accountNo;
+        struct Case {
+            QString last;
+            QString field;
+            TypedCell cell;
+            QString stored;   // empty with `named`: the row is taken out, its amount no number
+            bool named = false;
+        };
+        const QString zero = form->zeroAmountsStay ? QStringLiteral("0.00") : QString(QLatin1String(""));
+        QList<Case> cases = {
+            {"TEXTFORMAT", amount, TypedCell::Number(-5, "[$-409]@"), "-5.00"},
+            {"RED", amount, TypedCell::Number(-1234.5, "[Red]#,##0.00"), "-1234.50"},
+            {"ZERO41", amount, TypedCell::BuiltIn(0, 41), zero},
+            {"ZERO42", amount, TypedCell::BuiltIn(0, 42), "0.00"},
+            {"ZERO43", amount, TypedCell::BuiltIn(0, 43), "0.00"},
+            {"ZERO44", amount, TypedCell::BuiltIn(0, 44), "0.00"},
+            {"FRACTION", amount, TypedCell::Number(0.5, "# ?/?"), {}, true},
+            // A condition chooses the section; commas after the decimals scale.
+            {"CONDITION", amount, TypedCell::Number(5, "[=0]\"-\";0.00"), "5.00"},
+            {"CONDITIONZERO", amount, TypedCell::Number(0, "[=0]\"-\";0.00"), "0.00"},
+            {"SCALED", amount, TypedCell::Number(1234567.891, "#,##0.00,"), "1234.57"},
+        };
+        if (withAccount) {
+            cases.append({"GENERAL", form->staged.accountNo, TypedCell::Number(123456789012.0, "[$-409]General"), "123456789012"});
+            cases.append({"CONDITIONTEXT", form->staged.accountNo, TypedCell::Number(12345, "[=0]\"-\";General"), "12345"});
+            cases.append({"FRACTIONTEXT", form->staged.accountNo, TypedCell::Number(1.25, "# ?/?"), "1 1/4"});
+        }
+        QList<QMap<QString, ShownCell>> records;
+        for (qsizetype i = 0; i < cases.size(); ++i)
+            records.append(soundRecord(*form, QStringLiteral("410-12-%1").arg(3001 + i), cases[i].last,
+                                       {{cases[i].field, {cases[i].cell, QString()}}}));
+        for (const Shape shape : {Shape::Xlsx, Shape::Xls}) {
+            SCOPED_TRACE(form->formCode.toStdString() + " " + amount.toStdString() + " " + nameOf(shape));
+            const ImportRun run = importAs(shape, *form, records);
+            EXPECT_EQ(notes(), QStringList{QStringLiteral("The amount in ") + amount + QStringLiteral(" is not a number")});
+            EXPECT_EQ(run.total, cases.size() - 1);
+            for (const Case& c : cases) {
+                if (c.named)
+                    EXPECT_TRUE(storedOf(*form, c.field, c.last).isEmpty()) << c.last.toStdString();
+                else
+                    EXPECT_EQ(storedOf(*form, c.field, c.last), (QList<QVariantList>{{c.stored}})) << c.last.toStdString();
+            }
+        }
+
+        // Each date of a workbook of 1904 dates is stored as the same date typed as a text.
+        QStringList dates;
+        for (const QString& date : form->dateFields) {
+            for (const ReturnColumn& column : form->returnColumns)
+                if (column.field == date && !dates.contains(date))
+                    dates.append(date);
+        }
+        if (dates.isEmpty())
+            continue;
+        ++dated;
+        const QMap<QString, ShownCell> typed = soundRecord(*form, QStringLiteral("410-12-3100"), QStringLiteral("DATES"), {});
+        importAs(Shape::Xlsx, *form, {typed});
+        QMap<QString, QList<QVariantList>> asTyped;
+        for (const QString& date : dates)
+            asTyped.insert(date, storedOf(*form, date, QStringLiteral("DATES")));
+        QMap<QString, ShownCell> cells = typed;
+        for (const QString& date : dates)
+            cells.insert(date, {TypedCell::Date(QDate(2015, 1, 5), "m/d/yyyy"), QString()});
+        for (const Shape shape : {Shape::Xlsx, Shape::Xls}) {
+            SCOPED_TRACE(form->formCode.toStdString() + " 1904 dates " + nameOf(shape));
+            const ImportRun run = importAs(shape, *form, {cells}, WorkbookDates::From1904);
+            EXPECT_EQ(notes(), QStringList());
+            EXPECT_EQ(run.total, 1);
+            for (const QString& date : dates)
+                EXPECT_EQ(storedOf(*form, date, QStringLiteral("DATES")), asTyped.value(date)) << date.toStdString();
+        }
+    }
+    EXPECT_GT(forms, 20);
+    EXPECT_GT(dated, 8);
+
+    // The 1095-C's line 15 amount, where its line 14 code asks for one.
+    const ImportForm& form = Import1095CForm();
+    const QList<QPair<TypedCell, QString>> amounts = {
+        {TypedCell::Number(5, "[$-409]@"), "5.00"},     {TypedCell::Number(1234.5, "[Red]#,##0.00"), "1234.50"},
+        {TypedCell::BuiltIn(0, 41), ".00"},             {TypedCell::BuiltIn(0, 42), ".00"},
+        {TypedCell::BuiltIn(0, 43), ".00"},             {TypedCell::BuiltIn(0, 44), ".00"},
+        {TypedCell::Number(5, "[=0]\"-\";0.00"), "5.00"},
+        {TypedCell::Number(0.5, "# ?/?"), QString()},
+    };
+    QList<QMap<QString, ShownCell>> records;
+    for (qsizetype i = 0; i < amounts.size(); ++i)
+        records.append(soundRecord(form, QStringLiteral("410-12-%1").arg(3201 + i), QStringLiteral("LINE%1").arg(i),
+                                   {{"CODE_14_ALL", text("1B")}, {"AMT_15_ALL", {amounts[i].first, QString()}}}));
+    for (const Shape shape : {Shape::Xlsx, Shape::Xls}) {
+        SCOPED_TRACE(std::string("1095C ") + nameOf(shape));
+        const ImportRun run = importAs(shape, form, records);
+        EXPECT_EQ(run.total, amounts.size() - 1);
+        EXPECT_EQ(notes(), QStringList{QStringLiteral("Row %1: '1/2' does not fit AMT_15_ALL (an amount)")
+                                           .arg(form.firstDataRow + amounts.size() - 1)});
+        for (qsizetype i = 0; i < amounts.size(); ++i) {
+            const QList<QVariantList> stored =
+                rows("SELECT AMT_15_ALL FROM [1095C] WHERE COMPFEDID = 1 AND R_LNAME = ?", {QStringLiteral("LINE%1").arg(i)});
+            EXPECT_EQ(stored, amounts[i].second.isNull() ? QList<QVariantList>() : QList<QVariantList>{{amounts[i].second}}) << i;
+        }
+    }
 }
 
 // A 1099-S closing date shown day first reads as the day the cell holds from an .xlsx as

@@ -195,50 +195,61 @@ TEST(TextImportFile, AFileIsReadInTheEncodingItIsWhollyValidIn)
     EXPECT_EQ(read.undecoded, (QList<qsizetype>{1, 3}));
 }
 
-// An amount typed with its thousands comma and no quotes reads as a value of one to three
-// digits right before a comma and one of three right after it: the reader gives each such
-// place and the amount as the line writes it, its further groups joined, written plain
-// ("1,234", "100,100": a file that means two amounts quotes them) as with decimals. A comma
-// with a blank beside it, a quoted value or another delimiter gives none.
-TEST(TextImportFile, AnAmountAThousandsCommaSplitIsGivenAsTheLineWritesIt)
+// The signs of a delimiter inside a value the reader gives, for the import to judge by the
+// layout. A comma after an amount of the layout with a value written right against it on
+// each side, and each comma after the value it leads so: the reader reads no amount, the
+// import's amount kind does. A blank beside the comma, a quoted value, an empty one or
+// another delimiter gives none. A value led by a blank on a line that writes a delimiter
+// without one besides; a line that writes a blank after every delimiter before a value
+// shows its own style and gives none, nor does a blank after a Tab.
+TEST(TextImportFile, TheSignsOfADelimiterInsideAValueAreGivenAsTheLineWritesThem)
 {
     TextImportOptions plain;
-    TextImportOptions quoted;
+    plain.amountFields = {1, 3};
+    TextImportOptions quoted = plain;
     quoted.qualifier = QStringLiteral("\"");
-    TextImportOptions semicolon;
+    TextImportOptions semicolon = plain;
     semicolon.delimiter = QStringLiteral(";");
+    TextImportOptions tab = plain;
+    tab.delimiter = QStringLiteral("\t");
+    const TextImportOptions noAmounts;
     const struct {
         const char* text;
         TextImportOptions options;
-        QList<QPair<qsizetype, QString>> thousands;   // the place of the value after the comma, the amount
+        QList<qsizetype> commas;   // the places of the values after them
+        QStringList blankLed;      // as the line writes them
     } cases[] = {
-        {"ANN,1,234.56,7", plain, {{2, "1,234.56"}}},
-        {"ANN,1,234.5", plain, {{2, "1,234.5"}}},
-        {"ANN,1,050", plain, {{2, "1,050"}}},
-        {"ANN,12,345,678.90,5", plain, {{2, "12,345,678.90"}}},
-        {"ANN,$1,234", plain, {{2, "$1,234"}}},
-        {"ANN,(1,234.56)", plain, {{2, "(1,234.56)"}}},
-        {"ANN,-1,234.56", plain, {{2, "-1,234.56"}}},
-        {"1,234.56,2,345.67", plain, {{1, "1,234.56"}, {3, "2,345.67"}}},
-        {"ANN,100,100", plain, {{2, "100,100"}}},
-        {"ANN,1,234", plain, {{2, "1,234"}}},
-        {"ANN,1234,567.89", plain, {}},
-        {"ANN,1,2345.67", plain, {}},
-        {"ANN,1,234.567", plain, {}},
-        {"ANN,1, 234.56", plain, {}},
-        {"ANN,1 ,234.56", plain, {}},
-        {"ANN,\"1,234.56\",7", quoted, {}},
-        {"ANN,\"1\",\"234.56\"", quoted, {}},
-        {"ANN;1;234.56", semicolon, {}},
+        {"ANN,1,234.56,7", plain, {2, 3}, {}},
+        {"ANN,12,345,678.90,5", plain, {2, 3, 4}, {}},
+        {"ANN,-$1,234.50", plain, {2}, {}},
+        {"ANN,1,234.56,2,345.67", plain, {2, 3, 4}, {}},
+        {"ANN,1,,234.56", plain, {}, {}},
+        {"ANN,1, 234.56", plain, {}, {"1, 234.56"}},
+        {"ANN,1 ,234.56", plain, {}, {}},
+        {"ANN,\"1\",234.56", quoted, {}, {}},
+        {"ANN,1,\"234.56\"", quoted, {}, {}},
+        {"ANN;1;234.56", semicolon, {}, {}},
+        {"ANN,1,234.56", noAmounts, {}, {}},
+        {"ANN,LEE, JR,1 ELM ST", noAmounts, {}, {"LEE, JR"}},
+        {"ANN, LEE, JR, 1 ELM ST", noAmounts, {}, {}},
+        {"ANN, LEE, JR,1 ELM ST", noAmounts, {}, {"ANN, LEE", "LEE, JR"}},
+        {"ANN,, LEE", noAmounts, {}, {}},
+        {"ANN;LEE; JR;1 ELM ST", semicolon, {}, {"LEE; JR"}},
+        {"ANN\tLEE\t JR\t1 ELM ST", tab, {}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         const TextImportRecords read = ReadTextImportFileRecords(QString::fromLatin1(c.text), c.options);
-        QList<QPair<qsizetype, QString>> thousands;
-        for (const TextImportSplitValue& value : read.thousands) {
-            EXPECT_EQ(value.record, 0);
-            thousands.append({value.value, value.written});
+        QList<qsizetype> commas;
+        for (const TextImportCommas& run : read.commas) {
+            EXPECT_EQ(run.record, 0);
+            for (qsizetype k = 0; k < run.commas; ++k)
+                commas.append(run.value + k);
         }
-        EXPECT_EQ(thousands, c.thousands);
+        EXPECT_EQ(commas, c.commas);
+        QStringList blankLed;
+        for (const TextImportSplitValue& value : read.blankLed)
+            blankLed.append(value.written);
+        EXPECT_EQ(blankLed, c.blankLed);
     }
 }

@@ -1,3 +1,4 @@
+#include "AmountKind.h"
 #include "Import1099INT.h"
 #include "Import1099MISC.h"
 #include "ImportCleanUp.h"
@@ -67,7 +68,51 @@ TEST(TextImport, FilesReadAsTheirRecords)
         EXPECT_EQ(ReadTextImportRecords(DecodeTextImportFile(c.bytes), c.options), c.records) << c.what;
 }
 
-using TextImportTest = ImportFixture;
+class TextImportTest : public ImportFixture {
+protected:
+    // Payer 1's recipients, its returns of the form and its error rows removed.
+    void clearPayer(const ImportForm& form)
+    {
+        exec("DELETE FROM TempPayeeErr");
+        exec("DELETE FROM PERSON WHERE COMPANYID = 1");
+        exec(QStringLiteral("DELETE FROM ") + form.returnTable());
+    }
+    // One import of the text for payer 1 as the wizard's Process runs it, with the options
+    // and the form's layout; `read` takes the records the reader gave.
+    ImportRun importText(const ImportForm& form, const QString& text, TextImportOptions options,
+                         TextImportRecords* read = nullptr)
+    {
+        SetTextImportLayout(options, form);
+        ImportRun run = runOf(form, 1);
+        const TextImportRecords records = ReadTextImportFileRecords(text, options);
+        const ImportOutcome outcome = RunTextImport(db, run, form, records, prefixes);
+        EXPECT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
+        if (read)
+            *read = records;
+        return run;
+    }
+    // The notes of payer 1's error rows, in order.
+    QStringList notes()
+    {
+        QStringList listed;
+        for (const QVariantList& row : rows("SELECT NOTES FROM TempPayeeErr WHERE CompanyID = 1 ORDER BY rowid"))
+            listed.append(row[0].toString());
+        return listed;
+    }
+    // A sound return of the form (soundCells) of the TIN 400-12-(1000 + i), its last name
+    // LAST and i.
+    static QMap<QString, QString> soundOf(const ImportForm& form, int i)
+    {
+        return soundCells(form, QStringLiteral("400-12-%1").arg(1000 + i), QStringLiteral("LAST%1").arg(i));
+    }
+    // What payer 1's return of the form for `tin` holds in `column`, its TIN in `tinColumn`.
+    QString storedIn(const ImportForm& form, const QString& column, const QString& tinColumn, const QString& tin)
+    {
+        return scalar(QStringLiteral("SELECT %1 FROM %2 WHERE COMPFEDID = 1 AND %3 = ?").arg(column, form.returnTable(), tinColumn),
+                      {tin})
+            .toString();
+    }
+};
 
 TEST_F(TextImportTest, RecordsAreStagedByPositionAndImported)
 {
@@ -617,10 +662,11 @@ TEST_F(TextImportTest, AStageTakesOutARecordCutIntoLinesAndALineThatIsOnlyPartOf
          QString(full + "b,,d,,,401-12-3456,,Y,CO,80203" + pad + "\n" + full2).replace(QLatin1Char(','), QLatin1Char('\t')),
          tabbed, {"a|c|400-12-3456||80202", "b|d|401-12-3456||", "b|d|401-12-3456||80203"},
          {"Line 2: '80203' does not fit STATE (2 characters)"}},
-        {"lines with an empty value past the layout, one line without it",
+        // Most lines write one empty value past the layout: it is the file's own, and a
+        // line without it is short of the layout by its own count.
+        {"most lines with an empty value past the layout, one line without it",
          names + full.chopped(1) + ",\n" + full2 + full.chopped(1) + ",\n", named,
-         {"a|c|400-12-3456||80202", "b|d|401-12-3456||80203", "a|c|400-12-3456||80202"},
-         {"2 holds 41 values for 40 fields", "4 holds 41 values for 40 fields"}},
+         {"a|c|400-12-3456||80202", "b|d|401-12-3456||80203", "a|c|400-12-3456||80202"}, {}},
         {"trailing fields left out, one line leaving out more", names + short1 + short2 + "a,,c,,,400-12-3456,,,X\n",
          named, {"a|c|400-12-3456||80202", "b|d|401-12-3456||80203", "a|c|400-12-3456||-"}, {}},
     };
@@ -632,7 +678,7 @@ TEST_F(TextImportTest, AStageTakesOutARecordCutIntoLinesAndALineThatIsOnlyPartOf
         const TextImportRecords read = ReadTextImportFileRecords(c.text, options);
         QList<StagedRowTakenOut> leaving;
         const TextRowsTakenOut checks{&leaving, TextImportTextColumns(form), read.unclosed, read.undecoded,
-                                      read.lines,    read.quoted,                 read.blankLed, read.thousands};
+                                      read.lines,    read.quoted,                 read.blankLed, read.commas};
         StageTextRecords(db, form.stagingTable(), read.records, 1, &checks, &form);
         QStringList staged;
         for (const QVariantList& row : rows(QStringLiteral("SELECT FIRSTNAME, LASTNAME, TIN, ADDR_LN1, ZIP FROM ")
@@ -1687,7 +1733,8 @@ namespace {
 // where the append stores each field and which fields no check of the form's own reads.
 struct TextLayoutOf {
     TextLayoutOf(DBObj& db, const ImportForm& form, const QStringList& columns)
-        : form(form), fields(columns), widths(heldWidths(form, columns)),
+        : form(form), recipient(form.errorListFields ? *form.errorListFields : form.staged), fields(columns),
+          widths(heldWidths(form, columns)),
           fits(db, form, fields, widths, ImportFitRoute::TextFile),
           tinColumn(form.ownSave ? form.staged.tin : form.recipient.tin)
     {
@@ -1722,10 +1769,82 @@ struct TextLayoutOf {
     }
 
     const ImportForm& form;
+    // Where a record gives its recipient's fields.
+    const StagedRecipientFields& recipient;
     QStringList fields;
     QList<int> widths;
     ImportFieldFits fits;
     QString tinColumn;
+};
+
+// Each record's count of values against the layout's `fields`, as the reader gives the
+// records: its values up to its last that holds text where that is past the layout, else all
+// but the file's own trailing delimiters, which are those most of its lines that reach the
+// layout write past it (a line of exactly the layout's count none, the fewer on a tie), the
+// lines in `moved` (a delimiter inside a value moved them on) counted only where every line
+// that reaches the layout is one. The import takes a line of exactly the layout's count as it
+// writes it.
+QList<qsizetype> layoutCounts(const QList<QStringList>& records, qsizetype fields, const QSet<qsizetype>& moved)
+{
+    const auto held = [](const QStringList& values) {
+        qsizetype n = values.size();
+        while (n > 0 && values[n - 1].trimmed().isEmpty())
+            --n;
+        return n;
+    };
+    QMap<qsizetype, qsizetype> sound;
+    QMap<qsizetype, qsizetype> shifted;
+    for (qsizetype r = 0; r < records.size(); ++r) {
+        if (records[r].size() >= fields && held(records[r]) <= fields)
+            ++(moved.contains(r) ? shifted : sound)[records[r].size() - fields];
+    }
+    const QMap<qsizetype, qsizetype>& votes = sound.isEmpty() ? shifted : sound;
+    qsizetype own = 0;
+    for (auto it = votes.cbegin(); it != votes.cend(); ++it) {
+        if (it.value() > votes.value(own))
+            own = it.key();
+    }
+    QList<qsizetype> counts;
+    for (const QStringList& values : records) {
+        const qsizetype h = held(values);
+        counts.append(h > fields ? h : values.size() - std::min(own, values.size() - h));
+    }
+    return counts;
+}
+
+// The lines of a text file taken as written though a delimiter inside a value moved their
+// values on (they write exactly the layout's count): what the fit and the checks make of
+// them is theirs to say. Their error rows are those that name their lines, and those of
+// their TINs where the delimiter left the TIN in its place.
+class LinesTakenAsWritten {
+public:
+    // Line `line`, whose record holds `tin` and gives `tinAsRead` where the TIN stands.
+    void add(qint64 line, const QString& tinAsRead, const QString& tin)
+    {
+        m_lines.insert(QStringLiteral("Line %1").arg(line));
+        if (tinAsRead.trimmed() == tin)
+            m_tins.insert(tin);
+    }
+    bool holdsTin(const QString& tin) const { return m_tins.contains(tin); }
+    // Of the error rows (each its TIN and its note): the notes of the other lines, and the
+    // count of the rows of these.
+    std::pair<QStringList, qsizetype> split(const QList<QVariantList>& errorRows) const
+    {
+        std::pair<QStringList, qsizetype> parts{{}, 0};
+        for (const QVariantList& row : errorRows) {
+            const QString note = row[1].toString();
+            const QString named = note.section(QRegularExpression(QStringLiteral("[ :]")), 0, 1);
+            if (m_lines.contains(named) || (!note.startsWith(QLatin1String("Line ")) && m_tins.contains(row[0].toString())))
+                ++parts.second;
+            else
+                parts.first.append(note);
+        }
+        return parts;
+    }
+
+private:
+    QSet<QString> m_lines;
+    QSet<QString> m_tins;
 };
 
 } // namespace
@@ -1849,20 +1968,51 @@ TEST_F(TextImportTest, EveryFormStoresEachRecordAsItsToolsSaveItAndNamesEachOneA
             TextImportOptions options{",", QString::fromLatin1(file.qualifier), file.names};
             SetTextImportLayout(options, *form);
             ImportRun run = runOf(*form, 1);
-            const ImportOutcome outcome = RunTextImport(db, run, *form, ReadTextImportFileRecords(text, options), prefixes);
+            const TextImportRecords parsed = ReadTextImportFileRecords(text, options);
+            const ImportOutcome outcome = RunTextImport(db, run, *form, parsed, prefixes);
             ASSERT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
 
             const bool qualifies = QLatin1String(file.qualifier) == QLatin1String("\"");
+            const bool splits = !(file.quoting && qualifies);
+            QSet<qsizetype> moved;
+            for (qsizetype i = 0; i < file.records.size(); ++i) {
+                if (!file.records[i].shifted.isEmpty() && splits)
+                    moved.insert(i);
+            }
+            const QList<qsizetype> counts = layoutCounts(parsed.records, fields.size(), moved);
+            // A line that writes exactly the layout's count is taken as written, whatever its
+            // comma did: no sign names it. What its values make of it is the fit's and the
+            // checks' to say: its rows are those that name its line, and those of its TIN
+            // where the comma left the TIN in its place.
+            const qsizetype tinAt = fields.indexOf(f.tin);
+            LinesTakenAsWritten asWritten;
             QStringList expectedNotes;
             QStringList expectedStored;
             for (qsizetype i = 0; i < file.records.size(); ++i) {
                 const Record& record = file.records[i];
                 const int line = int(i) + (file.names ? 2 : 1);
-                if (!record.shifted.isEmpty() && !(file.quoting && qualifies)) {
+                if (moved.contains(i) && !file.quoting && counts[i] == fields.size()) {
+                    asWritten.add(line, parsed.records[i].value(tinAt), record.values.value(f.tin));
+                    EXPECT_FALSE(rows("SELECT NOTES FROM TempPayeeErr WHERE NOTES = ?",
+                                      {ImportTakenOutRowMessage(QStringLiteral("Line"), line,
+                                                                QStringLiteral("may hold a delimiter in 'AB, CD'"))})
+                                     .size())
+                        << line;
+                    continue;
+                }
+                if (moved.contains(i)) {
                     expectedNotes.append(ImportTakenOutRowMessage(
                         QStringLiteral("Line"), line,
                         file.quoting ? QStringLiteral("holds a quote in ") + record.shifted
                                      : QStringLiteral("may hold a delimiter in 'AB, CD'")));
+                    continue;
+                }
+                // A sound line that writes more than the layout's count past the file's own
+                // trailing delimiters (a final delimiter after its last field, where most lines
+                // write exactly the layout's count) is named by its count.
+                if (counts[i] > fields.size()) {
+                    expectedNotes.append(ImportTakenOutRowMessage(
+                        QStringLiteral("Line"), line, QStringLiteral("holds %1 values for %2 fields").arg(counts[i]).arg(fields.size())));
                     continue;
                 }
                 expectedStored.append(QStringList{record.values.value(f.tin), record.values.value(f.lastName),
@@ -1870,9 +2020,8 @@ TEST_F(TextImportTest, EveryFormStoresEachRecordAsItsToolsSaveItAndNamesEachOneA
                                                   read(late) ? record.values.value(fields[late]) : QString()}
                                           .join(QLatin1Char('|')));
             }
-            QStringList notes;
-            for (const QVariantList& row : rows("SELECT NOTES FROM TempPayeeErr WHERE CompanyID = 1 ORDER BY rowid"))
-                notes.append(row[0].toString());
+            const auto [notes, asWrittenListed] =
+                asWritten.split(rows("SELECT SSN, NOTES FROM TempPayeeErr WHERE CompanyID = 1 ORDER BY rowid"));
             EXPECT_EQ(notes, expectedNotes);
             const auto storedAmount = [&](qsizetype k, const QVariant& tin) {
                 return !read(k) ? QString()
@@ -1882,12 +2031,15 @@ TEST_F(TextImportTest, EveryFormStoresEachRecordAsItsToolsSaveItAndNamesEachOneA
                                       .toString();
             };
             QStringList stored;
-            for (const QVariantList& row : rows("SELECT SSN, LNAME FROM PERSON WHERE COMPANYID = 1 ORDER BY SSN"))
+            for (const QVariantList& row : rows("SELECT SSN, LNAME FROM PERSON WHERE COMPANYID = 1 ORDER BY SSN")) {
+                if (asWritten.holdsTin(row[0].toString()))
+                    continue;
                 stored.append(QStringList{row[0].toString(), row[1].toString(), storedAmount(early, row[0]), storedAmount(late, row[0])}
                                   .join(QLatin1Char('|')));
+            }
             std::sort(expectedStored.begin(), expectedStored.end());
             EXPECT_EQ(stored, expectedStored);
-            EXPECT_EQ(run.errors, expectedNotes.size());
+            EXPECT_EQ(run.errors, expectedNotes.size() + asWrittenListed);
             EXPECT_EQ(run.original, file.records.size());
         }
     }
@@ -1897,15 +2049,14 @@ TEST_F(TextImportTest, EveryFormStoresEachRecordAsItsToolsSaveItAndNamesEachOneA
 // form. An amount typed with its thousands comma and no quotes ("1,234.56"; a share count
 // "1,050"; plain "1,234", "5,100", as two whole amounts side by side would be written) splits
 // where the comma stands and moves every value after it one field on: its line is named by
-// that value, whether the line stops at its last value or writes every field, the file's
-// own final delimiter or not; quoted, it is the amount, stored. A line that writes every
-// field and one value more, though empty ("AB,CD" in a name), is named unless the file's
-// lines end with a delimiter of their own; a sound file whose lines each end with one,
-// however the program saved them, is stored whole, its last line typed without one
-// included. A value typed after
-// ", " that reads as a value of its own field (the state code in "DENVER, CO", the known
-// country in "M5V 2T6, CA") is that value, stored; an unknown code there is the rest of the
-// value before it.
+// that value where the line stops short of the layout's count or writes more, the file's
+// own final delimiter or not; a line the split brings to exactly the layout's count is
+// taken as written; quoted, it is the amount, stored. A line that writes every field and
+// one value more, though empty ("AB,CD" in a name), is named unless the file's lines end
+// with a delimiter of their own; a sound file whose lines each end with one, however the
+// program saved them, is stored whole, its last line typed without one included. A value
+// typed after ", " on a short line typed without blanks after its other delimiters names
+// its line, whatever it reads as in its own field.
 TEST_F(TextImportTest, EveryFormNamesAnAmountItsThousandsCommaSplitAndALineOneValueLongerThanItsFile)
 {
     using S = SavedRows;
@@ -1984,9 +2135,12 @@ TEST_F(TextImportTest, EveryFormNamesAnAmountItsThousandsCommaSplitAndALineOneVa
             for (int i : {3, 17})
                 allSound[i].cells.insert(fields[amounts.last()], QStringLiteral("5.00"));
         }
+        // On a line short of the layout, typed without blanks after its other delimiters, a
+        // value typed after ", " is the sign of a delimiter inside the value before it,
+        // whatever it reads as in its own field: a state code, a known country, an unknown one.
         QList<Line> typedAfterABlank;
         if (fields.indexOf(f.state) == fields.indexOf(f.city) + 1) {
-            Line line{sound(0), QString(), "PERSON", "STATE", "SSN", "CO"};
+            Line line{sound(0), named(QStringLiteral("DENVER, CO"))};
             line.cells.insert(f.state, QStringLiteral(" CO"));
             typedAfterABlank.append(line);
         }
@@ -2000,10 +2154,7 @@ TEST_F(TextImportTest, EveryFormNamesAnAmountItsThousandsCommaSplitAndALineOneVa
                 line.cells.insert(form->staged.province, QStringLiteral("ON"));
                 line.cells.insert(form->staged.postalCode, QStringLiteral("M5V 2T6"));
                 line.cells.insert(form->staged.countryCode, QString::fromLatin1(code));
-                if (QByteArray(code) == " XQ")
-                    line.note = named(QStringLiteral("M5V 2T6, XQ"));
-                else
-                    line = {line.cells, QString(), "PERSON", "COUNTRYCODE", "SSN", "CA"};
+                line.note = named(QStringLiteral("M5V 2T6,") + QString::fromLatin1(code));
                 typedAfterABlank.append(line);
             }
             ++countries;
@@ -2057,13 +2208,31 @@ TEST_F(TextImportTest, EveryFormNamesAnAmountItsThousandsCommaSplitAndALineOneVa
             TextImportOptions options{",", file.quoting ? QStringLiteral("\"") : QStringLiteral("{none}"), false};
             SetTextImportLayout(options, *form);
             ImportRun run = runOf(*form, 1);
-            const ImportOutcome outcome = RunTextImport(db, run, *form, ReadTextImportFileRecords(text, options), prefixes);
+            const TextImportRecords parsed = ReadTextImportFileRecords(text, options);
+            const ImportOutcome outcome = RunTextImport(db, run, *form, parsed, prefixes);
             ASSERT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
 
+            // A line that writes exactly the layout's count once its amount is split (the
+            // amount in the layout's last field but one, the last empty) is taken as written.
+            QSet<qsizetype> signs;
+            for (qsizetype i = 0; i < file.lines.size(); ++i) {
+                if (file.lines[i].note.startsWith(QLatin1String("may hold a delimiter")))
+                    signs.insert(i);
+            }
+            const QList<qsizetype> counts = layoutCounts(parsed.records, n, signs);
+            LinesTakenAsWritten asWritten;
             QStringList expectedNotes;
             QStringList expectedStored;
             for (qsizetype i = 0; i < file.lines.size(); ++i) {
                 const Line& line = file.lines[i];
+                if (signs.contains(i) && counts[i] == n) {
+                    asWritten.add(i + 1, parsed.records[i].value(fields.indexOf(f.tin)), line.cells.value(f.tin));
+                    EXPECT_FALSE(rows("SELECT NOTES FROM TempPayeeErr WHERE NOTES = ?",
+                                      {ImportTakenOutRowMessage(QStringLiteral("Line"), i + 1, line.note)})
+                                     .size())
+                        << i + 1;
+                    continue;
+                }
                 if (!line.note.isEmpty()) {
                     expectedNotes.append(ImportTakenOutRowMessage(QStringLiteral("Line"), i + 1, line.note));
                     continue;
@@ -2074,13 +2243,15 @@ TEST_F(TextImportTest, EveryFormNamesAnAmountItsThousandsCommaSplitAndALineOneVa
                 const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(line.column, line.table, line.key);
                 EXPECT_EQ(scalar(sql, {line.cells.value(f.tin)}).toString(), line.holds) << line.column.toStdString();
             }
-            QStringList notes;
-            for (const QVariantList& row : rows("SELECT NOTES FROM TempPayeeErr WHERE CompanyID = 1 ORDER BY rowid"))
-                notes.append(row[0].toString());
+            const auto [notes, asWrittenListed] =
+                asWritten.split(rows("SELECT SSN, NOTES FROM TempPayeeErr WHERE CompanyID = 1 ORDER BY rowid"));
             EXPECT_EQ(notes, expectedNotes);
+            EXPECT_EQ(run.errors, expectedNotes.size() + asWrittenListed);
             QStringList stored;
-            for (const QVariantList& row : rows("SELECT SSN FROM PERSON WHERE COMPANYID = 1 ORDER BY SSN"))
-                stored.append(row[0].toString());
+            for (const QVariantList& row : rows("SELECT SSN FROM PERSON WHERE COMPANYID = 1 ORDER BY SSN")) {
+                if (!asWritten.holdsTin(row[0].toString()))
+                    stored.append(row[0].toString());
+            }
             std::sort(expectedStored.begin(), expectedStored.end());
             EXPECT_EQ(stored, expectedStored);
         }
@@ -2179,12 +2350,16 @@ TEST_F(TextImportTest, AFooterAndAQuotedValueReadAsTextAreNamedAlone)
 
 // A known country typed after ", " ("OTTAWA,,,ON,K1A 0B1, CA") on every form whose text
 // layout has a country code, in a data file whose country table the program has filled as
-// it does on every activation, saved as a spreadsheet saves its lines: the code is stored,
-// and no line is named.
-TEST_F(TextImportTest, AKnownCountryAfterABlankIsStoredOnEveryFormWithACountry)
+// it does on every activation, saved as a spreadsheet saves its lines. On a line that writes
+// the layout's count the line is taken as written: the code is stored, and no line is
+// named. On a line short of it, whose other delimiters have no blank after them, the blank
+// is the sign of a delimiter inside the postal code, whatever the code reads as: the line
+// is named.
+TEST_F(TextImportTest, AKnownCountryAfterABlankIsStoredOnAFullLineAndNamedOnAShortOne)
 {
     ASSERT_TRUE(FillSSACountry(db));
     qsizetype tried = 0;
+    qsizetype shortOnes = 0;
     for (const ImportForm* form : ImportForms()) {
         const QStringList fields = textFileColumns(*form);
         if (!fields.contains(QStringLiteral("COUNTRYCODE")))
@@ -2207,16 +2382,481 @@ TEST_F(TextImportTest, AKnownCountryAfterABlankIsStoredOnEveryFormWithACountry)
             TextImportOptions options{",", QStringLiteral("\""), false};
             SetTextImportLayout(options, *form);
             ImportRun run = runOf(*form, 1);
-            const ImportOutcome outcome = RunTextImport(db, run, *form, ReadTextImportFileRecords(text, options), prefixes);
+            const TextImportRecords parsed = ReadTextImportFileRecords(text, options);
+            const ImportOutcome outcome = RunTextImport(db, run, *form, parsed, prefixes);
             ASSERT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
             QStringList notes;
             for (const QVariantList& row : rows("SELECT NOTES FROM TempPayeeErr WHERE CompanyID = 1 ORDER BY rowid"))
                 notes.append(row[0].toString());
-            EXPECT_EQ(notes, QStringList());
+            // Padded to the layout, or cut at a last value in the layout's last field.
+            const bool full = layoutCounts(parsed.records, fields.size(), {1}).value(1) == fields.size();
+            if (shape == SavedRows::PaddedTo) {
+                EXPECT_TRUE(full);
+            } else {
+                shortOnes += !full;
+            }
+            EXPECT_EQ(notes, full ? QStringList()
+                                  : QStringList{ImportTakenOutRowMessage(QStringLiteral("Line"), 2,
+                                                                         QStringLiteral("may hold a delimiter in 'K1A 0B1, CA'"))});
             EXPECT_EQ(rows("SELECT COUNTRYCODE FROM PERSON WHERE COMPANYID = 1 AND SSN = ?", {cells.value(f.tin)}),
-                      (QList<QVariantList>{{"CA"}}));
+                      full ? QList<QVariantList>{{"CA"}} : QList<QVariantList>{});
         }
         ++tried;
     }
     EXPECT_GT(tried, 20);
+    EXPECT_GE(shortOnes, 40);
+}
+
+
+namespace {
+
+// The longest run of amounts side by side in a form's text layout that its returns store as
+// read (at most `most` of them): their places, in order.
+QList<qsizetype> amountsSideBySide(const TextLayoutOf& layout, qsizetype most)
+{
+    QList<qsizetype> longest;
+    QList<qsizetype> run;
+    for (qsizetype k = 0; k < layout.fields.size(); ++k) {
+        if (layout.fits.kind(k) == ImportFieldKind::Amount && layout.free(k) && layout.read(k)) {
+            run.append(k);
+            if (run.size() > longest.size())
+                longest = run.mid(0, most);
+        } else {
+            run.clear();
+        }
+    }
+    return longest;
+}
+
+// A value a return may hold in field `k` of its layout whatever the form's checks ask: none
+// where the field's kind or a check of the form's own reads it.
+QString freeValueOf(const TextLayoutOf& layout, qsizetype k)
+{
+    if (!layout.free(k))
+        return QString();
+    switch (layout.fits.kind(k)) {
+    case ImportFieldKind::Amount: return QStringLiteral("5.00");
+    case ImportFieldKind::Mark: return QStringLiteral("T");
+    case ImportFieldKind::Text: return QStringLiteral("X");
+    default: return QString();
+    }
+}
+
+} // namespace
+
+// A desktop spreadsheet's CSV of ordinary amounts in General cells side by side ("500",
+// "250", "75.25", "5", "100", "12", "345.67"), on every form with amounts side by side:
+// numbers unquoted, a text in quotes only where it holds the delimiter or a quote, read with
+// the quote as qualifier. Where its lines write the layout's count (a filled template saved
+// with its headings, or a return filling the layout's last field: the used range; each chunk
+// of 16 with such a return) every record is stored, each amount in its box, and no line is
+// named, though "500,250", "5,100" and "12,345.67" each read as one amount. Where a chunk
+// stops short of the layout, its lines are short: there a pair the amount kind reads as one
+// amount names its line.
+TEST_F(TextImportTest, EveryFormStoresASpreadsheetsCsvOfGeneralAmountsSideBySide)
+{
+    using S = SavedRows;
+    const QStringList general{"500", "250", "75.25", "5", "100", "12", "345.67"};
+    const QStringList readAsOne{"500,250", "5,100", "12,345.67"};
+    qsizetype forms = 0;
+    qsizetype namedShort = 0;
+    for (const ImportForm* form : ImportForms()) {
+        SCOPED_TRACE(form->formCode.toStdString());
+        const TextLayoutOf layout(db, *form, textFileColumns(*form));
+        const QStringList& fields = layout.fields;
+        const qsizetype n = fields.size();
+        const QList<qsizetype> sideBySide = amountsSideBySide(layout, 4);
+        if (sideBySide.size() < 2)
+            continue;
+        ++forms;
+        const QString lastValue = freeValueOf(layout, n - 1);
+        const auto records = [&](bool fillLast) {
+            QList<QMap<QString, QString>> made;
+            for (int i = 0; i < 40; ++i) {
+                QMap<QString, QString> cells = soundOf(*form, i);
+                for (qsizetype j = 0; j < sideBySide.size(); ++j)
+                    cells.insert(fields[sideBySide[j]], general[(i + j) % general.size()]);
+                if (fillLast && i % 16 == 7)
+                    cells.insert(fields[n - 1], lastValue);
+                made.append(cells);
+            }
+            return made;
+        };
+        const struct {
+            const char* what;
+            S shape;
+            bool headings;
+            bool fillLast;
+        } files[] = {
+            {"a filled template saved with its headings", S::UsedRange, true, false},
+            {"the used range, a return filling the last field", S::UsedRange, false, true},
+            {"chunks of 16, each with a return filling the last field", S::ChunksOf16, false, true},
+            {"chunks of 16 short of the layout", S::ChunksOf16, false, false},
+        };
+        for (const auto& file : files) {
+            SCOPED_TRACE(file.what);
+            if (file.fillLast && lastValue.isEmpty())
+                continue;
+            clearPayer(*form);
+            const QList<QMap<QString, QString>> cells = records(file.fillLast);
+            QList<QStringList> lines = recordRows(fields, cells);
+            if (file.headings)
+                lines.prepend(fields);
+            TextImportRecords parsed;
+            const ImportRun run =
+                importText(*form, savedText(lines, file.shape, ",", true), {",", QStringLiteral("\""), file.headings}, &parsed);
+
+            QStringList expectedNotes;
+            QStringList expectedStored;
+            for (qsizetype i = 0; i < cells.size(); ++i) {
+                const bool full = parsed.records[i].size() >= n;
+                if (file.fillLast || file.headings) {
+                    EXPECT_TRUE(full) << i;
+                }
+                QString named;
+                for (qsizetype j = 0; j + 1 < sideBySide.size() && named.isEmpty() && !full; ++j) {
+                    const QString pair = cells[i].value(fields[sideBySide[j]]) + QLatin1Char(',') + cells[i].value(fields[sideBySide[j + 1]]);
+                    if (readAsOne.contains(pair))
+                        named = pair;
+                }
+                if (!named.isEmpty()) {
+                    expectedNotes.append(ImportTakenOutRowMessage(QStringLiteral("Line"), i + (file.headings ? 2 : 1),
+                                                                  QStringLiteral("may hold a delimiter in '%1'").arg(named)));
+                    continue;
+                }
+                QStringList amounts{cells[i].value(layout.recipient.tin)};
+                for (const qsizetype k : sideBySide)
+                    amounts.append(AmountKind().stored(cells[i].value(fields[k])));
+                expectedStored.append(amounts.join(QLatin1Char('|')));
+            }
+            namedShort += expectedNotes.size();
+            EXPECT_EQ(notes(), expectedNotes);
+            QStringList columns;
+            for (const qsizetype k : sideBySide)
+                columns.append(layout.returnColumn(fields[k]));
+            QStringList stored;
+            for (const QVariantList& row : rows(QStringLiteral("SELECT %1, %2 FROM %3 WHERE COMPFEDID = 1 ORDER BY %1")
+                                                    .arg(layout.tinColumn, columns.join(QStringLiteral(", ")), form->returnTable()))) {
+                QStringList values;
+                for (const QVariant& value : row)
+                    values.append(value.toString());
+                stored.append(values.join(QLatin1Char('|')));
+            }
+            std::sort(expectedStored.begin(), expectedStored.end());
+            EXPECT_EQ(stored, expectedStored);
+            EXPECT_EQ(run.errors, expectedNotes.size());
+        }
+    }
+    EXPECT_GT(forms, 15);
+    EXPECT_GT(namedShort, 100);
+}
+
+// A file whose layout's last field is empty on every line (an optional last box: the
+// 1099-A's third description line, a W-2's second local name), its lines written with every
+// field, one of them holding "LOT 5,BLOCK 2" unquoted in the free text field latest before
+// the last: the comma moves the values after it one field on, and where the text field
+// stands right before the last field, the line is the only one with a value there. Its
+// count names it: the file's own trailing delimiters are what most of its lines write past
+// the layout, never what the one line the comma moved writes. Every other line is stored.
+TEST_F(TextImportTest, EveryFormNamesTheLineAnUnquotedCommaMovedPastAnEmptyLastField)
+{
+    qsizetype forms = 0;
+    qsizetype intoTheLast = 0;
+    for (const ImportForm* form : ImportForms()) {
+        SCOPED_TRACE(form->formCode.toStdString());
+        const TextLayoutOf layout(db, *form, textFileColumns(*form));
+        const QStringList& fields = layout.fields;
+        const qsizetype n = fields.size();
+        const QMap<QString, QString> sound = soundOf(*form, 0);
+        if (!sound.value(fields[n - 1]).isEmpty())
+            continue;
+        qsizetype k = n - 2;
+        while (k >= 0
+               && !(layout.fits.kind(k) == ImportFieldKind::Text && layout.free(k) && (layout.widths[k] <= 0 || layout.widths[k] >= 13)
+                    && sound.value(fields[k]).isEmpty()))
+            --k;
+        if (k < 0)
+            continue;
+        ++forms;
+        intoTheLast += k == n - 2;
+        QList<QMap<QString, QString>> records;
+        for (int i = 0; i < 6; ++i)
+            records.append(soundOf(*form, i));
+        records[3].insert(fields[k], QStringLiteral("LOT 5,BLOCK 2"));
+        const struct {
+            const char* what;
+            bool headings;
+            bool finalDelimiter;
+        } files[] = {
+            {"typed with every field", false, false},
+            {"typed with every field and a final delimiter", false, true},
+            {"every field written below its headings", true, false},
+        };
+        for (const auto& file : files) {
+            SCOPED_TRACE(file.what);
+            clearPayer(*form);
+            QList<QStringList> lines = recordRows(fields, records);
+            if (file.headings)
+                lines.prepend(fields);
+            QString text = savedText(lines, SavedRows::PaddedTo, ",", false, n);
+            if (file.finalDelimiter)
+                text.replace(QStringLiteral("\r\n"), QStringLiteral(",\r\n"));
+            const ImportRun run = importText(*form, text, {",", QStringLiteral("{none}"), file.headings});
+            EXPECT_EQ(notes(), QStringList{ImportTakenOutRowMessage(QStringLiteral("Line"), file.headings ? 5 : 4,
+                                                                     QStringLiteral("holds %1 values for %2 fields").arg(n + 1).arg(n))});
+            QStringList stored;
+            for (const QVariantList& row : rows("SELECT SSN FROM PERSON WHERE COMPANYID = 1 ORDER BY SSN"))
+                stored.append(row[0].toString());
+            QStringList expected;
+            for (int i : {0, 1, 2, 4, 5})
+                expected.append(records[i].value(layout.recipient.tin));
+            EXPECT_EQ(stored, expected);
+            EXPECT_EQ(run.errors, 1);
+        }
+    }
+    EXPECT_GT(forms, 20);
+    EXPECT_GE(intoTheLast, 3);
+}
+
+// Every writing of an amount the amount kind reads, typed with its thousands comma and no
+// quotes into each amount of every form, on a line that stops at its last value short of
+// the layout: the comma splits it and moves the values after it one field on, and the line
+// is named by the amount as it writes it, whatever sign, currency sign, blanks, decimals,
+// minus sign or digits of another script it is written with, and a zero-width character
+// after it. A line the split brings to exactly the layout's count is taken as written. In a
+// Tab-delimited text, and in the UTF-16 "Unicode text" a spreadsheet saves, no comma splits
+// anything: the amount is stored as the kind reads it.
+TEST_F(TextImportTest, EveryFormNamesAShortLineWithEveryWritingOfAnAmountItsCommaSplit)
+{
+    const QStringList writings{"1,234.56",
+                               "+1,234.56",
+                               "$ 1,234.56",
+                               QStringLiteral("\u22121,234.56"),
+                               QStringLiteral("\u2212$1,234.50"),
+                               "-$1,234.50",
+                               "1,234.500",
+                               "1,234.",
+                               QStringLiteral("1,234.56\u200B"),
+                               "$1,234",
+                               "(1,234.56)",
+                               "12,345,678.90",
+                               "1,050",
+                               "100,100",
+                               QStringLiteral("\uFF11,\uFF12\uFF13\uFF14")};
+    qsizetype named = 0;
+    qsizetype storedWhole = 0;
+    for (const ImportForm* form : ImportForms()) {
+        SCOPED_TRACE(form->formCode.toStdString());
+        const TextLayoutOf layout(db, *form, textFileColumns(*form));
+        const QStringList& fields = layout.fields;
+        const qsizetype n = fields.size();
+        const QString& tin = layout.recipient.tin;
+        // The amounts whose fields on either side a sound return leaves empty.
+        const QMap<QString, QString> sound = soundOf(*form, 0);
+        QList<qsizetype> amounts;
+        for (qsizetype k = 0; k < n; ++k) {
+            if ((layout.fits.kind(k) == ImportFieldKind::Amount || layout.fits.kind(k) == ImportFieldKind::WholeNumber)
+                && (k + 1 == n || sound.value(fields[k + 1]).isEmpty()) && (k == 0 || sound.value(fields[k - 1]).isEmpty()))
+                amounts.append(k);
+        }
+        // One line for each amount and each writing.
+        QList<QMap<QString, QString>> records;
+        QList<qsizetype> amountOf;
+        for (const qsizetype k : std::as_const(amounts)) {
+            for (const QString& writing : writings) {
+                QMap<QString, QString> cells = soundOf(*form, 0);
+                cells.insert(tin, QStringLiteral("400-%1").arg(100001 + records.size()).insert(6, QLatin1Char('-')));
+                cells.insert(fields[k], writing);
+                records.append(cells);
+                amountOf.append(k);
+            }
+        }
+        if (records.isEmpty())
+            continue;
+        for (const char* qualifier : {"{none}", "\""}) {
+            SCOPED_TRACE(qualifier);
+            clearPayer(*form);
+            TextImportRecords parsed;
+            const ImportRun run =
+                importText(*form, spreadsheetText(fields, records, ",", false, true), {",", QString::fromLatin1(qualifier), false}, &parsed);
+            QSet<qsizetype> signs;
+            for (qsizetype i = 0; i < records.size(); ++i)
+                signs.insert(i);
+            const QList<qsizetype> counts = layoutCounts(parsed.records, n, signs);
+            LinesTakenAsWritten asWritten;
+            QStringList expectedNotes;
+            for (qsizetype i = 0; i < records.size(); ++i) {
+                if (counts[i] == n)
+                    asWritten.add(i + 1, parsed.records[i].value(fields.indexOf(tin)), records[i].value(tin));
+                else
+                    expectedNotes.append(ImportTakenOutRowMessage(
+                        QStringLiteral("Line"), i + 1, QStringLiteral("may hold a delimiter in '%1'").arg(records[i].value(fields[amountOf[i]]))));
+            }
+            named += expectedNotes.size();
+            const auto [others, asWrittenListed] =
+                asWritten.split(rows("SELECT SSN, NOTES FROM TempPayeeErr WHERE CompanyID = 1 ORDER BY rowid"));
+            EXPECT_EQ(others, expectedNotes);
+            EXPECT_EQ(run.errors, expectedNotes.size() + asWrittenListed);
+        }
+
+        // The same records as tab-delimited text, and as "Unicode text": each amount whole,
+        // where the form stores the box as read and its checks let the return be.
+        const QString tabbed = spreadsheetText(fields, records, "\t", true, true);
+        QByteArray unicode("\xFF\xFE");
+        for (const QChar c : tabbed) {
+            unicode.append(char(c.unicode() & 0xFF));
+            unicode.append(char(c.unicode() >> 8));
+        }
+        for (const QString& text : {tabbed, DecodeTextImportFile(unicode)}) {
+            clearPayer(*form);
+            importText(*form, text, {"\t", QStringLiteral("\""), false});
+            for (const QString& note : notes())
+                EXPECT_FALSE(note.startsWith(QLatin1String("Line "))) << note.toStdString();
+            for (qsizetype i = 0; i < records.size(); ++i) {
+                const qsizetype k = amountOf[i];
+                if (layout.fits.kind(k) != ImportFieldKind::Amount || !layout.read(k)
+                    || rows("SELECT SSN FROM PERSON WHERE COMPANYID = 1 AND SSN = ?", {records[i].value(tin)}).isEmpty())
+                    continue;
+                EXPECT_EQ(storedIn(*form, layout.returnColumn(fields[k]), layout.tinColumn, records[i].value(tin)),
+                          AmountKind().stored(records[i].value(fields[k])))
+                    << fields[k].toStdString();
+                ++storedWhole;
+            }
+        }
+    }
+    EXPECT_GT(named, 2000);
+    EXPECT_GT(storedWhole, 1000);
+}
+
+// A text value of one to three digits right before an amount of three digits ("12" in an
+// account number, a year or a code before "345.00"), on a short line typed by hand on every
+// form whose layout has a text field before an amount: no amount of the layout is split
+// there, so the line is stored as it writes it, each value in its own box, the amount before
+// the text where the layout has one ("5") included, and no line is named.
+TEST_F(TextImportTest, EveryFormStoresATextOfDigitsBeforeAnAmountAsWritten)
+{
+    qsizetype pairs = 0;
+    qsizetype shortLines = 0;
+    qsizetype afterAnAmount = 0;
+    for (const ImportForm* form : ImportForms()) {
+        SCOPED_TRACE(form->formCode.toStdString());
+        const TextLayoutOf layout(db, *form, textFileColumns(*form));
+        const QStringList& fields = layout.fields;
+        const qsizetype n = fields.size();
+        const QString& tin = layout.recipient.tin;
+        const QMap<QString, QString> sound = soundOf(*form, 0);
+        const auto amount = [&](qsizetype k) {
+            return k >= 0 && k < n && layout.fits.kind(k) == ImportFieldKind::Amount && layout.free(k);
+        };
+        QList<QMap<QString, QString>> records;
+        QList<qsizetype> textOf;
+        for (qsizetype k = 0; k + 2 < n; ++k) {
+            if (layout.fits.kind(k) != ImportFieldKind::Text || !layout.free(k) || !amount(k + 1) || !sound.value(fields[k]).isEmpty()
+                || (layout.widths[k] > 0 && layout.widths[k] < 2))
+                continue;
+            QMap<QString, QString> cells = sound;
+            cells.insert(tin, QStringLiteral("400-%1").arg(100001 + records.size()).insert(6, QLatin1Char('-')));
+            cells.insert(fields[k], QStringLiteral("12"));
+            cells.insert(fields[k + 1], QStringLiteral("345.00"));
+            if (amount(k - 1)) {
+                cells.insert(fields[k - 1], QStringLiteral("5"));
+                ++afterAnAmount;
+            }
+            records.append(cells);
+            textOf.append(k);
+        }
+        if (records.isEmpty())
+            continue;
+        pairs += records.size();
+        clearPayer(*form);
+        TextImportRecords parsed;
+        importText(*form, spreadsheetText(fields, records, ",", false, true), {",", QStringLiteral("{none}"), false}, &parsed);
+        // No line is named; a form's own check of a code may refuse its return.
+        for (const QString& note : notes())
+            EXPECT_FALSE(note.startsWith(QLatin1String("Line "))) << note.toStdString();
+        for (qsizetype i = 0; i < records.size(); ++i) {
+            const qsizetype k = textOf[i];
+            if (rows("SELECT SSN FROM PERSON WHERE COMPANYID = 1 AND SSN = ?", {records[i].value(tin)}).isEmpty())
+                continue;
+            shortLines += parsed.records[i].size() < n;
+            for (const qsizetype box : {k - 1, k, k + 1}) {
+                if (box < 0 || !layout.read(box) || records[i].value(fields[box]).isEmpty())
+                    continue;
+                const QString written = records[i].value(fields[box]);
+                EXPECT_EQ(storedIn(*form, layout.returnColumn(fields[box]), layout.tinColumn, records[i].value(tin)).trimmed(),
+                          box == k ? written : AmountKind().stored(written))
+                    << fields[box].toStdString();
+            }
+        }
+    }
+    EXPECT_GT(pairs, 20);
+    EXPECT_GT(shortLines, 15);
+    EXPECT_GT(afterAnAmount, 5);
+}
+
+// A value typed after ", " on a hand-typed line whose other delimiters have no blank after
+// them is the sign of a delimiter inside the value before it: a postal code "AB, CD" unquoted,
+// whose " CD" would land in the country code and read as a known country, names its line on
+// every form whose layout has the country code after the postal code. A file typed with ", "
+// after every delimiter shows its own style in the blanks: on every form, its records are
+// stored, each value in its field, amounts side by side ("500, 250") included; so with "; "
+// in a file delimited by semicolons.
+TEST_F(TextImportTest, EveryFormNamesAValueTypedAfterABlankAmongDelimitersWithoutOneAndStoresAFileTypedWithBlanks)
+{
+    ASSERT_TRUE(FillSSACountry(db));
+    qsizetype countries = 0;
+    qsizetype typed = 0;
+    for (const ImportForm* form : ImportForms()) {
+        SCOPED_TRACE(form->formCode.toStdString());
+        const TextLayoutOf layout(db, *form, textFileColumns(*form));
+        const QStringList& fields = layout.fields;
+        const StagedRecipientFields& f = layout.recipient;
+
+        const qsizetype postal = fields.indexOf(form->staged.postalCode);
+        if (postal >= 0 && postal + 1 < fields.size() && fields[postal + 1] == form->staged.countryCode) {
+            ++countries;
+            clearPayer(*form);
+            QList<QMap<QString, QString>> records{soundOf(*form, 0), soundOf(*form, 1)};
+            records[1].remove(f.state);
+            records[1].remove(f.zip);
+            records[1].insert(form->staged.city, QStringLiteral("TORONTO"));
+            records[1].insert(form->staged.province, QStringLiteral("ON"));
+            records[1].insert(form->staged.postalCode, QStringLiteral("AB, CD"));
+            const ImportRun run = importText(*form, spreadsheetText(fields, records, ",", false, true), {",", QStringLiteral("{none}"), false});
+            EXPECT_EQ(notes(), QStringList{ImportTakenOutRowMessage(QStringLiteral("Line"), 2,
+                                                                     QStringLiteral("may hold a delimiter in 'AB, CD'"))});
+            EXPECT_EQ(rows("SELECT SSN FROM PERSON WHERE COMPANYID = 1"), (QList<QVariantList>{{records[0].value(f.tin)}}));
+            EXPECT_EQ(run.errors, 1);
+        }
+
+        // Typed with a blank after every delimiter, the records' amounts side by side.
+        const QList<qsizetype> sideBySide = amountsSideBySide(layout, 2);
+        QList<QMap<QString, QString>> records;
+        for (int i = 0; i < 3; ++i) {
+            records.append(soundOf(*form, i));
+            if (sideBySide.size() == 2) {
+                records[i].insert(fields[sideBySide[0]], QStringLiteral("500"));
+                records[i].insert(fields[sideBySide[1]], QStringLiteral("250"));
+            }
+        }
+        for (const QString& delimiter : {QStringLiteral(","), QStringLiteral(";")}) {
+            SCOPED_TRACE(delimiter.toStdString());
+            clearPayer(*form);
+            const ImportRun run = importText(*form, spreadsheetText(fields, records, delimiter + QLatin1Char(' '), false, true),
+                                             {delimiter, QStringLiteral("{none}"), false});
+            EXPECT_EQ(notes(), QStringList());
+            for (const QMap<QString, QString>& record : records) {
+                EXPECT_EQ(rows("SELECT FNAME, LNAME, ADDRESS1, CITY, STATE, ZIP FROM PERSON WHERE COMPANYID = 1 AND SSN = ?",
+                               {record.value(f.tin)}),
+                          (QList<QVariantList>{{"ANN", record.value(f.lastName), "12 MAIN ST", "DENVER", "CO", "80202"}}));
+                for (const qsizetype k : sideBySide)
+                    EXPECT_EQ(storedIn(*form, layout.returnColumn(fields[k]), layout.tinColumn, record.value(f.tin)),
+                              AmountKind().stored(record.value(fields[k])));
+            }
+            EXPECT_EQ(run.errors, 0);
+            ++typed;
+        }
+    }
+    EXPECT_GT(countries, 10);
+    EXPECT_GT(typed, 50);
 }

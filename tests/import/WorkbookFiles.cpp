@@ -105,7 +105,8 @@ void WriteTextWorkbook(const QString& path, const QString& sheet, const QList<QS
     WriteTypedWorkbook(path, sheet, cells, firstRow);
 }
 
-void WriteTypedWorkbook(const QString& path, const QString& sheet, const QList<QList<TypedCell>>& rows, int firstRow)
+void WriteTypedWorkbook(const QString& path, const QString& sheet, const QList<QList<TypedCell>>& rows, int firstRow,
+                        WorkbookDates dates)
 {
     const QByteArray file = QFile::encodeName(path);
     lxw_workbook* workbook = workbook_new(file.constData());
@@ -129,6 +130,15 @@ void WriteTypedWorkbook(const QString& path, const QString& sheet, const QList<Q
         }
         return format;
     };
+    QMap<quint8, lxw_format*> builtIn;
+    const auto builtInOf = [&](quint8 id) {
+        lxw_format*& format = builtIn[id];
+        if (!format) {
+            format = workbook_add_format(workbook);
+            format_set_num_format_index(format, id);
+        }
+        return format;
+    };
     for (qsizetype r = 0; r < rows.size(); ++r) {
         const lxw_row_t row = lxw_row_t(firstRow - 1 + r);
         for (qsizetype c = 0; c < rows[r].size(); ++c) {
@@ -140,12 +150,18 @@ void WriteTypedWorkbook(const QString& path, const QString& sheet, const QList<Q
                     worksheet_write_string(worksheet, row, column, cell.text.toUtf8().constData(), nullptr);
                 break;
             case TypedCell::Kind::Number:
-                worksheet_write_number(worksheet, row, column, cell.number, formatOf(cell.format));
+                worksheet_write_number(worksheet, row, column, cell.number,
+                                       cell.builtInFormat ? builtInOf(cell.builtInFormat) : formatOf(cell.format));
                 break;
             case TypedCell::Kind::Boolean:
                 worksheet_write_boolean(worksheet, row, column, cell.boolean ? 1 : 0, nullptr);
                 break;
             case TypedCell::Kind::Date: {
+                if (dates == WorkbookDates::From1904) {
+                    worksheet_write_number(worksheet, row, column, double(QDate(1904, 1, 1).daysTo(cell.date)),
+                                           formatOf(cell.format));
+                    break;
+                }
                 lxw_datetime date = {cell.date.year(), cell.date.month(), cell.date.day(), 0, 0, 0};
                 worksheet_write_datetime(worksheet, row, column, &date, formatOf(cell.format));
                 break;
@@ -155,4 +171,13 @@ void WriteTypedWorkbook(const QString& path, const QString& sheet, const QList<Q
     }
     if (workbook_close(workbook) != LXW_NO_ERROR)
         throw std::runtime_error("cannot write the workbook");
+    if (dates == WorkbookDates::From1904) {
+        // The workbook's properties say it counts its dates from 1904.
+        QMap<QString, QByteArray> parts = ReadZip(path);
+        QByteArray& book = parts[QStringLiteral("xl/workbook.xml")];
+        if (!book.contains("<workbookPr "))
+            throw std::runtime_error("the workbook has no properties to mark");
+        book.replace("<workbookPr ", "<workbookPr date1904=\"1\" ");
+        WriteZip(path, parts);
+    }
 }

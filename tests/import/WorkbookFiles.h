@@ -39,7 +39,9 @@ void WriteTextWorkbook(const QString& path, const QString& sheet, const QList<QS
 
 // A cell as a spreadsheet types it: a text, a number, a boolean (which it shows as TRUE
 // or FALSE) or a date, a number or a date shown in its number format ("#,##0.00",
-// "m/d/yyyy"; none: General). An empty text is no cell.
+// "m/d/yyyy"; none: General), or a number shown in a built-in format the workbook gives by
+// its id alone, as a spreadsheet's buttons apply one (41 to 44, the Accounting formats).
+// An empty text is no cell.
 struct TypedCell {
     enum class Kind { Text, Number, Boolean, Date };
     Kind kind = Kind::Text;
@@ -48,17 +50,23 @@ struct TypedCell {
     bool boolean = false;
     QDate date;
     QByteArray format;
+    quint8 builtInFormat = 0;   // a number format given by its id alone (0: none)
 
     static TypedCell Text(const QString& text) { return TypedCell{Kind::Text, text, 0, false, {}, {}}; }
     static TypedCell Number(double number, const QByteArray& format = {})
     {
         return TypedCell{Kind::Number, {}, number, false, {}, format};
     }
+    static TypedCell BuiltIn(double number, quint8 id) { return TypedCell{Kind::Number, {}, number, false, {}, {}, id}; }
     static TypedCell Boolean(bool boolean) { return TypedCell{Kind::Boolean, {}, 0, boolean, {}, {}}; }
     static TypedCell Date(const QDate& date, const QByteArray& format)
     {
         return TypedCell{Kind::Date, {}, 0, false, date, format};
     }
 };
+// How a workbook counts its dates: from 1900, or from 1904 as its date1904 flag (an .xls's
+// DATEMODE record) says, each date's serial 1,462 lower.
+enum class WorkbookDates { From1900, From1904 };
 // The same as WriteTextWorkbook with cells of any kind.
-void WriteTypedWorkbook(const QString& path, const QString& sheet, const QList<QList<TypedCell>>& rows, int firstRow);
+void WriteTypedWorkbook(const QString& path, const QString& sheet, const QList<QList<TypedCell>>& rows, int firstRow,
+                        WorkbookDates dates = WorkbookDates::From1900);

@@ -127,10 +127,30 @@ TEST(NumberFormat, FormatsTheCodesWorkbooksUse)
         {123456789012.0, "", "123456789012"},
         {5, "[$€-407] #,##0.00", "€ 5.00"},
         {5, "@", "5"},
+        // Commas after the last digit scale by a thousand each, after decimals too.
+        {1234567.891, "#,##0.00,", "1,234.57"},
+        {1234567, "0.0,,\"M\"", "1.2M"},
+        // A condition chooses the section: the first whose condition the number meets,
+        // else the second where it has none of its own, else the third. A negative number
+        // keeps its minus sign unless its section writes a sign itself.
+        {8896523, "[>9999999](000)000-0000;000-0000", "889-6523"},
+        {7045556325, "[>9999999](000)000-0000;000-0000", "(704)555-6325"},
+        {5, "[=0]\"-\";General", "5"},
+        {0, "[=0]\"-\";General", "-"},
+        {1, "[<=2]\"Low \"0;[>=4]\"High \"0;\"Average \"0", "Low 1"},
+        {3, "[<=2]\"Low \"0;[>=4]\"High \"0;\"Average \"0", "Average 3"},
+        {5, "[<=2]\"Low \"0;[>=4]\"High \"0;\"Average \"0", "High 5"},
+        {-5, "[<=100]0.00;0", "-5.00"},
+        {-1234.5, "[<0]-#,##0.00;#,##0.00", "-1,234.50"},
+        {1234.5, "[<0]-#,##0.00;#,##0.00", "1,234.50"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(FormatNumber(c.value, QString::fromUtf8(c.format)), QString::fromUtf8(c.shown)) << c.format;
     EXPECT_EQ(SerialDateText(42067), "3/4/2015");
+    // A zero a conditional section shows without a digit reads as the zero the format
+    // shows a number as.
+    EXPECT_EQ(CellNumberText(0, QStringLiteral("[=0]\"-\";0.00")), "0.00");
+    EXPECT_EQ(CellNumberText(0, QStringLiteral("[=0]\"-\";General")), "0");
 }
 
 // A General number reads as its exact digits, never as a display that drops some: a
@@ -594,9 +614,12 @@ TEST_F(WorkbookTest, ANumberCellShowsWhatItsFormatMakesOfAnyNumber)
 // A number cell reads as its format shows it from an .xlsx and from an .xls alike, the
 // format a built-in one (kept by its id) or one of the workbook's own: percent,
 // currency with its negatives in parentheses, grouping, fixed decimals that round,
-// digit patterns of a TIN and a ZIP. A date reads as the day it holds whatever order its
-// format shows (day first, month by name), a date and time as year, month and day, a
-// time as its format shows it; the text format and General show the number's digits.
+// digit patterns of a TIN and a ZIP, fractions. A date reads as the day it holds whatever
+// order its format shows (day first, month by name), a date and time as year, month and
+// day, a time as its format shows it; the text format and General show the number's
+// digits, its minus sign too, whatever locale or colour tag stands before them. A zero
+// reads as a zero however its format draws it: an Accounting format's dash is the zero
+// the format shows a number as.
 TEST_F(WorkbookTest, ANumberCellReadsAsItsFormatShowsItFromEitherWorkbook)
 {
     const struct {
@@ -623,6 +646,38 @@ TEST_F(WorkbookTest, ANumberCellReadsAsItsFormatShowsItFromEitherWorkbook)
         {TypedCell::Date(QDate(2015, 1, 2), "m/d/yyyy"), "1/2/2015"},
         {TypedCell::Number(42006.75, "dd/mm/yyyy hh:mm"), "2015-01-02 18:00:00"},
         {TypedCell::Number(0.75, "h:mm AM/PM"), "6:00 PM"},
+        // The currency and Accounting formats a workbook gives by their ids alone.
+        {TypedCell::BuiltIn(1234.5, 5), "$1,235 "},
+        {TypedCell::BuiltIn(-1234.5, 5), "($1,235)"},
+        {TypedCell::BuiltIn(-1234.5, 6), "($1,235)"},
+        {TypedCell::BuiltIn(1234.5, 7), "$1,234.50 "},
+        {TypedCell::BuiltIn(-1234.5, 8), "($1,234.50)"},
+        {TypedCell::BuiltIn(1234.5, 41), " 1,235 "},
+        {TypedCell::BuiltIn(-1234.5, 42), " $(1,235)"},
+        {TypedCell::BuiltIn(1234.5, 43), " 1,234.50 "},
+        {TypedCell::BuiltIn(-1234.5, 44), " $(1,234.50)"},
+        {TypedCell::BuiltIn(0, 41), " 0 "},
+        {TypedCell::BuiltIn(0, 42), " $0 "},
+        {TypedCell::BuiltIn(0, 43), " 0.00 "},
+        {TypedCell::BuiltIn(0, 44), " $0.00 "},
+        {TypedCell::Number(0, "#,##0.00;(#,##0.00);\"zero\""), "0.00"},
+        {TypedCell::Number(0, "0.00;-0.00;0.0"), "0.0"},
+        // Locale and colour tags show nothing of the number.
+        {TypedCell::Number(-5, "[$-409]@"), "-5"},
+        {TypedCell::Number(123456789012.0, "[$-409]General"), "123456789012"},
+        {TypedCell::Number(-5, "[Red]General"), "-5"},
+        {TypedCell::Number(-1234.5, "[Red]#,##0.00"), "-1,234.50"},
+        {TypedCell::Number(1.5, "[Magenta]0.00"), "1.50"},
+        {TypedCell::Number(5, "[$-409]#,##0.00;[Red]\\(#,##0.00\\)"), "5.00"},
+        // Fractions, among them the built-in ones a spreadsheet's Fraction button gives.
+        {TypedCell::Number(0.5, "# ?/?"), " 1/2"},
+        {TypedCell::Number(1.25, "# ?/?"), "1 1/4"},
+        {TypedCell::Number(-1.25, "# ?/?"), "-1 1/4"},
+        {TypedCell::Number(2, "# ?/?"), "2    "},
+        {TypedCell::Number(0.3333, "# ?\?/?\?"), "  1/3 "},
+        {TypedCell::Number(1.5, "?/?"), "3/2"},
+        {TypedCell::Number(0.37, "# ?/8"), " 3/8"},
+        {TypedCell::Number(2.25, "# ?\?/100"), "2 25/100"},
     };
     QList<QList<TypedCell>> rows;
     for (const auto& c : cases)
@@ -644,6 +699,33 @@ TEST_F(WorkbookTest, ANumberCellReadsAsItsFormatShowsItFromEitherWorkbook)
     EXPECT_EQ(refused.detail, "A number format of the workbook is longer than a workbook may hold.");
     WriteXls(file("long.xls"), {{QStringLiteral("S"), {{0, 0, XlsCell::Number, {}, 7, QString(255, QLatin1Char('0'))}}}});
     EXPECT_EQ(ReadWorkbookSheet(file("long.xls"), QStringLiteral("S")).cell(1, 1), QString(254, QLatin1Char('0')) + "7");
+}
+
+// A workbook that counts its dates from 1904 reads each date as the day it holds, from an
+// .xlsx (its date1904 flag) and from an .xls (its DATEMODE record), never 1,462 days
+// early; its numbers are as any workbook's.
+TEST_F(WorkbookTest, AWorkbookOf1904DatesReadsEachDateAsItsDay)
+{
+    const QList<QList<TypedCell>> rows = {
+        {TypedCell::Date(QDate(2015, 1, 2), "m/d/yyyy")},
+        {TypedCell::Date(QDate(2015, 1, 2), "dd/mm/yyyy")},
+        {TypedCell::Date(QDate(1904, 1, 1), "d-mmm-yy")},
+        {TypedCell::Date(QDate(9999, 12, 31), "m/d/yyyy")},
+        {TypedCell::Number(40544.75, "yyyy-mm-dd hh:mm")},
+        {TypedCell::Number(1234.5, "#,##0.00")},
+        {TypedCell::Number(-1, "m/d/yyyy")},
+    };
+    const QStringList shown = {"1/2/2015", "1/2/2015", "1/1/1904", "12/31/9999", "2015-01-02 18:00:00", "1,234.50", ""};
+    for (const char* name : {"dates1904.xlsx", "dates1904.xls"}) {
+        SCOPED_TRACE(name);
+        WriteTypedSheetFile(file(name), QStringLiteral("S"), rows, 2, WorkbookDates::From1904);
+        const SheetRead read = ReadWorkbookSheet(file(name), QStringLiteral("S"));
+        ASSERT_TRUE(read.ok()) << read.detail.toStdString();
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            EXPECT_EQ(read.cell(i + 2, 1), shown[i]) << i;
+    }
+    EXPECT_EQ(SerialDateText(40544, DateSystem::From1904), "1/2/2015");
+    EXPECT_EQ(SerialDateText(40544 + 1462), "1/2/2015");
 }
 
 // A name that is a folder, a device or a pipe is refused at once with a message, never

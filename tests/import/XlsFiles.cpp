@@ -89,6 +89,8 @@ quint16 builtInFormatId(const QString& code)
         {QStringLiteral("\"$\"#,##0.00_);\\(\"$\"#,##0.00\\)"), 7},
         {QStringLiteral("0%"), 9},
         {QStringLiteral("0.00%"), 10},
+        {QStringLiteral("# ?/?"), 12},
+        {QStringLiteral("# ?\?/?\?"), 13},
         {QStringLiteral("m/d/yyyy"), 14},
         {QStringLiteral("#,##0.00;(#,##0.00)"), 39},
         {QStringLiteral("_(\"$\"* #,##0.00_);_(\"$\"* \\(#,##0.00\\);_(\"$\"* \"-\"??_);_(@_)"), 44},
@@ -296,10 +298,15 @@ BiffBook XlsBook(const QList<XlsSheet>& sheets, qsizetype stringBytes, bool narr
     // Each format a cell shows in, an XF of its own after those; the book's own codes in
     // FORMAT records before the XFs.
     QHash<QString, quint16> formatStyles;
+    QHash<quint16, quint16> builtInStyles;
     quint16 ownFormat = kFirstOwnFormat;
     quint16 nextStyle = kDateStyle + 1;
     for (const XlsSheet& sheet : sheets) {
         for (const XlsCell& cell : sheet.cells) {
+            if (cell.formatId != 0 && !builtInStyles.contains(cell.formatId)) {
+                builtInStyles.insert(cell.formatId, nextStyle++);
+                book.globals.append(xf(cell.formatId, false));
+            }
             if (cell.format.isEmpty() || formatStyles.contains(cell.format))
                 continue;
             quint16 id = builtInFormatId(cell.format);
@@ -359,6 +366,7 @@ BiffBook XlsBook(const QList<XlsSheet>& sheets, qsizetype stringBytes, bool narr
             put16(data, cell.row);
             put16(data, cell.column);
             put16(data, !cell.format.isEmpty()       ? formatStyles.value(cell.format)
+                        : cell.formatId != 0         ? builtInStyles.value(cell.formatId)
                         : cell.kind == XlsCell::Date ? kDateStyle
                                                      : kGeneralStyle);
             if (cell.kind == XlsCell::Text) {
@@ -510,7 +518,8 @@ void WriteTextXls(const QString& path, const QString& sheet, const QList<QString
     WriteXls(path, {{sheet, cells}});
 }
 
-void WriteTypedXls(const QString& path, const QString& sheet, const QList<QList<TypedCell>>& rows, int firstRow)
+void WriteTypedXls(const QString& path, const QString& sheet, const QList<QList<TypedCell>>& rows, int firstRow,
+                   WorkbookDates dates)
 {
     QList<XlsCell> cells;
     qsizetype widest = 0;
@@ -529,27 +538,35 @@ void WriteTypedXls(const QString& path, const QString& sheet, const QList<QList<
                     cells.append({row, column, XlsCell::Text, cell.text});
                 break;
             case TypedCell::Kind::Number:
-                cells.append({row, column, XlsCell::Number, {}, cell.number, QString::fromUtf8(cell.format)});
+                cells.append({row, column, XlsCell::Number, {}, cell.number, QString::fromUtf8(cell.format), cell.builtInFormat});
                 break;
             case TypedCell::Kind::Boolean:
                 cells.append({row, column, XlsCell::Boolean, {}, cell.boolean ? 1.0 : 0.0});
                 break;
-            case TypedCell::Kind::Date:
-                cells.append({row, column, XlsCell::Date, {}, double(QDate(1899, 12, 30).daysTo(cell.date)),
-                              QString::fromUtf8(cell.format)});
+            case TypedCell::Kind::Date: {
+                const QDate first = dates == WorkbookDates::From1904 ? QDate(1904, 1, 1) : QDate(1899, 12, 30);
+                cells.append({row, column, XlsCell::Date, {}, double(first.daysTo(cell.date)), QString::fromUtf8(cell.format)});
                 break;
+            }
             }
         }
     }
-    WriteXls(path, {{sheet, cells}});
+    BiffBook book = XlsBook({{sheet, cells}});
+    if (dates == WorkbookDates::From1904) {
+        QByteArray mode;
+        put16(mode, 1);
+        book.globals.insert(2, {0x0022, mode});   // DATEMODE, after the BOF and the code page
+    }
+    WriteFileBytes(path, XlsCompoundFile(XlsStream(book)));
 }
 
-void WriteTypedSheetFile(const QString& path, const QString& sheet, const QList<QList<TypedCell>>& rows, int firstRow)
+void WriteTypedSheetFile(const QString& path, const QString& sheet, const QList<QList<TypedCell>>& rows, int firstRow,
+                         WorkbookDates dates)
 {
     if (path.endsWith(QLatin1String(".xls"), Qt::CaseInsensitive))
-        WriteTypedXls(path, sheet, rows, firstRow);
+        WriteTypedXls(path, sheet, rows, firstRow, dates);
     else
-        WriteTypedWorkbook(path, sheet, rows, firstRow);
+        WriteTypedWorkbook(path, sheet, rows, firstRow, dates);
 }
 
 XlsSheet XlsImportSheet(const QString& name)

@@ -30,7 +30,8 @@ struct BiffBook {
 // a number (General), a number shown as a date (style m/d/yyyy), or TRUE or FALSE (the
 // number 1 or 0). A number or a date shows in `format` where it is set, as a spreadsheet
 // keeps it: by its id where it is one a workbook gives by id ("0%", "#,##0",
-// "\"$\"#,##0.00_);\\(\"$\"#,##0.00\\)", ...), else in a FORMAT record of the book's own.
+// "\"$\"#,##0.00_);\\(\"$\"#,##0.00\\)", ...), else in a FORMAT record of the book's own;
+// or in the built-in format of id `formatId`, by its id alone.
 struct XlsCell {
     quint16 row;      // 0-based
     quint16 column;   // 0-based
@@ -38,6 +39,7 @@ struct XlsCell {
     QString text;
     double number = 0;
     QString format = {};
+    quint16 formatId = 0;
 };
 
 struct XlsSheet {
@@ -83,7 +85,10 @@ void WriteXls(const QString& path, const QList<XlsSheet>& sheets);
 // twin of WriteTextWorkbook.
 void WriteTextXls(const QString& path, const QString& sheet, const QList<QStringList>& rows, int firstRow);
 // The same with cells of any kind: the .xls twin of WriteTypedWorkbook. A number or a
-// date shows in its format (none: General, m/d/yyyy).
-void WriteTypedXls(const QString& path, const QString& sheet, const QList<QList<TypedCell>>& rows, int firstRow);
+// date shows in its format (none: General, m/d/yyyy); in a book of 1904 dates its
+// globals hold a DATEMODE record saying so.
+void WriteTypedXls(const QString& path, const QString& sheet, const QList<QList<TypedCell>>& rows, int firstRow,
+                   WorkbookDates dates = WorkbookDates::From1900);
 // WriteTypedXls where the path ends in ".xls", WriteTypedWorkbook (an .xlsx) otherwise.
-void WriteTypedSheetFile(const QString& path, const QString& sheet, const QList<QList<TypedCell>>& rows, int firstRow);
+void WriteTypedSheetFile(const QString& path, const QString& sheet, const QList<QList<TypedCell>>& rows, int firstRow,
+                         WorkbookDates dates = WorkbookDates::From1900);

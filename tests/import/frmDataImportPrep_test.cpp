@@ -20,6 +20,7 @@
 #include "modAppendW2G.h"
 
 #include "AppPath.h"
+#include "ProgramHelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -380,6 +381,70 @@ TEST_F(ImportScreenTest, TheGridShowsTheSheetWhileItIsReadWithTheRowsCounted)
     EXPECT_EQ(screen->sheetGrid()->columnCount(), 2);
     EXPECT_EQ(screen->sheetGrid()->index(0, 0).data().toString(), "");
     EXPECT_EQ(screen->SSPanel->text(), " 1099-DIV tax file is imported.\n Original: 5   //   Errors: 1   //   Imported: 4");
+}
+
+// Every form type the screen lists shows its sheet in the grid with each column of the
+// form's layout lettered, "A" on to the layout's last; a spare column read past them has
+// no letter, and the 1099-MISC's grid, A to AN, has none.
+TEST_F(ImportScreenTest, EveryFormsGridLettersEachColumnOfItsLayout)
+{
+    // The columns each form's grid shows and the letter of the last lettered one.
+    const QHash<QString, QPair<int, QString>> grids{
+        {"", {17, "P"}},          {"1099MISC", {40, "AN"}}, {"1099DIV", {40, "AM"}},  {"1099INT", {39, "AL"}},
+        {"1099C", {24, "W"}},     {"1099CAP", {22, "U"}},   {"1099G", {32, "AE"}},    {"1099LTC", {30, "AC"}},
+        {"1099B", {46, "AS"}},    {"1099R", {47, "AT"}},    {"1099A", {24, "W"}},     {"1099OID", {35, "AH"}},
+        {"1099SA", {24, "W"}},    {"1099PATR", {29, "AB"}}, {"1099Q", {27, "Z"}},     {"1098T", {26, "Y"}},
+        {"1098", {23, "V"}},      {"1099S", {25, "X"}},     {"1098E", {15, "N"}},     {"1095B", {120, "DO"}},
+        {"1095C", {148, "EQ"}},   {"5498", {40, "AM"}},     {"5498SA", {24, "W"}},    {"5498ESA", {18, "Q"}},
+        {"3921", {23, "V"}},      {"W2", {55, "BB"}},       {"W2C", {90, "CK"}},      {"W2G", {32, "AE"}},
+        {"3922", {22, "U"}},
+    };
+    QStringList captions;
+    for (int i = 0; i < screen->cboTaxForm->count(); ++i)
+        captions.append(screen->cboTaxForm->itemText(i));
+    EXPECT_EQ(captions.size(), grids.size());
+    for (const QString& caption : std::as_const(captions)) {
+        SCOPED_TRACE(caption.toStdString());
+        const ImportFormType* type = FindImportFormType(caption);
+        ASSERT_TRUE(type);
+        ASSERT_TRUE(grids.contains(type->formCode));
+        const auto [expectedColumns, lastLetter] = grids.value(type->formCode);
+        const ImportTemplate layout = ImportTemplateFor(*type);
+        // One row of cells past the grid's columns.
+        QStringList row;
+        while (row.size() < expectedColumns + 2)
+            row.append(QStringLiteral("X") + QString::number(row.size() + 1));
+        const QString workbook = path + QStringLiteral(".dir/") + layout.worksheet + QStringLiteral(".xlsx");
+        WriteTextWorkbook(workbook, layout.worksheet, {row}, layout.firstDataRow);
+
+        // The grid's columns and letters once its first sheet row is shown.
+        ImportSheetGrid* grid = screen->sheetGrid();
+        int columns = 0;
+        QStringList letters;
+        const QMetaObject::Connection seen = QObject::connect(grid, &QAbstractItemModel::rowsInserted, [&] {
+            if (columns != 0)
+                return;
+            columns = grid->columnCount();
+            for (int column = 0; column < columns; ++column)
+                letters.append(grid->headerData(column, Qt::Horizontal).toString());
+        });
+        choose("Acme", caption, "1");
+        panelPrompter.answers.enqueue(MsgResult::Yes);   // import, over what the payer has
+        files.answers.enqueue(workbook);
+        screen->cmdImport->click();
+        QObject::disconnect(seen);
+        panelPrompter.answers.clear();
+        screen->txtExcelRecord->clear();
+
+        ASSERT_EQ(columns, expectedColumns);
+        const qsizetype lettered = letters.indexOf(lastLetter) + 1;
+        ASSERT_GT(lettered, 0) << letters.join(u' ').toStdString();
+        for (qsizetype c = 0; c < lettered; ++c)
+            EXPECT_EQ(letters[c], ColumnLetter(int(c) + 1));
+        // At most one spare column, without a letter.
+        EXPECT_GE(lettered, columns - 1);
+        EXPECT_EQ(letters.mid(lettered), QStringList(columns - lettered, QString()));
+    }
 }
 
 // The hourglass shows while the sheet is read and the arrow with the hourglass while its

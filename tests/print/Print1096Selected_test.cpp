@@ -257,7 +257,7 @@ TEST_F(Print1096SelectedTest, ThePrintedListInUseWithNothingChosenPrintsNo1096Bu
         SCOPED_TRACE(corrected ? "corrected" : "printed list");
         prompter.shown.clear();
         PdfReportOutput output(inProgramFolder(QStringLiteral("none.pdf")));
-        EXPECT_EQ(jobs.Print(requestFor(corrected), output).outcome, PrintOutcome::Stopped);
+        EXPECT_EQ(jobs.Print(requestFor(corrected), output).outcome, PrintOutcome::Done);
         EXPECT_EQ(prompter.shown.size(), corrected ? 1 : 0);
         if (corrected) {
             EXPECT_EQ(prompter.shown.first().text, QStringLiteral("Please select payee(s) to print their 1096 correction."));

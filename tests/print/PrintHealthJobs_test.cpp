@@ -310,7 +310,8 @@ TEST_F(HealthJobs, The1095PrintsOneReturnAJobOnDisplayFormRowsAndMarksAfterwards
     EXPECT_EQ(dump(QStringLiteral("1095B")), before);
 }
 
-// A printer refusing a page ends the document: nothing is marked. The 1095-C with Copy A
+// A printer refusing a page ends the document: the user is told, nothing is marked. The
+// 1095-C with Copy A
 // is made ready for its 1094-C; with Copy B only it is printed but not made ready.
 TEST_F(HealthJobs, A1095IsMarkedOnlyWhenTheDocumentEndedWell)
 {
@@ -319,8 +320,9 @@ TEST_F(HealthJobs, A1095IsMarkedOnlyWhenTheDocumentEndedWell)
     request.context.copyB = true;
     WatchingOutput refused;
     refused.refuseAt = 2;
-    EXPECT_EQ(faced.Print(request, refused).outcome, PrintOutcome::Stopped);
+    EXPECT_EQ(faced.Print(request, refused).outcome, PrintOutcome::Failed);
     EXPECT_TRUE(refused.aborted);
+    EXPECT_EQ(shownTexts(prompter), QStringList{QStringLiteral("The printer refused the page. No return was marked as printed.")});
     EXPECT_EQ(count(form, QStringLiteral("Printed <> 0")), 0);
     EXPECT_EQ(count(QStringLiteral("Print1095B")), 0);
 

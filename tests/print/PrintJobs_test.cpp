@@ -645,13 +645,16 @@ TEST_F(PrintJobsTest, AStoppedOrRefusedDocumentMarksNothing)
     RecordingOutput output;
     output.refuseAt = 3;
     const PrintJobsResult result = jobs.Print(request, output);
-    EXPECT_EQ(result.outcome, PrintOutcome::Stopped);
+    EXPECT_EQ(result.outcome, PrintOutcome::Failed);
     EXPECT_TRUE(output.aborted);
     EXPECT_FALSE(output.finished);
     EXPECT_EQ(printed(), 0);
     EXPECT_EQ(count(QStringLiteral("Print99MISC")), 0);
+    // Told once, by the command, as it gives the document up.
     ASSERT_EQ(prompter.shown.size(), 1);
-    EXPECT_EQ(prompter.shown[0].text, QStringLiteral("Error # 482 - The printer refused the page."));
+    EXPECT_EQ(prompter.shown[0].text, QStringLiteral("The printer refused the page. No return was marked as printed."));
+    EXPECT_EQ(prompter.shown[0].title, QString());
+    EXPECT_EQ(prompter.shown[0].icon, MsgIcon::None);
 }
 
 // A ticked copy whose layout prints nothing of the chosen returns, a closed layout gate,

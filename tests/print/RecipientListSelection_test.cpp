@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <numeric>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,7 +57,7 @@ struct Step {
         SearchMine, SearchOther, ClearSearch, Press, MyWindow, OtherWindow, Sort
     } kind;
     int row = 0;            // clicks: the row; Press: the batch size (-1: leave it)
-    QString text = {};      // searches: "one", "several", "none", "every"
+    QString text = {};      // searches: "one", "several", "none", "every", "passes"
 };
 
 struct Sequence {
@@ -74,6 +75,8 @@ const std::vector<Sequence>& sequences()
         {"arrows and Space", {{S::Click, 1}, {S::Down}, {S::Down}, {S::Space}, {S::Up}, {S::Space}, {S::Space}}},
         {"a search of the other window matching nothing",
          {{S::Click, 0}, {S::Click, 1}, {S::SearchOther, 0, "none"}, {S::Press, 2}}},
+        {"lines picked, the other window searched past texts that matched to one that matches nothing, Select All",
+         {{S::Click, 0}, {S::Click, 2}, {S::SearchOther, 0, "passes"}, {S::Press, 0}}},
         {"a search of the other window, then cleared",
          {{S::Click, 0}, {S::SearchOther, 0, "one"}, {S::ClearSearch}, {S::MyWindow}, {S::ClearSearch}}},
         {"searches of my window",
@@ -146,6 +149,11 @@ protected:
             return QStringLiteral("n");
         if (what == QLatin1String("every"))
             return QStringLiteral("a");
+        // Typed key by key, its first keys match the first line's name, its last none.
+        if (what == QLatin1String("passes"))
+            return (list->count() > 0 ? list->item(0)->text().simplified().section(QLatin1Char(' '), -1).left(3)
+                                      : QStringLiteral("zz"))
+                   + QStringLiteral("qx");
         return QStringLiteral("zzz");
     }
 
@@ -181,11 +189,34 @@ protected:
     }
 
     // Runs `step`; keeps `inUse`, the list the user worked in last, as a user sees it: the
-    // list whose selection the step changed, or the list Select All worked in.
+    // list whose selection the step changed, or the list Select All worked in. A search,
+    // typed key by key, leaves what its whole text leaves from where the lists stood before
+    // its first key: its list is in use where it chose lines there, or took back lines the
+    // list held then; otherwise the list in use stays the one it was.
     void run(const Step& step, QListWidget*& inUse)
     {
         const std::vector<int> mineBefore = SelectedRows(*mine());
         const std::vector<int> otherBefore = SelectedRows(*other());
+        const bool searching = step.kind == Step::SearchMine || step.kind == Step::SearchOther
+                               || step.kind == Step::ClearSearch;
+        const bool windowOption = step.kind == Step::MyWindow || step.kind == Step::OtherWindow;
+        if (searching && !searchStart)
+            searchStart = SearchStart{inUse, !mineBefore.empty(), !otherBefore.empty()};
+        else if (!searching && !windowOption)
+            searchStart.reset();
+        if (searching) {
+            QListWidget* searched = step.kind == Step::SearchMine    ? mine()
+                                    : step.kind == Step::SearchOther ? other()
+                                    : screen->optTop->isChecked()    ? screen->lstPayees
+                                                                     : screen->lstPrinted;
+            if (step.kind == Step::ClearSearch)
+                search(windowOf(searched), QString());
+            else
+                search(windowOf(searched), searchText(searched, step.text));
+            const bool held = searched == mine() ? searchStart->mineHeld : searchStart->otherHeld;
+            inUse = !SelectedRows(*searched).empty() || held ? searched : searchStart->inUse;
+            return;
+        }
         switch (step.kind) {
         case Step::Click:
         case Step::CtrlClick:
@@ -223,13 +254,8 @@ protected:
             break;
         }
         case Step::SearchMine:
-            search(windowOf(mine()), searchText(mine(), step.text));
-            break;
         case Step::SearchOther:
-            search(windowOf(other()), searchText(other(), step.text));
-            break;
         case Step::ClearSearch:
-            search(screen->optTop->isChecked() ? screen->optTop : screen->optBottom, QString());
             break;
         case Step::MyWindow:
             QTest::mouseClick(windowOf(mine()), Qt::LeftButton);
@@ -284,6 +310,12 @@ protected:
         }
     }
 
+    struct SearchStart {
+        QListWidget* inUse;
+        bool mineHeld;
+        bool otherHeld;
+    };
+    std::optional<SearchStart> searchStart;
     FakePrintHost host;
     std::unique_ptr<frmTaxPrint> screen;
 };
@@ -293,6 +325,7 @@ TEST_P(RecipientListSelection, TheCountShownIsWhatPrintAndPreviewTakeAfterEveryS
     for (const Sequence& sequence : sequences()) {
         SCOPED_TRACE(sequence.name);
         screen = std::make_unique<frmTaxPrint>(db, prompter, host);
+        searchStart.reset();
         screen->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(screen.get()));
         ASSERT_EQ(screen->lstPayees->count(), kToPrint.size());

@@ -398,10 +398,14 @@ TEST_F(ReportEngineTest, NoTaxFormPrinterAsksToCheckTheSetUpAndACancelIsSilent)
     EXPECT_EQ(run.pages, 0);
     EXPECT_TRUE(prompter.shown.isEmpty());
 
+    // A page the printer refused is the print job's to tell, as it gives its document up:
+    // the runner answers it and says nothing.
     output.refusal = {ReportError::PrinterFailure, QStringLiteral("paper jam")};
     output.pages = 0;
-    EXPECT_EQ(engine.PrintTaxFormLaser(requestFor("rpt99misc_b_lazer.rpt"), output).outcome, ReportOutcome::Failed);
-    EXPECT_EQ(shown(), QStringList{QStringLiteral("|Error # 482 - paper jam")});
+    const ReportResult refused = engine.PrintTaxFormLaser(requestFor("rpt99misc_b_lazer.rpt"), output);
+    EXPECT_EQ(refused.outcome, ReportOutcome::Failed);
+    EXPECT_EQ(refused.error.text, QStringLiteral("paper jam"));
+    EXPECT_TRUE(prompter.shown.isEmpty());
 }
 
 TEST_F(ReportEngineTest, ThePrePrintedRunnerShowsItsStatusWhilePrinting)

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include <sys/stat.h>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -380,6 +382,47 @@ TEST_F(TaxPrintCommands, ThePdfPrinterWritesTheFormsToTheFileChosenInThePrintDia
 
 } // namespace
 
+// A whole print over a file that stands under the chosen name replaces its bytes, not its
+// permissions: a file of mode 0640 is still 0640, though a new file of the print would
+// get another mode.
+TEST_F(TaxPrintCommands, APrintOverAFileKeepsThatFilesPermissions)
+{
+    const mode_t umaskBefore = ::umask(022);
+    host.printer = Printers::pdfPrinterName();
+    frmTaxPrint screen(db, prompter, host);
+    const QString path = inProgramFolder(QStringLiteral("kept mode.pdf"));
+    const QFile::Permissions mode0640 = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser
+        | QFile::ReadGroup;
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("the forms printed before");
+    }
+    ASSERT_TRUE(QFile::setPermissions(path, mode0640));
+    screen.optLaser->setChecked(true);
+    screen.chkCopies[CopyB]->setChecked(true);
+    const auto printTo = [&](const QString& file) {
+        screen.printDialog = [file](QPrinter& printer) {
+            printer.setOutputFileName(file);
+            return true;
+        };
+        screen.lstPayees->item(0)->setSelected(true);
+        QTest::mouseClick(screen.cmdPrint, Qt::LeftButton);
+    };
+    const QString fresh = inProgramFolder(QStringLiteral("fresh.pdf"));
+    printTo(fresh);
+    ASSERT_TRUE(QFileInfo(fresh).isFile()) << shown().join(QLatin1Char('\n')).toStdString();
+    ASSERT_NE(QFileInfo(fresh).permissions(), mode0640);
+
+    printTo(path);
+    ::umask(umaskBefore);
+    EXPECT_TRUE(prompter.shown.isEmpty()) << shown().join(QLatin1Char('\n')).toStdString();
+    const PdfText pdf = PdfText::read(path);
+    ASSERT_TRUE(pdf.error.isEmpty()) << pdf.error.toStdString();
+    EXPECT_TRUE(pdf.contains(QStringLiteral("Brown")));
+    EXPECT_EQ(QFileInfo(path).permissions(), mode0640);
+}
+
 namespace {
 
 // A PDF named after the open data file (or a link to it), or after a file the program
@@ -506,8 +549,8 @@ TEST_F(TaxPrintCommands, APrintTheDataFileFailsSaysSoMarksNothingAndTheNextOnePr
 }
 
 // Pages that went out but whose marks the data file refused: the command says so in the
-// form of its other failures (OK alone, no icon, the program's title), and nothing is
-// marked printed.
+// form of its other failures (OK alone, no icon, the program's title), nothing is marked
+// printed, and the user's choice stands for a Down that marks them.
 TEST_F(TaxPrintCommands, PrintedPagesWhoseMarksFailSaySoAndMarkNothing)
 {
     frmTaxPrint screen(db, prompter, host);
@@ -526,6 +569,8 @@ TEST_F(TaxPrintCommands, PrintedPagesWhoseMarksFailSaySoAndMarkNothing)
     EXPECT_EQ(last.title, QString());
     EXPECT_EQ(last.icon, MsgIcon::None);
     EXPECT_EQ(count(QStringLiteral("1099MISC"), QStringLiteral("Printed <> 0")), 0);
+    EXPECT_EQ(screen.lstPayees->selectedItems().size(), 1);
+    EXPECT_TRUE(screen.topListActive());
 }
 
 // While the printer's report runs the screen's progress line reads "Printing ...", drawn

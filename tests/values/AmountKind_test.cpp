@@ -34,10 +34,17 @@ TEST(AmountKind, ReadsAndStoresAsTheChecksDo)
     EXPECT_EQ(AmountKind::fault(u"1e400"), AmountKind::Fault::NotNumber);
     EXPECT_EQ(AmountKind::fault(u" "), AmountKind::Fault::None);
     EXPECT_EQ(AmountKind::fault(u"5$"), AmountKind::Fault::NotNumber);
-    // Blanks or a tab around an amount are no part of it; a separator alone is no amount.
+    // Blanks of any width around an amount are no part of it; a control character (a tab,
+    // a line end, a line separator) is no blank, and an amount that holds one at an end is
+    // no number, as one holding it within is. A separator alone is no amount.
     EXPECT_EQ(amount.stored(" 12"), "12.00");
-    EXPECT_EQ(amount.stored("12\t"), "12.00");
-    EXPECT_EQ(amount.stored("\t1,234.50 "), "1234.50");
+    EXPECT_EQ(amount.stored(QStringLiteral("\u00a012\u3000")), "12.00");
+    for (const char16_t* held : {u"12\t", u"\t1,234.50 ", u"12\n", u"12\u2028", u"\u008512"}) {
+        EXPECT_EQ(amount.stored(QString::fromUtf16(held)), QString::fromUtf16(held));
+        EXPECT_FALSE(amount.reads(held));
+        EXPECT_EQ(AmountKind::fault(held), AmountKind::Fault::NotNumber);
+        EXPECT_FALSE(WholeNumberKind().reads(held));
+    }
     for (const char16_t* separator : {u",", u" , ", u",,", u"-0-"})
         EXPECT_EQ(AmountKind::fault(separator), AmountKind::Fault::NotNumber);
     EXPECT_FALSE(AmountKind::readsAsNumber(u""));

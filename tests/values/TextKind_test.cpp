@@ -39,7 +39,10 @@ TEST(MarkKind, ReadsAMarkWholeAsASpreadsheetWritesIt)
         const char* onlyT;   // nullptr: no mark value
         const char* anyText;
     } cases[] = {{"T", "X", "X"},     {"t", "X", "X"}, {"TRUE", "X", "X"}, {" true ", "X", "X"}, {"F", "", "X"},
-                 {"FALSE", "", ""}, {"", "", ""},    {"X", nullptr, "X"}, {"Y", nullptr, "X"}};
+                 {"FALSE", "", ""}, {"", "", ""},    {"X", nullptr, "X"}, {"Y", nullptr, "X"},
+                 // A control character is no blank: a mark that holds one is no mark value,
+                 // though any text ticks where any text does.
+                 {"T\t", nullptr, "X"}, {"\tTRUE", nullptr, "X"}, {"F\r\n", nullptr, "X"}, {"\t", nullptr, "X"}};
     for (const auto& c : cases) {
         EXPECT_EQ(onlyT.reads(QString::fromLatin1(c.raw)), c.onlyT != nullptr) << c.raw;
         if (c.onlyT) {

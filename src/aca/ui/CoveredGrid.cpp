@@ -18,6 +18,16 @@
 #include "TypedKey.h"
 
 
+QString CoveredHead(int firstLine, int head)
+{
+    return QStringLiteral("lblCovered%1Head%2").arg(firstLine).arg(head);
+}
+
+QString CoveredMonth(int firstLine, int month)
+{
+    return QStringLiteral("lblCovered%1Month%2").arg(firstLine).arg(month);
+}
+
 CoveredGrid::CoveredGrid(const CoveredGridParams& params, Prompter& prompter, QWidget* firstPage,
                          QWidget* continuationPage, int firstPageRows, QObject* parent)
     : QObject(parent), m_params(params), m_prompter(prompter)
@@ -32,13 +42,15 @@ void CoveredGrid::build(QWidget* page, int firstRow, int rows)
     layout->setSpacing(1);
     // Each column's letter in bold 8.25 points before its words; the words of (c) and (d)
     // in the form's small print, the others in the page's face.
-    const auto head = [page](const char* letter, const char* words, qreal points) {
+    const int firstLine = m_params.FirstLine + firstRow;
+    const auto head = [page, firstLine](int column, const char* letter, const char* words, qreal points) {
         auto* line = new QHBoxLayout;
         line->setSpacing(3);
         auto* mark = new QLabel(QString::fromLatin1(letter), page);
         FormCells::drawIn(mark, {std::nullopt, 8.25, true, false});
         line->addWidget(mark);
         auto* text = new QLabel(QString::fromLatin1(words), page);
+        text->setObjectName(CoveredHead(firstLine, column));
         if (points > 0)
             FormCells::drawIn(text, {std::nullopt, points, false, false});
         line->addWidget(text);
@@ -53,12 +65,15 @@ void CoveredGrid::build(QWidget* page, int firstRow, int rows)
                  {"(c)", "DOB (If SSN is not available)", 6.75},
                  {"(d)", "Covered all 12 months", 6.75}};
     for (int i = 0; i < 4; ++i)
-        layout->addLayout(head(heads[i].letter, heads[i].words, heads[i].points), 0, i + 1, 2, 1, Qt::AlignBottom);
+        layout->addLayout(head(i, heads[i].letter, heads[i].words, heads[i].points), 0, i + 1, 2, 1, Qt::AlignBottom);
     // Column (e) is headed once over the twelve month marks, each month named below it.
-    layout->addLayout(head("(e)", "Months of Coverage", 0), 0, 5, 1, 12, Qt::AlignCenter);
+    layout->addLayout(head(4, "(e)", "Months of Coverage", 0), 0, 5, 1, 12, Qt::AlignCenter);
     static const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "June", "July", "Aug", "Sept", "Oct", "Nov", "Dec"};
-    for (int m = 0; m < 12; ++m)
-        layout->addWidget(new QLabel(QString::fromLatin1(months[m]), page), 1, m + 5, Qt::AlignCenter);
+    for (int m = 0; m < 12; ++m) {
+        auto* month = new QLabel(QString::fromLatin1(months[m]), page);
+        month->setObjectName(CoveredMonth(firstLine, m));
+        layout->addWidget(month, 1, m + 5, Qt::AlignCenter);
+    }
     constexpr int headingRows = 2;
     for (int r = firstRow; r < firstRow + rows; ++r) {
         const int line = m_params.FirstLine + r;

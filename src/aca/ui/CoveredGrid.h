@@ -15,6 +15,11 @@ class QLineEdit;
 class QWidget;
 struct TypedKey;
 
+// The words of a column head of the grid whose page begins at form line `firstLine`
+// (head 0 to 4: columns (a) to (e)), and a month's name under column (e) (month 0 to 11).
+QString CoveredHead(int firstLine, int head);
+QString CoveredMonth(int firstLine, int month);
+
 // The covered-individuals grid of a health-coverage screen: 18 rows of 16 text cells,
 // the first rows on one page and the rest on the continuation page. Each cell is named
 // after its line and index ("txt17(3)"). The grid runs the row rules of CoveredRows:

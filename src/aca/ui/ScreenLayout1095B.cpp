@@ -9,6 +9,7 @@
 #include "Boxes1095B.h"
 #include "CodeListBox.h"
 #include "CoveredGrid.h"
+#include "FaceDrawing.h"
 #include "NavigatorState.h"
 #include "frm1095B.h"
 
@@ -64,6 +65,8 @@ void ScreenLayout1095B::build(frm1095B& s)
     s.m_tabs = s.tab1095B;
     s.buildFrame(QStringLiteral("Health Coverage"), QStringLiteral("This policy holder has more than 6 covered names."),
                  {QStringLiteral("txt_Address2")});
+    // The screen's light grey ground.
+    FaceDrawing::draw(s, PaperFace());
 }
 
 QWidget* ScreenLayout1095B::partsOneToThree(frm1095B& s)

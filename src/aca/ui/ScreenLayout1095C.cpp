@@ -14,6 +14,7 @@
 #include "Boxes1095C.h"
 #include "CodeListBox.h"
 #include "CoveredGrid.h"
+#include "FaceDrawing.h"
 #include "FormCells.h"
 #include "NavigatorState.h"
 #include "ScreenFonts.h"
@@ -60,6 +61,84 @@ QLabel* smallPrint(QLabel* label)
     font.setPointSizeF(6.75);
     label->setFont(font);
     return label;
+}
+
+// The head of a column of the offer grid: "lblOfferAll", "lblOfferJan", ...
+QString OfferHead(int column)
+{
+    return QStringLiteral("lblOffer") + Code14Box(column).mid(QStringLiteral("cbo14_").size());
+}
+
+PaperRule ruleBetween(int width, PaperNeighbours beside)
+{
+    PaperRule rule;
+    rule.Ink = Inks::Black;
+    rule.Width = width;
+    rule.Beside = std::move(beside);
+    return rule;
+}
+
+// The rules that draw the paper form's boxes inside the pages: in Part I a rule of width 2
+// under the employee rows and thin upright rules between the employee's name and SSN,
+// between the city, state and country, and between the employer's left and right columns;
+// a rule of width 3 between Part I and Part II and under Part II; in Part II a rule of width
+// 2 under the column heads and left of the All 12 months column, thin rules between the
+// other columns; in each Part III grid a rule of width 3 above and below it, thin rules
+// under the column heads and under "Months of Coverage", thin upright rules between the
+// columns.
+QList<PaperRule> pageRules()
+{
+    QList<PaperRule> rules;
+    rules << ruleBetween(2, {.Above = {"txt_City", "txt_State", "txt_Postal"}, .Below = {"txtCompName", "txtCompEIN"}});
+    rules << ruleBetween(1, {.Left = {"txtSuffix"}, .Right = {"txt_SSN"}});
+    rules << ruleBetween(1, {.Left = {"txt_City"}, .Right = {"txt_State"}});
+    rules << ruleBetween(1, {.Left = {"txt_State"}, .Right = {"txt_Postal"}});
+    rules << ruleBetween(1, {.Left = {"txtCompName", "txtCompAddress", "txtCompState"},
+                             .Right = {"txtCompEIN", "txtCompContact", "txtCompPostal"}});
+    rules << ruleBetween(3, {.Above = {"txtCompCity", "txtCompState", "txtCompPostal"}, .Below = {"txtMonthStart"}});
+    QStringList heads, line14, line16;
+    for (int column = 0; column < 13; ++column) {
+        heads << OfferHead(column);
+        line14 << Code14Box(column);
+        line16 << Code16Box(column);
+    }
+    rules << ruleBetween(3, {.Above = QStringList(line16) << QStringLiteral("lblLine16")});
+    rules << ruleBetween(2, {.Above = heads, .Below = line14});
+    rules << ruleBetween(2, {.Left = {"lblLine14", "lblLine15", "lblLine16"},
+                             .Right = {OfferHead(0), Code14Box(0), CostBox(0), Code16Box(0)}});
+    for (int column = 0; column + 1 < 13; ++column) {
+        rules << ruleBetween(1, {.Left = {OfferHead(column), Code14Box(column), CostBox(column), Code16Box(column)},
+                                 .Right = {OfferHead(column + 1), Code14Box(column + 1), CostBox(column + 1),
+                                           Code16Box(column + 1)}});
+    }
+    const int firstPageRows = 6;
+    for (const auto& [first, rows] : {std::pair{17, firstPageRows}, std::pair{17 + firstPageRows, kCoveredRows - firstPageRows}}) {
+        const int last = first + rows - 1;
+        QStringList heads, months, firstRow, lastRow;
+        for (int head = 0; head < 4; ++head)
+            heads << CoveredHead(first, head);
+        for (int month = 0; month < 12; ++month)
+            months << CoveredMonth(first, month);
+        for (int index = 0; index < kCoveredCells; ++index) {
+            firstRow << CoveredCellName(first, index);
+            lastRow << CoveredCellName(last, index);
+        }
+        rules << ruleBetween(3, {.Below = QStringList(heads) << CoveredHead(first, 4)});
+        rules << ruleBetween(1, {.Above = QStringList(heads) << months, .Below = firstRow});
+        rules << ruleBetween(1, {.Above = {CoveredHead(first, 4)}, .Below = months});
+        rules << ruleBetween(3, {.Above = lastRow});
+        for (int index = 0; index + 1 < kCoveredCells; ++index) {
+            const auto column = [&](int at) {
+                QStringList boxes;
+                for (int line = first; line <= last; ++line)
+                    boxes << CoveredCellName(line, at);
+                boxes << (at < 4 ? CoveredHead(first, at) : CoveredMonth(first, at - 4));
+                return boxes;
+            };
+            rules << ruleBetween(1, {.Left = column(index), .Right = column(index + 1)});
+        }
+    }
+    return rules;
 }
 
 } // namespace
@@ -112,6 +191,11 @@ void ScreenLayout1095C::build(frm1095C& s)
     // The four command buttons in Arial 9.
     for (QPushButton* button : {s.cmdDelete, s.cmdNew, s.cmdCompPrint, s.cmdSave})
         FormCells::drawIn(button, {ScreenFace::Arial, 9, false, false});
+    // The pages light grey as the screen, the paper form's rules on them.
+    PaperFace face;
+    face.Inks = {{"tab1095C", Inks::LightGrey, InkOn::Ground}};
+    face.Rules = pageRules();
+    FaceDrawing::draw(s, face);
 }
 
 QWidget* ScreenLayout1095C::partOneTwo(frm1095C& s)
@@ -154,18 +238,24 @@ QWidget* ScreenLayout1095C::partOneTwo(frm1095C& s)
         {"txtCompCity", "City or town", 11, 0, 2, "11"},      {"txtCompState", "12    State or province ", 11, 2, 2},
         {"txtCompPostal", "Country and ZIP or foreign postal code ", 11, 4, 2, "13"},
     };
+    // Each box a cell of the form under its caption, the rules of Part I run between them.
     for (const Cell& c : cells) {
+        auto* cell = new QVBoxLayout;
+        cell->setSpacing(2);
         if (*c.number) {
             auto* head = new QHBoxLayout;
             head->addWidget(caption(QString::fromLatin1(c.number), s.Picture1));
             head->addSpacing(12);
             head->addWidget(caption(QString::fromLatin1(c.caption), s.Picture1), 1);
-            grid->addLayout(head, c.row, c.column, 1, c.span);
+            cell->addLayout(head);
         } else if (*c.caption) {
-            grid->addWidget(caption(QString::fromLatin1(c.caption), s.Picture1), c.row, c.column, 1, c.span);
+            cell->addWidget(caption(QString::fromLatin1(c.caption), s.Picture1));
         }
-        QLineEdit* line = s.makeLine(QString::fromLatin1(c.name), s.Picture1);
-        grid->addWidget(line, c.row + 1, c.column, 1, c.span);
+        cell->addStretch();
+        cell->addWidget(s.makeLine(QString::fromLatin1(c.name), s.Picture1));
+        QWidget* made = FormCells::captionCell(s.Picture1, cell);
+        made->layout()->setContentsMargins(0, 0, 0, 0);
+        grid->addWidget(made, c.row, c.column, 1, c.span);
     }
     // The right-hand column wide enough that its captions take two lines at most.
     const int rightColumn = QFontMetrics(s.Picture1->font()).horizontalAdvance(
@@ -207,12 +297,14 @@ QWidget* ScreenLayout1095C::partOneTwo(frm1095C& s)
         "16.  Applicable Section 4980H Safe Harbor (enter code, if applicable)"};
     for (int line = 0; line < 3; ++line) {
         QLabel* lineCaption = smallPrint(caption(QString::fromLatin1(lines[line]), s.Picture1));
+        lineCaption->setObjectName(QStringLiteral("lblLine%1").arg(14 + line));
         lineCaption->setWordWrap(true);
         lineCaption->setMinimumWidth(lineCaption->fontMetrics().averageCharWidth() * 36);
         offer->addWidget(lineCaption, line + 1, 0);
     }
     for (int column = 0; column < 13; ++column) {
         QLabel* head = smallPrint(caption(QString::fromLatin1(heads[column]), s.Picture1));
+        head->setObjectName(OfferHead(column));
         head->setWordWrap(column == 0);
         head->setAlignment(Qt::AlignCenter);
         offer->addWidget(head, 0, column + 1);

@@ -10,6 +10,7 @@
 #include "DBObj.h"
 #include "DbError.h"
 #include "EntryScreenHost.h"
+#include "FaceDrawing.h"
 #include "Prompter.h"
 #include "RecordSet.h"
 #include "Save1094.h"
@@ -86,6 +87,8 @@ frm1094B::frm1094B(DBObj& db, Prompter& prompter, QWidget* parent)
     notice.setBold(true);
     lblRecordUpdated->setFont(notice);
     addBox(QStringLiteral("txtCompanyID"), 0, true)->hide();
+    // The paper form's light grey ground.
+    FaceDrawing::draw(*this, PaperFace());
 }
 
 bool frm1094B::transmittalShown() const

@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include "FaceDrawing.h"
 #include "PayerScreenQueries.h"
 #include "EntryScreenHost.h"
 #include "Prompter.h"
@@ -109,12 +110,11 @@ frm1094C::frm1094C(DBObj& db, Prompter& prompter, QWidget* parent)
     connect(picInfo, &QPushButton::clicked, this, &frm1094C::picInfo_Click);
 
     int row = 0;
-    // The form's name and CORRECTED in its dark red.
-    for (const auto& [text, column] : {std::pair{"1094-C ", 0}, std::pair{"CORRECTED", 1}}) {
+    // The form's name and CORRECTED, which its face draws in the form's dark red.
+    for (const auto& [text, name, column] :
+         {std::tuple{"1094-C ", "lblFormName", 0}, std::tuple{"CORRECTED", "lblCorrected", 1}}) {
         auto* label = new QLabel(QString::fromLatin1(text), this);
-        QPalette darkRed = label->palette();
-        darkRed.setColor(QPalette::WindowText, QColor(192, 0, 0));
-        label->setPalette(darkRed);
+        label->setObjectName(QString::fromLatin1(name));
         m_grid->addWidget(label, row, column);
     }
     m_grid->addWidget(corrected, row, 2);
@@ -152,6 +152,10 @@ frm1094C::frm1094C(DBObj& db, Prompter& prompter, QWidget* parent)
     notice.setBold(true);
     lblRecordUpdated->setFont(notice);
     addBox(QStringLiteral("txtCompanyID"), 0, true, TransmittalKeys::Free, false, false)->hide();
+    // The paper form's light grey ground, the header's name and CORRECTED in its dark red.
+    PaperFace face;
+    face.Inks = {{"lblFormName", Inks::DarkRed}, {"lblCorrected", Inks::DarkRed}};
+    FaceDrawing::draw(*this, face);
 }
 
 void frm1094C::buildPartOne(QWidget* page)

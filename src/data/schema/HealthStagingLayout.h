@@ -15,7 +15,7 @@
 enum class HealthCellRule {
     Trim,        // blanks cut at both ends, then the first `cut` characters
     Initial,     // upper-cased, blanks of any width cut at both ends: a field of one character
-    Amount,      // thousands separators out, blanks cut, then the first `cut` characters
+    Amount,      // an amount, kept as every sheet stage keeps one: blanks cut, its commas for the amount kind to read
     NotInSheet,  // no sheet column feeds it: always staged empty
 };
 

@@ -91,6 +91,21 @@ std::optional<QList<EfilePayer>> EfileLogPayers(DBObj& db, const QString& formKe
                       {formKey, QStringLiteral("2015")});
 }
 
+std::optional<qint64> PayerOnFile(DBObj& db, qint64 payerId)
+{
+    RecordSet payer;
+    if (!db.OpenSnap(payer, QStringLiteral("SELECT DISTINCT COMPANYID FROM COMPANY WHERE COMPANYID = ?"), {payerId}))
+        return std::nullopt;
+    std::optional<qint64> key;
+    try {
+        if (!payer.IsEOF())
+            key = payer.Value(0).toLongLong();
+    } catch (const DbError&) {
+    }
+    db.CloseSnap(payer);
+    return key;
+}
+
 std::optional<qint64> CountNotEfiledReturns(DBObj& db, const EfileForm& form, qint64 payerId)
 {
     const QString sql = QStringLiteral("SELECT COUNT(PERSID) FROM ") + quoted(form.Key)

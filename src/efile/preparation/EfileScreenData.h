@@ -32,6 +32,10 @@ std::optional<QList<EfilePayer>> LoadFormPayers(DBObj& db, const EfileForm& form
 // those not yet Filed, or those Filed.
 std::optional<QList<EfilePayer>> EfileLogPayers(DBObj& db, const QString& formKey, bool filed);
 
+// The payer's COMPANYID as the payers' table holds it; none where no row holds it or the
+// read failed.
+std::optional<qint64> PayerOnFile(DBObj& db, qint64 payerId);
+
 // The payer's returns of the form type not yet e-filed (W-2: complete ones only).
 std::optional<qint64> CountNotEfiledReturns(DBObj& db, const EfileForm& form, qint64 payerId);
 

@@ -80,6 +80,20 @@ std::optional<int> PrepareEfileData(DBObj& db, const EfileForm& form, const Efil
     }
 }
 
+JobOutcome EfileSubmissionFailure(const QString& what)
+{
+    return JobOutcome::failed(what, QStringLiteral("Nothing was uploaded, and no return was marked as e-filed."));
+}
+
+QString EfileCollectionFailure(int number, const QString& description)
+{
+    if (number == 0)
+        return QStringLiteral("The returns chosen could not be collected for e-filing.");
+    // A sentence of its own before what was left undone.
+    const QString what = QString::number(number) + QStringLiteral("  -  ") + description.trimmed();
+    return what.endsWith(QLatin1Char('.')) ? what : what + QLatin1Char('.');
+}
+
 bool ResetEfiledSelection(DBObj& db, const EfileForm& form, const EfileSelection& selection,
                           const std::function<void(const QString&)>& status)
 {

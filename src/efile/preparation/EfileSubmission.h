@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "EfileCollection.h"
+#include "JobOutcome.h"
 
 class DBObj;
 
@@ -29,6 +30,15 @@ std::optional<int> PrepareEfileData(DBObj& db, const EfileForm& form, const Efil
                                     const std::function<void(const QString&)>& status = {},
                                     const std::function<void()>& processEvents = {},
                                     const std::function<void(const QString&)>& totalsStatus = {});
+
+// What the user is told when a submission fails before its upload, which then never
+// starts: what failed (`what`), and that nothing was uploaded or marked as e-filed.
+JobOutcome EfileSubmissionFailure(const QString& what);
+// What failed when the data file refused the collection of the returns (its statements,
+// the totals' rebuild or the unit of work around them): the error's number, "  -  " and
+// its description (ended as a sentence), as the program tells a refused statement; where
+// a step failed without one (number 0), that the chosen returns could not be collected.
+QString EfileCollectionFailure(int number, const QString& description);
 
 // Takes e-filed returns back, as one unit of work: multiple-payer mode, every return of
 // each payer; single-payer mode, the chosen returns of the one payer. Each payer's Filed

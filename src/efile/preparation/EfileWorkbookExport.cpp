@@ -4,12 +4,16 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstring>
 #include <vector>
 
 #include "DBObj.h"
+#include "DataFilePlacement.h"
 #include "DbError.h"
 #include "EfileScreenData.h"
 #include "EfileWorkbookTemplate.h"
+#include "JobOutcome.h"
 #include "RecordSet.h"
 #include "TextHelpers.h"
 
@@ -40,9 +44,42 @@ QString ExportNoRowsText(const EfileForm& form)
     return QStringLiteral("No ") + form.Name + QStringLiteral(" Record Found.");
 }
 
-EfileExportResult ExportEfileWorkbook(DBObj& db, const EfileForm& form, const QString& programFolder,
-                                      const std::function<void(const QString&)>& status,
-                                      const std::function<void(const QString&)>& progress)
+namespace {
+
+// What failed when the template could not be filled into the workbook at `path`.
+QString fillFailure(TemplateFillResult result, const QString& path, const QString& templatePath,
+                    const QString& sheet)
+{
+    const QString head = QStringLiteral("The e-file workbook ") + path + QStringLiteral(" was not made: its template ")
+        + templatePath;
+    switch (result) {
+    case TemplateFillResult::Written:
+        break;
+    case TemplateFillResult::NoTemplate:
+        return head + QStringLiteral(" is missing or cannot be read.");
+    case TemplateFillResult::NoSheet:
+        return head + QStringLiteral(" has no worksheet named ") + sheet + QLatin1Char('.');
+    case TemplateFillResult::RowsTaken:
+        return head + QStringLiteral(" holds cells from row 12 down.");
+    case TemplateFillResult::TooManyRows:
+        return QStringLiteral("The e-file workbook ") + path
+            + QStringLiteral(" was not made: it has more returns than a worksheet holds.");
+    case TemplateFillResult::NotWritten: {
+        // The template was read: what failed is the file, in a folder that takes no file
+        // or on a disk that had no room for the whole of it.
+        const QString why = WhyNoFileCanBeMadeAt(path);
+        return why.isEmpty() ? FileNotWrittenText(path, FileFault::CutShort)
+                             : FileNotWrittenText(path, FileFault::NoFileInFolder, why);
+    }
+    }
+    return QString();
+}
+
+} // namespace
+
+EfileExport ExportEfileWorkbook(DBObj& db, const EfileForm& form, const QString& programFolder,
+                                const std::function<void(const QString&)>& status,
+                                const std::function<void(const QString&)>& progress)
 {
     const auto show = [&status](const QString& text) {
         if (status)
@@ -52,18 +89,21 @@ EfileExportResult ExportEfileWorkbook(DBObj& db, const EfileForm& form, const QS
         if (progress)
             progress(text);
     };
+    const QString path = EfileWorkbookPath(programFolder, form.Name);
+    const QString unread = QStringLiteral("The e-file workbook ") + path
+        + QStringLiteral(" was not made: the returns collected for it could not be read.");
     show(ExportStartText(form));
     show(QStringLiteral("Opening the database..."));
     show(ExportSelectText(form));
     RecordSet table;
     if (!db.OpenSnap(table, QStringLiteral("SELECT * FROM ") + form.WorkTable + QStringLiteral(" ORDER BY rowid"))) {
         show(QString());
-        return EfileExportResult::Failed;
+        return {EfileExportResult::Failed, unread};
     }
     if (table.IsEOF()) {
         db.CloseSnap(table);
         show(QString());
-        return EfileExportResult::NoRows;
+        return {EfileExportResult::NoRows, {}};
     }
     std::vector<int> columns;
     std::vector<bool> storedForm;
@@ -77,7 +117,7 @@ EfileExportResult ExportEfileWorkbook(DBObj& db, const EfileForm& form, const QS
     }
     show(QStringLiteral("Adding field names"));
     QList<QStringList> rows;
-    bool ok = true;
+    QString failure;
     try {
         for (; !table.IsEOF(); table.MoveNext()) {
             QStringList cells;
@@ -87,36 +127,38 @@ EfileExportResult ExportEfileWorkbook(DBObj& db, const EfileForm& form, const QS
             rows.append(std::move(cells));
         }
     } catch (const DbError&) {
-        ok = false;
+        failure = unread;
     }
     db.CloseSnap(table);
 
-    // The workbook is a copy of the form's template with the rows filled in; a missing
-    // template, or one without the form's sheet, makes no workbook.
-    const QString path = EfileWorkbookPath(programFolder, form.Name);
-    const QString partial = path + QStringLiteral(".part");
+    // The workbook is a copy of the form's template with the rows filled in, written
+    // beside its name; a missing template, or one without the form's sheet, makes no
+    // workbook.
+    const QString templatePath = EfileTemplatePath(programFolder, form.Name);
+    const QString partial = FreeNameBeside(path, QStringLiteral(".part"));
     QDir().mkpath(QFileInfo(path).absolutePath());
-    if (ok)
+    bool saved = false;
+    if (failure.isEmpty()) {
         tell(QStringLiteral("Saving ") + form.Name + QStringLiteral(" Information..."));
-    const bool saved = ok
-        && FillEfileTemplate(EfileTemplatePath(programFolder, form.Name), form.Name, rows, names, partial)
-            == TemplateFillResult::Written;
-    if (saved) {
-        QFile::remove(path);
-        ok = QFile::rename(partial, path);
+        const TemplateFillResult filled = FillEfileTemplate(templatePath, form.Name, rows, names, partial);
+        saved = filled == TemplateFillResult::Written;
+        if (!saved)
+            failure = fillFailure(filled, path, templatePath, form.Name);
     }
-    if (!saved || !ok) {
+    if (saved && !ReplaceWithWritten(partial, path))
+        failure = FileNotWrittenText(path, FileFault::NameNotTaken, QString::fromLocal8Bit(std::strerror(errno)));
+    if (!failure.isEmpty()) {
         // The 1099-MISC export alone says when its save left no workbook.
         if (saved && form.Key == QLatin1String("1099MISC"))
             show(QStringLiteral("Cannot create 1099-MISC data."));
-        QFile::remove(partial);
+        RemoveScratchFile(partial);
         tell(QStringLiteral(" "));
         show(QString());
-        return EfileExportResult::Failed;
+        return {EfileExportResult::Failed, failure};
     }
     tell(form.Name + QStringLiteral(" saved."));
     tell(QStringLiteral(" "));
     show(form.Name + QStringLiteral(" data saved."));
     show(QString());
-    return EfileExportResult::Written;
+    return {EfileExportResult::Written, {}};
 }

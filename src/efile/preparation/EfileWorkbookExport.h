@@ -21,16 +21,25 @@ enum class EfileExportResult {
     Failed,     // the table could not be read, the template not filled or the file not written: no workbook
 };
 
+// How an export ended, and for one that failed what failed, in the words the user is
+// told ("The file …/E-file/1099-MISC.xlsx was not written: …").
+struct EfileExport {
+    EfileExportResult result = EfileExportResult::Written;
+    QString failure;
+};
+
 // A work value as its cell shows it: where its column holds the stored form of text
 // (EfileColumnInStoredForm), stored double quotes back to apostrophes; then every "&&"
 // to "&" (left to right, so "&&&" gives "&&"). Nothing is trimmed.
 QString EfileCellText(const QString& stored, bool storedForm = true);
 
-// Writes the form type's workbook under the program folder (ending in "/"). A failure
-// leaves no workbook behind. `status` takes the phases of the export (the main
+// Writes the form type's workbook under the program folder (ending in "/"): written
+// beside its name, it takes the name only once whole (over a file there). A failure
+// leaves no workbook behind and says what failed: the work table, the template, or the
+// file (a folder that takes no file, a full disk, a name the file could not take). `status` takes the phases of the export (the main
 // window's status panel), `progress` the writing of the workbook (the screen's
 // message line), each text shown at once.
-EfileExportResult ExportEfileWorkbook(DBObj& db, const EfileForm& form, const QString& programFolder,
+EfileExport ExportEfileWorkbook(DBObj& db, const EfileForm& form, const QString& programFolder,
                                       const std::function<void(const QString&)>& status = {},
                                       const std::function<void(const QString&)>& progress = {});
 

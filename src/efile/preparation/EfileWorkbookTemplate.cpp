@@ -232,7 +232,11 @@ bool writeZip(const QString& path, const QList<ZipEntry>& entries)
             return false;
         }
     }
-    return zip_close(archive) == 0;
+    if (zip_close(archive) == 0)
+        return true;
+    // The archive is still open when it could not be written: nothing of it stays.
+    zip_discard(archive);
+    return false;
 }
 
 ZipEntry* entryNamed(QList<ZipEntry>& entries, const QString& name)
@@ -554,7 +558,7 @@ TemplateFillResult FillEfileTemplate(const QString& templatePath, const QString&
                                      const QString& target)
 {
     if (qint64(kFirstRow) - 1 + rows.size() > kLastSheetRow)
-        return TemplateFillResult::NotWritten;
+        return TemplateFillResult::TooManyRows;
     std::optional<QList<ZipEntry>> entries = readZip(templatePath);
     if (!entries)
         return TemplateFillResult::NoTemplate;

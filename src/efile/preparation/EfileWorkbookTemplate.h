@@ -31,6 +31,7 @@ enum class TemplateFillResult {
     NoTemplate,   // the template is missing, no sound workbook, or larger than a template may be
     NoSheet,      // it has no worksheet of that name
     RowsTaken,    // its worksheet holds cells from row 12 down
+    TooManyRows,  // more rows than a worksheet holds from row 12 down
     NotWritten,   // the target could not be written
 };
 

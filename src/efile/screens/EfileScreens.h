@@ -43,6 +43,9 @@ struct EfileScreenServices {
     // When the e-file screen closes: the main window takes the payer combo's index (-1
     // for none), clears its print-from-form flag and shows the tutorial when flagged.
     std::function<void(int payerIndex)> efileScreenClosed;
+    // When a payer is chosen in the e-file screen's payer combo: the main window's
+    // txtCompIndex takes its index there.
+    std::function<void(int payerIndex)> payerChosen;
     // The programs the e-file screen starts (the uploader); none: the system's.
     Processes* processes = nullptr;
     // Shows a text in the main window's status panel at once (empty: clears it).

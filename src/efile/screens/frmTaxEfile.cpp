@@ -25,6 +25,7 @@
 #include "AppInfo.h"
 #include "BusyPointer.h"
 #include "DBObj.h"
+#include "DbError.h"
 #include "EfileAccountStore.h"
 #include "EfileLoginFlags.h"
 #include "EfileRequestLog.h"
@@ -35,6 +36,7 @@
 #include "EfileWorkTables.h"
 #include "EfileWorkbookExport.h"
 #include "EntryGuard.h"
+#include "JobOutcome.h"
 #include "OwnedWindowFlags.h"
 #include "ServiceClient.h"
 #include "NavigatorGlobals.h"
@@ -42,6 +44,7 @@
 #include "Prompter.h"
 #include "Shell.h"
 #include "SystemProcesses.h"
+#include "Transaction.h"
 #include "TwipsGeometry.h"
 #include "FormSweep.h"
 #include "FramedPlacement.h"
@@ -196,6 +199,7 @@ void frmTaxEfile::buildLayout()
     txtUpload = hiddenBox("txtUpload");
     txtCompList = hiddenBox("txtCompList");
     txtCompID = hiddenBox("txtCompID");
+    txtID = hiddenBox("txtID");
     txtLink = hiddenBox("txtLink");
     txtCount = hiddenBox("txtCount");
     txtTotalPayees = hiddenBox("txtTotalPayees");
@@ -213,7 +217,7 @@ void frmTaxEfile::buildLayout()
     }
     for (QWidget* hidden : std::initializer_list<QWidget*>{
              cmdSend, cmdPartnerSite, cmdUpload, fraTaxForms, txtUserID, txtProductTitle, txtPartnerWebAddress,
-             txtCheckInWebAddress, txtRequest, txtUpload, txtCompList, txtCompID, txtLink, txtCount, txtTotalPayees,
+             txtCheckInWebAddress, txtRequest, txtUpload, txtCompList, txtCompID, txtID, txtLink, txtCount, txtTotalPayees,
              txtRecipients, lblCount, lblEfileMsg, lblAnalysis})
         hidden->hide();
 
@@ -479,10 +483,8 @@ void frmTaxEfile::ResetEfileScreen()
     txtCompList->clear();
     gCurrentPayer.clear();
     cboSort->setEditText(kSortBy);
-    m_filling = true;
     for (QListWidget* list : {lstPayees, lstEfiled, lstPayers, lstPayersEfiled})
-        list->clear();
-    m_filling = false;
+        refill(list, {});
     picMultiple->hide();
     m_bAvailRecipientsSelected = m_bEfiledRecipientsSelected = false;
 }
@@ -507,12 +509,8 @@ void frmTaxEfile::EnableMultiplePayerControls(bool enable)
 void frmTaxEfile::optSingle_Click()
 {
     picMultiple->hide();
-    m_filling = true;
-    lstPayers->clear();
-    lstPayersEfiled->clear();
-    lstPayees->clear();
-    lstEfiled->clear();
-    m_filling = false;
+    for (QListWidget* list : {lstPayers, lstPayersEfiled, lstPayees, lstEfiled})
+        refill(list, {});
     cmdEfile->setEnabled(false);
     EnableMultiplePayerControls(false);
     EnableSinglePayerControls(true);
@@ -529,12 +527,8 @@ void frmTaxEfile::optSingle_Click()
 void frmTaxEfile::optMultiple_Click()
 {
     picSingle->hide();
-    m_filling = true;
-    lstPayees->clear();
-    lstEfiled->clear();
-    lstPayers->clear();
-    lstPayersEfiled->clear();
-    m_filling = false;
+    for (QListWidget* list : {lstPayees, lstEfiled, lstPayers, lstPayersEfiled})
+        refill(list, {});
     cboSort->setEditText(kSortBy);
     txtCompList->clear();
     cboPayer->clear();
@@ -592,6 +586,7 @@ void frmTaxEfile::selectForm(const EfileForm& form)
     if (QRadioButton* option = formOption(form.Key))
         option->setChecked(true);
     txtCompID->clear();
+    txtID->clear();
     cmdReset->setEnabled(false);
     cmdSelectAll->setEnabled(false);
     gFormLink = form.Key;
@@ -690,25 +685,52 @@ void frmTaxEfile::cmdEfile_Click()
         }
     }
 
-    const std::optional<int> rows = PrepareEfileData(
-        m_services.db, form, selection, [this](const QString& text) { status(lblEfileMsg, text); }, {},
-        m_services.showUpdateStatus);
-    if (rows) {
-        txtTotalPayees->setText(QString::number(*rows));
-        const EfileExportResult exported = ExportEfileWorkbook(
-            m_services.db, form, programFolder,
-            [this](const QString& text) {
-                if (m_services.showStatus)
-                    m_services.showStatus(text);
-            },
-            [this](const QString& text) { status(lblMsg, text); });
-        if (exported == EfileExportResult::NoRows)
-            ask(ExportNoRowsText(form), AppInfo::title(), MsgButtons::OKOnly, MsgIcon::None);
-        yield();
-        if (QFileInfo::exists(EfileWorkbookPath(programFolder, form.Name))) {
-            BusyPointer busy;
-            cmdSend_Click();
+    EfileExport exported{EfileExportResult::NoRows, {}};
+    // What failed before the upload, which then never starts: the collection or the
+    // workbook. The collection marks the returns it takes as e-filed; its unit of work
+    // takes those marks back with the rest of it, so that nothing stands as e-filed of a
+    // submission that never left.
+    QString failure;
+    try {
+        Transaction submission(m_services.db);
+        const std::optional<int> rows = PrepareEfileData(
+            m_services.db, form, selection, [this](const QString& text) { status(lblEfileMsg, text); }, {},
+            m_services.showUpdateStatus);
+        if (!rows) {
+            failure = EfileCollectionFailure(m_services.db.LastErrorNumber(), m_services.db.LastErrorDescription());
+        } else {
+            txtTotalPayees->setText(QString::number(*rows));
+            exported = ExportEfileWorkbook(
+                m_services.db, form, programFolder,
+                [this](const QString& text) {
+                    if (m_services.showStatus)
+                        m_services.showStatus(text);
+                },
+                [this](const QString& text) { status(lblMsg, text); });
+            if (exported.result == EfileExportResult::Failed)
+                failure = exported.failure;
         }
+        if (failure.isEmpty())
+            submission.commit();
+    } catch (const DbError& error) {
+        // The data file refused the unit of work itself, at its start or its commit.
+        failure = EfileCollectionFailure(error.number(), error.description());
+    }
+    if (!failure.isEmpty()) {
+        // What failed is told, and the screen stays as the user left it: the lists, the
+        // selection in them and the count shown. A workbook written before a commit that
+        // failed holds returns not marked: it goes.
+        DeleteEfileWorkbook(programFolder, form.Name);
+        status(lblEfileMsg, QString());
+        TellJobOutcome(m_services.prompter, EfileSubmissionFailure(failure), kTitle, MsgIcon::Critical);
+        return;
+    }
+    if (exported.result == EfileExportResult::NoRows)
+        ask(ExportNoRowsText(form), AppInfo::title(), MsgButtons::OKOnly, MsgIcon::None);
+    yield();
+    if (QFileInfo::exists(EfileWorkbookPath(programFolder, form.Name))) {
+        BusyPointer busy;
+        cmdSend_Click();
     }
     if (m_bUploadSucceeded) {
         for (const qint64 payer : selection.Payers)

@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <optional>
+
 #include "EfileScreens.h"
 #include "EfileSubmission.h"
 #include "EfileUploadStep.h"
@@ -72,6 +74,7 @@ public:
     QLineEdit* txtUpload;
     QLineEdit* txtCompList;
     QLineEdit* txtCompID;
+    QLineEdit* txtID;   // the chosen payer's COMPANYID as COMPANY holds it
     QLineEdit* txtLink;
     QLineEdit* txtCount;
     QLineEdit* txtTotalPayees;
@@ -148,6 +151,23 @@ private:
     void BuildEfileSort();
     void afterSubmission();
     void fillRecipientLists();
+    // One line of the four lists: what it shows, and the payer key or the return's
+    // PERSID and ID_CLIENT it carries.
+    struct ListEntry {
+        QString text;
+        qint64 key = 0;
+        std::optional<QString> clientId;
+    };
+    // Every fill and emptying of the four lists goes through here: the list shows
+    // `entries` with nothing selected, and what counted its old selection follows. A
+    // list in use gives its selection up as though the user had taken back each line
+    // (its caption, the selection text and the commands follow) and is no longer in use;
+    // the caption of a list of the mode chosen counts its lines, and its Select All
+    // selects again.
+    void refill(QListWidget* list, const QList<ListEntry>& entries);
+    // The caption under a list of the mode chosen: its number of lines.
+    void showLineCount(QListWidget* list);
+    bool& inUse(QListWidget* list);
     void setSelected(QListWidget* list, bool selected);
     std::optional<qint64> chosenPayer() const;
     QList<QPair<qint64, QString>> selectedReturns(const QListWidget* list) const;

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 
 #include "DBObj.h"
 #include "EfileScreenData.h"
@@ -103,30 +104,82 @@ void frmTaxEfile::LoadFormPayers()
     cboPayer->setCurrentIndex(-1);
 }
 
-void frmTaxEfile::DisplayAvailPayers()
+bool& frmTaxEfile::inUse(QListWidget* list)
 {
-    m_filling = true;
-    lstPayers->clear();
-    if (const auto payers = EfileLogPayers(m_services.db, gFormLink, false)) {
-        for (const EfilePayer& payer : *payers) {
-            auto* item = new QListWidgetItem(QStringLiteral("  ") + UnquoteFromSql(payer.Name), lstPayers);
-            item->setData(kKeyRole, payer.CompanyId);
+    if (list == lstPayees)
+        return m_bAvailRecipientsSelected;
+    if (list == lstEfiled)
+        return m_bEfiledRecipientsSelected;
+    return list == lstPayers ? m_bAvailPayersSelected : m_bEfiledPayersSelected;
+}
+
+void frmTaxEfile::refill(QListWidget* list, const QList<ListEntry>& entries)
+{
+    {
+        const QScopedValueRollback<bool> filling(m_filling, true);
+        // Filled in one insertion with rows of one size: a payer's tens of thousands of
+        // returns fill and draw in proportion to their number.
+        QStringList texts;
+        texts.reserve(entries.size());
+        for (const ListEntry& entry : entries)
+            texts.append(entry.text);
+        FillListLines(*list, texts);
+        // The keys travel as the item's data, not in its text.
+        for (int row = 0; row < int(entries.size()); ++row) {
+            QListWidgetItem* item = list->item(row);
+            item->setData(kKeyRole, entries[row].key);
+            if (entries[row].clientId)
+                item->setData(kClientIdRole, *entries[row].clientId);
         }
     }
-    m_filling = false;
+    if (inUse(list)) {
+        const QScopedValueRollback<bool> refilled(m_handingOver, true);
+        if (list == lstPayees)
+            lstPayees_Click();
+        else if (list == lstEfiled)
+            lstEfiled_Click();
+        else if (list == lstPayers)
+            lstPayers_Click();
+        else
+            lstPayersEfiled_Click();
+        inUse(list) = false;
+    }
+    const bool recipients = list == lstPayees || list == lstEfiled;
+    if (recipients ? optSingle->isChecked() : optMultiple->isChecked()) {
+        showLineCount(list);
+        (list == lstPayees || list == lstPayers ? cmdAvailSelectAll : cmdSelectAll)->setText(kSelectAll);
+    }
+}
+
+void frmTaxEfile::showLineCount(QListWidget* list)
+{
+    const bool recipients = list == lstPayees || list == lstEfiled;
+    QLabel* caption = list == lstPayees ? lblAvailRecipients
+                      : list == lstEfiled ? lblEfiledRecipients
+                      : list == lstPayers ? lblAvailPayers
+                                          : lblEfiledPayers;
+    caption->setText(QString::number(list->count())
+                     + (recipients ? QStringLiteral(" Recipients") : QStringLiteral(" Payers")));
+}
+
+void frmTaxEfile::DisplayAvailPayers()
+{
+    QList<ListEntry> entries;
+    if (const auto payers = EfileLogPayers(m_services.db, gFormLink, false)) {
+        for (const EfilePayer& payer : *payers)
+            entries.append({QStringLiteral("  ") + UnquoteFromSql(payer.Name), payer.CompanyId, std::nullopt});
+    }
+    refill(lstPayers, entries);
 }
 
 void frmTaxEfile::DisplayPayersEfiled()
 {
-    m_filling = true;
-    lstPayersEfiled->clear();
+    QList<ListEntry> entries;
     if (const auto payers = EfileLogPayers(m_services.db, gFormLink, true)) {
-        for (const EfilePayer& payer : *payers) {
-            auto* item = new QListWidgetItem(QStringLiteral("  ") + UnquoteFromSql(payer.Name), lstPayersEfiled);
-            item->setData(kKeyRole, payer.CompanyId);
-        }
+        for (const EfilePayer& payer : *payers)
+            entries.append({QStringLiteral("  ") + UnquoteFromSql(payer.Name), payer.CompanyId, std::nullopt});
     }
-    m_filling = false;
+    refill(lstPayersEfiled, entries);
 }
 
 void frmTaxEfile::cboPayer_Click()
@@ -134,10 +187,18 @@ void frmTaxEfile::cboPayer_Click()
     if (cboPayer->currentText().isEmpty() || cboPayer->currentIndex() < 0)
         return;
     status(lblEfileMsg, QString());
+    // The main window keeps the position of the payer chosen last.
+    if (m_services.payerChosen)
+        m_services.payerChosen(cboPayer->currentIndex());
     txtCompList->setText(cboPayer->currentText());
     gCurrentPayer = cboPayer->currentText();
-    txtCompID->setText(QString::number(cboPayer->currentData(kKeyRole).toLongLong()));
+    const qint64 payer = cboPayer->currentData(kKeyRole).toLongLong();
+    txtCompID->setText(QString::number(payer));
     RefreshAfterPayerChange();
+    // The payer as the payers' table holds it; a payer it does not hold leaves no key of
+    // another payer behind.
+    const std::optional<qint64> onFile = PayerOnFile(m_services.db, payer);
+    txtID->setText(onFile ? QString::number(*onFile) : QString());
 }
 
 void frmTaxEfile::fillRecipientLists()
@@ -146,25 +207,14 @@ void frmTaxEfile::fillRecipientLists()
     options.formKey = m_form ? m_form->Key : QString();
     options.payerKey = chosenPayer();
     options.sortText = cboSort->currentText();
-    m_filling = true;
     for (auto [list, lines] : {std::pair{lstPayees, ListNotEfiled(m_services.db, options)},
                                std::pair{lstEfiled, ListEfiled(m_services.db, options)}}) {
-        // Filled in one insertion with rows of one size: a payer's tens of thousands of
-        // returns fill and draw in proportion to their number.
-        QStringList texts;
-        texts.reserve(qsizetype(lines.size()));
+        QList<ListEntry> entries;
+        entries.reserve(qsizetype(lines.size()));
         for (const ListLine& line : lines)
-            texts.append(line.visible);
-        FillListLines(*list, texts);
-        // The return's keys travel as the item's data, not in its text.
-        for (int row = 0; row < int(lines.size()); ++row) {
-            const ListLine& line = lines[size_t(row)];
-            QListWidgetItem* item = list->item(row);
-            item->setData(kKeyRole, line.persId.value_or(0));
-            item->setData(kClientIdRole, QString::number(line.clientId.value_or(0)));
-        }
+            entries.append({line.visible, line.persId.value_or(0), QString::number(line.clientId.value_or(0))});
+        refill(list, entries);
     }
-    m_filling = false;
 }
 
 void frmTaxEfile::cboSort_Click()
@@ -203,11 +253,11 @@ void frmTaxEfile::ShowEfileListCounts()
     lblCount->hide();
     lblCount->clear();
     if (optSingle->isChecked()) {
-        lblAvailRecipients->setText(QString::number(lstPayees->count()) + QStringLiteral(" Recipients"));
-        lblEfiledRecipients->setText(QString::number(lstEfiled->count()) + QStringLiteral(" Recipients"));
+        showLineCount(lstPayees);
+        showLineCount(lstEfiled);
     } else if (optMultiple->isChecked()) {
-        lblAvailPayers->setText(QString::number(lstPayers->count()) + QStringLiteral(" Payers"));
-        lblEfiledPayers->setText(QString::number(lstPayersEfiled->count()) + QStringLiteral(" Payers"));
+        showLineCount(lstPayers);
+        showLineCount(lstPayersEfiled);
     }
 }
 

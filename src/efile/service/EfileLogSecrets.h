@@ -13,8 +13,9 @@ class KnownTextSearch;
 // it: the line is read as it stands and decoded every way a reader decodes a text (its
 // percent escapes, in either letter case, with a form's "+" for a blank or without;
 // HTML's and XML's character entities, named, decimal or hex; JSON's escapes, \u and
-// the short ones; a C or Python bytes literal's \x escapes, those of a UTF-8 sequence
-// read as its character, in either letter case), one way after another, as often and in whatever order the line
+// the short ones; a C or Python bytes literal's \x escapes, in either letter case, and a
+// C string's octal ones of one to three digits, those of a UTF-8 sequence read as its
+// character), one way after another, as often and in whatever order the line
 // holds escapes for, so that a secret escaped twice, or put through one encoding and
 // then another, is read as well. Wherever a decoded text holds a secret, the part of the
 // line it was decoded from is masked. Nothing of them is written anywhere; they live as

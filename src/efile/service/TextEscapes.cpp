@@ -207,73 +207,94 @@ std::optional<DecodedText> decodedWith(const QString& text, char16_t start, char
     return decoded;
 }
 
-// The byte of the percent escape at `at`, -1 when none stands there.
-int percentByteAt(const QString& text, qsizetype at)
+// An escaped byte read at a position: the byte, -1 where no escape stands there, and the
+// escape's length.
+struct EscapedByte {
+    int byte = -1;
+    qsizetype length = 0;
+};
+
+// The byte of the percent escape at `at`.
+EscapedByte percentByteAt(const QString& text, qsizetype at)
 {
-    return at < text.size() && text.at(at) == QLatin1Char('%') ? HexByteAt(text, at + 1) : -1;
+    if (at >= text.size() || text.at(at) != QLatin1Char('%'))
+        return {};
+    const int byte = HexByteAt(text, at + 1);
+    return byte < 0 ? EscapedByte{} : EscapedByte{byte, 3};
 }
 
-// The byte of three octal digits at `at` (the first 0 to 3: at most 0377), -1 when none
-// stand there.
-int octalByteAt(const QString& text, qsizetype at)
+// The byte of the octal digits at `at`, as a C string reads them: one to three of them, as
+// many as stand there while the byte stays at most 0377 ("\64", "\303", "\0"). Their
+// count is the length; none where no octal digit stands.
+EscapedByte octalByteAt(const QString& text, qsizetype at)
 {
-    if (at + 3 > text.size())
-        return -1;
     int byte = 0;
-    for (qsizetype i = at; i < at + 3; ++i) {
-        const char16_t u = text.at(i).unicode();
-        if (u < u'0' || u > (i == at ? u'3' : u'7'))
-            return -1;
+    qsizetype digits = 0;
+    while (digits < 3 && at + digits < text.size()) {
+        const char16_t u = text.at(at + digits).unicode();
+        if (u < u'0' || u > u'7' || byte * 8 + int(u - u'0') > 0377)
+            break;
         byte = byte * 8 + int(u - u'0');
+        ++digits;
     }
-    return byte;
+    return digits ? EscapedByte{byte, digits} : EscapedByte{};
 }
 
-// The byte of a bytes literal's escape at `at`, \xHH or a C string's \ooo (three octal
-// digits, "\303\244"), -1 when none stands there. Both are four characters long.
-int byteEscapeAt(const QString& text, qsizetype at)
+// The byte of a bytes literal's escape at `at`: \xHH, or a C string's \ and one to three
+// octal digits ("\303\244", "\64\60").
+EscapedByte byteEscapeAt(const QString& text, qsizetype at)
 {
     if (at + 1 >= text.size() || text.at(at) != QLatin1Char('\\'))
-        return -1;
-    return text.at(at + 1) == QLatin1Char('x') ? HexByteAt(text, at + 2) : octalByteAt(text, at + 1);
+        return {};
+    if (text.at(at + 1) == QLatin1Char('x')) {
+        const int byte = HexByteAt(text, at + 2);
+        return byte < 0 ? EscapedByte{} : EscapedByte{byte, 4};
+    }
+    const EscapedByte octal = octalByteAt(text, at + 1);
+    return octal.byte < 0 ? EscapedByte{} : EscapedByte{octal.byte, octal.length + 1};
 }
 
 // Whether a text holds a bytes literal's escape anywhere.
 bool holdsByteEscape(const QString& text)
 {
     for (qsizetype at = text.indexOf(QLatin1Char('\\')); at >= 0; at = text.indexOf(QLatin1Char('\\'), at + 1)) {
-        if (byteEscapeAt(text, at) >= 0)
+        if (byteEscapeAt(text, at).byte >= 0)
             return true;
     }
     return false;
 }
 
-// The character the escaped bytes from `at` spell, each escape `width` characters long
-// and read by `byteAt`: the bytes of a UTF-8 sequence as its character, any other byte as
-// the character of its code. The escapes' length, 0 when none stands at `at`.
+// The character the escaped bytes from `at` spell, each escape read by `byteAt`: the
+// bytes of a UTF-8 sequence as its character, any other byte as the character of its
+// code. The escapes' length, 0 when none stands at `at`.
 template <typename ByteAt>
-qsizetype escapedBytesDecoded(qsizetype at, qsizetype width, ByteAt byteAt, char32_t& c)
+qsizetype escapedBytesDecoded(qsizetype at, ByteAt byteAt, char32_t& c)
 {
-    const int lead = byteAt(at);
-    if (lead < 0)
+    const EscapedByte lead = byteAt(at);
+    if (lead.byte < 0)
         return 0;
-    c = char32_t(lead);
-    const int following = lead >= 0xF0 && lead <= 0xF4 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC2 && lead < 0xE0 ? 1 : 0;
-    if (lead >= 0xF5 || following == 0)
-        return width;
-    char32_t code = char32_t(lead & (0x3F >> following));
+    c = char32_t(lead.byte);
+    const int following = lead.byte >= 0xF0 && lead.byte <= 0xF4 ? 3
+                          : lead.byte >= 0xE0                    ? 2
+                          : lead.byte >= 0xC2 && lead.byte < 0xE0 ? 1
+                                                                  : 0;
+    if (lead.byte >= 0xF5 || following == 0)
+        return lead.length;
+    char32_t code = char32_t(lead.byte & (0x3F >> following));
+    qsizetype length = lead.length;
     for (int i = 1; i <= following; ++i) {
-        const int next = byteAt(at + width * i);
-        if ((next & 0xC0) != 0x80)
-            return width;
-        code = (code << 6) | char32_t(next & 0x3F);
+        const EscapedByte next = byteAt(at + length);
+        if (next.byte < 0 || (next.byte & 0xC0) != 0x80)
+            return lead.length;
+        code = (code << 6) | char32_t(next.byte & 0x3F);
+        length += next.length;
     }
     // Overlong forms, surrogates and codes past U+10FFFF are no character.
     const char32_t least = following == 1 ? 0x80 : following == 2 ? 0x800 : 0x10000;
     if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-        return width;
+        return lead.length;
     c = code;
-    return width * (following + 1);
+    return length;
 }
 
 // The UTF-16 unit of the escape `lead`u and four hex digits at `at` (a JSON or script
@@ -360,7 +381,7 @@ std::optional<DecodedText> PercentDecoded(const QString& text, bool plusIsBlank)
         }
         if (const qsizetype unit = unitEscapeDecoded(text, at, u'%', c))
             return unit;
-        return escapedBytesDecoded(at, 3, [&text](qsizetype from) { return percentByteAt(text, from); }, c);
+        return escapedBytesDecoded(at, [&text](qsizetype from) { return percentByteAt(text, from); }, c);
     });
 }
 
@@ -369,7 +390,7 @@ std::optional<DecodedText> ByteEscapesDecoded(const QString& text)
     if (!holdsByteEscape(text))
         return std::nullopt;
     return decodedWith(text, u'\\', u'\\', [&text](qsizetype at, char32_t& c) -> qsizetype {
-        return escapedBytesDecoded(at, 4, [&text](qsizetype from) { return byteEscapeAt(text, from); }, c);
+        return escapedBytesDecoded(at, [&text](qsizetype from) { return byteEscapeAt(text, from); }, c);
     });
 }
 

@@ -49,10 +49,11 @@ std::optional<DecodedText> EntityDecoded(const QString& text);
 std::optional<DecodedText> PercentDecoded(const QString& text, bool plusIsBlank = false);
 
 // The text with the escapes of a C or Python bytes literal decoded wherever they stand:
-// \x and two hex digits (either letter case) or \ and three octal digits (a C string's
-// "\303\244") for a byte, the escapes of a UTF-8 sequence ("\xc3\xa4") as its character, any other escaped byte as the character of its code. A
-// script reads the same \x as a character's code alone (JsonEscapesDecoded). None when
-// it holds no such escape.
+// \x and two hex digits (either letter case), or \ and one to three octal digits as a C
+// string reads them (as many as keep the byte at most 0377: "\303\244", "\64\60"), for a
+// byte; the escapes of a UTF-8 sequence ("\xc3\xa4") as its character, any other escaped
+// byte as the character of its code. A script reads the same \x as a character's code
+// alone (JsonEscapesDecoded). None when it holds no such escape.
 std::optional<DecodedText> ByteEscapesDecoded(const QString& text);
 
 // The text with JSON's escapes decoded wherever they stand: \" \\ \/ \' \b \f \n \r

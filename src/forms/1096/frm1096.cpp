@@ -10,6 +10,7 @@
 #include "AmountBox.h"
 #include "AmountMessages.h"
 #include "BoxKind.h"
+#include "FaceDrawing.h"
 #include "Navigator.h"
 #include "NavigatorGlobals.h"
 #include "PayerScreenGlobals.h"
@@ -49,6 +50,8 @@ frm1096::frm1096(DBObj& db, Prompter& prompter, QWidget* parent)
     setWindowTitle(QStringLiteral("Tax Form 1096"));
     buildBoxes();
     connect(cboMethod, &QComboBox::activated, this, &frm1096::cboMethod_Click);
+    // The paper form's light grey ground.
+    FaceDrawing::draw(*this, PaperFace());
 }
 
 void frm1096::buildBoxes()

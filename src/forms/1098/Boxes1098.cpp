@@ -81,6 +81,8 @@ const ReturnForm& Form1098()
         f.UnquotedBoxes = {QStringLiteral("txtDesc1"), QStringLiteral("txtDesc2")};
         f.InstructionSheet = QStringLiteral("i1098.pdf");
         f.RebuildSummary = RebuildVoided1096;
+        // The square dark red block near the top of the paper layout, above the year.
+        f.Face.Blocks = {{"Text1", {}, Inks::DarkRed, {.Below = {"lblFormYear"}}, true}};
         return CompleteReturnForm(f);
     }();
     return form;

@@ -88,7 +88,7 @@ void frm1098::buildLayout()
 
     // Right columns: Boxes 1 to 5 and the title, the dark red block above it.
     grid->addWidget(cell(*this, "txtInterest"), 1, 1);
-    Text1 = FormCells::darkRedBlock(this, QStringLiteral("Text1"));
+    Text1 = FormCells::block(*this, QStringLiteral("Text1"));
     auto* title = new QVBoxLayout;
     title->addWidget(Text1);
     title->addWidget(lblFormYear);

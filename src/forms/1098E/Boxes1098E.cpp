@@ -42,6 +42,40 @@ QList<Box> returnBoxes()
             fee};
 }
 
+// The paper form's face: its red grid with the one dark red rule beside the top block, the
+// two dark red blocks, and the places of the boxes and titles the rules run along.
+PaperFace face1098E()
+{
+    PaperFace face;
+    face.Inks = {{"lblFormYear", Inks::DarkRed}, {"chkSSN", Inks::DarkRed}, {"lblRecordUpdated", Inks::Red}};
+    face.Blocks = {{"Text1", {4440, 480, 2055, 1935}}, {"Text2", {4440, 2880, 3735, 1455}}};
+    face.Rules = {
+        TwipsRule(120, 480, 7920, 480),    TwipsRule(120, 2400, 9960, 2400),  TwipsRule(120, 2880, 8160, 2880),
+        TwipsRule(120, 3360, 4440, 3360),  TwipsRule(120, 3840, 4440, 3840),  TwipsRule(120, 4320, 4440, 4320),
+        TwipsRule(120, 4920, 9960, 4920),  TwipsRule(120, 480, 120, 4920),    TwipsRule(2280, 2400, 2280, 2880),
+        TwipsRule(4440, 2400, 4440, 4920), TwipsRule(7920, 480, 7920, 2400),  TwipsRule(8160, 2400, 8160, 4920),
+        TwipsRule(6480, 600, 6480, 2160, Inks::DarkRed),
+    };
+    face.Places = {
+        {"txtVoid", {2900, 180, 255, 225}},        {"txtCorrected", {4720, 180, 255, 225}},
+        {"txtPayer", {240, 920, 4095, 225}},       {"txtPayer2", {240, 1160, 4095, 225}},
+        {"txtAddress1", {240, 1400, 4095, 225}},   {"txtAddress2", {240, 1640, 4095, 225}},
+        {"txt_E_CSZ", {240, 1880, 4095, 225}},     {"txt_E_Phone", {240, 2120, 4095, 225}},
+        {"txtFedID", {240, 2625, 1935, 225}},      {"txt_EE_SSN", {3000, 2625, 1340, 225}},
+        {"txt_EE_FName", {240, 3105, 1625, 225}},  {"txtMI", {1890, 3105, 255, 225}},
+        {"txt_EE_LName", {2175, 3105, 1830, 225}}, {"txtSuffix", {4035, 3105, 300, 225}},
+        {"txt_EE_Address", {240, 3585, 4095, 225}}, {"txt_EE_CSZ", {240, 4065, 4095, 225}},
+        {"txtAcct", {240, 4600, 2535, 225}},       {"txtInterest", {4680, 2625, 2055, 225}},
+        {"txtFee", {7800, 4660, 255, 225}},        {"Label19", {6555, 560, 1360, 210}},
+        {"lblFormYear", {6620, 1150, 1200, 550}},  {"Label21", {6640, 2150, 500, 210}},
+        {"Label22", {7040, 2110, 795, 240}},       {"Label16", {8280, 720, 1695, 855}},
+        {"Label15", {8760, 2960, 1155, 1095}},     {"Label17", {7920, 5040, 2055, 210}},
+        {"lblInstruction", {120, 5040, 2670, 225}},
+    };
+    face.Looks = {{"Label21", {ScreenFace::SansSerif, 8.25, false, false}}};
+    return face;
+}
+
 } // namespace
 
 const BoxTable& Boxes1098E()
@@ -94,7 +128,7 @@ const ReturnForm& Form1098E()
         f.CaptionFace = ScreenFace::Arial;
         f.BoxFace = ScreenFace::Arial;
         f.BoxPoints = 9;
-        f.Looks = {{QStringLiteral("Label21"), {ScreenFace::SansSerif, 8.25, false, false}}};
+        f.Face = face1098E();
         f.RebuildSummary = RebuildVoided1096;
         return CompleteReturnForm(f);
     }();

@@ -83,6 +83,47 @@ QList<Box> returnBoxes()
             amount("txtBox7", "BOX7", "10", "Ins. contract reimb./refund", true)};
 }
 
+// The paper form's face: its red grid, one rule dark red, and the places of the boxes and
+// titles the rules run along.
+PaperFace face1098T()
+{
+    PaperFace face;
+    face.Inks = {{"lblFormYear", Inks::DarkRed}};
+    face.Rules = {
+        TwipsRule(120, 480, 7680, 480, Inks::Red, "Line1"),     TwipsRule(120, 480, 120, 5040, Inks::Red, "Line13"),
+        TwipsRule(120, 5040, 9240, 5040, Inks::Red, "Line11"),  TwipsRule(120, 2400, 9240, 2400, Inks::Red, "Line5"),
+        TwipsRule(120, 2880, 8040, 2880, Inks::Red, "Line7"),   TwipsRule(120, 3600, 8040, 3600, Inks::Red, "Line9"),
+        TwipsRule(120, 4080, 4440, 4080, Inks::Red, "Line14"),  TwipsRule(120, 4560, 8040, 4560, Inks::Red, "Line15"),
+        TwipsRule(4440, 480, 4440, 5040, Inks::Red, "Line12"),  TwipsRule(4440, 1520, 6240, 1520, Inks::Red, "Line3"),
+        TwipsRule(6240, 480, 6240, 2400, Inks::Red, "Line19"),  TwipsRule(6240, 2880, 6240, 5040, Inks::Red, "Line8"),
+        TwipsRule(7680, 480, 7680, 2400, Inks::Red, "Line2"),   TwipsRule(8040, 2400, 8040, 5040, Inks::Red, "Line6"),
+        TwipsRule(2920, 4560, 2920, 5040, Inks::Red, "Line4"),
+        TwipsRule(2280, 2400, 2280, 2880, Inks::DarkRed, "Line16"),
+    };
+    face.Places = {
+        {"txtVoid", {2900, 180, 255, 225}},         {"txtCorrected", {4720, 180, 255, 225}},
+        {"txtPayer", {240, 910, 4095, 225}},        {"txtPayer2", {240, 1150, 4095, 225}},
+        {"txtAddress1", {240, 1390, 4095, 225}},    {"txtAddress2", {240, 1630, 4095, 225}},
+        {"txt_E_CSZ", {240, 1870, 4095, 225}},      {"txt_E_Phone", {240, 2110, 4095, 225}},
+        {"txtFedID", {240, 2625, 1935, 225}},       {"txt_EE_SSN", {3000, 2625, 1340, 225}},
+        {"txt_EE_FName", {240, 3105, 1625, 225}},   {"txtMI", {1890, 3105, 255, 225}},
+        {"txt_EE_LName", {2175, 3105, 1830, 225}},  {"txtSuffix", {4035, 3105, 300, 225}},
+        {"txt_EE_Address", {240, 3825, 4095, 225}}, {"txt_EE_CSZ", {240, 4305, 4095, 225}},
+        {"txtAcct", {240, 4800, 2655, 225}},        {"txtDesc1", {4120, 4785, 255, 225}},
+        {"txtTuition", {4680, 1260, 1455, 225}},    {"txtRelatedPay", {4680, 2140, 1455, 225}},
+        {"txtMethod", {7680, 2625, 255, 225}},      {"txtBox3", {4680, 3345, 1455, 225}},
+        {"txtGrants", {6480, 3345, 1455, 225}},     {"txtBox5", {4680, 4305, 1455, 225}},
+        {"txtBox6", {7680, 4305, 255, 225}},        {"txtDesc2", {5880, 4785, 255, 225}},
+        {"txtBox7", {6480, 4785, 1455, 225}},       {"Label19", {6315, 560, 1335, 210}},
+        {"lblFormYear", {6380, 1180, 1200, 495}},   {"Label21", {6400, 2120, 495, 215}},
+        {"Label22", {6790, 2080, 750, 240}},        {"Label16", {7800, 960, 1455, 615}},
+        {"Label15", {8115, 3120, 1155, 1095}},      {"Label17", {7440, 5160, 1815, 210}},
+        {"lblInstruction", {120, 5160, 2670, 225}}, {"lblEfileMsg", {840, 6240, 7455, 615}},
+    };
+    face.Looks = FrameLooks::Buttons(ScreenFace::Arial, 9);
+    return face;
+}
+
 } // namespace
 
 const BoxTable& Boxes1098T()
@@ -131,7 +172,7 @@ const ReturnForm& Form1098T()
         f.CaptionFace = ScreenFace::Arial;
         f.BoxFace = ScreenFace::Arial;
         f.BoxPoints = 9;
-        f.Looks = FrameLooks::Buttons(ScreenFace::Arial, 9);
+        f.Face = face1098T();
         // Its load and activation leave the main window's status panel as it was.
         f.ShowsMainStatus = false;
         f.RebuildSummary = RebuildVoided1096;

@@ -47,59 +47,58 @@ void frm1098T::buildLayout()
 
     grid->addLayout(FormCells::nameAndMarksRow(*this, QStringLiteral("1098-T")), 0, 0, 1, 4);
 
-    // Left column: the filer, the two TINs, the student and the account number.
+    // The rows of the grid as the paper form rules them: the filer beside Boxes 1 and 2 and
+    // the title; the TINs beside Box 3; the student beside Boxes 4 to 7; the account number
+    // and Box 8 beside Boxes 9 and 10.
     grid->addWidget(FormCells::lines(*this, QStringLiteral(
         "FILER'S name, street address, city or town, state or province, country, ZIP or foreign postal code, and "
         "telephone no."), {"txtPayer", "txtPayer2", "txtAddress1", "txtAddress2", "txt_E_CSZ", "txt_E_Phone"}),
-                    1, 0, 3, 1);
-    auto* tins = new QHBoxLayout;
-    tins->addWidget(cell(*this, "txtFedID"));
-    tins->addWidget(FormCells::tinWithKind(*this, QStringLiteral("STUDENT'S social security number ")));
-    grid->addLayout(tins, 4, 0);
-    grid->addWidget(FormCells::nameLine(*this, QStringLiteral("STUDENT'S name")), 5, 0);
-    txtSuffix->setToolTip(QStringLiteral("Suffix"));
-    grid->addWidget(cell(*this, "txt_EE_Address"), 6, 0);
-    grid->addWidget(cell(*this, "txt_EE_CSZ"), 7, 0);
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(cell(*this, "txtAcct"), 2);
-    bottom->addWidget(cell(*this, "txtDesc1"));
-    grid->addLayout(bottom, 8, 0);
-
-    // Middle columns: Boxes 1 to 7, 9 and 10.
+                    1, 0, 2, 1);
     grid->addWidget(cell(*this, "txtTuition"), 1, 1);
     grid->addWidget(cell(*this, "txtRelatedPay"), 2, 1);
-    grid->addWidget(cell(*this, "txtMethod"), 3, 1, 1, 2);
-    grid->addWidget(cell(*this, "txtBox3"), 4, 1);
-    grid->addWidget(cell(*this, "txtGrants"), 4, 2);
-    grid->addWidget(cell(*this, "txtBox5"), 5, 1, 2, 1);
-    grid->addWidget(cell(*this, "txtBox6"), 5, 2, 2, 1);
-    grid->addWidget(cell(*this, "txtDesc2"), 8, 1);
-    grid->addWidget(cell(*this, "txtBox7"), 8, 2);
-
-    // Right columns: the title block.
     auto* title = new QVBoxLayout;
-    title->addWidget(ink(this, QStringLiteral("OMB No. 1545--1574"), false, 6.75));
-    title->addWidget(FormCells::inRedInk(lblFormYear));
+    title->addWidget(FormCells::named(ink(this, QStringLiteral("OMB No. 1545--1574"), false, 6.75), "Label19"));
+    title->addWidget(lblFormYear);
     auto* formName = new QHBoxLayout;
-    formName->addWidget(ink(this, QStringLiteral("Form")));
-    formName->addWidget(ink(this, QStringLiteral("1098-T"), true, 11.25));
+    formName->addWidget(FormCells::named(ink(this, QStringLiteral("Form")), "Label21"));
+    formName->addWidget(FormCells::named(ink(this, QStringLiteral("1098-T"), true, 11.25), "Label22"));
     title->addLayout(formName);
-    grid->addLayout(title, 1, 2, 2, 1);
+    grid->addWidget(FormCells::captionCell(this, title), 1, 2, 2, 1);
     // The title and the notice right-aligned at the form's right edge.
-    QLabel* statement = ink(this, QStringLiteral("Tuition Statement "), true, 12);
+    QLabel* statement = FormCells::named(ink(this, QStringLiteral("Tuition Statement "), true, 12), "Label16");
     statement->setAlignment(Qt::AlignRight | Qt::AlignTop);
     grid->addWidget(statement, 1, 3, 2, 1);
-    QLabel* notice = ink(this, QStringLiteral(
-        "This is important tax information and is being furnished to the Internal Revenue Service. "), false, 6.75);
+
+    grid->addLayout(FormCells::tinCells(*this, QStringLiteral("STUDENT'S social security number ")), 3, 0);
+    grid->addWidget(cell(*this, "txtMethod"), 3, 1, 1, 2);
+
+    grid->addWidget(FormCells::nameLine(*this, QStringLiteral("STUDENT'S name")), 4, 0);
+    txtSuffix->setToolTip(QStringLiteral("Suffix"));
+    grid->addWidget(cell(*this, "txtBox3"), 4, 1);
+    grid->addWidget(cell(*this, "txtGrants"), 4, 2);
+    QLabel* notice = FormCells::named(ink(this, QStringLiteral(
+        "This is important tax information and is being furnished to the Internal Revenue Service. "), false, 6.75),
+                                      "Label15");
     notice->setAlignment(Qt::AlignRight | Qt::AlignTop);
     grid->addWidget(notice, 4, 3, 3, 1);
-    grid->addWidget(FormCells::inkLine(this, QStringLiteral("Department of Treasury -- IRS"), false, 6), 9, 3,
-                    Qt::AlignRight);
+    grid->addWidget(cell(*this, "txt_EE_Address"), 5, 0);
+    grid->addWidget(cell(*this, "txt_EE_CSZ"), 6, 0);
+    grid->addWidget(cell(*this, "txtBox5"), 5, 1, 2, 1);
+    grid->addWidget(cell(*this, "txtBox6"), 5, 2, 2, 1);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->setSpacing(2);
+    bottom->addWidget(cell(*this, "txtAcct"), 2);
+    bottom->addWidget(cell(*this, "txtDesc1"));
+    grid->addLayout(bottom, 7, 0);
+    grid->addWidget(cell(*this, "txtDesc2"), 7, 1);
+    grid->addWidget(cell(*this, "txtBox7"), 7, 2);
+    grid->addWidget(FormCells::named(FormCells::inkLine(this, QStringLiteral("Department of Treasury -- IRS"), false, 6),
+                                     "Label17"),
+                    8, 3, Qt::AlignRight);
     QLabel* efile = FormCells::efileNotice(this);
     efile->setText(QStringLiteral("This form can be e-filed through the software by clicking E-file in the menu bar"));
-    grid->addWidget(efile, 10, 0, 1, 4);
+    grid->addWidget(efile, 9, 0, 1, 4);
 
     FormCells::finishLayout(*this, grid);
-    // The grid of the paper form is red.
-    FormCells::ruleInRed(*this);
 }

@@ -35,6 +35,44 @@ Box description(int line)
     return text("txtDesc" + n, "DESC" + n, line == 1 ? QStringLiteral("5") : QString(), QString(), BoxKind::Text, 39);
 }
 
+// The paper form's face: its red frame lines, the dark red block under Boxes 3 and 4, and
+// the places of the boxes and titles the lines run along.
+PaperFace face1099CAP()
+{
+    PaperFace face;
+    face.Inks = {{"lblFormYear", Inks::DarkRed}, {"chkSSN", Inks::DarkRed}};
+    face.Blocks = {{"Label20", {4200, 2400, 3855, 1440}}};
+    face.Rules = {
+        TwipsRule(120, 480, 7740, 480),   TwipsRule(4200, 1140, 6120, 1140), TwipsRule(4200, 1760, 9840, 1760),
+        TwipsRule(120, 2400, 7920, 2400), TwipsRule(120, 3120, 4200, 3120),  TwipsRule(120, 3600, 4200, 3600),
+        TwipsRule(120, 4080, 4200, 4080), TwipsRule(4200, 3840, 8040, 3840), TwipsRule(120, 4560, 8040, 4560),
+        TwipsRule(120, 5040, 9840, 5040), TwipsRule(120, 480, 120, 5040),    TwipsRule(2040, 2400, 2040, 3120),
+        TwipsRule(4200, 480, 4200, 5040), TwipsRule(6120, 480, 6120, 3840),  TwipsRule(7740, 480, 7740, 1760),
+        TwipsRule(8040, 1755, 8040, 5035),
+    };
+    face.Places = {
+        {"txtVoid", {2900, 180, 255, 225}},         {"txtCorrected", {4720, 180, 255, 225}},
+        {"txtPayer", {240, 940, 3855, 225}},        {"txtPayer2", {240, 1180, 3855, 225}},
+        {"txtAddress1", {240, 1420, 3855, 225}},    {"txtAddress2", {240, 1660, 3855, 225}},
+        {"txt_E_CSZ", {240, 1900, 3855, 225}},      {"txt_E_Phone", {240, 2140, 3855, 225}},
+        {"txtFedID", {240, 2865, 1695, 225}},       {"txt_EE_SSN", {2750, 2865, 1350, 225}},
+        {"txt_EE_FName", {240, 3345, 1525, 225}},   {"txtMI", {1790, 3345, 255, 225}},
+        {"txt_EE_LName", {2075, 3345, 1730, 225}},  {"txtSuffix", {3825, 3345, 300, 225}},
+        {"txt_EE_Address", {240, 3825, 3855, 225}}, {"txt_EE_CSZ", {240, 4305, 3855, 225}},
+        {"txtAcct", {240, 4785, 3855, 225}},        {"txtDate", {4560, 880, 1455, 225}},
+        {"txtAggregate", {4560, 1500, 1455, 225}},  {"txtShares", {4560, 2100, 1335, 225}},
+        {"txtClasses", {6480, 2100, 1455, 225}},    {"txtDesc1", {4300, 4065, 3660, 225}},
+        {"txtDesc2", {4300, 4305, 3660, 225}},      {"Label46", {4560, 4560, 3015, 405}},
+        {"Label19", {6200, 495, 1455, 255}},        {"lblFormYear", {6240, 900, 1365, 435}},
+        {"Label21", {6180, 1520, 405, 210}},        {"Label22", {6580, 1480, 1100, 240}},
+        {"Label16", {8200, 480, 1660, 975}},        {"Label15", {8640, 2520, 1155, 1095}},
+        {"Label17", {7680, 5100, 2175, 210}},       {"lblInstruction", {150, 5115, 2925, 225}},
+    };
+    face.Looks = FrameLooks::Buttons(ScreenFace::Arial, 9);
+    face.Looks << ControlLook{"Label46", {ScreenFace::ArialNarrow, 6.75, false, false}};
+    return face;
+}
+
 } // namespace
 
 const BoxTable& Boxes1099CAP()
@@ -117,7 +155,7 @@ const ReturnForm& Form1099CAP()
         f.CaptionFace = ScreenFace::Arial;
         f.BoxFace = ScreenFace::Arial;
         f.BoxPoints = 9;
-        f.Looks = FrameLooks::Buttons(ScreenFace::Arial, 9);
+        f.Face = face1099CAP();
         // The form puts the buttons last in the order Print, Delete, Save, New.
         f.CommandTabs = {.Delete = 1, .Print = 0, .New = 3, .Save = 2};
         f.RebuildSummary = RebuildVoided1096;

@@ -58,60 +58,59 @@ void frm1099CAP::buildLayout()
     for (QLineEdit* centred : {txtDate, txtMI, txtSuffix, txtFedID, txt_EE_SSN})
         centred->setAlignment(Qt::AlignCenter);
 
-    grid->addLayout(FormCells::marksAndOmbRow(*this, QStringLiteral("OMB No. 1545--1814"), 6.75, 9.75), 0, 0,
-                    1, 3);
+    grid->addLayout(FormCells::nameAndMarksRow(*this, QStringLiteral("1099-CAP")), 0, 0, 1, 4);
 
-    // Corporation block, boxes 1 and 2, the title.
+    // The corporation beside Boxes 1 to 3; the title between the lines beside Boxes 1 and 2,
+    // Box 4 under it; the form's title right of the grid.
     const QStringList corporationLines = {"txtPayer",    "txtPayer2", "txtAddress1",
                                           "txtAddress2", "txt_E_CSZ", "txt_E_Phone"};
     grid->addWidget(FormCells::lines(*this, QStringLiteral(
         "CORPORATION'S name, street address, city or town, state or province, country, ZIP or foreign postal "
-        "code, and telephone no."), corporationLines), 1, 0, 2, 1);
+        "code, and telephone no."), corporationLines), 1, 0, 3, 1);
     grid->addWidget(cell(*this, "txtDate"), 1, 1);
     grid->addWidget(cell(*this, "txtAggregate"), 2, 1);
-    auto* title = new QVBoxLayout;
-    title->addWidget(ink(this, QStringLiteral("Form"), false, 12));
-    title->addWidget(ink(this, QStringLiteral("1099-CAP"), true, 14.25));
-    title->addWidget(lblFormYear);
-    QLabel* formTitle = ink(this, QStringLiteral("Changes in Corporate Control and Capital Structure "), true, 9.75);
-    formTitle->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    title->addWidget(formTitle);
-    grid->addLayout(title, 1, 2, 2, 1);
-
-    // TINs with the TIN kind, boxes 3 and 4.
-    auto* shareholderTin = new QHBoxLayout;
-    shareholderTin->addWidget(chkSSN);
-    shareholderTin->addWidget(cell(*this, "txt_EE_SSN"), 1);
-    auto* tins = new QHBoxLayout;
-    tins->addWidget(cell(*this, "txtFedID"));
-    tins->addLayout(shareholderTin);
-    grid->addLayout(tins, 3, 0);
     grid->addWidget(cell(*this, "txtShares"), 3, 1);
+    auto* title = new QVBoxLayout;
+    title->addWidget(FormCells::named(ink(this, QStringLiteral("OMB No. 1545--1814"), false, 6.75), "Label19"));
+    title->addWidget(lblFormYear);
+    auto* formName = new QHBoxLayout;
+    formName->addWidget(FormCells::named(ink(this, QStringLiteral("Form"), false, 8.25), "Label21"));
+    formName->addWidget(FormCells::named(ink(this, QStringLiteral("1099-CAP"), true, 11.25), "Label22"));
+    title->addLayout(formName);
+    grid->addWidget(FormCells::captionCell(this, title), 1, 2, 2, 1);
     grid->addWidget(cell(*this, "txtClasses"), 3, 2);
+    QLabel* formTitle = FormCells::named(
+        ink(this, QStringLiteral("Changes in Corporate Control and Capital Structure "), true, 9.75), "Label16");
+    formTitle->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    grid->addWidget(formTitle, 1, 3, 2, 1);
 
-    grid->addWidget(FormCells::nameLine(*this, QStringLiteral("SHAREHOLDER'S  name")), 4, 0);
-    // The shaded block under boxes 3 and 4.
-    auto* shaded = new QLabel(this);
-    shaded->setObjectName(QStringLiteral("Label20"));
-    shaded->setStyleSheet(QStringLiteral("background: rgb(192, 0, 0);"));
-    grid->addWidget(shaded, 4, 1, 2, 2);
-    grid->addWidget(cell(*this, "txt_EE_Address"), 5, 0);
-
-    grid->addWidget(cell(*this, "txt_EE_CSZ"), 6, 0);
-    grid->addWidget(FormCells::linesCell(*this, {"txtDesc1", "txtDesc2"}), 6, 1, 1, 2);
-    grid->addWidget(cell(*this, "txtAcct"), 7, 0);
-    grid->addWidget(
-        ink(this, QStringLiteral(" * The shareholder cannot claim a loss based on the amount in box 2."), false, 6.75),
-        7, 1, 1, 2);
-    grid->addWidget(lblSSNMessage, 8, 0);
-
-    auto* footer = new QHBoxLayout;
-    QLabel* notice = ink(this, QStringLiteral("This is important tax information and is being furnished to the "
-                                              "Internal Revenue Service. "), false, 6.75);
+    // The TINs with the TIN kind and the shareholder beside the shaded block, the notice
+    // right of it; Box 5 beside the street and city lines.
+    grid->addLayout(FormCells::tinCells(*this), 4, 0);
+    grid->addWidget(FormCells::nameLine(*this, QStringLiteral("SHAREHOLDER'S  name")), 5, 0);
+    grid->addWidget(FormCells::block(*this, QStringLiteral("Label20")), 4, 1, 3, 2);
+    QLabel* notice = FormCells::named(ink(this, QStringLiteral("This is important tax information and is being "
+                                                               "furnished to the Internal Revenue Service. "),
+                                          false, 6.75),
+                                      "Label15");
     notice->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    footer->addWidget(notice, 1);
-    footer->addWidget(FormCells::inkLine(this, QStringLiteral("Department of Treasury -- IRS"), false, 6.75));
-    grid->addLayout(footer, 9, 0, 1, 3);
+    grid->addWidget(notice, 4, 3, 3, 1);
+    grid->addWidget(cell(*this, "txt_EE_Address"), 6, 0, 2, 1);
+    grid->addWidget(FormCells::linesCell(*this, {"txtDesc1", "txtDesc2"}), 7, 1, 2, 2);
+    grid->addWidget(cell(*this, "txt_EE_CSZ"), 8, 0);
+
+    // The account number beside the note on box 2.
+    grid->addWidget(cell(*this, "txtAcct"), 9, 0);
+    auto* note = new QVBoxLayout;
+    note->addWidget(FormCells::named(
+        ink(this, QStringLiteral(" * The shareholder cannot claim a loss based on the amount in box 2."), false, 6.75),
+        "Label46"));
+    grid->addWidget(FormCells::captionCell(this, note), 9, 1, 1, 2);
+    grid->addWidget(FormCells::named(FormCells::inkLine(this, QStringLiteral("Department of Treasury -- IRS"), false,
+                                                        6.75),
+                                     "Label17"),
+                    10, 2, 1, 2, Qt::AlignRight);
+    grid->addWidget(lblSSNMessage, 11, 0);
 
     FormCells::finishLayout(*this, grid);
 }

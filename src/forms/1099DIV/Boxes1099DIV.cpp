@@ -118,6 +118,14 @@ const ReturnForm& Form1099DIV()
         f.UnquotedBoxes = {QStringLiteral("txtPossession")};
         f.InstructionSheet = QStringLiteral("i1099div.pdf");
         f.RebuildSummary = RebuildVoided1096;
+        // Its year in the captions' dark red.
+        f.Face.Inks = {{"lblFormYear", Inks::DarkRed}};
+        // The two dark red blocks that shade the empty areas of the paper layout: beside
+        // Box 5 under Box 3, and under the account number beside Boxes 8 to 11.
+        f.Face.Blocks = {{"Text1", {}, Inks::DarkRed,
+                          {.Above = {"txtNonDist"}, .Below = {"txtForeign"}, .Right = {"txtExpenses"}}},
+                         {"Text2", {}, Inks::DarkRed,
+                          {.Above = {"txtAcct"}, .Right = {"txtLiquidation", "txtExempt_INT"}}}};
         return CompleteReturnForm(f);
     }();
     return form;

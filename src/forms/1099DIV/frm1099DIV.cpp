@@ -115,6 +115,7 @@ void frm1099DIV::buildLayout()
     grid->addWidget(cell(*this, "txtNonDist"), 5, 1);
     grid->addWidget(cell(*this, "txtFedTax"), 5, 2);
     grid->addWidget(cell(*this, "txt_EE_CSZ"), 6, 0);
+    grid->addWidget(FormCells::block(*this, QStringLiteral("Text1")), 6, 1);
     grid->addWidget(cell(*this, "txtExpenses"), 6, 2);
 
     auto* account = new QHBoxLayout;
@@ -124,7 +125,7 @@ void frm1099DIV::buildLayout()
     grid->addLayout(account, 7, 0);
     grid->addWidget(cell(*this, "txtForeign"), 7, 1);
     grid->addWidget(cell(*this, "txtPossession"), 7, 2);
-    grid->addWidget(lblSSNMessage, 8, 0);
+    grid->addWidget(FormCells::block(*this, QStringLiteral("Text2")), 8, 0, 2, 1);
     grid->addWidget(cell(*this, "txtLiquidation"), 8, 1);
     grid->addWidget(cell(*this, "txtNonLiquidation"), 8, 2);
     grid->addWidget(cell(*this, "txtExempt_INT"), 9, 1);
@@ -143,5 +144,5 @@ void frm1099DIV::buildLayout()
 
     lblEfileMsg = FormCells::efileNotice(this);
 
-    FormCells::finishLayout(*this, grid, {.above = {lblEfileMsg}});
+    FormCells::finishLayout(*this, grid, {.above = {lblEfileMsg}, .underLink = {lblSSNMessage}});
 }

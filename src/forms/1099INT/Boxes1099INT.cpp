@@ -126,7 +126,8 @@ const ReturnForm& Form1099INT()
         f.CaptionFace = ScreenFace::Arial;
         f.BoxFace = ScreenFace::Arial;
         f.BoxPoints = 9;
-        f.Looks = {FrameLooks::Year(24), FrameLooks::BoldLink()};
+        f.Face.Inks = {{"lblFormYear", Inks::DarkRed}, {"chkSSN", Inks::DarkRed}};
+        f.Face.Looks = {FrameLooks::Year(24), FrameLooks::BoldLink()};
         f.RebuildSummary = RebuildVoided1096;
         return CompleteReturnForm(f);
     }();

@@ -91,7 +91,7 @@ void frm1099INT::buildLayout()
     auto* title = new QVBoxLayout;
     title->addWidget(ink(this, QStringLiteral("Form"), false, 12));
     title->addWidget(ink(this, QStringLiteral("1099-INT"), true, 14.25));
-    title->addWidget(FormCells::inRedInk(lblFormYear));
+    title->addWidget(lblFormYear);
     title->addWidget(ink(this, QStringLiteral("Form 1099-INT")));
     title->addWidget(ink(this, QStringLiteral("Interest Income"), true));
     grid->addLayout(title, 1, 2, 3, 1);

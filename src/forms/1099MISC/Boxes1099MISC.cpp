@@ -76,6 +76,8 @@ const ReturnForm& Form1099MISC()
         f.BoxFace = ScreenFace::Arial;
         f.BoxPoints = 9;
         f.RebuildSummary = RebuildVoided1096;
+        // Its year in the captions' dark red.
+        f.Face.Inks = {{"lblFormYear", Inks::DarkRed}};
         return CompleteReturnForm(f);
     }();
     return form;

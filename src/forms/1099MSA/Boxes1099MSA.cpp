@@ -100,7 +100,10 @@ const ReturnForm& Form1099MSA()
         f.NoticeStays = true;
         f.InstructionSheet = QStringLiteral("i1099sa and 5498sa.pdf");
         // The link is blue bold text.
-        f.Looks = {FrameLooks::BoldLink()};
+        f.Face.Looks = {FrameLooks::BoldLink()};
+        // The three dark red blocks of the paper layout, above the year.
+        for (const char* block : {"Text1", "Text2", "Text5"})
+            f.Face.Blocks << PaperBlock{QString::fromLatin1(block), {}, Inks::DarkRed, {.Below = {"lblFormYear"}}, true};
         f.RebuildSummary = RebuildVoided1096;
         return CompleteReturnForm(f);
     }();

@@ -101,7 +101,7 @@ void frm1099MSA::buildLayout()
     // The dark red shading of the paper layout above the year.
     auto* shading = new QHBoxLayout;
     for (const char* block : {"Text1", "Text2", "Text5"})
-        shading->addWidget(FormCells::darkRedBlock(this, QString::fromLatin1(block)));
+        shading->addWidget(FormCells::block(*this, QString::fromLatin1(block)));
     shading->addStretch();
     title->addLayout(shading);
     title->addWidget(lblFormYear);

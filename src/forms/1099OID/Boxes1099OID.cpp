@@ -121,7 +121,10 @@ const ReturnForm& Form1099OID()
         // points.
         f.BoxFace = ScreenFace::Arial;
         f.BoxPoints = 9;
-        f.Looks = {FrameLooks::Year(24)};
+        // Its rules red, its year in the captions' dark red.
+        f.Face.Grid = Inks::Red;
+        f.Face.Inks = {{"lblFormYear", Inks::DarkRed}};
+        f.Face.Looks = {FrameLooks::Year(24)};
         f.RebuildSummary = RebuildVoided1096;
         return CompleteReturnForm(f);
     }();

@@ -80,10 +80,7 @@ void frm1099OID::buildLayout()
     grid->addWidget(cell(*this, "txtFedTax"), 3, 2);
 
     // Recipient name beside Boxes 5 and 6.
-    auto* names = new QVBoxLayout;
-    names->addWidget(FormCells::nameLine(*this, QStringLiteral("RECIPIENT'S  name")));
-    names->addWidget(txtName2);
-    grid->addLayout(names, 4, 0);
+    grid->addWidget(FormCells::nameLines(*this, QStringLiteral("RECIPIENT'S  name")), 4, 0);
     grid->addWidget(cell(*this, "txtMarket"), 4, 1);
     grid->addWidget(cell(*this, "txtAcquisition"), 4, 2);
 
@@ -109,21 +106,21 @@ void frm1099OID::buildLayout()
     grid->addWidget(cell(*this, "txtExpenses"), 7, 1);
     grid->addWidget(lblSSNMessage, 8, 0);
 
-    // Boxes 10 to 12, two state lines.
-    auto* stateLines = new QGridLayout;
-    stateLines->addWidget(ink(this, QStringLiteral("10  State"), true), 0, 0);
-    stateLines->addWidget(ink(this, QStringLiteral("11  State identification no. "), true), 0, 1);
-    stateLines->addWidget(ink(this, QStringLiteral("12  State tax withheld"), true), 0, 2);
-    const QList<QList<QLineEdit*>> lines = {{txtState, txtStateID, txtStateTax},
-                                            {txtState2, txtStateID2, txtStateTax2}};
-    for (int row = 0; row < 2; ++row) {
-        for (int column = 0; column < 2; ++column)
-            stateLines->addWidget(lines.at(row).at(column), row + 1, column);
-        // Box 12's taxes are amounts, with their "$".
-        stateLines->addLayout(FormCells::dollared(this, lines.at(row).at(2)), row + 1, 2);
-        lines.at(row).at(0)->setMaximumWidth(40);
-        lines.at(row).at(0)->setAlignment(Qt::AlignCenter);
+    // Boxes 10 to 12, each a cell of its two state lines.
+    for (QLineEdit* code : {txtState, txtState2}) {
+        code->setMaximumWidth(40);
+        code->setAlignment(Qt::AlignCenter);
     }
+    auto* stateLines = new QHBoxLayout;
+    stateLines->setSpacing(2);
+    stateLines->addWidget(FormCells::lineBox(this, QStringLiteral("10"), QStringLiteral("State"),
+                                             {{txtState}, {txtState2}}, false));
+    stateLines->addWidget(FormCells::lineBox(this, QStringLiteral("11"), QStringLiteral("State identification no. "),
+                                             {{txtStateID}, {txtStateID2}}, false),
+                          2);
+    stateLines->addWidget(FormCells::lineBox(this, QStringLiteral("12"), QStringLiteral("State tax withheld"),
+                                             {{txtStateTax}, {txtStateTax2}}, true),
+                          2);
     grid->addLayout(stateLines, 8, 1, 2, 2);
 
     auto* footer = new QHBoxLayout;

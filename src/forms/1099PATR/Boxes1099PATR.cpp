@@ -83,6 +83,12 @@ const ReturnForm& Form1099PATR()
         // Its boxes in Arial, as the 1099-Q's.
         f.BoxFace = ScreenFace::Arial;
         f.RebuildSummary = RebuildVoided1096;
+        // Its ruled lines red, its year in the captions' dark red.
+        f.Face.Grid = Inks::Red;
+        f.Face.Inks = {{"lblFormYear", Inks::DarkRed}};
+        // The two shaded cells: beside Box 4, and between Boxes 5 and 8.
+        f.Face.Blocks = {{"Label5", {}, Inks::DarkRed, {.Left = {"txtFedTax"}}},
+                         {"Label7", {}, Inks::DarkRed, {.Above = {"txtRedemption"}, .Below = {"txtWorkCred"}}}};
         return CompleteReturnForm(f);
     }();
     return form;

@@ -13,23 +13,6 @@
 using FormCells::cell;
 using FormCells::ink;
 
-namespace {
-
-// A captionless cell filled in the form's dark red, as the paper form shades it.
-QLabel* shadedCell(QWidget* parent, const char* name)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setAutoFillBackground(true);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, QColor(192, 0, 0));
-    label->setPalette(palette);
-    label->setEnabled(false);
-    label->setMinimumHeight(24);
-    return label;
-}
-
-} // namespace
 
 frm1099PATR::frm1099PATR(DBObj& db, Prompter& prompter, QWidget* parent)
     : EntryScreenWidget(db, prompter, Form1099PATR(), parent)
@@ -50,8 +33,8 @@ frm1099PATR::frm1099PATR(DBObj& db, Prompter& prompter, QWidget* parent)
         "txtTransIndex"};
     for (qsizetype i = 0; i < names.size(); ++i)
         *members[i] = box(names.at(i));
-    Label5 = shadedCell(this, "Label5");
-    Label7 = shadedCell(this, "Label7");
+    Label5 = FormCells::block(*this, QStringLiteral("Label5"));
+    Label7 = FormCells::block(*this, QStringLiteral("Label7"));
     buildLayout();
     // The window names the form's missing e-file; the status panel keeps the short title.
     setWindowTitle(QStringLiteral("Tax Form 1099-PATR --- This software does not support E-File for this form type."));
@@ -80,10 +63,7 @@ void frm1099PATR::buildLayout()
     tins->addWidget(FormCells::framed(this, QStringLiteral("PAYER'S federal identification no. "), txtFedID));
     tins->addWidget(FormCells::tinWithKind(*this, QStringLiteral("RECIPIENT'S identification no. ")));
     grid->addLayout(tins, 4, 0);
-    auto* names = new QVBoxLayout;
-    names->addWidget(FormCells::nameLine(*this, QStringLiteral("RECIPIENT'S name")));
-    names->addWidget(txtName2);
-    grid->addLayout(names, 5, 0);
+    grid->addWidget(FormCells::nameLines(*this, QStringLiteral("RECIPIENT'S name")), 5, 0);
     grid->addWidget(FormCells::framed(this, QStringLiteral("Street address (including apt. no.) "), txt_EE_Address),
                     6, 0);
     grid->addWidget(cell(*this, "txt_EE_CSZ"), 7, 0);

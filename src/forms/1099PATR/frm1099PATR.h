@@ -53,7 +53,7 @@ public:
     QLineEdit *txtCompanyID, *txtPersID, *lblIDClient, *txtCity, *txtSt, *txtZip, *txtEE_City, *txtEE_State,
         *txtEE_Zip, *txt_EE_Address2, *txtTransIndex;
     // The two shaded cells of the paper form.
-    QLabel *Label5, *Label7;
+    QLineEdit *Label5, *Label7;
 
 private:
     void buildLayout();

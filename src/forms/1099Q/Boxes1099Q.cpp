@@ -126,6 +126,9 @@ const ReturnForm& Form1099Q()
         // Its boxes in Arial.
         f.BoxFace = ScreenFace::Arial;
         f.RebuildSummary = RebuildVoided1096;
+        // Its ruled lines red, its year in the captions' dark red.
+        f.Face.Grid = Inks::Red;
+        f.Face.Inks = {{"lblFormYear", Inks::DarkRed}};
         return CompleteReturnForm(f);
     }();
     return form;

@@ -104,10 +104,7 @@ void frm1099Q::buildLayout()
     grid->addWidget(cell(*this, "txtTrustee"), 3, 2);
 
     // Recipient name beside Box 5 (check one) and Box 6.
-    auto* names = new QVBoxLayout;
-    names->addWidget(FormCells::nameLine(*this, QStringLiteral("RECIPIENT'S name")));
-    names->addWidget(txtName2);
-    grid->addLayout(names, 4, 0);
+    grid->addWidget(FormCells::nameLines(*this, QStringLiteral("RECIPIENT'S name")), 4, 0);
     auto* box5 = new QWidget(this);
     auto* box5Lines = new QGridLayout(box5);
     box5Lines->setContentsMargins(0, 0, 0, 0);
@@ -128,14 +125,17 @@ void frm1099Q::buildLayout()
 
     // The fair market value and the distribution code with its name, on two lines.
     grid->addWidget(cell(*this, "txtFMV"), 6, 1);
-    auto* code = new QHBoxLayout;
-    code->addWidget(cell(*this, "cboCode"), 1);
+    auto* code = new QWidget(this);
+    auto* codeLine = new QHBoxLayout(code);
+    codeLine->setContentsMargins(0, 0, 0, 0);
+    codeLine->addWidget(control(QStringLiteral("cboCode")), 1);
     QPalette shown = lblDistribution->palette();
     shown.setColor(QPalette::Window, QColor(224, 224, 224));
     shown.setColor(QPalette::WindowText, QColor(0, 0, 255));
     lblDistribution->setPalette(shown);
-    code->addWidget(lblDistribution, 2, Qt::AlignBottom);
-    grid->addLayout(code, 7, 1, 1, 2);
+    codeLine->addWidget(lblDistribution, 2, Qt::AlignBottom);
+    const Box* codeRow = form().Boxes->box(QStringLiteral("cboCode"));
+    grid->addWidget(FormCells::numbered(this, codeRow->Number, codeRow->Caption, code), 7, 1, 1, 2);
 
     // Under the ruled area at the right.
     grid->addWidget(FormCells::inkLine(this, QStringLiteral("Department of Treasury -- IRS")), 8, 0, 1, 4,

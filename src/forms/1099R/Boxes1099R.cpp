@@ -188,7 +188,16 @@ const ReturnForm& Form1099R()
         f.CaptionFace = ScreenFace::Arial;
         f.BoxFace = ScreenFace::Arial;
         f.BoxPoints = 9;
-        f.Looks = {FrameLooks::Year(24)};
+        // Its grid red, dotted round boxes 1, 2a and 4; its year in the captions' dark red.
+        f.Face.Grid = Inks::Red;
+        for (const char* dotted : {"txtGrossDist", "txt2a", "txtFedTax"}) {
+            PaperRule round;
+            round.Around = QString::fromLatin1(dotted);
+            round.Style = RuleStyle::Dotted;
+            f.Face.Rules << round;
+        }
+        f.Face.Inks = {{"lblFormYear", Inks::DarkRed}};
+        f.Face.Looks = {FrameLooks::Year(24)};
         f.RebuildSummary = RebuildVoided1096;
         return CompleteReturnForm(f);
     }();

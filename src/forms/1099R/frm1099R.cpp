@@ -119,7 +119,7 @@ void frm1099R::buildLayout()
     QLabel* omb = ink(this, QStringLiteral("OMB No. 1545--0119"), false, 6.75);
     omb->setAlignment(Qt::AlignHCenter);
     year->addWidget(omb);
-    year->addWidget(FormCells::inRedInk(lblFormYear));
+    year->addWidget(lblFormYear);
     auto* name = new QHBoxLayout;
     name->addStretch();
     name->addWidget(ink(this, QStringLiteral("Form"), false, 9.75));
@@ -140,8 +140,7 @@ void frm1099R::buildLayout()
     // The TINs, then the recipient beside boxes 3 to 9b.
     auto* tins = new QHBoxLayout;
     tins->addWidget(cell(*this, "txtFedID"));
-    tins->addWidget(chkSSN);
-    tins->addWidget(cell(*this, "txt_EE_SSN"));
+    tins->addWidget(FormCells::tinWithKind(*this));
     grid->addLayout(tins, 4, 0);
     grid->addWidget(cell(*this, "txt3"), 4, 1);
     grid->addWidget(cell(*this, "txtFedTax"), 4, 2);
@@ -152,10 +151,7 @@ void frm1099R::buildLayout()
     report->setAlignment(Qt::AlignRight | Qt::AlignTop);
     grid->addWidget(report, 3, 3, 3, 1);
 
-    auto* names = new QVBoxLayout;
-    names->addWidget(FormCells::nameLine(*this, QStringLiteral("RECIPIENT'S name")));
-    names->addWidget(txtName2);
-    grid->addLayout(names, 5, 0);
+    grid->addWidget(FormCells::nameLines(*this, QStringLiteral("RECIPIENT'S name")), 5, 0);
     grid->addWidget(cell(*this, "txt5"), 5, 1);
     grid->addWidget(cell(*this, "txt6"), 5, 2);
 
@@ -164,11 +160,15 @@ void frm1099R::buildLayout()
     box7->addWidget(cell(*this, "txt7"));
     box7->addWidget(cell(*this, "txtIRA"));
     grid->addLayout(box7, 6, 1);
-    auto* box8 = new QHBoxLayout;
-    box8->addWidget(cell(*this, "txt8"), 3);
-    box8->addWidget(txt8Percent);
-    box8->addWidget(ink(this, QStringLiteral("%")));
-    grid->addLayout(box8, 6, 2);
+    // Box 8's amount with its percentage beside it, in one cell.
+    auto* box8 = new QWidget(this);
+    auto* box8Line = new QHBoxLayout(box8);
+    box8Line->setContentsMargins(0, 0, 0, 0);
+    box8Line->addWidget(txt8, 3);
+    box8Line->addWidget(txt8Percent);
+    box8Line->addWidget(ink(this, QStringLiteral("%")));
+    const Box* other = form().Boxes->box(QStringLiteral("txt8"));
+    grid->addWidget(FormCells::numbered(this, other->Number, other->Caption, box8, true), 6, 2);
     QLabel* furnished =
         ink(this, QStringLiteral("This information is being furnished to the Internal Revenue Service."), false, 8.25);
     furnished->setAlignment(Qt::AlignRight | Qt::AlignTop);
@@ -190,31 +190,24 @@ void frm1099R::buildLayout()
     grid->addWidget(cell(*this, "txtAcct"), 9, 0);
     grid->addWidget(lblSSNMessage, 10, 0);
 
+    // The state and local lines: each box a cell of its two lines, the state code with the
+    // payer's state number beside it in one.
+    const auto column = [this](const QString& head, const QList<QList<QWidget*>>& lines, bool amounts) {
+        const Box* first = form().Boxes->box(head);
+        return FormCells::lineBox(this, first->Number, first->Caption, lines, amounts);
+    };
+    txtState_1->setMaximumWidth(40);
+    txtState_2->setMaximumWidth(40);
     auto* lines = new QGridLayout;
-    const QList<QList<QLineEdit*>> rows = {{txt10_1, txtState_1, txtStateLn_1, txt12_1},
-                                           {txt10_2, txtState_2, txtStateLn_2, txt12_2}};
-    const QList<QList<QLineEdit*>> localRows = {{txt13_1, txt14_1, txt15_1}, {txt13_2, txt14_2, txt15_2}};
-    // Boxes 13 and 16 take two columns: the state code with the payer's state number
-    // beside it, and the name of the locality under both; their headings span the two.
-    lines->addWidget(FormCells::heading(*this, QStringLiteral("txt10_1")), 0, 0);
-    lines->addWidget(FormCells::heading(*this, QStringLiteral("txtState_1")), 0, 1, 1, 2);
-    lines->addWidget(FormCells::heading(*this, QStringLiteral("txt12_1")), 0, 3);
-    lines->addWidget(FormCells::heading(*this, QStringLiteral("txt13_1")), 3, 0);
-    lines->addWidget(FormCells::heading(*this, QStringLiteral("txt14_1")), 3, 1, 1, 2);
-    lines->addWidget(FormCells::heading(*this, QStringLiteral("txt15_1")), 3, 3);
-    for (int row = 0; row < 2; ++row) {
-        // The taxes and the distributions are amounts, with their "$".
-        for (int column = 0; column < 4; ++column) {
-            if (column == 0 || column == 3)
-                lines->addLayout(FormCells::dollared(this, rows.at(row).at(column)), row + 1, column);
-            else
-                lines->addWidget(rows.at(row).at(column), row + 1, column);
-        }
-        lines->addLayout(FormCells::dollared(this, localRows.at(row).at(0)), row + 4, 0);
-        lines->addWidget(localRows.at(row).at(1), row + 4, 1, 1, 2);
-        lines->addLayout(FormCells::dollared(this, localRows.at(row).at(2)), row + 4, 3);
-        rows.at(row).at(1)->setMaximumWidth(40);
-    }
+    lines->setSpacing(2);
+    lines->addWidget(column(QStringLiteral("txt10_1"), {{txt10_1}, {txt10_2}}, true), 0, 0);
+    lines->addWidget(column(QStringLiteral("txtState_1"), {{txtState_1, txtStateLn_1}, {txtState_2, txtStateLn_2}},
+                            false),
+                     0, 1);
+    lines->addWidget(column(QStringLiteral("txt12_1"), {{txt12_1}, {txt12_2}}, true), 0, 2);
+    lines->addWidget(column(QStringLiteral("txt13_1"), {{txt13_1}, {txt13_2}}, true), 1, 0);
+    lines->addWidget(column(QStringLiteral("txt14_1"), {{txt14_1}, {txt14_2}}, false), 1, 1);
+    lines->addWidget(column(QStringLiteral("txt15_1"), {{txt15_1}, {txt15_2}}, true), 1, 2);
     grid->addLayout(lines, 8, 1, 3, 3);
 
     lblEfileMsg = FormCells::efileNotice(this);
@@ -223,6 +216,4 @@ void frm1099R::buildLayout()
     // After box 11 the Tab key goes on to the SSN/FID check box, then the buttons.
     QWidget::setTabOrder(txtDate, chkSSN);
     FormCells::commandTabOrder(*this, chkSSN);
-    // The grid of the paper form is red.
-    FormCells::ruleInRed(*this);
 }

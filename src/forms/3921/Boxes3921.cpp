@@ -40,6 +40,42 @@ Box note(int line)
                         40);
 }
 
+// The paper form's face: its fifteen red grid lines, and the places of the boxes and
+// titles they run along.
+PaperFace face3921()
+{
+    PaperFace face;
+    face.Inks = {{"chkSSN", Inks::DarkRed}};
+    face.Rules = {
+        TwipsRule(120, 480, 120, 4920),    TwipsRule(120, 480, 7560, 480),    TwipsRule(7560, 480, 7560, 2280),
+        TwipsRule(4200, 480, 4200, 4920),  TwipsRule(6000, 480, 6000, 3600),  TwipsRule(4200, 1440, 6000, 1440),
+        TwipsRule(120, 2280, 9720, 2280),  TwipsRule(8040, 2280, 8040, 4920), TwipsRule(2040, 2280, 2040, 2760),
+        TwipsRule(120, 2760, 4200, 2760),  TwipsRule(4200, 3000, 7800, 3000), TwipsRule(120, 3480, 7800, 3480),
+        TwipsRule(120, 3960, 4200, 3960),  TwipsRule(120, 4440, 4200, 4440),  TwipsRule(120, 4920, 9720, 4920),
+    };
+    face.Places = {
+        {"txtVoid", {2880, 180, 255, 225}},            {"txtCorrected", {4720, 180, 255, 225}},
+        {"txtPayer", {240, 825, 3855, 225}},           {"txtPayer2", {240, 1065, 3855, 225}},
+        {"txtAddress1", {240, 1305, 3855, 225}},       {"txtAddress2", {240, 1545, 3855, 225}},
+        {"txt_E_CSZ", {240, 1785, 3855, 225}},         {"txt_E_Phone", {240, 2025, 3855, 225}},
+        {"txtFedID", {240, 2505, 1695, 225}},          {"chkSSN", {2115, 2505, 620, 255}},
+        {"txt_EE_SSN", {2750, 2505, 1350, 225}},       {"txt_EE_FName", {240, 2985, 1525, 225}},
+        {"txtMI", {1785, 2985, 255, 225}},             {"txt_EE_LName", {2070, 2985, 1710, 225}},
+        {"txtSuffix", {3795, 2985, 300, 225}},         {"txtName2", {240, 3225, 3855, 225}},
+        {"txt_EE_Address", {240, 3705, 3855, 225}},    {"txt_EE_CSZ", {240, 4185, 3855, 225}},
+        {"txtAcct", {240, 4665, 2415, 225}},           {"txtDate", {4560, 1140, 1335, 225}},
+        {"txtDateExercised", {4560, 1980, 1335, 225}}, {"txtSharePrice", {4560, 2745, 1335, 225}},
+        {"txtFMV", {6360, 2745, 1335, 225}},           {"txtShares", {4560, 3225, 1335, 225}},
+        {"txtNote1", {4360, 3945, 3600, 225}},         {"txtNote2", {4360, 4185, 3600, 225}},
+        {"txtNote3", {4360, 4425, 3600, 225}},         {"txtNote4", {4360, 4665, 3600, 225}},
+        {"lblOmb", {6000, 495, 1575, 255}},            {"lblTitle", {7905, 555, 1815, 1095}},
+        {"lblTreasury", {7995, 1905, 1695, 210}},      {"lblNotice", {8520, 2595, 1155, 1095}},
+        {"lblInstruction", {120, 4995, 2505, 225}},
+    };
+    face.Looks = {{"lblTaxCount", {ScreenFace::SansSerif, 8.25, true, false}}};
+    return face;
+}
+
 } // namespace
 
 const BoxTable& Boxes3921()
@@ -121,7 +157,7 @@ const ReturnForm& Form3921()
         f.CaptionFace = ScreenFace::Arial;
         f.BoxFace = ScreenFace::Arial;
         f.BoxPoints = 9;
-        f.Looks = {{QStringLiteral("lblTaxCount"), {ScreenFace::SansSerif, 8.25, true, false}}};
+        f.Face = face3921();
         // The form puts the buttons last in the order Print, Delete, Save, New.
         f.CommandTabs = {.Delete = 1, .Print = 0, .New = 3, .Save = 2};
         f.RebuildSummary = RebuildVoided1096;

@@ -51,54 +51,51 @@ void frm3921::buildLayout()
 
     grid->addLayout(FormCells::nameAndMarksRow(*this, QStringLiteral("3921")), 0, 0, 1, 4);
 
-    // Transferor block, Boxes 1 and 2, the title.
+    // The rows of the grid as the paper form rules them: the transferor beside Boxes 1 and 2
+    // and the titles; the TINs beside Boxes 3 and 4; the employee beside Box 5; the address,
+    // city line and account number beside Box 6.
     grid->addWidget(FormCells::lines(*this, QStringLiteral(
         "TRANSFEROR'S name, street address, city or town, state or province, country, and ZIP or foreign postal "
         "code."),
         {"txtPayer", "txtPayer2", "txtAddress1", "txtAddress2", "txt_E_CSZ", "txt_E_Phone"}), 1, 0, 2, 1);
     grid->addWidget(cell(*this, "txtDate"), 1, 1);
     grid->addWidget(cell(*this, "txtDateExercised"), 2, 1);
-    // The titles at the right: the OMB number, the form and its revision, then the
-    // form's name with the department under it.
+    // The titles between the lines: the OMB number, the form and its revision; right of the
+    // grid the form's name with the department under it.
     auto* omb = new QVBoxLayout;
-    omb->addWidget(ink(this, QStringLiteral("OMB No. 1545--2129"), false, 6.75), 0, Qt::AlignHCenter);
+    omb->addWidget(FormCells::named(ink(this, QStringLiteral("OMB No. 1545--2129"), false, 6.75),
+                                    QStringLiteral("lblOmb")),
+                   0, Qt::AlignHCenter);
     omb->addWidget(ink(this, QStringLiteral("Form 3921"), true, 14.25), 0, Qt::AlignHCenter);
     omb->addWidget(ink(this, QStringLiteral("(Rev. August 2013 )"), false, 6.75), 0, Qt::AlignHCenter);
-    grid->addLayout(omb, 1, 2, 2, 1);
+    grid->addWidget(FormCells::captionCell(this, omb), 1, 2, 2, 1);
     auto* title = new QVBoxLayout;
-    QLabel* name =
-        ink(this, QStringLiteral("Exercise of an Incentive Stock Option Under Section 422(b) "), true, 11.25);
+    QLabel* name = FormCells::named(
+        ink(this, QStringLiteral("Exercise of an Incentive Stock Option Under Section 422(b) "), true, 11.25),
+        QStringLiteral("lblTitle"));
     name->setAlignment(Qt::AlignRight);
     title->addWidget(name);
-    QLabel* department = ink(this, QStringLiteral("Department of Treasury -- IRS"));
+    QLabel* department =
+        FormCells::named(ink(this, QStringLiteral("Department of Treasury -- IRS"), false, 6), QStringLiteral("lblTreasury"));
     department->setAlignment(Qt::AlignRight);
     title->addWidget(department);
     grid->addLayout(title, 1, 3, 2, 1);
 
-    // TINs, Boxes 3 and 4.
-    auto* tins = new QHBoxLayout;
-    tins->addWidget(cell(*this, "txtFedID"));
-    tins->addWidget(chkSSN);
-    tins->addWidget(cell(*this, "txt_EE_SSN"), 1);
-    grid->addLayout(tins, 3, 0);
-    grid->addWidget(cell(*this, "txtSharePrice"), 3, 1);
-    grid->addWidget(cell(*this, "txtFMV"), 3, 2);
-    QLabel* important = ink(this, QStringLiteral(
-        "This is important tax information and is being furnished to the Internal Revenue Service. "), false, 6.75);
+    grid->addLayout(FormCells::tinCells(*this, QStringLiteral("EMPLOYEE'S identification no. ")), 3, 0);
+    grid->addWidget(cell(*this, "txtSharePrice"), 3, 1, 2, 1);
+    grid->addWidget(cell(*this, "txtFMV"), 3, 2, 2, 1);
+    QLabel* important = FormCells::named(ink(this, QStringLiteral(
+        "This is important tax information and is being furnished to the Internal Revenue Service. "), false, 6.75),
+                                         QStringLiteral("lblNotice"));
     important->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    grid->addWidget(important, 3, 3, 2, 1);
+    grid->addWidget(important, 3, 3, 3, 1);
 
-    // Employee's name, Box 5.
-    auto* names = new QVBoxLayout;
-    names->addWidget(FormCells::nameLine(*this, QStringLiteral("EMPLOYEE'S name")));
-    names->addWidget(txtName2);
-    grid->addLayout(names, 4, 0);
-    grid->addWidget(cell(*this, "txtShares"), 4, 1, 1, 2);
+    grid->addWidget(FormCells::nameLines(*this, QStringLiteral("EMPLOYEE'S name")), 4, 0, 2, 1);
+    grid->addWidget(cell(*this, "txtShares"), 5, 1);
 
-    // Address, city line and account; Box 6 beside them.
-    grid->addWidget(cell(*this, "txt_EE_Address"), 5, 0);
-    grid->addWidget(cell(*this, "txt_EE_CSZ"), 6, 0);
-    grid->addWidget(cell(*this, "txtAcct"), 7, 0);
+    grid->addWidget(cell(*this, "txt_EE_Address"), 6, 0);
+    grid->addWidget(cell(*this, "txt_EE_CSZ"), 7, 0);
+    grid->addWidget(cell(*this, "txtAcct"), 8, 0);
     auto* noteBox = new QWidget(this);
     auto* noteLines = new QVBoxLayout(noteBox);
     noteLines->setContentsMargins(0, 0, 0, 0);
@@ -106,10 +103,12 @@ void frm3921::buildLayout()
     for (QLineEdit* line : {txtNote2, txtNote3, txtNote4})
         noteLines->addWidget(line);
     auto* box6 = new QVBoxLayout;
-    box6->addWidget(cell(*this, "txtNote1"));
-    box6->addWidget(noteBox);
-    grid->addLayout(box6, 5, 1, 3, 2);
-    grid->addWidget(lblSSNMessage, 5, 3, 2, 1);
+    box6->setSpacing(0);
+    QFrame* note = cell(*this, "txtNote1");
+    static_cast<QVBoxLayout*>(note->layout())->addWidget(noteBox);
+    box6->addWidget(note);
+    grid->addLayout(box6, 6, 1, 3, 2);
+    grid->addWidget(lblSSNMessage, 7, 3, 2, 1);
 
     FormCells::finishLayout(*this, grid);
 }

@@ -144,10 +144,12 @@ const ReturnForm& Form5498()
         f.CaptionFace = ScreenFace::Arial;
         f.BoxFace = ScreenFace::Arial;
         f.BoxPoints = 9;
-        f.Looks = FrameLooks::Buttons(ScreenFace::Arial, 9);
-        f.Looks << FrameLooks::Year(24);
+        // Its rules red.
+        f.Face.Grid = Inks::Red;
+        f.Face.Looks = FrameLooks::Buttons(ScreenFace::Arial, 9);
+        f.Face.Looks << FrameLooks::Year(24);
         for (const char* hint : {"lblBox14b", "lblBox15b"})
-            f.Looks.append({QString::fromLatin1(hint), {ScreenFace::Arial, 8.25, false, false}});
+            f.Face.Looks.append({QString::fromLatin1(hint), {ScreenFace::Arial, 8.25, false, false}});
         f.RebuildSummary = RebuildVoided1096;
         return CompleteReturnForm(f);
     }();

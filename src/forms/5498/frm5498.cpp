@@ -123,10 +123,7 @@ void frm5498::buildLayout()
     tins->addWidget(cell(*this, "txtFedID"));
     tins->addWidget(FormCells::tinWithKind(*this, QStringLiteral("PARTICIPIANT'S social security number")));
     grid->addLayout(tins, 4, 0);
-    auto* names = new QVBoxLayout;
-    names->addWidget(FormCells::nameLine(*this, QStringLiteral("PARTICIPIANT'S name")));
-    names->addWidget(txtName2);
-    grid->addLayout(names, 5, 0);
+    grid->addWidget(FormCells::nameLines(*this, QStringLiteral("PARTICIPIANT'S name")), 5, 0);
     txtSuffix->setToolTip(QStringLiteral("Suffix"));
     grid->addWidget(cell(*this, "txt_EE_Address"), 6, 0);
     grid->addWidget(cell(*this, "txt_EE_CSZ"), 7, 0);

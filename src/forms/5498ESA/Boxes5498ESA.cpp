@@ -80,6 +80,11 @@ const ReturnForm& Form5498ESA()
         f.NoticeStays = true;
         f.InstructionSheet = QStringLiteral("i5498esa.pdf");
         f.RebuildSummary = RebuildVoided1096;
+        // Its year in the captions' dark red.
+        f.Face.Inks = {{"lblFormYear", Inks::DarkRed}};
+        // The solid block right of the recipient's address lines, under Box 2.
+        f.Face.Blocks = {{"Label1", {}, Inks::DarkRed,
+                          {.Above = {"txtRollover"}, .Left = {"txt_EE_Address", "txt_EE_CSZ"}}}};
         return CompleteReturnForm(f);
     }();
     return form;

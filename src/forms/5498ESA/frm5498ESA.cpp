@@ -77,13 +77,7 @@ void frm5498ESA::buildLayout()
     // Middle column: Boxes 1 and 2, and the dark red block beside the address lines.
     grid->addWidget(cell(*this, "txtESA"), 1, 1);
     grid->addWidget(cell(*this, "txtRollover"), 2, 1);
-    auto* Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setAutoFillBackground(true);
-    QPalette red = Label1->palette();
-    red.setColor(QPalette::Window, QColor(192, 0, 0));
-    Label1->setPalette(red);
-    grid->addWidget(Label1, 3, 1, 5, 1);
+    grid->addWidget(FormCells::block(*this, QStringLiteral("Label1")), 3, 1, 5, 1);
 
     // Right column: the title block.
     auto* title = new QVBoxLayout;

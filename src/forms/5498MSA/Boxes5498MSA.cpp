@@ -46,6 +46,41 @@ QList<Box> workBoxes()
     return boxes;
 }
 
+// The paper form's face: its seventeen red grid lines, and the places of the boxes and
+// titles they run along.
+PaperFace face5498MSA()
+{
+    PaperFace face;
+    face.Inks = {{"lblFormYear", Inks::DarkRed}, {"chkSSN", Inks::DarkRed}};
+    face.Rules = {
+        TwipsRule(120, 480, 8200, 480),    TwipsRule(120, 480, 120, 4800),    TwipsRule(4440, 480, 4440, 4800),
+        TwipsRule(8200, 480, 8200, 2160),  TwipsRule(6600, 480, 6600, 2160),  TwipsRule(4440, 1380, 6600, 1380),
+        TwipsRule(4440, 2160, 10440, 2160), TwipsRule(8760, 2160, 8760, 4800), TwipsRule(120, 2400, 4440, 2400),
+        TwipsRule(2280, 2400, 2280, 2880), TwipsRule(4440, 2640, 8760, 2640), TwipsRule(6600, 2640, 6600, 4320),
+        TwipsRule(120, 2880, 4440, 2880),  TwipsRule(120, 3360, 8760, 3360),  TwipsRule(120, 3840, 4440, 3840),
+        TwipsRule(120, 4320, 8760, 4320),  TwipsRule(120, 4800, 10440, 4800),
+    };
+    face.Places = {
+        {"txtVoid", {2900, 180, 255, 225}},         {"txtCorrected", {4720, 180, 255, 225}},
+        {"txtPayer", {240, 945, 4095, 225}},        {"txtPayer2", {240, 1185, 4095, 225}},
+        {"txtAddress1", {240, 1425, 4095, 225}},    {"txtAddress2", {240, 1665, 4095, 225}},
+        {"txt_E_CSZ", {240, 1905, 4095, 225}},      {"txt_E_Phone", {240, 2145, 4095, 225}},
+        {"txtFedID", {240, 2625, 1815, 225}},       {"chkSSN", {2355, 2625, 620, 255}},
+        {"txt_EE_SSN", {2980, 2625, 1350, 225}},    {"txt_EE_FName", {240, 3120, 1625, 225}},
+        {"txtMI", {1890, 3120, 255, 225}},          {"txt_EE_LName", {2175, 3120, 1830, 225}},
+        {"txtSuffix", {4035, 3120, 300, 225}},      {"txt_EE_Address", {240, 3580, 4095, 225}},
+        {"txt_EE_CSZ", {240, 4060, 4095, 225}},     {"txtAcct", {240, 4560, 2775, 225}},
+        {"txtMSA", {4800, 1120, 1695, 225}},        {"txt2000", {4800, 1900, 1695, 225}},
+        {"txt2001", {4800, 2390, 1695, 225}},       {"txtRollover", {4800, 3100, 1695, 225}},
+        {"txtMarket", {6960, 3100, 1695, 225}},     {"txtHSA", {5500, 3400, 255, 225}},
+        {"txtArcher", {5500, 3740, 255, 225}},      {"txtChoice", {5500, 4060, 255, 225}},
+        {"lblFormYear", {6720, 1000, 1380, 600}},   {"lblNotice", {9300, 2880, 1155, 1095}},
+        {"lblTreasury", {8760, 4860, 1695, 210}},   {"lblInstruction", {120, 4860, 2805, 225}},
+    };
+    face.Looks = {FrameLooks::Year(24)};
+    return face;
+}
+
 } // namespace
 
 const BoxTable& Boxes5498MSA()
@@ -118,7 +153,7 @@ const ReturnForm& Form5498MSA()
         f.CaptionFace = ScreenFace::Arial;
         f.BoxFace = ScreenFace::Arial;
         f.BoxPoints = 9;
-        f.Looks = {FrameLooks::Year(24)};
+        f.Face = face5498MSA();
         f.RebuildSummary = RebuildVoided1096;
         return CompleteReturnForm(f);
     }();

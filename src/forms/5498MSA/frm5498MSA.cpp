@@ -53,36 +53,43 @@ void frm5498MSA::buildLayout()
         small->setMaximumWidth(28);
 
     // Top row: the form's name, VOID and CORRECTED.
-    grid->addLayout(FormCells::nameAndMarksRow(*this, QStringLiteral("5498-SA")), 0, 0, 1, 3);
+    grid->addLayout(FormCells::nameAndMarksRow(*this, QStringLiteral("5498-SA")), 0, 0, 1, 4);
 
-    // Left column: the trustee, the two TINs, the participant and the account number.
+    // The rows of the grid as the paper form rules them: the trustee beside Boxes 1 and 2,
+    // the title and Box 3; the TINs beside Box 3 and Boxes 4 and 5; the participant beside
+    // Boxes 4 to 6.
     const QStringList payerLines = {"txtPayer", "txtPayer2", "txtAddress1", "txtAddress2", "txt_E_CSZ", "txt_E_Phone"};
     grid->addWidget(FormCells::lines(*this, QStringLiteral(
         "TRUSTEE\u2019S name, street address, city or town, state or province, country, ZIP or foreign postal code, "
         "and telephone no."), payerLines), 1, 0, 3, 1);
-    auto* tins = new QHBoxLayout;
-    tins->addWidget(cell(*this, "txtFedID"));
-    auto* participantTin = new QHBoxLayout;
-    // The SSN check box in the form's dark red.
-    QPalette darkRed = chkSSN->palette();
-    darkRed.setColor(QPalette::WindowText, QColor(192, 0, 0));
-    darkRed.setColor(QPalette::ButtonText, QColor(192, 0, 0));
-    chkSSN->setPalette(darkRed);
-    participantTin->addWidget(chkSSN);
-    participantTin->addWidget(cell(*this, "txt_EE_SSN"), 1);
-    tins->addLayout(participantTin);
-    grid->addLayout(tins, 4, 0);
-    grid->addWidget(FormCells::nameLine(*this, QStringLiteral("PARTICIPANT'S name")), 5, 0);
-    grid->addWidget(cell(*this, "txt_EE_Address"), 6, 0);
-    grid->addWidget(cell(*this, "txt_EE_CSZ"), 7, 0);
-    grid->addWidget(cell(*this, "txtAcct"), 8, 0);
-
-    // Middle columns: Boxes 1 to 5 and the three lines of Box 6.
     grid->addWidget(cell(*this, "txtMSA"), 1, 1);
     grid->addWidget(cell(*this, "txt2000"), 2, 1);
-    grid->addWidget(cell(*this, "txt2001"), 3, 1, 1, 2);
-    grid->addWidget(cell(*this, "txtRollover"), 4, 1);
-    grid->addWidget(cell(*this, "txtMarket"), 4, 2);
+    auto* title = new QVBoxLayout;
+    title->addWidget(ink(this, QStringLiteral("OMB No. 1545--1518"), false, 6.75));
+    title->addWidget(lblFormYear);
+    auto* formName = new QHBoxLayout;
+    formName->addWidget(ink(this, QStringLiteral("Form"), false, 9.75));
+    formName->addWidget(ink(this, QStringLiteral("5498-SA"), true, 11.25));
+    title->addLayout(formName);
+    grid->addWidget(FormCells::captionCell(this, title), 1, 2, 2, 1);
+    // The title lines and the notice stand right-aligned right of the grid.
+    auto* titleLines = new QVBoxLayout;
+    for (const char* line : {"HSA, Archer MSA or", "Medicare Advantage", "MSA Information"}) {
+        QLabel* titleLine = ink(this, QString::fromLatin1(line), true, 11.25);
+        titleLine->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        titleLines->addWidget(titleLine);
+    }
+    titleLines->addStretch();
+    grid->addLayout(titleLines, 1, 3, 2, 1);
+    grid->addWidget(cell(*this, "txt2001"), 3, 1, 2, 2);
+
+    grid->addLayout(FormCells::tinCells(*this, QStringLiteral("PARTICIPANT'S soc. sec. no.")), 4, 0, 2, 1);
+    grid->addWidget(cell(*this, "txtRollover"), 5, 1, 2, 1);
+    grid->addWidget(cell(*this, "txtMarket"), 5, 2, 2, 1);
+    grid->addWidget(FormCells::nameLine(*this, QStringLiteral("PARTICIPANT'S name")), 6, 0);
+    grid->addWidget(cell(*this, "txt_EE_Address"), 7, 0);
+    grid->addWidget(cell(*this, "txt_EE_CSZ"), 8, 0);
+    grid->addWidget(cell(*this, "txtAcct"), 9, 0);
     auto* box6 = new QWidget(this);
     auto* box6Lines = new QGridLayout(box6);
     box6Lines->setContentsMargins(0, 0, 0, 0);
@@ -92,29 +99,15 @@ void frm5498MSA::buildLayout()
         box6Lines->addWidget(mark, at, 1);
         ++at;
     }
-    grid->addWidget(FormCells::numbered(this, QStringLiteral("6"), QString(), box6), 5, 1, 3, 1);
-
-    // Right column: the title block.
-    auto* title = new QVBoxLayout;
-    title->addWidget(ink(this, QStringLiteral("OMB No. 1545--1518"), false, 6.75));
-    title->addWidget(lblFormYear);
-    auto* formName = new QHBoxLayout;
-    formName->addWidget(ink(this, QStringLiteral("Form"), false, 9.75));
-    formName->addWidget(ink(this, QStringLiteral("5498-SA"), true, 11.25));
-    title->addLayout(formName);
-    // The title lines and the notice stand right-aligned.
-    for (const char* line : {"HSA, Archer MSA or", "Medicare Advantage", "MSA Information"}) {
-        QLabel* titleLine = ink(this, QString::fromLatin1(line), true, 11.25);
-        titleLine->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        title->addWidget(titleLine);
-    }
-    grid->addLayout(title, 1, 2, 2, 1);
-    QLabel* notice = ink(this, QStringLiteral(
-        "This is important tax information and is being furnished to the Internal Revenue Service. "), false, 6.75);
+    grid->addWidget(FormCells::numbered(this, QStringLiteral("6"), QString(), box6), 7, 1, 2, 1);
+    QLabel* notice = FormCells::named(ink(this, QStringLiteral(
+        "This is important tax information and is being furnished to the Internal Revenue Service. "), false, 6.75),
+                                      QStringLiteral("lblNotice"));
     notice->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    grid->addWidget(notice, 5, 2, 3, 1);
-    grid->addWidget(FormCells::inkLine(this, QStringLiteral("Department of Treasury -- IRS"), false, 6), 9, 2,
-                    Qt::AlignRight);
+    grid->addWidget(notice, 5, 3, 4, 1);
+    grid->addWidget(FormCells::named(FormCells::inkLine(this, QStringLiteral("Department of Treasury -- IRS"), false, 6),
+                                     QStringLiteral("lblTreasury")),
+                    10, 3, Qt::AlignRight);
 
     FormCells::finishLayout(*this, grid);
 }

@@ -327,6 +327,8 @@ const ReturnForm& FormW2C()
         f.TaxCountText = QStringLiteral("This employee has 2 forms.");
         // The screen names the form in its title line, without the tax year.
         f.ShowsFormYear = false;
+        // Its pages light grey as the screen.
+        f.Face.Inks = {{"tabW2C", Inks::LightGrey, InkOn::Ground}};
         return CompleteReturnForm(f);
     }();
     return form;

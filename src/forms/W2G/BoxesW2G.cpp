@@ -196,6 +196,8 @@ const ReturnForm& FormW2G()
         f.SaveCopies.LeftColumns = {{QStringLiteral("1099G"), CopyRole::PayerName2},
                                     {QStringLiteral("1099MSA"), CopyRole::PayerName2}};
         f.SaveCopies.EmployeeCopyLabel = QStringLiteral("Update Payee");
+        // Its year in the captions' dark red.
+        f.Face.Inks = {{"lblFormYear", Inks::DarkRed}};
         return CompleteReturnForm(f);
     }();
     return form;

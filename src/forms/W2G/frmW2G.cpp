@@ -175,5 +175,5 @@ void frmW2G::buildLayout()
     layout->addLayout(grid);
     layout->addLayout(notes);
     layout->addLayout(buttons);
-    FormCells::drawInFormLooks(*this);
+    FormCells::drawFace(*this);
 }

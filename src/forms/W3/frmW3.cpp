@@ -10,6 +10,7 @@
 #include "AmountBox.h"
 #include "EntryGuard.h"
 #include "EntryScreenHost.h"
+#include "FaceDrawing.h"
 #include "NavigatorGlobals.h"
 #include "TextHelpers.h"
 #include "W3Record.h"
@@ -42,6 +43,10 @@ frmW3::frmW3(DBObj& db, Prompter& prompter, QWidget* parent)
     buildBoxes();
     connect(cboMethod, &QComboBox::activated, this, &frmW3::cboMethod_Click);
     connect(cboState, &QComboBox::activated, this, &frmW3::cboState_Click);
+    // The paper form's light grey ground; its link blue bold text, not underlined.
+    PaperFace face;
+    face.Looks = {FrameLooks::BoldLink()};
+    FaceDrawing::draw(*this, face);
 }
 
 void frmW3::buildBoxes()
@@ -164,14 +169,10 @@ void frmW3::buildBoxes()
                                           QStringLiteral("iw2-w3-w2c-w3c.pdf")),
                       row, 2);
     m_grid->addWidget(lblRecordUpdated, row, 3);
-    // The link in blue, the save notice bold.
+    // The save notice bold.
     QFont notice = lblRecordUpdated->font();
     notice.setBold(true);
     lblRecordUpdated->setFont(notice);
-    QPalette blue = lblInstruction->palette();
-    blue.setColor(QPalette::Link, QColor(0, 0, 255));
-    blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    lblInstruction->setPalette(blue);
     // Each kind is one of its group: a click on, or "X" typed into, a box empties the
     // group and ticks the box.
     addMarkGroup({payerGroup(), {}});

@@ -15,6 +15,7 @@
 #include "AmountBox.h"
 #include "DateText.h"
 #include "EntryScreenHost.h"
+#include "FaceDrawing.h"
 #include "NavigatorLink.h"
 #include "Prompter.h"
 #include "W3CStateTotals.h"
@@ -196,6 +197,8 @@ frmW3C::frmW3C(DBObj& db, Prompter& prompter, QWidget* parent)
     buildBoxes();
     ClearW3C();
     SetBChange(false);
+    // The paper form's light grey ground.
+    FaceDrawing::draw(*this, PaperFace());
 }
 
 frmW3C::~frmW3C() = default;
@@ -252,8 +255,12 @@ void frmW3C::buildBoxes()
     const auto label = [this](const QString& text, QWidget* buddy = nullptr, bool wraps = true) {
         auto* made = new QLabel(text, this);
         if (wraps) {
+            // Its height follows its width: the policy keeps the wrapping label's
+            // height-for-width.
+            QSizePolicy narrow(QSizePolicy::Ignored, QSizePolicy::Preferred);
+            narrow.setHeightForWidth(true);
+            made->setSizePolicy(narrow);
             made->setWordWrap(true);
-            made->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         }
         if (buddy)
             made->setBuddy(buddy);

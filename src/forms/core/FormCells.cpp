@@ -14,6 +14,7 @@
 
 #include "BoxTable.h"
 #include "EntryScreenWidget.h"
+#include "FaceDrawing.h"
 #include "ScreenFonts.h"
 #include "TextLook.h"
 #include "TwipsGeometry.h"
@@ -21,7 +22,6 @@
 namespace {
 
 const QColor kInkRed(192, 0, 0);
-const QColor kNoticeRed(255, 0, 0);
 // The box captions of a form whose box table gives them no size.
 constexpr qreal kCaptionPoints = 8;
 // Marks a cell's caption label among the labels of its frame.
@@ -93,6 +93,7 @@ QFrame* frameWith(QWidget* parent, const QString& number, const QString& caption
     const qreal points = captionPoints(parent, framedBox);
     auto* frame = new QFrame(parent);
     frame->setFrameShape(QFrame::Box);
+    FaceDrawing::markCell(frame);
     // Tight like the paper form's boxes, so a whole form fits the screen.
     auto* layout = new QVBoxLayout(frame);
     layout->setContentsMargins(3, 1, 3, 1);
@@ -149,27 +150,15 @@ QLabel* ink(QWidget* parent, const QString& text, bool bold, qreal points)
     return inked(label, bold, points);
 }
 
-QLabel* inRedInk(QLabel* label)
+QLabel* named(QLabel* label, const QString& name)
 {
-    inColour(*label, kInkRed);
-    return label;
-}
-
-QCheckBox* inRedInk(QCheckBox* box)
-{
-    inColour(*box, kInkRed);
-    return box;
-}
-
-QLabel* inNoticeRed(QLabel* label)
-{
-    inColour(*label, kNoticeRed);
+    label->setObjectName(name);
     return label;
 }
 
 QLabel* inked(QLabel* label, bool bold, qreal points)
 {
-    inRedInk(label);
+    inColour(*label, kInkRed);
     QFont font = label->font();
     font.setBold(bold);
     if (points > 0)
@@ -310,6 +299,15 @@ QFrame* tinWithKind(EntryScreenWidget& screen)
     return tinWithKind(screen, row ? row->Caption : QString());
 }
 
+QHBoxLayout* tinCells(EntryScreenWidget& screen, const QString& caption)
+{
+    auto* tins = new QHBoxLayout;
+    tins->setSpacing(2);
+    tins->addWidget(cell(screen, screen.form().PayerTinBox));
+    tins->addWidget(caption.isEmpty() ? tinWithKind(screen) : tinWithKind(screen, caption));
+    return tins;
+}
+
 QFrame* nameLine(EntryScreenWidget& screen, const QString& caption)
 {
     const ReturnForm& form = screen.form();
@@ -333,6 +331,36 @@ QFrame* nameLine(EntryScreenWidget& screen, const QString& caption)
     return framed(&screen, caption, block);
 }
 
+QFrame* nameLines(EntryScreenWidget& screen, const QString& caption)
+{
+    QFrame* cell = nameLine(screen, caption);
+    if (QWidget* second = screen.control(screen.form().Name2Box))
+        static_cast<QVBoxLayout*>(cell->layout())->addWidget(second);
+    return cell;
+}
+
+QFrame* lineBox(QWidget* parent, const QString& number, const QString& caption,
+                const QList<QList<QWidget*>>& lines, bool amounts)
+{
+    auto* content = new QWidget(parent);
+    auto* rows = new QGridLayout(content);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(2);
+    int widest = 0;
+    for (int row = 0; row < lines.size(); ++row) {
+        for (int at = 0; at < lines.at(row).size(); ++at) {
+            QWidget* box = lines.at(row).at(at);
+            if (amounts)
+                rows->addLayout(dollared(parent, box), row, at);
+            else
+                rows->addWidget(box, row, at);
+        }
+        widest = std::max(widest, int(lines.at(row).size()));
+    }
+    rows->setColumnStretch(widest - 1, 1);
+    return numbered(parent, number, caption, content);
+}
+
 QHBoxLayout* dollared(QWidget* parent, QWidget* box)
 {
     auto* row = new QHBoxLayout;
@@ -352,25 +380,29 @@ void drawIn(QWidget* control, const TextLook& look)
     control->setFont(font);
 }
 
-void drawInFormLooks(EntryScreenWidget& screen)
+void drawFace(EntryScreenWidget& screen)
 {
-    for (const ControlLook& look : screen.form().Looks) {
-        if (auto* control = screen.findChild<QWidget*>(look.Name))
-            drawIn(control, look.Look);
-    }
+    FaceDrawing::draw(screen, screen.form().Face);
 }
 
-QLineEdit* darkRedBlock(QWidget* parent, const QString& name, QSize twips)
+QLineEdit* block(EntryScreenWidget& screen, const QString& name)
 {
-    auto* block = new QLineEdit(parent);
+    const PaperBlock* row = screen.form().Face.block(name);
+    auto* block = new QLineEdit(&screen);
     block->setObjectName(name);
     block->setReadOnly(true);
     block->setEnabled(false);
     block->setFocusPolicy(Qt::NoFocus);
     block->setFrame(false);
-    block->setStyleSheet(QStringLiteral("background: rgb(192, 0, 0);"));
-    if (twips.isValid()) {
-        block->setFixedSize(TwipsToPixelsX(*block, twips.width()), TwipsToPixelsY(*block, twips.height()));
+    const PaperInk ink = row ? row->Ink : Inks::DarkRed;
+    block->setStyleSheet(QStringLiteral("background: rgb(%1, %2, %3);").arg(ink.Red).arg(ink.Green).arg(ink.Blue));
+    if (row && row->Place.isValid()) {
+        block->setMinimumSize(TwipsToPixelsX(*block, row->Place.width()), TwipsToPixelsY(*block, row->Place.height()));
+        block->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    } else if (row && !row->Square) {
+        const int side = block->sizeHint().height();
+        block->setMinimumSize(side, side);
+        block->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     } else {
         const int side = block->sizeHint().height();
         block->setFixedSize(side, side);
@@ -378,25 +410,13 @@ QLineEdit* darkRedBlock(QWidget* parent, const QString& name, QSize twips)
     return block;
 }
 
-QFrame* darkRedRule(QWidget* parent, const QString& name, qint64 heightTwips)
+QWidget* captionCell(QWidget* parent, QLayout* content)
 {
-    auto* rule = new QFrame(parent);
-    rule->setObjectName(name);
-    rule->setFrameShape(QFrame::VLine);
-    rule->setFrameShadow(QFrame::Plain);
-    rule->setLineWidth(1);
-    inColour(*rule, kInkRed);
-    rule->setFixedSize(1, TwipsToPixelsY(*rule, heightTwips));
-    return rule;
-}
-
-void ruleInRed(QWidget& screen)
-{
-    // A label is a frame too: a framed notice keeps its own colours.
-    for (QFrame* box : screen.findChildren<QFrame*>()) {
-        if (box->frameShape() == QFrame::Box && !qobject_cast<QLabel*>(box))
-            inColour(*box, kNoticeRed);
-    }
+    auto* cell = new QWidget(parent);
+    content->setContentsMargins(3, 1, 3, 1);
+    cell->setLayout(content);
+    FaceDrawing::markCell(cell);
+    return cell;
 }
 
 QGridLayout* stateTable(EntryScreenWidget& screen, const QString& codeCaption, const QString& numberCaption,
@@ -482,7 +502,7 @@ void finishLayout(EntryScreenWidget& screen, QGridLayout* grid, const ScreenRows
         layout->addWidget(widget, 0, Qt::AlignLeft);
     layout->addLayout(buttons);
     commandTabOrder(screen);
-    drawInFormLooks(screen);
+    drawFace(screen);
 }
 
 } // namespace FormCells

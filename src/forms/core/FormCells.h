@@ -10,6 +10,7 @@ class EntryScreenWidget;
 class QCheckBox;
 class QFrame;
 class QHBoxLayout;
+class QLayout;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
@@ -26,13 +27,9 @@ namespace FormCells {
 QLabel* ink(QWidget* parent, const QString& text, bool bold = false, qreal points = 0);
 // Puts a label in the red ink, bold and at a point size when given.
 QLabel* inked(QLabel* label, bool bold = false, qreal points = 0);
-// Puts a label the screen already has (its year label) in the red ink, its look kept.
-QLabel* inRedInk(QLabel* label);
-// Puts a check box's caption (the TIN kind's "SSN") in the red ink, its look kept.
-QCheckBox* inRedInk(QCheckBox* box);
-// Puts a label in the bright red a form draws its save notice in where its paper form
-// gives the notice that colour, its look kept.
-QLabel* inNoticeRed(QLabel* label);
+// A text of the paper form under the name its screen gives it ("Label16"): the places of
+// the screen's rules are given against such texts too.
+QLabel* named(QLabel* label, const QString& name);
 // A caption in red ink on one line, never wrapped (a line set apart at a cell's edge).
 QLabel* inkLine(QWidget* parent, const QString& text, bool bold = false, qreal points = 0);
 // The framed cell of a box of the screen: its box number and caption (from the box
@@ -74,25 +71,35 @@ QHBoxLayout* nameAndMarksRow(EntryScreenWidget& screen, const QString& formName)
 // (by default the TIN box's own caption).
 QFrame* tinWithKind(EntryScreenWidget& screen, const QString& caption);
 QFrame* tinWithKind(EntryScreenWidget& screen);
+// The row of the two TINs between the rules: the payer's TIN cell, then the recipient's TIN
+// with its kind box (captioned `caption`, by default the TIN box's own caption).
+QHBoxLayout* tinCells(EntryScreenWidget& screen, const QString& caption = QString());
 // The recipient's name boxes of the form's roles (first, middle, last, suffix) on one
 // framed line under the caption, the middle initial and the suffix centred.
 QFrame* nameLine(EntryScreenWidget& screen, const QString& caption);
+// The same line with the recipient's second name line (the form's Name2Box) under it, in
+// one cell.
+QFrame* nameLines(EntryScreenWidget& screen, const QString& caption);
+// A box of the paper form whose lines stand one under the other (a state line's box): the
+// lines in one cell under its number and caption, each an amount after its "$" when
+// `amounts`; a line of several boxes holds them side by side, the last one stretched.
+QFrame* lineBox(QWidget* parent, const QString& number, const QString& caption,
+                const QList<QList<QWidget*>>& lines, bool amounts);
 // An amount box with the "$" the form prints before it.
 QHBoxLayout* dollared(QWidget* parent, QWidget* box);
 // A control's text in `look`: its face and size where the look gives them (else those it
 // takes from its screen), bold and underlined as the look says.
 void drawIn(QWidget* control, const TextLook& look);
-// Draws the screen's controls that its form gives a look of their own (ReturnForm::Looks)
-// in it: the last step of a layout, once every control is made.
-void drawInFormLooks(EntryScreenWidget& screen);
-// A block in the form's dark red that shades a part of the paper layout: never reached,
-// typed into or read. A square one line high, or of the size given in twips.
-QLineEdit* darkRedBlock(QWidget* parent, const QString& name, QSize twips = {});
-// An upright rule one pixel wide in the form's dark red, of the height given in twips.
-QFrame* darkRedRule(QWidget* parent, const QString& name, qint64 heightTwips);
-// Rules the screen's cells in the bright red of a paper form whose box grid is red: the
-// border of every framed cell, once the layout has made them.
-void ruleInRed(QWidget& screen);
+// Draws the screen's paper face (ReturnForm::Face: ground, inks, looks, the grid and its
+// rules): the last step of a layout, once every control is made.
+void drawFace(EntryScreenWidget& screen);
+// A block of colour of the screen's paper form (ReturnForm::Face): never reached, typed into
+// or read; at least the size of its place, filling the room its layout gives it, or a
+// square one line high where its row says so.
+QLineEdit* block(EntryScreenWidget& screen, const QString& name);
+// A block of the paper form between its rules that holds no box (the title and the year):
+// a cell the rules run round, holding `content`.
+QWidget* captionCell(QWidget* parent, QLayout* content);
 // The form's state lines as a table under three captions: the state code (narrow and
 // centred), the state number, then "$" and the state tax.
 QGridLayout* stateTable(EntryScreenWidget& screen, const QString& codeCaption, const QString& numberCaption,

@@ -113,7 +113,7 @@ TextLook ReturnForm::boxLook(const Box& box) const
 
 TextLook ReturnForm::controlLook(const QString& name, const TextLook& usual) const
 {
-    for (const ControlLook& look : Looks) {
+    for (const ControlLook& look : Face.Looks) {
         if (look.Name == name)
             return look.Look;
     }

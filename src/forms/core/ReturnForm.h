@@ -11,6 +11,7 @@
 #include "BoxLines.h"
 #include "AmountMessages.h"
 #include "BoxTable.h"
+#include "PaperFace.h"
 #include "TextLook.h"
 #include "PartyBlocks.h"
 #include "Prompter.h"
@@ -323,9 +324,10 @@ struct ReturnForm {
     // gives none (a box's caption may have its own: Box::CaptionFace); none: the screens'
     // usual face.
     std::optional<ScreenFace> CaptionFace;
-    // The controls beside the boxes that the form draws apart from the screens' usual
-    // look (ScreenFrame::UsualLook).
-    QList<ControlLook> Looks;
+    // What the screen draws of its paper form besides the boxes: its ground, inks, blocks,
+    // rules, and the looks of the controls beside the boxes that the form draws apart from
+    // the screens' usual look (ScreenFrame::UsualLook).
+    PaperFace Face;
     // A click on the CORRECTED box shows the correction notice first; only a few forms'
     // clicks do.
     bool CorrectionNotice = false;

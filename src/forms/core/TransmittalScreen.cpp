@@ -22,6 +22,7 @@
 #include "FocusLeave.h"
 #include "FormSweep.h"
 #include "NavigatorGlobals.h"
+#include "PaperFace.h"
 #include "Prompter.h"
 #include "SchemaRegistry.h"
 #include "ScreenFonts.h"
@@ -73,12 +74,6 @@ TransmittalScreen::TransmittalScreen(DBObj& db, Prompter& prompter, QString form
 {
     m_filter = new BoxEventFilter(*this, this);
     m_grid = new QGridLayout(this);
-    setStyleSheet(QStringLiteral("QLabel { background-color: #E0E0E0; } TransmittalScreen { background-color: #E0E0E0; } "
-                                 "QLineEdit[readOnlyLook=\"true\"] { background-color: #E0E0E0; }"));
-    setAutoFillBackground(true);
-    QPalette shade = palette();
-    shade.setColor(QPalette::Window, QColor(224, 224, 224));
-    setPalette(shade);
 
     lblFormYear = new QLabel(QStringLiteral("2015"), this);
     lblFormYear->setObjectName(QStringLiteral("lblFormYear"));
@@ -149,9 +144,14 @@ QLineEdit* TransmittalScreen::addBox(const QString& name, int maxLength, bool lo
         made->setMaximumWidth(made->fontMetrics().horizontalAdvance(QString(std::max(maxLength, 2), QLatin1Char('0')))
                               + 16);
     made->setReadOnly(locked);
-    // A box the user cannot change looks so (the screen's style sheet fills it with the
-    // window's colour, as the platform shows a read-only box).
-    made->setProperty("readOnlyLook", locked);
+    // A box the user cannot change looks so: filled with the screen's light grey ground,
+    // as the platform shows a read-only box. (No style sheet on the screen: one would stop
+    // its ground reaching the page a host scrolls its form in.)
+    if (locked) {
+        QPalette ground = made->palette();
+        ground.setColor(QPalette::Base, QColor(Inks::LightGrey.Red, Inks::LightGrey.Green, Inks::LightGrey.Blue));
+        made->setPalette(ground);
+    }
     if (keys == TransmittalKeys::Money)
         made->setAlignment(Qt::AlignRight);
     if (keys == TransmittalKeys::Mark) {
@@ -185,12 +185,27 @@ QLineEdit* TransmittalScreen::addBox(const QString& name, int maxLength, bool lo
 QLabel* TransmittalScreen::makeInstructionLink(const QString& caption, const QString& sheet)
 {
     m_instructionSheet = sheet;
-    lblInstruction = new QLabel(QStringLiteral("<a href=\"#\">") + caption.toHtmlEscaped() + QStringLiteral("</a>"), this);
+    lblInstruction = new QLabel(caption, this);
     lblInstruction->setObjectName(QStringLiteral("lblInstruction"));
-    // The program's link: Arial 9 bold, as on the return screens.
-    lblInstruction->setFont(ScreenFonts::font(ScreenFace::Arial, 9, true));
-    connect(lblInstruction, &QLabel::linkActivated, this, &TransmittalScreen::lblInstruction_Click);
+    // The program's link: blue, Arial 9 bold and underlined as on the return screens,
+    // unless the screen's face draws it otherwise; a click opens the sheet.
+    QFont font = ScreenFonts::font(ScreenFace::Arial, 9, true);
+    font.setUnderline(true);
+    lblInstruction->setFont(font);
+    QPalette blue = lblInstruction->palette();
+    blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    blue.setColor(QPalette::Link, QColor(0, 0, 255));
+    lblInstruction->setPalette(blue);
+    lblInstruction->setCursor(Qt::PointingHandCursor);
+    lblInstruction->installEventFilter(this);
     return lblInstruction;
+}
+
+bool TransmittalScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == lblInstruction && event->type() == QEvent::MouseButtonRelease)
+        lblInstruction_Click();
+    return QWidget::eventFilter(watched, event);
 }
 
 void TransmittalScreen::lblInstruction_Click()

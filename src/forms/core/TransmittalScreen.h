@@ -123,7 +123,7 @@ protected:
     QLineEdit* addBox(const QString& name, int maxLength = 0, bool locked = false,
                       TransmittalKeys keys = TransmittalKeys::Free, bool tracked = false, bool selectOnEntry = true);
     // Makes the link lblInstruction ("Official W-3  IRS Instructions") to an instruction
-    // sheet ("iw2-w3-w2c-w3c.pdf"); the screen places it.
+    // sheet ("iw2-w3-w2c-w3c.pdf"), opened by a click on it; the screen places it.
     QLabel* makeInstructionLink(const QString& caption, const QString& sheet);
     // Limits what the user types or pastes into a box to `limit` characters; the program
     // may set a longer text. A key is judged by the box's key rule first: only a character
@@ -197,6 +197,7 @@ protected:
     virtual void Form_Load() {}
 
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
     // BoxEventSink

@@ -36,8 +36,9 @@ ImportForm make()
                                     "BOX7",    "BOX8",    "BOX10",   "BOX13",   "BOX14",   "BOX15_a",
                                     "BOX15_b", "BOX16_1", "BOX16_2", "BOX18_1", "BOX18_2"};
     form.flagFields = QStringList{"FATCA", "TIN_2", "BOX9"};
-    // The workbook's columns A to AN; the grid shows no column past them.
+    // The workbook's columns A to AN, each lettered; the grid shows no column past them.
     form.sheetColumns = 40;
+    form.sheetSpareColumn = false;
     form.returnColumns = ImportPartyReturnColumns(QStringLiteral("P_"), QStringLiteral("R_"));
     form.returnColumns += {
         staged("FATCA", "FATCA"),

@@ -140,14 +140,12 @@ void Format1095BRow(QStringList& values)
     values[3] = ein.stored(values[3]);
     if (!tin.isEmpty() && !dob.isEmpty())
         dob = QString(QLatin1String(""));
-    const SsnKind ssnKind;
     for (int line = 0; line < 6; ++line) {
         QString& ssn = values[4 + 2 * line];
         QString& born = values[5 + 2 * line];
-        if (!ssn.isEmpty()) {
-            ssn = ssnKind.stored(ssn);
+        ssn = HealthStoredCoveredSsn(ssn);
+        if (!ssn.isEmpty())
             born = QString(QLatin1String(""));
-        }
         if (!born.isEmpty())
             born = HealthBirthDate(born);
     }

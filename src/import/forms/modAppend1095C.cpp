@@ -167,15 +167,13 @@ void dropBlankRows(DBObj& db, ImportRun& run)
 // their stored forms (the fields `formatStagedValues` reads, in order).
 void formatRow(QStringList& row)
 {
-    const SsnKind ssn;
     if (!row[0].isEmpty())
         row[0] = HealthStoredTin(row[0]);
     row[1] = MonthStart1095C(row[1]);
     for (int line = 0; line < 6; ++line) {
         QString& tin = row[2 + 2 * line];
         QString& born = row[3 + 2 * line];
-        if (!tin.isEmpty())
-            tin = ssn.stored(tin);
+        tin = HealthStoredCoveredSsn(tin);
         if (!born.isEmpty())
             born = HealthBirthDate(born);
     }

@@ -63,6 +63,8 @@ ImportForm make()
         {QStringLiteral("Duplicate"), QStringLiteral("Duplicate records. Allow only 1 record per student")},
     };
     form.recipientByTin = true;
+    // New recipients are keyed in the order their rows come.
+    form.newRecipientsInStagedOrder = true;
     form.recipient = ImportRecipientColumnsWithPrefix(QStringLiteral("R_"));
     form.returnColumns = ImportPartyReturnColumns(QStringLiteral("P_"), QStringLiteral("R_"));
     form.returnColumns << ImportStagedReturnColumn("ServiceProvider", "ServiceProvider")

@@ -36,6 +36,8 @@ ImportForm make()
     form.tinWarningFields = QStringList{"FIRSTNAME", "LASTNAME"};
     form.cleanUp.take(ImportCleanUpStep::ClearEarlierErrors);
     form.recipientByTin = true;
+    // New shareholders are keyed in the order their rows come.
+    form.newRecipientsInStagedOrder = true;
     form.recipient = ImportRecipientColumnsWithPrefix(QStringLiteral("R_"));
     form.returnColumns = ImportPartyReturnColumns(QStringLiteral("P_"), QStringLiteral("R_"));
     form.returnColumns << ImportStagedReturnColumn("BOX1", "BOX1") << ImportStagedReturnColumn("BOX2", "BOX2")

@@ -8,7 +8,7 @@
 #include "ImportReturns.h"
 
 #include "ReturnChecks.h"
-#include "TinKind.h"
+#include "TinFormats.h"
 
 namespace {
 
@@ -82,9 +82,10 @@ QString Check1099LTCRow(const StagedValues& row)
     const QString insured = row.value(QStringLiteral("INSURED_NUM"));
     if (insured.isEmpty())
         return QStringLiteral("No SSN");
-    // Judged as the policyholder's TIN is: an SSN laid out that could have been issued, so
-    // a masked one ("XXX-XX-1234") or one of other characters is no insured's SSN.
-    if (TinKind::ssnLayoutFault(insured) != TinKind::Fault::None)
+    // Only its layout is judged: nine digits laid out as an SSN are the insured's, whatever
+    // number they make; a masked one ("XXX-XX-1234") or one holding another character is
+    // none.
+    if (!IsSSNLayout(insured))
         return QStringLiteral("Wrong SSN");
     return ImportDateCode(row.value(QStringLiteral("DATE_CERTIFIED")), QStringLiteral("No Date"),
                           QStringLiteral("Wrong Date"));

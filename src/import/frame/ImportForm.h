@@ -9,6 +9,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "ImportAppendSteps.h"
@@ -36,7 +37,7 @@ struct ImportColumn {
     int width = 0;            // at most this many characters (0: all)
     bool trim = true;         // blanks cut at both ends
     bool quote = false;       // apostrophes turned into double quotes (QuoteForSql)
-    bool commasOut = false;   // commas removed (amounts); such cells are not trimmed
+    bool commasOut = false;   // commas removed, blanks kept; an amount or whole number keeps its commas (ImportSheetAmountCell)
 };
 
 // Where a return column's value comes from when the append step writes a return.
@@ -178,9 +179,11 @@ struct ImportForm {
     int rowsPastCount = 0;
     ImportSheetReading reading;   // how the import screen reads the sheet
     QList<ImportColumn> columns;   // sheet columns A, B, ... in order; COMPFEDID follows
-    // The sheet columns read and shown in the import screen's grid, the last of them
-    // without a letter: 0 for the staged columns and the one after them.
+    // The sheet columns read and shown in the import screen's grid: 0 for the staged
+    // columns and the one after them. The grid letters them all but a spare last one,
+    // or every one where the grid has no spare column.
     int sheetColumns = 0;
+    bool sheetSpareColumn = true;
     // Every cell of the sheet but the account number has its apostrophes staged as
     // double quotes, whatever its column says.
     bool quoteEveryCell = false;
@@ -202,6 +205,11 @@ struct ImportForm {
     // Of those, the EINs no check of the form's own judges: a value holds the digits of an
     // EIN or is "APPLIED FOR"; a masked one spells no EIN and names the row.
     QStringList einShapedFields;
+    // The kind a field is staged in where the descriptor names one of its own, ahead of
+    // the kind the lists above give it (no descriptor of the program names one): the fit
+    // lays the field's value out in it, and holds the laid-out value to the digits the
+    // value spells unless the kind says it keeps them.
+    QHash<QString, std::shared_ptr<const ValueKind>> stagedKinds;
     // The state and postal code fields of each address the layout gives no country for,
     // which holds a foreign one's province and its country and postal code as well. Such
     // an address is a US one unless its postal code field holds a text that is no ZIP;
@@ -296,6 +304,9 @@ struct ImportForm {
     // first row), every return of the payer tied to the recipient of its TIN with the
     // lowest key, and returns numbered per TIN.
     bool recipientByTin = false;
+    // Of such a form, the new recipients take their keys in the order their first staged
+    // rows come, not in TIN order.
+    bool newRecipientsInStagedOrder = false;
     // Which new recipients repeat another (of a form whose recipient is not its TIN alone).
     ImportRepeatRule repeatRule = ImportRepeatRule::FirstOfTin;
     // How the name list of an 11-character TIN is made (ImportNameList).
@@ -390,6 +401,7 @@ struct ImportForm {
         return repeatsLabel.isEmpty() ? QStringLiteral("Collect Dup - TIN OF ") + stagingTable() : repeatsLabel;
     }
     int sheetColumnsRead() const { return sheetColumns > 0 ? sheetColumns : int(columns.size()) + 1; }
+    int sheetColumnsLettered() const { return sheetColumnsRead() - (sheetSpareColumn ? 1 : 0); }
     void setSheetLayout(const ImportSheetLayout& layout)
     {
         firstDataRow = layout.firstDataRow;
@@ -401,7 +413,8 @@ struct ImportForm {
 
 // Builders of descriptors. A sheet text column of at most `width` characters, trimmed;
 // the same with its apostrophes as double quotes (names, address lines, descriptions);
-// a sheet amount column (commas out, 15 characters, not trimmed).
+// a sheet amount column (15 characters, kept as every sheet amount cell is:
+// ImportSheetAmountCell).
 ImportColumn ImportTextColumn(const char* field, int width);
 ImportColumn ImportQuotedTextColumn(const char* field, int width);
 ImportColumn ImportAmountColumn(const char* field);

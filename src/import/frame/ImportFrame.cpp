@@ -141,9 +141,11 @@ SheetInsert sheetInsert(const ImportForm& form, const ImportRun& run)
 }
 
 // The cells of a sheet row as they are staged: each kept as its column says (commas out,
-// trimmed) and in its stored form. Each cell is changed in place, and only where a rule
-// finds something to change: most cells are kept as the sheet's own text, without a copy.
-// An amount goes in as the bytes of its stored form, laid out straight from the cell.
+// trimmed; an amount or a whole number as every sheet stage keeps one,
+// ImportSheetAmountCell) and in its stored form. Each cell is changed in place, and only
+// where a rule finds something to change: most cells are kept as the sheet's own text,
+// without a copy. An amount goes in as the bytes of its stored form, laid out straight
+// from the cell.
 class SheetRowValues {
 public:
     explicit SheetRowValues(const ImportForm& form);
@@ -164,6 +166,7 @@ private:
     QList<bool> m_marks;
     QList<bool> m_quoted;
     QList<bool> m_commasRemoved;   // each column's, looked up once rather than for every cell
+    QList<bool> m_numbers;         // an amount or a whole number
     QList<int> m_widths;
     QStringList m_kept;
     ImportStoredAmounts m_amounts;
@@ -177,6 +180,7 @@ SheetRowValues::SheetRowValues(const ImportForm& form)
         m_marks.append(form.flagFields.contains(column.field));
         m_quoted.append(ImportStagesQuoted(form, column));
         m_commasRemoved.append(ImportCommasRemoved(form, column));
+        m_numbers.append(form.amountFields.contains(column.field) || form.wholeNumberFields.contains(column.field));
         m_widths.append(ImportHeldWidth(form, column.field));
     }
 }
@@ -184,11 +188,10 @@ SheetRowValues::SheetRowValues(const ImportForm& form)
 void SheetRowValues::stage(ImportRows& insert, const QStringList& row, const QVariantList& more, bool takenOut)
 {
     for (qsizetype i = 0; i < m_form.columns.size(); ++i) {
-        const ImportColumn& column = m_form.columns[i];
         const QStringView cell = i < row.size() ? QStringView(row[i]) : QStringView();
         // An amount laid out is a plain number, which the swap of apostrophes leaves as it
         // is. It is read whole: the fit judged its stored form against its width.
-        if (!m_amounts.take(m_stored, i, cell, {column.trim && !column.commasOut}))
+        if (!m_numbers[i] || !m_amounts.take(m_stored, i, ImportSheetAmountCell(cell)))
             keep(row, i, takenOut);
     }
     m_amounts.run(insert, m_kept, more);
@@ -201,6 +204,8 @@ void SheetRowValues::keep(const QStringList& row, qsizetype i, bool takenOut)
     text = i < row.size() ? row[i] : QString(QLatin1String(""));
     if (m_commasRemoved[i])
         text = RemoveCommas(text);
+    else if (m_numbers[i])
+        text = ImportSheetAmountCell(text);
     else if (column.trim && blankAtAnEnd(text))
         text = TrimImportBlanks(text);
     if (m_quoted[i])

@@ -1,7 +1,9 @@
 #include "HealthImport.h"
+#include "ImportAddressOnFile.h"
 #include "ImportAppliedForKeys.h"
 #include "ImportRecipientFacts.h"
 #include "ImportRecipients.h"
+#include "ImportReturnLinks.h"
 #include "ImportReturns.h"
 #include "ImportRun.h"
 #include "ImportStatements.h"
@@ -101,24 +103,15 @@ private:
     QList<int> m_sources;
     std::optional<QList<StagedReturn>> m_staged;
     std::optional<QHash<QString, QStringList>> m_addresses;
-    // The keys of the people on file of the TIN applied for, by the key of their names
-    // without the second line.
-    std::optional<QHash<QString, QSet<QString>>> m_appliedForOnFile;
+    // The people on file of the TIN applied for.
+    std::optional<ImportAppliedForPeople> m_appliedForOnFile;
 };
 
 QString HealthAppendRun::appliedForKey(const QStringList& f)
 {
-    if (!m_appliedForOnFile) {
-        m_appliedForOnFile.emplace();
-        for (const ImportAppliedForRow& onFile :
-             ReadImportAppliedForRecipients(db, payer, -1, QStringLiteral("Save to PERSON table"))) {
-            // The key ends with the second line, after the last separator.
-            (*m_appliedForOnFile)[onFile.key.left(onFile.key.lastIndexOf(QChar(1)) + 1)].insert(onFile.key);
-        }
-    }
-    const QString names = ImportAppliedForKey(f[First], f[Middle], f[Last], f[Suffix], QString());
-    const QSet<QString> people = m_appliedForOnFile->value(names);
-    return people.size() == 1 && !people.contains(names) ? *people.cbegin() : names;
+    if (!m_appliedForOnFile)
+        m_appliedForOnFile.emplace(ReadImportAppliedForRecipients(db, payer, -1, QStringLiteral("Save to PERSON table")));
+    return m_appliedForOnFile->keyWithoutSecondLine(ImportAppliedForKey(f[First], f[Middle], f[Last], f[Suffix], QString()));
 }
 
 QString HealthAppendRun::streetKey(const QStringList& f)
@@ -250,22 +243,21 @@ void addRecipients(HealthAppendRun& c)
 }
 
 // Recipients on file whose TIN is staged take the address of its first staged row (of the
-// key of their person where it is applied for), as a new recipient is written with it: the
-// street line trimmed, the city, state and ZIP code, a US address. A row without a street
-// or a city leaves the address on file. The staged TINs are the normalised ones only in
-// memory: compare those.
+// key of their person where it is applied for) where that row's address replaces theirs
+// (ImportAddressReplaces: the sheet has a street, a city, a state and a ZIP code, no
+// second line and no country), written as a new recipient is: the street line trimmed,
+// a US address. The staged TINs are the normalised ones only in memory: compare those.
 void giveStreetsOnFile(HealthAppendRun& c)
 {
     const QHash<QString, QStringList>& addresses = c.addresses();
     const QString label = QStringLiteral("Update Address field in PERSON table");
-    const QStringList columns{QStringLiteral("ADDRESS1"), QStringLiteral("CITY"),       QStringLiteral("STATE"),
-                              QStringLiteral("ZIP"),      QStringLiteral("ADDRESS2"),   QStringLiteral("PROVINCE"),
-                              QStringLiteral("POSTALCODE"), QStringLiteral("COUNTRYCODE"), QStringLiteral("COUNTRYNAME")};
+    const QStringList& columns = ImportAddressColumns();
+    const ImportAddressFields sheetHas = ImportAddress1 | ImportAddressCity | ImportAddressState | ImportAddressZip;
     QList<QVariantList> changes;
     try {
         SqlStatement read = SqlStatement::Prepare(c.db.GetDBHandle(),
                                                   QStringLiteral("SELECT rowid, SSN, FNAME, MNAME, LNAME, SUFFIX, NAME2, ")
-                                                      + columns.join(QStringLiteral(", "))
+                                                      + columns.mid(0, kImportAddressValues).join(QStringLiteral(", "))
                                                       + QStringLiteral(" FROM PERSON WHERE COMPANYID = ? AND rowid <= ?"));
         read.Bind({c.payer, c.lastRowBefore});
         while (read.Step()) {
@@ -277,16 +269,21 @@ void giveStreetsOnFile(HealthAppendRun& c)
                                                                ImportColumnText(row, 6))
                                          : key({tin});
             const auto address = addresses.constFind(recipientKey);
-            if (address == addresses.cend() || (address->value(0).isEmpty() && address->value(1).isEmpty()))
+            if (address == addresses.cend())
                 continue;
-            const QVariantList given{address->value(0), address->value(1), address->value(2), address->value(3),
-                                     QString(QLatin1String("")), QString(QLatin1String("")), QString(QLatin1String("")),
-                                     UnitedStatesCode(), UnitedStatesName()};
-            bool same = true;
-            for (qsizetype i = 0; same && i < given.size(); ++i)
-                same = sqlite3_column_type(row, int(7 + i)) != SQLITE_NULL && ImportColumnText(row, int(7 + i)) == given[i].toString();
-            if (!same)
-                changes.append(given + QVariantList{sqlite3_column_int64(row, 0)});
+            const QString none(QLatin1String(""));
+            const QStringList given{address->value(0), none, address->value(1), address->value(2), address->value(3),
+                                    none, none, UnitedStatesCode()};
+            QStringList onFile;
+            for (int i = 0; i < kImportAddressValues; ++i)
+                onFile.append(ImportColumnText(row, 7 + i));
+            if (!ImportAddressReplaces(given, onFile, sheetHas))
+                continue;
+            QVariantList change;
+            for (const QString& value : given)
+                change.append(value);
+            change << UnitedStatesName() << sqlite3_column_int64(row, 0);
+            changes.append(change);
         }
     } catch (const DbError&) {
         throw ImportFailure(label);
@@ -326,23 +323,14 @@ QString linkingStep(const HealthAppendRun& c)
     return QStringLiteral("Update PERSID field in ") + c.form.formCode + QStringLiteral(" table");
 }
 
-// The payer's older returns take the key of the recipient their TIN and names find (of
-// the key of their person where the TIN is applied for); one that finds none keeps its key.
+// The payer's older returns move to their own persons (LinkImportOlderReturns): a return
+// has no second name line, and a recipient is found by its TIN, first and last names.
 void linkOlderReturns(HealthAppendRun& c)
 {
-    const QString& returns = c.returns;
-    const QString match = QStringLiteral(" FROM PERSON p WHERE +p.COMPANYID = ") + returns + QStringLiteral(".COMPFEDID AND p.SSN = ")
-                          + returns + QStringLiteral(".R_SSN AND p.FNAME = ") + returns + QStringLiteral(".R_FNAME AND p.LNAME = ")
-                          + returns + QStringLiteral(".R_LNAME AND p.SSN <> 'APPLIED FOR'");
-    ImportExec(c.db,
-               QStringLiteral("UPDATE ") + returns + QStringLiteral(" SET PERSID = (SELECT MIN(p.PersID)") + match
-                   + QStringLiteral(") WHERE COMPFEDID = ? AND PERSID IS NOT (SELECT MIN(p.PersID)") + match
-                   + QStringLiteral(") AND EXISTS (SELECT 1") + match + QStringLiteral(")"),
-               {c.payer}, linkingStep(c));
-    LinkImportAppliedForReturns(c.db, c.payer, returns, QStringLiteral("R_SSN"),
-                                ImportAppliedForNamesSql(QString(), QStringLiteral("R_FNAME"), QStringLiteral("R_MNAME"),
-                                                         QStringLiteral("R_LNAME"), QStringLiteral("R_SUFFIX"), QString()),
-                                linkingStep(c));
+    ReturnRecipientColumns names;
+    names.name2.clear();
+    names.accountNo.clear();
+    LinkImportOlderReturns(c.db, c.payer, {c.form.formCode, names, false}, linkingStep(c));
 }
 
 // Where each new return goes: the recipient its TIN and names find (the lowest key), else

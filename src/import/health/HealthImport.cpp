@@ -46,14 +46,15 @@ QString spelledLetter(const QString& trimmed)
 }
 
 // A sheet cell as its layout row keeps it, whole: blanks cut, an initial in upper case,
-// an amount without its separators, a boolean in a one-character field as its letter.
-// Whether it fits its field is judged on this.
+// an amount as every sheet stage keeps one (its commas kept for the amount kind to read),
+// a boolean in a one-character field as its letter. Whether it fits its field is judged
+// on this.
 QString keptCell(const QString& text, const HealthStagingField& field)
 {
     switch (field.rule) {
     case HealthCellRule::Trim: return field.cut == 1 ? spelledLetter(text.trimmed()) : text.trimmed();
     case HealthCellRule::Initial: return TextKind::upper(text).trimmed();
-    case HealthCellRule::Amount: return RemoveCommas(text).trimmed();
+    case HealthCellRule::Amount: return ImportSheetAmountCell(text);
     case HealthCellRule::NotInSheet: break;
     }
     return QString(QLatin1String(""));
@@ -314,6 +315,13 @@ QString HealthStoredTin(const QString& text)
 bool HealthTinHoldsOtherThanDigits(const QString& tin)
 {
     return std::any_of(tin.begin(), tin.end(), [](QChar c) { return (c < u'0' || c > u'9') && c != u'-'; });
+}
+
+QString HealthStoredCoveredSsn(const QString& text)
+{
+    if (ValueSpelling(text).view().trimmed().isEmpty())
+        return QString(QLatin1String(""));
+    return SsnKind().stored(text);
 }
 
 QStringList HealthCoveredLineFields(const QString& prefix, int first, int last, QChar part)

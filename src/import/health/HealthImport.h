@@ -86,6 +86,10 @@ QString HealthStoredTin(const QString& text);
 // Whether a stored TIN holds a character that is neither a digit nor a dash: a TIN
 // mistyped, which the TIN checks name.
 bool HealthTinHoldsOtherThanDigits(const QString& tin);
+// A covered individual's SSN in its stored form, judged by what it spells: the empty text
+// for a cell of blanks and characters that show as nothing, so the date of birth beside it
+// stays; otherwise an SSN laid out from its digits (SsnKind), or the value as written.
+QString HealthStoredCoveredSsn(const QString& text);
 // The fields of one part (`part`: 'B' the SSN, 'C' the date of birth) of the covered
 // individuals' lines `first` to `last` ("PART4_23B" ...).
 QStringList HealthCoveredLineFields(const QString& prefix, int first, int last, QChar part);

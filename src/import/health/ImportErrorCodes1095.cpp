@@ -35,8 +35,8 @@ QList<ImportErrorCode1095> make()
     for (int m = 0; m < 12; ++m)
         codes.append({C::Amounts, AmountMonthWords1095()[m] + QStringLiteral("Dup"),
                       QStringLiteral("Box 14 and 15 for ") + MonthNames1095()[m] + QStringLiteral(" should be blank")});
-    // A line 15 amount the 1095-C screen would refuse: what is no amount, or one above
-    // 9,999.99 (each message within the error list's 75 characters).
+    // A line 15 amount the 1095-C screen would refuse: what is no amount, one below zero,
+    // or one above 9,999.99 (each message within the error list's 75 characters).
     QStringList periods{QStringLiteral("All")};
     periods << AmountMonthWords1095();
     QStringList periodNames{QStringLiteral("All 12 Months")};
@@ -44,6 +44,9 @@ QList<ImportErrorCode1095> make()
     for (qsizetype p = 0; p < periods.size(); ++p) {
         codes.append({C::Amounts, QStringLiteral("Amt") + periods[p] + QStringLiteral("NotAmount"),
                       QStringLiteral("Amount in Part II, Box 15 for ") + periodNames[p] + QStringLiteral(" is not a number")});
+        codes.append({C::Amounts, QStringLiteral("Amt") + periods[p] + QStringLiteral("Negative"),
+                      QStringLiteral("Amount in Part II, Box 15 for ") + periodNames[p]
+                          + QStringLiteral(" cannot be negative")});
         codes.append({C::Amounts, QStringLiteral("Amt") + periods[p] + QStringLiteral("TooLarge"),
                       QStringLiteral("Amount in Part II, Box 15 for ") + periodNames[p]
                           + QStringLiteral(" is more than 9,999.99")});

@@ -14,7 +14,7 @@ enum class HealthCheck {
     MonthStart,    // "InvalidMonth"
     Codes,         // "Invalid14All" ... "Invalid16Dec"
     AllMonths,     // "Code14Dupe", "Code16Dupe"
-    Amounts,       // "AmtAll" ... "AmtDec", "JanDup" ... "DecDup", "AmtAllNotAmount", "AmtAllTooLarge" ...
+    Amounts,       // "AmtAll" ... "AmtDec", "JanDup" ... "DecDup", "AmtAllNotAmount", "AmtAllNegative", "AmtAllTooLarge" ...
     Coverage,      // "SelfInsured" (kept as it stands), "CoveredMissed"
     CoveredLine,   // "InvalidName", "InvalidSSN", "InvalidDOB", "InvalidMonth"; %1 is the line
 };

@@ -141,15 +141,19 @@ void Check1095CCodes(ImportErrorPass& errors)
 namespace {
 
 // The code of a line 15 amount the 1095-C screen would refuse (none for an empty one or
-// an amount): `period` is "All" or a month's word of the amount checks.
+// an amount): `period` is "All" or a month's word of the amount checks. The box takes
+// digits and a point alone, so a share below zero is none it holds, named as such
+// whatever its length.
 QString line15Fault(const QString& amount, const QString& period)
 {
-    switch (AmountKind::fault(amount, 4)) {
-    case AmountKind::Fault::None: return QString();
-    case AmountKind::Fault::NotNumber: return QStringLiteral("Amt") + period + QStringLiteral("NotAmount");
-    case AmountKind::Fault::TooLarge: break;
-    }
-    return QStringLiteral("Amt") + period + QStringLiteral("TooLarge");
+    const AmountKind::Fault fault = AmountKind::fault(amount, 4);
+    if (fault == AmountKind::Fault::NotNumber)
+        return QStringLiteral("Amt") + period + QStringLiteral("NotAmount");
+    if (const std::optional<qint64> cents = AmountKind::cents(amount); cents && *cents < 0)
+        return QStringLiteral("Amt") + period + QStringLiteral("Negative");
+    if (fault == AmountKind::Fault::TooLarge)
+        return QStringLiteral("Amt") + period + QStringLiteral("TooLarge");
+    return QString();
 }
 
 } // namespace

@@ -5,12 +5,13 @@
 
 // The blanks an import cuts from the ends of a value, on every route and wherever a value
 // is judged: a space of any width (the ordinary one, the no-break space a page copied
-// from the web leaves, the thin and wide ones). A control character (a Tab, a line end)
-// is no blank: a value holding one is named for it.
+// from the web leaves, the thin and wide ones). A control character (a Tab, a line end,
+// the line and paragraph separators U+2028 and U+2029) is no blank: a value holding one
+// is named for it, at its ends as within it.
 inline bool IsImportBlank(QChar c)
 {
     const char16_t u = c.unicode();
-    if (u < 0x20 || (u >= 0x7f && u < 0xa0))
+    if (u < 0x20 || (u >= 0x7f && u < 0xa0) || u == 0x2028 || u == 0x2029)
         return false;
     return c.isSpace();
 }

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QTime>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -13,7 +14,7 @@ namespace {
 
 // One piece of a format section.
 struct Token {
-    enum Kind { Digit, Point, Comma, Percent, Literal, Exponent, Date, Text } kind;
+    enum Kind { Digit, Point, Comma, Percent, Literal, Exponent, Date, Text, General } kind;
     QString text;   // Digit: '0', '#' or '?'; Literal: the text; Date: the code; Exponent: "E+" or "E-"
 };
 
@@ -57,10 +58,49 @@ QStringList sections(const QString& code)
 
 void appendLiteral(QList<Token>& tokens, const QString& text)
 {
+    if (text.isEmpty())
+        return;
     if (!tokens.isEmpty() && tokens.last().kind == Token::Literal)
         tokens.last().text += text;
     else
         tokens.append({Token::Literal, text});
+}
+
+// Whether a bracketed part of a format code is an elapsed time ([h], [mm], [ss]): one
+// letter of an hour, a minute or a second, however often. A colour ([Red], [Magenta],
+// [Color10]) or a locale ([$-409]) shows nothing of the number, nor does a condition
+// ([<0]) within its section: it chooses the section (conditionalNumber).
+bool isElapsedTime(QStringView inner)
+{
+    if (inner.isEmpty())
+        return false;
+    const QChar letter = inner[0].toLower();
+    if (letter != QLatin1Char('h') && letter != QLatin1Char('m') && letter != QLatin1Char('s'))
+        return false;
+    return std::all_of(inner.begin(), inner.end(), [letter](QChar c) { return c.toLower() == letter; });
+}
+
+// Walks a format code outside its quoted and escaped literals: `bracket` takes the inside
+// of each bracketed part ("Red", "$-409", "<=9999999", "h"), `other` every other
+// character.
+template <typename Bracket, typename Other>
+void walkFormatCode(QStringView code, Bracket bracket, Other other)
+{
+    for (qsizetype i = 0; i < code.size(); ++i) {
+        const QChar c = code[i];
+        if (c == QLatin1Char('"')) {
+            const qsizetype end = code.indexOf(QLatin1Char('"'), i + 1);
+            i = end < 0 ? code.size() : end;
+        } else if (c == QLatin1Char('\\') || c == QLatin1Char('_') || c == QLatin1Char('*')) {
+            ++i;
+        } else if (c == QLatin1Char('[')) {
+            const qsizetype end = code.indexOf(QLatin1Char(']'), i + 1);
+            bracket(code.mid(i + 1, (end < 0 ? code.size() : end) - i - 1));
+            i = end < 0 ? code.size() : end;
+        } else {
+            other(c);
+        }
+    }
 }
 
 QList<Token> tokenize(const QString& section)
@@ -86,10 +126,10 @@ QList<Token> tokenize(const QString& section)
         } else if (c == QLatin1Char('[')) {
             const qsizetype end = section.indexOf(QLatin1Char(']'), i + 1);
             const QString inner = section.mid(i + 1, (end < 0 ? n : end) - i - 1);
-            if (inner.startsWith(QLatin1Char('$'))) {   // [$€-407]: a currency symbol
+            if (inner.startsWith(QLatin1Char('$'))) {   // [$€-407]: a currency symbol; [$-409] a locale alone
                 const qsizetype dash = inner.indexOf(QLatin1Char('-'));
                 appendLiteral(tokens, inner.mid(1, dash < 0 ? -1 : dash - 1));
-            } else if (!inner.isEmpty() && isDateLetter(inner[0])) {   // [h] elapsed time
+            } else if (isElapsedTime(inner)) {   // [h]
                 tokens.append({Token::Date, inner.toLower()});
             }
             i = end < 0 ? n : end;
@@ -103,6 +143,10 @@ QList<Token> tokenize(const QString& section)
             tokens.append({Token::Percent, QString()});
         } else if (c == QLatin1Char('@')) {
             tokens.append({Token::Text, QString()});
+        } else if ((c == QLatin1Char('G') || c == QLatin1Char('g'))
+                   && section.mid(i, 7).compare(QLatin1String("General"), Qt::CaseInsensitive) == 0) {
+            tokens.append({Token::General, QString()});
+            i += 6;
         } else if ((c == QLatin1Char('E') || c == QLatin1Char('e')) && i + 1 < n
                    && (section[i + 1] == QLatin1Char('+') || section[i + 1] == QLatin1Char('-'))) {
             tokens.append({Token::Exponent, QStringLiteral("E") + section[i + 1]});
@@ -139,13 +183,20 @@ const char* const kMonths[] = {"January", "February", "March",     "April",   "M
                                "July",    "August",   "September", "October", "November", "December"};
 const char* const kDays[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
 
-// The last day serial a spreadsheet shows as a date: 31 December 9999.
+// The last day serial a spreadsheet shows as a date, 31 December 9999, of each system:
+// the 1904 one counts its days from 1 January 1904, 1,462 days after the 1900 one's first.
 constexpr double kLastSerial = 2958465;
+constexpr double kLastSerial1904 = kLastSerial - 1462;
 
 // The day of a serial; an invalid date for a serial no spreadsheet shows as a date
 // (below 0, past 9999, not a number).
-QDate serialDate(double serial)
+QDate serialDate(double serial, DateSystem dates)
 {
+    if (dates == DateSystem::From1904) {
+        if (!(serial >= 0 && serial < kLastSerial1904 + 1))
+            return QDate();
+        return QDate(1904, 1, 1).addDays(qint64(std::floor(serial)));
+    }
     if (!(serial >= 0 && serial < kLastSerial + 1))
         return QDate();
     qint64 day = qint64(std::floor(serial));
@@ -161,9 +212,9 @@ QString pad2(int value)
 
 // The date and time of a serial under a format's tokens; empty for a serial that is
 // no date.
-QString formatDate(double value, const QList<Token>& tokens)
+QString formatDate(double value, const QList<Token>& tokens, DateSystem dates)
 {
-    const QDate date = serialDate(value);
+    const QDate date = serialDate(value, dates);
     if (!date.isValid())
         return QString();
     qint64 seconds = std::llround((value - std::floor(value)) * 86400.0);
@@ -391,7 +442,9 @@ QString formatDigits(double value, const QList<Token>& tokens)
             continue;
         }
         if (i > lastDigit) {
-            if (t.kind == Token::Comma && !point && !expo)
+            // Commas after the last digit divide by 1000 each, after decimals too
+            // ("#,##0.00," shows 1234567.89 as 1,234.57).
+            if (t.kind == Token::Comma && !expo)
                 ++scale;
             else if (t.kind == Token::Literal)
                 suffix += t.text;
@@ -480,23 +533,195 @@ QString formatDigits(double value, const QList<Token>& tokens)
     return out + suffix;
 }
 
-QString formatSection(double value, const QString& section, bool signShown)
+// A fraction's parts in a section's tokens: digit placeholders, a slash, and a
+// denominator of placeholders or of digits written out ("# ?/?", "# ??/100", "?/8"),
+// with an integer part before the numerator where placeholders stand before it apart.
+struct FractionParts {
+    QList<Token> integer;     // the integer part's placeholders and literals; empty for none
+    QString separator;        // the literals between the integer part and the numerator
+    QList<Token> numerator;   // the numerator's placeholders
+    QString denominatorPlaces;   // the placeholders of a denominator found, as '?', '#', '0'
+    qint64 fixedDenominator = 0;   // a denominator written out
+    QString prefix;
+    QString suffix;
+};
+
+std::optional<FractionParts> fractionParts(const QList<Token>& tokens)
+{
+    qsizetype slash = -1;
+    for (qsizetype i = 0; i < tokens.size() && slash < 0; ++i) {
+        if (tokens[i].kind == Token::Point || tokens[i].kind == Token::Exponent || tokens[i].kind == Token::Percent)
+            return std::nullopt;
+        if (tokens[i].kind == Token::Literal && tokens[i].text.startsWith(QLatin1Char('/')) && i > 0
+            && tokens[i - 1].kind == Token::Digit)
+            slash = i;
+    }
+    if (slash < 0)
+        return std::nullopt;
+    FractionParts parts;
+    qsizetype first = slash;
+    while (first > 0 && tokens[first - 1].kind == Token::Digit)
+        --first;
+    parts.numerator = tokens.mid(first, slash - first);
+    // Placeholders before the numerator, apart from it, are the integer part's.
+    qsizetype separatorAt = first;
+    while (separatorAt > 0 && tokens[separatorAt - 1].kind == Token::Literal)
+        --separatorAt;
+    qsizetype integerFirst = separatorAt;
+    for (qsizetype i = separatorAt - 1; i >= 0; --i) {
+        if (tokens[i].kind == Token::Digit)
+            integerFirst = i;
+        else if (tokens[i].kind != Token::Comma && tokens[i].kind != Token::Literal)
+            return std::nullopt;
+    }
+    const bool integer = integerFirst < separatorAt && separatorAt < first;
+    for (qsizetype i = 0; i < (integer ? integerFirst : first); ++i) {
+        if (tokens[i].kind == Token::Literal)
+            parts.prefix += tokens[i].text;
+    }
+    if (integer) {
+        // The integer's own run ends at its last placeholder; the literals after it part it
+        // from the numerator.
+        qsizetype last = separatorAt - 1;
+        while (last >= integerFirst && tokens[last].kind != Token::Digit)
+            --last;
+        parts.integer = tokens.mid(integerFirst, last - integerFirst + 1);
+        for (qsizetype i = last + 1; i < first; ++i)
+            parts.separator += tokens[i].text;
+    }
+    // The denominator: digits written out after the slash (a '0' among them is a
+    // placeholder token), or placeholders.
+    QString written = tokens[slash].text.mid(1);
+    qsizetype next = slash + 1;
+    QString digits;
+    qsizetype taken = 0;
+    const auto writtenDigit = [&] { return written[taken] >= QLatin1Char('0') && written[taken] <= QLatin1Char('9'); };
+    while (taken < written.size() && writtenDigit())
+        digits += written[taken++];
+    if (!digits.isEmpty()) {
+        while (taken == written.size() && next < tokens.size()) {
+            if (tokens[next].kind == Token::Digit && tokens[next].text == QLatin1String("0")) {
+                digits += QLatin1Char('0');
+                ++next;
+            } else if (tokens[next].kind == Token::Literal) {
+                written = tokens[next++].text;
+                taken = 0;
+                while (taken < written.size() && writtenDigit())
+                    digits += written[taken++];
+            } else {
+                break;
+            }
+        }
+        parts.fixedDenominator = digits.size() <= 9 ? digits.toLongLong() : 0;
+        if (parts.fixedDenominator <= 0)
+            return std::nullopt;
+        parts.suffix = written.mid(taken);
+    } else {
+        if (!written.isEmpty())
+            return std::nullopt;
+        while (next < tokens.size() && tokens[next].kind == Token::Digit)
+            parts.denominatorPlaces += tokens[next++].text;
+        if (parts.denominatorPlaces.isEmpty() || parts.denominatorPlaces.size() > 4)
+            return std::nullopt;
+    }
+    for (; next < tokens.size(); ++next) {
+        if (tokens[next].kind == Token::Literal)
+            parts.suffix += tokens[next].text;
+        else if (tokens[next].kind != Token::Comma)
+            return std::nullopt;
+    }
+    return parts;
+}
+
+// A number as a fraction format shows it: its integer part, then the fraction nearest to
+// the rest whose denominator fits the denominator's places (or the one written out),
+// blanks in place of a fraction of nothing ("1 1/4", " 1/2", "2    ", "5/4").
+QString formatFraction(double value, const FractionParts& parts, bool signShown)
+{
+    const double x = std::fabs(value);
+    // A number this large holds no fraction a double can tell: its digits, as General.
+    if (!(x < 1e14))
+        return GeneralNumberText(signShown ? value : x);
+    double whole = parts.integer.isEmpty() ? 0 : std::floor(x);
+    const double rest = x - whole;
+    qint64 numerator = 0;
+    qint64 denominator = 1;
+    if (parts.fixedDenominator > 0) {
+        denominator = parts.fixedDenominator;
+        if (!(rest * double(denominator) < 1e18))
+            return GeneralNumberText(signShown ? value : x);
+        numerator = std::llround(rest * double(denominator));
+    } else {
+        qint64 most = 1;
+        for (qsizetype i = 0; i < parts.denominatorPlaces.size(); ++i)
+            most *= 10;
+        double nearest = 2;
+        for (qint64 d = 1; d < most; ++d) {
+            const qint64 n = std::llround(rest * double(d));
+            const double off = std::fabs(rest - double(n) / double(d));
+            if (off < nearest) {
+                nearest = off;
+                numerator = n;
+                denominator = d;
+            }
+        }
+    }
+    if (!parts.integer.isEmpty() && numerator == denominator) {
+        whole += 1;
+        numerator = 0;
+    }
+    // The places of a part filled from the right with its digits, then its placeholders'
+    // own: a zero, a blank or nothing.
+    const auto placed = [](const QString& digits, const QString& places, bool left) {
+        QString out = digits;
+        for (qsizetype i = digits.size(); i < places.size(); ++i) {
+            const QChar place = left ? places[places.size() - 1 - i] : places[i];
+            const QString fill = place == QLatin1Char('0') ? QStringLiteral("0")
+                                 : place == QLatin1Char('?') ? QStringLiteral(" ")
+                                                             : QString();
+            out = left ? fill + out : out + fill;
+        }
+        return out;
+    };
+    QString numeratorPlaces;
+    for (const Token& t : parts.numerator)
+        numeratorPlaces += t.text;
+    const QString denominatorText = parts.fixedDenominator > 0 ? QString::number(denominator)
+                                                               : placed(QString::number(denominator), parts.denominatorPlaces, false);
+    QString fraction = placed(QString::number(numerator), numeratorPlaces, true) + QLatin1Char('/') + denominatorText;
+    QString out = parts.prefix;
+    if (!parts.integer.isEmpty()) {
+        const QString digits = QString::number(qint64(whole));
+        // No integer and no fraction: the zero shows in the integer's place.
+        out += numerator == 0 && whole == 0 ? QStringLiteral("0") : fillInteger(parts.integer, digits, false);
+        out += parts.separator;
+        if (numerator == 0)
+            fraction = QString(fraction.size(), QLatin1Char(' '));
+    }
+    out += fraction + parts.suffix;
+    if (signShown && value < 0 && (whole != 0 || numerator != 0))
+        out.prepend(QLatin1Char('-'));
+    return out;
+}
+
+QString formatSection(double value, const QString& section, bool signShown, DateSystem dates)
 {
     const QList<Token> tokens = tokenize(section);
     if (hasKind(tokens, Token::Date))
-        return formatDate(value, tokens);
+        return formatDate(value, tokens, dates);
     if (!std::isfinite(value))
         return GeneralNumberText(value);
     if (!hasKind(tokens, Token::Digit)) {
-        // Literals only ("\"-\""), or text placeholders: the literals, or General.
+        // Literals only ("\"-\""), or the text placeholder or General, which show the number
+        // as General does, its minus sign where the section shows one: the literals, or General.
         QString out;
         bool literals = false;
         for (const Token& t : tokens) {
             if (t.kind == Token::Literal) {
                 out += t.text;
                 literals = true;
-            } else if (t.kind == Token::Text) {
-                out += GeneralNumberText(std::fabs(value));
+            } else if (t.kind == Token::Text || t.kind == Token::General) {
+                out += GeneralNumberText(value);
                 literals = true;
             }
         }
@@ -504,6 +729,8 @@ QString formatSection(double value, const QString& section, bool signShown)
             return GeneralNumberText(value);
         return out;
     }
+    if (const std::optional<FractionParts> fraction = fractionParts(tokens))
+        return formatFraction(value, *fraction, signShown);
     QString text = formatDigits(value, tokens);
     if (signShown && value < 0) {
         // No minus sign for a value that rounds to zero.
@@ -516,6 +743,125 @@ QString formatSection(double value, const QString& section, bool signShown)
             text.prepend(QLatin1Char('-'));
     }
     return text;
+}
+
+// The condition a section is chosen by ("[<=9999999]", "[=0]", "[>100]"): its comparison
+// and the number it compares with.
+struct Condition {
+    QString comparison;
+    double number = 0;
+    bool meets(double value) const
+    {
+        if (comparison == QLatin1String("="))
+            return value == number;
+        if (comparison == QLatin1String("<>"))
+            return value != number;
+        if (comparison == QLatin1String("<"))
+            return value < number;
+        if (comparison == QLatin1String("<="))
+            return value <= number;
+        if (comparison == QLatin1String(">"))
+            return value > number;
+        return comparison == QLatin1String(">=") && value >= number;
+    }
+};
+
+// The condition in a section's brackets, outside its quoted and escaped literals; none
+// where it has none.
+std::optional<Condition> conditionOf(const QString& section)
+{
+    std::optional<Condition> condition;
+    walkFormatCode(
+        section,
+        [&](QStringView inside) {
+            const QStringView inner = inside.trimmed();
+            qsizetype length = 0;
+            while (length < inner.size() && QStringView(u"<>=").contains(inner[length]))
+                ++length;
+            bool read = false;
+            const double number = length > 0 ? inner.mid(length).trimmed().toDouble(&read) : 0;
+            if (read && !condition)
+                condition = Condition{inner.left(length).toString(), number};
+        },
+        [](QChar) {});
+    return condition;
+}
+
+// Whether a section writes the sign of a number itself: a minus sign or a parenthesis
+// among its literals, as a negative number's section does.
+bool writesSign(const QString& section)
+{
+    for (const Token& token : tokenize(section)) {
+        if (token.kind == Token::Literal && (token.text.contains(QLatin1Char('-')) || token.text.contains(QLatin1Char('('))))
+            return true;
+    }
+    return false;
+}
+
+// The text of `value` under a format whose first or second section holds a condition: the
+// first section where the number meets its condition, else the second where it meets
+// that one's or the second has none, else the third; a number no section takes shows as
+// General does. A negative number shows its minus sign unless the section writes a sign
+// of its own. With `zeroAsNumber`, a zero its section shows without a digit reads as the
+// first number section that shows it with one.
+std::optional<QString> conditionalNumber(double value, const QStringList& parts, DateSystem dates, bool zeroAsNumber)
+{
+    // Most formats hold no bracket at all: their sections are chosen by place.
+    const auto condition = [&](qsizetype at) {
+        return at < parts.size() && parts[at].contains(QLatin1Char('[')) ? conditionOf(parts[at]) : std::nullopt;
+    };
+    const std::optional<Condition> first = condition(0);
+    const std::optional<Condition> second = condition(1);
+    if (!first && !second)
+        return std::nullopt;
+    QStringList numbers = parts;
+    // A last section that holds the text placeholder is the text's.
+    if (numbers.size() > 1 && hasKind(tokenize(numbers.last()), Token::Text))
+        numbers.removeLast();
+    if (numbers.size() < 2 && !first)
+        return std::nullopt;
+    qsizetype chosen = -1;
+    if (first && first->meets(value))
+        chosen = 0;
+    else if (numbers.size() > 1 && (second ? second->meets(value) : first.has_value()))
+        chosen = 1;
+    else if (first && second && numbers.size() > 2)
+        chosen = 2;
+    const auto shown = [&](const QString& section) {
+        return writesSign(section) ? formatSection(std::fabs(value), section, false, dates)
+                                   : formatSection(value, section, true, dates);
+    };
+    const auto holdsDigit = [](const QString& text) { return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); }); };
+    if (chosen < 0)
+        return GeneralNumberText(value);
+    const QString text = shown(numbers[chosen]);
+    if (!zeroAsNumber || value != 0 || holdsDigit(text))
+        return text;
+    for (const QString& section : std::as_const(numbers)) {
+        const QString other = shown(section);
+        if (holdsDigit(other))
+            return other;
+    }
+    return GeneralNumberText(value);
+}
+
+// The text of `value` under `formatCode`; with `zeroAsNumber`, a zero its format's zero
+// section shows without a digit as the format shows a number, through its first section.
+QString formatNumber(double value, const QString& formatCode, DateSystem dates, bool zeroAsNumber)
+{
+    if (formatCode.isEmpty() || formatCode.compare(QLatin1String("General"), Qt::CaseInsensitive) == 0)
+        return GeneralNumberText(value);
+    const QStringList parts = sections(formatCode);
+    if (const std::optional<QString> conditional = conditionalNumber(value, parts, dates, zeroAsNumber))
+        return *conditional;
+    if (value < 0 && parts.size() >= 2)
+        return formatSection(std::fabs(value), parts[1], false, dates);
+    if (value == 0 && parts.size() >= 3) {
+        const QString zero = formatSection(value, parts[2], false, dates);
+        if (!zeroAsNumber || std::any_of(zero.begin(), zero.end(), [](QChar c) { return c.isDigit(); }))
+            return zero;
+    }
+    return formatSection(value, parts[0], true, dates);
 }
 
 } // namespace
@@ -540,6 +886,8 @@ QString BuiltInNumberFormat(int id)
     case 9: return QStringLiteral("0%");
     case 10: return QStringLiteral("0.00%");
     case 11: return QStringLiteral("0.00E+00");
+    case 12: return QStringLiteral("# ?/?");
+    case 13: return QStringLiteral("# ?\?/?\?");
     case 14: return QStringLiteral("m/d/yyyy");
     case 15: return QStringLiteral("d-mmm-yy");
     case 16: return QStringLiteral("d-mmm");
@@ -619,32 +967,18 @@ QString GeneralNumberText(double value)
     return out;
 }
 
-QString SerialDateText(double serial)
+QString SerialDateText(double serial, DateSystem dates)
 {
-    const QDate date = serialDate(serial);
+    const QDate date = serialDate(serial, dates);
     if (!date.isValid())
         return QString();
     return QString::number(date.month()) + QLatin1Char('/') + QString::number(date.day()) + QLatin1Char('/')
            + QString::number(date.year());
 }
 
-QString FormatNumber(double value, const QString& formatCode)
+QString FormatNumber(double value, const QString& formatCode, DateSystem dates)
 {
-    if (formatCode.isEmpty() || formatCode.compare(QLatin1String("General"), Qt::CaseInsensitive) == 0)
-        return GeneralNumberText(value);
-    const QStringList parts = sections(formatCode);
-    for (const QString& part : parts) {
-        if (part.compare(QLatin1String("General"), Qt::CaseInsensitive) == 0 && parts.size() == 1)
-            return GeneralNumberText(value);
-    }
-    if (value < 0 && parts.size() >= 2)
-        return formatSection(std::fabs(value), parts[1], false);
-    if (value == 0 && parts.size() >= 3)
-        return formatSection(value, parts[2], false);
-    const QString& first = parts[0];
-    if (first.compare(QLatin1String("General"), Qt::CaseInsensitive) == 0)
-        return GeneralNumberText(value);
-    return formatSection(value, first, true);
+    return formatNumber(value, formatCode, dates, false);
 }
 
 NumberFormatKind FormatKindOf(const QString& formatCode)
@@ -652,28 +986,19 @@ NumberFormatKind FormatKindOf(const QString& formatCode)
     bool date = false;
     bool time = false;
     bool minutes = false;
-    for (qsizetype i = 0; i < formatCode.size(); ++i) {
-        const QChar c = formatCode[i].toLower();
-        if (c == QLatin1Char('"')) {
-            const qsizetype end = formatCode.indexOf(QLatin1Char('"'), i + 1);
-            i = end < 0 ? formatCode.size() : end;
-        } else if (c == QLatin1Char('\\') || c == QLatin1Char('_') || c == QLatin1Char('*')) {
-            ++i;
-        } else if (c == QLatin1Char('[')) {
-            const qsizetype end = formatCode.indexOf(QLatin1Char(']'), i + 1);
-            const QString inside = formatCode.mid(i + 1, end < 0 ? -1 : end - i - 1).toLower();
-            // An elapsed time: [h], [mm], [ss].
-            if (!inside.isEmpty() && (inside[0] == QLatin1Char('h') || inside[0] == QLatin1Char('m') || inside[0] == QLatin1Char('s')))
+    walkFormatCode(
+        formatCode,
+        // An elapsed time: [h], [mm], [ss]; a colour such as [Magenta] is none.
+        [&](QStringView inside) { time = time || isElapsedTime(inside); },
+        [&](QChar character) {
+            const QChar c = character.toLower();
+            if (c == QLatin1Char('d') || c == QLatin1Char('y'))
+                date = true;
+            else if (c == QLatin1Char('h') || c == QLatin1Char('s'))
                 time = true;
-            i = end < 0 ? formatCode.size() : end;
-        } else if (c == QLatin1Char('d') || c == QLatin1Char('y')) {
-            date = true;
-        } else if (c == QLatin1Char('h') || c == QLatin1Char('s')) {
-            time = true;
-        } else if (c == QLatin1Char('m')) {
-            minutes = true;
-        }
-    }
+            else if (c == QLatin1Char('m'))
+                minutes = true;
+        });
     if (minutes && !time)
         date = true;
     if (date)
@@ -681,18 +1006,20 @@ NumberFormatKind FormatKindOf(const QString& formatCode)
     return time ? NumberFormatKind::Time : NumberFormatKind::Number;
 }
 
-QString CellNumberText(double value, const QString& formatCode)
+QString CellNumberText(double value, const QString& formatCode, DateSystem dates)
 {
     if (formatCode.isEmpty() || formatCode == QLatin1String("@"))
         return GeneralNumberText(value);
     switch (FormatKindOf(formatCode)) {
     case NumberFormatKind::Date:
-        return SerialDateText(value);
+        return SerialDateText(value, dates);
     case NumberFormatKind::DateTime:
-        return FormatNumber(value, QStringLiteral("yyyy-mm-dd hh:mm:ss"));
+        return FormatNumber(value, QStringLiteral("yyyy-mm-dd hh:mm:ss"), dates);
     case NumberFormatKind::Time:
     case NumberFormatKind::Number:
         break;
     }
-    return FormatNumber(value, formatCode);
+    // A zero is zero however its format draws it: an Accounting format's dash (" $-   "),
+    // a blank or a word reads as the zero the format shows a number as.
+    return formatNumber(value, formatCode, dates, true);
 }

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QSet>
 #include <QStringDecoder>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <type_traits>
@@ -312,64 +313,40 @@ bool removesQualifier(const TextImportOptions& options)
     return !options.qualifier.isEmpty() && options.qualifier != QLatin1String("{none}");
 }
 
-// How a value reads as the part of an amount before its first thousands comma: one to
-// three digits, after a minus sign, a currency sign or an opening parenthesis where it
-// has them ("1", "-12", "$123", "(1").
-bool amountLead(QStringView value)
+// The places of the layout's amounts (TextImportOptions::amountFields), as one mark a
+// field.
+QList<bool> amountPlaces(const TextImportOptions& options)
 {
-    qsizetype i = 0;
-    if (i < value.size() && value[i] == u'(')
-        ++i;
-    for (const char16_t sign : {u'-', u'$', u'-'}) {
-        if (i < value.size() && value[i] == sign)
-            ++i;
+    QList<bool> places;
+    if (options.delimiter != QLatin1String(","))
+        return places;
+    for (const qsizetype k : options.amountFields) {
+        if (k < 0)
+            continue;
+        if (k >= places.size())
+            places.resize(k + 1, false);
+        places[k] = true;
     }
-    const qsizetype digits = value.size() - i;
-    return digits >= 1 && digits <= 3 && std::all_of(value.begin() + i, value.end(), [](QChar c) { return c.isDigit(); });
-}
-
-// How a value reads as a group a thousands comma leaves after it: exactly three digits,
-// another group able to follow (`inner`), or three digits that end the amount with a
-// point and one or two decimals or a closing parenthesis.
-struct AmountGroup {
-    bool group = false;
-    bool inner = false;
-};
-AmountGroup amountGroup(QStringView value)
-{
-    AmountGroup group;
-    if (value.size() < 3 || !std::all_of(value.begin(), value.begin() + 3, [](QChar c) { return c.isDigit(); }))
-        return group;
-    QStringView rest = value.sliced(3);
-    if (rest.isEmpty()) {
-        group.group = group.inner = true;
-        return group;
-    }
-    if (rest.endsWith(u')'))
-        rest.chop(1);
-    const qsizetype decimals = rest.size() - 1;
-    group.group = rest.isEmpty()
-                  || (rest.front() == u'.' && decimals >= 1 && decimals <= 2
-                      && std::all_of(rest.begin() + 1, rest.end(), [](QChar c) { return c.isDigit(); }));
-    return group;
+    return places;
 }
 
 // The signs of a delimiter inside a value that one record's own values show, gathered as
-// the record is split, each at a delimiter no qualifier encloses.
-// - A value that begins with a blank. A record that writes as many of its delimiters with
-//   a blank after them as without (a hand-typed "ANN, LEE, 12 ELM ST") shows its own style
-//   in them and keeps none. Only a delimiter people write inside a text followed by a
-//   blank ("12 ELM ST, APT 4", "LEE; JR") shows so: a Tab or another control character
-//   never stands in a value typed into a cell, so a blank after it is the value's own.
-// - A comma with one to three digits right before it and exactly three after it, with or
-//   without decimals ("1,234.56", "1,000", "$1,234", "12,345,678.90", "100,100"): an
-//   amount written with its thousands comma, the comma taken for a delimiter.
+// the record is split, each at a delimiter no qualifier encloses (TextImportRecords).
+// - A value that begins with a blank, on a record that writes a delimiter without a blank
+//   after it besides. A record that writes a blank after every delimiter before a value (a
+//   hand-typed "ANN, LEE, 12 ELM ST") shows its own style in them and keeps none. Only a
+//   delimiter people write inside a text followed by a blank ("12 ELM ST, APT 4", "LEE; JR")
+//   shows so: a Tab or another control character never stands in a value typed into a
+//   cell, so a blank after it is the value's own.
+// - A comma with a value written right against it on each side, after an amount of the
+//   layout or after the value such a comma leads: the import asks the amount kind whether
+//   the two are one amount its thousands comma split.
 class DelimiterSigns {
 public:
-    explicit DelimiterSigns(const QString& delimiter)
+    DelimiterSigns(const QString& delimiter, const QList<bool>& amounts)
         : m_delimiter(delimiter),
           m_blanksLed(!delimiter.isEmpty() && !IsImportBlank(delimiter.front()) && delimiter.front().unicode() >= 0x20),
-          m_commas(delimiter == QLatin1String(","))
+          m_amounts(amounts)
     {
     }
 
@@ -379,9 +356,18 @@ public:
     // where it holds nothing but blanks.
     void take(qsizetype index, bool blankBefore, bool blankAfter, bool quoted, bool empty)
     {
-        if (m_commas) {
-            m_plain.resize(index + 1);
-            m_plain[index] = {!quoted && !blankBefore, !quoted && !blankAfter};
+        if (!m_amounts.isEmpty()) {
+            const bool plain = !quoted && !empty;
+            // The comma before the value joins it to the value before it where each is
+            // written right against it, and the value before is an amount or was so joined.
+            const bool joined = index > 0 && plain && !blankBefore && m_plainBefore
+                                && (m_joined || (index - 1 < m_amounts.size() && m_amounts[index - 1]));
+            if (joined && !m_joined)
+                m_commas.append({0, index, 0});
+            if (joined)
+                ++m_commas.back().commas;
+            m_joined = joined;
+            m_plainBefore = plain && !blankAfter;
         }
         if (!m_blanksLed || index == 0 || empty || quoted)
             return;
@@ -395,13 +381,16 @@ public:
     void addTo(TextImportRecords& read, qsizetype record, const QStringList& values) const
     {
         addBlankLed(read.blankLed, record, values);
-        addGrouped(read.thousands, record, values);
+        for (TextImportCommas commas : m_commas) {
+            commas.record = record;
+            read.commas.append(commas);
+        }
     }
 
 private:
     void addBlankLed(QList<TextImportSplitValue>& to, qsizetype record, const QStringList& values) const
     {
-        if (m_ledByBlank.isEmpty() || m_unled <= m_ledByBlank.size())
+        if (m_ledByBlank.isEmpty() || m_unled == 0)
             return;
         // A Tab shows as a blank where the values are named.
         QString shown;
@@ -412,40 +401,17 @@ private:
                 to.append({record, index, values[index - 1] + shown + QLatin1Char(' ') + values[index]});
         }
     }
-    // Whether the comma before value `index` has a digit right on each side of it.
-    bool tight(qsizetype index) const
-    {
-        return index > 0 && index < m_plain.size() && m_plain[index - 1].right && m_plain[index].left;
-    }
-    void addGrouped(QList<TextImportSplitValue>& to, qsizetype record, const QStringList& values) const
-    {
-        const qsizetype n = std::min(values.size(), m_plain.size());
-        for (qsizetype i = 1; i < n; ++i) {
-            AmountGroup group = tight(i) && amountLead(values[i - 1]) ? amountGroup(values[i]) : AmountGroup();
-            if (!group.group)
-                continue;
-            // The groups of a larger amount after the first ("12,345,678.90").
-            QString written = values[i - 1] + QLatin1Char(',') + values[i];
-            qsizetype last = i;
-            while (group.inner && last + 1 < n && tight(last + 1) && (group = amountGroup(values[last + 1])).group)
-                written += QLatin1Char(',') + values[++last];
-            // Two amounts written side by side as one with its thousands comma ("100,100")
-            // read as that one: a file that means two quotes them.
-            to.append({record, i, written});
-            i = last;
-        }
-    }
 
-    struct Sides {
-        bool left = false;    // a character of its own right after the delimiter before it
-        bool right = false;   // and right before the delimiter after it
-    };
     const QString& m_delimiter;
     bool m_blanksLed;
-    bool m_commas;
+    const QList<bool>& m_amounts;
     qsizetype m_unled = 0;
     QList<qsizetype> m_ledByBlank;
-    QList<Sides> m_plain;
+    // Of the value before the one taken: written right against the delimiter after it, and
+    // joined by the comma before it to the value before it.
+    bool m_plainBefore = false;
+    bool m_joined = false;
+    QVarLengthArray<TextImportCommas, 4> m_commas;
 };
 
 // The values of a line whose qualifier is already out.
@@ -655,6 +621,7 @@ TextImportRecords ReadTextImportFileRecords(const QString& text, const TextImpor
     // are no records wherever they stand after it.
     const qsizetype first = options.firstRowNames ? std::min<qsizetype>(1, n) : 0;
     const OwnRows own(options);
+    const QList<bool> amounts = amountPlaces(options);
     read.records.reserve(n - first);
     read.lines.reserve(n - first);
 
@@ -664,7 +631,7 @@ TextImportRecords ReadTextImportFileRecords(const QString& text, const TextImpor
         for (qsizetype k = first; k < n; ++k) {
             if (k > 0 && own.holds(lines[k].text))
                 continue;
-            DelimiterSigns signs(options.delimiter);
+            DelimiterSigns signs(options.delimiter, amounts);
             QStringList values = splitLine(lines[k].text, options.delimiter, expected, &signs);
             expected = values.size();
             signs.addTo(read, read.records.size(), values);
@@ -691,7 +658,7 @@ TextImportRecords ReadTextImportFileRecords(const QString& text, const TextImpor
             if (k > 0 && !opens[k] && own.holds(lines[k].text))
                 continue;
             if (!opens[k]) {
-                DelimiterSigns signs(options.delimiter);
+                DelimiterSigns signs(options.delimiter, amounts);
                 QStringList values = splitQualified(lines[k].text, options, &signs);
                 signs.addTo(read, read.records.size(), values);
                 read.records.append(std::move(values));
@@ -710,7 +677,7 @@ TextImportRecords ReadTextImportFileRecords(const QString& text, const TextImpor
                     record += lines[j].text;
                     recordLength += length(j);
                 }
-                DelimiterSigns signs(options.delimiter);
+                DelimiterSigns signs(options.delimiter, amounts);
                 QStringList values = splitQualified(record, options, &signs);
                 // A lone qualifier would swallow the records up to the next one: no line
                 // it goes on over is a record of its own, a TIN in its place and every

@@ -18,6 +18,10 @@ struct TextImportOptions {
     qsizetype fields = 0;
     // Where a record of the layout holds its TIN (-1: nowhere).
     qsizetype tinField = -1;
+    // The places of the layout's amounts (from 0, in order): where the comma delimiter
+    // follows one with nothing beside it, the record's values on either side of it may be
+    // one amount its thousands comma split (TextImportRecords::commas).
+    QList<qsizetype> amountFields = {};
     // The lines, from 1 and in order, the file's encoding could not read
     // (TextImportFile::undecodedLines).
     QList<qint64> undecodedLines = {};
@@ -85,22 +89,28 @@ QStringList SplitQualifiedTextImportRecord(QStringView text, const TextImportOpt
 // qualifier is a plain character: its line is a record of its own, its values those of
 // SplitTextImportLine, listed in `unclosed`, and the lines after it are read afresh.
 // The signs of a delimiter inside a value a record's own values show, each at a delimiter
-// no qualifier encloses:
-// - a value that begins with a blank, on a record that writes more of its delimiters
-//   without a blank after them than with one: where the value before it is text, the sign
-//   of a delimiter inside that value ("12 ELM ST, APT 4", "LEE, JR"). A record that writes
-//   a blank after as many of its delimiters as not shows its own style in them and gives
-//   none;
-// - with the comma delimiter, a value of one to three digits (after a minus sign, a
-//   currency sign or a parenthesis) right before a comma and one of exactly three digits,
-//   with or without a point and one or two decimals, right after it ("1,234.56", "1,000",
-//   "$1,234", "100,100", and "12,345,678.90" whole). Where the first stands in an amount,
-//   an amount written with its thousands comma, the comma read as a delimiter: a file that
-//   means two amounts side by side quotes them.
+// no qualifier encloses, for the import, which knows the layout, to judge:
+// - a value that begins with a blank, on a record that writes a delimiter without a blank
+//   after it besides: where the value before it is text, the sign of a delimiter inside
+//   that value ("12 ELM ST, APT 4", "LEE, JR"). A record that writes a blank after every
+//   delimiter before a value shows its own style in them and gives none;
+// - with the comma delimiter, a comma with a value right on each side of it, nothing
+//   between them (no blank, no qualifier), after an amount of the layout
+//   (TextImportOptions::amountFields) or after the value such a comma leads: the two may
+//   be one amount written with its thousands comma, the comma read as a delimiter
+//   ("1,234.56", its further groups at the commas after it).
 struct TextImportSplitValue {
     qsizetype record = 0;   // its record's place among the records
     qsizetype value = 0;    // the place of the value after the delimiter (the one before it at value - 1)
-    QString written;        // the values on both sides as the line writes them (an amount with all its groups): "12 ELM ST, APT 4", "1,234.56"
+    QString written;        // the values on both sides as the line writes them: "12 ELM ST, APT 4"
+};
+// Commas in a row each written right against the values on either side, the first after an
+// amount of the layout: the record, the place of the value after the first comma, and how
+// many commas the run holds (the values after them at `value`, `value` + 1, ...).
+struct TextImportCommas {
+    qsizetype record = 0;
+    qsizetype value = 0;
+    qsizetype commas = 0;
 };
 struct TextImportRecords {
     QList<QStringList> records;
@@ -118,8 +128,9 @@ struct TextImportRecords {
     QList<qsizetype> quoted;
     // The values each led by a blank, in order of their records and places.
     QList<TextImportSplitValue> blankLed;
-    // The amounts a thousands comma may have split, in order of their records and places.
-    QList<TextImportSplitValue> thousands;
+    // The runs of commas with the values on either side written right against them, each
+    // starting after an amount of the layout, in order of their records and places.
+    QList<TextImportCommas> commas;
 };
 // `charactersRead` is told after each record how many characters have been read: the
 // lengths of the lines taken so far once the qualifier is out, line ends not counted

@@ -10,6 +10,7 @@ namespace {
 
 constexpr quint16 kXf = 0x00E0;
 constexpr quint16 kFormat = 0x041E;
+constexpr quint16 kDateMode = 0x0022;
 
 // The format code of a FORMAT record: its id, then its text (BIFF8 a count, a flag of
 // the characters' width and the characters; older a count byte and bytes, taken as
@@ -41,6 +42,7 @@ bool formatCode(const QByteArray& data, bool biff8, quint16& id, QString& code)
 bool XlsCellFormats::read(const QByteArray& stream)
 {
     m_codes.clear();
+    m_dates = DateSystem::From1900;
     const bool biff8 = XlsIsBiff8(stream);
     QHash<quint16, QString> custom;
     QList<quint16> formats;
@@ -54,6 +56,8 @@ bool XlsCellFormats::read(const QByteArray& stream)
             tooLong = tooLong || code.size() > kLongestNumberFormatCode;
         } else if (type == kXf) {
             formats.append(data.size() >= 4 ? XlsU16(data, 2) : 0);
+        } else if (type == kDateMode && data.size() >= 2) {
+            m_dates = XlsU16(data, 0) == 1 ? DateSystem::From1904 : DateSystem::From1900;
         }
         return type != XlsRecord::Eof;
     });
@@ -67,5 +71,5 @@ bool XlsCellFormats::read(const QByteArray& stream)
 
 QString XlsCellFormats::shown(quint16 xf, double number) const
 {
-    return CellNumberText(number, xf < m_codes.size() ? m_codes[xf] : QString());
+    return CellNumberText(number, xf < m_codes.size() ? m_codes[xf] : QString(), m_dates);
 }

@@ -342,7 +342,7 @@ SheetRead failed(const PartFailure& failure)
 }
 
 QString displayed(const QString& type, const QString& value, const QString& inlineText, int style,
-                  const QStringList& sharedStrings, const QStringList& styleFormats)
+                  const QStringList& sharedStrings, const QStringList& styleFormats, DateSystem dates)
 {
     if (type == QLatin1String("s")) {
         bool ok = false;
@@ -363,7 +363,7 @@ QString displayed(const QString& type, const QString& value, const QString& inli
     const double number = value.toDouble(&ok);
     if (!ok)
         return value;
-    return CellNumberText(number, style >= 0 && style < styleFormats.size() ? styleFormats[style] : QString());
+    return CellNumberText(number, style >= 0 && style < styleFormats.size() ? styleFormats[style] : QString(), dates);
 }
 
 const QString kRowPastTheSheet =
@@ -390,7 +390,7 @@ PartFailure notWellFormed(const QString& sheetName, qint64 row, bool inRow)
 }
 
 std::optional<PartFailure> readSheet(ZipArchive& zip, const QString& part, const QString& sheetName, SheetRange range,
-                                     const QStringList& sharedStrings, const QStringList& styleFormats,
+                                     const QStringList& sharedStrings, const QStringList& styleFormats, DateSystem dates,
                                      QList<QStringList>& rows)
 {
     QByteArray bytes;
@@ -457,7 +457,7 @@ std::optional<PartFailure> readSheet(ZipArchive& zip, const QString& part, const
             return faultAt(row, true);
         if (row < 1 || (range.lastRow > 0 && row > range.lastRow) || (range.lastColumn > 0 && column > range.lastColumn))
             continue;
-        const QString text = displayed(type, value, inlineText, style, sharedStrings, styleFormats);
+        const QString text = displayed(type, value, inlineText, style, sharedStrings, styleFormats, dates);
         if (text.isEmpty())
             continue;
         while (rows.size() < row)
@@ -500,10 +500,17 @@ SheetRead ReadXlsxSheet(const RegularFile& file, const QString& sheetName, Sheet
         return failed(*failure);
     QString sheetPart;
     QString nameInWorkbook = sheetName;
+    DateSystem dates = DateSystem::From1900;
     {
         QXmlStreamReader xml(bytes);
         std::optional<PartFailure> failure;
         while (nextToken(xml, failure)) {
+            // The workbook's properties, before its sheets, say how it counts its dates.
+            if (xml.isStartElement() && xml.name() == QLatin1String("workbookPr")) {
+                const QStringView flag = xml.attributes().value(QLatin1String("date1904"));
+                if (flag == QLatin1String("1") || flag.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+                    dates = DateSystem::From1904;
+            }
             if (xml.isStartElement() && xml.name() == QLatin1String("sheet")
                 && xml.attributes().value(QLatin1String("name")).compare(sheetName, Qt::CaseInsensitive) == 0) {
                 nameInWorkbook = xml.attributes().value(QLatin1String("name")).toString();
@@ -534,7 +541,7 @@ SheetRead ReadXlsxSheet(const RegularFile& file, const QString& sheetName, Sheet
     }
 
     SheetRead read;
-    if (auto failure = readSheet(zip, sheetPart, nameInWorkbook, range, sharedStrings, styleFormats, read.rows))
+    if (auto failure = readSheet(zip, sheetPart, nameInWorkbook, range, sharedStrings, styleFormats, dates, read.rows))
         return failed(*failure);
     read.status = WorkbookStatus::Read;
     return read;

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-void ImportSheetGrid::load(const QStringList& headings, const QList<QStringList>& rows, int columns,
+void ImportSheetGrid::load(const QStringList& headings, const QList<QStringList>& rows, int columns, int lettered,
                            qsizetype dataRows, qsizetype numberedRows)
 {
     beginResetModel();
@@ -16,6 +16,7 @@ void ImportSheetGrid::load(const QStringList& headings, const QList<QStringList>
     m_dataRows = std::max(dataRows, rows.size());
     m_numbered = numberedRows;
     m_columns = columns;
+    m_lettered = std::min(lettered, columns);
     endResetModel();
 }
 
@@ -37,6 +38,7 @@ void ImportSheetGrid::clear()
     m_dataRows = 0;
     m_numbered = 0;
     m_columns = 0;
+    m_lettered = 0;
     endResetModel();
 }
 
@@ -51,7 +53,7 @@ int ImportSheetGrid::columnCount(const QModelIndex& parent) const
 {
     if (parent.isValid())
         return 0;
-    return m_columns == 0 ? 2 : m_columns + 1;
+    return m_columns == 0 ? 2 : m_columns;
 }
 
 QVariant ImportSheetGrid::data(const QModelIndex& index, int role) const
@@ -69,5 +71,5 @@ QVariant ImportSheetGrid::headerData(int section, Qt::Orientation orientation, i
         return QVariant();
     if (orientation == Qt::Vertical)
         return m_columns == 0 || section < m_numbered ? QString::number(section + 1) : QString();
-    return section < m_columns ? ColumnLetter(section + 1) : QString();
+    return section < m_lettered ? ColumnLetter(section + 1) : QString();
 }

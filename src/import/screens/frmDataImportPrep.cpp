@@ -369,7 +369,7 @@ void frmDataImportPrep::showStatus(const QString& caption)
 }
 
 void frmDataImportPrep::showSheet(const SheetRead& read, qint64 firstDataRow, const ImportSheetReading& reading,
-                                  qint64 records, int columns, int rowNumberTwips)
+                                  qint64 records, int columns, int lettered, int rowNumberTwips)
 {
     const SheetReadingPasses passes = ReadingPasses(reading, firstDataRow, records);
     if (passes.dataRows == 0)
@@ -383,7 +383,7 @@ void frmDataImportPrep::showSheet(const SheetRead& read, qint64 firstDataRow, co
     rows.reserve(held);
     for (qsizetype k = 0; k < held; ++k)
         rows.append(read.rows.at(firstDataRow - 1 + k));
-    m_sheetGrid->load(read.rows.value(0), rows, columns, passes.dataRows, passes.numberedRows);
+    m_sheetGrid->load(read.rows.value(0), rows, columns, lettered, passes.dataRows, passes.numberedRows);
     // Each sheet row passed is counted; the grid and the count are drawn for the first
     // row, then at most every 50 ms and after the last row, without taking any input
     // meanwhile. Once the last row is passed the grid holds every row it has.
@@ -716,8 +716,8 @@ void frmDataImportPrep::importSpreadsheet(const QString& caption)
         return;
     }
     // The row numbers' column is 450 twips wide on the W-2G, 475 on the others.
-    showSheet(sheet.read, form->firstDataRow, form->reading, records.records, form->sheetColumnsRead() - 1,
-              form->formCode == QLatin1String("W2G") ? 450 : 475);
+    showSheet(sheet.read, form->firstDataRow, form->reading, records.records, form->sheetColumnsRead(),
+              form->sheetColumnsLettered(), form->formCode == QLatin1String("W2G") ? 450 : 475);
     reading.reset();
     EinPrefixTable prefixes(m_db);
     const ImportOutcome outcome = RunImport(m_db, run, *form, sheet, prefixes);
@@ -778,8 +778,10 @@ void frmDataImportPrep::ImportRecipientList(qint64 records)
                           int(MsgIcon::Critical), kTitle);
         return;
     }
-    showSheet(sheet.read, kImportSheetFromRow2.firstDataRow, kImportSheetFromRow2.reading, records,
-              int(RecipientSheetColumns().size()), 450);
+    // The list's columns, lettered, and a spare one after them.
+    const int listColumns = int(RecipientSheetColumns().size());
+    showSheet(sheet.read, kImportSheetFromRow2.firstDataRow, kImportSheetFromRow2.reading, records, listColumns + 1,
+              listColumns, 450);
     reading.reset();
     EinPrefixTable prefixes(m_db);
     BusyPointer busy;

@@ -142,9 +142,10 @@ private:
     static bool isDigit(QStringView typed);
     // Shows the sheet's heading row, then its rows from firstDataRow on as they are gone
     // through for `records` records, with the reader's count of each row, as `reading`
-    // gives them (ReadingPasses); the row numbers' column is `rowNumberTwips` wide.
+    // gives them (ReadingPasses), `columns` sheet columns wide, the first `lettered` of
+    // them lettered; the row numbers' column is `rowNumberTwips` wide.
     void showSheet(const SheetRead& read, qint64 firstDataRow, const ImportSheetReading& reading, qint64 records,
-                   int columns, int rowNumberTwips);
+                   int columns, int lettered, int rowNumberTwips);
     void resetGrid();
     void cancelled();
     void importSpreadsheet(const QString& caption);

@@ -18,11 +18,9 @@
 
 #include <algorithm>
 
-#include "DataFilePlacement.h"
 #include "MessageBoxPrompter.h"
 #include "OwnedWindowFlags.h"
-#include "PageWriter.h"
-#include "PartialPrintFile.h"
+#include "PrintDocument.h"
 #include "PrintProgress.h"
 #include "PrinterReportOutput.h"
 #include "Prompter.h"
@@ -308,32 +306,22 @@ void PreviewWindow::print()
         return;
     // The print writes to the file chosen in its dialog: never one the program keeps,
     // nor anything that is no regular file.
-    const QString file = printer->outputFileName();
-    if (!file.isEmpty()) {
-        if (const WriteTarget found = CheckWriteTarget(file, dataFile, ownFiles); found != WriteTarget::Allowed) {
-            tell(QStringLiteral("The file %1 was not written. ").arg(file) + WriteTargetRefusal(found));
-            return;
-        }
-    }
     printer->setFullPage(true);
-    PartialPrintFile written(*printer);
-    PageWriter writer(*printer);
-    const auto stop = [&](const QString& why) {
-        printer->abort();
-        writer.end();
-        written.discard();
-        if (self && !why.isEmpty())
-            tell(why);
-    };
+    PrintDocument document(*printer, printer->printerName(), dataFile, ownFiles);
+    if (const QString refused = document.refusal(); !refused.isEmpty()) {
+        tell(refused);
+        return;
+    }
     const int count = pages->count();
     QPointer<QProgressDialog> progress = NewPrintProgress(count, this);
     for (int index = 0; index < count; ++index) {
         ReportError error;
         const std::optional<ReportPage> page = pages->page(index, error);
-        if (!page || !writer.add(*page)) {
+        if (!page || !document.add(*page)) {
             delete progress;
-            stop(page ? QStringLiteral("The printer did not take page %1.").arg(index + 1)
-                      : QStringLiteral("Page %1 could not be printed. ").arg(index + 1) + error.text);
+            document.abort();
+            if (self)
+                tell(page ? document.failure() : QStringLiteral("Page %1 could not be printed. ").arg(index + 1) + error.text);
             return;
         }
         progress->setValue(index + 1);
@@ -341,15 +329,11 @@ void PreviewWindow::print()
         // printed, and what was written of a file goes.
         if (!self || !progress || progress->wasCanceled()) {
             delete progress;
-            stop(QString());
+            document.abort();
             return;
         }
     }
     delete progress;
-    if (!writer.end() || !written.keep()) {
-        written.discard();
-        if (self)
-            tell(file.isEmpty() ? QStringLiteral("The printer did not finish the job.")
-                                : QStringLiteral("The file %1 was not written.").arg(file));
-    }
+    if (!document.finish() && self)
+        tell(document.failure());
 }

@@ -8,9 +8,7 @@
 #include <QProgressDialog>
 #include <QStandardPaths>
 
-#include "DataFilePlacement.h"
-#include "PageWriter.h"
-#include "PartialPrintFile.h"
+#include "PrintDocument.h"
 #include "PrintProgress.h"
 #include "Printers.h"
 #include "WaitMs.h"
@@ -22,7 +20,7 @@ PrinterReportOutput::PrinterReportOutput(const Printers& printers, const QString
 
 PrinterReportOutput::~PrinterReportOutput()
 {
-    if (!m_finished && m_writer)
+    if (!m_finished && m_document)
         finish();
     delete m_progress;
 }
@@ -54,24 +52,15 @@ bool PrinterReportOutput::addPage(const ReportPage& page)
                 abort();
                 return false;
             }
-            const QString file = m_printer->outputFileName();
-            if (m_printer->outputFormat() == QPrinter::PdfFormat) {
-                if (const WriteTarget found = CheckWriteTarget(file, dataFile, ownFiles); found != WriteTarget::Allowed) {
-                    m_error = {ReportError::PrinterFailure,
-                               QStringLiteral("The file %1 was not written. ").arg(file) + WriteTargetRefusal(found)};
-                    abort();
-                    return false;
-                }
-            }
         } else {
             m_printer->setPrinterName(m_printerName);
         }
-        m_file = std::make_unique<PartialPrintFile>(*m_printer);
-        m_writer = std::make_unique<PageWriter>(*m_printer);
+        m_document = std::make_unique<PrintDocument>(*m_printer, m_printerName, dataFile, ownFiles);
+        m_document->beforeKeep = beforeKeep;
         m_progress = NewPrintProgress(0, m_parent);
     }
-    if (!m_writer->add(page)) {
-        m_error = {ReportError::PrinterFailure, QStringLiteral("The printer %1 did not take the page.").arg(m_printerName)};
+    if (!m_document->add(page)) {
+        m_error = {ReportError::PrinterFailure, m_document->failure()};
         abort();
         return false;
     }
@@ -108,12 +97,9 @@ bool PrinterReportOutput::showPrintDialog(QPrinter& printer)
 
 void PrinterReportOutput::abort()
 {
-    if (m_printer)
-        m_printer->abort();
-    if (m_writer)
-        m_writer->end();
-    m_writer.reset();
-    m_file.reset();
+    if (m_document)
+        m_document->abort();
+    m_document.reset();
     m_printer.reset();
     delete m_progress;
     m_finished = true;
@@ -127,17 +113,12 @@ bool PrinterReportOutput::finish()
         return !m_error.failed();
     m_finished = true;
     delete m_progress;
-    if (!m_writer)
+    if (!m_document)
         return !m_error.failed();
-    bool ended = m_writer->end();
-    m_writer.reset();
-    if (ended && !m_file->keep()) {
-        ended = false;
-        m_error = {ReportError::PrinterFailure, QStringLiteral("The file %1 was not written.").arg(m_file->chosen())};
-    }
-    m_file.reset();
+    const bool ended = m_document->finish();
+    if (!ended)
+        m_error = {ReportError::PrinterFailure, m_document->failure()};
+    m_document.reset();
     m_printer.reset();
-    if (!ended && !m_error.failed())
-        m_error = {ReportError::PrinterFailure, QStringLiteral("The printer %1 did not finish the job.").arg(m_printerName)};
     return ended;
 }

@@ -9,17 +9,16 @@
 
 #include "ReportOutput.h"
 
-class PageWriter;
-class PartialPrintFile;
+class PrintDocument;
 class Printers;
 class QPrinter;
 class QProgressDialog;
 class QWidget;
 
-// Sends the pages of a command to the tax-form printer as one print job, with a
-// progress window whose Cancel stops the job: nothing of a stopped job is printed. The
-// PDF printer first shows the print dialog, set to a PDF file; closing it without
-// printing stops the job.
+// Sends the pages of a command to the tax-form printer as one print job (PrintDocument),
+// with a progress window whose Cancel stops the job: nothing of a stopped job is printed.
+// The PDF printer first shows the print dialog, set to a PDF file; closing it without
+// printing stops the job. What fails is lastError()'s text, PrinterFailure.
 class PrinterReportOutput : public ReportOutput {
 public:
     // `printerName` is the tax-form printer (empty when none is set); it must be one of
@@ -31,6 +30,9 @@ public:
     // the user closed it without printing. By default a modal QPrintDialog; tests answer
     // it themselves.
     std::function<bool(QPrinter& printer)> printDialog;
+    // Handed to the document (PrintDocument::beforeKeep): tests make a full disk or a name
+    // the file cannot take between the last page and the file taking its name.
+    std::function<void(const QString& written, const QString& chosen)> beforeKeep;
 
     // The open data file: a PDF is never written over it (by its name or a link to it),
     // nor over a file the program keeps beside it or of `ownFiles` (ProgramOwnFiles),
@@ -58,8 +60,7 @@ private:
     QString m_printerName;
     QWidget* m_parent;
     std::unique_ptr<QPrinter> m_printer;
-    std::unique_ptr<PartialPrintFile> m_file;
-    std::unique_ptr<PageWriter> m_writer;
+    std::unique_ptr<PrintDocument> m_document;
     QPointer<QProgressDialog> m_progress;
     ReportError m_error;
     int m_pages = 0;

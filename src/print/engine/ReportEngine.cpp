@@ -310,6 +310,10 @@ void ReportEngine::report(const ReportResult& result, Wording wording)
     const ReportError& error = result.error;
     if (error.number == ReportError::Cancelled)
         return;
+    // A page the printer or the file refused ends the print job's document: the job tells
+    // it, with whatever else ends a document, once that document is given up.
+    if (wording == Wording::Print && error.number == ReportError::PrinterFailure)
+        return;
     QString text;
     if (wording == Wording::Preview)
         text = QStringLiteral("Reports returned the following error: \r") + QString::number(error.number)

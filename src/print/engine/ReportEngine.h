@@ -33,7 +33,9 @@ struct ReportResult {
 
 // The report engine: runs a layout of the face registry over its print query and draws
 // its pages into an output. The runners are the ways the print jobs and reports call it;
-// each reports its own failures through the Prompter and answers how the run ended.
+// each reports its own failures through the Prompter and answers how the run ended. A
+// print runner leaves a page the output refused (ReportError::PrinterFailure) to the job
+// that sent it, which tells it as it ends its document.
 class ReportEngine {
 public:
     ReportEngine(DBObj& db, Prompter& prompter, const FaceRegistry& registry = FaceRegistry::standard());

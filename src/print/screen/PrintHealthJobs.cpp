@@ -137,60 +137,49 @@ PrintJobsResult PrintJobs::runHealthReturns(const PrintRequest& request, const Q
     const HealthForm form = healthForm(request.context.formKey);
     const QList<PrintJob> jobs = PlanHealthJobs(request, keys, forPrint);
     PrintJobsResult result;
-    bool stopped = false;
+    DocumentState state;
+    const auto unstaged = [this, &state] { state = {DocumentState::How::Unstaged, {}, stagingFailure()}; };
     // A return that cannot be staged, shown in display form or masked fails the command:
     // no page of it or of any other return goes out, and nothing is marked.
-    std::optional<StagingFailure> failure;
     dropHealthQueries(m_db, form, false, forPrint);
     for (const PrintJob& job : jobs) {
         const PrintReturnKey& key = job.keys.first();
         if (!form.stage(m_db, request.context, key)) {
-            failure = stagingFailure();
+            unstaged();
             dropHealthQueries(m_db, form, true, forPrint);
             break;
         }
         bool produced = false;
         if (!form.unquote(m_db) || !RebuildPrintQuery(m_db, form.returnKey(), QString()))
-            failure = stagingFailure();
+            unstaged();
         // A print says so before each return's copies, on either paper: the blank-paper
         // runner writes no progress line of its own.
-        if (!failure && forPrint && showProgress)
+        if (state.how == DocumentState::How::Ran && forPrint && showProgress)
             showProgress(QStringLiteral("Printing ..."));
-        for (int i = 0; !failure && i < job.runs.size(); ++i) {
+        for (int i = 0; state.how == DocumentState::How::Ran && i < job.runs.size(); ++i) {
             if (i == job.maskBefore && !form.mask(m_db, request.context)) {
-                failure = stagingFailure();
+                unstaged();
                 break;
             }
-            int pages = 0;
-            if (!runReport(request, job.runs[i], output, forPrint, pages)) {
-                stopped = true;
+            const PrintRunResult ran = runReport(request, job.runs[i], output, forPrint);
+            if (ran.stopsDocument) {
+                state = {DocumentState::How::Stopped, ran.stop, {}};
                 break;
             }
-            result.pages += pages;
-            produced = produced || pages > 0;
+            result.pages += ran.pages;
+            produced = produced || ran.pages > 0;
         }
         form.quote(m_db);
         dropHealthQueries(m_db, form, true, forPrint);
-        if (stopped || failure)
+        if (state.how != DocumentState::How::Ran)
             break;
         if (produced)
             result.marked.append(key);
     }
     if (forPrint && showProgress)
         showProgress(QString());
-    if (failure)
-        return failed(output, forPrint, *failure);
-    if (stopped) {
-        output.abort();
-        return {PrintOutcome::Stopped, result.pages, {}};
-    }
-    if (!output.finish())
-        return {PrintOutcome::Stopped, result.pages, {}};
-    if (!forPrint)
-        result.marked.clear();
-    else if (!markHealth(request, result.marked))
-        return {PrintOutcome::MarkFailed, result.pages, {}};
-    return result;
+    return endDocument(output, forPrint, state, result,
+                       [this, &request](const QList<PrintReturnKey>& keys) { return markHealth(request, keys); });
 }
 
 // The 1094-B or 1094-C of the chosen 1095 returns: the returns copied into the 1095
@@ -231,8 +220,11 @@ PrintJobsResult PrintJobs::runHealthTransmittal(const PrintRequest& request, Rep
         if (m_prompter.show(question) != MsgResult::Yes)
             return {PrintOutcome::Answered, 0, {}};
     }
-    if (!stageHealthTransmittal(request, forPrint))
-        return failed(output, forPrint, stagingFailure());
+    if (!stageHealthTransmittal(request, forPrint)) {
+        DocumentState state;
+        state = {DocumentState::How::Unstaged, {}, stagingFailure()};
+        return endDocument(output, forPrint, state, {});
+    }
     if (context.corrected) {
         m_prompter.msgBox(forPrint ? QStringLiteral("You are about to print ") + form.form1094()
                                   + QStringLiteral(" tax correction.")
@@ -242,30 +234,24 @@ PrintJobsResult PrintJobs::runHealthTransmittal(const PrintRequest& request, Rep
     }
     const QString layout = form.b ? QStringLiteral("rpt94b_pre.rpt") : Report1094CPage(request.page1094C);
     PrintJobsResult result;
-    bool stopped = false;
+    DocumentState state;
     if (!layout.isEmpty() && !form.unquoteTransmittal(m_db)) {
-        const StagingFailure failure = stagingFailure();
+        state = {DocumentState::How::Unstaged, {}, stagingFailure()};
         form.quoteTransmittal(m_db);
-        return failed(output, forPrint, failure);
+        return endDocument(output, forPrint, state, result);
     }
     if (!layout.isEmpty()) {
-        int pages = 0;
-        stopped = !runReport(request, {layout, ReportRunner::Preprinted}, output, forPrint, pages);
-        result.pages = pages;
+        const PrintRunResult ran = runReport(request, {layout, ReportRunner::Preprinted}, output, forPrint);
+        if (ran.stopsDocument)
+            state = {DocumentState::How::Stopped, ran.stop, {}};
+        result.pages = ran.pages;
     }
     form.quoteTransmittal(m_db);
-    if (stopped) {
-        output.abort();
-        return {PrintOutcome::Stopped, result.pages, {}};
-    }
-    if (!output.finish())
-        return {PrintOutcome::Stopped, result.pages, {}};
-    if (forPrint && result.pages > 0) {
+    // The returns are counted in the transmittal whose page came out.
+    if (result.pages > 0)
         result.marked = context.returns;
-        if (!markHealth(request, result.marked))
-            return {PrintOutcome::MarkFailed, result.pages, {}};
-    }
-    return result;
+    return endDocument(output, forPrint, state, result,
+                       [this, &request](const QList<PrintReturnKey>& keys) { return markHealth(request, keys); });
 }
 
 // The chosen returns into the 1095 print table (the corrected ones only with Correction

@@ -126,20 +126,18 @@ private:
 
 } // namespace
 
-QString PrintFailedText(bool forPrint, int number, const QString& description)
+JobOutcome PrintFailure(bool forPrint, int number, const QString& description)
 {
     if (number != 0)
-        return QString::number(number) + QStringLiteral("  -  ") + description;
-    return (forPrint ? QStringLiteral("The forms could not be printed.") : QStringLiteral("The forms could not be previewed."))
-        + QStringLiteral(" No return was marked as printed.");
+        return JobOutcome::failed(QString::number(number) + QStringLiteral("  -  ") + description);
+    return JobOutcome::failed(forPrint ? QStringLiteral("The forms could not be printed.")
+                                       : QStringLiteral("The forms could not be previewed."),
+                              QStringLiteral("No return was marked as printed."));
 }
 
-void ShowPrintFailed(Prompter& prompter, bool forPrint, int number, const QString& description)
+JobOutcome DocumentFailure(bool forPrint, const QString& what)
 {
-    Message message;
-    message.text = PrintFailedText(forPrint, number, description);
-    message.buttons = MsgButtons::OKOnly;
-    prompter.show(message);
+    return JobOutcome::failed(what, forPrint ? QStringLiteral("No return was marked as printed.") : QString());
 }
 
 PrintJobs::PrintJobs(DBObj& db, Prompter& prompter, ReportEngine& engine, PrintEfileChecks* efile)
@@ -235,15 +233,63 @@ PrintJobsResult PrintJobs::run(const PrintRequest& request, ReportOutput& output
     } catch (const DbError& error) {
         // Each unit of work of the command rolled back as the failure passed it, and the
         // job's own tables went with it; the pages already made are abandoned.
-        return failed(output, forPrint, {error.number(), error.description()});
+        DocumentState state;
+        state.how = DocumentState::How::Unstaged;
+        state.failure = {error.number(), error.description()};
+        return endDocument(output, forPrint, state, {});
     }
 }
 
-PrintJobsResult PrintJobs::failed(ReportOutput& output, bool forPrint, const StagingFailure& failure)
+PrintJobsResult PrintJobs::failed(ReportOutput& output, const JobOutcome& failure)
 {
     output.abort();
-    ShowPrintFailed(m_prompter, forPrint, failure.number, failure.description);
+    TellJobOutcome(m_prompter, failure);
     return {PrintOutcome::Failed, 0, {}};
+}
+
+PrintJobsResult PrintJobs::endDocument(ReportOutput& output, bool forPrint, const DocumentState& state,
+                                       PrintJobsResult result, const MarkReturns& mark)
+{
+    switch (state.how) {
+    case DocumentState::How::Unstaged:
+        return failed(output, PrintFailure(forPrint, state.failure.number, state.failure.description));
+    case DocumentState::How::Stopped:
+        // The user's own stop says nothing and leaves everything as it was. What the output
+        // refused is told here; anything else that stops a run (no printer) its runner
+        // told.
+        if (state.stop.number == ReportError::PrinterFailure)
+            return failed(output, DocumentFailure(forPrint, state.stop.text));
+        output.abort();
+        if (state.stop.number == ReportError::Cancelled)
+            return {PrintOutcome::Cancelled, 0, {}};
+        return {PrintOutcome::Failed, 0, {}};
+    case DocumentState::How::Ran:
+        break;
+    }
+    if (!output.finish()) {
+        const ReportError error = output.lastError();
+        if (error.number == ReportError::Cancelled)
+            return {PrintOutcome::Cancelled, 0, {}};
+        TellJobOutcome(m_prompter, DocumentFailure(forPrint, error.text));
+        return {PrintOutcome::Failed, 0, {}};
+    }
+    if (!forPrint || result.marked.isEmpty() || !mark) {
+        result.marked.clear();
+        return result;
+    }
+    bool markedAll = false;
+    try {
+        markedAll = mark(result.marked);
+    } catch (const DbError&) {
+        markedAll = false;
+    }
+    if (!markedAll) {
+        TellJobOutcome(m_prompter,
+                       JobOutcome::failed(QStringLiteral("The forms were printed, but they could not be marked as printed.")));
+        result.marked.clear();
+        result.outcome = PrintOutcome::MarkFailed;
+    }
+    return result;
 }
 
 PrintJobs::StagingFailure PrintJobs::stagingFailure() const
@@ -289,54 +335,24 @@ PrintJobsResult PrintJobs::runCommand(const PrintRequest& request, ReportOutput&
         return {PrintOutcome::EfileRoute, 0, {}};
     const QList<PrintJob> jobs = forPrint ? PlanPrintJobs(*form, request, keys) : PlanPreviewJobs(*form, request, keys);
     PrintJobsResult result;
-    StagingFailure failure;
-    switch (runJobs(request, jobs, output, forPrint, result, failure)) {
-    case JobsEnd::Done:
-        return finish(output, request, forPrint, result);
-    case JobsEnd::Stopped:
-        output.abort();
-        return {PrintOutcome::Stopped, result.pages, {}};
-    case JobsEnd::Failed:
-        break;
-    }
-    return failed(output, forPrint, failure);
+    const DocumentState state = runJobs(request, jobs, output, forPrint, result);
+    return endDocument(output, forPrint, state, result, [this, &request](const QList<PrintReturnKey>& marked) {
+        PrintContext marks = request.context;
+        marks.returns = marked;
+        return SetPrinted(m_db, marks);
+    });
 }
 
-PrintJobsResult PrintJobs::finish(ReportOutput& output, const PrintRequest& request, bool forPrint,
-                                  PrintJobsResult result)
-{
-    if (!output.finish())
-        return {PrintOutcome::Stopped, result.pages, {}};
-    if (!forPrint || result.marked.isEmpty()) {
-        result.marked.clear();
-        return result;
-    }
-    PrintContext marks = request.context;
-    marks.returns = result.marked;
-    bool markedAll = false;
-    try {
-        markedAll = SetPrinted(m_db, marks);
-    } catch (const DbError&) {
-        markedAll = false;
-    }
-    if (!markedAll) {
-        result.marked.clear();
-        result.outcome = PrintOutcome::MarkFailed;
-    }
-    return result;
-}
-
-PrintJobs::JobsEnd PrintJobs::runJobs(const PrintRequest& request, const QList<PrintJob>& jobs, ReportOutput& output,
-                                      bool forPrint, PrintJobsResult& result, StagingFailure& failure)
+PrintJobs::DocumentState PrintJobs::runJobs(const PrintRequest& request, const QList<PrintJob>& jobs,
+                                            ReportOutput& output, bool forPrint, PrintJobsResult& result)
 {
     const QString& formKey = request.context.formKey;
     const PrintForm* form = PrintForms::byKey(formKey);
+    DocumentState state;
     if (!form)
-        return JobsEnd::Done;
+        return state;
     const PrintTableClearing start = forPrint ? PrintTableClearing::PrintStart : PrintTableClearing::PreviewStart;
     cleanUp(formKey, start);
-    bool stopped = false;
-    bool unstaged = false;
     bool stagedBefore = false;
     KnownKeys marked;
     {
@@ -348,8 +364,7 @@ PrintJobs::JobsEnd PrintJobs::runJobs(const PrintRequest& request, const QList<P
             // A job that cannot be staged fails the command: no page of it or of any
             // other job goes out, and nothing is marked.
             if (!scratch.make()) {
-                failure = stagingFailure();
-                unstaged = true;
+                state = {DocumentState::How::Unstaged, {}, stagingFailure()};
                 break;
             }
             // A print empties the table after each job it sent: from the second job on,
@@ -360,37 +375,36 @@ PrintJobs::JobsEnd PrintJobs::runJobs(const PrintRequest& request, const QList<P
             // out, a preview still shows its copies, blank.
             const Staged staged = stageJob(request, job, staging, point);
             if (staged == Staged::Failed) {
-                failure = stagingFailure();
-                unstaged = true;
+                state = {DocumentState::How::Unstaged, {}, stagingFailure()};
                 break;
             }
             if (staged == Staged::Empty && forPrint)
                 continue;
             bool produced = false;
             for (const ReportRun& reportRun : job.runs) {
-                int pages = 0;
-                bool ran = false;
-                if (!runReport(request, reportRun, output, forPrint, pages, &ran)) {
-                    stopped = true;
+                const PrintRunResult ran = runReport(request, reportRun, output, forPrint);
+                if (ran.stopsDocument) {
+                    state = {DocumentState::How::Stopped, ran.stop, {}};
                     break;
                 }
-                if (ran && pages == 0 && staged == Staged::Empty)
+                int pages = ran.pages;
+                if (ran.produced && pages == 0 && staged == Staged::Empty)
                     pages = showBlankPage(output, reportRun.caption);
                 result.pages += pages;
                 produced = produced || pages > 0;
             }
-            if (stopped)
+            if (state.how != DocumentState::How::Ran)
                 break;
             if (produced)
                 addMarked(result.marked, marked, job.keys);
         }
     }
     cleanUp(formKey, forPrint ? PrintTableClearing::PrintEnd : PrintTableClearing::PreviewEnd);
-    return unstaged ? JobsEnd::Failed : stopped ? JobsEnd::Stopped : JobsEnd::Done;
+    return state;
 }
 
-bool PrintJobs::runReport(const PrintRequest& request, const ReportRun& run, ReportOutput& output, bool forPrint,
-                          int& pages, bool* produced)
+PrintRunResult PrintJobs::runReport(const PrintRequest& request, const ReportRun& run, ReportOutput& output,
+                                    bool forPrint)
 {
     PrintRunChoice choice;
     choice.fileName = run.fileName;
@@ -408,11 +422,7 @@ bool PrintJobs::runReport(const PrintRequest& request, const ReportRun& run, Rep
     choice.bottom = SecondFormOffset(PrintJobFormFor(request.context.formKey), request.offsetBottom, !forPrint,
                                      request.paper == Paper::Preprinted);
     choice.left = request.offsetLeft;
-    const PrintRunResult result = RunPrintReport(m_engine, choice, output);
-    pages = result.pages;
-    if (produced)
-        *produced = result.produced;
-    return !result.stopsDocument;
+    return RunPrintReport(m_engine, choice, output);
 }
 
 // The job's keys into the print table in their order, in one unit of work: the blank

@@ -4,9 +4,11 @@
 
 #include <functional>
 
+#include "JobOutcome.h"
 #include "PrintContext.h"
 #include "PrintForms.h"
 #include "PrintJobPlan.h"
+#include "PrintReportRunner.h"
 
 class DBObj;
 class Prompter;
@@ -34,23 +36,30 @@ public:
 // How a command ended.
 enum class PrintOutcome {
     Refused,       // a check failed: its message was shown, nothing staged or marked
-    Done,          // the pages went out (a preview: were shown)
+    Done,          // the pages went out (a preview: were shown), or the command ran to its
+                   // end with nothing to print
     EfileRoute,    // the user chose to e-file: nothing printed
     Answered,      // the user answered a question with Cancel
-    Stopped,       // cancelled or refused by the printer: nothing marked
+    Cancelled,     // the user stopped the document: nothing printed or marked, nothing said
     NotBuilt,      // a form type this command does not print
-    MarkFailed,    // the pages went out but the marks could not be written
-    Failed,        // the data file failed the command, or a job could not be staged: the
-                   // user was told, nothing printed or marked
+    MarkFailed,    // the pages went out but the marks could not be written: the user was
+                   // told, nothing marked
+    Failed,        // the data file failed the command, a job could not be staged, or the
+                   // document could not go out whole (a page the printer or the file
+                   // refused, a file not written at its end): the user was told what
+                   // failed, nothing printed or marked
 };
 
 // What the user is told when the data file fails a Preview or Print command, or a job of
 // it could not be staged: the error's number, "  -  " and its description, as a command
 // ends on any error; where a step failed without a refused statement (number 0), that
 // the forms could not be printed (previewed) and no return was marked.
-QString PrintFailedText(bool forPrint, int number, const QString& description);
-// Tells the user so, as a command ends on an error: OK alone, no icon, the program's title.
-void ShowPrintFailed(Prompter& prompter, bool forPrint, int number, const QString& description);
+JobOutcome PrintFailure(bool forPrint, int number, const QString& description);
+// What the user is told when a print's document could not go out whole: what failed
+// (the file's or the printer's words), and that nothing was marked as printed. A command
+// tells either as it ends on any error (TellJobOutcome): OK alone, no icon, the program's
+// title.
+JobOutcome DocumentFailure(bool forPrint, const QString& what);
 
 struct PrintJobsResult {
     PrintOutcome outcome = PrintOutcome::Done;
@@ -100,27 +109,40 @@ private:
     bool checkKeys(const PrintRequest& request, const QList<PrintReturnKey>& keys, bool forPrint);
     bool checkPaper(const PrintRequest& request, bool forPrint);
     bool efileRoute(const PrintJobForm& form, const PrintRequest& request);
-    // How the jobs of a command ended.
-    enum class JobsEnd {
-        Done,
-        Stopped,   // the document was stopped or refused
-        Failed,    // a job could not be staged; `failure` says why
-    };
     // The data file's error that failed a step: none (0) where the step failed without a
     // refused statement.
     struct StagingFailure {
         int number = 0;
         QString description;
     };
-    JobsEnd runJobs(const PrintRequest& request, const QList<PrintJob>& jobs, ReportOutput& output, bool forPrint,
-                    PrintJobsResult& result, StagingFailure& failure);
-    // The command ends failed: the document abandoned, the user told (PrintFailedText).
-    PrintJobsResult failed(ReportOutput& output, bool forPrint, const StagingFailure& failure);
+    // How the runs of a command's jobs left its document.
+    struct DocumentState {
+        enum class How {
+            Ran,        // every run went out: the document is to be ended
+            Stopped,    // a run stopped it; `stop` says why
+            Unstaged,   // a job could not be staged; `failure` says why
+        };
+        How how = How::Ran;
+        ReportError stop;
+        StagingFailure failure;
+    };
+    DocumentState runJobs(const PrintRequest& request, const QList<PrintJob>& jobs, ReportOutput& output,
+                          bool forPrint, PrintJobsResult& result);
+    // Where every job of a command ends, whatever form it printed: a document the jobs
+    // could not stage or a run stopped is given up, one that ran is ended, and only a
+    // document ended whole has its returns (result.marked) marked, by `mark`. A failure is
+    // told here, marks that could not be written too (a stop by the user is not, and the
+    // runner told what it met itself), and nothing is marked then.
+    using MarkReturns = std::function<bool(const QList<PrintReturnKey>& keys)>;
+    PrintJobsResult endDocument(ReportOutput& output, bool forPrint, const DocumentState& state,
+                                PrintJobsResult result, const MarkReturns& mark = {});
+    // The command ends failed: the document abandoned, the user told.
+    PrintJobsResult failed(ReportOutput& output, const JobOutcome& failure);
     // The error of the statement that failed the last step.
     StagingFailure stagingFailure() const;
+    // Runs one report; what came of it.
     // Runs one report; `produced`, when given, tells whether its layout ran.
-    bool runReport(const PrintRequest& request, const ReportRun& run, ReportOutput& output, bool forPrint,
-                   int& pages, bool* produced = nullptr);
+    PrintRunResult runReport(const PrintRequest& request, const ReportRun& run, ReportOutput& output, bool forPrint);
     // What the staging of a job left in the print table.
     enum class Staged { Failed, Empty, Rows };
     Staged stageJob(const PrintRequest& request, const PrintJob& job, PrintStaging& staging, PrintTableClearing point);
@@ -131,7 +153,6 @@ private:
     PrintJobsResult runHealthTransmittal(const PrintRequest& request, ReportOutput& output, bool forPrint);
     bool stageHealthTransmittal(const PrintRequest& request, bool forPrint);
     bool markHealth(const PrintRequest& request, const QList<PrintReturnKey>& keys);
-    PrintJobsResult finish(ReportOutput& output, const PrintRequest& request, bool forPrint, PrintJobsResult result);
 
     DBObj& m_db;
     Prompter& m_prompter;

@@ -25,5 +25,9 @@ PrintRunResult RunPrintReport(ReportEngine& engine, const PrintRunChoice& choice
     answer.stopsDocument = !choice.preview
         && (result.outcome == ReportOutcome::Cancelled || number == ReportError::PrinterFailure
             || number == ReportError::NoPrinter || number == ReportError::Cancelled);
+    if (answer.stopsDocument)
+        answer.stop = result.outcome == ReportOutcome::Cancelled && !result.error.failed()
+            ? ReportError{ReportError::Cancelled, QStringLiteral("The print job was cancelled.")}
+            : result.error;
     return answer;
 }

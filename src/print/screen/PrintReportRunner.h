@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "ReportError.h"
+
 class ReportEngine;
 class ReportOutput;
 
@@ -22,11 +24,12 @@ struct PrintRunChoice {
 
 // What came of it: whether the layout ran (without a row it adds no page), the pages it
 // added, and whether nothing more of the document may go out (cancelled by the user,
-// refused by the printer, no printer).
+// refused by the printer or the file, no printer), with the reason in `stop`.
 struct PrintRunResult {
     bool produced = false;
     int pages = 0;
     bool stopsDocument = false;
+    ReportError stop;
 };
 
 PrintRunResult RunPrintReport(ReportEngine& engine, const PrintRunChoice& choice, ReportOutput& output);

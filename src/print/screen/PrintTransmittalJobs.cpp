@@ -52,7 +52,7 @@ PrintJobsResult PrintJobs::runTransmittal(const PrintRequest& request, ReportOut
                                       + QStringLiteral(" their 1096 correction."),
                                   int(MsgIcon::Information), kTitle);
                 // Nothing printed; the command ends as every print does.
-                return {PrintOutcome::Stopped, 0, {}};
+                return {PrintOutcome::Done, 0, {}};
             }
             staged = ClearPrintTables(m_db) && CollectSelectedCorrected(m_db, context)
                 && StageTempPrint1096Corrected(m_db, context);
@@ -64,7 +64,7 @@ PrintJobsResult PrintJobs::runTransmittal(const PrintRequest& request, ReportOut
             // the red-ink form and ends as every print does; a preview shows the payer's
             // whole 1096, as it does from the list of returns not yet printed.
             if (forPrint && request.fromPrintedList && context.returns.isEmpty())
-                return {PrintOutcome::Stopped, 0, {}};
+                return {PrintOutcome::Done, 0, {}};
             bool chosenOnly = false;
             if (request.fromPrintedList && !context.returns.isEmpty()) {
                 const MsgResult answer = askChosenOnly(m_prompter, QStringLiteral("1096"), context.returns.size(), forPrint);
@@ -124,17 +124,18 @@ PrintJobsResult PrintJobs::runTransmittal(const PrintRequest& request, ReportOut
     if (staged && unquote)
         staged = unquote(m_db);
     // A transmittal that cannot be staged or shown in display form fails the command.
-    if (!staged)
-        return failed(output, forPrint, stagingFailure());
+    DocumentState state;
+    if (!staged) {
+        state = {DocumentState::How::Unstaged, {}, stagingFailure()};
+        return endDocument(output, forPrint, state, {});
+    }
     PrintJobsResult result;
-    int pages = 0;
-    const bool ran = runReport(request, {layout, ReportRunner::Preprinted}, output, forPrint, pages);
+    const PrintRunResult ran = runReport(request, {layout, ReportRunner::Preprinted}, output, forPrint);
     if (quote)
         quote(m_db);
-    if (!ran) {
-        output.abort();
-        return {PrintOutcome::Stopped, 0, {}};
-    }
-    result.pages = pages;
-    return finish(output, request, forPrint, result);
+    if (ran.stopsDocument)
+        state = {DocumentState::How::Stopped, ran.stop, {}};
+    result.pages = ran.pages;
+    // A transmittal marks no return.
+    return endDocument(output, forPrint, state, result);
 }

@@ -20,6 +20,7 @@
 #include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "AlignmentOffsets.h"
@@ -118,7 +119,8 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
 
     fraFormat = new QGroupBox(QStringLiteral("Format"), this);
     fraFormat->setObjectName(QStringLiteral("fraFormat"));
-    auto* formatLayout = new QVBoxLayout(fraFormat);
+    // Two layouts a row: the frame stays low, and the room goes to the recipient lists.
+    auto* formatLayout = new QGridLayout(fraFormat);
     opt2Up = radio(QStringLiteral("2 UP (Traditional)"), fraFormat);
     opt2Up->setObjectName(QStringLiteral("opt2Up"));
     opt3Up = radio(QStringLiteral("3 UP (Horizontal)"), fraFormat);
@@ -127,8 +129,11 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
     opt4Horiz->setObjectName(QStringLiteral("opt4Horiz"));
     opt4Vert = radio(QStringLiteral("4 UP (Box)"), fraFormat);
     opt4Vert->setObjectName(QStringLiteral("opt4Vert"));
-    for (QRadioButton* button : {opt2Up, opt3Up, opt4Horiz, opt4Vert})
-        formatLayout->addWidget(button);
+    int layoutCell = 0;
+    for (QRadioButton* button : {opt2Up, opt3Up, opt4Horiz, opt4Vert}) {
+        formatLayout->addWidget(button, layoutCell / 2, layoutCell % 2);
+        ++layoutCell;
+    }
     fraPrinting = new QGroupBox(QStringLiteral("Printing"), this);
     fraPrinting->setObjectName(QStringLiteral("fraPrinting"));
     auto* printingLayout = new QVBoxLayout(fraPrinting);
@@ -217,11 +222,22 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
     cmdSelectAll = new WidestCaptionButton({kSelectAll, kDeselectAll}, fraPayees);
     cmdSelectAll->setObjectName(QStringLiteral("cmdSelectAll"));
     // The number of lines Select All chooses at most, "0" for all of them: it says so,
-    // so that it never reads as a second count beside the count of lines chosen.
-    fraThreshold = new QGroupBox(QStringLiteral("Batch size (0 = all)"), fraPayees);
+    // so that it never reads as a second count beside the count of lines chosen. Its
+    // caption stands beside the box, in the row of the buttons, as the box's name.
+    fraThreshold = new QGroupBox(fraPayees);
     fraThreshold->setObjectName(QStringLiteral("fraThreshold"));
+    fraThreshold->setFlat(true);
+    fraThreshold->setStyleSheet(QStringLiteral("QGroupBox#fraThreshold { border: none; margin: 0px; padding: 0px; }"));
     txtThreshold = new QLineEdit(QStringLiteral("0"), fraThreshold);
-    (new QHBoxLayout(fraThreshold))->addWidget(txtThreshold);
+    auto* batchCaption = new QLabel(QStringLiteral("Batch size (0 = all)"), fraThreshold);
+    batchCaption->setBuddy(txtThreshold);
+    auto* batchRow = new QHBoxLayout(fraThreshold);
+    batchRow->setContentsMargins(0, 0, 0, 0);
+    batchRow->addWidget(batchCaption);
+    batchRow->addWidget(txtThreshold);
+    // Room for a batch of six digits: the row keeps the width the lists have.
+    txtThreshold->setMaximumWidth(txtThreshold->fontMetrics().horizontalAdvance(QStringLiteral("000000"))
+                                  + 2 * txtThreshold->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 8);
     lblTopList = new QLabel(QStringLiteral("Recipients/Payees without Forms Printed"), fraPayees);
     lblTopList->setObjectName(QStringLiteral("lblTopList"));
     lblBottomList = new QLabel(QStringLiteral("Recipients/Payees with Forms Printed"), fraPayees);
@@ -415,7 +431,13 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
     cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
     cmdExit = new QPushButton(QStringLiteral("Close"), this);
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
-    auto* commandRow = new QHBoxLayout;
+    // The commands stand below the page, always in view: where the page is higher than
+    // the room it scrolls above them.
+    m_commands = new QWidget(this);
+    m_commands->setObjectName(QStringLiteral("printCommands"));
+    auto* commandRow = new QHBoxLayout(m_commands);
+    const QMargins pageMargins = grid->contentsMargins();
+    commandRow->setContentsMargins(pageMargins.left(), 0, pageMargins.right(), pageMargins.bottom());
     commandRow->addWidget(fraProgress, 1);
     commandRow->addWidget(cmdTestPrint);
     keepRoomWhenHidden(cmdTestPrint);
@@ -423,7 +445,7 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
     commandRow->addWidget(cmdPrint);
     commandRow->addWidget(cmdHelp);
     commandRow->addWidget(cmdExit);
-    grid->addLayout(commandRow, 10, 0, 1, 3);
+    outer->addWidget(m_commands);
     // Room beyond what the contents need stays empty right of and below them: a
     // maximised screen keeps its boxes at the top left, clear of the guidance panels
     // that stand at the workspace's right.
@@ -720,7 +742,8 @@ void frmTaxPrint::refreshLists()
         options.correctedYear = cboYearW2C->currentText();
     else if (m_setup.isChosen("W3C"))
         options.correctedYear = cboYear->currentText();
-    // Refilling is no click in a list.
+    // Refilling is no click in a list; a search goes on from the lines it shows now.
+    m_searchStart.reset();
     const QScopedValueRollback<bool> filling(m_selecting, true);
     for (auto [list, listKind] : {std::pair{lstPayees, StatusList::NotPrinted}, std::pair{lstPrinted, StatusList::Printed}}) {
         list->clear();

@@ -294,6 +294,7 @@ private:
     TimedToolTips m_timedTips;
     QScrollArea* m_scroll = nullptr;   // the page of boxes, scrolled where the workspace is too low
     QWidget* m_page = nullptr;
+    QWidget* m_commands = nullptr;     // Preview, Print and the others, below the page
     bool m_applying = false;
     bool m_topListActive = true;
     bool m_bottomListActive = false;
@@ -303,6 +304,19 @@ private:
     LineSearch m_bottomLines;
     LineSearch& linesOf(const QListWidget* list);
     bool m_selecting = false;        // selections from code: one list click at the end
+    // The lists as they stood before a search's first key: the list in use, the caption
+    // of Select All and which lists held lines selected. A search typed key by key leaves
+    // what its whole text searched from there leaves; anything else done with the lists
+    // ends the search.
+    struct SearchStart {
+        bool topActive = false;
+        bool bottomActive = false;
+        QString selectAllCaption;
+        bool topHeldLines = false;
+        bool bottomHeldLines = false;
+    };
+    std::optional<SearchStart> m_searchStart;
+    bool m_searching = false;        // the search's own click in its list
     bool m_selectionChanged = false; // a list's selection changed while `m_selecting`
     bool m_printFramesEnabled = true;
     bool m_efiled = false;

@@ -156,6 +156,9 @@ void frmTaxPrint::fitToContents()
 {
     if (!m_page || !m_page->layout())
         return;
+    // The commands end where the page's boxes end, clear of the guidance panels at the
+    // workspace's right when the screen is maximised.
+    m_commands->setMaximumWidth(m_page->layout()->totalSizeHint().width());
     QWidget* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
     if (!frame && isWindow())
         frame = this;
@@ -171,9 +174,11 @@ void frmTaxPrint::fitToContents()
     // The frame's title bar and borders; the page's own size as its layout wants it.
     const QSize borders = frame == this ? QSize(0, 0) : (frame->size() - size()).expandedTo(QSize(0, 0));
     const QSize page = m_page->layout()->totalSizeHint();
-    QSize wanted = size().expandedTo(page).boundedTo(room - borders);
+    const QSize commands = m_commands->sizeHint();
+    const QSize whole(std::max(page.width(), commands.width()), page.height() + commands.height());
+    QSize wanted = size().expandedTo(whole).boundedTo(room - borders);
     // A page higher than the room scrolls: the screen takes the scroll bar's width too.
-    if (page.height() > wanted.height())
+    if (whole.height() > wanted.height())
         wanted.setWidth(std::min(room.width() - borders.width(),
                                  std::max(wanted.width(), page.width() + m_scroll->verticalScrollBar()->sizeHint().width())));
     if (wanted != size())

@@ -140,7 +140,7 @@ void frmTaxPrint::runPrintCommand(bool preview)
         if (!self)
             return;
         m_commandRunning = false;
-        ShowPrintFailed(m_prompter, !preview, error.number(), error.description());
+        TellJobOutcome(m_prompter, PrintFailure(!preview, error.number(), error.description()));
     }
 }
 
@@ -220,16 +220,16 @@ void frmTaxPrint::runChosenCommand(bool preview)
 
 void frmTaxPrint::endPrintCommand(const PrintRequest& chosen, const PrintJobsResult& result, bool preview)
 {
-    // A command refused, answered with Cancel, sent to e-filing or failed by the data file
-    // marked nothing, so the lists stand as they were; the progress frame, shown once the
-    // keys were collected, goes.
+    // A command refused, answered with Cancel, sent to e-filing, stopped by the user or
+    // failed (the user was told what failed, the marks among it) marked nothing, so the
+    // screen stands as it was before it: the lists, the user's selection in them and the
+    // count shown. Only the progress frame, shown once the keys were collected, goes.
     if (result.outcome == PrintOutcome::Refused || result.outcome == PrintOutcome::EfileRoute
-        || result.outcome == PrintOutcome::Answered || result.outcome == PrintOutcome::Failed) {
+        || result.outcome == PrintOutcome::Answered || result.outcome == PrintOutcome::Cancelled
+        || result.outcome == PrintOutcome::Failed || result.outcome == PrintOutcome::MarkFailed) {
         hideProgress();
         return;
     }
-    if (result.outcome == PrintOutcome::MarkFailed)
-        m_prompter.msgBox(QStringLiteral("The forms were printed, but they could not be marked as printed."), int(MsgIcon::None));
     if (chosen.context.formKey == QLatin1String("W3") && !chosen.box1096)
         afterW3Job();
     commonEnd(preview);

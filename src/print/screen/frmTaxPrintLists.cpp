@@ -219,6 +219,8 @@ void frmTaxPrint::ShowRecipientLists(bool visible)
 
 void frmTaxPrint::listClicked(QListWidget* list)
 {
+    if (!m_searching)
+        m_searchStart.reset();
     const bool top = list == lstPayees;
     m_topListActive = top;
     m_bottomListActive = !top;
@@ -286,6 +288,7 @@ void frmTaxPrint::Enable1094Commands()
 
 void frmTaxPrint::cmdSelectAll_Click()
 {
+    m_searchStart.reset();
     const QString batch = txtThreshold->text();
     // The list Select All works in: the only one with lines, else the one in use.
     QListWidget* list = nullptr;
@@ -351,21 +354,49 @@ void frmTaxPrint::txtSearch_Change()
     QListWidget* list = optTop->isChecked() ? lstPayees : (optBottom->isChecked() ? lstPrinted : nullptr);
     if (!list)
         return;
+    if (!m_searchStart)
+        m_searchStart = SearchStart{m_topListActive, m_bottomListActive, cmdSelectAll->text(),
+                                    SelectedRowCount(*lstPayees) > 0, SelectedRowCount(*lstPrinted) > 0};
+    const SearchStart start = *m_searchStart;
     // The lines show the names alone (the return's key is the item's data), so a key's
     // digits never match.
     const std::vector<int> matches = text.trimmed().isEmpty() ? std::vector<int>() : linesOf(list).rowsHolding(text);
     // Every match is selected in one change of the selection, and the last is current;
-    // no match, or a blank search, leaves nothing selected. A search that selects and
-    // clears nothing is no click: the list in use stays the one it was.
-    changeSelection(list, [&] {
+    // no match, or a blank search, leaves nothing selected.
+    {
+        const QScopedValueRollback<bool> selecting(m_selecting, true);
         if (!matches.empty())
             list->setCurrentItem(list->item(matches.back()), QItemSelectionModel::NoUpdate);
         SelectOnlyRows(*list, matches);
-    });
+    }
+    m_selectionChanged = false;
+    const QScopedValueRollback<bool> searching(m_searching, true);
+    // The search's text as a whole decides, never a shorter text it passed on the way:
+    // lines it chose, or lines the list held when the search began and it took back,
+    // are a click in its list, which is then the one in use. A text that chose nothing
+    // where nothing was chosen leaves the list in use, its count and Select All as they
+    // stood before the first key.
+    if (!matches.empty() || (list == lstPayees ? start.topHeldLines : start.bottomHeldLines)) {
+        listClicked(list);
+        return;
+    }
+    m_topListActive = start.topActive;
+    m_bottomListActive = start.bottomActive;
+    cmdSelectAll->setText(start.selectAllCaption);
+    if (QListWidget* inUse = activeList()) {
+        listClicked(inUse);
+        return;
+    }
+    m_selectedCount = 0;
+    lblCount->hide();
+    lblAnalysis->show();
+    UpdateVoidTotalOptions();
+    UpdateSecondFormOption();
 }
 
 void frmTaxPrint::txtSearch_GotFocus()
 {
+    m_searchStart.reset();
     const QSignalBlocker blocker(txtSearch);
     txtSearch->setText(kSearchPrompt);
     SelectWhenEntered(*txtSearch);

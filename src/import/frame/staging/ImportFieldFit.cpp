@@ -241,6 +241,8 @@ std::shared_ptr<const ValueKind> dateKindOf(const ImportForm& form, const QStrin
 // is staged as kept, its capitals the same length.
 std::shared_ptr<const ValueKind> stagedKind(const ImportForm& form, const QString& name)
 {
+    if (const auto own = form.stagedKinds.constFind(name); own != form.stagedKinds.constEnd())
+        return *own;
     if (form.flagFields.contains(name))
         return std::make_shared<MarkKind>(form.flagsTakeAnyText);
     if (form.amountFields.contains(name))

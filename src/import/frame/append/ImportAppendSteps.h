@@ -11,7 +11,7 @@ enum class ImportAppendStep {
     ResetReplacedReturns,      // in replace mode the payer's returns of the form go, its flags cleared
     CleanStagedRecipients,     // the staged names and address lines as recipients keep them
     AddRecipients,             // the new recipients, keyed, with name list, TIN kind, flag and country
-    GiveAddressLinesOnFile,    // recipients on file take the address lines of their staged rows
+    GiveAddressLinesOnFile,    // recipients on file take their staged row's address where it replaces theirs
     TrimAddress2OnFile,        // every recipient of the payer has its second address line trimmed
     SetTinKindsOnFile,         // recipients on file of an EIN of the EIN kind
     RenameRecipientsOnFile,    // recipients on file take the name list their TIN's first staged row gives

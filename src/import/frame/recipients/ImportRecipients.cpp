@@ -1,5 +1,6 @@
 #include "ImportRecipients.h"
 
+#include "ImportAddressOnFile.h"
 #include "ImportAppendRun.h"
 #include "ImportAppliedForKeys.h"
 #include "ImportForm.h"
@@ -62,29 +63,20 @@ void ImportResetReplacedReturns(ImportAppendRun& c)
 
 namespace {
 
-// The staged fields of a recipient's whole address, in the order the step writes them:
-// its lines, city, state, ZIP, province, postal code and country code, the eighth (the
-// empty text where the form stages none).
-QStringList addressFields(const StagedRecipientFields& f)
-{
-    return {f.address1, f.address2, f.city, f.state, f.zip, f.province, f.postalCode, f.countryCode};
-}
-
-// The columns those fields go to, then the country's name beside its code.
-const QStringList& addressColumns()
-{
-    static const QStringList columns{QStringLiteral("ADDRESS1"),   QStringLiteral("ADDRESS2"), QStringLiteral("CITY"),
-                                     QStringLiteral("STATE"),      QStringLiteral("ZIP"),      QStringLiteral("PROVINCE"),
-                                     QStringLiteral("POSTALCODE"), QStringLiteral("COUNTRYCODE"),
-                                     QStringLiteral("COUNTRYNAME")};
-    return columns;
-}
-
 // Whether a recipient keeps the field of its address (one past its lines) with its
 // apostrophes as double quotes, as a new recipient is written.
 bool quotedAddressField(const ImportForm& form, const QStringList& fields, qsizetype i)
 {
     return i > 1 && !fields[i].isEmpty() && (form.quoteAppendedTexts || ImportQuotesForRecipient(form, fields[i]));
+}
+
+// PERSON's address columns, the name of its country left out, as `alias` reads them.
+QStringList addressOnFileSql(const QString& alias)
+{
+    QStringList columns = ImportAddressColumns().mid(0, kImportAddressValues);
+    for (QString& column : columns)
+        column = alias + column;
+    return columns;
 }
 
 } // namespace
@@ -94,82 +86,90 @@ void ImportGiveAddressLinesOnFile(ImportAppendRun& c)
     // New recipients were written with their addresses, the first line trimmed.
     if (c.firstRecipients)
         return;
-    const StagedRecipientFields& f = c.fields;
-    const QStringList fields = addressFields(f);
-    // A recipient on file whose TIN is staged takes the whole address of the first staged
-    // row of its recipient, each value as a new recipient is written with it (the first
-    // line trimmed; the country's name the United States' beside its code, any other left
-    // to the country fill), where that row holds an address: one without leaves the
-    // address on file.
-    // An empty country code is the United States', as a new recipient's is.
-    const QString unitedStates = QStringLiteral("ifnull(") + ImportFieldSql(f.countryCode) + QStringLiteral(", '') IN ('', ?)");
+    RegisterImportAddressFunction(c.db);
+    const QStringList fields = ImportAddressStagedFields(c.fields);
+    const ImportAddressFields fileHas = ImportStagedAddressFields(c.form, c.fields);
+    const QString label = QStringLiteral("Update Address field in PERSON table");
+    // A recipient on file whose TIN is staged takes the address of the first staged row of
+    // its recipient where that row's address replaces its own (ImportAddressOnFile.h),
+    // each value as a new recipient is written with it (the first line trimmed; the
+    // country's name the United States' beside its code, any other left to the country
+    // fill). An empty country code is the United States', as a new recipient's is.
+    // ?1 is the United States' code, ?2 its name, ?3 the payer, ?4 PERSON's last rowid
+    // before the import.
+    const QString unitedStates =
+        QStringLiteral("ifnull(") + ImportFieldSql(c.fields.countryCode) + QStringLiteral(", '') IN ('', ?1)");
     QStringList values;
     for (qsizetype i = 0; i < fields.size(); ++i) {
-        QString value = ImportFieldSql(fields[i]);
+        // A staged null is written as the empty text, as a new recipient's is.
+        QString value = QStringLiteral("ifnull(") + ImportFieldSql(fields[i]) + QStringLiteral(", '')");
         if (i == 0)
             value = QStringLiteral("trim(") + value + QLatin1Char(')');
-        else if (i == 7)
-            value = QStringLiteral("CASE WHEN ") + unitedStates + QStringLiteral(" THEN ? ELSE ") + value + QStringLiteral(" END");
+        else if (i == kImportAddressValues - 1)
+            value = QStringLiteral("CASE WHEN ") + unitedStates + QStringLiteral(" THEN ?1 ELSE ") + value + QStringLiteral(" END");
         else if (quotedAddressField(c.form, fields, i))
             value = QStringLiteral("replace(") + value + QStringLiteral(", '''', '\"')");
         values.append(value);
     }
-    values.append(QStringLiteral("CASE WHEN ") + unitedStates + QStringLiteral(" THEN ? ELSE '' END"));
+    const QString name = QStringLiteral("CASE WHEN ") + unitedStates + QStringLiteral(" THEN ?2 ELSE '' END");
     const QString ofRecipient = ImportStagedRowOfRecipientSql(c.form, QStringLiteral("s"), QStringLiteral("PERSON"))
                                 + QStringLiteral(" AND +s.COMPFEDID = PERSON.COMPANYID");
     const QString firstRow = QStringLiteral(" FROM ") + c.staging + QStringLiteral(" WHERE rowid = (SELECT MIN(s.rowid) FROM ")
                              + c.staging + QStringLiteral(" s WHERE ") + ofRecipient + QStringLiteral("))");
-    const QString holdsAddress = QStringLiteral("ifnull(") + ImportFieldSql(f.address1) + QStringLiteral(", '') <> '' OR ifnull(")
-                                 + ImportFieldSql(f.city) + QStringLiteral(", '') <> ''");
-    const QString anyRow = QStringLiteral("EXISTS (SELECT 1 FROM ") + c.staging + QStringLiteral(" s WHERE ") + ofRecipient
-                           + QLatin1Char(')');
     const QString staged = c.form.addressByNames
-                               ? QString(QStringLiteral(" AND ") + anyRow)
-                               : QString(QStringLiteral(" AND SSN IN (SELECT ") + f.tin + QStringLiteral(" FROM ") + c.staging
-                                         + QStringLiteral(" WHERE COMPFEDID = ?) AND SSN <> 'APPLIED FOR'"));
-    const QString label = QStringLiteral("Update Address field in PERSON table");
-    QVariantList bound{UnitedStatesCode(), UnitedStatesCode(), UnitedStatesCode(), UnitedStatesName(), c.payer, c.lastRowBefore};
-    if (!c.form.addressByNames)
-        bound.append(c.payer);
+                               ? QString(QStringLiteral(" AND EXISTS (SELECT 1 FROM ") + c.staging
+                                         + QStringLiteral(" s WHERE ") + ofRecipient + QLatin1Char(')'))
+                               : QStringLiteral(" AND SSN IN (SELECT ") + c.fields.tin + QStringLiteral(" FROM ") + c.staging
+                                     + QStringLiteral(" WHERE COMPFEDID = ?3) AND SSN <> 'APPLIED FOR'");
     ImportExec(c.db,
-               QStringLiteral("UPDATE PERSON SET (") + addressColumns().join(QStringLiteral(", ")) + QStringLiteral(") = (SELECT ")
-                   + values.join(QStringLiteral(", ")) + firstRow + QStringLiteral(" WHERE COMPANYID = ? AND rowid <= ?") + staged
-                   + QStringLiteral(" AND (SELECT ") + holdsAddress + firstRow,
-               bound, label);
-    // A person of the TIN applied for takes the address of the first staged row of its key.
+               QStringLiteral("UPDATE PERSON SET (") + ImportAddressColumns().join(QStringLiteral(", "))
+                   + QStringLiteral(") = (SELECT ") + values.join(QStringLiteral(", ")) + QStringLiteral(", ") + name + firstRow
+                   + QStringLiteral(" WHERE COMPANYID = ?3 AND rowid <= ?4") + staged + QStringLiteral(" AND (SELECT ")
+                   + ImportAddressReplacesSql(values, addressOnFileSql(QStringLiteral("PERSON.")), fileHas) + firstRow,
+               {UnitedStatesCode(), UnitedStatesName(), c.payer, c.lastRowBefore}, label);
+    // A person of the TIN applied for takes the address of the first staged row of its key,
+    // by the same rule: ?1 to ?9 the address and its country's name.
     QStringList assignments;
-    for (const QString& column : addressColumns())
-        assignments.append(column + QStringLiteral(" = ?"));
-    assignments.first() = QStringLiteral("ADDRESS1 = trim(?)");
-    GiveImportAppliedForRecipientsOnFile(c, fields, assignments.join(QStringLiteral(", ")), label,
-                                         [&c, &fields](const QVariantList& row) {
-                                             if (row.value(0).toString().isEmpty() && row.value(2).toString().isEmpty())
-                                                 return QVariantList{};
-                                             QVariantList given;
-                                             for (qsizetype i = 0; i < fields.size(); ++i)
-                                                 given.append(quotedAddressField(c.form, fields, i)
-                                                                  ? QVariant(QuoteForSql(row.value(i).toString()))
-                                                                  : row.value(i));
-                                             const bool unitedStates = IsUnitedStatesCode(row.value(7).toString(), QString());
-                                             if (unitedStates)
-                                                 given[7] = UnitedStatesCode();
-                                             given.append(unitedStates ? UnitedStatesName() : QString(QLatin1String("")));
-                                             return given;
-                                         });
+    QStringList given;
+    for (qsizetype i = 0; i < ImportAddressColumns().size(); ++i) {
+        given.append(QStringLiteral("?") + QString::number(i + 1));
+        assignments.append(ImportAddressColumns()[i] + QStringLiteral(" = ") + given.last());
+    }
+    GiveImportAppliedForRecipientsOnFile(
+        c, fields, assignments.join(QStringLiteral(", ")), label,
+        [&c, &fields](const QVariantList& row) {
+            QVariantList address;
+            for (qsizetype i = 0; i < fields.size(); ++i) {
+                // A staged null is written as the empty text, as a new recipient's is.
+                const QString value = row.value(i).isNull() ? QString(QLatin1String("")) : row.value(i).toString();
+                address.append(quotedAddressField(c.form, fields, i) ? QuoteForSql(value) : value);
+            }
+            address[0] = row.value(0).toString().trimmed();
+            const bool unitedStates = IsUnitedStatesCode(row.value(kImportAddressValues - 1).toString(), QString());
+            if (unitedStates)
+                address[kImportAddressValues - 1] = UnitedStatesCode();
+            address.append(unitedStates ? UnitedStatesName() : QString(QLatin1String("")));
+            return address;
+        },
+        ImportAddressReplacesSql(given, addressOnFileSql(QString()), fileHas));
     ImportExec(c.db,
                QStringLiteral("UPDATE PERSON SET ADDRESS1 = trim(ADDRESS1) WHERE COMPANYID = ? AND ADDRESS1 <> trim(ADDRESS1)"),
                {c.payer}, label);
 }
 
 void GiveImportAppliedForRecipientsOnFile(ImportAppendRun& c, const QStringList& fields, const QString& assignments,
-                                          const QString& label, const std::function<QVariantList(const QVariantList&)>& values)
+                                          const QString& label, const std::function<QVariantList(const QVariantList&)>& values,
+                                          const QString& condition)
 {
     const QList<ImportAppliedForRow> onFile = ReadImportAppliedForRecipients(c.db, c.payer, c.lastRowBefore, label);
     if (onFile.isEmpty())
         return;
     const QHash<QString, ImportAppliedForRow> staged =
         ImportAppliedForFirstRows(ReadImportAppliedForStagedRows(c.db, c.staging, c.fields, fields, c.payer, label));
-    ImportRows write(c.db, QStringLiteral("UPDATE PERSON SET ") + assignments + QStringLiteral(" WHERE rowid = ?"), label);
+    ImportRows write(c.db,
+                     QStringLiteral("UPDATE PERSON SET ") + assignments + QStringLiteral(" WHERE rowid = ?")
+                         + (condition.isEmpty() ? QString() : QStringLiteral(" AND ") + condition),
+                     label);
     for (const ImportAppliedForRow& recipient : onFile) {
         const auto row = staged.constFind(recipient.key);
         if (row == staged.cend())

@@ -1,5 +1,6 @@
 #include "ImportAppliedForKeys.h"
 
+#include "ImportAddressOnFile.h"
 #include "ImportErrorList.h"
 #include "ImportForm.h"
 #include "ImportListedRows.h"
@@ -10,7 +11,6 @@
 #include "DBObj.h"
 #include "SqlStatement.h"
 #include "TextHelpers.h"
-#include "ZipKind.h"
 
 #include <QSet>
 
@@ -82,14 +82,21 @@ QList<ImportAppliedForRow> ReadImportAppliedForRecipients(DBObj& db, qint64 paye
                                     {payer, lastRow, lastRow}, 1, step);
 }
 
-QHash<QString, qint64> ImportAppliedForLowestKeys(const QList<ImportAppliedForRow>& recipients)
+ImportAppliedForPeople::ImportAppliedForPeople(const QList<ImportAppliedForRow>& recipients)
 {
-    QHash<QString, qint64> lowest;
     for (const ImportAppliedForRow& recipient : recipients) {
-        if (!lowest.contains(recipient.key))
-            lowest.insert(recipient.key, recipient.values.value(0).toLongLong());
+        if (m_lowest.contains(recipient.key))
+            continue;
+        m_lowest.insert(recipient.key, recipient.values.value(0).toLongLong());
+        // The key ends with the second line, after the last separator.
+        m_withoutSecondLine[recipient.key.left(recipient.key.lastIndexOf(QChar(1)) + 1)].insert(recipient.key);
     }
-    return lowest;
+}
+
+QString ImportAppliedForPeople::keyWithoutSecondLine(const QString& key) const
+{
+    const QSet<QString> people = m_withoutSecondLine.value(key);
+    return people.size() == 1 && !people.contains(key) ? *people.cbegin() : key;
 }
 
 QHash<QString, ImportAppliedForRow> ImportAppliedForFirstRows(const QList<ImportAppliedForRow>& rows)
@@ -117,31 +124,12 @@ QList<ImportAppliedForRow> ReadImportAppliedForStagedRows(DBObj& db, const QStri
                                     {payer}, int(fields.size()), step);
 }
 
-void LinkImportAppliedForReturns(DBObj& db, qint64 payer, const QString& table, const QString& tinColumn, const QString& names,
-                                 const QString& label)
-{
-    const QHash<QString, qint64> people = ImportAppliedForLowestKeys(ReadImportAppliedForRecipients(db, payer, -1, label));
-    if (people.isEmpty())
-        return;
-    const QList<ImportAppliedForRow> returns =
-        ReadImportAppliedForRows(db,
-                                 QStringLiteral("SELECT rowid, PERSID, ") + names + QStringLiteral(" FROM ") + table
-                                     + QStringLiteral(" WHERE COMPFEDID = ? AND ") + tinColumn + QStringLiteral(" = 'APPLIED FOR'"),
-                                 {payer}, 1, label);
-    ImportRows link(db, QStringLiteral("UPDATE ") + table + QStringLiteral(" SET PERSID = ? WHERE rowid = ?"), label);
-    for (const ImportAppliedForRow& row : returns) {
-        const auto person = people.constFind(row.key);
-        if (person != people.cend() && row.values.value(0).toLongLong() != *person)
-            link.run({*person, row.rowId});
-    }
-}
-
 QList<qint64> ImportAppliedForRowsOfTwoAddresses(const QList<ImportAppliedForRow>& rows)
 {
     auto address = [](const ImportAppliedForRow& row) {
         QStringList fields;
         for (const QVariant& value : row.values)
-            fields.append(QuoteForSql(value.toString()).trimmed().toUpper());
+            fields.append(value.toString());
         return fields;
     };
     QHash<QString, QStringList> first;
@@ -150,7 +138,7 @@ QList<qint64> ImportAppliedForRowsOfTwoAddresses(const QList<ImportAppliedForRow
         const auto met = first.constFind(row.key);
         if (met == first.cend())
             first.insert(row.key, address(row));
-        else if (*met != address(row))
+        else if (!ImportSameAddress(*met, address(row)))
             clashing.insert(row.key);
     }
     QList<qint64> named;
@@ -173,13 +161,8 @@ void TakeOutImportAppliedForOfTwoAddresses(DBObj& db, ImportRun& run, const Impo
     const StagedRecipientFields& f = form.errorListFields ? *form.errorListFields : form.staged;
     const QString staging = form.stagingTable();
     const QString remove = QStringLiteral("Delete Wrong Record");
-    QList<ImportAppliedForRow> rows = ReadImportAppliedForStagedRows(
-        db, staging, form.staged, {f.address1, f.address2, f.city, f.state, f.zip, f.province, f.postalCode, f.countryCode},
-        run.payer.key, remove);
-    // A ZIP code is compared as the append stores it: "2134", whose leading zero a
-    // spreadsheet dropped, is "02134".
-    for (ImportAppliedForRow& row : rows)
-        row.values[4] = ZipKind().stored(row.values[4].toString());
+    const QList<ImportAppliedForRow> rows =
+        ReadImportAppliedForStagedRows(db, staging, form.staged, ImportAddressStagedFields(f), run.payer.key, remove);
     const QList<qint64> named = ImportAppliedForRowsOfTwoAddresses(rows);
     if (named.isEmpty())
         return;

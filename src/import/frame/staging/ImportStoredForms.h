@@ -47,11 +47,18 @@ QStringList ImportCommasRemovedFields(const ImportForm& form);
 bool ImportCommasRemoved(const ImportForm& form, const ImportColumn& column);
 QString ImportWithoutCommas(QStringView value);
 
-// How a cell is kept before its stored form: its blanks cut at both ends. It is never cut
-// to a width: its stored form is judged whole.
-struct ImportCellCut {
-    bool trim = false;
-};
+// An amount or whole-number cell of a sheet as every sheet stage keeps it for its kind to
+// read (the frame's forms, the 1095-B and 1095-C): the text the cell shows, its commas
+// kept, without the blanks of any width at its ends. The kind reads a comma only as a
+// thousands separator before a group of three digits: "1,234.56" is 1234.56, and "12,34",
+// "0,50" and "1.234,56" are no amounts, named as the text files' are, never read as
+// 1234, 50 or 1.23.
+QStringView ImportSheetAmountCell(QStringView cell);
+inline QString ImportSheetAmountCell(const QString& cell)
+{
+    const QStringView kept = ImportSheetAmountCell(QStringView(cell));
+    return kept.size() == cell.size() ? cell : kept.toString();
+}
 
 // Brings a row as the stage step keeps it (the form's columns in order) into the forms
 // the clean-up would give it: amounts, flags, TINs, telephone, ZIP code, the texts kept
@@ -62,12 +69,13 @@ public:
     void apply(QStringList& row) const;
     // The same for the row's cell `column` alone.
     void applyTo(qsizetype column, QString& value) const;
-    // The stored form of an amount cell laid out in `out` straight from the cell as read,
-    // kept as `cut` says: what keeping the text so and `applyTo` would give, without the
-    // texts (and with apostrophes swapped or not: a plain number has none). Its length,
-    // 0 for the empty text; -1 where the text path is taken: not an amount column, a
-    // character outside ASCII, a text that is no number or one too large for cents.
-    int storedAmountBytes(qsizetype column, QStringView cell, ImportCellCut cut, char (&out)[48]) const;
+    // The stored form of an amount cell laid out in `out` straight from the cell as kept
+    // (a sheet's by ImportSheetAmountCell): what `applyTo` would give, without the texts
+    // (and with apostrophes swapped or not: a plain number has none). It is never cut to
+    // a width: its stored form is judged whole. Its length, 0 for the empty text; -1 where
+    // the text path is taken: not an amount column, a character outside ASCII, a text that
+    // is no number or one too large for cents.
+    int storedAmountBytes(qsizetype column, QStringView cell, char (&out)[48]) const;
 
 private:
     enum class Kind { Other, Amount, Whole, Flag, Tin, Phone, Zip, Date, Slash, State };
@@ -96,7 +104,7 @@ public:
     explicit ImportStoredAmounts(qsizetype columns);
     // Takes cell `column` of the row as bytes where `forms` can lay it out; false when it
     // takes the text path, for this row.
-    bool take(const ImportRowForms& forms, qsizetype column, QStringView cell, ImportCellCut cut);
+    bool take(const ImportRowForms& forms, qsizetype column, QStringView cell);
     bool taken(qsizetype column) const { return size_t(column) < m_sizes.size() && m_sizes[size_t(column)] >= 0; }
     // Runs `rows` on the row: the cells taken as bytes, the others as `texts` holds them,
     // then `more`, the same on every row, which stays bound from the first row on. A row

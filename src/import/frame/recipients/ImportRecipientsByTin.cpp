@@ -109,15 +109,16 @@ void InsertImportRecipientsByTin(DBObj& db, const ImportRun& run, const ImportFo
     const qint64 payer = run.payer.key;
     const QString staging = form.stagingTable();
     const QString& tin = form.staged.tin;
-    // The new recipients' staged rows in TIN order first, numbered by the rowid of a
-    // temporary table (the engine has no row numbers of its own), then written in that
-    // order and keyed on from the payer's highest key.
+    // The new recipients' staged rows in TIN order (or in the order they were staged)
+    // first, numbered by the rowid of a temporary table (the engine has no row numbers of
+    // its own), then written in that order and keyed on from the payer's highest key.
     const QString order = QStringLiteral("temp.tallyform_new_recipients");
     ImportExec(db, QStringLiteral("DROP TABLE IF EXISTS ") + order, {}, step);
     ImportExec(db,
                QStringLiteral("CREATE TABLE ") + order + QStringLiteral(" AS SELECT MIN(rowid) AS staged FROM ") + staging
                    + QStringLiteral(" WHERE COMPFEDID = ? GROUP BY ") + tin + QStringLiteral(" HAVING ") + tin
-                   + QStringLiteral(" NOT IN (SELECT SSN FROM PERSON WHERE COMPANYID = ?) ORDER BY ") + tin,
+                   + QStringLiteral(" NOT IN (SELECT SSN FROM PERSON WHERE COMPANYID = ?) ORDER BY ")
+                   + (form.newRecipientsInStagedOrder ? QStringLiteral("staged") : tin),
                {payer, payer}, step);
     ImportExec(db,
                QStringLiteral("INSERT INTO PERSON (PersID, ") + ImportNewRecipientColumns(form).join(QStringLiteral(", "))

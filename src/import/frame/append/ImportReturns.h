@@ -14,8 +14,7 @@ struct ImportedRecipients;
 void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, const ImportedRecipients& recipients);
 
 // The steps (ImportWriteReturns has a header of its own).
-// The payer's older returns take the key of the recipient their TIN and names find (a
-// recipient that is its TIN alone: its TIN), the lowest; one that finds none keeps its key.
+// The payer's older returns of the form move to their own persons (LinkImportOlderReturns).
 void ImportLinkOlderReturns(ImportAppendRun& c);
 // The return columns that hold a stand-in go back to no value (ClearImportPlaceholders).
 void ImportClearPlaceholders(ImportAppendRun& c);

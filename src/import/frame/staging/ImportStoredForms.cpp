@@ -177,6 +177,11 @@ QString ImportWithoutCommas(QStringView value)
     return TrimImportBlanks(value.contains(u',') ? RemoveCommas(value.toString()) : value.toString());
 }
 
+QStringView ImportSheetAmountCell(QStringView cell)
+{
+    return TrimImportBlanks(cell);
+}
+
 ImportRowForms::ImportRowForms(const ImportForm& form)
     : m_amount(!form.zeroAmountsStay), m_mark(form.flagsTakeAnyText), m_tin(form.appliedForTest)
 {
@@ -218,7 +223,7 @@ void ImportRowForms::apply(QStringList& row) const
         applyTo(i, row[i]);
 }
 
-int ImportRowForms::storedAmountBytes(qsizetype column, QStringView cell, ImportCellCut cut, char (&out)[48]) const
+int ImportRowForms::storedAmountBytes(qsizetype column, QStringView cell, char (&out)[48]) const
 {
     if (column >= m_kinds.size() || m_kinds[column] != Kind::Amount)
         return -1;
@@ -233,10 +238,7 @@ int ImportRowForms::storedAmountBytes(qsizetype column, QStringView cell, Import
             return -1;
         plain[size++] = char(u);
     }
-    QLatin1StringView text(plain, size);
-    if (cut.trim)
-        text = text.trimmed();
-    return m_amount.storedBytes(text, out);
+    return m_amount.storedBytes(QLatin1StringView(plain, size), out);
 }
 
 QString ImportRowForms::storedOf(Kind kind, const QString& value) const
@@ -279,12 +281,12 @@ void ImportRowForms::applyTo(qsizetype i, QString& value) const
 
 ImportStoredAmounts::ImportStoredAmounts(qsizetype columns) : m_laid(size_t(columns)), m_sizes(size_t(columns), -1) {}
 
-bool ImportStoredAmounts::take(const ImportRowForms& forms, qsizetype column, QStringView cell, ImportCellCut cut)
+bool ImportStoredAmounts::take(const ImportRowForms& forms, qsizetype column, QStringView cell)
 {
     if (size_t(column) >= m_sizes.size())
         return false;
     int& size = m_sizes[size_t(column)];
-    size = forms.storedAmountBytes(column, cell, cut, m_laid[size_t(column)].bytes);
+    size = forms.storedAmountBytes(column, cell, m_laid[size_t(column)].bytes);
     return size >= 0;
 }
 

@@ -24,12 +24,14 @@ struct ImportRun;
 // read (`undecoded`); a line that opens a value with the qualifier that closes no record
 // (`unclosed`); a record cut into lines by line ends; a line read without a qualifier
 // that holds a quote (`quoted`: "holds a quote in ACCOUNT_NO"); a line whose own values
-// show a delimiter inside a value: a value led by a blank after a value of text in a text
-// field that does not read as a value of its own field's kind (`blankLed`: "may hold a
-// delimiter in '12 ELM ST, APT 4'"), an amount a thousands comma split (`thousands`: "may
-// hold a delimiter in '1,234.56'"), or more values than the form's layout has fields
-// ("holds 41 values for 40 fields"): text past them, or any value, empty ones included,
-// past the final delimiters every line of the file writes as its own; one that holds a control
+// show a delimiter inside a value, judged by its count of values against the layout (a line
+// of the layout's count is taken as written): one that holds more values than the form's
+// layout has fields ("holds 41 values for 40 fields"), text past them or any value, empty
+// ones included, past the final delimiters most of the file's lines write as their own; on
+// a line short of the layout's count, a value led by a blank after a value of text in a text
+// field (`blankLed`: "may hold a delimiter in '12 ELM ST, APT 4'") or two values the amount
+// kind reads as one amount its thousands comma split (`commas`: "may hold a delimiter in
+// '1,234.56'"), either of which also names a longer line; one that holds a control
 // character (ImportRowFault, by the text columns in the order the records give their values); a
 // line that stops before its TIN ("holds only part of a record"); a record holding a
 // value that does not fit its field (ImportFieldFits: "Line 12: 'DENVER' does not fit
@@ -63,16 +65,13 @@ struct TextRowsTakenOut {
     // The records read without a qualifier that hold a value with a quote in it, in
     // order (TextImportRecords).
     QList<qsizetype> quoted = {};
-    // The values led by a blank after a delimiter no qualifier encloses (TextImportRecords):
-    // where the value before one is text in a text field and the value does not read as a
-    // value of its own field's kind (a known country code, a state code, a ZIP, an amount,
-    // a date, a TIN, a mark), its record is taken out ("may hold a delimiter in '12 ELM
-    // ST, APT 4'").
+    // The values led by a blank after a delimiter no qualifier encloses on a line that writes
+    // one without a blank besides, and the commas after an amount with a value written right
+    // against them on each side (TextImportRecords): judged by the line's count of values
+    // (TextImport.cpp says how), a line they show a delimiter inside a value is taken out
+    // ("may hold a delimiter in '12 ELM ST, APT 4'", "may hold a delimiter in '1,234.56'").
     QList<TextImportSplitValue> blankLed = {};
-    // The amounts a thousands comma may have split (TextImportRecords): where the first
-    // part stands in an amount, its record is taken out ("may hold a delimiter in
-    // '1,234.56'").
-    QList<TextImportSplitValue> thousands = {};
+    QList<TextImportCommas> commas = {};
 };
 
 // Adds one row per record to a staging table: value k to the k-th field of the layout

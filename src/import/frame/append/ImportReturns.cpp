@@ -1,11 +1,11 @@
 #include "ImportReturns.h"
 
 #include "ImportAppendRun.h"
-#include "ImportAppliedForKeys.h"
 #include "ImportCaptions.h"
 #include "ImportForm.h"
 #include "ImportPlaceholders.h"
 #include "ImportRecipients.h"
+#include "ImportReturnLinks.h"
 #include "ImportReturnRows.h"
 #include "ImportRun.h"
 #include "ImportStatements.h"
@@ -43,55 +43,8 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
 
 void ImportLinkOlderReturns(ImportAppendRun& c)
 {
-    const QString& table = c.returns;
-    const ReturnRecipientColumns& r = c.recipient;
-    const QString label = QStringLiteral("Update PERSID field in ") + c.form.tableName + QStringLiteral(" table");
-    QString match = QStringLiteral(" FROM PERSON p WHERE +p.COMPANYID = ") + table + QStringLiteral(".COMPFEDID AND p.SSN = ")
-                    + table + QLatin1Char('.') + r.tin;
-    if (!c.form.recipientByTin)
-        match += QStringLiteral(" AND p.FNAME = ") + table + QLatin1Char('.') + r.firstName + QStringLiteral(" AND p.LNAME = ")
-                 + table + QLatin1Char('.') + r.lastName + QStringLiteral(" AND p.NAME2 = ") + table + QLatin1Char('.')
-                 + r.name2 + QStringLiteral(" AND p.SSN <> 'APPLIED FOR'");
-    // The returns that move to another recipient, each found once, in the order they
-    // are numbered in: by the recipient they move to, then as they stood. (LIMIT keeps
-    // the inner query whole, so the look-up is not run again for the outer WHERE.)
-    const QString moved = QStringLiteral("temp.tallyform_import_moved_returns");
-    ImportExec(c.db, QStringLiteral("DROP TABLE IF EXISTS ") + moved, {}, label);
-    ImportExec(c.db,
-               QStringLiteral("CREATE TEMP TABLE tallyform_import_moved_returns (seq INTEGER PRIMARY KEY, "
-                              "rid INTEGER UNIQUE, target INTEGER, number INTEGER)"),
-               {}, label);
-    ImportExec(c.db,
-               QStringLiteral("INSERT INTO ") + moved + QStringLiteral(" (rid, target) SELECT rid, target FROM (SELECT ")
-                   + table + QStringLiteral(".rowid AS rid, PERSID AS was, ID_CLIENT AS n, (SELECT MIN(p.PersID)") + match
-                   + QStringLiteral(") AS target FROM ") + table
-                   + QStringLiteral(" WHERE COMPFEDID = ? LIMIT -1) WHERE target <> was "
-                                    "ORDER BY target, was, CAST(n AS INTEGER), rid"),
-               {c.payer}, label);
-    // A return keeps its number only on its own recipient: one that moves takes the next
-    // number after the highest of the returns already on the recipient it moves to, so no
-    // two returns of a recipient share a number.
-    ImportExec(c.db,
-               QStringLiteral("UPDATE ") + moved + QStringLiteral(" SET number = seq + 1 - (SELECT MIN(m.seq) FROM ") + moved
-                   + QStringLiteral(" m WHERE m.target = tallyform_import_moved_returns.target) + (SELECT "
-                                    "IFNULL(MAX(CAST(t.ID_CLIENT AS INTEGER)), 0) FROM ")
-                   + table + QStringLiteral(" t WHERE t.COMPFEDID = ? AND t.PERSID = tallyform_import_moved_returns.target "
-                                            "AND t.rowid NOT IN (SELECT rid FROM ")
-                   + moved + QStringLiteral("))"),
-               {c.payer}, label);
-    ImportExec(c.db,
-               QStringLiteral("UPDATE ") + table + QStringLiteral(" SET PERSID = (SELECT target FROM ") + moved
-                   + QStringLiteral(" WHERE rid = ") + table + QStringLiteral(".rowid), ID_CLIENT = (SELECT CAST(number AS TEXT) FROM ")
-                   + moved + QStringLiteral(" WHERE rid = ") + table + QStringLiteral(".rowid) WHERE rowid IN (SELECT rid FROM ")
-                   + moved + QStringLiteral(")"),
-               {}, label);
-    ImportExec(c.db, QStringLiteral("DROP TABLE ") + moved, {}, label);
-    if (c.form.recipientByTin)
-        return;
-    // A return of the TIN applied for goes to the person of its key.
-    LinkImportAppliedForReturns(c.db, c.payer, table, r.tin,
-                                ImportAppliedForNamesSql(QString(), r.firstName, r.middleName, r.lastName, r.suffix, r.name2),
-                                label);
+    LinkImportOlderReturns(c.db, c.payer, {c.form.tableName, c.recipient, c.form.recipientByTin},
+                           QStringLiteral("Update PERSID field in ") + c.form.tableName + QStringLiteral(" table"));
 }
 
 void ImportClearPlaceholders(ImportAppendRun& c)

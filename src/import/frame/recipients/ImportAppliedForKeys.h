@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -49,23 +50,34 @@ QHash<QString, ImportAppliedForRow> ImportAppliedForFirstRows(const QList<Import
 // The payer's recipients of the TIN applied for (those up to PERSON's rowid `lastRow`,
 // or all of them where it is negative), in order of key: each row's value is its PersID.
 QList<ImportAppliedForRow> ReadImportAppliedForRecipients(DBObj& db, qint64 payer, qint64 lastRow, const QString& step);
-// The lowest recipient key of each person among those rows.
-QHash<QString, qint64> ImportAppliedForLowestKeys(const QList<ImportAppliedForRow>& recipients);
+// The people of the TIN applied for among the recipients read (as
+// ReadImportAppliedForRecipients reads them), each by the lowest recipient key of its key.
+class ImportAppliedForPeople {
+public:
+    explicit ImportAppliedForPeople(const QList<ImportAppliedForRow>& recipients);
+    bool isEmpty() const { return m_lowest.isEmpty(); }
+    // The key of the person a row is whose names give `key` (ImportAppliedForKey, the
+    // second line empty) where the row has no second name line of its own (its table or
+    // sheet has none; a row that has one is the person of its key): the one person of its
+    // other names whatever that person's second line, where there is one only; else the
+    // person of `key`.
+    QString keyWithoutSecondLine(const QString& key) const;
+    // The lowest recipient key of the person of that key; 0 when there is none.
+    qint64 lowestKey(const QString& key) const { return m_lowest.value(key, 0); }
+
+private:
+    QHash<QString, qint64> m_lowest;
+    // The keys of the people, by their key with an empty second line.
+    QHash<QString, QSet<QString>> m_withoutSecondLine;
+};
 // The payer's staged rows of the TIN applied for, in staged order, each with the staged
 // `fields` as its values.
 QList<ImportAppliedForRow> ReadImportAppliedForStagedRows(DBObj& db, const QString& staging, const StagedRecipientFields& names,
                                                           const QStringList& fields, qint64 payer, const QString& step);
 
-// The payer's returns in `table` of the TIN applied for (in `tinColumn`) take the lowest
-// key of the recipient of their key, read from the return's name columns `names`
-// (ImportAppliedForNamesSql); a return whose key no recipient has keeps its own. A
-// failure is ImportFailure `label`.
-void LinkImportAppliedForReturns(DBObj& db, qint64 payer, const QString& table, const QString& tinColumn, const QString& names,
-                                 const QString& label);
-
 // Two staged rows of one person and two addresses cannot be told apart: of rows read in
-// their order with their address fields as values, the rowids of every row of a key
-// whose rows do not all hold one address (each field compared as a stored name is), in
+// their order with the eight values of their addresses (ImportAddressOnFile.h), the rowids
+// of every row of a key whose rows do not all hold one address (ImportSameAddress), in
 // that order.
 QList<qint64> ImportAppliedForRowsOfTwoAddresses(const QList<ImportAppliedForRow>& rows);
 // What the error list says of each such row.

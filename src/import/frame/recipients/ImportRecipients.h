@@ -29,18 +29,22 @@ ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const Impor
 // In replace mode the payer's returns of the form go and its recipients' flags of the form
 // are cleared.
 void ImportResetReplacedReturns(ImportAppendRun& c);
-// The payer's recipients on file whose TIN is staged take the address lines of the first
-// staged row of their TIN (of their TIN and names where the form keys the lines by names,
-// of their key where the TIN is applied for), the first line trimmed. Nothing to do for
-// a payer who had no recipients.
+// The payer's recipients on file whose TIN is staged take the address of the first staged
+// row of their TIN (of their TIN and names where the form keys the lines by names, of
+// their key where the TIN is applied for) where that row's address replaces theirs
+// (ImportAddressReplaces); the first lines of all trimmed. Nothing to do for a payer who
+// had no recipients.
 void ImportGiveAddressLinesOnFile(ImportAppendRun& c);
 // The payer's recipients on file of the TIN applied for whose key stands on a staged row
 // take `assignments` (a SET list of PERSON with parameters), bound to what `values`
 // makes of the staged `fields` of the key's first row (the fields themselves where it is
-// empty; nothing is written where it gives no values). Failures are ImportFailure `label`.
+// empty; nothing is written where it gives no values), the recipient's rowid bound after
+// them; where `condition` is given (an SQL condition over the same parameters and the
+// recipient's columns), only a recipient that meets it. Failures are ImportFailure `label`.
 void GiveImportAppliedForRecipientsOnFile(ImportAppendRun& c, const QStringList& fields, const QString& assignments,
                                           const QString& label,
-                                          const std::function<QVariantList(const QVariantList&)>& values = {});
+                                          const std::function<QVariantList(const QVariantList&)>& values = {},
+                                          const QString& condition = QString());
 // Every recipient of the payer has its second address line trimmed.
 void ImportTrimAddress2OnFile(ImportAppendRun& c);
 // The payer's recipients on file of a ten-character TIN take the EIN kind.

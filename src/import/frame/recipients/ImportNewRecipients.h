@@ -3,7 +3,7 @@
 class ImportAppendRun;
 
 // The new recipients of the import, keyed one after another from the payer's highest key
-// in TIN order, each written with its name list, its address lines, its TIN kind, the
+// in TIN order (in the order of their rows where the form says so), each written with its name list, its address lines, its TIN kind, the
 // form's flag and its country: one staged without a country (or coded "US") in the
 // United States, as the start-up would store it; another code with an empty name, which
 // the country step fills in. A recipient that is its TIN alone is one per staged TIN the

@@ -1,8 +1,6 @@
 #include "TextImport.h"
 
-#include "ImportBlanks.h"
 #include "ImportCleanUp.h"
-#include "ImportCountries.h"
 #include "ImportFieldFit.h"
 #include "ImportForm.h"
 #include "ImportRowsTakenOut.h"
@@ -11,16 +9,14 @@
 #include "ImportStoredForms.h"
 #include "ImportTemplateRows.h"
 
-#include "DbError.h"
+#include "AmountKind.h"
 #include "SchemaRegistry.h"
 #include "TextHelpers.h"
-#include "ValueSpelling.h"
 
 #include <QHash>
 #include <QSet>
 
 #include <algorithm>
-#include <limits>
 #include <utility>
 
 namespace {
@@ -113,8 +109,8 @@ QStringList joinedLines(const QList<QStringList>& records, qsizetype first, qsiz
 // hold nothing, and a file may write fewer of them than the layout has fields (a
 // spreadsheet saves its rows in chunks, each without the delimiters of the columns empty
 // in all its rows; a hand-typed line stops at its last value; another is padded to the
-// layout). Past the layout they show a value moved on, unless every line of the file
-// ends with such delimiters of its own (ownTrailingDelimiters).
+// layout). Past the layout they show a value moved on, unless the file's lines end with
+// such delimiters of their own (TextLineEvidence).
 qsizetype heldValues(const QStringList& values)
 {
     qsizetype held = values.size();
@@ -123,135 +119,167 @@ qsizetype heldValues(const QStringList& values)
     return held;
 }
 
-// How many of the trailing empty values of a file's lines are delimiters of its own after
-// the line's last value, judged from the lines that end with an empty value and hold no
-// text past the layout; a line that ends with a value (a footer, a last line typed
-// without its final delimiter) or holds text past the layout is judged by its own values
-// and decides nothing for the others. Where lines hold text in the layout's last field,
-// as many as most of them write past it (none where most end with that value; one for a
-// spreadsheet's chunks, each line with a final delimiter); else one where each line
-// writes exactly one after its last value that holds text (a line typed with a final
-// delimiter, "ANN,,DOE,400-12-3456,"); else, where each writes more values than the
-// layout has fields, as many as the one that writes fewest past them (a program that
-// ends every field with a delimiter, the last included).
-qsizetype ownTrailingDelimiters(const QList<QStringList>& records, qsizetype fields)
-{
-    bool any = false;
-    bool oneEach = true;
-    qsizetype fewestPast = std::numeric_limits<qsizetype>::max();
-    QHash<qsizetype, qsizetype> fullLinesByPast;
-    for (const QStringList& line : records) {
-        const qsizetype held = heldValues(line);
-        if (held == 0 || held > fields)
-            continue;
-        if (held == fields)
-            ++fullLinesByPast[line.size() - fields];
-        if (held == line.size())
-            continue;
-        any = true;
-        oneEach = oneEach && line.size() == held + 1;
-        fewestPast = std::min(fewestPast, line.size() - fields);
-    }
-    if (!fullLinesByPast.isEmpty()) {
-        // The fewest past the layout where as many lines write one count as another.
-        qsizetype most = -1;
-        for (auto it = fullLinesByPast.cbegin(); it != fullLinesByPast.cend(); ++it) {
-            const qsizetype lines = fullLinesByPast.value(most);
-            if (most < 0 || it.value() > lines || (it.value() == lines && it.key() < most))
-                most = it.key();
-        }
-        return most;
-    }
-    if (!any)
-        return 0;
-    if (oneEach)
-        return 1;
-    return std::max<qsizetype>(fewestPast, 0);
-}
-
-// Whether a value, its blanks at its ends aside, reads as a value of its own field's kind
-// where that kind is strict: a state code, a ZIP, an amount, a whole number, a date, a
-// TIN that holds a number, a mark and a country code the country table knows. A shift
-// lands a piece of text there, which does not read so. A text field, a mark that takes
-// any text, a date a word may stand in for and a TIN a word stands in for read anything.
-class TextValuesOfTheirKind {
-public:
-    TextValuesOfTheirKind(DBObj& db, const TextStagingFields& staging, const ImportFieldFits& fits,
-                          const ImportForm* form)
-        : m_fits(fits), m_form(form), m_staging(staging)
-    {
-        if (!form)
-            return;
-        // A state code and a ZIP judged on their own, not beside the other field of an
-        // address without a country, where a province may be any two letters.
-        QStringList states;
-        QStringList zips;
-        for (qsizetype k = 0; k < staging.names.size(); ++k) {
-            if (fits.kind(k) == ImportFieldKind::State)
-                states.append(staging.names[k]);
-            else if (fits.kind(k) == ImportFieldKind::Zip)
-                zips.append(staging.names[k]);
-        }
-        if (!states.isEmpty() || !zips.isEmpty())
-            m_codes = ImportFieldFits(db, staging.names, {}, states, zips);
-        if (form->staged.countryCode.isEmpty())
-            return;
-        m_country = staging.names.indexOf(form->staged.countryCode);
-        if (m_country < 0)
-            return;
-        // A file without the country table knows no code.
-        try {
-            m_countries = ImportCountriesByCode(db);
-        } catch (const DbError&) {
-            m_countries.clear();
-        }
-    }
-
-    bool reads(qsizetype k, QStringView value) const
-    {
-        const QStringView text = TrimImportBlanks(value);
-        if (text.isEmpty() || !m_form || k < 0 || k >= m_staging.names.size())
-            return false;
-        switch (m_fits.kind(k)) {
-        case ImportFieldKind::Text:
-            if (k != m_country || m_countries.isEmpty() || ImportCountryNotKnown(m_countries, text.toString()))
-                return false;
-            break;
-        case ImportFieldKind::Mark:
-            if (m_form->flagsTakeAnyText)
-                return false;
-            break;
-        case ImportFieldKind::Date:
-            if (m_form->dateWordFields.contains(m_staging.names[k]))
-                return false;
-            break;
-        case ImportFieldKind::Tin:
-            // A TIN without a digit in it is one applied for: any word reads so.
-            if (!ValueSpelling::holdsDigit(text))
-                return false;
-            break;
-        case ImportFieldKind::State:
-        case ImportFieldKind::Zip: return m_codes.fits(k, text);
-        default: break;
-        }
-        return m_fits.fits(k, text);
-    }
-
-private:
-    const ImportFieldFits& m_fits;
-    const ImportForm* m_form;
-    const TextStagingFields& m_staging;
-    ImportFieldFits m_codes;
-    qsizetype m_country = -1;
-    QHash<QString, ImportCountry> m_countries;
-};
-
 // Whether a value stands where an amount does: an amount or a whole number.
 bool amountField(const ImportFieldFits& fits, qsizetype k)
 {
     const ImportFieldKind kind = fits.kind(k);
     return kind == ImportFieldKind::Amount || kind == ImportFieldKind::WholeNumber;
 }
+
+// What the lines of a text file show of a delimiter inside a value, judged by each line's
+// count of values against the layout, the one rule of every text file the import reads.
+// - A line's count is its values up to its last that holds text where that is past the
+//   layout, else all but the file's own trailing delimiters after them. The file's own
+//   trailing delimiters are the empty values most of its lines that reach the layout write
+//   past it, a line of exactly the layout's count writing none, the fewer where as many
+//   lines write one count as another; none where no line reaches the layout. A line that
+//   holds text past the layout writes values there, no delimiters of its own, and a line
+//   that shows a sign below may be one a delimiter moved on: neither decides for the
+//   others, but where every line that reaches the layout shows a sign.
+// - A line that writes the layout's count is taken as written, two amounts side by side
+//   unquoted ("500,250") and a value typed after a blank included: no sign names it. One
+//   that writes more is named by its count, by its sign where it shows one.
+// - On a line short of the layout, a value led by a blank on a line that writes a
+//   delimiter without a blank after it besides (TextImportRecords::blankLed), where the
+//   value before it is text in a text field ("12 ELM ST, APT 4", "AB, CD" in a postal
+//   code), names the line, whatever field the part after the blank lands in and whatever
+//   it reads as there.
+// - On a line short of the layout, two values on either side of a comma written right
+//   against them (TextImportRecords::commas), the first in an amount, name the line where
+//   the amount kind reads them as one amount: every writing it reads ("1,234.56",
+//   "+1,234.56", "$ 1,234.56", "-$1,234.50" with a minus sign of any kind, "1,234.500",
+//   "1,234.", a zero-width character after it) and no other ("12,34", "1,2345"). The groups
+//   after it that the kind reads with it are the amount's ("12,345,678.90").
+class TextLineEvidence {
+public:
+    TextLineEvidence(const QList<QStringList>& records, const ImportFieldFits& fits, qsizetype fields,
+                     const TextRowsTakenOut* signs)
+        : m_fields(fields)
+    {
+        m_ownDelimiters = ownTrailingDelimiters(records, fits, signs);
+        // The signs the lines that do not write the layout's count show.
+        SignsShown shown(records, fits, signs);
+        for (qsizetype r = 0; r < records.size() && shown.any(); ++r) {
+            if (count(records[r]) == m_fields)
+                continue;
+            const QString sign = shown.of(r);
+            if (!sign.isEmpty())
+                m_delimiterInside.insert(r, sign);
+        }
+    }
+
+    qsizetype fields() const { return m_fields; }
+    // The line's count of values against the layout.
+    qsizetype count(const QStringList& values) const
+    {
+        const qsizetype held = heldValues(values);
+        return held > m_fields ? held : values.size() - std::min(m_ownDelimiters, values.size() - held);
+    }
+    // Where the line at `index` shows a delimiter inside a value: that value as the line
+    // writes it ("12 ELM ST, APT 4"); empty for any other.
+    QString delimiterInside(qsizetype index) const { return m_delimiterInside.value(index); }
+    bool showsDelimiterInside(qsizetype index) const { return m_delimiterInside.contains(index); }
+
+private:
+    // The sign each line shows, whatever its count: the value it names as the line writes
+    // it, or nothing. Asked of records in their order, it walks the reader's signs once.
+    class SignsShown {
+    public:
+        SignsShown(const QList<QStringList>& records, const ImportFieldFits& fits, const TextRowsTakenOut* signs)
+            : m_records(records), m_fits(fits), m_signs(signs)
+        {
+        }
+        bool any() const { return m_signs && (!m_signs->blankLed.isEmpty() || !m_signs->commas.isEmpty()); }
+        // The sign of record `r`, asked after those of the records before it, if at all.
+        QString of(qsizetype r)
+        {
+            if (!any())
+                return QString();
+            const QStringList& line = m_records[r];
+            const QList<TextImportSplitValue>& blankLed = m_signs->blankLed;
+            while (m_blankLed < blankLed.size() && blankLed[m_blankLed].record < r)
+                ++m_blankLed;
+            for (qsizetype j = m_blankLed; j < blankLed.size() && blankLed[j].record == r; ++j) {
+                const qsizetype before = blankLed[j].value - 1;
+                if (before < line.size() && m_fits.kind(before) == ImportFieldKind::Text
+                    && std::any_of(line[before].begin(), line[before].end(), [](QChar c) { return c.isLetter(); }))
+                    return blankLed[j].written;
+            }
+            const QList<TextImportCommas>& commas = m_signs->commas;
+            while (m_commas < commas.size() && commas[m_commas].record < r)
+                ++m_commas;
+            for (qsizetype j = m_commas; j < commas.size() && commas[j].record == r; ++j) {
+                const qsizetype end = std::min(commas[j].value + commas[j].commas, line.size());
+                for (qsizetype k = commas[j].value; k < end; ++k) {
+                    if (!amountField(m_fits, k - 1) || !readsAsOne(line[k - 1], line[k], m_written))
+                        continue;
+                    // The groups of a larger amount after the first ("12,345,678.90").
+                    for (; k + 1 < end && readsAsOne(m_written, line[k + 1], m_longer); ++k)
+                        std::swap(m_written, m_longer);
+                    return m_written;
+                }
+            }
+            return QString();
+        }
+
+    private:
+        // Whether the amount kind reads `before`, a comma and `after` as one amount, the
+        // text it reads laid out in `written`.
+        bool readsAsOne(const QString& before, const QString& after, QString& written) const
+        {
+            written.resize(0);
+            written.append(before).append(QLatin1Char(',')).append(after);
+            return m_amount.reads(written);
+        }
+
+        const QList<QStringList>& m_records;
+        const ImportFieldFits& m_fits;
+        const TextRowsTakenOut* m_signs;
+        const AmountKind m_amount;
+        qsizetype m_blankLed = 0;
+        qsizetype m_commas = 0;
+        QString m_written;
+        QString m_longer;
+    };
+
+    qsizetype ownTrailingDelimiters(const QList<QStringList>& records, const ImportFieldFits& fits,
+                                    const TextRowsTakenOut* signs) const
+    {
+        const auto reaches = [this](const QStringList& line) {
+            return line.size() >= m_fields && heldValues(line) <= m_fields;
+        };
+        QHash<qsizetype, qsizetype> linesByPast;
+        for (const QStringList& line : records) {
+            if (reaches(line))
+                ++linesByPast[line.size() - m_fields];
+        }
+        // Where they write more than one count, the lines that show a sign count only where
+        // every line that reaches the layout shows one.
+        if (linesByPast.size() > 1) {
+            SignsShown shown(records, fits, signs);
+            QHash<qsizetype, qsizetype> withoutSign;
+            for (qsizetype r = 0; r < records.size(); ++r) {
+                if (reaches(records[r]) && shown.of(r).isEmpty())
+                    ++withoutSign[records[r].size() - m_fields];
+            }
+            if (!withoutSign.isEmpty())
+                linesByPast = withoutSign;
+        }
+        qsizetype most = 0;
+        qsizetype lines = 0;
+        for (auto it = linesByPast.cbegin(); it != linesByPast.cend(); ++it) {
+            if (it.value() > lines || (it.value() == lines && it.key() < most)) {
+                most = it.key();
+                lines = it.value();
+            }
+        }
+        return most;
+    }
+
+    qsizetype m_fields;
+    qsizetype m_ownDelimiters = 0;
+    QHash<qsizetype, QString> m_delimiterInside;
+};
 
 // How a file's lines make its records, each line judged by its own values and by their
 // fit to the fields of the form's layout, never by its neighbours' count of values. A
@@ -263,61 +291,34 @@ bool amountField(const ImportFieldFits& fits, qsizetype k)
 // alone); a record that fits alone takes no lines at the file's end that only lengthen its
 // last value (a footer). Any other line is judged alone, so a sound record is never
 // refused for its neighbour's fault, and a footer is named on its own. A line whose own
-// values show a delimiter inside a value (one led by a blank after a value of text in a
-// text field, that does not read as a value of its own field's kind; an amount a
-// thousands comma split) is neither the rest of the record before it nor the start of one
-// the next line ends.
+// values show a delimiter inside a value (TextLineEvidence) is neither the rest of the
+// record before it nor the start of one the next line ends.
 class TextRecordShape {
 public:
     // `alone`: the lines judged alone whatever their neighbours hold (a line the file's
     // encoding could not read, one that opens a value that does not close); `signs`: the
-    // values the reader found led by a blank and the amounts a thousands comma may have
-    // split; `ofTheirKind` says which values read as their own fields' kinds.
+    // values the reader found led by a blank and the commas after an amount it found
+    // written right against the values beside them.
     TextRecordShape(const QList<QStringList>& records, const ImportFieldFits& fits, qsizetype fields,
                     qsizetype tinColumn, qsizetype standInColumn, const QSet<qsizetype>& alone,
-                    const TextRowsTakenOut* signs, const TextValuesOfTheirKind& ofTheirKind)
+                    const TextRowsTakenOut* signs)
         : m_records(records), m_fits(fits), m_fields(fields), m_tinColumn(tinColumn), m_standInColumn(standInColumn),
-          m_alone(alone), m_lastWithValues(lastLineWithValues(records)),
-          m_ownDelimiters(ownTrailingDelimiters(records, fields))
+          m_alone(alone), m_lastWithValues(lastLineWithValues(records)), m_evidence(records, fits, fields, signs)
     {
-        if (!signs)
-            return;
-        for (const TextImportSplitValue& value : signs->blankLed) {
-            const qsizetype before = value.value - 1;
-            const QStringList& line = records.value(value.record);
-            if (before >= line.size() || m_fits.kind(before) != ImportFieldKind::Text || m_delimiterInside.contains(value.record)
-                || ofTheirKind.reads(value.value, line.value(value.value)))
-                continue;
-            if (std::any_of(line[before].begin(), line[before].end(), [](QChar c) { return c.isLetter(); }))
-                m_delimiterInside.insert(value.record, value.written);
-        }
-        // An amount of one to three digits before a comma and exactly three digits after
-        // it, unquoted (TextImportSplitValue): a thousands comma moved the rest of the
-        // line one field on, whatever field the rest of the amount landed in.
-        for (const TextImportSplitValue& value : signs->thousands) {
-            if (amountField(m_fits, value.value - 1) && !m_delimiterInside.contains(value.record))
-                m_delimiterInside.insert(value.record, value.written);
-        }
     }
 
     // Where the line at `index` shows a delimiter inside a value: that value as the line
     // writes it ("12 ELM ST, APT 4"); empty for any other.
-    QString delimiterInside(qsizetype index) const { return m_delimiterInside.value(index); }
+    QString delimiterInside(qsizetype index) const { return m_evidence.delimiterInside(index); }
 
     qsizetype fields() const { return m_fields; }
     // Whether a record holds more values than the layout has fields: text past them, or
     // any value, empty ones included, past those the file's lines end with as delimiters
-    // of their own (ownTrailingDelimiters). A delimiter inside a value has moved the
-    // values after it on, its last one past the layout.
+    // of their own (TextLineEvidence). A delimiter inside a value has moved the values after
+    // it on, its last one past the layout.
     bool textPast(const QStringList& values) const { return valuesIn(values) > m_fields; }
-    // The values a record holds as the layout counts them: up to its last that holds
-    // text where that is past the layout, else all but the file's own delimiters after
-    // them.
-    qsizetype valuesIn(const QStringList& values) const
-    {
-        const qsizetype held = heldValues(values);
-        return held > m_fields ? held : values.size() - std::min(m_ownDelimiters, values.size() - held);
-    }
+    // The values a record holds as the layout counts them (TextLineEvidence).
+    qsizetype valuesIn(const QStringList& values) const { return m_evidence.count(values); }
     // Whether the values fit the layout field by field.
     bool fitsLayout(const QStringList& values) const { return !textPast(values) && m_fits.firstMisfit(values) < 0; }
     // Whether a line holds a TIN where a record holds one, in a shape a file gives one,
@@ -342,7 +343,7 @@ public:
         // A line whose own values show a delimiter inside a value is named for it alone:
         // the line after it is never taken for the rest of its record.
         if (m_tinColumn < 0 || full(line) || !holdsValues(line) || m_alone.contains(first)
-            || m_delimiterInside.contains(first))
+            || m_evidence.showsDelimiterInside(first))
             return first + 1;
         const bool withTin = holdsTin(line);
         qsizetype end = first + 1;
@@ -352,7 +353,7 @@ public:
             // A line that holds every field is a record of its own, unless it follows
             // the start of a record that ends before its TIN; so is a line whose own values
             // show a delimiter inside a value.
-            if (!holdsValues(next) || m_alone.contains(end) || m_delimiterInside.contains(end)
+            if (!holdsValues(next) || m_alone.contains(end) || m_evidence.showsDelimiterInside(end)
                 || (full(next) && (withTin || end > first + 1)))
                 break;
             if (!joins(*record, next, first, end, withTin))
@@ -432,8 +433,7 @@ private:
     qsizetype m_standInColumn;
     QSet<qsizetype> m_alone;
     qsizetype m_lastWithValues;
-    qsizetype m_ownDelimiters;
-    QHash<qsizetype, QString> m_delimiterInside;
+    TextLineEvidence m_evidence;
 };
 
 // The records a list names, by their places, the list walked in order as the records
@@ -471,7 +471,7 @@ struct TextRecordVerdict {
 class TextRecordJudge {
 public:
     TextRecordJudge(const QList<QStringList>& records, const TextStagingFields& staging, const ImportFieldFits& fits,
-                    const TextRowsTakenOut* takenOut, const ImportForm* form, const TextValuesOfTheirKind& ofTheirKind);
+                    const TextRowsTakenOut* takenOut, const ImportForm* form);
 
     // Whether the record at `index` is judged alone, whatever the lines after it hold.
     bool alone(qsizetype index) { return m_undecoded.holds(index) || m_unclosed.holds(index); }
@@ -538,13 +538,12 @@ qsizetype standInColumnOf(const TextStagingFields& staging, const ImportForm* fo
 }
 
 TextRecordJudge::TextRecordJudge(const QList<QStringList>& records, const TextStagingFields& staging,
-                                 const ImportFieldFits& fits, const TextRowsTakenOut* takenOut, const ImportForm* form,
-                                 const TextValuesOfTheirKind& ofTheirKind)
+                                 const ImportFieldFits& fits, const TextRowsTakenOut* takenOut, const ImportForm* form)
     : m_records(records), m_staging(staging), m_fits(fits), m_takenOut(takenOut),
       m_textColumns(takenOut ? takenOut->textColumns : ImportTextColumns()), m_tinColumn(tinColumnOf(staging, form, takenOut)),
       m_alone(linesAlone(takenOut)),
       m_shape(records, fits, staging.names.size(), m_tinColumn, standInColumnOf(staging, form, takenOut), m_alone,
-              takenOut, ofTheirKind),
+              takenOut),
       m_recipient(form ? (form->errorListFields ? &*form->errorListFields : &form->staged) : nullptr),
       m_nameColumns{m_recipient ? staging.names.indexOf(m_recipient->firstName) : -1,
                     m_recipient ? staging.names.indexOf(m_recipient->lastName) : -1,
@@ -739,7 +738,7 @@ void TextRecordValues::stage(ImportRows& insert, const QStringList& record, bool
         for (qsizetype k = 0; k < m_columns; ++k) {
             const QStringView cell = k < record.size() ? QStringView(record.at(k)) : QStringView();
             // An amount is laid out whole: the fit judged its stored form against its width.
-            if (!m_amounts.take(m_stored->rules, k, cell, {false}))
+            if (!m_amounts.take(m_stored->rules, k, cell))
                 m_kept[k] = k >= record.size() ? QString(QLatin1String("")) : plainAt(record, k, asHeld);
         }
         for (qsizetype k = 0; k < m_columns; ++k) {
@@ -790,8 +789,7 @@ void stageRecords(DBObj& db, const QString& stagingTable, const QList<QStringLis
     if (insert.checkAs(staging.table->name(), statement.bound, staging.notCarried))
         ownChecks.emplace(db);
     TextRecordValues values(staging, fits, form, stored, statement.more);
-    const TextValuesOfTheirKind ofTheirKind(db, staging, fits, form);
-    TextRecordJudge judge(records, staging, fits, takenOut, form, ofTheirKind);
+    TextRecordJudge judge(records, staging, fits, takenOut, form);
     ImportRowsToStage toStage(db, takenOut ? takenOut->rows : nullptr,
                               takenOut ? takenOut->textColumns : ImportTextColumns());
     QStringList joined;
@@ -871,6 +869,12 @@ void SetTextImportLayout(TextImportOptions& options, const ImportForm& form)
     const TextStagingFields staging = textStagingFields(form.stagingTable(), &form);
     options.fields = staging.names.size();
     options.tinField = staging.table ? staging.names.indexOf(textTinField(staging, &form)) : -1;
+    // The commas after an amount the reader keeps for the stage to judge (TextLineEvidence).
+    options.amountFields.clear();
+    for (qsizetype k = 0; k < staging.names.size(); ++k) {
+        if (form.amountFields.contains(staging.names[k]) || form.wholeNumberFields.contains(staging.names[k]))
+            options.amountFields.append(k);
+    }
     // A template filled in and saved as text carries its notes and its headings again.
     options.ownRows = ImportTemplateUnreadRows(ImportTemplateHeadings(form), form.firstDataRow);
 }
@@ -922,7 +926,7 @@ ImportOutcome RunTextImport(DBObj& db, ImportRun& run, const ImportForm& form, c
         // A line that holds a control character or opens a value that does not close, a
         // record a line end cut short and a line that holds only part of one leave alone.
         const TextRowsTakenOut checks{&leaving,      TextImportTextColumns(form), records.unclosed, records.undecoded,
-                                      records.lines, records.quoted,              records.blankLed, records.thousands};
+                                      records.lines, records.quoted,              records.blankLed, records.commas};
         run.stagedInStoredForms = StageTextRecordsInStoredForms(db, run, form, records.records, &checks);
         // Every row takes the payer's key as it is staged: a staging table whose key may
         // not be empty (W-2C's) takes no row without it.

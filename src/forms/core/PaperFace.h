@@ -1,0 +1,141 @@
+#pragma once
+
+#include <QList>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+#include "TextLook.h"
+
+// What a screen draws of its paper form besides its boxes and captions: the ground, the
+// inks of its controls, its blocks of colour, its rules and the faces of its controls.
+// Places and end points are in twips from the top left corner of the form, as the paper
+// form's layout gives them; the screen's layout places its cells, and the rules and blocks
+// stand where the twips put them against the boxes beside them.
+
+// A colour of the paper form's print, by its red, green and blue.
+struct PaperInk {
+    int Red = 0;
+    int Green = 0;
+    int Blue = 0;
+
+    bool operator==(const PaperInk&) const = default;
+};
+
+namespace Inks {
+inline constexpr PaperInk DarkRed{192, 0, 0};    // the captions of the red forms
+inline constexpr PaperInk Red{255, 0, 0};        // the box grid of the red forms
+inline constexpr PaperInk LightGrey{224, 224, 224};   // the ground of every screen
+inline constexpr PaperInk Blue{0, 0, 255};       // the instruction link
+inline constexpr PaperInk Black{0, 0, 0};        // the rules of the black forms
+} // namespace Inks
+
+// What of a control an ink colours.
+enum class InkOn {
+    Text,     // its text (a label's caption, a check box's caption)
+    Ground,   // its ground (a tab page, a framed area)
+};
+
+// A control of the screen in an ink of the paper form.
+struct ControlInk {
+    QString Name;
+    PaperInk Ink;
+    InkOn On = InkOn::Text;
+};
+
+// The controls that stand beside a rule or a block, where the form gives it no place.
+struct PaperNeighbours {
+    QStringList Above{};   // controls that stand above it
+    QStringList Below{};   // controls that stand below it
+    QStringList Left{};    // controls that stand on its left
+    QStringList Right{};   // controls that stand on its right
+
+    bool isEmpty() const { return Above.isEmpty() && Below.isEmpty() && Left.isEmpty() && Right.isEmpty(); }
+};
+
+// A block of colour that shades a part of the paper form: a control never reached, typed
+// into or read. Place: where it stands (its size too); where the form gives none, Beside
+// says what stands round it, and the block fills the room the layout gives it, or is a
+// square one line high (Square).
+struct PaperBlock {
+    QString Name;          // the control's name: "Text1"
+    QRect Place;
+    PaperInk Ink = Inks::DarkRed;
+    PaperNeighbours Beside{};
+    bool Square = false;
+};
+
+enum class RuleStyle { Solid, Dotted };
+
+// A rule of the paper form: a straight line between two points, or, where the form gives
+// no end points, between the controls beside it (Beside: a horizontal rule between those
+// Above and those Below, across all of them; an upright one between those Left and those
+// Right, down all of them), or round the cell of one box (Around).
+struct PaperRule {
+    QString Name;          // the control's name where the screen names it ("Line16")
+    QPoint From;
+    QPoint To;
+    PaperInk Ink = Inks::Red;
+    int Width = 1;         // in pixels
+    RuleStyle Style = RuleStyle::Solid;
+    PaperNeighbours Beside;
+    QString Around;        // a box whose cell the rule runs round
+
+    bool isUpright() const { return From.x() == To.x() && From.y() != To.y(); }
+    bool hasEndPoints() const { return From != To; }
+};
+
+// A rule between two points in twips.
+inline PaperRule TwipsRule(int x1, int y1, int x2, int y2, PaperInk ink = Inks::Red, const QString& name = {})
+{
+    PaperRule rule;
+    rule.Name = name;
+    rule.From = QPoint(x1, y1);
+    rule.To = QPoint(x2, y2);
+    rule.Ink = ink;
+    return rule;
+}
+
+// Where a control stands on the paper form. The places of the boxes tie the rules' twips
+// to the screen: a rule runs along the edges of the cells of the boxes its twips border.
+struct PaperPlace {
+    QString Name;
+    QRect Place;
+};
+
+struct PaperFace {
+    // The screen's ground.
+    PaperInk Ground = Inks::LightGrey;
+    // The colour of the box cells' borders where the form draws its grid as the cells'
+    // borders; none: the cells keep the screens' usual black border. A form whose rules
+    // have end points draws its grid from them and its cells have no border.
+    std::optional<PaperInk> Grid;
+    QList<ControlInk> Inks;
+    QList<PaperBlock> Blocks;
+    QList<PaperRule> Rules;
+    QList<PaperPlace> Places;
+    // The controls beside the boxes that the form draws apart from the screens' usual
+    // look (their faces, sizes, weight).
+    QList<ControlLook> Looks;
+
+    // The rules given by their end points: the grid drawn from them, not by the cells.
+    bool rulesByEndPoints() const;
+    const PaperBlock* block(const QString& name) const;
+    const PaperPlace* place(const QString& name) const;
+    // The lines that bound the form's cells: the rules given by their end points and the
+    // edges of the blocks that have a place.
+    QList<PaperRule> bounds() const;
+    // The area the rules given by their end points cover; null without them.
+    QRect ruledArea() const;
+    // The nearest bound (bounds()) on each side of `place` that runs past its middle: the
+    // ruled cell a box stands in, each side where the form has none left as the place's
+    // own.
+    struct RuledCell {
+        int Left = 0, Top = 0, Right = 0, Bottom = 0;   // twips; Right and Bottom past the place
+        bool RuledLeft = false, RuledTop = false, RuledRight = false, RuledBottom = false;
+    };
+    RuledCell ruledCell(const QRect& place) const;
+};
