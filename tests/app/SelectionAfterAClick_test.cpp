@@ -41,6 +41,8 @@
 #include "X11Keys.h"
 #include "TaxFormItems.h"
 #include "frm1095C.h"
+#include "Boxes1095C.h"
+#include "CodeListBox.h"
 
 namespace {
 
@@ -406,10 +408,17 @@ protected:
             ASSERT_NE(screen, nullptr);
             activate(screen);
             // The covered individuals of a 1095-C are entered once the self-insured box is
-            // marked.
+            // marked; a line 15 amount is typed into a new return of the payer's employee,
+            // once its month's line 14 code is one that takes it.
             if (auto* form = qobject_cast<frm1095C*>(screen.data())) {
+                ASSERT_GT(panel()->lstEmployee->count(), 0);
+                pick(panel()->lstEmployee, 0);
+                activate(screen);
                 showPageOf(*form->txtSelfInsured);
                 QueuedInput::click(*form->txtSelfInsured);
+                settle();
+                for (const QString& code : Code14Boxes())
+                    form->codeList(code)->showCode(QStringLiteral("1E"));
                 settle();
             }
             EXPECT_GT(sweep(*screen), 0);

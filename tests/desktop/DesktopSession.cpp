@@ -165,7 +165,8 @@ bool DesktopSession::settleTheKeyboard()
     // with it. A loaded machine can keep the window manager from grabbing them again for
     // longer than the keys take. So the first key is one that does nothing (Shift with no
     // window on the screen), and the session starts once the window manager has handled
-    // what it set off.
+    // what it set off. (xdotool changes the map the same way for each character typed that
+    // the keyboard has no key for; the tests type none.)
     if (!keys({QStringLiteral("shift")})) {
         m_error = QStringLiteral("xdotool could not send a key to the display ") + m_display;
         return false;
