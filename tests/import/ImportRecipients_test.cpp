@@ -537,10 +537,15 @@ TEST_F(ImportRecipientsTest, AnImportNeverMakesAnAddressOnFileWorse)
         QStringList row;      // the row's address fields; "=" repeats the value on file
         QStringList stored;   // the address on file after the import; empty: as it was
         bool foreign = false; // only where the file has a country
+        // Only where the file has no country and its state and ZIP code hold a foreign
+        // address's province and postal code as well.
+        bool provinceInState = false;
     };
     const QStringList repeat(8, QStringLiteral("="));
     const QList<Case> cases{
         {"repeats the address on file", repeat, {}},
+        {"repeats the address on file, its province and postal code in the state and ZIP code",
+         {"=", "=", "=", "ON", "M5V 2T6", "", "", ""}, {}, false, true},
         {"a street alone", {"9 NEW ST", "", "", "", "", "", "", ""}, {}},
         {"a city alone", {"", "", "BOULDER", "", "", "", "", ""}, {}},
         {"a street and a city", {"9 NEW ST", "", "BOULDER", "", "", "", "", ""}, {}},
@@ -561,11 +566,12 @@ TEST_F(ImportRecipientsTest, AnImportNeverMakesAnAddressOnFileWorse)
             if (form->emptyFields.contains(field))
                 field.clear();
         }
+        const bool provinceInState = form->addressesWithoutCountry.contains(qMakePair(f.state, f.zip));
         QStringList tins{QStringLiteral("400-12-3001")};
         if (form->appliedForTest)
             tins.append(QStringLiteral("APPLIED FOR"));
         for (const Case& each : cases) {
-            if (each.foreign && fields.last().isEmpty())
+            if ((each.foreign && fields.last().isEmpty()) || (each.provinceInState && !provinceInState))
                 continue;
             for (const QString& tin : std::as_const(tins)) {
                 QMap<QString, QString> cells = soundCells(*form, tin, QStringLiteral("LEE"));

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kStreet = 0, kCity = 2, kState = 3, kZip = 4, kCountryCode = 7;
+constexpr int kStreet = 0, kCity = 2, kState = 3, kZip = 4, kProvince = 5, kPostalCode = 6, kCountryCode = 7;
 
 // A value of the field `at` as two values of it are compared.
 QString compared(int at, const QString& value)
@@ -94,7 +94,19 @@ bool ImportWholeAddress(const QStringList& address)
 
 bool ImportAddressReplaces(const QStringList& row, const QStringList& onFile, ImportAddressFields fileHas)
 {
-    return ImportWholeAddress(row) && !ImportSameAddress(row, onFile, fileHas);
+    if (!ImportWholeAddress(row) || ImportSameAddress(row, onFile, fileHas))
+        return false;
+    if (!(fileHas & ImportAddressForeignInStateAndZip) || !(fileHas & ImportAddressState) || !(fileHas & ImportAddressZip)
+        || IsUnitedStatesCode(onFile.value(kCountryCode).trimmed(), QString()))
+        return true;
+    // The row read as the foreign address on file would be written in its fields.
+    QStringList foreign = row;
+    foreign[kProvince] = row.value(kState);
+    foreign[kPostalCode] = row.value(kZip);
+    const ImportAddressFields compared =
+        (fileHas & kEveryImportAddressField & ~(ImportAddressState | ImportAddressZip | ImportAddressCountryCode))
+        | ImportAddressProvince | ImportAddressPostalCode;
+    return !ImportSameAddress(foreign, onFile, compared);
 }
 
 void RegisterImportAddressFunction(DBObj& db)

@@ -30,6 +30,11 @@ enum ImportAddressField : unsigned {
     ImportAddressProvince = 1u << 5,
     ImportAddressPostalCode = 1u << 6,
     ImportAddressCountryCode = 1u << 7,
+    // Not a field: the file has no country, and its state and ZIP code fields hold a
+    // foreign address's province and postal code as well, as the return's screen holds
+    // them. Its row repeats a foreign address on file also where they hold that address's
+    // province and postal code.
+    ImportAddressForeignInStateAndZip = 1u << 8,
 };
 // The fields a file has: ImportAddressField bits.
 using ImportAddressFields = unsigned;
