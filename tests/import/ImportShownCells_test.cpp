@@ -260,7 +260,7 @@ TEST_F(ImportShownCellsTest, EveryFormTakesAnAmountAsTheSheetShowsItOnEveryShape
 TEST_F(ImportShownCellsTest, AnAccountingZeroIsZeroFromTheCsvAsFromTheSheet)
 {
     const QList<ShownCell> zeros = {
-        {TypedCell::BuiltIn(0, 42), QStringLiteral(" $- ")},   {TypedCell::BuiltIn(0, 43), QStringLiteral(" -   ")},
+        {TypedCell::BuiltIn(0, 41), QStringLiteral(" - ")},    {TypedCell::BuiltIn(0, 42), QStringLiteral(" $- ")},   {TypedCell::BuiltIn(0, 43), QStringLiteral(" -   ")},
         {TypedCell::BuiltIn(0, 44), QStringLiteral(" $-   ")}, {TypedCell::BuiltIn(0, 44), QStringLiteral(" $ -   ")},
         text(QStringLiteral("-")),                             text(QStringLiteral("$ -")),
     };
@@ -352,7 +352,8 @@ TEST_F(ImportShownCellsTest, EveryAmountCellOfEverySheetStageNamesACommaOutOfIts
 // its cell's format shows it whatever locale or colour tag stands in the format: a
 // negative under "[$-409]@" (a column of typed numbers given the Text format) keeps its
 // minus sign, a 12-digit account number under "[$-409]General" its digits; a zero an
-// Accounting format draws as a dash (41 to 44, the "$" button's) is a zero; a condition
+// Accounting format draws as a dash (41 to 44, the "$" button's) is the amount zero, as it
+// is from the CSV, where a General zero is the "0" a form's clean-up empties; a condition
 // chooses the section ("[=0]"-";0.00" shows 5 as 5.00 and an account number under
 // "[=0]"-";General" keeps its digits), commas after the decimals scale by a thousand; a
 // fraction is the fraction the sheet shows, which no amount box takes; and a workbook
@@ -380,7 +381,8 @@ TEST_F(ImportShownCellsTest, EveryFormReadsTaggedConditionalAndScaledFormatsAcco
         QList<Case> cases = {
             {"TEXTFORMAT", amount, TypedCell::Number(-5, "[$-409]@"), "-5.00"},
             {"RED", amount, TypedCell::Number(-1234.5, "[Red]#,##0.00"), "-1234.50"},
-            {"ZERO41", amount, TypedCell::BuiltIn(0, 41), zero},
+            {"GENERALZERO", amount, TypedCell::Number(0), zero},
+            {"ZERO41", amount, TypedCell::BuiltIn(0, 41), "0.00"},
             {"ZERO42", amount, TypedCell::BuiltIn(0, 42), "0.00"},
             {"ZERO43", amount, TypedCell::BuiltIn(0, 43), "0.00"},
             {"ZERO44", amount, TypedCell::BuiltIn(0, 44), "0.00"},
