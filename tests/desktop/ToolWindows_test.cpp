@@ -891,6 +891,19 @@ protected:
     }
 
     static QString application() { return QStringLiteral("Tallyform for 2015"); }
+    // E-File > E-file My Forms, logged in: Single Payer, the payer's 1099-MISC returns in
+    // the lists.
+    void openThePayersReturns()
+    {
+        const std::optional<DesktopSession::Window> screen = logInToTheEfileScreen();
+        ASSERT_TRUE(screen);
+        ASSERT_TRUE(session.activate(*screen));
+        ASSERT_TRUE(clickOn(ScreenReader::Role::RadioButton, [](const QString& read) { return read == u"Single Payer"; },
+                            "Single Payer"));
+        handled();
+        ASSERT_TRUE(chooseBeside(QStringLiteral("Select the form"), QStringLiteral("1099-MISC")));
+        ASSERT_TRUE(chooseBeside(QStringLiteral("Select Payer:"), QStringLiteral("Demo")));
+    }
     // The first payer's returns by their recipient's last name (or company), each with
     // its e-file mark.
     QStringList marks() const
@@ -969,14 +982,9 @@ protected:
 // and then E-File, take.
 TEST_F(EfileListsRefilledOnADesktop, EveryRefillLeavesTheCountShownWhatEfileAndResetTake)
 {
-    const std::optional<DesktopSession::Window> screen = logInToTheEfileScreen();
-    ASSERT_TRUE(screen);
-    ASSERT_TRUE(session.activate(*screen));
-    ASSERT_TRUE(clickOn(ScreenReader::Role::RadioButton, [](const QString& read) { return read == u"Single Payer"; },
-                        "Single Payer"));
-    handled();
-    ASSERT_TRUE(chooseBeside(QStringLiteral("Select the form"), QStringLiteral("1099-MISC")));
-    ASSERT_TRUE(chooseBeside(QStringLiteral("Select Payer:"), QStringLiteral("Demo")));
+    openThePayersReturns();
+    if (HasFatalFailure())
+        return;
     const QStringList before = marks();
     ASSERT_EQ(before, QStringList({QStringLiteral("Anders,=N"), QStringLiteral("Baker,=N"), QStringLiteral("Oak=Y")}));
     struct Refill {
@@ -1067,14 +1075,9 @@ TEST_F(EfileListsRefilledOnADesktop, AnExportOntoAFullDiskSaysWhatFailedMarksNot
     const FullFileSystem disk(inProgramFolder(QStringLiteral("E-file")));
     if (!disk.full())
         GTEST_SKIP() << "no file system of its own can be mounted here (it takes root)";
-    const std::optional<DesktopSession::Window> screen = logInToTheEfileScreen();
-    ASSERT_TRUE(screen);
-    ASSERT_TRUE(session.activate(*screen));
-    ASSERT_TRUE(clickOn(ScreenReader::Role::RadioButton, [](const QString& read) { return read == u"Single Payer"; },
-                        "Single Payer"));
-    handled();
-    ASSERT_TRUE(chooseBeside(QStringLiteral("Select the form"), QStringLiteral("1099-MISC")));
-    ASSERT_TRUE(chooseBeside(QStringLiteral("Select Payer:"), QStringLiteral("Demo")));
+    openThePayersReturns();
+    if (HasFatalFailure())
+        return;
     ASSERT_TRUE(clickLine(QStringLiteral("Baker")));
     ASSERT_EQ(captionReads(QStringLiteral("1 recipient(s) selected.")), "1 recipient(s) selected.");
     const QStringList before = captions();
