@@ -265,8 +265,11 @@ bool GiveFreeName(const QString& file, const QString& name)
 bool ReplaceWithWritten(const QString& written, const QString& target)
 {
     const QString resolved = ResolvedFilePath(target);
-    if (QFileInfo::exists(resolved))
-        QFile::setPermissions(written, QFileInfo(resolved).permissions());
+    // The file's own mode bits: Qt's permissions mix in what the running user may do, so
+    // a read-only file would come back writable for its owner when root replaces it.
+    struct stat old {};
+    if (::stat(QFile::encodeName(resolved).constData(), &old) == 0)
+        ::chmod(QFile::encodeName(written).constData(), old.st_mode & 07777);
     if (!renameFile(written, resolved))
         return false;
     syncFolder(resolved);

@@ -57,6 +57,20 @@ bool shownAmount(const View& t, qsizetype& begin, qsizetype& end, bool& negative
     return true;
 }
 
+// Whether a text is a zero as an Accounting format draws it: a dash alone, a currency sign
+// before it or not, blanks between them aside ("-", "$-", "$ -"). Its blanks at the ends
+// are gone.
+template <typename View>
+bool accountingZero(const View& t)
+{
+    qsizetype i = 0;
+    if (i < t.size() && t[i].unicode() == '$') {
+        for (++i; i < t.size() && t[i].unicode() == ' ';)
+            ++i;
+    }
+    return i == t.size() - 1 && t[i].unicode() == '-';
+}
+
 // A text read as it spells (or one of ASCII characters alone) without the blanks at its
 // ends: every blank of any width spells an ordinary one. A control character (a Tab, a
 // line end, the line and paragraph separators) is no blank, so an amount that holds one,
@@ -87,6 +101,8 @@ Reading readOf(View text, bool groupsOfThree)
     qsizetype end = t.size();
     bool negative = false;
     if (groupsOfThree) {
+        if (accountingZero(t))
+            return {Reading::Number, 0};
         if (!shownAmount(t, i, end, negative))
             return {};
     } else if (i < end && (t[i].unicode() == '-' || t[i].unicode() == '+')) {

@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -22,6 +23,8 @@
 #include "CodeListBox.h"
 #include "CoveredGrid.h"
 #include "EntryScreenHost.h"
+#include "Eventually.h"
+#include "FaceDrawing.h"
 #include "NavigatorGlobals.h"
 #include "NavigatorLink.h"
 #include "X11Keys.h"
@@ -718,6 +721,50 @@ TEST_F(Frm1095C, TheEmployersLineNumbersStandBesideTheirCaptions)
         EXPECT_EQ(headAt.center().y(), captionAt.center().y());
     }
     EXPECT_NE(labels.value(QStringLiteral("12    State or province ")), nullptr);
+}
+
+// Each covered-individuals grid stands between two heavy rules, each running from the
+// grid's first column to its last, as the paper form rules it: drawn in black from the
+// first cell's left edge to the last cell's right edge.
+TEST_F(Frm1095C, EachCoveredGridStandsBetweenTwoHeavyRulesAcrossItsWholeWidth)
+{
+    screen->resize(1100, 760);
+    screen->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(screen.get()));
+    const FaceDrawing* drawing = FaceDrawing::of(*screen);
+    ASSERT_NE(drawing, nullptr);
+    const struct {
+        int tab;
+        QWidget* page;
+        int firstLine;
+        int lastLine;
+    } grids[] = {{1, screen->Picture2, 17, 22}, {2, screen->Picture3, 23, 34}};
+    for (const auto& grid : grids) {
+        SCOPED_TRACE(grid.firstLine);
+        screen->tab1095C->setCurrentIndex(grid.tab);
+        ASSERT_TRUE(eventually([&] { return drawing->placed(); }));
+        const QImage shot = screen->grab().toImage();
+        const auto at = [&](QWidget* widget) { return QRect(widget->mapTo(screen.get(), QPoint()), widget->size()); };
+        const int left = at(cell(grid.firstLine, 0)).left();
+        const int right = at(cell(grid.firstLine, kCoveredCells - 1)).right();
+        QList<int> heavy;
+        for (qsizetype index = 0; index < drawing->face().Rules.size(); ++index) {
+            if (drawing->face().Rules.at(index).Width != 3 || !grid.page->isAncestorOf(drawing->ruleWidget(index)))
+                continue;
+            const QRect drawn = drawing->drawnRule(index);
+            heavy << drawn.top();
+            int gaps = 0;
+            for (int x = left; x <= right; ++x)
+                gaps += shot.pixelColor(x, drawn.top()) != QColor(Qt::black);
+            EXPECT_EQ(gaps, 0) << "the heavy rule at " << drawn.top() << " runs " << drawn.left() << " to "
+                               << drawn.right() << ", the grid " << left << " to " << right;
+        }
+        ASSERT_EQ(heavy.size(), 2);
+        const int top = at(cell(grid.firstLine, 0)).top();
+        const int bottom = at(cell(grid.lastLine, 0)).bottom();
+        EXPECT_LT(std::min(heavy[0], heavy[1]), top);
+        EXPECT_GT(std::max(heavy[0], heavy[1]), bottom);
+    }
 }
 
 // Part II's heading and the plan start month's words are one bold caption, the month's

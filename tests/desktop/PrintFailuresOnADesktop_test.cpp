@@ -1,11 +1,9 @@
 // A print to a PDF file on a full disk, on a desktop, driven as a user drives it: the
-// returns, the 1096, the W-3 and the 1095-B each chosen on the print screen, printed to
-// the PDF printer into a file of a file system with no room left (one the test mounts;
-// only root may, and elsewhere the test is skipped). The message box says what failed,
-// nothing is marked, and the screen keeps the user's choice.
-#include <QDir>
-#include <QFile>
-#include <QProcess>
+// returns, the 1096, the W-3, the W-3C, the 1095-B, the 1095-C, the 1094-B and the 1094-C
+// each chosen on the print screen, printed to the PDF printer into a file of a file
+// system with no room left (one the test mounts; only root may, and elsewhere the test is
+// skipped). The message box says what failed, nothing is marked, and the screen keeps the
+// user's choice.
 #include <QString>
 #include <QStringList>
 
@@ -13,10 +11,8 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/statvfs.h>
-#include <unistd.h>
-
 #include "DesktopTest.h"
+#include "FullFileSystem.h"
 #include "ReadProgram.h"
 #include "ScreenReader.h"
 
@@ -25,47 +21,6 @@ namespace {
 constexpr int kWindowMs = 20000;
 const QString kProgram = QStringLiteral("Tallyform for 2015");
 using Role = ScreenReader::Role;
-
-// A file system of its own, 64 KiB of memory, mounted over a folder of the test and
-// filled but for a few blocks: a PDF written there is cut short. Only root may mount one;
-// the folder is given back when this goes.
-class FullFileSystem {
-public:
-    explicit FullFileSystem(const QString& folder) : m_folder(folder)
-    {
-        if (::geteuid() != 0 || !QDir().mkpath(folder))
-            return;
-        if (QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                                                        QStringLiteral("size=64k"), QStringLiteral("tmpfs"), folder})
-            != 0)
-            return;
-        m_mounted = true;
-        struct statvfs room {};
-        if (::statvfs(QFile::encodeName(folder).constData(), &room) != 0)
-            return;
-        QFile filler(folder + QStringLiteral("/filler"));
-        const qint64 free = qint64(room.f_bavail) * qint64(room.f_frsize);
-        m_full = filler.open(QIODevice::WriteOnly) && filler.write(QByteArray(free - 8 * 1024, '\0')) == free - 8 * 1024;
-    }
-    ~FullFileSystem()
-    {
-        if (m_mounted)
-            QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), m_folder});
-    }
-    bool full() const { return m_full; }
-    // The files there besides the filler.
-    QStringList others() const
-    {
-        QStringList files = QDir(m_folder).entryList(QDir::Files | QDir::Hidden);
-        files.removeAll(QStringLiteral("filler"));
-        return files;
-    }
-
-private:
-    QString m_folder;
-    bool m_mounted = false;
-    bool m_full = false;
-};
 
 // One print path of the print screen: the payer and the form chosen, the paper, copies
 // and orientation clicked, the line chosen and what the count line then reads (none for
@@ -77,10 +32,14 @@ struct DesktopPrintPath {
     QString form;
     QStringList choices;
     bool the1096 = false;
+    QString year;   // the corrected year chosen (W-3C)
     QString line;
     QString count;
-    QString marks;   // a count of the returns' marks, which the print leaves as it found them
-    int marked = 0;
+    QString marks;   // the returns' marks, which the print leaves as it found them
+    QString marked;
+    // The buttons that answer what the print asks before its printer's dialog: the
+    // window, the button.
+    QList<std::pair<QString, QString>> answers = {};
 };
 
 class PrintFailuresOnADesktop : public ReadProgram<DesktopTest> {
@@ -111,6 +70,26 @@ protected:
             {QStringLiteral("UPDATE PERSON SET [1095B] = -1 WHERE COMPANYID = 3 AND PERSID = 1"), {}},
             {QStringLiteral("INSERT INTO [1095B] (COMPFEDID, PERSID, ID_CLIENT, FINISHED, PRINTED, YEAR, CORRECTED, "
                             "R_SSN) VALUES (3, 1, '1', -1, 0, '', '', '412-36-5806')"),
+             {}},
+            // A printed W-2C of 2014 with its W-3C; a 1095-C of the first payer's second
+            // recipient, and its first recipient's printed one waiting for the 1094-C; a
+            // printed 1095-B of the second payer waiting for the 1094-B.
+            {QStringLiteral("UPDATE PERSON SET W2C = -1 WHERE COMPANYID = 1 AND PERSID = 1"), {}},
+            {QStringLiteral("INSERT INTO W2C (COMPFEDID, PERSID, ID_CLIENT, YEAR, PRINTED, YR_CORR) VALUES (1, 1, '1', "
+                            "'X', -1, '2014')"),
+             {}},
+            {QStringLiteral("INSERT INTO W3C (COMPFEDID, YR_CORR, E_NAME) VALUES (1, '2014', 'Demo Hardware Supply')"),
+             {}},
+            {QStringLiteral("UPDATE PERSON SET [1095C] = -1 WHERE COMPANYID = 1 AND PERSID IN (1, 2)"), {}},
+            {QStringLiteral("INSERT INTO [1095C] (COMPFEDID, PERSID, ID_CLIENT, FINISHED, PRINTED, YEAR, CORRECTED, "
+                            "R_SSN) VALUES (1, 2, '1', -1, 0, '', '', '412-36-5802')"),
+             {}},
+            {QStringLiteral("INSERT INTO [1095C] (COMPFEDID, PERSID, ID_CLIENT, FINISHED, PRINTED, YEAR, CORRECTED, "
+                            "R_SSN) VALUES (1, 1, '1', -1, -1, '94', '', '412-36-5801')"),
+             {}},
+            {QStringLiteral("UPDATE PERSON SET [1095B] = -1 WHERE COMPANYID = 2 AND PERSID = 1"), {}},
+            {QStringLiteral("INSERT INTO [1095B] (COMPFEDID, PERSID, ID_CLIENT, FINISHED, PRINTED, YEAR, CORRECTED, "
+                            "R_SSN) VALUES (2, 1, '1', -1, -1, '94', '', '412-36-5804')"),
              {}},
         }));
     }
@@ -183,6 +162,16 @@ protected:
         return !reader.waitFor(kProgram, Role::Label, [&](const QString& read) { return read == count; }, kWindowMs)
                     .isEmpty();
     }
+    // The lines shown selected in the lists.
+    QStringList selectedLines()
+    {
+        QStringList lines;
+        for (const ScreenReader::Object& line : reader.find(kProgram, Role::ListItem, [](const QString&) { return true; })) {
+            if (line.selected)
+                lines.append(line.name.simplified());
+        }
+        return lines;
+    }
     // The text of the message box that tells what failed, waited for.
     QString toldRead()
     {
@@ -192,33 +181,57 @@ protected:
     }
 };
 
+// The paths of the print screen: the returns, each transmittal, the 1095 returns and the
+// 1094 transmittals.
+QList<DesktopPrintPath> PrintPaths()
+{
+    const QString toPrint = QStringLiteral("1 payee(s) selected to print.");
+    const std::pair<QString, QString> yes{QStringLiteral("Print Tax Form"), QStringLiteral("Yes")};
+    return {
+        {"the returns (1099-MISC)", "Demo", "1099-MISC", {"Laser Generated (Blank)", "Copy B"}, false, {}, "Baker",
+         toPrint, "SELECT count(*) FROM [1099MISC] WHERE COMPFEDID = 1 AND PRINTED <> 0", "0"},
+        {"the 1096", "Sample", "1099-MISC", {"Copy A"}, true, {}, {}, {},
+         "SELECT count(*) FROM [1099MISC] WHERE COMPFEDID = 2 AND PRINTED <> 0", "2"},
+        {"the W-3", "Demo", "W-3", {"Pre-printed"}, false, {}, {}, {},
+         "SELECT count(*) FROM W2 WHERE COMPFEDID = 1 AND PRINTED <> 0", "1"},
+        {"the W-3C", "Demo", "W-3C", {}, false, "2014", {}, {},
+         "SELECT count(*) FROM W2C WHERE COMPFEDID = 1 AND PRINTED <> 0", "1"},
+        {"the 1095-B", "Jordan", "1095-B", {"Laser Generated (Blank)", "Employee Copy", "Landscape Layout"}, false, {},
+         "Fischer", toPrint, "SELECT count(*) FROM [1095B] WHERE COMPFEDID = 3 AND PRINTED <> 0", "0"},
+        {"the 1095-C", "Demo", "1095-C", {"Laser Generated (Blank)", "Employee Copy", "Landscape Layout"}, false, {},
+         "Baker", toPrint, "SELECT count(*) FROM [1095C] WHERE COMPFEDID = 1 AND PRINTED <> 0", "1"},
+        {"the 1094-B", "Sample", "1094-B", {"Pre-printed", "IRS Copy"}, false, {}, "Diaz", toPrint,
+         "SELECT group_concat(YEAR) FROM [1095B] WHERE COMPFEDID = 2", "94", {yes}},
+        {"the 1094-C", "Demo", "1094-C", {"Pre-printed", "IRS Copy", "Part I & II"}, false, {}, "Anders", toPrint,
+         "SELECT group_concat(YEAR) FROM [1095C] WHERE COMPFEDID = 1 AND PERSID = 1", "94",
+         {{QStringLiteral("Authoritative Transmittal Message"), QStringLiteral("Continue to Print")}, yes}},
+    };
+}
+
 TEST_F(PrintFailuresOnADesktop, APrintToAFullDiskSaysWhatFailedMarksNothingAndKeepsTheChoice)
 {
     const FullFileSystem disk(inProgramFolder(QStringLiteral("full")));
     if (!disk.full())
         GTEST_SKIP() << "no file system of its own can be mounted here (it takes root)";
     const QString target = inProgramFolder(QStringLiteral("full/forms.pdf"));
-    const QList<DesktopPrintPath> paths{
-        {"the returns (1099-MISC)", "Demo", "1099-MISC", {"Laser Generated (Blank)", "Copy B"}, false, "Baker",
-         "1 payee(s) selected to print.", "SELECT count(*) FROM [1099MISC] WHERE COMPFEDID = 1 AND PRINTED <> 0", 0},
-        {"the 1096", "Sample", "1099-MISC", {"Copy A"}, true, QString(), QString(),
-         "SELECT count(*) FROM [1099MISC] WHERE COMPFEDID = 2 AND PRINTED <> 0", 2},
-        {"the W-3", "Demo", "W-3", {"Pre-printed"}, false, QString(), QString(),
-         "SELECT count(*) FROM W2 WHERE COMPFEDID = 1 AND PRINTED <> 0", 1},
-        {"the 1095-B", "Jordan", "1095-B", {"Laser Generated (Blank)", "Employee Copy", "Landscape Layout"}, false,
-         "Fischer", "1 payee(s) selected to print.", "SELECT count(*) FROM [1095B] WHERE PRINTED <> 0", 0},
-    };
     ASSERT_TRUE(program.activateMain());
     ASSERT_TRUE(session.keys({QStringLiteral("alt+u"), QStringLiteral("Left"), QStringLiteral("Left"),
                               QStringLiteral("Left"), QStringLiteral("Return")}));
     handled();
-    for (const DesktopPrintPath& path : paths) {
+    for (const DesktopPrintPath& path : PrintPaths()) {
         SCOPED_TRACE(path.name);
         choose(path.payer, path.form);
         if (HasFatalFailure())
             return;
-        if (path.the1096)
+        if (path.the1096) {
             ASSERT_TRUE(clickOn(Role::CheckBox, QStringLiteral("1096")));
+        }
+        if (!path.year.isEmpty()) {
+            ASSERT_TRUE(click(reader.waitFor(kProgram, ScreenReader::onLine(Role::ComboBox, QStringLiteral("Year:")),
+                                             kWindowMs),
+                              "the year list"));
+            ASSERT_TRUE(clickOn(Role::ListItem, path.year));
+        }
         for (const QString& choice : path.choices) {
             const bool box = choice.contains(QLatin1String("Copy"));
             ASSERT_TRUE(clickOn(box ? Role::CheckBox : Role::RadioButton, choice));
@@ -234,8 +247,11 @@ TEST_F(PrintFailuresOnADesktop, APrintToAFullDiskSaysWhatFailedMarksNothingAndKe
             ASSERT_TRUE(countReads(path.count)) << reader.namesOf(kProgram, Role::Label).join(" | ").toStdString();
         }
         const QStringList captions = reader.namesOf(kProgram, Role::Label);
+        const QStringList chosen = selectedLines();
 
         ASSERT_TRUE(press(QStringLiteral("Tax Form Printing"), QStringLiteral("Print")));
+        for (const auto& [window, button] : path.answers)
+            ASSERT_TRUE(press(window, button));
         ASSERT_TRUE(clickOn(Role::Text, QStringLiteral("Output file:")));
         ASSERT_TRUE(session.keys({QStringLiteral("ctrl+a")}));
         ASSERT_TRUE(session.type(target));
@@ -246,11 +262,12 @@ TEST_F(PrintFailuresOnADesktop, APrintToAFullDiskSaysWhatFailedMarksNothingAndKe
                                   + QStringLiteral(" was not written: it could not be written to its end, and the disk "
                                                    "may be full. No return was marked as printed."));
         ASSERT_TRUE(press(kProgram, QStringLiteral("OK")));
-        // The screen stands as the user left it (its count line among its captions), and
-        // nothing is on the disk or marked.
+        // The screen stands as the user left it (its count line among its captions, the
+        // lines chosen), and nothing is on the disk or marked.
         EXPECT_EQ(reader.namesOf(kProgram, Role::Label), captions);
+        EXPECT_EQ(selectedLines(), chosen);
         EXPECT_EQ(disk.others(), QStringList());
-        EXPECT_EQ(readDataFile(path.marks).value(0).value(0), QString::number(path.marked));
+        EXPECT_EQ(readDataFile(path.marks).value(0).value(0), path.marked);
     }
 }
 

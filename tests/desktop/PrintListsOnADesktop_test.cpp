@@ -358,8 +358,9 @@ protected:
 
 // Each way the lists are filled anew, with a line of the top list chosen before it: a
 // sort, the payer chosen again, a search of the bottom window typed key by key ("O" to
-// "Oak" choose its line, "Oakx" none). After it the count shown is the number of lines
-// shown selected in the list in use, and Select All then works in that list.
+// "Oak" choose its line, "Oakx" none), a print the user cancels. After it the count shown
+// is the number of lines shown selected in the list in use, and Select All then works in
+// that list.
 TEST_F(PrintListsRefilledOnADesktop, EveryRefillLeavesTheCountShownTheLinesSelectedInTheListInUse)
 {
     openThePrintScreen();
@@ -384,6 +385,23 @@ TEST_F(PrintListsRefilledOnADesktop, EveryRefillLeavesTheCountShownTheLinesSelec
              ASSERT_TRUE(clickBoxLeftOf(Role::Text, QStringLiteral("Search")));
              ASSERT_TRUE(session.type(QStringLiteral("Oakx")));
              handled();
+         },
+         QStringLiteral("2 payee(s) selected.")},
+        // Nothing printed: the lists stand as they were, the chosen line in use.
+        {"a print cancelled in the printer's dialog",
+         [&] {
+             ASSERT_TRUE(clickOn(Role::RadioButton, [](const QString& read) { return read == u"Laser Generated (Blank)"; },
+                                 "Laser Generated (Blank)"));
+             ASSERT_TRUE(clickOn(Role::CheckBox, [](const QString& read) { return read == u"Copy B"; }, "Copy B"));
+             ASSERT_TRUE(press(QStringLiteral("Print")));
+             const std::optional<DesktopSession::Window> dialog
+                 = session.waitForWindow(QStringLiteral("Print to PDF"), kWindowMs);
+             ASSERT_TRUE(dialog) << "Print brought no printer's dialog";
+             ASSERT_TRUE(clickOn(Role::PushButton, [](const QString& read) { return read == u"Cancel"; }, "Cancel"));
+             const QDeadlineTimer deadline(kWindowMs);
+             while (session.shows(QStringLiteral("Print to PDF")) && !deadline.hasExpired())
+                 QThread::msleep(100);
+             ASSERT_FALSE(session.shows(QStringLiteral("Print to PDF"))) << "the printer's dialog stayed";
          },
          QStringLiteral("2 payee(s) selected.")},
         // A payer chosen leaves neither list in use: Select All waits for a click.

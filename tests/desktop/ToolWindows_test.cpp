@@ -26,6 +26,7 @@
 #include "DesktopSession.h"
 #include "DesktopTest.h"
 #include "EfileWorkbookTemplate.h"
+#include "FullFileSystem.h"
 #include "ProgramUnderTest.h"
 #include "ReadProgram.h"
 #include "ScreenReader.h"
@@ -890,6 +891,19 @@ protected:
     }
 
     static QString application() { return QStringLiteral("Tallyform for 2015"); }
+    // E-File > E-file My Forms, logged in: Single Payer, the payer's 1099-MISC returns in
+    // the lists.
+    void openThePayersReturns()
+    {
+        const std::optional<DesktopSession::Window> screen = logInToTheEfileScreen();
+        ASSERT_TRUE(screen);
+        ASSERT_TRUE(session.activate(*screen));
+        ASSERT_TRUE(clickOn(ScreenReader::Role::RadioButton, [](const QString& read) { return read == u"Single Payer"; },
+                            "Single Payer"));
+        handled();
+        ASSERT_TRUE(chooseBeside(QStringLiteral("Select the form"), QStringLiteral("1099-MISC")));
+        ASSERT_TRUE(chooseBeside(QStringLiteral("Select Payer:"), QStringLiteral("Demo")));
+    }
     // The first payer's returns by their recipient's last name (or company), each with
     // its e-file mark.
     QStringList marks() const
@@ -962,19 +976,15 @@ protected:
     }
 };
 
-// The e-file screen's lists filled anew, a line chosen before: by a sort, and by the payer
-// chosen again. After it no caption counts a selection its lists do not show, E-File
-// e-files nothing and Reset asks nothing; a line chosen then is what E-File takes.
+// The e-file screen's lists filled anew, a line of either list chosen before: by a sort,
+// and by the payer chosen again. After it no caption counts a selection its lists do not
+// show, E-File e-files nothing and Reset asks nothing; a line chosen then is what Reset,
+// and then E-File, take.
 TEST_F(EfileListsRefilledOnADesktop, EveryRefillLeavesTheCountShownWhatEfileAndResetTake)
 {
-    const std::optional<DesktopSession::Window> screen = logInToTheEfileScreen();
-    ASSERT_TRUE(screen);
-    ASSERT_TRUE(session.activate(*screen));
-    ASSERT_TRUE(clickOn(ScreenReader::Role::RadioButton, [](const QString& read) { return read == u"Single Payer"; },
-                        "Single Payer"));
-    handled();
-    ASSERT_TRUE(chooseBeside(QStringLiteral("Select the form"), QStringLiteral("1099-MISC")));
-    ASSERT_TRUE(chooseBeside(QStringLiteral("Select Payer:"), QStringLiteral("Demo")));
+    openThePayersReturns();
+    if (HasFatalFailure())
+        return;
     const QStringList before = marks();
     ASSERT_EQ(before, QStringList({QStringLiteral("Anders,=N"), QStringLiteral("Baker,=N"), QStringLiteral("Oak=Y")}));
     struct Refill {
@@ -983,19 +993,26 @@ TEST_F(EfileListsRefilledOnADesktop, EveryRefillLeavesTheCountShownWhatEfileAndR
         QString caption;    // what its list's caption reads then
         std::function<void()> refill;
     };
+    const std::function<void()> sort = [&] {
+        ASSERT_TRUE(clickOn(ScreenReader::Role::ComboBox,
+                            [](const QString& read) { return read == u"Sort by" || read == u"TIN" || read == u"Last Name"; },
+                            "the sort list"));
+        ASSERT_TRUE(session.keys({QStringLiteral("alt+Down")}));
+        handled();
+        ASSERT_TRUE(clickOn(ScreenReader::Role::ListItem, [](const QString& read) { return read == u"Last Name"; },
+                            "Last Name"));
+        handled();
+    };
+    const std::function<void()> payer = [&] {
+        ASSERT_TRUE(chooseBeside(QStringLiteral("Select Payer:"), QStringLiteral("Demo")));
+    };
+    const QString available = QStringLiteral("1 recipient(s) selected.");
+    const QString efiled = QStringLiteral("1 E-filed recipient(s) selected.");
     const QList<Refill> refills = {
-        {"a sort", QStringLiteral("Anders"), QStringLiteral("1 recipient(s) selected."),
-         [&] {
-             ASSERT_TRUE(clickOn(ScreenReader::Role::ComboBox, [](const QString& read) { return read == u"Sort by" || read == u"TIN"; },
-                                 "the sort list"));
-             ASSERT_TRUE(session.keys({QStringLiteral("alt+Down")}));
-             handled();
-             ASSERT_TRUE(clickOn(ScreenReader::Role::ListItem, [](const QString& read) { return read == u"Last Name"; },
-                                 "Last Name"));
-             handled();
-         }},
-        {"the payer chosen again", QStringLiteral("Oak Street"), QStringLiteral("1 E-filed recipient(s) selected."),
-         [&] { ASSERT_TRUE(chooseBeside(QStringLiteral("Select Payer:"), QStringLiteral("Demo"))); }},
+        {"a sort, a line to e-file chosen", QStringLiteral("Anders"), available, sort},
+        {"a sort, an e-filed line chosen", QStringLiteral("Oak Street"), efiled, sort},
+        {"the payer chosen again, an e-filed line chosen", QStringLiteral("Oak Street"), efiled, payer},
+        {"the payer chosen again, a line to e-file chosen", QStringLiteral("Anders"), available, payer},
     };
     for (const Refill& row : refills) {
         SCOPED_TRACE(row.name);
@@ -1027,6 +1044,18 @@ TEST_F(EfileListsRefilledOnADesktop, EveryRefillLeavesTheCountShownWhatEfileAndR
         }
         EXPECT_EQ(marks(), before);
     }
+    // A line chosen now is the one Reset takes, asked and answered Yes: its mark alone goes.
+    ASSERT_TRUE(clickLine(QStringLiteral("Oak Street")));
+    ASSERT_EQ(captionReads(efiled), efiled.toStdString());
+    const QList<DesktopSession::Window> asked = session.windows();
+    ASSERT_TRUE(press(QStringLiteral("Reset")));
+    ASSERT_TRUE(waitUntil([&] { return !cameSince(asked).isEmpty(); })) << "Reset asked nothing";
+    ASSERT_TRUE(press(QStringLiteral("Yes")));
+    handled();
+    EXPECT_TRUE(waitUntil([&] { return marks() == QStringList({QStringLiteral("Anders,=N"), QStringLiteral("Baker,=N"),
+                                                                QStringLiteral("Oak=N")}); }))
+        << marks().join(" | ").toStdString();
+    EXPECT_EQ(captionReads(QStringLiteral("3 Recipients")), "3 Recipients");
     // A line chosen now is the one E-File takes: it is marked e-filed whatever the upload
     // then says, and the message that says it is answered.
     ASSERT_TRUE(clickLine(QStringLiteral("Baker")));
@@ -1034,7 +1063,48 @@ TEST_F(EfileListsRefilledOnADesktop, EveryRefillLeavesTheCountShownWhatEfileAndR
     const QList<DesktopSession::Window> shown = session.windows();
     ASSERT_TRUE(press(QStringLiteral("E-File")));
     ASSERT_TRUE(waitUntil([&] { return !cameSince(shown).isEmpty(); })) << "E-File said nothing";
-    EXPECT_EQ(marks(), QStringList({QStringLiteral("Anders,=N"), QStringLiteral("Baker,=Y"), QStringLiteral("Oak=Y")}));
+    EXPECT_EQ(marks(), QStringList({QStringLiteral("Anders,=N"), QStringLiteral("Baker,=Y"), QStringLiteral("Oak=N")}));
+}
+
+// E-File with a line chosen, its workbook written into a folder on a full disk (a file
+// system the test mounts there; only root may, and elsewhere the test is skipped): the
+// message box says which file failed and what was left undone, no return is marked
+// e-filed, no workbook is left, and the screen keeps the user's choice and its count.
+TEST_F(EfileListsRefilledOnADesktop, AnExportOntoAFullDiskSaysWhatFailedMarksNothingAndKeepsTheChoice)
+{
+    const FullFileSystem disk(inProgramFolder(QStringLiteral("E-file")));
+    if (!disk.full())
+        GTEST_SKIP() << "no file system of its own can be mounted here (it takes root)";
+    openThePayersReturns();
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(clickLine(QStringLiteral("Baker")));
+    ASSERT_EQ(captionReads(QStringLiteral("1 recipient(s) selected.")), "1 recipient(s) selected.");
+    const QStringList before = captions();
+    const QStringList chosen = selectedLines();
+    const QStringList marked = marks();
+
+    const QList<DesktopSession::Window> shown = session.windows();
+    ASSERT_TRUE(press(QStringLiteral("E-File")));
+    const QList<ScreenReader::Object> told = reader.waitFor(
+        application(), ScreenReader::Role::Label, [](const QString& read) { return read.contains(u"was not written"); },
+        kWindowMs);
+    ASSERT_EQ(told.size(), 1) << reader.namesOf(application(), ScreenReader::Role::Label).join(" | ").toStdString();
+    EXPECT_EQ(told.constFirst().name,
+              QStringLiteral("The file ") + inProgramFolder(QStringLiteral("E-file/1099-MISC.xlsx"))
+                  + QStringLiteral(" was not written: it could not be written to its end, and the disk may be full. "
+                                   "Nothing was uploaded, and no return was marked as e-filed."));
+    const QList<DesktopSession::Window> came = cameSince(shown);
+    ASSERT_EQ(came.size(), 1);
+    ASSERT_TRUE(session.activate(came.constFirst()));
+    ASSERT_TRUE(session.keys({QStringLiteral("Return")}));
+    handled();
+    ASSERT_TRUE(waitUntil([&] { return cameSince(shown).isEmpty(); })) << "the message stayed";
+    EXPECT_EQ(captions(), before);
+    EXPECT_EQ(selectedLines(), chosen);
+    EXPECT_EQ(marks(), marked);
+    // The upload's log, emptied before the workbook was written, alone stands there.
+    EXPECT_EQ(disk.others(), QStringList({QStringLiteral("Upload_Log.txt")}));
 }
 
 // The Tax Forms menu on the 1366 x 768 screen: every item in one column, inside the

@@ -526,21 +526,29 @@ TEST_F(ImportRecipientsTest, ARecipientOnFileTakesTheWholeAddressOfItsRow)
 // nothing (a second line, province, postal code and country the file has not stay); a row
 // that holds only part of another address (a street alone, a city alone, a street and a
 // city without a state, ZIP code or country) changes nothing; a row with a whole other
-// address replaces it, every field as a new recipient of that row would be written.
+// address replaces it, every field as a new recipient of that row would be written. A US
+// address on file with its ZIP+4 is repeated by a row with the ZIP's five digits.
 TEST_F(ImportRecipientsTest, AnImportNeverMakesAnAddressOnFileWorse)
 {
-    // Street line, second line, city, state, ZIP code, province, postal code, country code.
-    const QStringList toronto{"1 KING ST", "APT 4", "TORONTO", "", "", "ON", "M5V 2T6", "CA"};
-    const QString onFileCountry = QStringLiteral("CANADA");
+    // Street line, second line, city, state, ZIP code, province, postal code, country code;
+    // then the country's name.
+    const QStringList toronto{"1 KING ST", "APT 4", "TORONTO", "", "", "ON", "M5V 2T6", "CA", "CANADA"};
+    const QStringList denver{"1 OLD ST", "APT 4", "DENVER", "CO", "80202-1234", "", "", "US", "UNITED STATES"};
     struct Case {
         const char* what;
         QStringList row;      // the row's address fields; "=" repeats the value on file
         QStringList stored;   // the address on file after the import; empty: as it was
         bool foreign = false; // only where the file has a country
+        // Only where the file has no country and its state and ZIP code hold a foreign
+        // address's province and postal code as well.
+        bool provinceInState = false;
+        const QStringList* onFile = nullptr;   // the Toronto address where none is given
     };
     const QStringList repeat(8, QStringLiteral("="));
     const QList<Case> cases{
         {"repeats the address on file", repeat, {}},
+        {"repeats the address on file, its province and postal code in the state and ZIP code",
+         {"=", "=", "=", "ON", "M5V 2T6", "", "", ""}, {}, false, true},
         {"a street alone", {"9 NEW ST", "", "", "", "", "", "", ""}, {}},
         {"a city alone", {"", "", "BOULDER", "", "", "", "", ""}, {}},
         {"a street and a city", {"9 NEW ST", "", "BOULDER", "", "", "", "", ""}, {}},
@@ -549,6 +557,7 @@ TEST_F(ImportRecipientsTest, AnImportNeverMakesAnAddressOnFileWorse)
          {"27 ELM ST", "", "BOULDER", "CO", "80302", "", "", "US", "UNITED STATES"}},
         {"a whole foreign address", {"5 RUE CLER", "", "PARIS", "", "", "", "75007", "FR"},
          {"5 RUE CLER", "", "PARIS", "", "", "", "75007", "FR"}, true},
+        {"repeats a ZIP+4 on file with its five digits", {"=", "=", "=", "=", "80202", "", "", ""}, {}, false, false, &denver},
     };
     const QString columns =
         QStringLiteral("ADDRESS1, ADDRESS2, CITY, STATE, ZIP, PROVINCE, POSTALCODE, COUNTRYCODE, COUNTRYNAME");
@@ -561,17 +570,19 @@ TEST_F(ImportRecipientsTest, AnImportNeverMakesAnAddressOnFileWorse)
             if (form->emptyFields.contains(field))
                 field.clear();
         }
+        const bool provinceInState = form->addressesWithoutCountry.contains(qMakePair(f.state, f.zip));
         QStringList tins{QStringLiteral("400-12-3001")};
         if (form->appliedForTest)
             tins.append(QStringLiteral("APPLIED FOR"));
         for (const Case& each : cases) {
-            if (each.foreign && fields.last().isEmpty())
+            if ((each.foreign && fields.last().isEmpty()) || (each.provinceInState && !provinceInState))
                 continue;
+            const QStringList& onFile = each.onFile ? *each.onFile : toronto;
             for (const QString& tin : std::as_const(tins)) {
                 QMap<QString, QString> cells = soundCells(*form, tin, QStringLiteral("LEE"));
                 for (qsizetype i = 0; i < fields.size(); ++i) {
                     if (!fields[i].isEmpty())
-                        cells.insert(fields[i], each.row[i] == QLatin1String("=") ? toronto[i] : each.row[i]);
+                        cells.insert(fields[i], each.row[i] == QLatin1String("=") ? onFile[i] : each.row[i]);
                 }
                 for (const Route route : {Route::Workbook, Route::Csv}) {
                     for (const bool append : {false, true}) {
@@ -585,7 +596,7 @@ TEST_F(ImportRecipientsTest, AnImportNeverMakesAnAddressOnFileWorse)
                                                   "?, ?, ?, ?, ?, ?)"),
                              QVariantList{tin, QuoteForSql(ImportNameList(tin, "ANN", "", "LEE", "", form->nameListStyle)),
                                           ImportEinKind(tin) ? 0 : -1}
-                                 + QVariantList(toronto.cbegin(), toronto.cend()) + QVariantList{onFileCountry});
+                                 + QVariantList(onFile.cbegin(), onFile.cend()));
                         const ImportRun run = importRecords(route, *form, {cells}, append, m_dir.path());
                         EXPECT_EQ(run.total, 1);
                         EXPECT_EQ(run.errors, 0);
@@ -596,7 +607,7 @@ TEST_F(ImportRecipientsTest, AnImportNeverMakesAnAddressOnFileWorse)
                         for (qsizetype i = 1; i < after[0].size(); ++i)
                             address.append(after[0][i].toString());
                         if (each.stored.isEmpty())
-                            EXPECT_EQ(address, toronto + QStringList{onFileCountry});
+                            EXPECT_EQ(address, onFile);
                         else
                             EXPECT_EQ(address.mid(0, each.stored.size()), each.stored);
                         EXPECT_EQ(rows(QStringLiteral("SELECT DISTINCT PERSID FROM ") + form->returnTable()

@@ -125,6 +125,18 @@ protected:
                     {last});
     }
 
+    // The form's last amount, which no check of another box reads.
+    static QString uncheckedAmount(const ImportForm& form)
+    {
+        const QMap<QString, QString> sound = soundCells(form, QString(), QString());
+        QString amount;
+        for (const ImportColumn& column : form.columns) {
+            if (form.amountFields.contains(column.field) && !sound.contains(column.field))
+                amount = column.field;
+        }
+        return amount;
+    }
+
     QStringList notes()
     {
         QStringList found;
@@ -241,6 +253,56 @@ TEST_F(ImportShownCellsTest, EveryFormTakesAnAmountAsTheSheetShowsItOnEveryShape
     EXPECT_GT(forms, 20);
 }
 
+// A zero an Accounting format draws as a dash (the currency button's, the comma button's)
+// is zero from the CSV a spreadsheet saves of the sheet as from the sheet itself, on every
+// form and on the 1095-C's line 15: the dash as spreadsheets write it, after a currency
+// sign or not, with a blank between them or not; so is a dash typed as a text cell.
+TEST_F(ImportShownCellsTest, AnAccountingZeroIsZeroFromTheCsvAsFromTheSheet)
+{
+    const QList<ShownCell> zeros = {
+        {TypedCell::BuiltIn(0, 41), QStringLiteral(" - ")},    {TypedCell::BuiltIn(0, 42), QStringLiteral(" $- ")},   {TypedCell::BuiltIn(0, 43), QStringLiteral(" -   ")},
+        {TypedCell::BuiltIn(0, 44), QStringLiteral(" $-   ")}, {TypedCell::BuiltIn(0, 44), QStringLiteral(" $ -   ")},
+        text(QStringLiteral("-")),                             text(QStringLiteral("$ -")),
+    };
+    int forms = 0;
+    for (const ImportForm* form : ImportForms()) {
+        if (form->ownSave || form->amountFields.isEmpty())
+            continue;
+        ++forms;
+        const QString amount = uncheckedAmount(*form);
+        QList<QMap<QString, ShownCell>> records;
+        for (qsizetype i = 0; i < zeros.size(); ++i)
+            records.append(soundRecord(*form, QStringLiteral("410-12-%1").arg(3301 + i), QStringLiteral("ZERO%1").arg(i),
+                                       {{amount, zeros[i]}}));
+        for (const Shape shape : {Shape::Xlsx, Shape::Xls, Shape::Csv}) {
+            SCOPED_TRACE(form->formCode.toStdString() + " " + amount.toStdString() + " " + nameOf(shape));
+            const ImportRun run = importAs(shape, *form, records);
+            EXPECT_EQ(notes(), QStringList());
+            EXPECT_EQ(run.total, zeros.size());
+            for (qsizetype i = 0; i < zeros.size(); ++i)
+                EXPECT_EQ(storedOf(*form, amount, QStringLiteral("ZERO%1").arg(i)), (QList<QVariantList>{{"0.00"}}))
+                    << zeros[i].shown.toStdString();
+        }
+    }
+    EXPECT_GT(forms, 20);
+
+    const ImportForm& form = Import1095CForm();
+    QList<QMap<QString, ShownCell>> records;
+    for (qsizetype i = 0; i < zeros.size(); ++i)
+        records.append(soundRecord(form, QStringLiteral("410-12-%1").arg(3401 + i), QStringLiteral("LINE%1").arg(i),
+                                   {{"CODE_14_ALL", text("1B")}, {"AMT_15_ALL", zeros[i]}}));
+    for (const Shape shape : {Shape::Xlsx, Shape::Xls, Shape::Csv}) {
+        SCOPED_TRACE(std::string("1095C ") + nameOf(shape));
+        const ImportRun run = importAs(shape, form, records);
+        EXPECT_EQ(notes(), QStringList());
+        EXPECT_EQ(run.total, zeros.size());
+        for (qsizetype i = 0; i < zeros.size(); ++i)
+            EXPECT_EQ(rows("SELECT AMT_15_ALL FROM [1095C] WHERE COMPFEDID = 1 AND R_LNAME = ?", {QStringLiteral("LINE%1").arg(i)}),
+                      (QList<QVariantList>{{".00"}}))
+                << zeros[i].shown.toStdString();
+    }
+}
+
 // On every form's sheet stage, the frame's forms' and the 1095-C's alike, an amount or a
 // whole number typed as a text with a comma out of a thousands separator's place ("12,34",
 // "0,50", "1.234,56") is no number: its row is named, from an .xlsx, an .xls and the CSV
@@ -290,7 +352,8 @@ TEST_F(ImportShownCellsTest, EveryAmountCellOfEverySheetStageNamesACommaOutOfIts
 // its cell's format shows it whatever locale or colour tag stands in the format: a
 // negative under "[$-409]@" (a column of typed numbers given the Text format) keeps its
 // minus sign, a 12-digit account number under "[$-409]General" its digits; a zero an
-// Accounting format draws as a dash (41 to 44, the "$" button's) is a zero; a condition
+// Accounting format draws as a dash (41 to 44, the "$" button's) is the amount zero, as it
+// is from the CSV, where a General zero is the "0" a form's clean-up empties; a condition
 // chooses the section ("[=0]"-";0.00" shows 5 as 5.00 and an account number under
 // "[=0]"-";General" keeps its digits), commas after the decimals scale by a thousand; a
 // fraction is the fraction the sheet shows, which no amount box takes; and a workbook
@@ -303,13 +366,7 @@ TEST_F(ImportShownCellsTest, EveryFormReadsTaggedConditionalAndScaledFormatsAcco
         if (form->ownSave || form->amountFields.isEmpty())
             continue;
         ++forms;
-        const QMap<QString, QString> sound = soundCells(*form, QString(), QString());
-        // The form's last amount, which no check of another box reads.
-        QString amount;
-        for (const ImportColumn& column : form->columns) {
-            if (form->amountFields.contains(column.field) && !sound.contains(column.field))
-                amount = column.field;
-        }
+        const QString amount = uncheckedAmount(*form);
         bool withAccount = false;
         for (const ImportColumn& column : form->columns)
             withAccount = withAccount || column.field == form->staged.accountNo;
@@ -324,7 +381,8 @@ TEST_F(ImportShownCellsTest, EveryFormReadsTaggedConditionalAndScaledFormatsAcco
         QList<Case> cases = {
             {"TEXTFORMAT", amount, TypedCell::Number(-5, "[$-409]@"), "-5.00"},
             {"RED", amount, TypedCell::Number(-1234.5, "[Red]#,##0.00"), "-1234.50"},
-            {"ZERO41", amount, TypedCell::BuiltIn(0, 41), zero},
+            {"GENERALZERO", amount, TypedCell::Number(0), zero},
+            {"ZERO41", amount, TypedCell::BuiltIn(0, 41), "0.00"},
             {"ZERO42", amount, TypedCell::BuiltIn(0, 42), "0.00"},
             {"ZERO43", amount, TypedCell::BuiltIn(0, 43), "0.00"},
             {"ZERO44", amount, TypedCell::BuiltIn(0, 44), "0.00"},

@@ -2860,3 +2860,115 @@ TEST_F(TextImportTest, EveryFormNamesAValueTypedAfterABlankAmongDelimitersWithou
     EXPECT_GT(countries, 10);
     EXPECT_GT(typed, 50);
 }
+
+// A file typed by hand with a blank after every delimiter ("ANN, , LAST0, , 400-12-1000,
+// ..."), each line with one amount typed with its thousands comma and no quotes, into every
+// amount of every form: the comma without a blank is against the line's own style, so the
+// line is named by the amount as it writes it, whatever its count. Right before an empty
+// last field ("..., A0, 1,234.56") the comma brings the line to exactly the layout's count,
+// which alone would take it as written, stored one box on. The same lines with the amount
+// written without its comma or in quotes, and a line of the layout's count typed in that
+// style with one comma without its blank between two texts ("DENVER,CO"), are stored as
+// written. (A spreadsheet writes no blank after its delimiters: its saves above are judged
+// by their count alone.)
+TEST_F(TextImportTest, EveryFormNamesAnAmountWhoseCommaLacksTheBlankEveryOtherDelimiterOfItsLineHas)
+{
+    const struct {
+        const char* written;
+        qsizetype commas;
+    } writings[] = {{"1,234.56", 1}, {"$1,234.56", 1}, {"12,345", 1}, {"1,234,567.89", 2}};
+    qsizetype named = 0;
+    qsizetype ofTheLayoutsCount = 0;
+    qsizetype stored = 0;
+    qsizetype texts = 0;
+    for (const ImportForm* form : ImportForms()) {
+        SCOPED_TRACE(form->formCode.toStdString());
+        const TextLayoutOf layout(db, *form, textFileColumns(*form));
+        const QStringList& fields = layout.fields;
+        const qsizetype n = fields.size();
+        const StagedRecipientFields& f = layout.recipient;
+        const auto tinOf = [](qsizetype i) { return QStringLiteral("400-%1").arg(100001 + i).insert(6, QLatin1Char('-')); };
+        const auto amount = [&](qsizetype k) {
+            return layout.fits.kind(k) == ImportFieldKind::Amount || layout.fits.kind(k) == ImportFieldKind::WholeNumber;
+        };
+
+        QList<QMap<QString, QString>> records{soundOf(*form, 0), soundOf(*form, 1)};
+        QStringList expectedNotes;
+        for (qsizetype k = 0; k < n; ++k) {
+            if (!amount(k))
+                continue;
+            for (const auto& writing : writings) {
+                QMap<QString, QString> cells = soundOf(*form, 0);
+                cells.insert(f.tin, tinOf(records.size()));
+                cells.insert(fields[k], QString::fromLatin1(writing.written));
+                bool emptyAfter = true;
+                for (qsizetype j = k + 1; j < n; ++j)
+                    emptyAfter = emptyAfter && cells.value(fields[j]).isEmpty();
+                ofTheLayoutsCount += emptyAfter && k + 1 + writing.commas == n;
+                records.append(cells);
+                expectedNotes.append(ImportTakenOutRowMessage(QStringLiteral("Line"), records.size(),
+                                                              QStringLiteral("may hold a delimiter in '%1'").arg(writing.written)));
+            }
+        }
+        if (expectedNotes.isEmpty())
+            continue;
+        for (const char* qualifier : {"{none}", "\""}) {
+            SCOPED_TRACE(qualifier);
+            clearPayer(*form);
+            const ImportRun run = importText(*form, spreadsheetText(fields, records, ", ", false, true),
+                                             {",", QString::fromLatin1(qualifier), false});
+            EXPECT_EQ(notes(), expectedNotes);
+            EXPECT_EQ(rows("SELECT SSN FROM PERSON WHERE COMPANYID = 1 ORDER BY SSN"),
+                      (QList<QVariantList>{{records[0].value(f.tin)}, {records[1].value(f.tin)}}));
+            EXPECT_EQ(run.errors, expectedNotes.size());
+            named += expectedNotes.size();
+        }
+
+        // Without the comma, or in quotes.
+        QList<QMap<QString, QString>> kept{soundOf(*form, 0)};
+        for (qsizetype k = 0; k < n; ++k) {
+            if (layout.fits.kind(k) != ImportFieldKind::Amount || !layout.free(k) || !layout.read(k))
+                continue;
+            for (const char* written : {"1234.56", "\"1,234.56\""}) {
+                QMap<QString, QString> cells = soundOf(*form, 0);
+                cells.insert(f.tin, tinOf(kept.size()));
+                cells.insert(fields[k], QString::fromLatin1(written));
+                cells.insert(QStringLiteral("amount"), fields[k]);
+                kept.append(cells);
+            }
+        }
+        QString text = spreadsheetText(fields, kept, ", ", false, true);
+        // Every field written, the city and the state with no blank between them.
+        const qsizetype city = fields.indexOf(f.city);
+        const QMap<QString, QString> texted = soundOf(*form, 2);
+        if (city >= 0 && city + 1 < n && fields[city + 1] == f.state) {
+            QStringList values = recordRows(fields, {texted}).first();
+            values[city] += QLatin1Char(',') + values[city + 1];
+            values.removeAt(city + 1);
+            text += values.join(QStringLiteral(", ")) + QStringLiteral("\r\n");
+            ++texts;
+        }
+        clearPayer(*form);
+        importText(*form, text, {",", QStringLiteral("\""), false});
+        for (const QString& note : notes())
+            EXPECT_FALSE(note.startsWith(QLatin1String("Line "))) << note.toStdString();
+        if (city >= 0 && city + 1 < n && fields[city + 1] == f.state) {
+            EXPECT_EQ(rows("SELECT FNAME, LNAME, ADDRESS1, CITY, STATE, ZIP FROM PERSON WHERE COMPANYID = 1 AND SSN = ?",
+                           {texted.value(f.tin)}),
+                      (QList<QVariantList>{{"ANN", texted.value(f.lastName), "12 MAIN ST", "DENVER", "CO", "80202"}}));
+        }
+        for (const QMap<QString, QString>& cells : std::as_const(kept)) {
+            const QString field = cells.value(QStringLiteral("amount"));
+            if (field.isEmpty() || rows("SELECT SSN FROM PERSON WHERE COMPANYID = 1 AND SSN = ?", {cells.value(f.tin)}).isEmpty())
+                continue;
+            EXPECT_EQ(storedIn(*form, layout.returnColumn(field), layout.tinColumn, cells.value(f.tin)),
+                      AmountKind().stored(QStringLiteral("1234.56")))
+                << field.toStdString() << " " << cells.value(field).toStdString();
+            ++stored;
+        }
+    }
+    EXPECT_GT(named, 1500);
+    EXPECT_GE(ofTheLayoutsCount, 30);
+    EXPECT_GT(stored, 300);
+    EXPECT_GT(texts, 25);
+}

@@ -147,10 +147,11 @@ TEST(NumberFormat, FormatsTheCodesWorkbooksUse)
     for (const Case& c : cases)
         EXPECT_EQ(FormatNumber(c.value, QString::fromUtf8(c.format)), QString::fromUtf8(c.shown)) << c.format;
     EXPECT_EQ(SerialDateText(42067), "3/4/2015");
-    // A zero a conditional section shows without a digit reads as the zero the format
-    // shows a number as.
-    EXPECT_EQ(CellNumberText(0, QStringLiteral("[=0]\"-\";0.00")), "0.00");
-    EXPECT_EQ(CellNumberText(0, QStringLiteral("[=0]\"-\";General")), "0");
+    // A zero a conditional section shows as a word reads as the zero the format shows a
+    // number as; one it shows as a dash is that dash, as its CSV writes it.
+    EXPECT_EQ(CellNumberText(0, QStringLiteral("[=0]\"none\";0.00")), "0.00");
+    EXPECT_EQ(CellNumberText(0, QStringLiteral("[=0]\"none\";General")), "0");
+    EXPECT_EQ(CellNumberText(0, QStringLiteral("[=0]\"-\";0.00")), "-");
 }
 
 // A General number reads as its exact digits, never as a display that drops some: a
@@ -656,10 +657,11 @@ TEST_F(WorkbookTest, ANumberCellReadsAsItsFormatShowsItFromEitherWorkbook)
         {TypedCell::BuiltIn(-1234.5, 42), " $(1,235)"},
         {TypedCell::BuiltIn(1234.5, 43), " 1,234.50 "},
         {TypedCell::BuiltIn(-1234.5, 44), " $(1,234.50)"},
-        {TypedCell::BuiltIn(0, 41), " 0 "},
-        {TypedCell::BuiltIn(0, 42), " $0 "},
-        {TypedCell::BuiltIn(0, 43), " 0.00 "},
-        {TypedCell::BuiltIn(0, 44), " $0.00 "},
+        // An Accounting zero is its dash, as the sheet draws it and its CSV writes it.
+        {TypedCell::BuiltIn(0, 41), " - "},
+        {TypedCell::BuiltIn(0, 42), " $- "},
+        {TypedCell::BuiltIn(0, 43), " -   "},
+        {TypedCell::BuiltIn(0, 44), " $-   "},
         {TypedCell::Number(0, "#,##0.00;(#,##0.00);\"zero\""), "0.00"},
         {TypedCell::Number(0, "0.00;-0.00;0.0"), "0.0"},
         // Locale and colour tags show nothing of the number.

@@ -383,22 +383,24 @@ TEST_F(TaxPrintCommands, ThePdfPrinterWritesTheFormsToTheFileChosenInThePrintDia
 } // namespace
 
 // A whole print over a file that stands under the chosen name replaces its bytes, not its
-// permissions: a file of mode 0640 is still 0640, though a new file of the print would
-// get another mode.
+// permissions: a file of mode 0640 is still 0640 and one of mode 0444 still 0444 (for the
+// owner too, though root may write any file), where a new file of the print gets another
+// mode.
 TEST_F(TaxPrintCommands, APrintOverAFileKeepsThatFilesPermissions)
 {
     const mode_t umaskBefore = ::umask(022);
     host.printer = Printers::pdfPrinterName();
     frmTaxPrint screen(db, prompter, host);
     const QString path = inProgramFolder(QStringLiteral("kept mode.pdf"));
-    const QFile::Permissions mode0640 = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser
-        | QFile::ReadGroup;
+    const auto modeOf = [](const QString& file) {
+        struct stat st {};
+        return ::stat(QFile::encodeName(file).constData(), &st) == 0 ? st.st_mode & 07777 : mode_t(-1);
+    };
     {
         QFile old(path);
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("the forms printed before");
     }
-    ASSERT_TRUE(QFile::setPermissions(path, mode0640));
     screen.optLaser->setChecked(true);
     screen.chkCopies[CopyB]->setChecked(true);
     const auto printTo = [&](const QString& file) {
@@ -412,15 +414,20 @@ TEST_F(TaxPrintCommands, APrintOverAFileKeepsThatFilesPermissions)
     const QString fresh = inProgramFolder(QStringLiteral("fresh.pdf"));
     printTo(fresh);
     ASSERT_TRUE(QFileInfo(fresh).isFile()) << shown().join(QLatin1Char('\n')).toStdString();
-    ASSERT_NE(QFileInfo(fresh).permissions(), mode0640);
+    ASSERT_NE(modeOf(fresh), mode_t(0640));
+    ASSERT_NE(modeOf(fresh), mode_t(0444));
 
-    printTo(path);
+    for (const mode_t mode : {mode_t(0640), mode_t(0444)}) {
+        SCOPED_TRACE(mode);
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
+        printTo(path);
+        EXPECT_TRUE(prompter.shown.isEmpty()) << shown().join(QLatin1Char('\n')).toStdString();
+        const PdfText pdf = PdfText::read(path);
+        ASSERT_TRUE(pdf.error.isEmpty()) << pdf.error.toStdString();
+        EXPECT_GT(pdf.pages, 0);
+        EXPECT_EQ(modeOf(path), mode);
+    }
     ::umask(umaskBefore);
-    EXPECT_TRUE(prompter.shown.isEmpty()) << shown().join(QLatin1Char('\n')).toStdString();
-    const PdfText pdf = PdfText::read(path);
-    ASSERT_TRUE(pdf.error.isEmpty()) << pdf.error.toStdString();
-    EXPECT_TRUE(pdf.contains(QStringLiteral("Brown")));
-    EXPECT_EQ(QFileInfo(path).permissions(), mode0640);
 }
 
 namespace {

@@ -55,9 +55,9 @@ TEST(AmountKind, ReadsAndStoresAsTheChecksDo)
 
 // An amount as a sheet's format shows it is that amount: a currency sign before the
 // digits, a minus sign before or after it, parentheses around a negative amount, grouping
-// commas in their places. A sign, a currency sign or a parenthesis anywhere else, or
-// commas out of their places, make a text no amount, and the TIN test reads none of
-// them as a number.
+// commas in their places, and a zero an Accounting format draws as a dash. A sign, a
+// currency sign or a parenthesis anywhere else, or commas out of their places, make a text
+// no amount, and the TIN test reads none of them as a number.
 TEST(AmountKind, ReadsAnAmountAsASheetShowsIt)
 {
     const AmountKind amount;
@@ -69,6 +69,8 @@ TEST(AmountKind, ReadsAnAmountAsASheetShowsIt)
         {u"$1234.5", "1234.50"},    {u"-$1,234.50", "-1234.50"}, {u"$-1,234.50", "-1234.50"},
         {u"($1,234.50)", "-1234.50"}, {u"$(1,234.50)", "-1234.50"}, {u"(1,234.50)", "-1234.50"},
         {u"+$5", "5.00"},           {u"$1,234,567.89", "1234567.89"}, {u"(0.5)", "-0.50"},
+        {u"-", "0.00"},             {u" $-   ", "0.00"},          {u"$ -", "0.00"},
+        {u" \u2212 ", "0.00"},
     };
     for (const auto& a : amounts) {
         const QString shown = QString::fromUtf16(a.shown);
@@ -77,7 +79,8 @@ TEST(AmountKind, ReadsAnAmountAsASheetShowsIt)
         EXPECT_FALSE(AmountKind::readsAsNumber(shown)) << shown.toStdString();
     }
     for (const char16_t* text : {u"$", u"$$5", u"5$", u"(5", u"5)", u"()", u"(-5)", u"-(5)", u"($-5)", u"-$-5",
-                                 u"- $5", u"$-", u"$ -", u"$1,23,4", u"1,23,4", u"(1,2345)", u"\u20AC5", u"$5 $"}) {
+                                 u"- $5", u"--", u"-$", u"$--", u"(-)", u"-0-", u"$1,23,4", u"1,23,4", u"(1,2345)",
+                                 u"\u20AC5", u"$5 $"}) {
         const QString shown = QString::fromUtf16(text);
         EXPECT_EQ(amount.stored(shown), shown) << shown.toStdString();
         EXPECT_EQ(AmountKind::fault(shown), AmountKind::Fault::NotNumber) << shown.toStdString();

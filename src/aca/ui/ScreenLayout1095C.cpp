@@ -123,7 +123,8 @@ QList<PaperRule> pageRules()
             firstRow << CoveredCellName(first, index);
             lastRow << CoveredCellName(last, index);
         }
-        rules << ruleBetween(3, {.Below = QStringList(heads) << CoveredHead(first, 4)});
+        // Above the heads, across the grid's whole width as the rule under its last row.
+        rules << ruleBetween(3, {.Below = QStringList(heads) << CoveredHead(first, 4) << firstRow});
         rules << ruleBetween(1, {.Above = QStringList(heads) << months, .Below = firstRow});
         rules << ruleBetween(1, {.Above = {CoveredHead(first, 4)}, .Below = months});
         rules << ruleBetween(3, {.Above = lastRow});

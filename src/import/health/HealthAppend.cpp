@@ -245,14 +245,16 @@ void addRecipients(HealthAppendRun& c)
 // Recipients on file whose TIN is staged take the address of its first staged row (of the
 // key of their person where it is applied for) where that row's address replaces theirs
 // (ImportAddressReplaces: the sheet has a street, a city, a state and a ZIP code, no
-// second line and no country), written as a new recipient is: the street line trimmed,
-// a US address. The staged TINs are the normalised ones only in memory: compare those.
+// second line and no country, and its state and ZIP code hold a foreign address's province
+// and postal code as well), written as a new recipient is: the street line trimmed, a US
+// address. The staged TINs are the normalised ones only in memory: compare those.
 void giveStreetsOnFile(HealthAppendRun& c)
 {
     const QHash<QString, QStringList>& addresses = c.addresses();
     const QString label = QStringLiteral("Update Address field in PERSON table");
     const QStringList& columns = ImportAddressColumns();
-    const ImportAddressFields sheetHas = ImportAddress1 | ImportAddressCity | ImportAddressState | ImportAddressZip;
+    const ImportAddressFields sheetHas = ImportAddress1 | ImportAddressCity | ImportAddressState | ImportAddressZip
+                                         | ImportAddressForeignInStateAndZip;
     QList<QVariantList> changes;
     try {
         SqlStatement read = SqlStatement::Prepare(c.db.GetDBHandle(),

@@ -798,12 +798,24 @@ bool writesSign(const QString& section)
     return false;
 }
 
+// Whether a zero drawn as `text` reads as a number: it holds a digit, or it is an Accounting
+// format's dash, after a dollar sign or not, blanks around and between them (" $-   ",
+// " -   "), which reads as zero as it does from the CSV the sheet is saved as.
+bool showsAsNumber(const QString& text)
+{
+    if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); }))
+        return true;
+    QString drawn = text;
+    drawn.remove(QLatin1Char(' '));
+    return drawn == QLatin1String("-") || drawn == QLatin1String("$-");
+}
+
 // The text of `value` under a format whose first or second section holds a condition: the
 // first section where the number meets its condition, else the second where it meets
 // that one's or the second has none, else the third; a number no section takes shows as
 // General does. A negative number shows its minus sign unless the section writes a sign
-// of its own. With `zeroAsNumber`, a zero its section shows without a digit reads as the
-// first number section that shows it with one.
+// of its own. With `zeroAsNumber`, a zero its section shows neither with a digit nor as a
+// dash reads as the first number section that shows it so.
 std::optional<QString> conditionalNumber(double value, const QStringList& parts, DateSystem dates, bool zeroAsNumber)
 {
     // Most formats hold no bracket at all: their sections are chosen by place.
@@ -831,22 +843,22 @@ std::optional<QString> conditionalNumber(double value, const QStringList& parts,
         return writesSign(section) ? formatSection(std::fabs(value), section, false, dates)
                                    : formatSection(value, section, true, dates);
     };
-    const auto holdsDigit = [](const QString& text) { return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); }); };
     if (chosen < 0)
         return GeneralNumberText(value);
     const QString text = shown(numbers[chosen]);
-    if (!zeroAsNumber || value != 0 || holdsDigit(text))
+    if (!zeroAsNumber || value != 0 || showsAsNumber(text))
         return text;
     for (const QString& section : std::as_const(numbers)) {
         const QString other = shown(section);
-        if (holdsDigit(other))
+        if (showsAsNumber(other))
             return other;
     }
     return GeneralNumberText(value);
 }
 
 // The text of `value` under `formatCode`; with `zeroAsNumber`, a zero its format's zero
-// section shows without a digit as the format shows a number, through its first section.
+// section shows neither with a digit nor as a dash as the format shows a number, through
+// its first section.
 QString formatNumber(double value, const QString& formatCode, DateSystem dates, bool zeroAsNumber)
 {
     if (formatCode.isEmpty() || formatCode.compare(QLatin1String("General"), Qt::CaseInsensitive) == 0)
@@ -858,7 +870,7 @@ QString formatNumber(double value, const QString& formatCode, DateSystem dates, 
         return formatSection(std::fabs(value), parts[1], false, dates);
     if (value == 0 && parts.size() >= 3) {
         const QString zero = formatSection(value, parts[2], false, dates);
-        if (!zeroAsNumber || std::any_of(zero.begin(), zero.end(), [](QChar c) { return c.isDigit(); }))
+        if (!zeroAsNumber || showsAsNumber(zero))
             return zero;
     }
     return formatSection(value, parts[0], true, dates);
@@ -1019,7 +1031,8 @@ QString CellNumberText(double value, const QString& formatCode, DateSystem dates
     case NumberFormatKind::Number:
         break;
     }
-    // A zero is zero however its format draws it: an Accounting format's dash (" $-   "),
-    // a blank or a word reads as the zero the format shows a number as.
+    // A zero is zero however its format draws it: an Accounting format's dash (" $-   ")
+    // stands as drawn, an amount of zero as in the CSV the sheet saves; a blank or a word
+    // reads as the zero the format shows a number as.
     return formatNumber(value, formatCode, dates, true);
 }

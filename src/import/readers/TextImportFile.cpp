@@ -340,7 +340,8 @@ QList<bool> amountPlaces(const TextImportOptions& options)
 //   cell, so a blank after it is the value's own.
 // - A comma with a value written right against it on each side, after an amount of the
 //   layout or after the value such a comma leads: the import asks the amount kind whether
-//   the two are one amount its thousands comma split.
+//   the two are one amount its thousands comma split. Where every other delimiter before a
+//   value, at least two, has a blank after it, the comma is against the record's own style.
 class DelimiterSigns {
 public:
     DelimiterSigns(const QString& delimiter, const QList<bool>& amounts)
@@ -381,8 +382,14 @@ public:
     void addTo(TextImportRecords& read, qsizetype record, const QStringList& values) const
     {
         addBlankLed(read.blankLed, record, values);
+        // The delimiters a value follows with no blank after them, but for these commas.
+        qsizetype unled = m_unled;
+        for (const TextImportCommas& commas : m_commas)
+            unled -= commas.commas;
+        const bool styled = m_blanksLed && unled == 0 && m_ledByBlank.size() >= 2;
         for (TextImportCommas commas : m_commas) {
             commas.record = record;
+            commas.styled = styled;
             read.commas.append(commas);
         }
     }

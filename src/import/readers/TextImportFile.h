@@ -98,7 +98,9 @@ QStringList SplitQualifiedTextImportRecord(QStringView text, const TextImportOpt
 //   between them (no blank, no qualifier), after an amount of the layout
 //   (TextImportOptions::amountFields) or after the value such a comma leads: the two may
 //   be one amount written with its thousands comma, the comma read as a delimiter
-//   ("1,234.56", its further groups at the commas after it).
+//   ("1,234.56", its further groups at the commas after it). On a record that writes a
+//   blank after every other delimiter a value follows, at least two of them (a hand-typed
+//   "ANN, LEE, 1,234.56"), such a comma breaks the record's own style (`styled`).
 struct TextImportSplitValue {
     qsizetype record = 0;   // its record's place among the records
     qsizetype value = 0;    // the place of the value after the delimiter (the one before it at value - 1)
@@ -111,6 +113,7 @@ struct TextImportCommas {
     qsizetype record = 0;
     qsizetype value = 0;
     qsizetype commas = 0;
+    bool styled = false;
 };
 struct TextImportRecords {
     QList<QStringList> records;

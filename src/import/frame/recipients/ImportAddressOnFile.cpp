@@ -9,9 +9,11 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 namespace {
 
-constexpr int kStreet = 0, kCity = 2, kState = 3, kZip = 4, kCountryCode = 7;
+constexpr int kStreet = 0, kCity = 2, kState = 3, kZip = 4, kProvince = 5, kPostalCode = 6, kCountryCode = 7;
 
 // A value of the field `at` as two values of it are compared.
 QString compared(int at, const QString& value)
@@ -22,6 +24,23 @@ QString compared(int at, const QString& value)
         return IsUnitedStatesCode(value.trimmed(), QString()) ? UnitedStatesCode() : value.trimmed().toUpper();
     // QString::trimmed cuts every blank, of any width, and line ends.
     return QuoteForSql(value).trimmed().toUpper();
+}
+
+// Whether two ZIP codes, as compared, are one where one is the other's first five digits
+// with its four more ("80202" and "80202-1234"): the shorter names the same place.
+bool sameZipCode(const QString& a, const QString& b)
+{
+    const QString& five = a.size() < b.size() ? a : b;
+    const QString& nine = a.size() < b.size() ? b : a;
+    const auto digits = [](QStringView text) {
+        return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    };
+    if (five.size() != 5 || !digits(five) || !nine.startsWith(five))
+        return false;
+    QStringView more = QStringView(nine).mid(5);
+    if (more.startsWith(u'-'))
+        more = more.mid(1);
+    return more.size() == 4 && digits(more);
 }
 
 bool holds(const QStringList& address, int at)
@@ -79,7 +98,11 @@ const QStringList& ImportAddressColumns()
 bool ImportSameAddress(const QStringList& a, const QStringList& b, ImportAddressFields fields)
 {
     for (int i = 0; i < kImportAddressValues; ++i) {
-        if ((fields & (1u << i)) && compared(i, a.value(i)) != compared(i, b.value(i)))
+        if (!(fields & (1u << i)))
+            continue;
+        const QString first = compared(i, a.value(i));
+        const QString second = compared(i, b.value(i));
+        if (first != second && !(i == kZip && sameZipCode(first, second)))
             return false;
     }
     return true;
@@ -94,7 +117,19 @@ bool ImportWholeAddress(const QStringList& address)
 
 bool ImportAddressReplaces(const QStringList& row, const QStringList& onFile, ImportAddressFields fileHas)
 {
-    return ImportWholeAddress(row) && !ImportSameAddress(row, onFile, fileHas);
+    if (!ImportWholeAddress(row) || ImportSameAddress(row, onFile, fileHas))
+        return false;
+    if (!(fileHas & ImportAddressForeignInStateAndZip) || !(fileHas & ImportAddressState) || !(fileHas & ImportAddressZip)
+        || IsUnitedStatesCode(onFile.value(kCountryCode).trimmed(), QString()))
+        return true;
+    // The row read as the foreign address on file would be written in its fields.
+    QStringList foreign = row;
+    foreign[kProvince] = row.value(kState);
+    foreign[kPostalCode] = row.value(kZip);
+    const ImportAddressFields compared =
+        (fileHas & kEveryImportAddressField & ~(ImportAddressState | ImportAddressZip | ImportAddressCountryCode))
+        | ImportAddressProvince | ImportAddressPostalCode;
+    return !ImportSameAddress(foreign, onFile, compared);
 }
 
 void RegisterImportAddressFunction(DBObj& db)

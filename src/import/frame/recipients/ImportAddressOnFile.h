@@ -30,6 +30,11 @@ enum ImportAddressField : unsigned {
     ImportAddressProvince = 1u << 5,
     ImportAddressPostalCode = 1u << 6,
     ImportAddressCountryCode = 1u << 7,
+    // Not a field: the file has no country, and its state and ZIP code fields hold a
+    // foreign address's province and postal code as well, as the return's screen holds
+    // them. Its row repeats a foreign address on file also where they hold that address's
+    // province and postal code.
+    ImportAddressForeignInStateAndZip = 1u << 8,
 };
 // The fields a file has: ImportAddressField bits.
 using ImportAddressFields = unsigned;
@@ -48,7 +53,8 @@ const QStringList& ImportAddressColumns();
 
 // Whether two addresses are one in the fields `compared`: each value compared as stored,
 // without the blanks at its ends and letter case aside, apostrophes as double quotes, a
-// ZIP code as it is stored ("2134" is "02134") and no country code the United States'.
+// ZIP code as it is stored ("2134" is "02134", "80202" is "80202-1234") and no country code
+// the United States'.
 bool ImportSameAddress(const QStringList& a, const QStringList& b,
                        ImportAddressFields compared = kEveryImportAddressField);
 // Whether the address holds a street and a city, with a state and a ZIP code or a country

@@ -147,10 +147,7 @@ ImportFieldFits::ImportFieldFits(const QStringList& fields, const QList<int>& wi
 {
     m_fields.reserve(fields.size());
     for (qsizetype k = 0; k < fields.size(); ++k) {
-        Field field;
-        field.name = fields[k];
-        field.width = field.room = widths.value(k);
-        field.alwaysFits = alwaysFitting(field);
+        const Field field = textField(fields[k], widths.value(k));
         if (field.width > 0)
             m_judged.append(k);
         m_fields.append(field);
@@ -164,10 +161,7 @@ ImportFieldFits::ImportFieldFits(DBObj& db, const QStringList& fields, const QLi
         readStates(db);
     m_fields.reserve(fields.size());
     for (qsizetype k = 0; k < fields.size(); ++k) {
-        Field field;
-        field.name = fields[k];
-        field.width = field.room = widths.value(k);
-        field.alwaysFits = alwaysFitting(field);
+        Field field = textField(fields[k], widths.value(k));
         field.trimmed = true;
         if (states.contains(field.name)) {
             field.kind = ImportFieldKind::State;
@@ -395,6 +389,15 @@ void ImportFieldFits::readStates(DBObj& db)
         codes.clear();
     }
     *m_states = StateCodeKind(codes);
+}
+
+ImportFieldFits::Field ImportFieldFits::textField(const QString& name, int width)
+{
+    Field field;
+    field.name = name;
+    field.width = field.room = width;
+    field.alwaysFits = alwaysFitting(field);
+    return field;
 }
 
 qsizetype ImportFieldFits::alwaysFitting(const Field& field)

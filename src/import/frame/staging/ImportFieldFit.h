@@ -144,6 +144,8 @@ private:
         QString askedName;
         QString askedHolds;
     };
+    // A field of any text, held within its staging field's width (0: any).
+    static Field textField(const QString& name, int width);
     // The longest value of a field that fits it whatever it holds (-1: any length).
     static qsizetype alwaysFitting(const Field& field);
     // Whether a word in place of a date another box asks for fits beside the row's values.

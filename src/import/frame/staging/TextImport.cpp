@@ -137,7 +137,8 @@ bool amountField(const ImportFieldFits& fits, qsizetype k)
 //   that shows a sign below may be one a delimiter moved on: neither decides for the
 //   others, but where every line that reaches the layout shows a sign.
 // - A line that writes the layout's count is taken as written, two amounts side by side
-//   unquoted ("500,250") and a value typed after a blank included: no sign names it. One
+//   unquoted ("500,250") and a value typed after a blank included: no sign names it but the
+//   last below, a comma against the line's own style of blanks. One
 //   that writes more is named by its count, by its sign where it shows one.
 // - On a line short of the layout, a value led by a blank on a line that writes a
 //   delimiter without a blank after it besides (TextImportRecords::blankLed), where the
@@ -150,6 +151,12 @@ bool amountField(const ImportFieldFits& fits, qsizetype k)
 //   "+1,234.56", "$ 1,234.56", "-$1,234.50" with a minus sign of any kind, "1,234.500",
 //   "1,234.", a zero-width character after it) and no other ("12,34", "1,2345"). The groups
 //   after it that the kind reads with it are the amount's ("12,345,678.90").
+// - The mirror of the blank-led sign: on a line whose own style is a blank after every
+//   delimiter a value follows (at least two), a comma without one between two values the
+//   amount kind reads as one amount ("ANN, LEE, 1,234.56") names the line whatever its count,
+//   before any other sign: no spreadsheet writes a blank after its delimiters, and a person
+//   who types one after each does not leave it out between two values of one amount's
+//   digits. A line with blanks after only some delimiters has no such style.
 class TextLineEvidence {
 public:
     TextLineEvidence(const QList<QStringList>& records, const ImportFieldFits& fits, qsizetype fields,
@@ -157,12 +164,11 @@ public:
         : m_fields(fields)
     {
         m_ownDelimiters = ownTrailingDelimiters(records, fits, signs);
-        // The signs the lines that do not write the layout's count show.
+        // The signs the lines show: on a line of the layout's count only the mirror of the
+        // blank-led sign.
         SignsShown shown(records, fits, signs);
         for (qsizetype r = 0; r < records.size() && shown.any(); ++r) {
-            if (count(records[r]) == m_fields)
-                continue;
-            const QString sign = shown.of(r);
+            const QString sign = shown.of(r, count(records[r]) == m_fields);
             if (!sign.isEmpty())
                 m_delimiterInside.insert(r, sign);
         }
@@ -190,12 +196,20 @@ private:
         {
         }
         bool any() const { return m_signs && (!m_signs->blankLed.isEmpty() || !m_signs->commas.isEmpty()); }
-        // The sign of record `r`, asked after those of the records before it, if at all.
-        QString of(qsizetype r)
+        // The sign of record `r`, asked after those of the records before it, if at all;
+        // with `styledOnly` (a line of the layout's count) only a comma against the line's
+        // own style of a blank after each delimiter.
+        QString of(qsizetype r, bool styledOnly = false)
         {
             if (!any())
                 return QString();
             const QStringList& line = m_records[r];
+            const QList<TextImportCommas>& commas = m_signs->commas;
+            while (m_commas < commas.size() && commas[m_commas].record < r)
+                ++m_commas;
+            const QString styled = commaSign(line, r, true);
+            if (!styled.isEmpty() || styledOnly)
+                return styled;
             const QList<TextImportSplitValue>& blankLed = m_signs->blankLed;
             while (m_blankLed < blankLed.size() && blankLed[m_blankLed].record < r)
                 ++m_blankLed;
@@ -205,10 +219,18 @@ private:
                     && std::any_of(line[before].begin(), line[before].end(), [](QChar c) { return c.isLetter(); }))
                     return blankLed[j].written;
             }
+            return commaSign(line, r, false);
+        }
+
+    private:
+        // The amount a run of commas of record `r` split, as the line writes it, of the
+        // runs against the line's style or of the others; empty where the kind reads none.
+        QString commaSign(const QStringList& line, qsizetype r, bool styled)
+        {
             const QList<TextImportCommas>& commas = m_signs->commas;
-            while (m_commas < commas.size() && commas[m_commas].record < r)
-                ++m_commas;
             for (qsizetype j = m_commas; j < commas.size() && commas[j].record == r; ++j) {
+                if (commas[j].styled != styled)
+                    continue;
                 const qsizetype end = std::min(commas[j].value + commas[j].commas, line.size());
                 for (qsizetype k = commas[j].value; k < end; ++k) {
                     if (!amountField(m_fits, k - 1) || !readsAsOne(line[k - 1], line[k], m_written))
@@ -222,7 +244,6 @@ private:
             return QString();
         }
 
-    private:
         // Whether the amount kind reads `before`, a comma and `after` as one amount, the
         // text it reads laid out in `written`.
         bool readsAsOne(const QString& before, const QString& after, QString& written) const

@@ -31,7 +31,9 @@ struct ImportRun;
 // a line short of the layout's count, a value led by a blank after a value of text in a text
 // field (`blankLed`: "may hold a delimiter in '12 ELM ST, APT 4'") or two values the amount
 // kind reads as one amount its thousands comma split (`commas`: "may hold a delimiter in
-// '1,234.56'"), either of which also names a longer line; one that holds a control
+// '1,234.56'"), either of which also names a longer line; on a line of any count typed with a
+// blank after every other delimiter a value follows, such an amount split at a comma without
+// one ("ANN, LEE, 1,234.56", the same message); one that holds a control
 // character (ImportRowFault, by the text columns in the order the records give their values); a
 // line that stops before its TIN ("holds only part of a record"); a record holding a
 // value that does not fit its field (ImportFieldFits: "Line 12: 'DENVER' does not fit
