@@ -250,29 +250,47 @@ namespace {
 // The selection a box's last entry step made, kept on the box for its click step.
 constexpr char kEntrySelection[] = "entrySelection";
 
-// Notes whether a key reached a box between its entering and its entry step. It watches
-// from the application: a filter put on the box itself while the box's own filters hear
-// of its focus would run them again.
-class KeysTypedAhead : public QObject {
+// A box's entry step, waiting to run once the event that entered the box is over (a zero
+// timer). A key that reaches the box first, typed quickly after the click or the Tab that
+// entered it, runs the step before the box takes the key, as the step would have run had
+// the key come a moment later: the key then replaces what the step selected. It watches
+// from the application, ahead of the box's own filters: a filter put on the box itself
+// while those filters hear of its focus would run them again.
+class EntryStep : public QObject {
 public:
-    explicit KeysTypedAhead(QLineEdit& box)
+    EntryStep(QLineEdit& box, std::function<void(QLineEdit&)> select)
         : m_box(&box)
+        , m_select(std::move(select))
     {
         QCoreApplication::instance()->installEventFilter(this);
         connect(&box, &QObject::destroyed, this, &QObject::deleteLater);
     }
-    bool typed = false;
+
+    // Runs the step, unless a key ran it already. A box on its way out (its window being
+    // destroyed) is no line edit any more and takes no step.
+    void run()
+    {
+        if (m_done)
+            return;
+        m_done = true;
+        if (auto* box = qobject_cast<QLineEdit*>(m_box.data()))
+            m_select(*box);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == m_box && event->type() == QEvent::KeyPress)
-            typed = true;
+        if (event->type() == QEvent::KeyPress && watched == m_box.data())
+            run();
         return false;
     }
 
 private:
-    QObject* m_box;
+    // Held as an object: events reach the filter while the box is destroyed, when it is
+    // no longer a line edit.
+    QPointer<QObject> m_box;
+    std::function<void(QLineEdit&)> m_select;
+    bool m_done = false;
 };
 
 void applySelection(QLineEdit& box, EntrySelection selection)
@@ -305,14 +323,10 @@ void SelectWhenEntered(QLineEdit& box, std::function<void(QLineEdit&)> select)
 {
     QLineEdit* entered = &box;
     entered->setProperty(kEntrySelection, QVariant());
-    // Keys typed quickly after the move into the box can reach it before the entry step
-    // runs; the step then selects nothing, or the next key would replace what they typed.
-    auto* typedAhead = new KeysTypedAhead(box);
-    QTimer::singleShot(0, entered, [entered, typedAhead, select = std::move(select)] {
-        const bool typed = typedAhead->typed;
-        delete typedAhead;
-        if (!typed)
-            select(*entered);
+    auto* step = new EntryStep(box, std::move(select));
+    QTimer::singleShot(0, entered, [step] {
+        step->run();
+        delete step;
     });
 }
 

@@ -43,7 +43,9 @@ enum class EntrySelection {
 // it is over. A click gives the focus as its press comes in and then puts the caret where
 // it was pressed, so a selection made while the focus comes in would be gone when the
 // button is released; this one comes after the press (a zero timer), whether the box was
-// entered with the mouse, a key or by the program.
+// entered with the mouse, a key or by the program. A key that reaches the box before then
+// (typed at once after the click) runs the step first and then replaces what it selected,
+// as it does when typed a moment later.
 void SelectWhenEntered(QLineEdit& box, EntrySelection selection = EntrySelection::Whole);
 // The same for an entry step that selects a part of the text (`select` runs on the box).
 void SelectWhenEntered(QLineEdit& box, std::function<void(QLineEdit&)> select);

@@ -4,7 +4,9 @@
 // after the click must still replace the whole text. The table is every box of every
 // window the program opens that selects when entered, found by entering each box a user
 // can reach (every page of the window's tab controls shown in turn) and looking at what
-// its entry step did. On a desktop (the app_tests.OnADesktop.SelectionAfterAClick entries) the
+// its entry step did. Keys typed at once after such a click, before the entry step has run,
+// replace what it selects as keys typed a moment later do, over the same table. On a
+// desktop (the app_tests.OnADesktop.SelectionAfterAClick and KeysTypedAtOnce entries) the
 // messages a click or a leave brings up are real message boxes, answered as a user
 // answers them, so a box whose window loses the activation to one and gets it back must
 // keep what its entry step selected.
@@ -39,6 +41,8 @@
 #include "X11Keys.h"
 #include "TaxFormItems.h"
 #include "frm1095C.h"
+#include "Boxes1095C.h"
+#include "CodeListBox.h"
 
 namespace {
 
@@ -49,9 +53,10 @@ namespace {
 class CloseWhatOpens {
 public:
     CloseWhatOpens()
-        : m_watch(WindowShowWatch::Kind::Modal | WindowShowWatch::Kind::Popup, [](QWidget* shown) {
+        : m_watch(WindowShowWatch::Kind::Modal | WindowShowWatch::Kind::Popup, [this](QWidget* shown) {
             if (OnADesktop() && qobject_cast<QMessageBox*>(shown))
                 return;
+            ++m_closed;
             if (auto* dialog = qobject_cast<QDialog*>(shown))
                 dialog->reject();
             else
@@ -59,8 +64,11 @@ public:
         })
     {
     }
+    // How many windows it closed.
+    int closed() const { return m_closed; }
 
 private:
+    int m_closed = 0;
     WindowShowWatch m_watch;
 };
 
@@ -206,10 +214,11 @@ protected:
         letEntryStepsRun();
     }
 
-    // Every box of the screen that selects when entered, entered by a click: the whole of
-    // its text is selected once the click is over. Answers how many such boxes the screen
-    // has, every page of its tab controls shown in turn.
-    int clickIntoEverySelectingBox(QWidget& screen)
+    // Every box of the screen that selects when entered, handed to `check` holding a text,
+    // with what its entry step selects of it. Answers how many such boxes the screen has,
+    // every page of its tab controls shown in turn.
+    using SelectingBoxCheck = std::function<void(const QPointer<QLineEdit>& box, Selects selected)>;
+    int forEverySelectingBox(QWidget& screen, const SelectingBoxCheck& check)
     {
         QSet<const QLineEdit*> seen;
         int selecting = 0;
@@ -237,25 +246,7 @@ protected:
                 if (!selected)
                     continue;
                 ++selecting;
-                for (const Click& click : Clicks()) {
-                    SCOPED_TRACE(click.name);
-                    if (!box)
-                        break;
-                    box->clearFocus();
-                    box->deselect();
-                    {
-                        const CloseWhatOpens closer;
-                        click.make(*box);
-                        letEntryStepsRun();
-                    }
-                    if (!box)
-                        break;
-                    bringForward(screen);
-                    EXPECT_EQ(QApplication::focusWidget(), box.data());
-                    // What the click left (a mark it ticked), selected as the step selects.
-                    EXPECT_EQ(box->selectedText().toStdString(), selectedPart(*box, *selected).toStdString());
-                    box->clearFocus();
-                }
+                check(box, *selected);
             }
         };
         sweep();
@@ -270,78 +261,244 @@ protected:
         }
         return selecting;
     }
+
+    // Every box of the screen that selects when entered, entered by a click: the whole of
+    // its text is selected once the click is over.
+    int clickIntoEverySelectingBox(QWidget& screen)
+    {
+        return forEverySelectingBox(screen, [&](const QPointer<QLineEdit>& box, Selects selected) {
+            for (const Click& click : Clicks()) {
+                SCOPED_TRACE(click.name);
+                if (!box)
+                    return;
+                box->clearFocus();
+                box->deselect();
+                {
+                    const CloseWhatOpens closer;
+                    click.make(*box);
+                    letEntryStepsRun();
+                }
+                if (!box)
+                    return;
+                bringForward(screen);
+                EXPECT_EQ(QApplication::focusWidget(), box.data());
+                // What the click left (a mark it ticked), selected as the step selects.
+                EXPECT_EQ(box->selectedText().toStdString(), selectedPart(*box, selected).toStdString());
+                box->clearFocus();
+            }
+        });
+    }
+
+    // Keys as the window system hands them over, one press and release each.
+    static void typeQueued(QLineEdit& box, const QString& keys)
+    {
+        for (const QChar key : keys)
+            QueuedInput::key(box, key.toUpper().unicode(), QString(key));
+    }
+    // What `keys` typed into the box leave in it, the box emptied and entered and its entry
+    // step done first: the keys as the box shows them; empty where they went elsewhere (a
+    // key that opens another window hands the keys to it). The box is given `held` back,
+    // which no leave step refuses.
+    static QString typedIntoEmptied(QLineEdit& box, const QString& keys, const QString& held)
+    {
+        box.clear();
+        enter(box);
+        typeQueued(box, keys);
+        letEntryStepsRun();
+        const QString shown = box.text();
+        box.setText(held);
+        box.clearFocus();
+        return shown;
+    }
+
+    // Every box of the screen that selects when entered, clicked with keys typed at once
+    // behind the click, all of them waiting with the click's press before its entry step
+    // has run: the box holds the keys alone, as when they come after the step, whether it
+    // held a text or nothing (and put in its prompt as it was entered). The keys are ones
+    // the box takes: digits, letters, or a mark's x. `prompts` counts the boxes that put a
+    // prompt in when entered empty. Answers how many boxes were typed into.
+    int typeAtOnceIntoEverySelectingBox(QWidget& screen, int& prompts)
+    {
+        int typedInto = 0;
+        forEverySelectingBox(screen, [&](const QPointer<QLineEdit>& box, Selects) {
+            // The return's VOID and CORRECTED boxes run the return's own steps when typed in.
+            if (box->objectName() == u"txtVoid" || box->objectName() == u"txtCorrected")
+                return;
+            const QString held = box->text().trimmed();
+            // What the box puts in when it is entered empty: its prompt, or nothing.
+            const qsizetype told = prompter.shown.size();
+            box->clear();
+            enter(*box);
+            const QString prompt = box->text();
+            box->setText(held);
+            box->clearFocus();
+            // A box whose entering tells something (the 1099-B's second state line): the
+            // keys typed while its message is up go to the message.
+            if (prompter.shown.size() != told)
+                return;
+            QString keys;
+            QString shown;
+            {
+                const CloseWhatOpens closer;
+                for (const char* each : {"34", "Cb", "x"}) {
+                    if (!box)
+                        return;
+                    shown = typedIntoEmptied(*box, QString::fromLatin1(each), held);
+                    // A key that opens another window (the payer's lines open the payer
+                    // editor) hands it the keys typed while it opens.
+                    if (closer.closed() > 0)
+                        return;
+                    if (!shown.isEmpty() && shown != prompt) {
+                        keys = QString::fromLatin1(each);
+                        break;
+                    }
+                }
+            }
+            if (!box || keys.isEmpty())
+                return;
+            if (!prompt.isEmpty())
+                ++prompts;
+            ++typedInto;
+            for (const bool empty : {false, true}) {
+                SCOPED_TRACE(empty ? (prompt.isEmpty() ? "empty" : "empty, its prompt put in") : "holding a text");
+                if (!box)
+                    return;
+                box->setText(empty ? QString() : held);
+                box->deselect();
+                const qsizetype toldBefore = prompter.shown.size();
+                {
+                    const CloseWhatOpens closer;
+                    PointerOver(*box);
+                    QueuedInput::click(*box);
+                    typeQueued(*box, keys);
+                    letEntryStepsRun();
+                }
+                if (!box)
+                    return;
+                bringForward(screen);
+                EXPECT_EQ(QApplication::focusWidget(), box.data());
+                // A click that tells something (the 1095-B's name boxes point to the Quick
+                // Reference) has the keys typed while its message is up go to the message.
+                if (prompter.shown.size() == toldBefore) {
+                    EXPECT_EQ(box->text().toStdString(), shown.toStdString()) << "typed " << keys.toStdString();
+                }
+                box->setText(held);
+                box->clearFocus();
+            }
+        });
+        return typedInto;
+    }
+
+    // The screens of the Tax Forms menu, each opened for the payer as its item opens it,
+    // and the navigator beside them, each handed to `sweep`, which answers how many boxes
+    // it checked there.
+    void overTaxFormScreensAndTheNavigator(const std::function<int(QWidget&)>& sweep)
+    {
+        loadWithNavigator();
+        boxesOver(window.get());
+        int screens = 0;
+        for (const TaxFormItem& item : TaxFormItems()) {
+            SCOPED_TRACE(item.Control.toStdString());
+            window->menuItem(item.Control)->trigger();
+            settle();
+            if (item.Procedure == TaxFormProcedure::Entry) {
+                ASSERT_TRUE(choosePayer(1));
+            }
+            QPointer<QWidget> screen = window->findChild<QWidget*>(item.Screen);
+            ASSERT_NE(screen, nullptr);
+            activate(screen);
+            // The covered individuals of a 1095-C are entered once the self-insured box is
+            // marked; a line 15 amount is typed into a new return of the payer's employee,
+            // once its month's line 14 code is one that takes it.
+            if (auto* form = qobject_cast<frm1095C*>(screen.data())) {
+                ASSERT_GT(panel()->lstEmployee->count(), 0);
+                pick(panel()->lstEmployee, 0);
+                activate(screen);
+                showPageOf(*form->txtSelfInsured);
+                QueuedInput::click(*form->txtSelfInsured);
+                settle();
+                for (const QString& code : Code14Boxes())
+                    form->codeList(code)->showCode(QStringLiteral("1E"));
+                settle();
+            }
+            EXPECT_GT(sweep(*screen), 0);
+            if (screens++ == 0) {
+                ASSERT_NE(panel(), nullptr);
+                EXPECT_GT(sweep(*panel()), 0) << "the navigator";
+            }
+            if (screen)
+                closeLettingEditsGo(frameOf(screen) ? frameOf(screen) : screen.data());
+            workspace.UnloadScreen(item.Screen);
+            settle();
+        }
+        EXPECT_EQ(screens, TaxFormItems().size());
+    }
+
+    // The windows outside the Tax Forms menu, every one the walk opens, each handed once to
+    // `sweep` (which sweeps every page of it), which answers how many boxes it checked
+    // there. Every window outside the menu is walked, the text import wizard, the
+    // testing-data import, the reports, the roll-over and the help window among them; ten
+    // of them hold boxes that select.
+    void overEveryOtherScreen(const std::function<int(QWidget&)>& sweep)
+    {
+        int selecting = 0;
+        QSet<std::string> windows;
+        int lastWindow = 0;
+        int walked = 0;
+        forEachWindow(
+            [&](QWidget* shown, const std::string& where) {
+                boxesOver(window.get());
+                if (lastWindow == windowNumber())
+                    return;
+                lastWindow = windowNumber();
+                SCOPED_TRACE(where);
+                const int found = sweep(*shown);
+                if (found > 0)
+                    windows.insert(where.substr(0, where.find(" tab")));
+                selecting += found;
+            },
+            &walked, Walk::OutsideTheMenu);
+        EXPECT_GT(walked, 20);
+        EXPECT_GT(selecting, 40);
+        EXPECT_GE(windows.size(), 10u) << [&] {
+            std::string named;
+            for (const std::string& each : windows)
+                named += each + "; ";
+            return named;
+        }();
+    }
 };
 
 // The screens of the Tax Forms menu, each opened for the payer as its item opens it, and
 // the navigator beside them.
 TEST_F(SelectionAfterAClick, OnEveryTaxFormScreenAndTheNavigator)
 {
-    loadWithNavigator();
-    boxesOver(window.get());
-    int screens = 0;
-    for (const TaxFormItem& item : TaxFormItems()) {
-        SCOPED_TRACE(item.Control.toStdString());
-        window->menuItem(item.Control)->trigger();
-        settle();
-        if (item.Procedure == TaxFormProcedure::Entry) {
-            ASSERT_TRUE(choosePayer(1));
-        }
-        QPointer<QWidget> screen = window->findChild<QWidget*>(item.Screen);
-        ASSERT_NE(screen, nullptr);
-        activate(screen);
-        // The covered individuals of a 1095-C are entered once the self-insured box is
-        // marked.
-        if (auto* form = qobject_cast<frm1095C*>(screen.data())) {
-            showPageOf(*form->txtSelfInsured);
-            QueuedInput::click(*form->txtSelfInsured);
-            settle();
-        }
-        EXPECT_GT(clickIntoEverySelectingBox(*screen), 0);
-        if (screens++ == 0) {
-            ASSERT_NE(panel(), nullptr);
-            EXPECT_GT(clickIntoEverySelectingBox(*panel()), 0) << "the navigator";
-        }
-        if (screen)
-            closeLettingEditsGo(frameOf(screen) ? frameOf(screen) : screen.data());
-        workspace.UnloadScreen(item.Screen);
-        settle();
-    }
-    EXPECT_EQ(screens, TaxFormItems().size());
+    overTaxFormScreensAndTheNavigator([&](QWidget& screen) { return clickIntoEverySelectingBox(screen); });
 }
 
-// The windows outside the Tax Forms menu, every one the walk opens: a window whose boxes
-// select when entered keeps the selection after a click into any of them.
+// The windows outside the Tax Forms menu: a window whose boxes select when entered keeps
+// the selection after a click into any of them.
 TEST_F(SelectionAfterAClick, OnEveryOtherScreen)
 {
-    int selecting = 0;
-    QSet<std::string> windows;
-    int lastWindow = 0;
-    int walked = 0;
-    forEachWindow(
-        [&](QWidget* shown, const std::string& where) {
-            boxesOver(window.get());
-            // Every page of the window is swept by the click table itself.
-            if (lastWindow == windowNumber())
-                return;
-            lastWindow = windowNumber();
-            SCOPED_TRACE(where);
-            const int found = clickIntoEverySelectingBox(*shown);
-            if (found > 0)
-                windows.insert(where.substr(0, where.find(" tab")));
-            selecting += found;
-        },
-        &walked, Walk::OutsideTheMenu);
-    // Every window outside the menu was walked, the text import wizard, the testing-data
-    // import, the reports, the roll-over and the help window among them; ten of them hold
-    // boxes that select.
-    EXPECT_GT(walked, 20);
-    EXPECT_GT(selecting, 40);
-    EXPECT_GE(windows.size(), 10u) << [&] {
-        std::string named;
-        for (const std::string& each : windows)
-            named += each + "; ";
-        return named;
-    }();
+    overEveryOtherScreen([&](QWidget& screen) { return clickIntoEverySelectingBox(screen); });
+}
+
+// Keys typed at once after a click, on the screens of the Tax Forms menu and the navigator:
+// the W-2's second address line puts in its prompt, which the keys replace.
+TEST_F(SelectionAfterAClick, KeysTypedAtOnceReplaceWhatTheEntryStepSelectsOnEveryTaxFormScreen)
+{
+    int prompts = 0;
+    overTaxFormScreensAndTheNavigator([&](QWidget& screen) { return typeAtOnceIntoEverySelectingBox(screen, prompts); });
+    EXPECT_GT(prompts, 0);
+}
+
+// The same on the windows outside the Tax Forms menu, the recipient editor's Apt. or Suite
+// box with its prompt among them.
+TEST_F(SelectionAfterAClick, KeysTypedAtOnceReplaceWhatTheEntryStepSelectsOnEveryOtherScreen)
+{
+    int prompts = 0;
+    overEveryOtherScreen([&](QWidget& screen) { return typeAtOnceIntoEverySelectingBox(screen, prompts); });
+    EXPECT_GT(prompts, 0);
 }
 
 // A mark of any window the user clicks into as a user clicks, the button held a moment:

@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <new>
 #include <optional>
 #include <utility>
@@ -22,6 +23,7 @@
 #include "EnteringWatch.h"
 #include "Eventually.h"
 #include "FocusLeave.h"
+#include "X11Keys.h"
 
 namespace {
 
@@ -261,6 +263,93 @@ TEST(FocusLeave, AClickStepThatAsksSomethingKeepsTheSelectionOfTheBoxItEntered)
         asking.hide();
         ASSERT_TRUE(madeActive(window));
         EXPECT_EQ(box->selectedText(), QString::fromLatin1(each.selected));
+    }
+}
+
+// A box whose entry step selects, entered by the program, by Tab or by a click, then keys
+// typed as a user types them: a moment later, or at once, all of them waiting with the
+// move into the box before its entry step has run. Either way the step's selection is
+// made first and the keys replace it: the box holds the keys alone, where it held a value
+// or a prompt its entry put in, and an empty box keeps every key. A step that selects
+// nothing leaves the keys where the caret stands.
+TEST(FocusLeave, KeysTypedAtOnceAfterTheMoveIntoABoxReplaceWhatItsEntryStepSelects)
+{
+    enum class Move { Click, Tab, Program };
+    const struct {
+        const char* name;
+        const char* holds;
+        std::function<void(QLineEdit&)> step;
+        const char* keys;
+        const char* then;
+    } cases[] = {
+        {"an amount", "1,234.00", [](QLineEdit& box) { SelectWhenEntered(box); }, "500", "500"},
+        {"the whole, the caret at its start", "Apt 3",
+         [](QLineEdit& box) { SelectWhenEntered(box, EntrySelection::WholeCaretAtStart); }, "Apt 4", "Apt 4"},
+        {"a prompt the entry puts in", "",
+         [](QLineEdit& box) {
+             box.setText(QStringLiteral("Address 2"));
+             SelectWhenEntered(box);
+         },
+         "Apt 4", "Apt 4"},
+        {"an empty box", "", [](QLineEdit& box) { SelectWhenEntered(box); }, "500", "500"},
+        {"a part of the text", "Baker  ",
+         [](QLineEdit& box) {
+             SelectWhenEntered(box, [](QLineEdit& entered) {
+                 entered.setSelection(0, int(entered.text().trimmed().size()));
+             });
+         },
+         "Cole", "Cole  "},
+        {"nothing selected", "1234", [](QLineEdit& box) { SelectWhenEntered(box, EntrySelection::None); }, "5",
+         "12345"},
+    };
+    for (const auto& each : cases) {
+        for (const Move move : {Move::Click, Move::Tab, Move::Program}) {
+            for (const bool atOnce : {false, true}) {
+                SCOPED_TRACE(std::string(each.name) + (move == Move::Click ? ", a click" : move == Move::Tab ? ", Tab" : ", the program")
+                             + (atOnce ? ", typed at once" : ", typed a moment later"));
+                QWidget window;
+                auto* layout = new QVBoxLayout(&window);
+                auto* before = new QLineEdit(&window);
+                auto* box = new QLineEdit(QString::fromLatin1(each.holds), &window);
+                layout->addWidget(before);
+                layout->addWidget(box);
+                struct Entry : QObject {
+                    std::function<void(QLineEdit&)> step;
+                    bool eventFilter(QObject* watched, QEvent* event) override
+                    {
+                        if (event->type() == QEvent::FocusIn && EnteredByUser(*static_cast<QFocusEvent*>(event)))
+                            step(*static_cast<QLineEdit*>(watched));
+                        return false;
+                    }
+                } entry;
+                entry.step = each.step;
+                box->installEventFilter(&entry);
+                window.show();
+                ASSERT_TRUE(madeActive(window));
+                before->setFocus(Qt::OtherFocusReason);
+                ASSERT_TRUE(queuedWorkDone());
+                // The click lands at the box's end, where a caret put down by it stays
+                // after a step that selects nothing. Keys typed at once come in before the
+                // event loop has had a pass since the move.
+                if (move == Move::Click) {
+                    const QPoint end(box->width() - 4, box->height() / 2);
+                    QTest::mouseClick(box, Qt::LeftButton, {}, end);
+                } else if (move == Move::Tab) {
+                    X11Keys::tab(before);
+                } else {
+                    box->setFocus(Qt::OtherFocusReason);
+                }
+                ASSERT_EQ(QApplication::focusWidget(), box);
+                if (!atOnce) {
+                    ASSERT_TRUE(queuedWorkDone());
+                }
+                for (const QChar key : QString::fromLatin1(each.keys))
+                    X11Keys::press(box, key.toUpper().unicode(), Qt::NoModifier, QString(key));
+                ASSERT_TRUE(queuedWorkDone());
+                ASSERT_EQ(QApplication::focusWidget(), box);
+                EXPECT_EQ(box->text().toStdString(), each.then);
+            }
+        }
     }
 }
 

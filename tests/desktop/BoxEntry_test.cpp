@@ -3,7 +3,8 @@
 // and stays closed after a pick, Escape or a click elsewhere; the second state line's
 // notice comes once and its OK ends it; a click on the screen's title bar or close box
 // gives the focus back to its box without entering it again. Ctrl+A selects a full date
-// or SSN box and the digits typed then replace it; Tab leaves a list opened by a click.
+// or SSN box and the digits typed then replace it, and so do keys typed right after a click
+// into an amount box; Tab leaves a list opened by a click.
 
 #include <QDir>
 #include <QFile>
@@ -81,8 +82,9 @@ protected:
             return index < lines.size() ? std::optional<Object>(lines.at(index)) : std::nullopt;
         });
     }
-    // The box of the second line under the column caption beginning with `caption`.
-    static ScreenReader::Finder secondLineBox(const QString& caption)
+    // The box of the `index`th line, from the top, under the column caption beginning with
+    // `caption`.
+    static ScreenReader::Finder lineBox(const QString& caption, int index)
     {
         return [=](const QList<Object>& objects) -> std::optional<Object> {
             const std::optional<Object> column = ScreenReader::named(Role::Label, caption, true)(objects);
@@ -97,7 +99,7 @@ protected:
             }
             std::stable_sort(boxes.begin(), boxes.end(),
                              [](const Object& a, const Object& b) { return a.place.top() < b.place.top(); });
-            return boxes.size() > 1 ? std::optional<Object>(boxes.at(1)) : std::nullopt;
+            return boxes.size() > index ? std::optional<Object>(boxes.at(index)) : std::nullopt;
         };
     }
     // The workspace window of the 1099-B screen, and where its inner area begins: the
@@ -251,25 +253,6 @@ protected:
         EXPECT_TRUE(staysClosed()) << "after leaving the list";
     }
 
-    // What the box with the focus holds: selected from its end with Shift+Home, which every
-    // box leaves to the text box, and read from the desktop's primary selection.
-    std::optional<QString> focusedBoxText() const
-    {
-        press({QStringLiteral("End"), QStringLiteral("shift+Home")});
-        QProcess reader;
-        EndsWithTheTest(reader);
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DISPLAY"), session.display());
-        reader.setProcessEnvironment(environment);
-        reader.start(QStringLiteral(SELECTION_TOOL), QStringList());
-        if (!reader.waitForFinished(10000)) {
-            EndProcess(reader);
-            return std::nullopt;
-        }
-        press({QStringLiteral("End")});
-        return QString::fromUtf8(reader.readAllStandardOutput());
-    }
-
     // The box `tabs` Tabs on from where the screen of the Tax Forms entry `downs` below
     // its heading puts the focus, filled with `first` key by key, then Ctrl+A and `second`.
     void expectCtrlAThenTypingReplaces(int downs, int tabs, const QString& first, const QString& firstShown,
@@ -280,12 +263,12 @@ protected:
         press(QStringList(tabs, QStringLiteral("Tab")));
         session.type(first);
         handled();
-        ASSERT_EQ(focusedBoxText().value_or(QStringLiteral("<unread>")).toStdString(), firstShown.toStdString())
+        ASSERT_EQ(focusedBoxText(program).value_or(QStringLiteral("<unread>")).toStdString(), firstShown.toStdString())
             << "the box typed full";
         press({QStringLiteral("ctrl+a")});
         session.type(second);
         handled();
-        EXPECT_EQ(focusedBoxText().value_or(QStringLiteral("<unread>")).toStdString(), secondShown.toStdString());
+        EXPECT_EQ(focusedBoxText(program).value_or(QStringLiteral("<unread>")).toStdString(), secondShown.toStdString());
         EXPECT_TRUE(program.running());
     }
 
@@ -321,7 +304,7 @@ TEST_F(BoxEntryOnADesktop, The1099BSecondStateNoticeComesOnce)
     const QString notice = QStringLiteral("1099-B");
     for (const QString& column : {QStringLiteral("14  State name"), QStringLiteral("15  State identification no.")}) {
         SCOPED_TRACE(column.toStdString());
-        ASSERT_TRUE(clickOn(secondLineBox(column), "box of the second state line"));
+        ASSERT_TRUE(clickOn(lineBox(column, 1), "box of the second state line"));
         const std::optional<DesktopSession::Window> shown = session.waitForWindow(notice, kWindowMs);
         ASSERT_TRUE(shown) << "no notice came of a click at " << clicked.x() << "," << clicked.y();
         ASSERT_TRUE(session.activate(*shown));
@@ -339,8 +322,8 @@ TEST_F(BoxEntryOnADesktop, The1099BSecondStateNoticeStaysAwayFromTheTitleBarAndT
 {
     ASSERT_TRUE(openWithARecipient(5));
     const QString notice = QStringLiteral("1099-B");
-    ASSERT_TRUE(clickOn(secondLineBox(QStringLiteral("14  State name")), "state box of the second state line"));
-    const std::optional<Object> otherBox = seek(secondLineBox(QStringLiteral("15  State identification no.")));
+    ASSERT_TRUE(clickOn(lineBox(QStringLiteral("14  State name"), 1), "state box of the second state line"));
+    const std::optional<Object> otherBox = seek(lineBox(QStringLiteral("15  State identification no."), 1));
     ASSERT_TRUE(otherBox);
     const std::optional<DesktopSession::Window> shown = session.waitForWindow(notice, kWindowMs);
     ASSERT_TRUE(shown) << "no notice came";
@@ -383,6 +366,25 @@ TEST_F(BoxEntryOnADesktop, CtrlAThenTypingReplacesAFullSsn)
 {
     expectCtrlAThenTypingReplaces(11, 5, QStringLiteral("123456789"), QStringLiteral("123-45-6789"),
                                   QStringLiteral("987654321"), QStringLiteral("987-65-4321"));
+}
+
+// The 1099-MISC of the sample payer's business recipient: a click into box 7, which holds
+// the return's 12,600.00, then "500" typed at full speed right behind the click while the
+// program is held a moment, as a loaded machine holds it, so that the keys come in before
+// the box's entry step has selected what it holds; the same into box 1, which holds
+// nothing. Each box holds the keys alone, as when they are typed a moment after the click.
+TEST_F(BoxEntryOnADesktop, KeysTypedRightAfterAClickReplaceWhatTheBoxHeld)
+{
+    ASSERT_TRUE(openWithARecipient(12));
+    for (const QString& caption : {QStringLiteral("Nonemployee compensation"), QStringLiteral("Rents")}) {
+        SCOPED_TRACE(caption.toStdString());
+        const std::optional<Object> box = seek(lineBox(caption, 0));
+        ASSERT_TRUE(box) << "no box under the caption shows";
+        ASSERT_TRUE(program.whileHeld([&] { return session.clickAndType(box->centre(), QStringLiteral("500")); }));
+        handled();
+        EXPECT_EQ(focusedBoxText(program).value_or(QStringLiteral("<unread>")).toStdString(), "500");
+    }
+    EXPECT_TRUE(program.running());
 }
 
 // The navigator's payer list, opened by a click: Tab closes it and goes on to the next

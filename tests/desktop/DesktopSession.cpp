@@ -77,7 +77,7 @@ bool DesktopSession::start()
 {
     for (const int number : displayNumbers()) {
         if (startServer(number))
-            return waitForWindowManager(kWindowManagerStartMs);
+            return waitForWindowManager(kWindowManagerStartMs) && settleTheKeyboard();
     }
     m_error = QStringLiteral("no X server could be started on the displays ")
         + qEnvironmentVariable("TALLYFORM_DESKTOP_DISPLAYS", QStringLiteral("60-99")) + QStringLiteral(": ") + m_error;
@@ -154,6 +154,30 @@ bool DesktopSession::waitForWindowManager(int timeoutMs)
     m_error = QStringLiteral("openbox did not take the display ") + m_display + QStringLiteral(" within ")
         + QString::number(timeoutMs / 1000) + QStringLiteral(" s");
     return false;
+}
+
+bool DesktopSession::settleTheKeyboard()
+{
+    // The first key xdotool sends makes the X server's keyboard take the keys of its test
+    // device: the server tells every client the keyboard map changed, and the window manager
+    // takes away its key bindings and grabs them anew. A key of a binding (the F4 of
+    // Alt+F4) that comes meanwhile goes to the active window instead, which does nothing
+    // with it. A loaded machine can keep the window manager from grabbing them again for
+    // longer than the keys take. So the first key is one that does nothing (Shift with no
+    // window on the screen), and the session starts once the window manager has handled
+    // what it set off. (xdotool changes the map the same way for each character typed that
+    // the keyboard has no key for; the tests type none.)
+    if (!keys({QStringLiteral("shift")})) {
+        m_error = QStringLiteral("xdotool could not send a key to the display ") + m_display;
+        return false;
+    }
+    if (!run(QStringLiteral(INPUT_HANDLED_TOOL),
+             {QStringLiteral("--window-manager"), QStringLiteral("--timeout-ms"), QString::number(kHandledMs)},
+             kHandledMs + kClientMs)) {
+        m_error = QStringLiteral("openbox did not take its key bindings anew on the display ") + m_display;
+        return false;
+    }
+    return true;
 }
 
 bool DesktopSession::handled(const QList<Window>& programs) const
@@ -246,9 +270,21 @@ bool DesktopSession::type(const QString& text) const
 
 bool DesktopSession::click(const QPoint& at) const
 {
+    return clickThen(at, {});
+}
+
+bool DesktopSession::clickAndType(const QPoint& at, const QString& text) const
+{
+    return clickThen(at, {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("0"), text});
+}
+
+bool DesktopSession::clickThen(const QPoint& at, const QStringList& next) const
+{
     apartFromTheLastClick();
-    const bool clicked = run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(at.x()),
-                                                         QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")})
+    const bool clicked = run(QStringLiteral("xdotool"), QStringList{QStringLiteral("mousemove"), QString::number(at.x()),
+                                                                    QString::number(at.y()), QStringLiteral("click"),
+                                                                    QStringLiteral("1")}
+                                                            + next)
                              .has_value();
     m_sinceClick.start();
     return clicked;

@@ -65,6 +65,10 @@ public:
     // the first does not take as a choice.
     bool click(const QPoint& at) const;
     bool clickIn(const Window& window, const QPoint& at) const;
+    // A click at that point of the screen with keys typed at full speed right behind it,
+    // sent as one: the keys come to the program with the click, as a quick hand's do
+    // before the program has done what the click set off.
+    bool clickAndType(const QPoint& at, const QString& text) const;
     // A window's inner area on the screen, as xwininfo tells it; an empty one when it
     // cannot.
     QRect innerArea(const Window& window) const;
@@ -77,7 +81,12 @@ public:
 private:
     bool startServer(int displayNumber);
     bool waitForWindowManager(int timeoutMs);
+    // Sends the session's first key, and waits until the window manager has taken its key
+    // bindings anew after the keyboard change that key brings.
+    bool settleTheKeyboard();
 
+    // A click at that point, and in the same xdotool run the commands `next`.
+    bool clickThen(const QPoint& at, const QStringList& next) const;
     // Waits, where the last click was less than a double click's interval ago, for the
     // rest of it.
     void apartFromTheLastClick() const;

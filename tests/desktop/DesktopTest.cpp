@@ -165,3 +165,25 @@ bool DesktopTest::openDataFile(DBObj& db) const
     db.DatabaseName(inProgramFolder(DataFile::FileName()));
     return db.OpenDB();
 }
+
+std::optional<QString> DesktopTest::focusedBoxText(const ProgramUnderTest& program) const
+{
+    const auto press = [&](const QString& keys) {
+        session.keys({keys});
+        EXPECT_TRUE(program.handled()) << "the program did not handle what it was sent";
+    };
+    press(QStringLiteral("End"));
+    press(QStringLiteral("shift+Home"));
+    QProcess reader;
+    EndsWithTheTest(reader);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), session.display());
+    reader.setProcessEnvironment(environment);
+    reader.start(QStringLiteral(SELECTION_TOOL), QStringList());
+    if (!reader.waitForFinished(10000)) {
+        EndProcess(reader);
+        return std::nullopt;
+    }
+    press(QStringLiteral("End"));
+    return QString::fromUtf8(reader.readAllStandardOutput());
+}

@@ -7,6 +7,7 @@
 #include <QVariantList>
 
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -50,6 +51,10 @@ protected:
     // The rows a query of the data file reads, each value as text (while the program holds
     // no write open on it).
     QList<QStringList> readDataFile(const QString& sql, const QVariantList& params = {}) const;
+    // What the box with the focus holds: selected from its end with Shift+Home, which every
+    // box leaves to the text box, and read from the desktop's primary selection, each key
+    // waited for until the program has handled it; none when it cannot be read.
+    std::optional<QString> focusedBoxText(const ProgramUnderTest& program) const;
 
     DesktopSession session;
 

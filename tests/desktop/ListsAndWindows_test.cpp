@@ -1,6 +1,7 @@
 // The payers overview and the recipient screen on a desktop, driven as a user drives them:
-// the recipient acted on is the line chosen, by a click or by an arrow key; Tab leads
-// from the ZIP to the phone; and a window or message box of the program stands over the
+// the recipient acted on is the line chosen, by a click or by an arrow key; keys typed
+// right after a click into a box take the place of what it held; Tab leads from the ZIP
+// to the phone; and a window or message box of the program stands over the
 // main window, even when another program is the active one as it comes up.
 
 #include <QDeadlineTimer>
@@ -206,6 +207,40 @@ TEST_F(ListsAndWindowsOnADesktop, ALineChosenByTheDownArrowIsTheRecipientViewEdi
     EXPECT_EQ(recipientColumn(QStringLiteral("ADDRESS2"), kBakerTin), "Suite 9");
     EXPECT_EQ(recipientColumn(QStringLiteral("ADDRESS2"), kAndersTin), "");
     EXPECT_TRUE(program.running());
+}
+
+// Keys typed at full speed right after a click into a box of the recipient screen, the
+// program held a moment as a loaded machine holds it so that they come in before the box's
+// entry step has selected what it holds, take its place: Baker's street, the prompt the
+// Apt. or Suite box puts in when it is entered empty, and nothing in the empty phone box.
+// What is saved is what was typed.
+TEST_F(ListsAndWindowsOnADesktop, KeysTypedRightAfterAClickIntoARecipientsBoxAreWhatIsSaved)
+{
+    ASSERT_TRUE(openOverviewOnTheFirstPayer());
+    ASSERT_TRUE(clickOn(line(QStringLiteral("Baker")), "Baker's line"));
+    const std::optional<DesktopSession::Window> screen = viewEdit();
+    ASSERT_TRUE(screen) << "no recipient screen opened";
+    const struct {
+        const char* caption;
+        const char* typed;
+        const char* column;
+        const char* saved;
+    } boxes[] = {
+        {"Street Address:", "9 Elm St", "ADDRESS1", "9 Elm St"},
+        {"Apt. or Suite:", "Apt 4", "ADDRESS2", "Apt 4"},
+        {"Phone number:", "5035550100", "PHONE", "(503) 555-0100"},
+    };
+    for (const auto& box : boxes) {
+        SCOPED_TRACE(box.caption);
+        const std::optional<Object> found = seek(ScreenReader::onLine(Role::Text, QString::fromLatin1(box.caption)));
+        ASSERT_TRUE(found);
+        ASSERT_TRUE(program.whileHeld([&] { return session.clickAndType(found->centre(), QString::fromLatin1(box.typed)); }));
+        handled();
+    }
+    ASSERT_TRUE(clickOn(button(*screen, QStringLiteral("Save")), "Save button"));
+    ASSERT_TRUE(gone(*screen));
+    for (const auto& box : boxes)
+        EXPECT_EQ(recipientColumn(QString::fromLatin1(box.column), kBakerTin), box.saved) << box.caption;
 }
 
 // A phone typed after Tab from the ZIP is the recipient's phone, and the country stays

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
+#include <sys/types.h>
+
 #include "SanitizerOptions.h"
 
 namespace {
@@ -68,6 +72,15 @@ bool ProgramUnderTest::handled() const
 bool ProgramUnderTest::endsWithin(int timeoutMs)
 {
     return m_process.state() == QProcess::NotRunning || m_process.waitForFinished(timeoutMs);
+}
+
+bool ProgramUnderTest::whileHeld(const std::function<bool()>& steps)
+{
+    const qint64 id = m_process.processId();
+    if (!running() || id <= 0 || ::kill(pid_t(id), SIGSTOP) != 0)
+        return false;
+    const bool done = steps();
+    return ::kill(pid_t(id), SIGCONT) == 0 && done;
 }
 
 QString ProgramUnderTest::errors()

@@ -4,6 +4,7 @@
 #include <QProcessEnvironment>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 #include "DesktopSession.h"
@@ -29,6 +30,10 @@ public:
     // them so far (DesktopSession::handled).
     bool handled() const;
     bool running() const { return m_process.state() != QProcess::NotRunning; }
+    // Runs `steps` with the program held still, as a busy machine holds it for a moment:
+    // what the display sends it meanwhile waits for it and comes in all at once when it
+    // goes on. False when it could not be held or `steps` failed.
+    bool whileHeld(const std::function<bool()>& steps);
     // Waits up to `timeoutMs` for the program to end by itself.
     bool endsWithin(int timeoutMs);
     // What the program wrote on its error output (Qt's warnings among it), from its start.
