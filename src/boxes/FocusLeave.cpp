@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QHash>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -251,9 +252,9 @@ namespace {
 constexpr char kEntrySelection[] = "entrySelection";
 
 // A box's entry step, waiting to run once the event that entered the box is over (a zero
-// timer). A key that reaches the box first, typed quickly after the click or the Tab that
-// entered it, runs the step before the box takes the key, as the step would have run had
-// the key come a moment later: the key then replaces what the step selected. It watches
+// timer). A key or an input method's text that reaches the box first, typed quickly after
+// the click or the Tab that entered it, runs the step before the box takes it, as the step
+// would have run had it come a moment later: it then replaces what the step selected. It watches
 // from the application, ahead of the box's own filters: a filter put on the box itself
 // while those filters hear of its focus would run them again.
 class EntryStep : public QObject {
@@ -280,8 +281,17 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::KeyPress && watched == m_box.data())
+        if (watched != m_box.data())
+            return false;
+        if (event->type() == QEvent::KeyPress)
             run();
+        // Text an input method composes or commits (a dead key, a compose sequence) is
+        // typed as a key is.
+        if (event->type() == QEvent::InputMethod) {
+            const auto* composed = static_cast<QInputMethodEvent*>(event);
+            if (!composed->commitString().isEmpty() || !composed->preeditString().isEmpty())
+                run();
+        }
         return false;
     }
 

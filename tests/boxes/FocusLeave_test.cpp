@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QHash>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -350,6 +351,47 @@ TEST(FocusLeave, KeysTypedAtOnceAfterTheMoveIntoABoxReplaceWhatItsEntryStepSelec
                 EXPECT_EQ(box->text().toStdString(), each.then);
             }
         }
+    }
+}
+
+// A letter an input method composes (a dead key, a compose sequence) is typed as a key is:
+// committed into a box holding a name right after the click, before the box's entry step
+// has run, it replaces the name with the keys after it, as it does a moment later.
+TEST(FocusLeave, AnInputMethodsTextTypedAtOnceAfterAClickReplacesWhatTheEntryStepSelects)
+{
+    for (const bool atOnce : {false, true}) {
+        SCOPED_TRACE(atOnce ? "typed at once" : "typed a moment later");
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* before = new QLineEdit(&window);
+        auto* box = new QLineEdit(QStringLiteral("OLDNAME"), &window);
+        layout->addWidget(before);
+        layout->addWidget(box);
+        struct Entry : QObject {
+            bool eventFilter(QObject* watched, QEvent* event) override
+            {
+                if (event->type() == QEvent::FocusIn && EnteredByUser(*static_cast<QFocusEvent*>(event)))
+                    SelectWhenEntered(*static_cast<QLineEdit*>(watched));
+                return false;
+            }
+        } entry;
+        box->installEventFilter(&entry);
+        window.show();
+        ASSERT_TRUE(madeActive(window));
+        before->setFocus(Qt::OtherFocusReason);
+        ASSERT_TRUE(queuedWorkDone());
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 4, box->height() / 2));
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        if (!atOnce) {
+            ASSERT_TRUE(queuedWorkDone());
+        }
+        QInputMethodEvent composed;
+        composed.setCommitString(QStringLiteral("\u00C9"));
+        QApplication::sendEvent(box, &composed);
+        for (const QChar key : QStringLiteral("mile"))
+            X11Keys::press(box, key.toUpper().unicode(), Qt::NoModifier, QString(key));
+        ASSERT_TRUE(queuedWorkDone());
+        EXPECT_EQ(box->text(), QStringLiteral("\u00C9mile"));
     }
 }
 
