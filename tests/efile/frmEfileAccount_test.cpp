@@ -274,6 +274,7 @@ TEST_F(frmEfileAccountTest, TypedPhoneZipAndPasswordsFollowTheirFilters)
         SCOPED_TRACE(full->objectName().toStdString());
         const bool phone = full == screen->txtPhone;
         full->setFocus();
+        QTest::qWait(0);   // the box's entry step, which the caret is put after
         full->setCursorPosition(phone ? 6 : 3);
         for (const char* digit : {"9", "8"})
             X11Keys::type(full, QString::fromLatin1(digit));

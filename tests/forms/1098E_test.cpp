@@ -344,6 +344,7 @@ TEST_F(Frm1098EScreen, ClipboardKeysOpenNoEditorWhereALetterDoes)
             QLineEdit* box = screen->findChild<QLineEdit*>(name);
             ASSERT_NE(box, nullptr);
             box->setFocus(Qt::MouseFocusReason);
+            QTest::qWait(0);   // the box's entry step, before the keys
             const QString full = box->text();
             ASSERT_FALSE(full.isEmpty());
 

@@ -352,6 +352,7 @@ TEST_F(W3Screen, APasteGoesThroughTheBoxsKeyRule)
     // Delete deletes where a typed key is refused.
     box("txt12b")->setText(QStringLiteral("12"));
     box("txt12b")->setFocus(Qt::TabFocusReason);
+    QTest::qWait(0);   // the box's entry step, which the caret is put after
     box("txt12b")->setCursorPosition(0);
     X11Keys::deleteKey(box("txt12b"));
     EXPECT_EQ(box("txt12b")->text(), QStringLiteral("2"));
