@@ -365,6 +365,13 @@ protected:
                     return;
                 box->setText(empty ? QString() : held);
                 box->deselect();
+                // The click is to enter the box: a focus the screen's activation hands back
+                // to the box it last held, late on a loaded machine, is taken away first.
+                ASSERT_TRUE(eventually([&] {
+                    if (box && box->hasFocus())
+                        box->clearFocus();
+                    return queuedWorkDone() && box && !box->hasFocus();
+                })) << "the box kept the focus";
                 const qsizetype toldBefore = prompter.shown.size();
                 {
                     const CloseWhatOpens closer;
