@@ -178,6 +178,18 @@ protected:
         inView(box);
     }
 
+    // Takes the focus from the box, that a click enters it: the screen's activation hands
+    // the focus back to the box it last held, late on a loaded machine. Answers whether the
+    // box is without it.
+    static bool withoutFocus(const QPointer<QLineEdit>& box)
+    {
+        return eventually([&] {
+            if (box && box->hasFocus())
+                box->clearFocus();
+            return queuedWorkDone() && box && !box->hasFocus();
+        });
+    }
+
     static void letEntryStepsRun()
     {
         QTest::qWait(0);
@@ -271,7 +283,7 @@ protected:
                 SCOPED_TRACE(click.name);
                 if (!box)
                     return;
-                box->clearFocus();
+                ASSERT_TRUE(withoutFocus(box)) << "the box kept the focus";
                 box->deselect();
                 {
                     const CloseWhatOpens closer;
@@ -365,13 +377,7 @@ protected:
                     return;
                 box->setText(empty ? QString() : held);
                 box->deselect();
-                // The click is to enter the box: a focus the screen's activation hands back
-                // to the box it last held, late on a loaded machine, is taken away first.
-                ASSERT_TRUE(eventually([&] {
-                    if (box && box->hasFocus())
-                        box->clearFocus();
-                    return queuedWorkDone() && box && !box->hasFocus();
-                })) << "the box kept the focus";
+                ASSERT_TRUE(withoutFocus(box)) << "the box kept the focus";
                 const qsizetype toldBefore = prompter.shown.size();
                 {
                     const CloseWhatOpens closer;
