@@ -1781,9 +1781,8 @@ struct TextLayoutOf {
 // records: its values up to its last that holds text where that is past the layout, else all
 // but the file's own trailing delimiters, which are those most of its lines that reach the
 // layout write past it (a line of exactly the layout's count none, the fewer on a tie), the
-// lines in `moved` (a delimiter inside a value moved them on) counted only where every line
-// that reaches the layout is one. The import takes a line of exactly the layout's count as it
-// writes it.
+// lines in `moved` (a delimiter inside a value moved them on) past the layout not counted.
+// The import takes a line of exactly the layout's count as it writes it.
 QList<qsizetype> layoutCounts(const QList<QStringList>& records, qsizetype fields, const QSet<qsizetype>& moved)
 {
     const auto held = [](const QStringList& values) {
@@ -1792,13 +1791,14 @@ QList<qsizetype> layoutCounts(const QList<QStringList>& records, qsizetype field
             --n;
         return n;
     };
-    QMap<qsizetype, qsizetype> sound;
-    QMap<qsizetype, qsizetype> shifted;
+    // A line past the layout that a delimiter inside a value may have moved on gives no
+    // count of its own.
+    QMap<qsizetype, qsizetype> votes;
     for (qsizetype r = 0; r < records.size(); ++r) {
-        if (records[r].size() >= fields && held(records[r]) <= fields)
-            ++(moved.contains(r) ? shifted : sound)[records[r].size() - fields];
+        if (records[r].size() >= fields && held(records[r]) <= fields
+            && (records[r].size() == fields || !moved.contains(r)))
+            ++votes[records[r].size() - fields];
     }
-    const QMap<qsizetype, qsizetype>& votes = sound.isEmpty() ? shifted : sound;
     qsizetype own = 0;
     for (auto it = votes.cbegin(); it != votes.cend(); ++it) {
         if (it.value() > votes.value(own))
@@ -2616,6 +2616,50 @@ TEST_F(TextImportTest, EveryFormNamesTheLineAnUnquotedCommaMovedPastAnEmptyLastF
     }
     EXPECT_GT(forms, 20);
     EXPECT_GE(intoTheLast, 3);
+}
+
+// A file typed by hand with every field, an amount on each line written with its thousands
+// comma and no quotes, the layout's last field empty: each line holds one value past the
+// layout, and no line without the sign shows that the file writes a trailing delimiter. A
+// file of one such line, and one of three, on every form: every line is named by the
+// amount, nothing is stored one box on.
+TEST_F(TextImportTest, EveryFormNamesEachLineOfAFileWhoseEveryLineAnAmountsCommaMovedPastTheLayout)
+{
+    qsizetype forms = 0;
+    for (const ImportForm* form : ImportForms()) {
+        SCOPED_TRACE(form->formCode.toStdString());
+        const TextLayoutOf layout(db, *form, textFileColumns(*form));
+        const QStringList& fields = layout.fields;
+        const qsizetype n = fields.size();
+        const QMap<QString, QString> sound = soundOf(*form, 0);
+        if (!sound.value(fields[n - 1]).isEmpty())
+            continue;
+        qsizetype k = 0;
+        while (k + 1 < n
+               && !(layout.fits.kind(k) == ImportFieldKind::Amount && layout.free(k) && sound.value(fields[k]).isEmpty()))
+            ++k;
+        if (k + 1 >= n)
+            continue;
+        ++forms;
+        for (const int count : {1, 3}) {
+            SCOPED_TRACE(count);
+            clearPayer(*form);
+            QList<QMap<QString, QString>> records;
+            QStringList expected;
+            for (int i = 0; i < count; ++i) {
+                records.append(soundOf(*form, i));
+                records[i].insert(fields[k], QStringLiteral("1,234.56"));
+                expected.append(ImportTakenOutRowMessage(QStringLiteral("Line"), i + 1,
+                                                         QStringLiteral("may hold a delimiter in '1,234.56'")));
+            }
+            const ImportRun run = importText(*form, savedText(recordRows(fields, records), SavedRows::PaddedTo, ",", false, n),
+                                             {",", QStringLiteral("{none}"), false});
+            EXPECT_EQ(notes(), expected) << fields[k].toStdString();
+            EXPECT_EQ(run.errors, count);
+            EXPECT_TRUE(rows("SELECT SSN FROM PERSON WHERE COMPANYID = 1").isEmpty());
+        }
+    }
+    EXPECT_GT(forms, 15);
 }
 
 // Every writing of an amount the amount kind reads, typed with its thousands comma and no

@@ -134,8 +134,8 @@ bool amountField(const ImportFieldFits& fits, qsizetype k)
 //   past it, a line of exactly the layout's count writing none, the fewer where as many
 //   lines write one count as another; none where no line reaches the layout. A line that
 //   holds text past the layout writes values there, no delimiters of its own, and a line
-//   that shows a sign below may be one a delimiter moved on: neither decides for the
-//   others, but where every line that reaches the layout shows a sign.
+//   past the layout that shows a sign below may be one a delimiter moved on: neither
+//   decides for the others, so a file of such lines alone has none.
 // - A line that writes the layout's count is taken as written, two amounts side by side
 //   unquoted ("500,250") and a value typed after a blank included: no sign names it but the
 //   last below, a comma against the line's own style of blanks. One
@@ -269,22 +269,15 @@ private:
         const auto reaches = [this](const QStringList& line) {
             return line.size() >= m_fields && heldValues(line) <= m_fields;
         };
+        // A line past the layout that shows a sign may be one a delimiter moved on: it
+        // counts for none, so that a file whose every line is such a line, a single line
+        // typed by hand among them, allows no trailing delimiters.
         QHash<qsizetype, qsizetype> linesByPast;
-        for (const QStringList& line : records) {
-            if (reaches(line))
+        SignsShown shown(records, fits, signs);
+        for (qsizetype r = 0; r < records.size(); ++r) {
+            const QStringList& line = records[r];
+            if (reaches(line) && (line.size() == m_fields || shown.of(r).isEmpty()))
                 ++linesByPast[line.size() - m_fields];
-        }
-        // Where they write more than one count, the lines that show a sign count only where
-        // every line that reaches the layout shows one.
-        if (linesByPast.size() > 1) {
-            SignsShown shown(records, fits, signs);
-            QHash<qsizetype, qsizetype> withoutSign;
-            for (qsizetype r = 0; r < records.size(); ++r) {
-                if (reaches(records[r]) && shown.of(r).isEmpty())
-                    ++withoutSign[records[r].size() - m_fields];
-            }
-            if (!withoutSign.isEmpty())
-                linesByPast = withoutSign;
         }
         qsizetype most = 0;
         qsizetype lines = 0;
