@@ -552,6 +552,8 @@ TEST_F(ImportRecipientsTest, AnImportNeverMakesAnAddressOnFileWorse)
         {"a street alone", {"9 NEW ST", "", "", "", "", "", "", ""}, {}},
         {"a city alone", {"", "", "BOULDER", "", "", "", "", ""}, {}},
         {"a street and a city", {"9 NEW ST", "", "BOULDER", "", "", "", "", ""}, {}},
+        {"a street and a city in the United States' code in small letters", {"9 NEW ST", "", "BOULDER", "", "", "", "", "us"},
+         {}, true},
         {"a street, a city and a state", {"9 NEW ST", "", "BOULDER", "CO", "", "", "", ""}, {}},
         {"a whole US address", {"27 ELM ST", "", "BOULDER", "CO", "80302", "", "", ""},
          {"27 ELM ST", "", "BOULDER", "CO", "80302", "", "", "US", "UNITED STATES"}},

@@ -15,13 +15,20 @@ namespace {
 
 constexpr int kStreet = 0, kCity = 2, kState = 3, kZip = 4, kProvince = 5, kPostalCode = 6, kCountryCode = 7;
 
+// Whether a country code of an address names the United States: none, or its code in any
+// letter case, as the import's clean-up reads a country code ("us" is known as "US").
+bool unitedStates(const QString& countryCode)
+{
+    return IsUnitedStatesCode(countryCode.trimmed().toUpper(), QString());
+}
+
 // A value of the field `at` as two values of it are compared.
 QString compared(int at, const QString& value)
 {
     if (at == kZip)
         return ZipKind().stored(value).toUpper();
     if (at == kCountryCode)
-        return IsUnitedStatesCode(value.trimmed(), QString()) ? UnitedStatesCode() : value.trimmed().toUpper();
+        return unitedStates(value) ? UnitedStatesCode() : value.trimmed().toUpper();
     // QString::trimmed cuts every blank, of any width, and line ends.
     return QuoteForSql(value).trimmed().toUpper();
 }
@@ -112,7 +119,7 @@ bool ImportWholeAddress(const QStringList& address)
 {
     return holds(address, kStreet) && holds(address, kCity)
            && ((holds(address, kState) && holds(address, kZip))
-               || !IsUnitedStatesCode(address.value(kCountryCode).trimmed(), QString()));
+               || !unitedStates(address.value(kCountryCode)));
 }
 
 bool ImportAddressReplaces(const QStringList& row, const QStringList& onFile, ImportAddressFields fileHas)
@@ -120,7 +127,7 @@ bool ImportAddressReplaces(const QStringList& row, const QStringList& onFile, Im
     if (!ImportWholeAddress(row) || ImportSameAddress(row, onFile, fileHas))
         return false;
     if (!(fileHas & ImportAddressForeignInStateAndZip) || !(fileHas & ImportAddressState) || !(fileHas & ImportAddressZip)
-        || IsUnitedStatesCode(onFile.value(kCountryCode).trimmed(), QString()))
+        || unitedStates(onFile.value(kCountryCode)))
         return true;
     // The row read as the foreign address on file would be written in its fields.
     QStringList foreign = row;
