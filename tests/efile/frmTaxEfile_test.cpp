@@ -867,4 +867,24 @@ TEST_F(TaxEfileTest, ThePayerChoiceTellsTheMainWindowItsPlaceAndReadsItsKeyBack)
     EXPECT_TRUE(screen->txtID->text().isEmpty());
 }
 
+// A text typed into the sort box and ended with Enter is no entry of it: the box keeps its
+// four sorts, and the lists stay as they were sorted.
+TEST_F(TaxEfileTest, TextTypedIntoTheSortBoxAddsNoSort)
+{
+    open(true, 6);
+    const QStringList sorts{"TIN", "First Name", "Last Name", "Company Name"};
+    const auto entries = [&] {
+        QStringList texts;
+        for (int i = 0; i < screen->cboSort->count(); ++i)
+            texts << screen->cboSort->itemText(i);
+        return texts;
+    };
+    ASSERT_EQ(entries(), sorts);
+    screen->cboSort->setFocus();
+    screen->cboSort->lineEdit()->selectAll();
+    QTest::keyClicks(screen->cboSort->lineEdit(), QStringLiteral("zzz"));
+    QTest::keyClick(screen->cboSort->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(entries(), sorts);
+}
+
 } // namespace

@@ -126,6 +126,8 @@ void frmTaxEfile::buildLayout()
     grid->addWidget(cboPayer, 2, 2);
     cboSort = named(new QComboBox(this), "cboSort");
     cboSort->setEditable(true);
+    // What is typed there shows until a sort is picked, and never becomes a sort itself.
+    cboSort->setInsertPolicy(QComboBox::NoInsert);
     EntryGuard::AsTyped(*cboSort);
     grid->addWidget(cboSort, 3, 0);
     column->addLayout(grid);
