@@ -392,4 +392,55 @@ TEST_F(ScreenFaces, EveryEntryScreenDrawsTheFaceOfItsPaperForm)
     EXPECT_GT(looks, 10);
 }
 
+
+// Every entry screen given more height than its form takes, as the workspace gives it
+// beside the navigator: the room goes below the form, so every block and every box the form
+// places stand where they stand at the form's own height (a block keeps its height), and on
+// a return screen the instruction link too stays right under the form's last rule (the
+// transmittals and the health-coverage screens lay their links out apart).
+TEST_F(ScreenFaces, RoomPastTheFormsHeightChangesNothingOfTheForm)
+{
+    QList<EntryScreenRow> registry = EntryScreenRows();
+    registry << SummaryScreenRows();
+    int compared = 0;
+    for (const EntryScreenRow& row : registry) {
+        SCOPED_TRACE(row.FormKey.toStdString());
+        std::unique_ptr<EntryScreen> made(row.Make(db, prompter, nullptr));
+        auto* screen = dynamic_cast<QWidget*>(made.get());
+        ASSERT_NE(screen, nullptr);
+        const FaceDrawing* drawing = FaceDrawing::of(*screen);
+        ASSERT_NE(drawing, nullptr);
+        QStringList names;
+        if (dynamic_cast<EntryScreenWidget*>(screen))
+            names << QStringLiteral("lblInstruction");
+        for (const PaperBlock& block : drawing->face().Blocks)
+            names << block.Name;
+        for (const PaperPlace& place : drawing->face().Places)
+            names << place.Name;
+        const auto places = [&] {
+            QMap<QString, QRect> at;
+            for (const QString& name : std::as_const(names)) {
+                auto* widget = screen->findChild<QWidget*>(name);
+                if (widget && widget->isVisibleTo(screen))
+                    at.insert(name, QRect(widget->mapTo(screen, QPoint()), widget->size()));
+            }
+            return at;
+        };
+        screen->resize(screen->sizeHint());
+        screen->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(screen));
+        ASSERT_TRUE(eventually([&] { return drawing->placed(); }));
+        const QMap<QString, QRect> own = places();
+        screen->resize(screen->sizeHint() + QSize(0, 300));
+        ASSERT_TRUE(eventually([&] { return screen->height() == screen->sizeHint().height() + 300 && drawing->placed(); }));
+        const QMap<QString, QRect> taller = places();
+        for (auto it = own.cbegin(); it != own.cend(); ++it) {
+            EXPECT_EQ(taller.value(it.key()), it.value()) << it.key().toStdString();
+            ++compared;
+        }
+        screen->hide();
+    }
+    EXPECT_GT(compared, 150);
+}
+
 } // namespace

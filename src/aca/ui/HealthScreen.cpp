@@ -160,10 +160,6 @@ void HealthScreen::buildFrame(const QString& formCaption, const QString& taxCoun
     layout->addLayout(top);
     layout->addWidget(m_tabs, 1);
     layout->addLayout(bottom);
-    QPalette grey = palette();
-    grey.setColor(QPalette::Window, QColor(224, 224, 224));
-    setPalette(grey);
-    setAutoFillBackground(true);
 }
 
 // ---- activation, closing ----

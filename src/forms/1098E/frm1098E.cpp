@@ -54,15 +54,9 @@ void frm1098E::buildLayout()
                     1, 0);
     Text1 = FormCells::block(*this, QStringLiteral("Text1"));
     grid->addWidget(Text1, 1, 1);
-    auto* title = new QVBoxLayout;
-    title->addWidget(FormCells::named(ink(this, QStringLiteral("OMB No. 1545--1576"), false, 6.75), "Label19"));
-    title->addWidget(lblFormYear);
-    auto* formName = new QHBoxLayout;
-    // The form's second "Form" in the plain dialog face the form's own look gives it.
-    formName->addWidget(FormCells::named(ink(this, QStringLiteral("Form"), false, 8.25), "Label21"));
-    formName->addWidget(FormCells::named(ink(this, QStringLiteral("1098-E"), true, 11.25), "Label22"));
-    title->addLayout(formName);
-    grid->addWidget(FormCells::captionCell(this, title), 1, 2);
+    // Its "Form" in the plain dialog face the form's own look gives it.
+    grid->addWidget(FormCells::titleColumn(*this, QStringLiteral("OMB No. 1545--1576"), false, 8.25, QStringLiteral("1098-E")),
+                    1, 2);
     QLabel* statement = FormCells::named(ink(this, QStringLiteral("Student Loan Interest Statement "), true, 12), "Label16");
     statement->setAlignment(Qt::AlignRight | Qt::AlignTop);
     grid->addWidget(statement, 1, 3);

@@ -56,14 +56,8 @@ void frm1098T::buildLayout()
                     1, 0, 2, 1);
     grid->addWidget(cell(*this, "txtTuition"), 1, 1);
     grid->addWidget(cell(*this, "txtRelatedPay"), 2, 1);
-    auto* title = new QVBoxLayout;
-    title->addWidget(FormCells::named(ink(this, QStringLiteral("OMB No. 1545--1574"), false, 6.75), "Label19"));
-    title->addWidget(lblFormYear);
-    auto* formName = new QHBoxLayout;
-    formName->addWidget(FormCells::named(ink(this, QStringLiteral("Form")), "Label21"));
-    formName->addWidget(FormCells::named(ink(this, QStringLiteral("1098-T"), true, 11.25), "Label22"));
-    title->addLayout(formName);
-    grid->addWidget(FormCells::captionCell(this, title), 1, 2, 2, 1);
+    grid->addWidget(FormCells::titleColumn(*this, QStringLiteral("OMB No. 1545--1574"), true, 0, QStringLiteral("1098-T")),
+                    1, 2, 2, 1);
     // The title and the notice right-aligned at the form's right edge.
     QLabel* statement = FormCells::named(ink(this, QStringLiteral("Tuition Statement "), true, 12), "Label16");
     statement->setAlignment(Qt::AlignRight | Qt::AlignTop);

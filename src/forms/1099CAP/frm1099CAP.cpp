@@ -70,14 +70,9 @@ void frm1099CAP::buildLayout()
     grid->addWidget(cell(*this, "txtDate"), 1, 1);
     grid->addWidget(cell(*this, "txtAggregate"), 2, 1);
     grid->addWidget(cell(*this, "txtShares"), 3, 1);
-    auto* title = new QVBoxLayout;
-    title->addWidget(FormCells::named(ink(this, QStringLiteral("OMB No. 1545--1814"), false, 6.75), "Label19"));
-    title->addWidget(lblFormYear);
-    auto* formName = new QHBoxLayout;
-    formName->addWidget(FormCells::named(ink(this, QStringLiteral("Form"), false, 8.25), "Label21"));
-    formName->addWidget(FormCells::named(ink(this, QStringLiteral("1099-CAP"), true, 11.25), "Label22"));
-    title->addLayout(formName);
-    grid->addWidget(FormCells::captionCell(this, title), 1, 2, 2, 1);
+    grid->addWidget(
+        FormCells::titleColumn(*this, QStringLiteral("OMB No. 1545--1814"), true, 8.25, QStringLiteral("1099-CAP")), 1, 2,
+        2, 1);
     grid->addWidget(cell(*this, "txtClasses"), 3, 2);
     QLabel* formTitle = FormCells::named(
         ink(this, QStringLiteral("Changes in Corporate Control and Capital Structure "), true, 9.75), "Label16");

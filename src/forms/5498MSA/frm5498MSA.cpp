@@ -64,14 +64,9 @@ void frm5498MSA::buildLayout()
         "and telephone no."), payerLines), 1, 0, 3, 1);
     grid->addWidget(cell(*this, "txtMSA"), 1, 1);
     grid->addWidget(cell(*this, "txt2000"), 2, 1);
-    auto* title = new QVBoxLayout;
-    title->addWidget(ink(this, QStringLiteral("OMB No. 1545--1518"), false, 6.75));
-    title->addWidget(lblFormYear);
-    auto* formName = new QHBoxLayout;
-    formName->addWidget(ink(this, QStringLiteral("Form"), false, 9.75));
-    formName->addWidget(ink(this, QStringLiteral("5498-SA"), true, 11.25));
-    title->addLayout(formName);
-    grid->addWidget(FormCells::captionCell(this, title), 1, 2, 2, 1);
+    grid->addWidget(
+        FormCells::titleColumn(*this, QStringLiteral("OMB No. 1545--1518"), true, 9.75, QStringLiteral("5498-SA")), 1, 2,
+        2, 1);
     // The title lines and the notice stand right-aligned right of the grid.
     auto* titleLines = new QVBoxLayout;
     for (const char* line : {"HSA, Archer MSA or", "Medicare Advantage", "MSA Information"}) {

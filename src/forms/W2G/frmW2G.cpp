@@ -174,6 +174,8 @@ void frmW2G::buildLayout()
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addLayout(notes);
+    // The room past the form's own height stands above the commands, as on every screen.
+    layout->addStretch();
     layout->addLayout(buttons);
     FormCells::drawFace(*this);
 }

@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPalette>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QTimer>
@@ -109,11 +108,6 @@ void EntryScreenWidget::Form_Load()
         m_host->setMainStatus(m_form.ScreenCaption);
     fillCodeLists();
     FullClear();
-    // Light grey behind the screen, its labels and check boxes; text boxes stay white.
-    QPalette grey = palette();
-    grey.setColor(QPalette::Window, QColor(224, 224, 224));
-    setPalette(grey);
-    setAutoFillBackground(true);
     Timer1->stop();
     gBlinkTicks = 0;
     SetBChange(false);

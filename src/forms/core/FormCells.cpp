@@ -419,6 +419,24 @@ QWidget* captionCell(QWidget* parent, QLayout* content)
     return cell;
 }
 
+QWidget* titleColumn(EntryScreenWidget& screen, const QString& omb, bool ombCentred, qreal formPoints,
+                     const QString& name)
+{
+    auto* title = new QVBoxLayout;
+    QLabel* number = named(ink(&screen, omb, false, 6.75), QStringLiteral("Label19"));
+    if (ombCentred)
+        number->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    title->addWidget(number);
+    title->addWidget(screen.lblFormYear);
+    auto* formName = new QHBoxLayout;
+    formName->addWidget(named(ink(&screen, QStringLiteral("Form"), false, formPoints), QStringLiteral("Label21")));
+    QLabel* formCode = named(ink(&screen, name, true, 11.25), QStringLiteral("Label22"));
+    formCode->setAlignment(Qt::AlignCenter);
+    formName->addWidget(formCode);
+    title->addLayout(formName);
+    return captionCell(&screen, title);
+}
+
 QGridLayout* stateTable(EntryScreenWidget& screen, const QString& codeCaption, const QString& numberCaption,
                         const QString& taxCaption)
 {
@@ -500,6 +518,9 @@ void finishLayout(EntryScreenWidget& screen, QGridLayout* grid, const ScreenRows
     layout->addLayout(notes);
     for (QWidget* widget : rows.underLink)
         layout->addWidget(widget, 0, Qt::AlignLeft);
+    // The room the workspace gives past the form's own height stands above the commands,
+    // so the form keeps its rows' heights and its link stays right under its last rule.
+    layout->addStretch();
     layout->addLayout(buttons);
     commandTabOrder(screen);
     drawFace(screen);

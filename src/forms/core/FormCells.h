@@ -100,6 +100,12 @@ QLineEdit* block(EntryScreenWidget& screen, const QString& name);
 // A block of the paper form between its rules that holds no box (the title and the year):
 // a cell the rules run round, holding `content`.
 QWidget* captionCell(QWidget* parent, QLayout* content);
+// The title column a red form prints between its rules, as such a cell: its OMB number
+// (Label19) in 6.75 point, centred where the form centres it, over the year, and "Form"
+// (Label21, in `formPoints`, the screen's own size where 0) beside the form's name (Label22,
+// 11.25 point bold, centred).
+QWidget* titleColumn(EntryScreenWidget& screen, const QString& omb, bool ombCentred, qreal formPoints,
+                     const QString& name);
 // The form's state lines as a table under three captions: the state code (narrow and
 // centred), the state number, then "$" and the state tax.
 QGridLayout* stateTable(EntryScreenWidget& screen, const QString& codeCaption, const QString& numberCaption,
