@@ -67,9 +67,13 @@ bool PrinterReportOutput::addPage(const ReportPage& page)
     ++m_pages;
     if (m_progress) {
         m_progress->setLabelText(QStringLiteral("Printing page %1 ...").arg(m_pages));
+        // The window paints and its Cancel is read. Until it shows, what the user types or
+        // clicks is held back; once it shows, anything outside it is refused.
         if (EventProcessingAllowed())
-            QCoreApplication::processEvents();
-        if (m_progress->wasCanceled()) {
+            QCoreApplication::processEvents(m_progress->isVisible() ? QEventLoop::AllEvents
+                                                                    : QEventLoop::ExcludeUserInputEvents);
+        // The window gone with the screen it belongs to ends the print as its Cancel does.
+        if (!m_progress || m_progress->wasCanceled()) {
             abort();
             return false;
         }
