@@ -7,7 +7,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QPrinter>
+#include <QWidget>
 
 #include "DataFilePlacement.h"
 #include "Face.h"
@@ -21,6 +23,7 @@
 #include "PreviewWindow.h"
 #include "PrintQueries.h"
 #include "PrinterReportOutput.h"
+#include "Printers.h"
 #include "ProgramOwnFiles.h"
 #include "ReportEngine.h"
 
@@ -406,6 +409,32 @@ TEST_F(ReportEngineTest, NoTaxFormPrinterAsksToCheckTheSetUpAndACancelIsSilent)
     EXPECT_EQ(refused.outcome, ReportOutcome::Failed);
     EXPECT_EQ(refused.error.text, QStringLiteral("paper jam"));
     EXPECT_TRUE(prompter.shown.isEmpty());
+}
+
+// The screen a print belongs to closed while the pages are printed (its progress window goes
+// with it): the print ends as the progress window's Cancel ends it, and nothing of the PDF
+// stays, where the next page read the window that was gone.
+TEST_F(ReportEngineTest, AScreenClosedWhilePagesPrintEndsThePrintAsItsCancelDoes)
+{
+    for (int i = 0; i < 3; ++i)
+        stageMisc({{"R_SSN", QStringLiteral("22%1-22-2222").arg(i)}});
+    rebuild(QStringLiteral("1099MISC"));
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString chosen = folder.filePath(QStringLiteral("forms.pdf"));
+    const FixedPrinters printers({Printers::pdfPrinterName()}, Printers::pdfPrinterName());
+    auto* screen = new QWidget;
+    PrinterReportOutput output(printers, Printers::pdfPrinterName(), screen);
+    output.printDialog = [&](QPrinter& printer) {
+        printer.setOutputFileName(chosen);
+        // The screen closes once the events run while the first page is printed.
+        QTimer::singleShot(0, screen, [screen] { delete screen; });
+        return true;
+    };
+    const ReportResult run = engine.PrintTaxFormLaser(requestFor("rpt99misc_b_lazer.rpt"), output);
+    EXPECT_EQ(run.outcome, ReportOutcome::Cancelled);
+    EXPECT_TRUE(prompter.shown.isEmpty());
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty());
 }
 
 TEST_F(ReportEngineTest, ThePrePrintedRunnerShowsItsStatusWhilePrinting)
