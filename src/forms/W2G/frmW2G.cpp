@@ -156,26 +156,8 @@ void frmW2G::buildLayout()
     title->addWidget(ink(this, QStringLiteral("Department of Treasury -- IRS")));
     grid->addLayout(title, 1, 3, 9, 1);
 
-    auto* notes = new QHBoxLayout;
-    for (QWidget* note : {static_cast<QWidget*>(lblInstruction), static_cast<QWidget*>(lblTaxCount),
-                          static_cast<QWidget*>(lblSelect), static_cast<QWidget*>(cboAmount)})
-        notes->addWidget(note);
-    notes->addStretch();
-    auto* buttons = new QHBoxLayout;
-    buttons->setObjectName(QLatin1String(FormCells::kCommandRowName));
-    buttons->addWidget(cmdDelete);
-    buttons->addStretch();
-    buttons->addWidget(lblRecordUpdated);
-    buttons->addStretch();
-    buttons->addWidget(cmdCompPrint);
-    buttons->addWidget(cmdNew);
-    buttons->addWidget(cmdSave);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addLayout(notes);
-    // The room past the form's own height stands above the commands, as on every screen.
-    layout->addStretch();
-    layout->addLayout(buttons);
-    FormCells::drawFace(*this);
+    // Its Print stands at the right with New and Save.
+    FormCells::ScreenRows rows;
+    rows.printBesideNew = true;
+    FormCells::finishLayout(*this, grid, rows);
 }

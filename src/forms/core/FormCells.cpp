@@ -498,10 +498,13 @@ void finishLayout(EntryScreenWidget& screen, QGridLayout* grid, const ScreenRows
     auto* buttons = new QHBoxLayout;
     buttons->setObjectName(QLatin1String(kCommandRowName));
     buttons->addWidget(screen.cmdDelete);
-    buttons->addWidget(screen.cmdCompPrint);
+    if (!rows.printBesideNew)
+        buttons->addWidget(screen.cmdCompPrint);
     buttons->addStretch();
     buttons->addWidget(screen.lblRecordUpdated);
     buttons->addStretch();
+    if (rows.printBesideNew)
+        buttons->addWidget(screen.cmdCompPrint);
     buttons->addWidget(screen.cmdNew);
     buttons->addWidget(screen.cmdSave);
     for (QWidget* button : rows.buttons)

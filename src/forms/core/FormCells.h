@@ -132,11 +132,13 @@ struct ScreenRows {
     QList<QWidget*> notes{};   // after the instruction link and the transaction controls
     QList<QWidget*> underLink{}; // under the instruction link, at the left
     QList<QWidget*> buttons{}; // after Save
+    bool printBesideNew = false; // Print at the right, before New and Save, not beside Delete
 };
 // The screen's whole layout: the form's grid, then the instruction link with the hidden
-// transaction controls, then Delete and Print at the left, the saved notice, and New and
-// Save at the right, reached by Tab in their form's order (commandTabOrder); with the
-// screen's own rows and widgets where `rows` puts them.
+// transaction controls, then Delete and Print at the left (or Print at the right where
+// `rows` says so), the saved notice, and New and Save at the right, reached by Tab in their
+// form's order (commandTabOrder); with the screen's own rows and widgets where `rows` puts
+// them.
 void finishLayout(EntryScreenWidget& screen, QGridLayout* grid, const ScreenRows& rows = {});
 
 } // namespace FormCells
