@@ -11,6 +11,7 @@
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
@@ -441,6 +442,31 @@ TEST_F(ScreenFaces, RoomPastTheFormsHeightChangesNothingOfTheForm)
         screen->hide();
     }
     EXPECT_GT(compared, 150);
+}
+
+// The command row of every return screen: Delete at the left with Print beside it, New and
+// Save at the right; the W-2G's form puts its Print at the right, beside New.
+TEST_F(ScreenFaces, EachReturnScreensPrintStandsWhereItsFormPutsIt)
+{
+    int screens = 0;
+    for (const EntryScreenRow& row : EntryScreenRows()) {
+        SCOPED_TRACE(row.FormKey.toStdString());
+        std::unique_ptr<EntryScreen> made(row.Make(db, prompter, nullptr));
+        auto* screen = dynamic_cast<EntryScreenWidget*>(made.get());
+        if (!screen)
+            continue;
+        screen->resize(screen->sizeHint());
+        screen->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(screen));
+        const auto left = [&](QWidget* widget) { return widget->mapTo(screen, QPoint()).x(); };
+        const int middle = (left(screen->cmdDelete) + screen->cmdDelete->width() + left(screen->cmdNew)) / 2;
+        const bool besideNew = row.FormKey == QLatin1String("W2G");
+        EXPECT_EQ(left(screen->cmdCompPrint) > middle, besideNew);
+        EXPECT_LT(left(screen->cmdCompPrint), left(screen->cmdNew));
+        ++screens;
+        screen->hide();
+    }
+    EXPECT_GT(screens, 20);
 }
 
 } // namespace
