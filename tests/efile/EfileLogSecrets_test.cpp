@@ -35,13 +35,16 @@ enum class Spelling {
     BytesOctal,         // a C string's octal escapes of its UTF-8: "\044", "\303\251"
     BytesOctalShort,    // the same without their zeros, one to three digits: "\64\60\67"
     Mixed,              // each character in the next of the ways above
+    CEscapesMixed,      // a C string's escapes in turn: "\060", "\x31", "\u0032", "\063"
+    CEscapesMixedShort, // the same, its octal as short as its byte allows: "\60", "\x31", "\u0032", "\6"
 };
 constexpr Spelling kSpellings[] = {Spelling::Plain,         Spelling::PercentUpper,     Spelling::PercentLower,
                                    Spelling::PercentPlusBlank, Spelling::PercentTwice,  Spelling::EntityDecimal,
                                    Spelling::EntityHex,     Spelling::EntityNamed,      Spelling::EntityTwice,
                                    Spelling::JsonUnicode,   Spelling::JsonUnicodeTwice, Spelling::JsonEscaped,
                                    Spelling::BytesLower,    Spelling::BytesUpper,       Spelling::BytesOctal,
-                                   Spelling::BytesOctalShort, Spelling::Mixed};
+                                   Spelling::BytesOctalShort, Spelling::Mixed, Spelling::CEscapesMixed,
+                                   Spelling::CEscapesMixedShort};
 
 // The HTML names of the characters the secrets below hold.
 QString entityName(char32_t c)
@@ -81,6 +84,20 @@ QString spelt(const QString& secret, Spelling how)
     int turn = 0;
     for (const char32_t code : secret.toUcs4()) {
         const QString character = QString::fromUcs4(&code, 1);
+        if (how == Spelling::CEscapesMixed || how == Spelling::CEscapesMixedShort) {
+            // Octal, \x, then \u, in turn; a character past ASCII as its \u.
+            const int step = turn++ % 3;
+            if (code >= 0x80 || step == 2) {
+                for (const QChar unit : character)
+                    text += QStringLiteral("\\u%1").arg(unit.unicode(), 4, 16, QLatin1Char('0'));
+            } else if (step == 1) {
+                text += QStringLiteral("\\x%1").arg(uint(code), 2, 16, QLatin1Char('0'));
+            } else {
+                text += QLatin1Char('\\') + QStringLiteral("%1").arg(uint(code), how == Spelling::CEscapesMixed ? 3 : 0, 8,
+                                                                      QLatin1Char('0'));
+            }
+            continue;
+        }
         Spelling way = how;
         if (how == Spelling::Mixed) {
             const Spelling cycle[] = {Spelling::Plain,       Spelling::PercentUpper, Spelling::EntityHex,
@@ -142,6 +159,9 @@ const QString kPassword = QStringLiteral("Pa$$ w0rd&\"\u00e9\\/!");
 const QString kPin = QStringLiteral("4821");
 const QString kToken = QStringLiteral("TokenPair:tn=4XqZ-9_kL2");
 const QString kTokenValue = QStringLiteral("4XqZ-9_kL2");
+// A password that holds a backslash before digits, which a C string's octal escape would
+// read with them.
+const QString kBackslashPassword = QStringLiteral("0123\\456");
 
 // The HTML names of the signs the secrets below hold, as a page may write them.
 QString signName(char32_t c)
@@ -334,10 +354,11 @@ TEST(EfileLogSecretsTest, EverySecretTheProgramHoldsIsMaskedInEverySpellingAndTh
     secrets.addSecret(kPassword);
     secrets.addSecret(kPin);
     secrets.addCredential(kToken);
+    secrets.addSecret(kBackslashPassword);
 
     QStringList lines;
     QByteArray expected;
-    for (const QString& secret : {kPassword, kPin, kTokenValue}) {
+    for (const QString& secret : {kPassword, kPin, kTokenValue, kBackslashPassword}) {
         for (const Spelling how : kSpellings) {
             const QString text = spelt(secret, how);
             const auto line = [&text](const QString& around) {
@@ -345,9 +366,12 @@ TEST(EfileLogSecretsTest, EverySecretTheProgramHoldsIsMaskedInEverySpellingAndTh
             };
             const QString request = QStringLiteral("REQUEST = {\"userId\": \"u1\", \"note\": \"{S}\", \"n\": 3}");
             const QString reply = QStringLiteral("RESPONSE = Details: seen {S}, then {S}KeepMe42 <b>{S}</b>");
-            lines << line(request) << line(reply);
-            expected += QString(request).replace(QLatin1String("{S}"), CredentialMask()).toUtf8() + "\r\n"
-                        + QString(reply).replace(QLatin1String("{S}"), CredentialMask()).toUtf8() + "\r\n";
+            const QString bytes = QStringLiteral("BYTES = b'{S}'");
+            const QString link = QStringLiteral("GET https://p.example/a?note={S}&n=1");
+            for (const QString& around : {request, reply, bytes, link}) {
+                lines << line(around);
+                expected += QString(around).replace(QLatin1String("{S}"), CredentialMask()).toUtf8() + "\r\n";
+            }
         }
     }
     // A part of a secret is no secret: it stays.

@@ -90,11 +90,13 @@ std::optional<DecodedText> decodedOnce(const QString& text, int way)
         return EntityDecoded(text);
     case 3:
         return JsonEscapesDecoded(text);
-    default:
+    case 4:
         return ByteEscapesDecoded(text);
+    default:
+        return CEscapesDecoded(text);
     }
 }
-constexpr int kDecodings = 5;
+constexpr int kDecodings = 6;
 
 bool isPairName(const QString& key)
 {

@@ -418,3 +418,41 @@ std::optional<DecodedText> JsonEscapesDecoded(const QString& text)
         return scriptEscapeDecoded(text, at, c);
     });
 }
+
+std::optional<DecodedText> CEscapesDecoded(const QString& text)
+{
+    if (!text.contains(QLatin1Char('\\')))
+        return std::nullopt;
+    return decodedWith(text, u'\\', u'\\', [&text](qsizetype at, char32_t& c) -> qsizetype {
+        if (at + 1 >= text.size())
+            return 0;
+        static const QString plain = QStringLiteral("\"\\'?");
+        static const QString letters = QStringLiteral("abfnrtv");
+        static const QString controls = QStringLiteral("\a\b\f\n\r\t\v");
+        const QChar escaped = text.at(at + 1);
+        if (plain.contains(escaped)) {
+            c = escaped.unicode();
+            return 2;
+        }
+        if (const qsizetype letter = letters.indexOf(escaped); letter >= 0) {
+            c = controls.at(letter).unicode();
+            return 2;
+        }
+        if (const qsizetype unit = unitEscapeDecoded(text, at, u'\\', c))
+            return unit;
+        if (escaped == QLatin1Char('U') && at + 10 <= text.size()) {
+            char32_t code = 0;
+            for (qsizetype i = at + 2; i < at + 10; i += 2) {
+                const int byte = HexByteAt(text, i);
+                if (byte < 0)
+                    return 0;
+                code = code * 256 + char32_t(byte);
+            }
+            if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+                return 0;
+            c = code;
+            return 10;
+        }
+        return escapedBytesDecoded(at, [&text](qsizetype from) { return byteEscapeAt(text, from); }, c);
+    });
+}

@@ -61,3 +61,14 @@ std::optional<DecodedText> ByteEscapesDecoded(const QString& text);
 // script string's \xHH and \u{H…}, each the character of its code; a backslash before
 // anything else stays as it stands. None when it holds no escape.
 std::optional<DecodedText> JsonEscapesDecoded(const QString& text);
+
+// The text with a C string's escapes decoded as its reader reads them: once, left to
+// right, each escape where it begins, so a backslash one escape spells ("\x5c") never
+// starts another with what follows it. The escapes: \ \' \" \? \a \b \f \n \r \t \v, \ and
+// one to three octal digits and \x and two hex digits for a byte (the bytes of a UTF-8
+// sequence as its character, any other byte as the character of its code), \u and four
+// hex digits (a pair of them for a character past U+FFFF) and \U and eight for a
+// character. Mixed in one text ("\060\x31\u0032"), as a C or Python string may hold
+// them; a backslash before anything else stays as it stands. None when it holds no
+// escape.
+std::optional<DecodedText> CEscapesDecoded(const QString& text);
