@@ -391,6 +391,11 @@ TEST_F(ImportShownCellsTest, EveryFormReadsTaggedConditionalAndScaledFormatsAcco
             {"CONDITION", amount, TypedCell::Number(5, "[=0]\"-\";0.00"), "5.00"},
             {"CONDITIONZERO", amount, TypedCell::Number(0, "[=0]\"-\";0.00"), "0.00"},
             {"SCALED", amount, TypedCell::Number(1234567.891, "#,##0.00,"), "1234.57"},
+            // A negative whose section draws no sign, told by its colour alone, is still
+            // negative; one whose section draws parentheses reads through them.
+            {"REDONLY", amount, TypedCell::Number(-5, "0.00;[Red]0.00"), "-5.00"},
+            {"DOLLARONLY", amount, TypedCell::Number(-1234.5, "\"$\"#,##0.00;[Red]\"$\"#,##0.00"), "-1234.50"},
+            {"PARENTHESES", amount, TypedCell::BuiltIn(-1234.5, 8), "-1234.50"},
         };
         if (withAccount) {
             cases.append({"GENERAL", form->staged.accountNo, TypedCell::Number(123456789012.0, "[$-409]General"), "123456789012"});

@@ -856,21 +856,25 @@ std::optional<QString> conditionalNumber(double value, const QStringList& parts,
     return GeneralNumberText(value);
 }
 
-// The text of `value` under `formatCode`; with `zeroAsNumber`, a zero its format's zero
-// section shows neither with a digit nor as a dash as the format shows a number, through
-// its first section.
-QString formatNumber(double value, const QString& formatCode, DateSystem dates, bool zeroAsNumber)
+// The text of `value` under `formatCode`. With `cellText`, the text a cell's value reads
+// as: a zero its format's zero section shows neither with a digit nor as a dash as the
+// format shows a number, through its first section; and a negative number whose section
+// draws no sign ("0.00;[Red]0.00", told by its colour alone) with its minus sign.
+QString formatNumber(double value, const QString& formatCode, DateSystem dates, bool cellText)
 {
     if (formatCode.isEmpty() || formatCode.compare(QLatin1String("General"), Qt::CaseInsensitive) == 0)
         return GeneralNumberText(value);
     const QStringList parts = sections(formatCode);
-    if (const std::optional<QString> conditional = conditionalNumber(value, parts, dates, zeroAsNumber))
+    if (const std::optional<QString> conditional = conditionalNumber(value, parts, dates, cellText))
         return *conditional;
-    if (value < 0 && parts.size() >= 2)
+    if (value < 0 && parts.size() >= 2) {
+        if (cellText && !writesSign(parts[1]))
+            return formatSection(value, parts[1], true, dates);
         return formatSection(std::fabs(value), parts[1], false, dates);
+    }
     if (value == 0 && parts.size() >= 3) {
         const QString zero = formatSection(value, parts[2], false, dates);
-        if (!zeroAsNumber || showsAsNumber(zero))
+        if (!cellText || showsAsNumber(zero))
             return zero;
     }
     return formatSection(value, parts[0], true, dates);

@@ -45,7 +45,8 @@ NumberFormatKind FormatKindOf(const QString& formatCode);
 // first reads as the day it holds; a time as the format shows it. A zero is zero however
 // its format draws it: where the format's zero section shows no digit (an Accounting
 // format's " $-   ", a blank, a word), it reads as the format shows a number, through its
-// first section (" $0.00 ").
+// first section (" $0.00 "). A negative number whose format draws no sign for it
+// ("0.00;[Red]0.00", where only its colour tells it) reads with its minus sign.
 QString CellNumberText(double value, const QString& formatCode, DateSystem dates = DateSystem::From1900);
 // The text a General cell gives for a number: its shortest exact text, in digits and
 // never with an exponent, however large or small. A whole number is its digits
