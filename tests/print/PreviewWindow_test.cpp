@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QToolBar>
 
+#include "FullDisk.h"
 #include "PayerDataFile.h"
 #include "PdfReportOutput.h"
 #include "PdfWords.h"
@@ -414,6 +415,38 @@ TEST_F(PreviewWindowTest, ItsPrintPrintsEveryPageAsThePrinterPrintsThem)
     window->printDialog = [](QPrinter&) { return false; };
     window->print();
     EXPECT_FALSE(QFileInfo::exists(previewed));
+}
+
+// The window's own Print to a PDF that the disk cuts short says so once, in the file's
+// words, and leaves nothing of the print under the chosen name or beside it; the next
+// print, on a disk with room again, is whole and told nothing.
+TEST_F(PreviewWindowTest, ItsPrintToAFileCutShortSaysSoInTheFilesWordsAndTheNextPrintIsWhole)
+{
+    addReturns(5);
+    PreviewWindow* window = preview(5);
+    ASSERT_NE(window, nullptr);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString chosen = folder.filePath(QStringLiteral("forms.pdf"));
+    window->printDialog = [&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(chosen);
+        return true;
+    };
+    {
+        const FullDisk full;
+        ASSERT_TRUE(full.set());
+        window->print();
+    }
+    ASSERT_EQ(shown(), QStringList{QStringLiteral("|The file ") + chosen
+                                   + QStringLiteral(" was not written: it could not be written to its end, and the disk "
+                                                    "may be full.")});
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).isEmpty());
+
+    prompter.shown.clear();
+    window->print();
+    EXPECT_TRUE(prompter.shown.isEmpty()) << shown().join(u'|').toStdString();
+    EXPECT_EQ(PdfText::read(chosen).pages, 3);
 }
 
 // A print to a PDF cancelled part way leaves no file under the chosen name, a file that
