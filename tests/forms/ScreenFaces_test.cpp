@@ -533,7 +533,7 @@ QList<Form> Forms()
           {120, 3840, 4440, 3840},   {120, 4320, 4440, 4320},   {120, 4920, 9960, 4920},   {120, 480, 120, 4920},
           {2280, 2400, 2280, 2880},  {4440, 2400, 4440, 4920},  {7920, 480, 7920, 2400},   {8160, 2400, 8160, 4920},
           {6480, 600, 6480, 2160, kDarkRed}},
-         none, {}, {{"Text1", kDarkRed}}, {{"chkSSN", kDarkRed}}},
+         none, {}, {{"Text1", kDarkRed}, {"Text2", kDarkRed}}, {{"chkSSN", kDarkRed}}},
         {"1098T", {}, kDarkRed,
          {{120, 480, 7680, 480},    {120, 480, 120, 5040},    {120, 5040, 9240, 5040},   {120, 2400, 9240, 2400},
           {120, 2880, 8040, 2880},  {120, 3600, 8040, 3600},  {120, 4080, 4440, 4080},   {120, 4560, 8040, 4560},
@@ -557,6 +557,16 @@ QList<Form> Forms()
         {"W2C", {}, {}, {}, none, {}, {}, {}, {{"tabW2C", kGround}}},
         {"1094C", {}, {}, {}, none, {}, {}, {{"lblFormName", kDarkRed}, {"lblCorrected", kDarkRed}}},
     };
+}
+
+// The size of the year, in bold, where the form gives it.
+const QMap<QString, double>& YearPoints()
+{
+    static const QMap<QString, double> points{
+        {"1099MISC", 21.75}, {"1099INT", 24},    {"1099R", 24},   {"1099CAP", 21.75}, {"1098E", 21.75},
+        {"1098T", 21.75},    {"5498MSA", 24},    {"5498", 24},    {"1095C", 21.75},
+    };
+    return points;
 }
 
 // The thickness of the rule `rule` gives, measured on the pixels between its controls: the
@@ -615,10 +625,10 @@ int thicknessBetween(const QImage& shot, QWidget& screen, const Between& rule)
 } // namespace paper
 
 // Every entry screen draws the inks and rules its paper form prints, as the form gives
-// them: its ground light grey; the box grid's cells in the grid's ink; the year in its ink;
-// each rule given by its end points in its ink; the dotted rules round their boxes; each
-// rule between boxes in its width; each shaded block, each inked caption and each page of
-// a tab widget in its ink.
+// them: its ground light grey; the box grid's cells in the grid's ink; the year in its ink
+// and size; each rule given by its end points in its ink; the dotted rules round their
+// boxes; each rule between boxes in its width; each shaded block, each inked caption and
+// each page of a tab widget in its ink.
 TEST_F(ScreenFaces, EveryEntryScreenDrawsTheInksAndRulesItsPaperFormGives)
 {
     using namespace paper;
@@ -626,7 +636,7 @@ TEST_F(ScreenFaces, EveryEntryScreenDrawsTheInksAndRulesItsPaperFormGives)
     QList<EntryScreenRow> registry = EntryScreenRows();
     registry << SummaryScreenRows();
     QStringList seen;
-    int grids = 0, rules = 0, between = 0, years = 0;
+    int grids = 0, rules = 0, between = 0, years = 0, yearSizes = 0;
     for (const EntryScreenRow& row : registry) {
         SCOPED_TRACE(row.FormKey.toStdString());
         seen << row.FormKey;
@@ -653,6 +663,13 @@ TEST_F(ScreenFaces, EveryEntryScreenDrawsTheInksAndRulesItsPaperFormGives)
 
         EXPECT_EQ(shot.pixelColor(1, 1), kGround) << "the ground " << named(shot.pixelColor(1, 1));
 
+        if (YearPoints().contains(row.FormKey)) {
+            QWidget* year = control(QStringLiteral("lblFormYear"));
+            ASSERT_NE(year, nullptr);
+            EXPECT_DOUBLE_EQ(year->font().pointSizeF(), YearPoints().value(row.FormKey));
+            EXPECT_TRUE(year->font().bold());
+            ++yearSizes;
+        }
         if (paperForm.year) {
             QWidget* year = control(QStringLiteral("lblFormYear"));
             ASSERT_NE(year, nullptr);
@@ -789,6 +806,7 @@ TEST_F(ScreenFaces, EveryEntryScreenDrawsTheInksAndRulesItsPaperFormGives)
     EXPECT_EQ(rules, 80);
     EXPECT_EQ(between, 59);
     EXPECT_GT(years, 20);
+    EXPECT_EQ(yearSizes, YearPoints().size());
 }
 
 
