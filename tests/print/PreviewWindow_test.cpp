@@ -129,6 +129,15 @@ protected:
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         return done();
     }
+    // The window's print dialog closed on a print to the PDF `chosen`.
+    static void printsTo(PreviewWindow& window, const QString& chosen)
+    {
+        window.printDialog = [chosen](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(chosen);
+            return true;
+        };
+    }
     static void click(PreviewWindow* window, QAction* action)
     {
         QWidget* button = window->tbrPreview->widgetForAction(action);
@@ -428,11 +437,7 @@ TEST_F(PreviewWindowTest, ItsPrintToAFileCutShortSaysSoInTheFilesWordsAndTheNext
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString chosen = folder.filePath(QStringLiteral("forms.pdf"));
-    window->printDialog = [&](QPrinter& printer) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(chosen);
-        return true;
-    };
+    printsTo(*window, chosen);
     {
         const FullDisk full;
         ASSERT_TRUE(full.set());
@@ -460,11 +465,7 @@ TEST_F(PreviewWindowTest, APrintToAFileStoppedPartWayLeavesTheChosenNameAsItWas)
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString chosen = folder.filePath(QStringLiteral("forms.pdf"));
-    window->printDialog = [&](QPrinter& printer) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(chosen);
-        return true;
-    };
+    printsTo(*window, chosen);
     // A print whose Cancel the user presses once the progress window shows: the pages
     // written by then. The poll ends with the print, so it never reaches a later one.
     const auto printCancelled = [&] {
