@@ -447,6 +447,9 @@ TEST_F(PreviewWindowTest, ItsPrintToAFileCutShortSaysSoInTheFilesWordsAndTheNext
                                    + QStringLiteral(" was not written: it could not be written to its end, and the disk "
                                                     "may be full.")});
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).isEmpty());
+    // The next print offers the name chosen, in the document's name.
+    EXPECT_EQ(window->printer()->outputFileName(), chosen);
+    EXPECT_EQ(window->printer()->docName(), QStringLiteral("Tallyform tax forms"));
 
     prompter.shown.clear();
     window->print();
