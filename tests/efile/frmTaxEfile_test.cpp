@@ -952,3 +952,24 @@ TEST_F(TaxEfileTest, AFormTypeChosenCountsTheLinesOfBothListsAgain)
         EXPECT_EQ(screen->lblEfiledRecipients->text(), QString::number(screen->lstEfiled->count()) + " Recipients");
     }
 }
+
+// A filing mode clicked empties the lists of both modes; the captions of the mode shown
+// then count no line, whatever the lists held before.
+TEST_F(TaxEfileTest, AModeChosenCountsItsEmptiedListsAgain)
+{
+    open(true);
+    ASSERT_EQ(screen->lblAvailRecipients->text(), "2 Recipients");
+    QTest::mouseClick(screen->optMultiple, Qt::LeftButton);
+    const int form = screen->cboTaxForms->findText(QStringLiteral("1099-MISC"));
+    screen->cboTaxForms->setCurrentIndex(form);
+    Q_EMIT screen->cboTaxForms->activated(form);
+    ASSERT_EQ(screen->lblAvailPayers->text(), "2 Payers");
+    QTest::mouseClick(screen->optSingle, Qt::LeftButton);
+    EXPECT_EQ(screen->lstPayees->count(), 0);
+    EXPECT_EQ(screen->lblAvailRecipients->text(), "0 Recipients");
+    EXPECT_EQ(screen->lblEfiledRecipients->text(), "0 Recipients");
+    QTest::mouseClick(screen->optMultiple, Qt::LeftButton);
+    EXPECT_EQ(screen->lstPayers->count(), 0);
+    EXPECT_EQ(screen->lblAvailPayers->text(), "0 Payers");
+    EXPECT_EQ(screen->lblEfiledPayers->text(), "0 Payers");
+}
