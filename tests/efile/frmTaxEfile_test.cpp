@@ -888,3 +888,88 @@ TEST_F(TaxEfileTest, TextTypedIntoTheSortBoxAddsNoSort)
 }
 
 } // namespace
+
+// A Reset fills both lists of the mode anew, and the caption of each list counts its
+// lines again: the list the user worked in and the one that took the returns back alike,
+// recipients in single-payer mode, payers in multiple-payer mode.
+TEST_F(TaxEfileTest, AResetCountsTheLinesOfBothListsAgain)
+{
+    for (qint64 person = 10; person <= 11; ++person) {
+        insertRow("PERSON", {{"COMPANYID", 5}, {"PersID", person}, {"FNAME", "Kim"}, {"LNAME", QString("Ng%1").arg(person)},
+                             {"SSN", QString("123-45-67%1").arg(person)}, {"Name2", ""}, {"Zip", "73301"},
+                             {"PostalCode", ""}, {"1099MISC", -1}});
+        addMisc(5, person, "1", {{"R_LNAME", QString("Ng%1").arg(person)}});
+    }
+    const auto efilePayer5 = [this] {
+        exec("UPDATE [1099MISC] SET EFILE = 'Y' WHERE COMPFEDID = 5");
+        exec("UPDATE EfileLog SET Filed = -1 WHERE CompanyID = 5");
+    };
+    const auto click = [](QListWidget* list, int row, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, list->visualItemRect(list->item(row)).center());
+    };
+    efilePayer5();
+    open(true);
+    ASSERT_EQ(screen->lstPayees->count(), 0);
+    ASSERT_EQ(screen->lstEfiled->count(), 4);
+    EXPECT_EQ(screen->lblAvailRecipients->text(), "0 Recipients");
+    EXPECT_EQ(screen->lblEfiledRecipients->text(), "4 Recipients");
+    click(screen->lstEfiled, 0);
+    click(screen->lstEfiled, 1, Qt::ControlModifier);
+    ASSERT_EQ(screen->lblEfiledRecipients->text(), "2 E-filed recipient(s) selected.");
+    prompter.answers.enqueue(MsgResult::Yes);
+    QTest::mouseClick(screen->cmdReset, Qt::LeftButton);
+    ASSERT_EQ(screen->lstPayees->count(), 2);
+    ASSERT_EQ(screen->lstEfiled->count(), 2);
+    EXPECT_EQ(screen->lblAvailRecipients->text(), "2 Recipients");
+    EXPECT_EQ(screen->lblEfiledRecipients->text(), "2 Recipients");
+
+    efilePayer5();
+    open(false);
+    ASSERT_EQ(texts(screen->lstPayersEfiled), QStringList{"Acme"});
+    click(screen->lstPayersEfiled, 0);
+    prompter.answers.enqueue(MsgResult::Yes);
+    QTest::mouseClick(screen->cmdReset, Qt::LeftButton);
+    ASSERT_EQ(texts(screen->lstPayers), (QStringList{"Acme", "Bolt"}));
+    ASSERT_EQ(screen->lstPayersEfiled->count(), 0);
+    EXPECT_EQ(screen->lblAvailPayers->text(), "2 Payers");
+    EXPECT_EQ(screen->lblEfiledPayers->text(), "0 Payers");
+}
+
+// A form type chosen over a payer's lists, another or the same again, fills them anew,
+// and each list's caption then counts the lines it holds.
+TEST_F(TaxEfileTest, AFormTypeChosenCountsTheLinesOfBothListsAgain)
+{
+    for (const char* name : {"1099-INT", "1099-MISC"}) {
+        SCOPED_TRACE(name);
+        open(true);
+        ASSERT_EQ(screen->lstPayees->count(), 2);
+        ASSERT_EQ(screen->lblAvailRecipients->text(), "2 Recipients");
+        const int form = screen->cboTaxForms->findText(QString::fromLatin1(name));
+        ASSERT_GE(form, 0);
+        screen->cboTaxForms->setCurrentIndex(form);
+        Q_EMIT screen->cboTaxForms->activated(form);
+        EXPECT_EQ(screen->lblAvailRecipients->text(), QString::number(screen->lstPayees->count()) + " Recipients");
+        EXPECT_EQ(screen->lblEfiledRecipients->text(), QString::number(screen->lstEfiled->count()) + " Recipients");
+    }
+}
+
+// A filing mode clicked empties the lists of both modes; the captions of the mode shown
+// then count no line, whatever the lists held before.
+TEST_F(TaxEfileTest, AModeChosenCountsItsEmptiedListsAgain)
+{
+    open(true);
+    ASSERT_EQ(screen->lblAvailRecipients->text(), "2 Recipients");
+    QTest::mouseClick(screen->optMultiple, Qt::LeftButton);
+    const int form = screen->cboTaxForms->findText(QStringLiteral("1099-MISC"));
+    screen->cboTaxForms->setCurrentIndex(form);
+    Q_EMIT screen->cboTaxForms->activated(form);
+    ASSERT_EQ(screen->lblAvailPayers->text(), "2 Payers");
+    QTest::mouseClick(screen->optSingle, Qt::LeftButton);
+    EXPECT_EQ(screen->lstPayees->count(), 0);
+    EXPECT_EQ(screen->lblAvailRecipients->text(), "0 Recipients");
+    EXPECT_EQ(screen->lblEfiledRecipients->text(), "0 Recipients");
+    QTest::mouseClick(screen->optMultiple, Qt::LeftButton);
+    EXPECT_EQ(screen->lstPayers->count(), 0);
+    EXPECT_EQ(screen->lblAvailPayers->text(), "0 Payers");
+    EXPECT_EQ(screen->lblEfiledPayers->text(), "0 Payers");
+}

@@ -2,7 +2,9 @@
 // ground, the inks and faces of its controls, its blocks of colour and its rules, each rule
 // and block standing where its twips put it against the boxes beside it. The table is the
 // one each screen draws from, read from the screen itself; what is drawn is read from the
-// widgets and measured from the pixels.
+// widgets and measured from the pixels. A second table, written here as each paper form
+// gives them, holds the inks and the rules themselves: what a face table says can be
+// wrong, and the drawing would follow it.
 
 #include <gtest/gtest.h>
 
@@ -17,11 +19,14 @@
 #include <QTest>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
 
+#include "Boxes1095C.h"
+#include "CoveredGrid.h"
 #include "EntryScreen.h"
 #include "EntryScreenWidget.h"
 #include "EntryScreens.h"
@@ -391,6 +396,417 @@ TEST_F(ScreenFaces, EveryEntryScreenDrawsTheFaceOfItsPaperForm)
     EXPECT_GT(placed, 150);
     EXPECT_GE(grids, 5);
     EXPECT_GT(looks, 10);
+}
+
+// The inks and rules of each paper form as the form itself prints them, written here as the
+// form gives them: the ground, the ink of the box grid, the ink of the year, the rules
+// given by their end points (twips) and their inks, the dotted rules round boxes, the
+// rules that stand between boxes with their widths, the shaded blocks and the inked
+// captions. What is drawn is read from the pixels.
+namespace paper {
+
+const QColor kGround(224, 224, 224);
+const QColor kDarkRed(192, 0, 0);
+const QColor kRed(255, 0, 0);
+const QColor kBlack(0, 0, 0);
+
+// A straight rule between two points in twips.
+struct EndPoints {
+    int x1, y1, x2, y2;
+    QColor ink = kRed;
+};
+// A rule round the cell of a box.
+struct Round {
+    const char* box;
+    QColor ink;
+    bool dotted;
+};
+// A rule `width` pixels wide between controls: across, under those Above and over those
+// Below; upright, right of those Left and left of those Right; across all of them.
+struct Between {
+    int width;
+    QStringList above{}, below{}, left{}, right{};
+    QColor ink = kBlack;
+};
+// A control in an ink: a block shaded in it, a caption's text, a tab widget's pages.
+struct Inked {
+    const char* name;
+    QColor ink;
+};
+
+struct Form {
+    const char* key;
+    std::optional<QColor> grid{};   // the ink of the boxes' cells where the cells draw the grid
+    std::optional<QColor> year{};   // the year's ink; none: the form leaves it unsaid
+    QList<EndPoints> rules{};
+    QList<Round> round{};
+    QList<Between> between{};
+    QList<Inked> blocks{};
+    QList<Inked> texts{};
+    QList<Inked> pages{};
+};
+
+// The rules of the 1095-C's pages: Part I, Part II's offer grid and each grid of Part III.
+QList<Between> Rules1095C()
+{
+    QList<Between> rules{
+        {2, {"txt_City", "txt_State", "txt_Postal"}, {"txtCompName", "txtCompEIN"}},
+        {1, {}, {}, {"txtSuffix"}, {"txt_SSN"}},
+        {1, {}, {}, {"txt_City"}, {"txt_State"}},
+        {1, {}, {}, {"txt_State"}, {"txt_Postal"}},
+        {1, {}, {}, {"txtCompName", "txtCompAddress", "txtCompState"}, {"txtCompEIN", "txtCompContact", "txtCompPostal"}},
+        {3, {"txtCompCity", "txtCompState", "txtCompPostal"}, {"txtMonthStart"}},
+    };
+    QStringList heads, line14, line16;
+    for (int column = 0; column < 13; ++column) {
+        heads << QStringLiteral("lblOffer") + OfferControlSuffixes().at(column);
+        line14 << Code14Box(column);
+        line16 << Code16Box(column);
+    }
+    rules << Between{3, QStringList(line16) << QStringLiteral("lblLine16")};
+    rules << Between{2, heads, line14};
+    rules << Between{2, {}, {}, {"lblLine14", "lblLine15", "lblLine16"}, {heads[0], line14[0], CostBox(0), line16[0]}};
+    for (int column = 0; column + 1 < 13; ++column) {
+        rules << Between{1, {}, {}, {heads[column], line14[column], CostBox(column), line16[column]},
+                         {heads[column + 1], line14[column + 1], CostBox(column + 1), line16[column + 1]}};
+    }
+    // The two grids of Part III: six rows on its page, twelve on the continuation sheet.
+    for (const auto& [first, last] : {std::pair{17, 22}, std::pair{23, 34}}) {
+        QStringList heads, months, firstRow, lastRow;
+        for (int head = 0; head < 4; ++head)
+            heads << CoveredHead(first, head);
+        for (int month = 0; month < 12; ++month)
+            months << CoveredMonth(first, month);
+        for (int index = 0; index < 16; ++index) {
+            firstRow << CoveredCellName(first, index);
+            lastRow << CoveredCellName(last, index);
+        }
+        rules << Between{3, {}, QStringList(heads) << CoveredHead(first, 4)};
+        rules << Between{3, lastRow};
+        rules << Between{1, QStringList(heads) << months, firstRow};
+        rules << Between{1, {CoveredHead(first, 4)}, months};
+        for (int index = 0; index + 1 < 16; ++index) {
+            const auto column = [&](int at) {
+                QStringList boxes;
+                for (int line = first; line <= last; ++line)
+                    boxes << CoveredCellName(line, at);
+                return boxes;
+            };
+            rules << Between{1, {}, {}, column(index), column(index + 1)};
+        }
+    }
+    return rules;
+}
+
+// Every entry screen's paper form.
+QList<Form> Forms()
+{
+    const QList<Round> none{};
+    return {
+        {"1099MISC", {}, kDarkRed},
+        {"1099DIV", {}, kDarkRed, {}, {}, {}, {{"Text1", kDarkRed}, {"Text2", kDarkRed}}},
+        {"1099INT", {}, kDarkRed, {}, {}, {}, {}, {{"chkSSN", kDarkRed}}},
+        {"1099B", {}, kBlack},
+        {"1099A", {}, kBlack},
+        {"1099C", {}, kBlack},
+        {"1099G", {}, kBlack},
+        {"1099LTC", {}, kBlack},
+        {"1099S", {}, kBlack},
+        {"1099MSA", {}, kBlack, {}, {}, {}, {{"Text1", kDarkRed}, {"Text2", kDarkRed}, {"Text5", kDarkRed}}},
+        {"1098", {}, kBlack, {}, {}, {}, {{"Text1", kDarkRed}}},
+        {"W2", {}, kBlack},
+        {"5498", kRed, kBlack},
+        {"1099OID", kRed, kDarkRed},
+        {"1099PATR", kRed, kDarkRed, {}, {}, {}, {{"Label5", kDarkRed}, {"Label7", kDarkRed}}},
+        {"1099Q", kRed, kDarkRed},
+        {"1099R", kRed, kDarkRed, {}, {{"txtGrossDist", kRed, true}, {"txt2a", kRed, true}, {"txtFedTax", kRed, true}}},
+        {"5498ESA", {}, kDarkRed, {}, {}, {}, {{"Label1", kDarkRed}}},
+        {"W2G", {}, kDarkRed},
+        {"1099CAP", {}, kDarkRed,
+         {{120, 480, 7740, 480},    {4200, 1140, 6120, 1140}, {4200, 1760, 9840, 1760}, {120, 2400, 7920, 2400},
+          {120, 3120, 4200, 3120},  {120, 3600, 4200, 3600},  {120, 4080, 4200, 4080},  {4200, 3840, 8040, 3840},
+          {120, 4560, 8040, 4560},  {120, 5040, 9840, 5040},  {120, 480, 120, 5040},    {2040, 2400, 2040, 3120},
+          {4200, 480, 4200, 5040},  {6120, 480, 6120, 3840},  {7740, 480, 7740, 1760},  {8040, 1755, 8040, 5035}},
+         none, {}, {{"Label20", kDarkRed}}, {{"chkSSN", kDarkRed}}},
+        {"1098E", {}, kDarkRed,
+         {{120, 480, 7920, 480},     {120, 2400, 9960, 2400},   {120, 2880, 8160, 2880},   {120, 3360, 4440, 3360},
+          {120, 3840, 4440, 3840},   {120, 4320, 4440, 4320},   {120, 4920, 9960, 4920},   {120, 480, 120, 4920},
+          {2280, 2400, 2280, 2880},  {4440, 2400, 4440, 4920},  {7920, 480, 7920, 2400},   {8160, 2400, 8160, 4920},
+          {6480, 600, 6480, 2160, kDarkRed}},
+         none, {}, {{"Text1", kDarkRed}, {"Text2", kDarkRed}}, {{"chkSSN", kDarkRed}}},
+        {"1098T", {}, kDarkRed,
+         {{120, 480, 7680, 480},    {120, 480, 120, 5040},    {120, 5040, 9240, 5040},   {120, 2400, 9240, 2400},
+          {120, 2880, 8040, 2880},  {120, 3600, 8040, 3600},  {120, 4080, 4440, 4080},   {120, 4560, 8040, 4560},
+          {4440, 480, 4440, 5040},  {4440, 1520, 6240, 1520}, {6240, 480, 6240, 2400},   {6240, 2880, 6240, 5040},
+          {7680, 480, 7680, 2400},  {8040, 2400, 8040, 5040}, {2920, 4560, 2920, 5040},
+          {2280, 2400, 2280, 2880, kDarkRed}}},
+        {"5498MSA", {}, kDarkRed,
+         {{120, 480, 8200, 480},    {120, 480, 120, 4800},    {4440, 480, 4440, 4800},   {8200, 480, 8200, 2160},
+          {6600, 480, 6600, 2160},  {4440, 1380, 6600, 1380}, {4440, 2160, 10440, 2160}, {8760, 2160, 8760, 4800},
+          {120, 2400, 4440, 2400},  {2280, 2400, 2280, 2880}, {4440, 2640, 8760, 2640},  {6600, 2640, 6600, 4320},
+          {120, 2880, 4440, 2880},  {120, 3360, 8760, 3360},  {120, 3840, 4440, 3840},   {120, 4320, 8760, 4320},
+          {120, 4800, 10440, 4800}},
+         none, {}, {}, {{"chkSSN", kDarkRed}}},
+        {"3921", {}, {},
+         {{120, 480, 120, 4920},    {120, 480, 7560, 480},    {7560, 480, 7560, 2280},   {4200, 480, 4200, 4920},
+          {6000, 480, 6000, 3600},  {4200, 1440, 6000, 1440}, {120, 2280, 9720, 2280},   {8040, 2280, 8040, 4920},
+          {2040, 2280, 2040, 2760}, {120, 2760, 4200, 2760},  {4200, 3000, 7800, 3000},  {120, 3480, 7800, 3480},
+          {120, 3960, 4200, 3960},  {120, 4440, 4200, 4440},  {120, 4920, 9720, 4920}},
+         none, {}, {}, {{"chkSSN", kDarkRed}}},
+        {"1095C", {}, kDarkRed, {}, none, Rules1095C(), {}, {}, {{"tab1095C", kGround}}},
+        {"W2C", {}, {}, {}, none, {}, {}, {}, {{"tabW2C", kGround}}},
+        {"1094C", {}, {}, {}, none, {}, {}, {{"lblFormName", kDarkRed}, {"lblCorrected", kDarkRed}}},
+    };
+}
+
+// The size of the year, in bold, where the form gives it.
+const QMap<QString, double>& YearPoints()
+{
+    static const QMap<QString, double> points{
+        {"1099MISC", 21.75}, {"1099INT", 24},    {"1099R", 24},   {"1099CAP", 21.75}, {"1098E", 21.75},
+        {"1098T", 21.75},    {"5498MSA", 24},    {"5498", 24},    {"1095C", 21.75},
+    };
+    return points;
+}
+
+// The thickness of the rule `rule` gives, measured on the pixels between its controls: the
+// most lines of pixels side by side, each in the rule's ink along the whole span of the
+// controls, in the room between them (a few pixels past the controls where it stands on
+// one side only). 0: no such rule.
+int thicknessBetween(const QImage& shot, QWidget& screen, const Between& rule)
+{
+    const auto rects = [&](const QStringList& names) {
+        QList<QRect> found;
+        for (const QString& name : names) {
+            auto* control = screen.findChild<QWidget*>(name);
+            EXPECT_NE(control, nullptr) << name.toStdString();
+            if (control && control->isVisibleTo(&screen))
+                found << QRect(control->mapTo(&screen, QPoint()), control->size());
+        }
+        return found;
+    };
+    const bool across = !rule.above.isEmpty() || !rule.below.isEmpty();
+    const QList<QRect> before = rects(across ? rule.above : rule.left);
+    const QList<QRect> after = rects(across ? rule.below : rule.right);
+    if (before.isEmpty() && after.isEmpty())
+        return 0;
+    // The span it runs along and the room it stands in, along the other axis.
+    int spanFrom = INT_MAX, spanTo = INT_MIN;
+    for (const QRect& r : before + after) {
+        spanFrom = std::min(spanFrom, across ? r.left() : r.top());
+        spanTo = std::max(spanTo, across ? r.right() : r.bottom());
+    }
+    constexpr int kReach = 8;
+    int roomFrom = INT_MIN, roomTo = INT_MAX;
+    for (const QRect& r : before)
+        roomFrom = std::max(roomFrom, (across ? r.bottom() : r.right()) - 1);
+    for (const QRect& r : after)
+        roomTo = std::min(roomTo, (across ? r.top() : r.left()) + 1);
+    if (before.isEmpty())
+        roomFrom = roomTo - kReach;
+    if (after.isEmpty())
+        roomTo = roomFrom + kReach;
+    const auto inked = [&](int at) {
+        int in = 0, all = 0;
+        for (int along = spanFrom + 2; along <= spanTo - 2; ++along, ++all) {
+            const QPoint point = across ? QPoint(along, at) : QPoint(at, along);
+            in += shot.rect().contains(point) && shot.pixelColor(point) == rule.ink;
+        }
+        return all > 0 && in * 20 >= all * 19;
+    };
+    int best = 0, run = 0;
+    for (int at = roomFrom; at <= roomTo; ++at) {
+        run = inked(at) ? run + 1 : 0;
+        best = std::max(best, run);
+    }
+    return best;
+}
+
+} // namespace paper
+
+// Every entry screen draws the inks and rules its paper form prints, as the form gives
+// them: its ground light grey; the box grid's cells in the grid's ink; the year in its ink
+// and size; each rule given by its end points in its ink; the dotted rules round their
+// boxes; each rule between boxes in its width; each shaded block, each inked caption and
+// each page of a tab widget in its ink.
+TEST_F(ScreenFaces, EveryEntryScreenDrawsTheInksAndRulesItsPaperFormGives)
+{
+    using namespace paper;
+    const QList<Form> forms = Forms();
+    QList<EntryScreenRow> registry = EntryScreenRows();
+    registry << SummaryScreenRows();
+    QStringList seen;
+    int grids = 0, rules = 0, between = 0, years = 0, yearSizes = 0;
+    for (const EntryScreenRow& row : registry) {
+        SCOPED_TRACE(row.FormKey.toStdString());
+        seen << row.FormKey;
+        const auto form = std::find_if(forms.begin(), forms.end(), [&](const Form& f) { return row.FormKey == QLatin1String(f.key); });
+        const Form paperForm = form == forms.end() ? Form{""} : *form;
+        std::unique_ptr<EntryScreen> made(row.Make(db, prompter, nullptr));
+        auto* screen = dynamic_cast<QWidget*>(made.get());
+        ASSERT_NE(screen, nullptr);
+        screen->resize(screen->sizeHint());
+        screen->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(screen));
+        const FaceDrawing* drawing = FaceDrawing::of(*screen);
+        ASSERT_NE(drawing, nullptr);
+        ASSERT_TRUE(eventually([&] { return drawing->placed(); }));
+        QImage shot = screen->grab().toImage();
+        const auto control = [&](const QString& name) { return screen->findChild<QWidget*>(name); };
+        const auto pixelsOf = [&](QWidget* widget) { return QRect(widget->mapTo(screen, QPoint()), widget->size()); };
+        const auto turnTo = [&](QWidget* widget) {
+            if (showPagesOf(widget)) {
+                ASSERT_TRUE(eventually([&] { return drawing->placed(); }));
+                shot = screen->grab().toImage();
+            }
+        };
+
+        EXPECT_EQ(shot.pixelColor(1, 1), kGround) << "the ground " << named(shot.pixelColor(1, 1));
+
+        if (YearPoints().contains(row.FormKey)) {
+            QWidget* year = control(QStringLiteral("lblFormYear"));
+            ASSERT_NE(year, nullptr);
+            EXPECT_DOUBLE_EQ(year->font().pointSizeF(), YearPoints().value(row.FormKey));
+            EXPECT_TRUE(year->font().bold());
+            ++yearSizes;
+        }
+        if (paperForm.year) {
+            QWidget* year = control(QStringLiteral("lblFormYear"));
+            ASSERT_NE(year, nullptr);
+            if (year->isVisible()) {
+                ++years;
+                const QImage drawn = year->grab().toImage();
+                bool inInk = false, inDarkRed = false;
+                for (int y = 0; y < drawn.height(); ++y) {
+                    for (int x = 0; x < drawn.width(); ++x) {
+                        inInk = inInk || near(drawn.pixelColor(x, y), *paperForm.year, 16);
+                        inDarkRed = inDarkRed || near(drawn.pixelColor(x, y), kDarkRed, 40);
+                    }
+                }
+                EXPECT_TRUE(inInk) << "the year in " << named(*paperForm.year);
+                if (*paperForm.year != kDarkRed) {
+                    EXPECT_FALSE(inDarkRed) << "the year in " << named(*paperForm.year);
+                }
+            }
+        }
+
+        for (const Inked& text : paperForm.texts) {
+            SCOPED_TRACE(text.name);
+            QWidget* inked = control(QString::fromLatin1(text.name));
+            ASSERT_NE(inked, nullptr);
+            const QImage drawn = inked->grab().toImage();
+            bool found = false;
+            for (int y = 0; y < drawn.height() && !found; ++y)
+                for (int x = 0; x < drawn.width() && !found; ++x)
+                    found = near(drawn.pixelColor(x, y), text.ink, 16);
+            EXPECT_TRUE(found) << "no pixel of its text in " << named(text.ink);
+        }
+
+        for (const Inked& tabs : paperForm.pages) {
+            auto* widget = qobject_cast<QTabWidget*>(control(QString::fromLatin1(tabs.name)));
+            ASSERT_NE(widget, nullptr) << tabs.name;
+            for (int page = 0; page < widget->count(); ++page) {
+                widget->setCurrentIndex(page);
+                const QImage drawn = widget->currentWidget()->grab().toImage();
+                EXPECT_EQ(drawn.pixelColor(1, 1), tabs.ink) << tabs.name << " page " << page;
+            }
+            widget->setCurrentIndex(0);
+            shot = screen->grab().toImage();
+        }
+
+        for (const Inked& block : paperForm.blocks) {
+            SCOPED_TRACE(block.name);
+            QWidget* shaded = control(QString::fromLatin1(block.name));
+            ASSERT_NE(shaded, nullptr);
+            const QRect pixels = pixelsOf(shaded);
+            EXPECT_GT(pixels.width() * pixels.height(), 0);
+            EXPECT_EQ(shot.pixelColor(pixels.center()), block.ink) << named(shot.pixelColor(pixels.center()));
+        }
+
+        auto* returnScreen = dynamic_cast<EntryScreenWidget*>(screen);
+        if (paperForm.grid) {
+            ASSERT_NE(returnScreen, nullptr);
+            ++grids;
+            int framed = 0;
+            const ReturnForm& returnForm = returnScreen->form();
+            for (const Box& box : returnForm.Boxes->boxes()) {
+                QWidget* shown = returnScreen->control(box.Name);
+                if (box.KeptHidden || !shown || !shown->isVisible() || box.Name == returnForm.VoidBox
+                    || box.Name == returnForm.CorrectedBox)
+                    continue;
+                auto* cell = qobject_cast<QFrame*>(FaceDrawing::cellOf(shown, screen));
+                if (!cell || cell->frameShape() != QFrame::Box)
+                    continue;
+                ++framed;
+                const QRect pixels = pixelsOf(cell);
+                EXPECT_EQ(shot.pixelColor(pixels.left(), pixels.center().y()), *paperForm.grid)
+                    << box.Name.toStdString() << " " << named(shot.pixelColor(pixels.left(), pixels.center().y()));
+            }
+            EXPECT_GT(framed, 5);
+        }
+
+        // The rules given by their end points, each where the form's twips put it.
+        const PaperFace& face = drawing->face();
+        QList<QRect> blockRects;
+        for (const PaperBlock& block : face.Blocks) {
+            if (QWidget* drawn = control(block.Name))
+                blockRects << pixelsOf(drawn);
+        }
+        const auto endPointRules = std::count_if(face.Rules.begin(), face.Rules.end(),
+                                                 [](const PaperRule& rule) { return rule.hasEndPoints(); });
+        EXPECT_EQ(endPointRules, paperForm.rules.size()) << "rules given by their end points";
+        for (const EndPoints& line : paperForm.rules) {
+            const std::string what = "rule (" + std::to_string(line.x1) + "," + std::to_string(line.y1) + ")-("
+                + std::to_string(line.x2) + "," + std::to_string(line.y2) + ")";
+            SCOPED_TRACE(what);
+            const QPoint from(line.x1, line.y1), to(line.x2, line.y2);
+            const auto drawn = std::find_if(face.Rules.begin(), face.Rules.end(), [&](const PaperRule& rule) {
+                return (rule.From == from && rule.To == to) || (rule.From == to && rule.To == from);
+            });
+            if (drawn == face.Rules.end()) {
+                ADD_FAILURE() << "not drawn";
+                continue;
+            }
+            ++rules;
+            PaperRule expected;
+            expected.Ink = {line.ink.red(), line.ink.green(), line.ink.blue()};
+            expectInked(shot, drawing->drawnRule(drawn - face.Rules.begin()), expected, blockRects, what);
+        }
+        for (const Round& round : paperForm.round) {
+            SCOPED_TRACE(round.box);
+            const auto drawn = std::find_if(face.Rules.begin(), face.Rules.end(),
+                                            [&](const PaperRule& rule) { return rule.Around == QLatin1String(round.box); });
+            if (drawn == face.Rules.end()) {
+                ADD_FAILURE() << "no rule round it";
+                continue;
+            }
+            ++rules;
+            PaperRule expected;
+            expected.Around = QString::fromLatin1(round.box);
+            expected.Ink = {round.ink.red(), round.ink.green(), round.ink.blue()};
+            expected.Style = round.dotted ? RuleStyle::Dotted : RuleStyle::Solid;
+            const QRect outline = drawing->drawnRule(drawn - face.Rules.begin());
+            EXPECT_TRUE(outline.contains(pixelsOf(control(expected.Around))));
+            expectInked(shot, outline, expected, blockRects, round.box);
+        }
+        for (qsizetype index = 0; index < paperForm.between.size(); ++index) {
+            const Between& rule = paperForm.between.at(index);
+            SCOPED_TRACE("rule between, " + std::to_string(index));
+            const QStringList names = rule.above + rule.below + rule.left + rule.right;
+            turnTo(control(names.first()));
+            ++between;
+            EXPECT_EQ(thicknessBetween(shot, *screen, rule), rule.width)
+                << (rule.above + rule.left).join(u' ').toStdString() << " | " << (rule.below + rule.right).join(u' ').toStdString();
+        }
+        screen->hide();
+    }
+    for (const Form& form : forms)
+        EXPECT_TRUE(seen.contains(QLatin1String(form.key))) << form.key << " is no entry screen";
+    EXPECT_EQ(grids, 5);
+    EXPECT_EQ(rules, 80);
+    EXPECT_EQ(between, 59);
+    EXPECT_GT(years, 20);
+    EXPECT_EQ(yearSizes, YearPoints().size());
 }
 
 

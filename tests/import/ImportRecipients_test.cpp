@@ -555,6 +555,15 @@ TEST_F(ImportRecipientsTest, AnImportNeverMakesAnAddressOnFileWorse)
         {"a street and a city in the United States' code in small letters", {"9 NEW ST", "", "BOULDER", "", "", "", "", "us"},
          {}, true},
         {"a street, a city and a state", {"9 NEW ST", "", "BOULDER", "CO", "", "", "", ""}, {}},
+        // Each one field short of a whole US address.
+        {"a street, a state and a ZIP code without a city", {"9 NEW ST", "", "", "CO", "80302", "", "", ""}, {}},
+        {"a city, a state and a ZIP code without a street", {"", "", "BOULDER", "CO", "80302", "", "", ""}, {}},
+        {"a street, a city and a ZIP code without a state", {"9 NEW ST", "", "BOULDER", "", "80302", "", "", ""}, {}},
+        {"a second line, a city, a state and a ZIP code without a street",
+         {"", "APT 9", "BOULDER", "CO", "80302", "", "", ""}, {}},
+        // A foreign one without its city or its street.
+        {"a foreign street and postal code without a city", {"5 RUE CLER", "", "", "", "", "", "75007", "FR"}, {}, true},
+        {"a foreign city and postal code without a street", {"", "", "PARIS", "", "", "", "75007", "FR"}, {}, true},
         {"a whole US address", {"27 ELM ST", "", "BOULDER", "CO", "80302", "", "", ""},
          {"27 ELM ST", "", "BOULDER", "CO", "80302", "", "", "US", "UNITED STATES"}},
         {"a whole foreign address", {"5 RUE CLER", "", "PARIS", "", "", "", "75007", "FR"},

@@ -21,11 +21,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include <csignal>
 #include <functional>
 #include <memory>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include "DataFileQueries.h"
@@ -38,6 +36,7 @@
 #include "FakeSettings.h"
 #include "FakeShell.h"
 #include "FixedPrinters.h"
+#include "FullDisk.h"
 #include "PayerDataFile.h"
 #include "PdfWords.h"
 #include "PrinterReportOutput.h"
@@ -64,31 +63,6 @@ bool CutInHalf(const QString& file)
     QFile written(file);
     return written.resize(written.size() / 2);
 }
-
-// While it stands, no file of this process grows past a few bytes, as on a full disk: a
-// write past them fails (the signal that would end the process is ignored).
-class FullDisk {
-public:
-    FullDisk()
-    {
-        m_signal = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_limit);
-        rlimit full = m_limit;
-        full.rlim_cur = 512;
-        m_set = setrlimit(RLIMIT_FSIZE, &full) == 0;
-    }
-    ~FullDisk()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_limit);
-        std::signal(SIGXFSZ, m_signal);
-    }
-    bool set() const { return m_set; }
-
-private:
-    rlimit m_limit{};
-    void (*m_signal)(int) = nullptr;
-    bool m_set = false;
-};
 
 // One way a file a job writes fails, made for a PDF the print dialog names and for the
 // e-file workbook, with what the user is then told of it.

@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QToolBar>
 
+#include "FullDisk.h"
 #include "PayerDataFile.h"
 #include "PdfReportOutput.h"
 #include "PdfWords.h"
@@ -127,6 +128,15 @@ protected:
         while (!done() && waited.elapsed() < 10000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         return done();
+    }
+    // The window's print dialog closed on a print to the PDF `chosen`.
+    static void printsTo(PreviewWindow& window, const QString& chosen)
+    {
+        window.printDialog = [chosen](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(chosen);
+            return true;
+        };
     }
     static void click(PreviewWindow* window, QAction* action)
     {
@@ -416,6 +426,37 @@ TEST_F(PreviewWindowTest, ItsPrintPrintsEveryPageAsThePrinterPrintsThem)
     EXPECT_FALSE(QFileInfo::exists(previewed));
 }
 
+// The window's own Print to a PDF that the disk cuts short says so once, in the file's
+// words, and leaves nothing of the print under the chosen name or beside it; the next
+// print, on a disk with room again, is whole and told nothing.
+TEST_F(PreviewWindowTest, ItsPrintToAFileCutShortSaysSoInTheFilesWordsAndTheNextPrintIsWhole)
+{
+    addReturns(5);
+    PreviewWindow* window = preview(5);
+    ASSERT_NE(window, nullptr);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString chosen = folder.filePath(QStringLiteral("forms.pdf"));
+    printsTo(*window, chosen);
+    {
+        const FullDisk full;
+        ASSERT_TRUE(full.set());
+        window->print();
+    }
+    ASSERT_EQ(shown(), QStringList{QStringLiteral("|The file ") + chosen
+                                   + QStringLiteral(" was not written: it could not be written to its end, and the disk "
+                                                    "may be full.")});
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).isEmpty());
+    // The next print offers the name chosen, in the document's name.
+    EXPECT_EQ(window->printer()->outputFileName(), chosen);
+    EXPECT_EQ(window->printer()->docName(), QStringLiteral("Tallyform tax forms"));
+
+    prompter.shown.clear();
+    window->print();
+    EXPECT_TRUE(prompter.shown.isEmpty()) << shown().join(u'|').toStdString();
+    EXPECT_EQ(PdfText::read(chosen).pages, 3);
+}
+
 // A print to a PDF cancelled part way leaves no file under the chosen name, a file that
 // was there as it was, and nothing of its own beside it. The same print let run puts the whole run under that name.
 TEST_F(PreviewWindowTest, APrintToAFileStoppedPartWayLeavesTheChosenNameAsItWas)
@@ -427,11 +468,7 @@ TEST_F(PreviewWindowTest, APrintToAFileStoppedPartWayLeavesTheChosenNameAsItWas)
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString chosen = folder.filePath(QStringLiteral("forms.pdf"));
-    window->printDialog = [&](QPrinter& printer) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(chosen);
-        return true;
-    };
+    printsTo(*window, chosen);
     // A print whose Cancel the user presses once the progress window shows: the pages
     // written by then. The poll ends with the print, so it never reaches a later one.
     const auto printCancelled = [&] {

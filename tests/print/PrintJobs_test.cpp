@@ -47,13 +47,17 @@ public:
     bool finish() override
     {
         finished = true;
-        return true;
+        if (finishFails)
+            error = {ReportError::PrinterFailure, QStringLiteral("The printer did not finish the job.")};
+        return !finishFails;
     }
     ReportError lastError() const override { return error; }
 
     int pages = 0;
     int runs = 0;
     int refuseAt = 0;
+    // The document ends as one the device could not finish.
+    bool finishFails = false;
     bool aborted = false;
     bool finished = false;
     ReportError error;
@@ -1059,4 +1063,48 @@ TEST_F(PrintJobsTest, TheTickedBoxPrintsThe1096OfEveryFormTotalledOnIt)
     RecordingOutput output;
     jobs.Print(w2, output);
     EXPECT_EQ(output.pages, 0);
+}
+
+// A transmittal (the 1096, the W-3, the W-3C) whose page the printer refuses, or whose
+// document it cannot finish, ends failed, said once, as every print ends that fails: the
+// screen then leaves everything as the user left it.
+TEST_F(PrintJobsTest, ATransmittalsPrintThatFailsEndsFailedAndIsToldOnce)
+{
+    addMisc(1, "Baker", {{"PRINTED", -1}});
+    insertRow(QStringLiteral("1096"), {{"COMPFEDID", 7}, {"P_NAME", "Acme Supply"}, {"totCount", 1}, {"TotalAmt", "300"},
+                                       {"1099MISC", "X"}, {"FILING", "P"}});
+    insertRow(QStringLiteral("W3"), {{"COMPFEDID", 7}, {"FILING", "P"}, {"E_NAME", "Acme Supply"}, {"WAGES", "100"}});
+    insertRow(QStringLiteral("W2C"), {{"COMPFEDID", 7}, {"PERSID", 1}, {"ID_CLIENT", "1"}, {"YEAR", "X"}, {"PRINTED", -1},
+                                      {"YR_CORR", "2014"}});
+    insertRow(QStringLiteral("W3C"), {{"COMPFEDID", 7}, {"YR_CORR", "2014"}, {"E_NAME", "Acme Supply"}});
+    const auto transmittal = [](const char* form) {
+        PrintRequest request = requestFor(form, 0);
+        request.context.copyA = true;
+        request.context.filingMethod = QStringLiteral("P");
+        if (request.context.formKey == QLatin1String("1099MISC"))
+            request.box1096 = true;
+        if (request.context.formKey == QLatin1String("W3C"))
+            request.context.w3cYear = QStringLiteral("2014");
+        return request;
+    };
+    for (const char* form : {"1099MISC", "W3", "W3C"}) {
+        for (const bool refused : {true, false}) {
+            SCOPED_TRACE(std::string(form) + (refused ? ": its page refused" : ": its document not finished"));
+            RecordingOutput whole;
+            ASSERT_EQ(jobs.Print(transmittal(form), whole).outcome, PrintOutcome::Done)
+                << shownTexts(prompter).join(QLatin1Char('|')).toStdString();
+            ASSERT_EQ(whole.pages, 1);
+            ASSERT_TRUE(prompter.shown.isEmpty()) << shownTexts(prompter).join(QLatin1Char('|')).toStdString();
+
+            RecordingOutput output;
+            output.refuseAt = refused ? 1 : 0;
+            output.finishFails = !refused;
+            EXPECT_EQ(jobs.Print(transmittal(form), output).outcome, PrintOutcome::Failed);
+            EXPECT_EQ(shownTexts(prompter),
+                      QStringList{(refused ? QStringLiteral("The printer refused the page.")
+                                           : QStringLiteral("The printer did not finish the job."))
+                                  + QStringLiteral(" No return was marked as printed.")});
+            prompter.shown.clear();
+        }
+    }
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QProcess>
@@ -7,11 +9,16 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QApplication>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QPrinter>
 #include <QWidget>
 
 #include "DataFilePlacement.h"
+#include "Eventually.h"
 #include "Face.h"
 #include "FacePainter.h"
 #include "FaceRegistry.h"
@@ -435,6 +442,61 @@ TEST_F(ReportEngineTest, AScreenClosedWhilePagesPrintEndsThePrintAsItsCancelDoes
     EXPECT_EQ(run.outcome, ReportOutcome::Cancelled);
     EXPECT_TRUE(prompter.shown.isEmpty());
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty());
+}
+
+// Once the first page prints, the print's progress window is due within half a second
+// (shown by then, or Qt's own timer that shows it set to no longer), not after the four
+// seconds a progress window waits of itself; once shown, it is the one window that takes
+// the user's clicks and keys: a click on the screen it belongs to does nothing.
+TEST_F(ReportEngineTest, TheProgressWindowIsDueWithinHalfASecondAndAloneTakesInput)
+{
+    for (int i = 0; i < 3; ++i)
+        stageMisc({{"R_SSN", QStringLiteral("22%1-22-2222").arg(i)}});
+    rebuild(QStringLiteral("1099MISC"));
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QWidget screen;
+    auto* command = new QPushButton(QStringLiteral("Print"), &screen);
+    int pressed = 0;
+    QObject::connect(command, &QPushButton::clicked, [&] { ++pressed; });
+    screen.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
+    const FixedPrinters printers({Printers::pdfPrinterName()}, Printers::pdfPrinterName());
+    PrinterReportOutput output(printers, Printers::pdfPrinterName(), &screen);
+    // A click as the window system brings it, which a modal window holds back.
+    const auto click = [&] {
+        QTest::mouseClick(screen.windowHandle(), Qt::LeftButton, {}, command->mapTo(&screen, command->rect().center()));
+    };
+    bool read = false;
+    output.printDialog = [&](QPrinter& printer) {
+        printer.setOutputFileName(folder.filePath(QStringLiteral("forms.pdf")));
+        // Read while the first page prints.
+        QTimer::singleShot(0, &screen, [&] {
+            auto* progress = screen.findChild<QProgressDialog*>();
+            ASSERT_NE(progress, nullptr);
+            read = true;
+            EXPECT_EQ(progress->minimumDuration(), 500);
+            EXPECT_EQ(progress->windowModality(), Qt::ApplicationModal);
+            const QList<QTimer*> timers = progress->findChildren<QTimer*>(Qt::FindDirectChildrenOnly);
+            EXPECT_TRUE(progress->isVisible() || std::any_of(timers.begin(), timers.end(), [](const QTimer* timer) {
+                            return timer->isActive() && timer->interval() <= 500;
+                        }));
+            ASSERT_TRUE(eventually([&] { return progress->isVisible(); }));
+            EXPECT_EQ(QApplication::activeModalWidget(), progress);
+            click();
+            EXPECT_EQ(pressed, 0);
+            progress->cancel();
+        });
+        return true;
+    };
+    const ReportResult run = engine.PrintTaxFormLaser(requestFor("rpt99misc_b_lazer.rpt"), output);
+    EXPECT_TRUE(read);
+    EXPECT_EQ(run.outcome, ReportOutcome::Cancelled);
+    EXPECT_TRUE(prompter.shown.isEmpty());
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty());
+    // With the print ended, the screen takes its clicks again.
+    click();
+    EXPECT_EQ(pressed, 1);
 }
 
 TEST_F(ReportEngineTest, ThePrePrintedRunnerShowsItsStatusWhilePrinting)

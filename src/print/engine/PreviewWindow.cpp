@@ -28,6 +28,34 @@
 
 namespace {
 
+// A printer of the choices `used` holds, on engines of its own. A printer's engine keeps
+// a write its file refused (a full disk) and writes nothing of any later document, so a
+// print that failed leaves the next one a printer that has printed nothing yet.
+std::shared_ptr<QPrinter> renewedPrinter(const QPrinter& used)
+{
+    auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(used.outputFormat());
+    if (used.outputFormat() == QPrinter::NativeFormat)
+        printer->setPrinterName(used.printerName());
+    if (!used.outputFileName().isEmpty())
+        printer->setOutputFileName(used.outputFileName());
+    printer->setDocName(used.docName());
+    printer->setCreator(used.creator());
+    printer->setPdfVersion(used.pdfVersion());
+    printer->setResolution(used.resolution());
+    printer->setPageLayout(used.pageLayout());
+    printer->setFullPage(used.fullPage());
+    printer->setCopyCount(used.copyCount());
+    printer->setCollateCopies(used.collateCopies());
+    printer->setPageOrder(used.pageOrder());
+    printer->setDuplex(used.duplex());
+    printer->setColorMode(used.colorMode());
+    printer->setPrintRange(used.printRange());
+    printer->setFromTo(used.fromPage(), used.toPage());
+    return printer;
+}
+
+
 constexpr qreal kTwipsPerInch = 1440;
 constexpr int kPageMargin = 12;       // pixels of the background around the page
 constexpr qreal kZoomStep = 1.25;
@@ -320,8 +348,10 @@ void PreviewWindow::print()
         if (!page || !document.add(*page)) {
             delete progress;
             document.abort();
-            if (self)
+            if (self) {
+                m_printer = renewedPrinter(*printer);
                 tell(page ? document.failure() : QStringLiteral("Page %1 could not be printed. ").arg(index + 1) + error.text);
+            }
             return;
         }
         progress->setValue(index + 1);
@@ -334,6 +364,8 @@ void PreviewWindow::print()
         }
     }
     delete progress;
-    if (!document.finish() && self)
+    if (!document.finish() && self) {
+        m_printer = renewedPrinter(*printer);
         tell(document.failure());
+    }
 }
