@@ -36,9 +36,13 @@ void appendStored(QByteArray& key, QByteArrayView utf8)
         ++from;
     while (to > from && asciiSpace(utf8[to - 1]))
         --to;
-    for (qsizetype i = from; i < to; ++i) {
-        const char c = utf8[i];
-        key.append(c == '\'' ? '"' : c >= 'a' && c <= 'z' ? char(c - ('a' - 'A')) : c);
+    const qsizetype start = key.size();
+    key.append(utf8.sliced(from, to - from));
+    for (auto c = key.begin() + start; c != key.end(); ++c) {
+        if (*c == '\'')
+            *c = '"';
+        else if (*c >= 'a' && *c <= 'z')
+            *c = char(*c - ('a' - 'A'));
     }
 }
 
