@@ -79,18 +79,41 @@ TEST_F(HealthAppend, ARecipientOnFileKeepsItsKeyAndTakesTheStagedAddress)
            {employee("345-67-8901", "BO", "DAY", {{"R_ADDR", "9 NEW RD"}}),
             employee("345-67-8901", "BOB", "DAY", {{"R_ADDR", "7 ALT RD"}}), employee("567-89-0123", "ED", "FAY")},
            2, true);
-    // Same TIN and list text: no second row; another first name: a new recipient. New
-    // recipients are keyed after 9 before the repeated one goes again. The recipient on
-    // file takes the street and the city of its first row.
+    // The person on file: no second row; another first name: a new recipient. New
+    // recipients are keyed after 9. The recipient on file takes the street and the city of
+    // its first row.
     EXPECT_EQ(rows("SELECT PersID, FNAME, ADDRESS1, ADDRESS2, CITY FROM PERSON WHERE COMPANYID = 2 ORDER BY PersID"),
               (QList<QVariantList>{{4, "BO", "9 NEW RD", "", "DENVER"},
                                    {9, "ANN", "OLD ST", "APT 2", "BOULDER"},
-                                   {11, "BOB", "9 NEW RD", "", "DENVER"},
-                                   {12, "ED", "1 MAIN ST", "", "DENVER"}}));
+                                   {10, "BOB", "9 NEW RD", "", "DENVER"},
+                                   {11, "ED", "1 MAIN ST", "", "DENVER"}}));
     // Add mode: the new return of recipient 4 follows returns 1 and 2, continuation row alike.
     EXPECT_EQ(numbers(QStringLiteral("1095C"), 2),
-              (QList<QVariantList>{{4, "1", 1}, {4, "2", 1}, {4, "3", 1}, {11, "1", 1}, {12, "1", 1}}));
+              (QList<QVariantList>{{4, "1", 1}, {4, "2", 1}, {4, "3", 1}, {10, "1", 1}, {11, "1", 1}}));
     EXPECT_EQ(scalar("SELECT [1095C] FROM PERSON WHERE PersID = 9 AND COMPANYID = 2"), 0);
+}
+
+// A new return and its continuation row share one number, after the recipient's highest
+// return or continuation row: a continuation row on file above the recipient's returns
+// (its return gone) is never taken as the new return's, on both forms.
+TEST_F(HealthAppend, ANewReturnAndItsContinuationRowShareOneNumberAfterEitherTablesHighest)
+{
+    for (const QString formCode : {QStringLiteral("1095B"), QStringLiteral("1095C")}) {
+        SCOPED_TRACE(formCode.toStdString());
+        exec("DELETE FROM PERSON WHERE COMPANYID = 2");
+        exec(QStringLiteral("DELETE FROM [%1] WHERE COMPFEDID = 2").arg(formCode));
+        exec(QStringLiteral("DELETE FROM [%1] WHERE COMPFEDID = 2").arg(formCode + QLatin1Char('2')));
+        addRecipient(2, 4, "345-67-8901", "BO", "DAY");
+        addPair(2, 4, "1", "345-67-8901", "BO", "DAY", formCode);
+        insertRow(formCode + QLatin1Char('2'), {{"COMPFEDID", 2}, {"PersID", 4}, {"ID_CLIENT", "2"}});
+        const QStringList row = formCode == QLatin1String("1095B") ? insured("345-67-8901", "BO", "DAY")
+                                                                   : employee("345-67-8901", "BO", "DAY");
+        import(formCode, {row}, 2, true);
+        EXPECT_EQ(numbers(formCode, 2), (QList<QVariantList>{{4, "1", 1}, {4, "3", 1}}));
+        EXPECT_EQ(rows(QStringLiteral("SELECT ID_CLIENT FROM [%1] WHERE COMPFEDID = 2 ORDER BY CAST(ID_CLIENT AS INTEGER)")
+                           .arg(formCode + QLatin1Char('2'))),
+                  (QList<QVariantList>{{"1"}, {"2"}, {"3"}}));
+    }
 }
 
 TEST_F(HealthAppend, ReplaceModeStartsOverAndEveryReturnTakesThePayersBlock)

@@ -354,9 +354,8 @@ TEST_F(Import5498FamilyTest, AddModeKeepsOlderRecipientsAndNumbersOn)
         importForm(*form, {sheetRow(*form, ann), sheetRow(*form, goodRow(*form, "401-12-3456", "NEW"))}, 1, true);
         importForm(*form, {sheetRow(*form, ann)}, 1, true);
 
-        // The 5498's recipient is his TIN and names: the repeat of ANN it inserted took
-        // key 6 before it left.
-        const int newKey = form == &f5498() ? 7 : 6;
+        // ANN imported again is the recipient on file, on every form: the new one takes key 6.
+        const int newKey = 6;
         EXPECT_EQ(rows("SELECT PersID, SSN, FNAME FROM PERSON WHERE COMPANYID = 1 ORDER BY PersID"),
                   (QList<QVariantList>{{3, "400-12-3456", "ANN"}, {5, "400-12-3456", "BOB"}, {newKey, "401-12-3456", "ANN"}}));
         // The new returns of the TIN go to the recipient whose names they carry (the

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <sqlite3.h>
 
 namespace {
@@ -81,16 +83,17 @@ TEST_F(ImportAppendTest, AddModeKeysNamesAndNumbersTheNewReturnsAfterTheOlderOne
     const ImportRun run = import(addSheet(), 1, true);
     EXPECT_EQ(run.total, 5);
 
-    // Recipients: the two on file under one name list both stay; the repeated Jane and
-    // John are gone again; the new ones are keyed after the highest key in TIN order.
+    // Recipients: the two on file under one name list both stay; Jane and John imported
+    // again are the recipients on file, so only the new ones are added, keyed after the
+    // highest key in TIN order.
     EXPECT_EQ(rows("SELECT PersID, SSN, NameList, [1099DIV], CHKSSN FROM PERSON WHERE COMPANYID = 1 ORDER BY PersID"),
               (QList<QVariantList>{{3, "400-12-3456", "400-12-3456   DOE, JANE", -1, -1},
                                    {5, "401-12-3456", "401-12-3456   ROE, JOHN", -1, -1},
                                    {6, "401-12-3456", "401-12-3456   ROE, JOHN", 0, -1},
                                    {7, "12-3456789", "12-3456789    ACME TRUST", -1, 0},
-                                   {10, "402-12-3456", "402-12-3456   O\"POE, ANN Q", -1, -1}}));
-    EXPECT_EQ(rows("SELECT PersID, Address1, Zip, State FROM PERSON WHERE COMPANYID = 1 AND PersID IN (3, 7, 10) ORDER BY PersID"),
-              (QList<QVariantList>{{3, "12 MAIN ST", "80202", "CO"}, {7, "1 BAY ST", "", ""}, {10, "", "", ""}}));
+                                   {8, "402-12-3456", "402-12-3456   O\"POE, ANN Q", -1, -1}}));
+    EXPECT_EQ(rows("SELECT PersID, Address1, Zip, State FROM PERSON WHERE COMPANYID = 1 AND PersID IN (3, 7, 8) ORDER BY PersID"),
+              (QList<QVariantList>{{3, "12 MAIN ST", "80202", "CO"}, {7, "1 BAY ST", "", ""}, {8, "", "", ""}}));
     EXPECT_EQ(scalar("SELECT CountryName FROM PERSON WHERE PersID = 7 AND COMPANYID = 1"), "CANADA");
 
     // Returns: Jane's new ones follow her 1 and 2; the older return that finds nobody
@@ -103,10 +106,10 @@ TEST_F(ImportAppendTest, AddModeKeysNamesAndNumbersTheNewReturnsAfterTheOlderOne
                                    {3, "4", "400-12-3456", "50.00", -1, "", "", ""},
                                    {5, "1", "401-12-3456", "7.00", -1, "", "", ""},
                                    {7, "1", "12-3456789", "1000.50", -1, "", "", ""},
-                                   {9, "1", "409-12-3456", "10.00", -1, "", "-", "OLD1"},
-                                   {10, "1", "402-12-3456", "3.00", -1, "", "", ""}}));
+                                   {8, "1", "402-12-3456", "3.00", -1, "", "", ""},
+                                   {9, "1", "409-12-3456", "10.00", -1, "", "-", "OLD1"}}));
     EXPECT_EQ(rows("SELECT R_ADDR, R_CSZ, P_NAME, P_CSZ, FEDERALID, STATE FROM [1099DIV] WHERE COMPFEDID = 1 "
-                   "AND (PERSID IN (5, 7, 10) OR (PERSID = 3 AND ID_CLIENT = '3')) ORDER BY PERSID"),
+                   "AND (PERSID IN (5, 7, 8) OR (PERSID = 3 AND ID_CLIENT = '3')) ORDER BY PERSID"),
               (QList<QVariantList>{{"12 MAIN ST", "DENVER, CO 80202", "Acme", "Springfield, IL 62701", "12-3456789", ""},
                                    {"", "DENVER, CO 01234", "Acme", "Springfield, IL 62701", "12-3456789", ""},
                                    {"1 BAY ST", "TORONTO, ON, M5V 2T6 CANADA", "Acme", "Springfield, IL 62701", "12-3456789", ""},
@@ -150,12 +153,12 @@ TEST_F(ImportAppendTest, ACountryCodeInAnyLetterCaseIsTheTablesCountry)
         insertRow("PERSON", {{"COMPANYID", 2}, {"PersID", 2}, {"SSN", "405-12-3456"}, {"LNAME", "ABROAD"},
                              {"CountryCode", code}, {"CountryName", ""}});
         import(addSheet(QString::fromLatin1(code)), 1, true);
-        EXPECT_EQ(rows("SELECT PersID, CountryCode, CountryName FROM PERSON WHERE COMPANYID = 1 AND PersID IN (7, 10) "
+        EXPECT_EQ(rows("SELECT PersID, CountryCode, CountryName FROM PERSON WHERE COMPANYID = 1 AND PersID IN (7, 8) "
                        "ORDER BY PersID"),
-                  (QList<QVariantList>{{7, "CA", "CANADA"}, {10, "CA", "CANADA"}}));
+                  (QList<QVariantList>{{7, "CA", "CANADA"}, {8, "CA", "CANADA"}}));
         EXPECT_EQ(rows("SELECT CountryCode, CountryName FROM PERSON WHERE COMPANYID = 2 AND PersID = 2"),
                   (QList<QVariantList>{{code, "CANADA"}}));
-        EXPECT_EQ(rows("SELECT R_CSZ FROM [1099DIV] WHERE COMPFEDID = 1 AND PERSID IN (7, 10) ORDER BY PERSID"),
+        EXPECT_EQ(rows("SELECT R_CSZ FROM [1099DIV] WHERE COMPFEDID = 1 AND PERSID IN (7, 8) ORDER BY PERSID"),
                   (QList<QVariantList>{{"TORONTO, ON, M5V 2T6 CANADA"}, {"TORONTO, M5V 2T6 CANADA"}}));
     }
 }
@@ -451,10 +454,10 @@ TEST_F(ImportFirstRecipientsTest, ReturnsTakeTheirRecipientLinesAlikeWhateverThe
     }
 }
 
-// Names that differ only in the case of a letter outside ASCII are two recipients, as the
-// engine compares them (both with the address of the TIN's first row, as 1099-DIV
-// recipients take it), and each return goes to the recipient of its own names.
-TEST_F(ImportFirstRecipientsTest, NamesUnlikeOnlyInTheCaseOfAnAccentedLetterAreTwoRecipientsWithTheirOwnReturns)
+// Names that differ only in the case of a letter outside ASCII are one person, as stored
+// names are compared upper-cased: one recipient, written from the first row (with the
+// address of the TIN's first row, as 1099-DIV recipients take it), holds both returns.
+TEST_F(ImportFirstRecipientsTest, NamesUnlikeOnlyInTheCaseOfAnAccentedLetterAreOneRecipientWithBothReturns)
 {
     const QList<QMap<QString, QString>> cells{
         {{"TIN", "430-12-3456"}, {"FIRSTNAME", "ÉMILE"}, {"LASTNAME", "ZOLA"}, {"ADDR_LN1", "1 A ST"}, {"BOX1A", "1"}},
@@ -472,20 +475,20 @@ TEST_F(ImportFirstRecipientsTest, NamesUnlikeOnlyInTheCaseOfAnAccentedLetterAreT
         return lines.join(QLatin1Char(';')).toStdString();
     };
     EXPECT_EQ(text(rows("SELECT FNAME, ADDRESS1 FROM PERSON WHERE COMPANYID = 1 ORDER BY PersID")),
-              "ÉMILE|1 A ST;éMILE|1 A ST");
+              "ÉMILE|1 A ST");
     EXPECT_EQ(text(rows("SELECT t.ORD_DIV, p.FNAME FROM [1099DIV] t INNER JOIN PERSON p ON p.PersID = t.PERSID "
                         "AND p.COMPANYID = 1 WHERE t.COMPFEDID = 1 ORDER BY t.ORD_DIV")),
-              "1.00|ÉMILE;2.00|éMILE");
+              "1.00|ÉMILE;2.00|ÉMILE");
 }
 
-// The new recipients are the staged rows' distinct sets of the fields they copy, alike as
-// the engine groups them (the case of ASCII letters aside, a null apart from an empty
-// text), in TIN order and within a TIN in the order of their first rows; each is written
-// from its first row, with the address lines of the first row of its key: its TIN, or
-// with a 1098 and for a TIN applied for (in any letter case) its TIN and names (a null TIN
-// and an empty one share a key). A TIN of many
-// recipients in either case is among them. Two new recipients of one TIN text go as
-// repeats; so do a null TIN's and an empty one's, which read alike.
+// The new recipients are the staged rows' people: a TIN with its first name, last name and
+// second name line, each trimmed and upper-cased (all five names where the TIN is applied
+// for, in any letter case; a null TIN and an empty one alike), in TIN order and within a
+// TIN in the order of their first rows; each is written from its first row, with the
+// address lines of the first row of its key: its TIN, or with a 1098 and for a TIN
+// applied for its TIN and names (a null TIN and an empty one share a key). A TIN of many
+// recipients in either case is among them. A new recipient of the empty TIN beside
+// another, whose name lists read alike, goes as a repeat.
 TEST_F(ImportFirstRecipientsTest, AreTheDistinctStagedRowsEachWithTheLinesOfItsKeysFirstRow)
 {
     struct Staged {
@@ -539,32 +542,47 @@ TEST_F(ImportFirstRecipientsTest, AreTheDistinctStagedRowsEachWithTheLinesOfItsK
         ImportRun run = runOf(form, 1);
         AppendImportRecipients(db, run, form);
 
-        // The same from the staged rows (as the names' clean-up left them): a group's
+        // The same from the staged rows (as the names' clean-up left them): a person's
         // values are those of its first row (a null written as an empty text), and a
         // key's lines those of its first row.
-        QStringList written;
-        for (const QString& field : {f.firstName, f.middleName, f.lastName, f.name2, f.tin, f.city})
-            written.append(QStringLiteral("ifnull(%1, '')").arg(field));
-        const QString copied = written.join(", ");
-        const QString all = QStringList{f.firstName, f.middleName, f.lastName, f.suffix, f.name2, f.tin, f.city, f.state,
-                                        f.zip, f.province, f.postalCode, f.countryCode, f.phone}
-                                .join(", ");
-        auto alike = [](const QString& field) {
-            return QStringLiteral("ifnull(s.%1, '') = ifnull(g.%1, '') COLLATE NOCASE").arg(field);
+        auto folded = [](const QVariant& value) { return value.toString().toLower(); };
+        auto stored = [](const QVariant& value) { return value.toString().trimmed().toUpper(); };
+        auto appliedFor = [&](const Staged& row) { return folded(row.tin) == QLatin1String("applied for"); };
+        auto person = [&](const Staged& row) {
+            return appliedFor(row) ? QStringList{QStringLiteral("applied for"), stored(row.first), stored(row.middle),
+                                                 stored(row.last)}
+                                   : QStringList{stored(row.tin), stored(row.first), stored(row.last)};
         };
-        QString key = alike(f.tin);
-        const QString names = alike(f.firstName) + QStringLiteral(" AND ") + alike(f.lastName) + QStringLiteral(" AND ")
-                              + alike(f.name2);
-        if (form.addressByNames)
-            key += QStringLiteral(" AND ") + names;
-        else
-            key += QStringLiteral(" AND (ifnull(g.%1, '') <> 'APPLIED FOR' COLLATE NOCASE OR (%2))").arg(f.tin, names);
-        const QList<QVariantList> distinct =
-            rows(QStringLiteral("SELECT ") + copied + QStringLiteral(", (SELECT s.%1 FROM %2 s WHERE %3 ORDER BY s.rowid LIMIT 1), "
-                                                                     "(SELECT s.%4 FROM %2 s WHERE %3 ORDER BY s.rowid LIMIT 1) "
-                                                                     "FROM (SELECT %5, min(rowid) AS firstRow FROM %2 GROUP BY %5) g "
-                                                                     "ORDER BY %6, firstRow")
-                                              .arg(f.address1, staging, key, f.address2, all, f.tin));
+        auto lineKey = [&](const Staged& row) {
+            return form.addressByNames || appliedFor(row) ? QStringList{folded(row.tin), folded(row.first), folded(row.last)}
+                                                          : QStringList{folded(row.tin)};
+        };
+        // The rows read in TIN order (a null first, the case of ASCII letters aside), each
+        // TIN's in the order they were staged.
+        QList<qsizetype> order;
+        for (qsizetype i = 0; i < each.staged.size(); ++i)
+            order.append(i);
+        std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+            const Staged& x = each.staged[a];
+            const Staged& y = each.staged[b];
+            if (x.tin.isNull() != y.tin.isNull())
+                return x.tin.isNull();
+            return folded(x.tin) < folded(y.tin);
+        });
+        QList<QStringList> people;
+        QList<QVariantList> distinct;
+        for (const qsizetype i : std::as_const(order)) {
+            const Staged& row = each.staged[i];
+            if (people.contains(person(row)))
+                continue;
+            people.append(person(row));
+            qsizetype first = 0;
+            while (lineKey(each.staged[first]) != lineKey(row))
+                ++first;
+            const Staged& linesRow = appliedFor(row) ? row : each.staged[first];
+            distinct.append({row.first.toString(), row.middle.toString(), row.last.toString(), QString(""),
+                             row.tin.toString(), row.city.toString(), linesRow.address1.toString(), QStringLiteral("SUITE 1")});
+        }
         const QList<QVariantList> repeats = rows("SELECT CAST(CompName AS INTEGER) FROM PayeeCntErr ORDER BY 1");
         QList<QVariantList> expected;
         for (qsizetype i = 0; i < distinct.size(); ++i) {
@@ -574,7 +592,7 @@ TEST_F(ImportFirstRecipientsTest, AreTheDistinctStagedRowsEachWithTheLinesOfItsK
         EXPECT_EQ(lines(rows("SELECT PersID, FNAME, MNAME, LNAME, NAME2, SSN, CITY, ADDRESS1, ADDRESS2 FROM PERSON "
                              "WHERE COMPANYID = 1 ORDER BY PersID")),
                   lines(expected));
-        // The repeats: both names under 401-12-3456 of Jane Roe, and the empty and null TINs'.
-        EXPECT_EQ(lines(repeats), each.staged.size() == 3 ? "2" : "2\n3\n8");
+        // The repeat: the empty TIN's second person, whose name list is as empty as the first's.
+        EXPECT_EQ(lines(repeats), "2");
     }
 }

@@ -892,9 +892,11 @@ TEST_F(ImportDescriptorsTest, The1098ShowsEveryTinItsAmountsTakeOut)
     }
 }
 
-// A new recipient that repeats another by TIN and name list goes again: of rows A/X,
-// A/Y, A/Y (the two A/Y apart in their city, so two new recipients), the rule of the
-// first of each TIN keeps all three, the rule of the one before takes the second A/Y.
+// A new recipient that repeats another by TIN and name list goes again: of the people
+// ANN DOE, BOB Q DOE and one whose first name is "BOB Q" without a middle name (another
+// person whose name list reads as BOB's; where the form has no middle name, one whose
+// last name is "DOE, BOB" without a first name), the rule of the first of each TIN keeps
+// all three, the rule of the one before takes the third.
 TEST_F(ImportDescriptorsTest, EachFormTakesOutTheRepeatsItsRuleFinds)
 {
     for (const auto& [form, facts] : frameForms()) {
@@ -904,11 +906,17 @@ TEST_F(ImportDescriptorsTest, EachFormTakesOutTheRepeatsItsRuleFinds)
         EXPECT_EQ(form->repeatRule, facts->repeats);
         exec("DELETE FROM PERSON");
         const StagedRecipientFields& f = form->staged;
-        auto row = [&](const char* first, const char* city) {
-            return QMap<QString, QString>{{f.tin, "400-12-3456"}, {f.firstName, QString::fromLatin1(first)},
-                                          {f.lastName, "DOE"}, {f.city, QString::fromLatin1(city)}};
+        auto row = [&](const char* first, const char* middle, const char* last) {
+            QMap<QString, QString> cells{{f.tin, "400-12-3456"}, {f.firstName, QString::fromLatin1(first)},
+                                         {f.lastName, QString::fromLatin1(last)}, {f.city, "DENVER"}};
+            if (!f.middleName.isEmpty())
+                cells.insert(f.middleName, QString::fromLatin1(middle));
+            return cells;
         };
-        appendAsStaged(*form, {row("ANN", "DENVER"), row("BOB", "DENVER"), row("BOB", "BOULDER")});
+        if (f.middleName.isEmpty())
+            appendAsStaged(*form, {row("ANN", "", "DOE"), row("BOB", "", "DOE"), row("", "", "DOE, BOB")});
+        else
+            appendAsStaged(*form, {row("ANN", "", "DOE"), row("BOB", "Q", "DOE"), row("BOB Q", "", "DOE")});
         const qint64 expected = facts->repeats == ImportRepeatRule::PreviousRecipient ? 2 : 3;
         EXPECT_EQ(count("PERSON", "COMPANYID = 1"), expected);
         // Each return finds a recipient that stayed.

@@ -654,3 +654,87 @@ TEST_F(ImportRecipientsTest, NewRecipientsOfTheFormsKeyedByTheirRowsTakeKeysInTh
         }
     }
 }
+
+// A recipient is one person, known by the TIN, first name, last name and second name line
+// that its returns are given to it by, each name in its stored form: a row that writes
+// them in other letters, with blanks of any width around them, or without the middle
+// initial on file, is the recipient on file; rows of one file that differ so are one new
+// recipient. Each import adds no second recipient of the TIN, every return goes to the
+// one recipient, and that recipient alone carries the form's flag: no recipient holds the
+// flag without a return of the form. On every form, from a workbook and a text file.
+TEST_F(ImportRecipientsTest, ARecipientImportedAgainInOtherLettersBlanksOrWithoutItsMiddleInitialIsOnePerson)
+{
+    struct Names {
+        const char* first;
+        const char* middle;
+        const char* last;
+    };
+    struct Case {
+        const char* what;
+        bool onFile;          // ANN Q LEE on file with no return of the form
+        QList<Names> rows;
+    };
+    const QList<Case> cases{
+        {"in small letters", true, {{"Ann", "q", "Lee"}}},
+        {"with blanks of any width", true, {{" ANN\u00A0", " Q ", "\u3000LEE\u2003"}}},
+        {"without its middle initial", true, {{"ANN", "", "LEE"}}},
+        {"in small letters, without its middle initial", true, {{"ann", "", "lee"}}},
+        {"two rows of one new person", false, {{"ANN", "Q", "LEE"}, {"Ann", "q", "Lee"}}},
+        {"two rows of one new person, one without the middle initial", false, {{"ANN", "Q", "LEE"}, {"\u2002Ann ", "", "LEE"}}},
+        {"three rows of the person on file", true, {{"Ann", "", "Lee"}, {"ANN", "Q", "LEE"}, {"ANN\u3000", "q", "lee"}}},
+    };
+    const QString tin = QStringLiteral("400-12-3001");
+    qsizetype tried = 0;
+    for (const ImportForm* form : ImportForms()) {
+        const auto type = std::find_if(FormTypes::all().begin(), FormTypes::all().end(),
+                                       [&](const FormType& each) { return each.Table == form->tableName; });
+        ASSERT_NE(type, FormTypes::all().end());
+        const QString flag = QLatin1Char('[') + type->PersonFlagColumn + QLatin1Char(']');
+        const StagedRecipientFields& f = form->errorListFields ? *form->errorListFields : form->staged;
+        for (const Case& each : cases) {
+            // A form that refuses a TIN on two rows takes one row at a time.
+            if (each.rows.size() > 1 && !form->duplicateCode.isEmpty())
+                continue;
+            QList<QMap<QString, QString>> records;
+            for (const Names& names : each.rows) {
+                QMap<QString, QString> cells = soundCells(*form, tin, QString::fromUtf8(names.last));
+                cells.insert(f.firstName, QString::fromUtf8(names.first));
+                if (hasMiddleName(*form))
+                    cells.insert(f.middleName, QString::fromUtf8(names.middle));
+                records.append(cells);
+            }
+            for (const Route route : {Route::Workbook, Route::Csv}) {
+                for (const bool append : {false, true}) {
+                    SCOPED_TRACE(form->formCode.toStdString() + (route == Route::Workbook ? " workbook " : " CSV ")
+                                 + (append ? "add: " : "replace: ") + each.what);
+                    clearPayer(*form);
+                    if (each.onFile)
+                        exec(QStringLiteral("INSERT INTO PERSON (COMPANYID, PersID, COMP_ID, SSN, FNAME, MNAME, LNAME, SUFFIX, "
+                                            "NAME2, ADDRESS1, CITY, STATE, ZIP, NAMELIST, CHKSSN, %1) VALUES (1, 1, "
+                                            "'12-3456789', ?, 'ANN', 'Q', 'LEE', '', '', '12 MAIN ST', 'DENVER', 'CO', '80202', "
+                                            "?, -1, 0)")
+                                 .arg(flag),
+                             {tin, QuoteForSql(ImportNameList(tin, "ANN", "Q", "LEE", "", form->nameListStyle))});
+                    const ImportRun run = importRecords(route, *form, records, append, m_dir.path());
+                    EXPECT_EQ(run.total, records.size());
+                    EXPECT_EQ(run.errors, 0);
+                    // Each recipient: its key, whether it carries the flag, and its returns of the form.
+                    QStringList people;
+                    for (const QVariantList& row : rows(
+                             QStringLiteral("SELECT p.PersID, p.%1 <> 0, (SELECT COUNT(*) FROM %2 t WHERE t.COMPFEDID = "
+                                            "p.COMPANYID AND t.PERSID = p.PersID) FROM PERSON p WHERE p.COMPANYID = 1 "
+                                            "ORDER BY p.PersID")
+                                 .arg(flag, form->returnTable())))
+                        people.append(QStringLiteral("%1%2 with %3 returns")
+                                          .arg(row[0].toString(), row[1].toBool() ? QStringLiteral(" flagged") : QString(),
+                                               row[2].toString()));
+                    EXPECT_EQ(people, QStringList{QStringLiteral("1 flagged with %1 returns").arg(records.size())});
+                    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE COMPFEDID = 1").arg(form->returnTable())),
+                              records.size());
+                    ++tried;
+                }
+            }
+        }
+    }
+    EXPECT_GT(tried, 400);
+}

@@ -1,6 +1,7 @@
 #include "HealthImport.h"
 #include "ImportAddressOnFile.h"
 #include "ImportAppliedForKeys.h"
+#include "ImportPeople.h"
 #include "ImportRecipientFacts.h"
 #include "ImportRecipients.h"
 #include "ImportReturnLinks.h"
@@ -197,11 +198,17 @@ void resetReplacedReturns(HealthAppendRun& c)
                QStringLiteral("Reset ") + c.form.formCode + QStringLiteral(" Switch"));
 }
 
-// One new recipient per distinct staged recipient (names, suffix, TIN, city, state and
-// ZIP, case aside; a person of the TIN applied for once per key the payer has no
-// recipient of), keyed in TIN order after the payer's highest key, with the street
-// line of the first staged row of its key, in the United States (the sheet has no
-// country), as the start-up would store it.
+// The person of a staged row (ImportPeople): the sheet has no second name line.
+QByteArray personKey(const QStringList& f)
+{
+    return ImportPersonKey(f[Tin], f[First], f[Last], QString());
+}
+
+// One new recipient per person (ImportPeople, as the returns will find their recipients;
+// a person of the TIN applied for by its key) the payer has no recipient of, written from
+// the first staged row of that person, keyed in TIN order after the payer's highest key,
+// with the street line of the first staged row of its key, in the United States (the
+// sheet has no country), as the start-up would store it.
 void addRecipients(HealthAppendRun& c)
 {
     const QList<StagedReturn>& staged = c.staged();
@@ -209,20 +216,27 @@ void addRecipients(HealthAppendRun& c)
     c.lastRowBefore =
         ImportScalar(c.db, QStringLiteral("SELECT ifnull(MAX(rowid), 0) FROM PERSON"), {}, QStringLiteral("Save to PERSON table"))
             .toLongLong();
-    QSet<QString> seen;
-    for (const ImportAppliedForRow& onFile :
-         ReadImportAppliedForRecipients(c.db, c.payer, -1, QStringLiteral("Save to PERSON table")))
-        seen.insert(onFile.key);
+    const ImportPeople onFile(c.db, c.payer, ImportPeople::SecondLine::NotCompared, QStringLiteral("Save to PERSON table"));
+    // The people written from an earlier row.
+    QSet<QString> appliedForMet;
+    QSet<QByteArray> met;
     QList<const StagedReturn*> recipients;
     for (const StagedReturn& row : staged) {
         const QStringList& f = row.fields;
-        const QString distinct = ImportTinAppliedFor(f[Tin])
-                                     ? c.appliedForKey(f)
-                                     : key({f[First], f[Middle], f[Last], f[Suffix], f[Tin], f[City], f[State], f[Zip]});
-        if (!seen.contains(distinct)) {
-            seen.insert(distinct);
-            recipients.append(&row);
+        bool added = false;
+        if (ImportTinAppliedFor(f[Tin])) {
+            const QString person = c.appliedForKey(f);
+            added = onFile.ofAppliedFor(person) == 0 && !appliedForMet.contains(person);
+            if (added)
+                appliedForMet.insert(person);
+        } else {
+            const QByteArray person = personKey(f);
+            added = onFile.of(person) == 0 && !met.contains(person);
+            if (added)
+                met.insert(person);
         }
+        if (added)
+            recipients.append(&row);
     }
     std::stable_sort(recipients.begin(), recipients.end(), [](const StagedReturn* a, const StagedReturn* b) {
         return a->fields[Tin].compare(b->fields[Tin], Qt::CaseInsensitive) < 0;
@@ -335,8 +349,9 @@ void linkOlderReturns(HealthAppendRun& c)
     LinkImportOlderReturns(c.db, c.payer, {c.form.formCode, names, false}, linkingStep(c));
 }
 
-// Where each new return goes: the recipient its TIN and names find (the lowest key), else
-// the recipient of its TIN and of the name list its names give.
+// Where each new return goes: the recipient of its person (ImportPeople, as the new
+// recipients were added), the lowest key of that person; else, where its own recipient
+// went as a repeat of another, the recipient of its TIN and of the name list its names give.
 class HealthRecipients {
 public:
     explicit HealthRecipients(HealthAppendRun& c);
@@ -344,30 +359,21 @@ public:
 
 private:
     HealthAppendRun& m_c;
-    QHash<QString, qint64> m_byNames;
+    ImportPeople m_people;
     QHash<QString, qint64> m_byNameList;
-    QHash<QString, qint64> m_appliedFor;   // the people of the TIN applied for, by key
 };
 
-HealthRecipients::HealthRecipients(HealthAppendRun& c) : m_c(c)
+HealthRecipients::HealthRecipients(HealthAppendRun& c)
+    : m_c(c), m_people(c.db, c.payer, ImportPeople::SecondLine::NotCompared, linkingStep(c))
 {
     try {
-        SqlStatement people = SqlStatement::Prepare(c.db.GetDBHandle(),
-                                                    QStringLiteral("SELECT PersID, SSN, FNAME, LNAME, NAMELIST, MNAME, SUFFIX, "
-                                                                   "NAME2 FROM PERSON WHERE COMPANYID = ? ORDER BY PersID DESC"));
+        SqlStatement people = SqlStatement::Prepare(
+            c.db.GetDBHandle(), QStringLiteral("SELECT PersID, SSN, NAMELIST FROM PERSON WHERE COMPANYID = ? ORDER BY PersID DESC"));
         people.Bind({c.payer});
         while (people.Step()) {
-            const qint64 persId = sqlite3_column_int64(people.handle(), 0);
             const QString tin = ImportColumnText(people.handle(), 1);
-            if (ImportTinAppliedFor(tin)) {
-                m_appliedFor.insert(ImportAppliedForKey(ImportColumnText(people.handle(), 2), ImportColumnText(people.handle(), 5),
-                                                        ImportColumnText(people.handle(), 3), ImportColumnText(people.handle(), 6),
-                                                        ImportColumnText(people.handle(), 7)),
-                                    persId);
-                continue;
-            }
-            m_byNames.insert(key({tin, ImportColumnText(people.handle(), 2), ImportColumnText(people.handle(), 3)}), persId);
-            m_byNameList.insert(key({tin}) + ImportColumnText(people.handle(), 4), persId);
+            if (!ImportTinAppliedFor(tin))
+                m_byNameList.insert(key({tin}) + ImportColumnText(people.handle(), 2), sqlite3_column_int64(people.handle(), 0));
         }
     } catch (const DbError&) {
         throw ImportFailure(linkingStep(c));
@@ -377,28 +383,30 @@ HealthRecipients::HealthRecipients(HealthAppendRun& c) : m_c(c)
 qint64 HealthRecipients::of(const QStringList& f) const
 {
     if (ImportTinAppliedFor(f[Tin]))
-        return m_appliedFor.value(m_c.appliedForKey(f), 0);
-    const qint64 persId = m_byNames.value(key({f[Tin], f[First], f[Last]}), -1);
-    if (persId >= 0)
+        return m_people.ofAppliedFor(m_c.appliedForKey(f));
+    const qint64 persId = m_people.of(personKey(f));
+    if (persId > 0)
         return persId;
     return m_byNameList.value(key({f[Tin]}) + QuoteForSql(ImportNameList(f[Tin], f[First], f[Middle], f[Last], QString())), 0);
 }
 
-// The next numbers of the recipients' returns, or of their continuation rows, in one table.
+// The next numbers of the recipients' new returns. A return and its continuation row share
+// their number: each new one takes the number after the recipient's highest return or
+// continuation row, so it meets no row of an older return's number in either table.
 class HealthNumbers {
 public:
-    HealthNumbers(HealthAppendRun& c, const QString& table) : c(c), m_table(table) {}
+    explicit HealthNumbers(HealthAppendRun& c) : c(c) {}
     qint64 next(qint64 persId)
     {
         auto at = m_next.find(persId);
         if (at == m_next.end())
-            at = m_next.insert(persId, NextHealthClientID(c.db, m_table, c.payer, persId).toLongLong());
+            at = m_next.insert(persId, std::max(NextHealthClientID(c.db, c.form.formCode, c.payer, persId).toLongLong(),
+                                                NextHealthClientID(c.db, c.form.continuation, c.payer, persId).toLongLong()));
         return (*at)++;
     }
 
 private:
     HealthAppendRun& c;
-    QString m_table;
     QHash<qint64, qint64> m_next;
 };
 
@@ -414,8 +422,8 @@ QString returnInsert(const HealthAppendRun& c)
            + QStringLiteral(", ?, '', '', '')");
 }
 
-// One finished return per staged row, numbered after its recipient's returns, and its
-// continuation row numbered after the recipient's continuation rows.
+// One finished return per staged row, numbered after its recipient's returns and
+// continuation rows, and its continuation row of the same number.
 void writeReturns(HealthAppendRun& c)
 {
     const HealthRecipients recipients(c);
@@ -425,8 +433,7 @@ void writeReturns(HealthAppendRun& c)
                                   QStringLiteral("INSERT INTO ") + c.continuation
                                       + QStringLiteral(" (COMPFEDID, PersID, ID_CLIENT) VALUES (?, ?, ?)"),
                                   QStringLiteral("Recording ") + c.form.continuation + QStringLiteral(" record"));
-    HealthNumbers returnNumbers(c, c.form.formCode);
-    HealthNumbers continuationNumbers(c, c.form.continuation);
+    HealthNumbers numbers(c);
     const QList<int>& sources = c.sources();
     c.run.show(QStringLiteral(" Counting tax transactions..."));
     for (const StagedReturn& row : c.staged()) {
@@ -438,9 +445,10 @@ void writeReturns(HealthAppendRun& c)
             const QString value = source < 0 ? QString(QLatin1String("")) : f[source];
             values.append(c.form.returnColumns[column].upper ? TextKind::upper(value) : value);
         }
-        values << -1 << QString::number(returnNumbers.next(persId)) << persId;
+        const QString number = QString::number(numbers.next(persId));
+        values << -1 << number << persId;
         record.run(values);
-        recordContinuation.run({c.payer, persId, QString::number(continuationNumbers.next(persId))});
+        recordContinuation.run({c.payer, persId, number});
     }
 }
 

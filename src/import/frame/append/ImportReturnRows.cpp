@@ -5,6 +5,7 @@
 #include "ImportCaptions.h"
 #include "ImportCountries.h"
 #include "ImportForm.h"
+#include "ImportPeople.h"
 #include "ImportRecipientFacts.h"
 #include "ImportReturns.h"
 #include "ImportRun.h"
@@ -279,15 +280,15 @@ public:
     // field it takes is not ASCII text (or a null), which the texts then give.
     bool bytesOf(int c);
     const QByteArray& composed() const { return m_composed; }
-    // The key of the recipient the row's TIN and names find, as the recipients' keys are made.
-    const QByteArray& namesKey();
+    // The key of the row's person (AppendImportPersonKey).
+    const QByteArray& personKey();
 
 private:
     const QString& addressText();
     const QString& cityLineText();
     QVariant storedValue(int c);
     bool composeCityLine();
-    void appendName(int field);
+    QByteArrayView nameBytes(int field);
 
     const ImportForm& m_form;
     const ReturnPlan& m_plan;
@@ -302,7 +303,7 @@ private:
     QList<StagedBytes> m_bytes;
     QByteArray m_composed;
     QByteArray m_key;
-    QByteArray m_name;
+    QHash<int, QByteArray> m_names;   // by field: the UTF-8 of a text that is not ASCII
 };
 
 StagedReturnRow::StagedReturnRow(const ImportAppendRun& c, const ReturnPlan& plan,
@@ -482,24 +483,20 @@ bool StagedReturnRow::composeCityLine()
     return true;
 }
 
-void StagedReturnRow::appendName(int field)
+QByteArrayView StagedReturnRow::nameBytes(int field)
 {
-    m_key.append('\1');
-    if (!m_bytes.at(field).ascii) {
-        AppendImportFolded(m_key, quoted(field).toUtf8());
-        return;
-    }
-    m_name.resize(0);
-    appendTrimmed(m_name, m_bytes.at(field).bytes, true);
-    AppendImportFolded(m_key, m_name);
+    const StagedBytes& staged = m_bytes.at(field);
+    if (staged.ascii)
+        return staged.bytes;
+    m_names[field] = text(field).toUtf8();
+    return m_names[field];
 }
 
-const QByteArray& StagedReturnRow::namesKey()
+const QByteArray& StagedReturnRow::personKey()
 {
     m_key.resize(0);
-    AppendImportFoldedColumns(m_key, m_read, {m_plan.at.tin});
-    for (int field : {m_plan.at.first, m_plan.at.last, m_plan.at.name2})
-        appendName(field);
+    const RecipientPlaces& at = m_plan.at;
+    AppendImportPersonKey(m_key, nameBytes(at.tin), nameBytes(at.first), nameBytes(at.last), nameBytes(at.name2));
     return m_key;
 }
 
@@ -507,28 +504,25 @@ const QByteArray& StagedReturnRow::namesKey()
 class ReturnRecipients {
 public:
     ReturnRecipients(ImportAppendRun& c, const QString& linking);
-    // The key of the recipient the row's names find (the lowest key), else the recipient
-    // of its TIN and of the name list its names give; a recipient that is its TIN alone
-    // by its TIN. 0 when none is found.
+    // The key of the recipient of the row's person (ImportPeople, as the new recipients
+    // were added), the lowest key of that person; else, where the row's own recipient went
+    // as a repeat of another, the recipient of its TIN and of the name list its names
+    // give. A recipient that is its TIN alone by its TIN. 0 when none is found.
     qint64 of(StagedReturnRow& row, const RecipientPlaces& at);
     // The number of the recipient's next return.
     qint64 nextNumber(qint64 persId);
     const QHash<QString, ImportCountry>& countries() const { return m_countries; }
 
 private:
-    void readRecipients();
+    void readRecipientsByTin();
     const QHash<QString, qint64>& byNameList();
 
     ImportAppendRun& c;
-    // By names: the TIN and the names' bytes, with the letters folded as the engine
-    // compares them.
-    QHash<QByteArray, qint64> m_byNames;
+    std::optional<ImportPeople> m_people;
     QHash<QString, qint64> m_byTin;
-    // The people of the TIN applied for, by key (ImportAppliedForKey).
-    QHash<QString, qint64> m_appliedFor;
     QHash<qint64, qint64> m_lastNumber;
     QHash<QString, ImportCountry> m_countries;
-    // The recipients by TIN and name list, for a row whose names find none: read only
+    // The recipients by TIN and name list, for a row whose person finds none: read only
     // when one does not.
     std::optional<QHash<QString, qint64>> m_byNameList;
 };
@@ -536,7 +530,12 @@ private:
 ReturnRecipients::ReturnRecipients(ImportAppendRun& c, const QString& linking) : c(c)
 {
     try {
-        readRecipients();
+        // A form whose recipient is its TIN alone looks up by TIN only, the others by
+        // their persons.
+        if (c.form.recipientByTin)
+            readRecipientsByTin();
+        else
+            m_people.emplace(c.db, c.payer, ImportPeople::SecondLine::Compared, linking);
         SqlStatement numbers = SqlStatement::Prepare(
             c.db.GetDBHandle(), QStringLiteral("SELECT PERSID, MAX(CAST(ID_CLIENT AS INTEGER)) FROM ") + c.returns
                                     + QStringLiteral(" WHERE COMPFEDID = ? GROUP BY PERSID"));
@@ -549,34 +548,13 @@ ReturnRecipients::ReturnRecipients(ImportAppendRun& c, const QString& linking) :
     }
 }
 
-void ReturnRecipients::readRecipients()
+void ReturnRecipients::readRecipientsByTin()
 {
-    SqlStatement people = SqlStatement::Prepare(c.db.GetDBHandle(),
-                                                QStringLiteral("SELECT PersID, SSN, FNAME, LNAME, NAME2, MNAME, SUFFIX FROM PERSON "
-                                                               "WHERE COMPANYID = ? ORDER BY PersID DESC"));
+    SqlStatement people = SqlStatement::Prepare(
+        c.db.GetDBHandle(), QStringLiteral("SELECT PersID, SSN FROM PERSON WHERE COMPANYID = ? ORDER BY PersID DESC"));
     people.Bind({c.payer});
-    while (people.Step()) {
-        const qint64 persId = people.Column(0).toLongLong();
-        // A form whose recipient is its TIN alone looks up by TIN only, the others by
-        // their names.
-        if (c.form.recipientByTin) {
-            m_byTin.insert(ImportColumnText(people.handle(), 1), persId);
-        } else {
-            QByteArray key;
-            const QByteArrayView tin(reinterpret_cast<const char*>(sqlite3_column_text(people.handle(), 1)),
-                                     sqlite3_column_bytes(people.handle(), 1));
-            if (ImportTinAppliedFor(tin)) {
-                sqlite3_stmt* row = people.handle();
-                m_appliedFor.insert(ImportAppliedForKey(ImportColumnText(row, 2), ImportColumnText(row, 5),
-                                                        ImportColumnText(row, 3), ImportColumnText(row, 6),
-                                                        ImportColumnText(row, 4)),
-                                    persId);
-                continue;
-            }
-            AppendImportFoldedColumns(key, people.handle(), {1, 2, 3, 4});
-            m_byNames.insert(key, persId);
-        }
-    }
+    while (people.Step())
+        m_byTin.insert(ImportColumnText(people.handle(), 1), people.Column(0).toLongLong());
 }
 
 const QHash<QString, qint64>& ReturnRecipients::byNameList()
@@ -598,11 +576,10 @@ qint64 ReturnRecipients::of(StagedReturnRow& row, const RecipientPlaces& at)
     if (c.form.recipientByTin)
         return m_byTin.value(row.text(at.tin), 0);
     if (ImportTinAppliedFor(row.text(at.tin)))
-        return m_appliedFor.value(ImportAppliedForKey(row.text(at.first), row.text(at.middle), row.text(at.last),
-                                                      row.text(at.suffix), row.text(at.name2)),
-                                  0);
-    const qint64 persId = m_byNames.value(row.namesKey(), -1);
-    if (persId >= 0)
+        return m_people->ofAppliedFor(ImportAppliedForKey(row.text(at.first), row.text(at.middle), row.text(at.last),
+                                                          row.text(at.suffix), row.text(at.name2)));
+    const qint64 persId = m_people->of(row.personKey());
+    if (persId > 0)
         return persId;
     const QString list = QuoteForSql(ImportNameList(row.text(at.tin), row.quoted(at.first), row.text(at.middle).trimmed(),
                                                     row.quoted(at.last), row.quoted(at.name2), c.form.nameListStyle));

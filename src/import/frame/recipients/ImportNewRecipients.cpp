@@ -3,6 +3,7 @@
 #include "ImportAppendRun.h"
 #include "ImportAppliedForKeys.h"
 #include "ImportForm.h"
+#include "ImportPeople.h"
 #include "ImportRecipientFacts.h"
 #include "ImportRecipientsByTin.h"
 #include "ImportRun.h"
@@ -17,7 +18,6 @@
 #include <QByteArrayView>
 #include <QHash>
 #include <QPair>
-#include <QSet>
 
 #include <optional>
 
@@ -139,9 +139,9 @@ private:
 
 // Writes the new recipients of a form whose recipient is not its TIN alone, row by row.
 // The staged rows come in TIN order, those of one TIN in the order they were staged. Each
-// distinct set of the copied fields (alike as the engine compares them) is one recipient,
-// written from its first row as it is read, with the address lines of the first row of
-// its key: all the rows of a key share its TIN, and so come together.
+// person (ImportPeople) the payer has no recipient of, on file or written from an earlier
+// row, is one recipient, written from its first row as it is read, with the address lines
+// of the first row of its key: all the rows of a key share its TIN, and so come together.
 class DistinctRecipients {
 public:
     explicit DistinctRecipients(ImportAppendRun& c);
@@ -157,10 +157,9 @@ private:
     void readEmptyTinLines();
     void startTin(sqlite3_stmt* row);
     const QPair<QString, QString>& linesOf(sqlite3_stmt* row);
-    bool isNewRecipient(sqlite3_stmt* row);
-    bool isNewAppliedFor(sqlite3_stmt* row);
+    const QByteArray& personKey(sqlite3_stmt* row);
     void noteTin(sqlite3_stmt* row);
-    void add(sqlite3_stmt* row, const QPair<QString, QString>& address);
+    qint64 add(sqlite3_stmt* row, const QPair<QString, QString>& address);
 
     ImportAppendRun& c;
     QStringList m_copied;              // the SQL of each copied field
@@ -169,7 +168,6 @@ private:
     int m_fields = 0;
     QStringList m_columns;             // PERSON's columns written
     ImportRows m_added;
-    QList<bool> m_folded;              // by copied field: compared without case
     qint64 m_next = 0;                 // the next key
     QByteArray m_key;
     // A null TIN and an empty one share their key, though the engine reads their rows
@@ -177,14 +175,13 @@ private:
     QHash<QByteArray, QPair<QString, QString>> m_emptyTinLines;
     QByteArray m_group;          // the TIN of the rows read, as the engine compares it (never empty)
     QByteArray m_rowGroup;
-    QByteArray m_fieldsKey;
-    KeysMet m_recipients;        // of the TIN: the copied fields of each recipient
+    QByteArray m_personKey;
     KeysMet m_lineKeys;          // of the TIN: each key, with its lines
     QList<QPair<QString, QString>> m_lines;
     KeysMet m_tins;              // of the TIN: the texts of the recipients' TINs
     bool m_emptyTinWritten = false;
-    // The people of the TIN applied for on file and written, by key (ImportAppliedForKey).
-    QSet<QString> m_appliedForMet;
+    // The payer's people, on file and written, each asked as the returns will ask them.
+    std::optional<ImportPeople> m_people;
 };
 
 QStringList copiedFields(const StagedRecipientFields& f)
@@ -220,13 +217,10 @@ QString DistinctRecipients::readSql(const QString& where) const
 
 void DistinctRecipients::judgeCollations(sqlite3_stmt* read)
 {
-    for (int i = 0; i < m_fields; ++i) {
-        const std::optional<bool> withoutCase = comparedWithoutCase(c.db.GetDBHandle(), read, i);
-        // The rows of a TIN come together only where the TIN is compared as its key is.
-        if (!withoutCase || (i == kTin && !*withoutCase))
-            throw ImportFailure(kStep);
-        m_folded.append(*withoutCase);
-    }
+    // The rows of a TIN come together only where the TIN is compared as its key is.
+    const std::optional<bool> withoutCase = comparedWithoutCase(c.db.GetDBHandle(), read, kTin);
+    if (!withoutCase || !*withoutCase)
+        throw ImportFailure(kStep);
 }
 
 // A key holds the engine's bytes with the letters folded as it compares them, so that the
@@ -262,7 +256,6 @@ void DistinctRecipients::startTin(sqlite3_stmt* row)
     if (m_rowGroup == m_group)
         return;
     std::swap(m_group, m_rowGroup);
-    m_recipients.clear();
     m_lineKeys.clear();
     m_lines.clear();
     m_tins.clear();
@@ -281,30 +274,15 @@ const QPair<QString, QString>& DistinctRecipients::linesOf(sqlite3_stmt* row)
     return m_lines.at(line);
 }
 
-bool DistinctRecipients::isNewRecipient(sqlite3_stmt* row)
+const QByteArray& DistinctRecipients::personKey(sqlite3_stmt* row)
 {
-    m_fieldsKey.resize(0);
-    for (int i = 0; i < m_fields; ++i) {
-        if (i != kTin)   // alike on every row of the group
-            appendDistinctValue(m_fieldsKey, row, i, m_folded.at(i));
-    }
-    if (m_recipients.indexOf(m_fieldsKey) >= 0)
-        return false;
-    m_recipients.add(m_fieldsKey);
-    return true;
-}
-
-// A row of the TIN applied for is a new recipient where the payer has no one of its key,
-// on file or written from an earlier row.
-bool DistinctRecipients::isNewAppliedFor(sqlite3_stmt* row)
-{
-    const QString key = ImportAppliedForKey(ImportColumnText(row, kFirst), ImportColumnText(row, kMiddle),
-                                            ImportColumnText(row, kLast), ImportColumnText(row, kSuffix),
-                                            ImportColumnText(row, kName2));
-    if (m_appliedForMet.contains(key))
-        return false;
-    m_appliedForMet.insert(key);
-    return true;
+    auto bytes = [row](int column) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+        return text ? QByteArrayView(text, sqlite3_column_bytes(row, column)) : QByteArrayView();
+    };
+    m_personKey.resize(0);
+    AppendImportPersonKey(m_personKey, bytes(kTin), bytes(kFirst), bytes(kLast), bytes(kName2));
+    return m_personKey;
 }
 
 // Two TINs of different rows of the group read alike, and of different groups only when
@@ -321,8 +299,8 @@ void DistinctRecipients::noteTin(sqlite3_stmt* row)
 }
 
 // Each recipient is written as it is read: the staged fields it copies are bound straight
-// from the read.
-void DistinctRecipients::add(sqlite3_stmt* row, const QPair<QString, QString>& address)
+// from the read. Gives its key.
+qint64 DistinctRecipients::add(sqlite3_stmt* row, const QPair<QString, QString>& address)
 {
     const qint64 persId = m_next++;
     const QString tin = ImportColumnText(row, kTin);
@@ -349,13 +327,13 @@ void DistinctRecipients::add(sqlite3_stmt* row, const QPair<QString, QString>& a
             values.append(text(i));
         return values + more;
     });
+    return persId;
 }
 
 void DistinctRecipients::write()
 {
     m_next = NextImportPersID(c.db, c.payer).toLongLong();
-    for (const ImportAppliedForRow& onFile : ReadImportAppliedForRecipients(c.db, c.payer, -1, kStep))
-        m_appliedForMet.insert(onFile.key);
+    m_people.emplace(c.db, c.payer, ImportPeople::SecondLine::Compared, kStep);
     SqlStatement read = SqlStatement::Prepare(c.db.GetDBHandle(), readSql(QStringLiteral(" ORDER BY ") + c.fields.tin
                                                                           + QStringLiteral(", rowid")));
     judgeCollations(read.handle());
@@ -371,17 +349,21 @@ void DistinctRecipients::write()
         // row; imported again, the recipient on file.
         const QByteArrayView tin(reinterpret_cast<const char*>(sqlite3_column_text(row, kTin)), sqlite3_column_bytes(row, kTin));
         if (ImportTinAppliedFor(tin)) {
-            if (isNewAppliedFor(row)) {
+            const QString key = ImportAppliedForKey(ImportColumnText(row, kFirst), ImportColumnText(row, kMiddle),
+                                                    ImportColumnText(row, kLast), ImportColumnText(row, kSuffix),
+                                                    ImportColumnText(row, kName2));
+            if (m_people->ofAppliedFor(key) == 0) {
                 noteTin(row);
-                add(row, {ImportColumnText(row, m_fields), ImportColumnText(row, m_fields + 1)});
+                m_people->addAppliedFor(key, add(row, {ImportColumnText(row, m_fields), ImportColumnText(row, m_fields + 1)}));
             }
             continue;
         }
         const QPair<QString, QString>& address = linesOf(row);
-        if (!isNewRecipient(row))
+        if (m_people->of(personKey(row)) != 0)
             continue;
         noteTin(row);
-        add(row, address);
+        const QByteArray key = m_personKey;
+        m_people->add(key, add(row, address));
     }
 }
 

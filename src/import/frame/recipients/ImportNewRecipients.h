@@ -7,8 +7,9 @@ class ImportAppendRun;
 // form's flag and its country: one staged without a country (or coded "US") in the
 // United States, as the start-up would store it; another code with an empty name, which
 // the country step fills in. A recipient that is its TIN alone is one per staged TIN the
-// payer has none of (ImportRecipientsByTin.h); any other is one per distinct set of the
-// staged fields a recipient copies, with the address lines of the first staged row of
+// payer has none of (ImportRecipientsByTin.h); any other is one per person (ImportPeople:
+// as the returns will find their recipients) the payer has no recipient of, written from
+// the first staged row of that person, with the address lines of the first staged row of
 // its TIN, or of its TIN and names where the form keys the lines by names. A person of
 // the TIN applied for is one per key (ImportAppliedForKey) the payer has no recipient
 // of, written from the first staged row of its key. Learns the payer's last recipient before the import, whether it had any,
