@@ -40,6 +40,7 @@
 #include "HelpBrowser.h"
 #include "NavigatorGlobals.h"
 #include "HelpWindow.h"
+#include "InstructionSheets.h"
 #include "MainWindowActivation.h"
 #include "MainEntryScreenHost.h"
 #include "MainPrintScreenHost.h"
@@ -630,7 +631,7 @@ void frmMain::mnuDeadlines_Click()
 
 void frmMain::mnuRequest_Click()
 {
-    m_services.shell.open(m_programFolder + QStringLiteral("Forms1/f8809.pdf"));
+    OpenExtensionRequest(m_services.shell, m_services.prompter, m_programFolder);
 }
 
 void frmMain::mnuAboutTallyform_Click()

@@ -118,6 +118,12 @@ QString InstructionSheetPath(const InstructionSheet& sheet)
     return sheet.file.isEmpty() ? QString() : InstructionsFolder() + sheet.file;
 }
 
+QString SaveToOpenText(const QString& noun, const QString& file, const QString& folder)
+{
+    return QStringLiteral("Save the ") + noun + QStringLiteral(" as \"") + file + QStringLiteral("\" in ") + folder
+        + QStringLiteral(" to open it from here.");
+}
+
 QString MissingInstructionSheetText(const InstructionSheet& sheet, const QString& irsAddress)
 {
     QString text;
@@ -132,10 +138,8 @@ QString MissingInstructionSheetText(const InstructionSheet& sheet, const QString
         text += QStringLiteral("\n\nThe IRS publishes its instructions for tax year 2015 at ") + irsAddress
             + QLatin1Char('.');
     }
-    if (!sheet.file.isEmpty()) {
-        text += QStringLiteral("\nSave the sheet as \"") + sheet.file + QStringLiteral("\" in ")
-            + InstructionsFolder() + QStringLiteral(" to open it from here.");
-    }
+    if (!sheet.file.isEmpty())
+        text += QLatin1Char('\n') + SaveToOpenText(QStringLiteral("sheet"), sheet.file, InstructionsFolder());
     return text;
 }
 
@@ -160,4 +164,30 @@ QString QuickHelpPath()
 void OpenQuickHelp(Shell& shell)
 {
     shell.open(QuickHelpPath());
+}
+
+QString ExtensionRequestFolder(const QString& programFolder)
+{
+    return programFolder + QStringLiteral("Forms1/");
+}
+
+QString MissingExtensionRequestText(const QString& programFolder)
+{
+    const QString folder = ExtensionRequestFolder(programFolder);
+    return QStringLiteral("The IRS extension request form (\"") + kExtensionRequestFile
+        + QStringLiteral("\") is not in the folder ") + folder
+        + QStringLiteral(".\n\nThe form is published by the IRS and is not shipped with the program.\n")
+        + SaveToOpenText(QStringLiteral("form"), kExtensionRequestFile, folder);
+}
+
+bool OpenExtensionRequest(Shell& shell, Prompter& prompter, const QString& programFolder)
+{
+    const QString path = ExtensionRequestFolder(programFolder) + kExtensionRequestFile;
+    if (!QFileInfo(path).isFile()) {
+        prompter.msgBox(MissingExtensionRequestText(programFolder), int(MsgIcon::Exclamation),
+                        QStringLiteral("Request for Extension"));
+        return false;
+    }
+    shell.open(path);
+    return true;
 }

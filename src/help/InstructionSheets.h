@@ -41,6 +41,20 @@ QString MissingInstructionSheetText(const InstructionSheet& sheet, const QString
 bool OpenInstructionSheet(const InstructionSheet& sheet, Shell& shell, Prompter& prompter,
                           const QString& irsAddress);
 
+// "Save the <noun> as "<file>" in <folder> to open it from here.": how a user puts a
+// document the program does not ship where the program opens it from.
+QString SaveToOpenText(const QString& noun, const QString& file, const QString& folder);
+
+// The IRS form 8809, the request for an extension of time to file, which the Help menu's
+// "Request for Extension" opens: "f8809.pdf" in the "Forms1" folder of the program
+// folder (which ends in "/"). It is not shipped: where it is missing the user is told
+// where to put it, titled "Request for Extension", and nothing is opened.
+inline const QString kExtensionRequestFile = QStringLiteral("f8809.pdf");
+QString ExtensionRequestFolder(const QString& programFolder);
+QString MissingExtensionRequestText(const QString& programFolder);
+// True when the form was handed to the shell (whose answer is not looked at).
+bool OpenExtensionRequest(Shell& shell, Prompter& prompter, const QString& programFolder);
+
 // AppPathSlash() + "QuickHelp.pdf".
 QString QuickHelpPath();
 // Hands QuickHelp.pdf to the shell; what the shell answers is not looked at.

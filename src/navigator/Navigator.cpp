@@ -1,5 +1,7 @@
 #include "Navigator.h"
 
+#include "TextHelpers.h"
+
 #include "NavigatorView.h"
 #include "Prompter.h"
 #include "DBObj.h"
@@ -138,8 +140,7 @@ QString Navigator::CounterNoun(const QString& formKey)
 QString Navigator::CountCaption(qsizetype count, const QString& noun)
 {
     // The nouns are plurals in -s: " recipients", " employees", " policy holders".
-    const QString counted = count == 1 && noun.endsWith(u's') ? noun.chopped(1) : noun;
-    return QString::number(count) % counted;
+    return CountedText(count, noun);
 }
 
 QString Navigator::CountCaption(qsizetype position, qsizetype count, const QString& noun)

@@ -2,6 +2,7 @@
 
 #include "EntryScreen.h"
 #include "ListLine.h"
+#include "NavigatorLists.h"
 #include "NavigatorData.h"
 #include "NavigatorLink.h"
 #include "NavigatorState.h"
@@ -151,6 +152,20 @@ public:
     // W-2C's of `year` on the W-3C panel), then the form type's entry screen cleared as
     // its clear member does it, so no return of an earlier list stays on the screen.
     void ListFinishedReturns(const QString& year = {});
+    // The recipient list refilled in the sort box's order (ListRecipients), then the form
+    // type's entry screen cleared as its clear member does it: the W-2C's too, whose
+    // finished list clears nothing, unless it holds unsaved corrections. False when
+    // nothing was listed (no payer chosen, or the rebuild failed): the list and the
+    // screen stay as they are.
+    bool ListRecipientsAndClear();
+    // The form type's clear member: the recipient clear of the 1095 screens, the full
+    // clear of the other return screens; a summary screen is left alone.
+    void ClearEntryScreen();
+    // The recipient list refilled in the sort box's order, without the clear; false when
+    // nothing was listed.
+    bool ListRecipientLines();
+    // The remembered widths of the list procedures (the run's, unless a test gives its own).
+    void UseListWidths(RememberedListWidths& widths) { m_widths = &widths; }
 
     // The record commands. A press while another command runs is refused (nothing
     // happens), except Delete while a void reloads the panel, which runs the Undelete
@@ -193,6 +208,8 @@ Q_SIGNALS:
     void changed();
 
 private:
+    // The width step after each line a listing added to a list.
+    void widthSteps(bool finishedList, const ListExtent& extent, const std::vector<ListLine>& lines);
     struct BusyScope;
 
     // What a command does with an open Undelete offer: a Delete press keeps it (it is
@@ -274,6 +291,7 @@ private:
     EntryScreenSource& m_screens;
     SummaryProcedures& m_summaries;
     NavigatorView& m_view;
+    RememberedListWidths* m_widths = &RememberedListWidths::ForTheRun();
 
     NavigatorState m_state;
     NavigatorControls m_controls;

@@ -433,6 +433,44 @@ QString ListSortText(ListSort sort)
     return QStringLiteral("TIN");
 }
 
+ListExtent RecipientListExtent(const QString& formKey)
+{
+    switch (recipientRoad(formKey)) {
+    case RecipientRoad::None:
+        return {};
+    case RecipientRoad::SsnOnly:
+        return {QStringLiteral("ListRecipients"), 350};
+    case RecipientRoad::General:
+        break;
+    }
+    return {QStringLiteral("ListRecipients"), formKey == QLatin1String("W2C") ? 300 : 400};
+}
+
+ListExtent FinishedListExtent(const QString& formKey)
+{
+    const FinishedList* list = finishedList(formKey);
+    if (!list)
+        return {};
+    const QString table = QLatin1String(list->table);
+    const bool w2Family = table == QLatin1String("W2") || table == QLatin1String("W2C") || table == QLatin1String("W2G");
+    return {QStringLiteral("ListFinished") + table, w2Family ? 300 : 350};
+}
+
+bool RememberedListWidths::Step(const QString& procedure, int measured, int extent)
+{
+    int& width = m_widths[procedure];
+    if (measured <= width)
+        return false;
+    width = extent;
+    return true;
+}
+
+RememberedListWidths& RememberedListWidths::ForTheRun()
+{
+    static RememberedListWidths widths;
+    return widths;
+}
+
 std::optional<std::vector<ListLine>> ListRecipients(DBObj& db, const QString& formKey,
                                                     std::optional<qint64> payerKey, ListSort sort)
 {

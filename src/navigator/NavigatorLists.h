@@ -2,6 +2,7 @@
 
 #include "ListLine.h"
 
+#include <QHash>
 #include <QString>
 #include <QtGlobal>
 
@@ -39,3 +40,29 @@ std::optional<std::vector<ListLine>> ListRecipients(DBObj& db, const QString& fo
 std::optional<std::vector<ListLine>> ListFinished(DBObj& db, const QString& formKey,
                                                   std::optional<qint64> payerKey, ListSort sort,
                                                   const QString& w3cYear = {});
+
+// The horizontal scroll extent a listing gives its list, in pixels, and the procedure
+// whose remembered width governs it: the recipient list 400 on the general road, 350 for
+// the SSN-only form types and 300 for the W-2C; the finished-return list 300 for the
+// W-2, W-2C (the W-3C's too) and W-2G, 350 for the others. No procedure and 0 where
+// nothing is listed (the summaries; a form key without a finished list).
+struct ListExtent {
+    QString procedure;
+    int pixels = 0;
+};
+ListExtent RecipientListExtent(const QString& formKey);
+ListExtent FinishedListExtent(const QString& formKey);
+
+// The width each list procedure remembers from call to call, 0 at first and never
+// lowered. After each line a listing adds, the width step: a line measured (in the
+// navigator window's own units) wider than the remembered width makes the remembered
+// width the procedure's extent, and the extent is set on the list (true).
+class RememberedListWidths {
+public:
+    bool Step(const QString& procedure, int measured, int extent);
+    // The widths of the program's run.
+    static RememberedListWidths& ForTheRun();
+
+private:
+    QHash<QString, int> m_widths;
+};

@@ -112,11 +112,7 @@ void Navigator::payerChoice(QString comboText, std::optional<qsizetype> chosenIn
     }
 
     yieldOnce();
-    const ListSort sort = ListSortFromText(m_sortText);
-    if (auto lines = ListRecipients(m_db, m_state.formKey, m_state.payerKey, sort)) {
-        SetRecipientLines(std::move(*lines));
-        m_sortText = ListSortText(sort);
-    }
+    ListRecipientLines();
     yieldOnce();
     if (!summary)
         UpdateTaxSwitch(m_db, m_state.formKey, m_state.payerKey);

@@ -761,11 +761,7 @@ void NavigatorPicks::txtSearch_KeyDown(int keyCode)
 
 void NavigatorPicks::refillRecipients()
 {
-    const NavigatorState& state = m_navigator.State();
-    std::optional<std::vector<ListLine>> lines =
-        ListRecipients(m_db, state.formKey, state.payerKey, ListSortFromText(m_navigator.SortText()));
-    if (!lines)
-        return;
-    m_navigator.hiddenRecipients = *lines;
-    m_navigator.SetRecipientLines(std::move(*lines));
+    // The whole list again, the search's narrowing gone, and the screen cleared.
+    if (m_navigator.ListRecipientsAndClear())
+        m_navigator.hiddenRecipients = m_navigator.RecipientLines();
 }

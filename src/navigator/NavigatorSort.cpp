@@ -5,6 +5,7 @@
 #include "FormTypes.h"
 #include "ReturnEntryScreen.h"
 #include "NavigatorFormOptions.h"
+#include "NavigatorView.h"
 #include "NavigatorGlobals.h"
 #include "NavigatorLists.h"
 
@@ -87,13 +88,8 @@ void Navigator::ShowSummaryList(SummaryEntryScreen& summaryScreen)
 void Navigator::cboSort_Click()
 {
     const QString key = m_state.formKey;
-    const ListSort sort = ListSortFromText(m_sortText);
-    if (!m_sortText.isEmpty()) {
-        if (auto lines = ListRecipients(m_db, key, m_state.payerKey, sort)) {
-            SetRecipientLines(std::move(*lines));
-            m_sortText = ListSortText(sort);
-        }
-    }
+    if (!m_sortText.isEmpty())
+        ListRecipientsAndClear();
 
     if (key == QLatin1String("W3")) {
         if (SummaryEntryScreen* summary = summaryScreen())
@@ -121,12 +117,55 @@ void Navigator::ListFinishedReturns(const QString& year)
     std::optional<std::vector<ListLine>> lines = ListFinished(m_db, m_state.formKey, m_state.payerKey, sort, year);
     if (!lines)
         return;
+    widthSteps(true, FinishedListExtent(m_state.formKey), *lines);
     SetFinishedLines(std::move(*lines));
     m_sortText = ListSortText(sort);
-    const FormType* type = FormTypes::byKey(m_state.formKey);
     const NavigatorFormOptions* options = NavigatorFormOptions::byKey(m_state.formKey);
+    if (options && options->listsClearScreen)
+        ClearEntryScreen();
+}
+
+bool Navigator::ListRecipientLines()
+{
+    const ListSort sort = ListSortFromText(m_sortText);
+    std::optional<std::vector<ListLine>> lines = ListRecipients(m_db, m_state.formKey, m_state.payerKey, sort);
+    if (!lines)
+        return false;
+    widthSteps(false, RecipientListExtent(m_state.formKey), *lines);
+    SetRecipientLines(std::move(*lines));
+    m_sortText = ListSortText(sort);
+    return true;
+}
+
+bool Navigator::ListRecipientsAndClear()
+{
+    if (!ListRecipientLines())
+        return false;
+    // A W-2C being typed stays: neither its search nor its sort asks about unsaved
+    // corrections, so clearing the screen would lose them unseen.
+    const NavigatorFormOptions* options = NavigatorFormOptions::byKey(m_state.formKey);
+    const EntryScreen* entryScreen = screen();
+    if (options && !options->listsClearScreen && entryScreen && entryScreen->bChange())
+        return true;
+    ClearEntryScreen();
+    return true;
+}
+
+void Navigator::widthSteps(bool finishedList, const ListExtent& extent, const std::vector<ListLine>& lines)
+{
+    if (extent.procedure.isEmpty())
+        return;
+    for (const ListLine& line : lines) {
+        if (m_widths->Step(extent.procedure, m_view.TextWidth(line.text), extent.pixels))
+            m_view.SetListExtent(finishedList, extent.pixels);
+    }
+}
+
+void Navigator::ClearEntryScreen()
+{
+    const FormType* type = FormTypes::byKey(m_state.formKey);
     ReturnEntryScreen* entryScreen = Offered<ReturnEntryScreen>(screen());
-    if (!type || type->Summary || !options || !options->listsClearScreen || !entryScreen)
+    if (!type || type->Summary || !entryScreen)
         return;
     if (type->ClearKeepsPayer)
         entryScreen->RecipientClear();

@@ -26,6 +26,13 @@ public:
     virtual void ShowPayerBox(bool visible) { (void)visible; }
     // Shows the busy pointer over the program (true), or the pointer before it again.
     virtual void ShowBusyPointer(bool shown) { (void)shown; }
+    // The width of a list line in the navigator window's own text measurement (its font,
+    // in twips).
+    virtual int TextWidth(const QString& text) const { return static_cast<int>(text.size()); }
+    // The horizontal scroll extent of the recipient list (lstEmployee) or of the
+    // finished-return list (lstFinishedW2), in pixels: how far the list scrolls to the
+    // right. It stays until it is set again.
+    virtual void SetListExtent(bool finishedList, int pixels) { (void)finishedList; (void)pixels; }
 };
 
 // The view's busy pointer over a step, from the guard's making until it goes, however

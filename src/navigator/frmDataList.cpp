@@ -1,5 +1,7 @@
 #include "frmDataList.h"
 
+#include "ExtentList.h"
+
 #include "FocusLeave.h"
 
 #include "DBObj.h"
@@ -13,6 +15,7 @@
 #include "ReturnEntryScreen.h"
 #include "ScreenFonts.h"
 #include "SummaryProcedures.h"
+#include "TwipsGeometry.h"
 #include "TypedKey.h"
 #include "WaitMs.h"
 
@@ -61,9 +64,9 @@ QLabel* newCountPanel(const char* name)
     return panel;
 }
 
-QListWidget* newList(const char* name, const QString& toolTip)
+ExtentList* newList(const char* name, const QString& toolTip)
 {
-    auto* list = new QListWidget;
+    auto* list = new ExtentList;
     list->setObjectName(QLatin1String(name));
     list->setToolTip(toolTip);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -515,6 +518,16 @@ void frmDataList::ShowProgress(const QString& text)
 void frmDataList::WaitMs(int milliseconds)
 {
     ::WaitMs(milliseconds, QEventLoop::ExcludeUserInputEvents);
+}
+
+int frmDataList::TextWidth(const QString& text) const
+{
+    return static_cast<int>(PixelsToTwipsX(*this, fontMetrics().horizontalAdvance(text)));
+}
+
+void frmDataList::SetListExtent(bool finishedList, int pixels)
+{
+    static_cast<ExtentList*>(finishedList ? lstFinishedW2 : lstEmployee)->setHorizontalExtent(pixels);
 }
 
 void frmDataList::ShowBusyPointer(bool shown)

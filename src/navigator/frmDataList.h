@@ -57,6 +57,8 @@ public:
     void FocusPayerCombo() override;
     void ShowPayerBox(bool visible) override;
     void ShowBusyPointer(bool shown) override;
+    int TextWidth(const QString& text) const override;
+    void SetListExtent(bool finishedList, int pixels) override;
 
     QLabel* lblCompany;
     QComboBox* cboCompany;

@@ -1,6 +1,8 @@
 #include "ScreenCombos.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QStyle>
 
 void AddComboEntries(QComboBox& combo, const QStringList& entries)
 {
@@ -49,6 +51,13 @@ QString ShownCountryName(const QComboBox& combo)
 
 void SizeDropDown(QComboBox& combo)
 {
+    // The open list is as wide as its widest entry, its frame and scroll bar beside it,
+    // so that a long name ("TANZANIA, UNITED REPUBLIC OF") shows whole; never narrower
+    // than the box.
+    QAbstractItemView* list = combo.view();
+    const int widest = combo.count() > 0 ? list->sizeHintForColumn(0) : 0;
+    list->setMinimumWidth(widest + 2 * list->frameWidth()
+                          + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list));
     if (combo.count() <= 8)
         return;
     combo.setMaxVisibleItems(qMin(combo.count(), 16));

@@ -31,5 +31,6 @@ void ShowCountryEntry(QComboBox& combo, const QString& country);
 QString ShownCountryName(const QComboBox& combo);
 
 // A combo box with more than eight entries opens its list with up to sixteen rows;
-// with eight or fewer it keeps its own height.
+// with eight or fewer it keeps its own height. The open list is as wide as its widest
+// entry needs (never narrower than the box), so that no entry is cut.
 void SizeDropDown(QComboBox& combo);

@@ -429,6 +429,8 @@ void frmCompany::Timer1_Timer()
             if (!empty && box->text().isEmpty())
                 empty = box;
         }
+        // A province chosen without a postal code: the box the user types it in is the one
+        // the screen shows (the Canadian copy beside it is never on the screen).
         if (!empty && !cboProvince->currentText().trimmed().isEmpty() && txtPostal->text().isEmpty())
             empty = txtPostal;
         for (QLineEdit* box : {txtPhone, txtContactName}) {

@@ -322,9 +322,7 @@ void NavigatorScreens::ListNavigatorRecipients()
     if (!m_dataList)
         return;
     Navigator& navigator = m_dataList->navigator();
-    const NavigatorState& state = navigator.State();
-    if (auto lines = ListRecipients(m_db, state.formKey, state.payerKey, ListSortFromText(navigator.SortText())))
-        navigator.SetRecipientLines(std::move(*lines));
+    navigator.ListRecipientLines();
     navigator.NotifyChanged();
 }
 

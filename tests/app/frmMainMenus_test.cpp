@@ -436,3 +436,32 @@ TEST_F(frmMainMenusTest, EveryMenuOpensInOneColumnInsideTheScreen)
     }
     EXPECT_GE(menus, 6);
 }
+
+// "Request for Extension" opens the IRS form 8809 from the program's Forms1 folder; the
+// form is not shipped, and where it is missing the user reads where to put it.
+TEST_F(frmMainMenusTest, RequestForExtensionOpensTheFormOrSaysWhereToPutIt)
+{
+    frmMain& main = loadedWindow();
+    prompter.shown.clear();
+    shell.opened.clear();
+    const QString folder = programFolder() + QStringLiteral("Forms1/");
+    main.menuItem(QStringLiteral("mnuRequest"))->trigger();
+    EXPECT_TRUE(shell.opened.isEmpty());
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_EQ(prompter.shown[0].title, QStringLiteral("Request for Extension"));
+    EXPECT_EQ(prompter.shown[0].icon, MsgIcon::Exclamation);
+    EXPECT_EQ(prompter.shown[0].text,
+              QStringLiteral("The IRS extension request form (\"f8809.pdf\") is not in the folder ") + folder
+                  + QStringLiteral(".\n\nThe form is published by the IRS and is not shipped with the program.\n"
+                                   "Save the form as \"f8809.pdf\" in ")
+                  + folder + QStringLiteral(" to open it from here."));
+
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile form(folder + QStringLiteral("f8809.pdf"));
+    ASSERT_TRUE(form.open(QIODevice::WriteOnly));
+    form.write("%PDF-1.4\n");
+    form.close();
+    main.menuItem(QStringLiteral("mnuRequest"))->trigger();
+    EXPECT_EQ(shell.opened, QStringList{folder + QStringLiteral("f8809.pdf")});
+    EXPECT_EQ(prompter.shown.size(), 1);
+}

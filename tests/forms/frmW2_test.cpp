@@ -432,7 +432,8 @@ TEST_F(FrmW2Screen, TheStateNoticeBlinksInStateBoxesAndGivesWayElsewhere)
 TEST_F(FrmW2Screen, ASavedW2LoadsBackAsTyped)
 {
     showEmployerAndEmployee();
-    // Box d keeps an apostrophe typed into it; the save stores it as a double quote.
+    // Box d keeps an apostrophe typed into it; the save stores it as a double quote, on the
+    // W-2 and on the employee's row.
     typeInto(screen->txtControl, QStringLiteral("o'k-1"), screen->txt1);
     EXPECT_EQ(screen->txtControl->text(), QStringLiteral("O'K-1"));
     typeInto(screen->txt1, QStringLiteral("50000"));
@@ -450,6 +451,8 @@ TEST_F(FrmW2Screen, ASavedW2LoadsBackAsTyped)
     EXPECT_EQ(count(QStringLiteral("W2"), QStringLiteral("YEAR = 'X'")), 1);
     EXPECT_EQ(count(QStringLiteral("W3"), QStringLiteral("COMPFEDID = 5 AND FILING = 'P' AND WAGES = '50000.00'")), 1);
     EXPECT_EQ(count(QStringLiteral("W2"), QStringLiteral("CONTR_NO = 'O\"K-1'")), 1);
+    // The employee's row keeps the control number as the W-2 does, with the double quote.
+    EXPECT_EQ(count(QStringLiteral("PERSON"), QStringLiteral("CONTROLID = 'O\"K-1'")), 1);
 
     screen->ClearW2();
     EXPECT_EQ(screen->txt1->text(), QString());

@@ -1593,3 +1593,37 @@ TEST_F(ImportScreenTest, ATextImportChecksTheYearOnlyForTheFormThatStagesOne)
         EXPECT_EQ(files.asked.size(), refused ? 0 : 1);
     }
 }
+
+// Every choice of a form type adds the W-2C staging table where the data file lacks it,
+// with its 93 columns, and leaves one that is there, rows and all, as it is.
+TEST_F(ImportScreenTest, ChoosingAFormTypeAddsTheW2CStagingTableWhereItIsMissing)
+{
+    choose("Acme", QString(), QString());
+    QComboBox* forms = screen->cboTaxForm;
+    const auto pick = [forms](const QString& caption) {
+        const int index = forms->findText(caption);
+        ASSERT_GE(index, 0) << caption.toStdString();
+        forms->setCurrentIndex(index);
+        Q_EMIT forms->activated(index);
+    };
+    exec(QStringLiteral("DROP TABLE y15W2C"));
+    pick(QStringLiteral("1099-DIV"));
+    const auto columns = [this] {
+        QStringList names;
+        for (const QVariantList& row : rows(QStringLiteral("PRAGMA table_info(y15W2C)")))
+            names.append(row.value(1).toString());
+        return names;
+    };
+    ASSERT_EQ(columns().size(), 93);
+    EXPECT_EQ(columns().first(), QStringLiteral("CORR_SSN"));
+    EXPECT_EQ(columns().at(91), QStringLiteral("YEAR"));
+    EXPECT_EQ(columns().last(), QStringLiteral("COMPFEDID"));
+    EXPECT_EQ(count(QStringLiteral("y15W2C")), 0);
+
+    insertRow(QStringLiteral("y15W2C"), {{QStringLiteral("CORR_SSN"), QStringLiteral("400-12-3456")},
+                                         {QStringLiteral("COMPFEDID"), 1}});
+    pick(QStringLiteral("W-2C"));
+    pick(QStringLiteral("1099-DIV"));
+    EXPECT_EQ(count(QStringLiteral("y15W2C"), QStringLiteral("CORR_SSN = '400-12-3456' AND COMPFEDID = 1")), 1);
+    EXPECT_EQ(columns().size(), 93);
+}

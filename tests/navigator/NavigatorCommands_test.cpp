@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <vector>
+
 #include "CommandsDataFile.h"
 #include "FormTypes.h"
 #include "Navigator.h"
@@ -1080,8 +1083,8 @@ TEST_F(NavigatorCommands, VoidOfAW2GEmptiesAndSavesWithoutVoidBox)
     // The W-2G screen's buttons come back on like every other screen's.
     EXPECT_EQ(screen.calls, (QStringList{QStringLiteral("ReturnClear"), QStringLiteral("Update"),
                                          QStringLiteral("SetDeleteCaption:&Delete"), QStringLiteral("FullClear"),
-                                         QStringLiteral("EnableSave"), QStringLiteral("EnableNew"),
-                                         QStringLiteral("EnableDelete")}));
+                                         QStringLiteral("FullClear"), QStringLiteral("EnableSave"),
+                                         QStringLiteral("EnableNew"), QStringLiteral("EnableDelete")}));
     EXPECT_EQ(modeDuringReload, NavigatorMode::Normal);
     EXPECT_TRUE(prompter.shown.isEmpty());
 }
@@ -1134,9 +1137,10 @@ TEST_F(NavigatorCommands, PayerChoicePreparesTheScreenPerFormType)
 
 // A W-2C being typed stays on its screen while the lists are refilled: by a re-sort, by
 // a search that picks no line or several, by Backspace in the search box, by the
-// refill after a recipient's save. The 1099-MISC screen is cleared by each. Without a
+// refill after a recipient's save; one without unsaved corrections is cleared by each
+// refill of the recipient list, as the 1099-MISC screen is by each refill. Without a
 // payer a refill changes neither the lists nor the screen.
-TEST_F(NavigatorCommands, RefillsLeaveAW2cBeingTypedAndChangeNothingWithoutAPayer)
+TEST_F(NavigatorCommands, RefillsLeaveAW2cBeingTypedClearOneNotAndChangeNothingWithoutAPayer)
 {
     insertRow(QStringLiteral("W2C"), {{QStringLiteral("COMPFEDID"), 7},
                                       {QStringLiteral("PERSID"), 3},
@@ -1165,14 +1169,20 @@ TEST_F(NavigatorCommands, RefillsLeaveAW2cBeingTypedAndChangeNothingWithoutAPaye
     for (const char* key : {"W2C", "1099MISC"}) {
         RecordingEntryScreen& screen = serve(QString::fromLatin1(key));
         gNavigatorPayerChosen = true;
-        for (const auto& [what, refill] : refills) {
-            SCOPED_TRACE(std::string(key) + ", " + what);
-            screen.calls.clear();
-            refill();
-            const bool cleared = screen.calls.contains(QStringLiteral("FullClear"));
-            EXPECT_EQ(cleared, QString::fromLatin1(key) != u"W2C") << screen.calls.join(u',').toStdString();
-            EXPECT_FALSE(navigator.FinishedLines().empty());
+        const bool w2c = QString::fromLatin1(key) == u"W2C";
+        for (const bool typing : w2c ? std::vector<bool>{true, false} : std::vector<bool>{false}) {
+            for (const auto& [what, refill] : refills) {
+                SCOPED_TRACE(std::string(key) + ", " + what + (typing ? ", typing" : ""));
+                screen.calls.clear();
+                screen.changed = typing;
+                refill();
+                const bool cleared = screen.calls.contains(QStringLiteral("FullClear"));
+                const bool recipientsListed = std::string_view(what) != "recipient saved";
+                EXPECT_EQ(cleared, !w2c || (!typing && recipientsListed)) << screen.calls.join(u',').toStdString();
+                EXPECT_FALSE(navigator.FinishedLines().empty());
+            }
         }
+        screen.changed = false;
 
         navigator.SetFinishedLines(lines(2));
         navigator.MutableState().payerKey.reset();
@@ -1315,12 +1325,12 @@ TEST_F(NavigatorCommands, VoidEndsWithTheScreensButtonsExceptOnW3C)
         QStringList tail;   // the screen's calls after the void's own members
     };
     const Case cases[] = {
-        // The W-2C's refilled lists leave its screen alone: a No keeps what it shows.
-        {"W2C", {"DeleteReturn", "SetDeleteCaption:&Delete", "EnableSave", "EnableNew", "EnableDelete"}},
+        // The refilled recipient list empties the W-2C screen (its finished list does not).
+        {"W2C", {"DeleteReturn", "SetDeleteCaption:&Delete", "FullClear", "EnableSave", "EnableNew", "EnableDelete"}},
         {"W3C", {"DeleteReturn"}},
-        // The refilled list empties the whole 1095-C screen; the void's end turns its
-        // buttons on again.
-        {"1095C", {"SetVoidMark:X", "Update", "RecipientClear", "SetDeleteCaption:&Delete", "FullClear",
+        // The refilled lists, each, empty the whole 1095-C screen; the void's end turns
+        // its buttons on again.
+        {"1095C", {"SetVoidMark:X", "Update", "RecipientClear", "SetDeleteCaption:&Delete", "FullClear", "FullClear",
                    "EnableSave", "EnableNew", "EnableDelete"}},
     };
     for (const Case& c : cases) {

@@ -247,8 +247,9 @@ TEST_F(PickSearch, ManyMatchesNarrowTheListAndEmptyTheScreen)
 
     EXPECT_EQ(texts(navigator->RecipientLines()), (QStringList{"111-11-1111", "222-22-2222"}));
     EXPECT_EQ(navigator->hiddenRecipients.size(), 3u);
-    // The lists refilled before the search, then the search, each empty the screen.
-    EXPECT_EQ(screen->calls, (QStringList{"FullClear", "FullClear"}));
+    // The lists refilled before the search (the recipients, then the finished returns),
+    // then the search, each empty the screen.
+    EXPECT_EQ(screen->calls, (QStringList{"FullClear", "FullClear", "FullClear"}));
     EXPECT_TRUE(navigator->State().recipientTin.isEmpty());
 
     // Backspace in the search box brings the full list back.
@@ -263,7 +264,7 @@ TEST_F(PickSearch, NoMatchKeepsTheFullListAndEmptiesTheScreen)
         screen->calls.clear();
         search(text);
         EXPECT_EQ(navigator->RecipientLines().size(), 3u) << text.toStdString();
-        EXPECT_EQ(screen->calls, (QStringList{"FullClear", "FullClear"})) << text.toStdString();
+        EXPECT_EQ(screen->calls, (QStringList{"FullClear", "FullClear", "FullClear"})) << text.toStdString();
     }
 }
 

@@ -11,7 +11,10 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QFontInfo>
+#include <QScrollBar>
 #include <QTest>
+
+#include <algorithm>
 
 #include "EntryScreenRegistry.h"
 #include "Eventually.h"
@@ -22,6 +25,7 @@
 #include "RecordingSummaries.h"
 #include "ScreenFonts.h"
 #include "frmDataList.h"
+#include "ExtentList.h"
 
 namespace {
 
@@ -368,4 +372,130 @@ TEST_F(VoidOnThePanel, AClickWhileASaveRunsWaitsUntilItHasEnded)
     QAbstractEventDispatcher::instance()->wakeUp();
     EXPECT_TRUE(eventually([&] { return panel->navigator().State().inNewMode(); }));
     EXPECT_FALSE(busyAtNew);
+}
+
+namespace {
+
+void choosePayer(frmDataList& panel, qint64 payerKey)
+{
+    const int index = panel.cboCompany->findData(payerKey);
+    ASSERT_GE(index, 0);
+    panel.cboCompany->setCurrentIndex(index);
+    Q_EMIT panel.cboCompany->activated(index);
+}
+
+void chooseSort(frmDataList& panel, const QString& text)
+{
+    const int index = panel.cboSort->findText(text);
+    ASSERT_GE(index, 0);
+    panel.cboSort->setCurrentIndex(index);
+    Q_EMIT panel.cboSort->activated(index);
+}
+
+} // namespace
+
+// Delete typed into the search box lists the recipients again, the search's narrowing
+// gone, and clears the entry screen, as every listing of the recipients does.
+TEST_F(DataListPanel, DeleteInTheSearchBoxClearsTheScreen)
+{
+    panel->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
+    choosePayer(*panel, 5);
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(panel->txtSearch->isEnabled());
+    panel->txtSearch->setFocus(Qt::TabFocusReason);
+    screen->calls.clear();
+    QTest::keyClick(panel->txtSearch, Qt::Key_Delete);
+    EXPECT_EQ(screen->calls.count(QStringLiteral("FullClear")), 1) << screen->calls.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(panel->lstEmployee->count(), 2);
+}
+
+// A sort chosen on the W-2C's panel clears the W-2C screen: its list of finished returns
+// clears nothing, the recipient list's listing does.
+TEST_F(DataListPanel, ASortOnTheW2CClearsItsScreen)
+{
+    QPointer<PanelFakeScreen> w2c;
+    registry->Register(QStringLiteral("W2C"), [&w2c](const EntryScreenServices&) {
+        auto* fake = new PanelFakeScreen(QStringLiteral("W2C"));
+        fake->setAttribute(Qt::WA_DeleteOnClose);
+        w2c = fake;
+        return fake;
+    });
+    panel->navigator().MutableState().formKey = QStringLiteral("W2C");
+    panel->Form_Activate();
+    choosePayer(*panel, 5);
+    ASSERT_TRUE(w2c);
+    for (const char* sort : {"Last Name", "TIN"}) {
+        w2c->calls.clear();
+        chooseSort(*panel, QLatin1String(sort));
+        EXPECT_EQ(w2c->calls.count(QStringLiteral("FullClear")), 1)
+            << sort << ": " << w2c->calls.join(QLatin1Char('|')).toStdString();
+    }
+    delete w2c.data();
+}
+
+// The lists scroll to the right as far as the extent their listing gives them, in
+// pixels: the recipients 400 (the general road) and 350 (the SSN-only form types), the
+// finished returns 350, and 300 on the W-2. A listing with no line leaves the extent as
+// it was.
+TEST_F(DataListPanel, EachListingGivesItsListItsScrollExtent)
+{
+    insertRow(QStringLiteral("1099MISC"), {{QStringLiteral("COMPFEDID"), 5},
+                                           {QStringLiteral("PERSID"), 1},
+                                           {QStringLiteral("R_SSN"), QStringLiteral("111-11-1111")},
+                                           {QStringLiteral("R_LNAME"), QStringLiteral("Lee1")},
+                                           {QStringLiteral("R_FNAME"), QStringLiteral("Pat")},
+                                           {QStringLiteral("ID_CLIENT"), QStringLiteral("1")},
+                                           {QStringLiteral("FINISHED"), -1}});
+    addPayer(6, QStringLiteral("EMPTY LLC"), QStringLiteral("98-7654321"));
+    panel->Form_Deactivate();   // the payer list is filled anew
+    panel->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
+    // How far the user can scroll the list to the right, in pixels, once it is drawn.
+    const auto reach = [](QListWidget* list) {
+        QCoreApplication::processEvents();
+        return list->horizontalScrollBar()->maximum() + list->viewport()->width();
+    };
+
+    choosePayer(*panel, 5);
+    ASSERT_EQ(panel->lstFinishedW2->count(), 1);
+    ASSERT_GE(panel->lstEmployee->count(), 1);
+    // The panel's lists are narrower than any extent, so each has room to scroll.
+    ASSERT_LT(panel->lstFinishedW2->viewport()->width(), 300);
+    ASSERT_LT(panel->lstEmployee->viewport()->width(), 300);
+    EXPECT_EQ(reach(panel->lstFinishedW2), std::max(350, panel->lstFinishedW2->viewport()->width()));
+    EXPECT_EQ(reach(panel->lstEmployee), std::max(400, panel->lstEmployee->viewport()->width()));
+    // Scrolled to its right end, the line shows no further than the extent.
+    panel->lstFinishedW2->horizontalScrollBar()->setValue(panel->lstFinishedW2->horizontalScrollBar()->maximum());
+    EXPECT_EQ(panel->lstFinishedW2->horizontalScrollBar()->value() + panel->lstFinishedW2->viewport()->width(),
+              std::max(350, panel->lstFinishedW2->viewport()->width()));
+
+    // A payer without returns lists nothing below: the extent stays.
+    choosePayer(*panel, 6);
+    ASSERT_EQ(panel->lstFinishedW2->count(), 0);
+    EXPECT_EQ(static_cast<ExtentList*>(panel->lstFinishedW2)->horizontalExtent(), 350);
+
+    // The W-2: 300 below, 350 above (an SSN-only form type).
+    QPointer<PanelFakeScreen> w2;
+    registry->Register(QStringLiteral("W2"), [&w2](const EntryScreenServices&) {
+        auto* fake = new PanelFakeScreen(QStringLiteral("W2"));
+        fake->setAttribute(Qt::WA_DeleteOnClose);
+        w2 = fake;
+        return fake;
+    });
+    exec(QStringLiteral("UPDATE PERSON SET CHKSSN = -1, NAME2 = '' WHERE PERSID = 2"));
+    insertRow(QStringLiteral("W2"), {{QStringLiteral("COMPFEDID"), 5},
+                                     {QStringLiteral("PERSID"), 1},
+                                     {QStringLiteral("EE_SSN"), QStringLiteral("111-11-1111")},
+                                     {QStringLiteral("EE_LNAME"), QStringLiteral("Lee1")},
+                                     {QStringLiteral("ID_CLIENT"), QStringLiteral("1")},
+                                     {QStringLiteral("YEAR"), QStringLiteral("X")}});
+    panel->navigator().MutableState().formKey = QStringLiteral("W2");
+    panel->Form_Activate();
+    choosePayer(*panel, 5);
+    ASSERT_EQ(panel->lstFinishedW2->count(), 1);
+    ASSERT_GE(panel->lstEmployee->count(), 1);
+    EXPECT_EQ(reach(panel->lstFinishedW2), std::max(300, panel->lstFinishedW2->viewport()->width()));
+    EXPECT_EQ(reach(panel->lstEmployee), std::max(350, panel->lstEmployee->viewport()->width()));
+    delete w2.data();
 }

@@ -1586,3 +1586,77 @@ TEST_F(PayerScreens, ThePayerAndRecipientScreensBlinkInOneSharedPhase)
     EXPECT_EQ(blink(again.txtTIN, [&] { again.Timer1_Timer(); }), (QList<bool>{true, false, true}));
     EXPECT_FALSE(gBlinkState);
 }
+
+// The country and province lists of the payer and recipient screens open wide enough for
+// their longest names, however narrow the box: "TANZANIA, UNITED REPUBLIC OF" shows whole.
+TEST_F(PayerScreens, TheCountryAndProvinceListsShowTheirLongestNamesWhole)
+{
+    QPointer<frmCompany> payer = openedFromOverview();
+    QPointer<frmEmployees> recipient = new frmEmployees(db, prompter, nullptr);
+    recipient->Form_Load();
+    const std::tuple<QWidget*, QComboBox*, QComboBox*> screens[] = {
+        {payer, payer->cboCountry, payer->cboProvince}, {recipient, recipient->cboCountry, recipient->cboProvince}};
+    for (const auto& [screen, country, province] : screens) {
+        SCOPED_TRACE(screen->metaObject()->className());
+        ASSERT_TRUE(activate(screen));
+        const int tanzania = country->findText(QStringLiteral("TANZANIA, UNITED REPUBLIC OF"), Qt::MatchStartsWith);
+        ASSERT_GE(tanzania, 0);
+        for (QComboBox* list : {country, province}) {
+            ASSERT_GT(list->count(), 0);
+            int longest = 0;
+            for (int i = 1; i < list->count(); ++i) {
+                if (list->itemText(i).trimmed().size() > list->itemText(longest).trimmed().size())
+                    longest = i;
+            }
+            // However narrow the box stands on the user's desktop, the user opens the list
+            // and scrolls to the entry.
+            list->setFixedWidth(120);
+            list->setEnabled(true);
+            list->showPopup();
+            QAbstractItemView* view = list->view();
+            ASSERT_TRUE(eventually([view] { return view->isVisible(); }));
+            for (const int entry : {longest, list == country ? tanzania : longest}) {
+                const QModelIndex index = view->model()->index(entry, list->modelColumn());
+                view->scrollTo(index);
+                const QString name = list->itemText(entry).trimmed();
+                const int needed = view->fontMetrics().horizontalAdvance(name);
+                EXPECT_GE(view->visualRect(index).width(), needed) << name.toStdString();
+                EXPECT_GE(view->viewport()->width(), needed) << name.toStdString();
+            }
+            list->hidePopup();
+        }
+    }
+    delete recipient.data();
+    delete payer.data();
+}
+
+// A Canadian payer without its postal code: the blink points the user at the postal-code
+// box the screen shows, never at a box the user cannot see.
+TEST_F(PayerScreens, TheBlinkPointsAtTheCanadianPostalCodeTheUserSees)
+{
+    addPayer(1, "Maple", "12-3456789");
+    exec("UPDATE COMPANY SET STATE = '', ZIP = '', PROVINCE = 'ONTARIO', POSTALCODE = '', "
+         "COUNTRYCODE = 'CA', COUNTRYNAME = 'CANADA' WHERE COMPANYID = 1");
+    QPointer<frmMasterPayers> overview;
+    QPointer<frmCompany> screen = openedOnPayer("1", overview);
+    screen->show();
+    ASSERT_FALSE(screen->cboProvince->currentText().isEmpty());
+    ASSERT_TRUE(screen->txtPostal->isVisible());
+    ASSERT_TRUE(screen->txtPostal->text().isEmpty());
+    ASSERT_FALSE(screen->txtCanadaPostal->isVisible());
+    screen->cmdSave->setEnabled(true);
+    QTest::mouseClick(screen->cmdSave, Qt::LeftButton);
+    screen->Timer1->stop();
+    const QColor red(255, 0, 0);
+    QList<bool> postalRed;
+    for (int tick = 0; tick < 3; ++tick) {
+        screen->Timer1_Timer();
+        postalRed.append(screen->txtPostal->palette().color(QPalette::Base) == red);
+        EXPECT_NE(screen->txtCanadaPostal->palette().color(QPalette::Base), red);
+        EXPECT_NE(screen->txtPhone->palette().color(QPalette::Base), red);
+    }
+    EXPECT_TRUE(postalRed.contains(true));
+    EXPECT_TRUE(postalRed.contains(false));
+    dispose(screen);
+    dispose(overview);
+}

@@ -83,7 +83,21 @@ TEST_F(CopyANoticeTest, AnEfiledReturnAmongTheChosenWarnsWhateverFollows)
     addMisc(2, QStringLiteral("N"));
     EXPECT_EQ(CopyANoticeFor(db, chosen({{1, "1"}, {2, "1"}})), CopyANotice::DuplicateWarning);
     EXPECT_EQ(CopyANoticeFor(db, chosen({{1, "1"}, {99999, "98"}})), CopyANotice::DuplicateWarning);
+    // A listed return no longer in the table takes nothing back, before or after the
+    // e-filed one.
     EXPECT_EQ(CopyANoticeFor(db, chosen({{1, "1"}, {3, "1"}})), CopyANotice::DuplicateWarning);
+    EXPECT_EQ(CopyANoticeFor(db, chosen({{3, "1"}, {1, "1"}, {2, "1"}})), CopyANotice::DuplicateWarning);
+    // Each line is its own return: the record number of one with the PERSID of another
+    // is no return of the list.
+    addMisc(4, QStringLiteral("N"));
+    insertRow(QStringLiteral("1099MISC"),
+              {{"COMPFEDID", 7}, {"PERSID", 4}, {"ID_CLIENT", "2"}, {"FINISHED", -1}, {"EFILE", "Y"}});
+    EXPECT_EQ(CopyANoticeFor(db, chosen({{4, "1"}, {2, "1"}})), CopyANotice::EfileNotice);
+    EXPECT_EQ(CopyANoticeFor(db, chosen({{2, "1"}, {4, "2"}})), CopyANotice::DuplicateWarning);
+    // Another payer's e-filed return with the same keys is not the chosen payer's.
+    insertRow(QStringLiteral("1099MISC"),
+              {{"COMPFEDID", 8}, {"PERSID", 2}, {"ID_CLIENT", "1"}, {"FINISHED", -1}, {"EFILE", "Y"}});
+    EXPECT_EQ(CopyANoticeFor(db, chosen({{2, "1"}})), CopyANotice::EfileNotice);
     EXPECT_EQ(CopyANoticeFor(db, chosen({{2, "1"}})), CopyANotice::EfileNotice);
     EXPECT_EQ(CopyANoticeFor(db, chosen({{1, "1"}}, false)), CopyANotice::None);
 }

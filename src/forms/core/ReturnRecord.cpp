@@ -16,6 +16,14 @@
 
 namespace {
 
+// The account number as the return's own statements store it (its box's stored form),
+// which is the form the recipient's row and the account-number table keep too.
+QString StoredAccountText(const ReturnForm& form, const ReturnValues& values)
+{
+    const Box* box = form.AccountBox.isEmpty() || !form.Boxes ? nullptr : form.Boxes->box(form.AccountBox);
+    return box ? StoredValue(*box, values, BoxWrite::Update) : QuoteForSql(values.roleText(form.AccountBox));
+}
+
 bool run(DBObj& db, const QString& sql, const QVariantList& params, const QString& description)
 {
     return db.Execute(sql, params, description) == 0;
@@ -287,10 +295,10 @@ bool InsertRecipient(DBObj& db, const ReturnForm& form, const ReturnValues& valu
     const bool secondLine = !form.Address2Box.isEmpty() && form.Boxes && form.Boxes->boundBox(form.Address2Box);
     const QString address2 = secondLine ? QuoteForSql(values.text(form.Address2Box)) : QString(QLatin1String(""));
     const QString nameList = RecipientNameList(tin, lastName, firstName, middle, name2, form.NameList);
-    // The return's account number becomes the recipient's own, in the one form every
-    // route stores an account number in; the W-2's control number, whose box keeps its
-    // apostrophes, too.
-    const QString account = StoredAccountNumber(values.roleText(form.AccountBox));
+    // The return's account number becomes the recipient's own, stored as the return
+    // stores it: an account number without apostrophes, the W-2's control number, whose
+    // box keeps them, with each as a double quote.
+    const QString account = StoredAccountText(form, values);
     // The screen takes a domestic address: the row names the United States as the
     // start-up's defaults would, so that every screen shows its state and ZIP. A foreign
     // address of the recipient pool puts its own country in afterwards.
@@ -461,9 +469,7 @@ bool RecordControlID(DBObj& db, const ReturnForm& form, const ReturnValues& valu
     if (!companyId || !persId)
         return false;
     // The account number's row follows the return's full write.
-    const Box* box = form.AccountBox.isEmpty() || !form.Boxes ? nullptr : form.Boxes->box(form.AccountBox);
-    const QString stored = box ? StoredValue(*box, values, BoxWrite::Update) : QuoteForSql(values.roleText(form.AccountBox));
-    return recordAccountRow(db, form.FormKey, *companyId, *persId, values.IdClient, stored);
+    return recordAccountRow(db, form.FormKey, *companyId, *persId, values.IdClient, StoredAccountText(form, values));
 }
 
 bool RenewEFileLog(DBObj& db, const QString& formKey, EfileAgency agency, qint64 companyId,

@@ -26,6 +26,7 @@
 #include "NavigatorState.h"
 #include "Prompter.h"
 #include "SqlFunctions.h"
+#include "TableBuilders.h"
 #include "TwipsGeometry.h"
 #include "TypedKey.h"
 
@@ -457,6 +458,9 @@ void frmDataImportPrep::cboTaxForm_Click()
                               + part + QStringLiteral(" (Continued) after importing the initial data."),
                           0, caption + QStringLiteral(" Import Notice"));
     }
+    // The W-2C import's staging table, added where a data file lacks it; one that has it
+    // keeps the table and its rows.
+    Createy15W2C(m_db);
     lblRecordNumber->setVisible(true);
     txtExcelRecord->setVisible(true);
 }

@@ -33,39 +33,36 @@ qint64 SelectAllCount(const QString& batchText, qint64 entries)
     return digits ? entries : 0;
 }
 
-std::optional<bool> AnyChosenEfiled(DBObj& db, const PrintContext& context)
+bool AnyChosenEfiled(DBObj& db, const PrintContext& context)
 {
     const PrintForm* form = PrintForms::byKey(context.formKey);
     if (!form)
         return false;
-    QList<PrintReturnKey> keys;
+    // Line by line, in the list's order, each return by its own keys.
+    bool efiled = false;
     for (const PrintReturnKey& key : context.returns) {
-        if (!isPseudoKey(key))
-            keys.append(key);
+        if (isPseudoKey(key))
+            continue;
+        for (const ReturnCondition& condition : ChosenReturnConditions(*form, context.payerKey, {key}, false)) {
+            RecordSet set;
+            if (!db.OpenSnap(set,
+                             QStringLiteral("SELECT EFILE FROM ") + QuoteIdentifier(form->formTable)
+                                 + QStringLiteral(" WHERE ") + condition.sql + QStringLiteral(" LIMIT 1"),
+                             condition.params))
+                continue;
+            if (!set.IsEOF() && set.Value(0).toString() == QLatin1String("Y"))
+                efiled = true;
+            db.CloseSnap(set);
+        }
     }
-    for (const ReturnCondition& condition : ChosenReturnConditions(*form, context.payerKey, keys, false)) {
-        RecordSet set;
-        if (!db.OpenSnap(set,
-                         QStringLiteral("SELECT 1 FROM ") + QuoteIdentifier(form->formTable)
-                             + QStringLiteral(" WHERE EFILE = 'Y' AND ") + condition.sql + QStringLiteral(" LIMIT 1"),
-                         condition.params))
-            return std::nullopt;
-        const bool found = !set.IsEOF();
-        db.CloseSnap(set);
-        if (found)
-            return true;
-    }
-    return false;
+    return efiled;
 }
 
 CopyANotice CopyANoticeFor(DBObj& db, const PrintContext& context)
 {
     if (!context.copyA)
         return CopyANotice::None;
-    const std::optional<bool> efiled = AnyChosenEfiled(db, context);
-    if (!efiled)
-        return CopyANotice::None;
-    if (*efiled)
+    if (AnyChosenEfiled(db, context))
         return context.returns.isEmpty() ? CopyANotice::None : CopyANotice::DuplicateWarning;
     return CopyANotice::EfileNotice;
 }

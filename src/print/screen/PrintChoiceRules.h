@@ -24,11 +24,13 @@ enum class CopyANotice {
     EfileNotice,     // none is: the show-once e-file notice
 };
 
-// Whether any chosen return of the payer is marked for e-file (EFILE "Y"). The void
-// and totals lines of a print run (record 99999, returns "98" and "99") are no returns
-// and are not looked at. None when the query failed.
-std::optional<bool> AnyChosenEfiled(DBObj& db, const PrintContext& context);
-// The notice for the chosen returns; None as well when the query failed.
+// Whether a chosen return of the payer is marked for e-file (EFILE "Y"), read line by
+// line in the list's order, each return by its payer, PERSID and record number. A line
+// whose row cannot be read, or is no longer there, changes nothing: a later line never
+// takes back the mark an earlier one set. The void and totals lines of a print run
+// (record 99999, returns "98" and "99") are no returns and are not looked at.
+bool AnyChosenEfiled(DBObj& db, const PrintContext& context);
+// The notice for the chosen returns.
 CopyANotice CopyANoticeFor(DBObj& db, const PrintContext& context);
 
 QString EfiledCopyAWarningText();

@@ -60,8 +60,8 @@ void frmTaxPrint::CheckEfiled(const PrintContext& chosen)
 {
     if (!chosen.copyA)
         return;
-    if (const std::optional<bool> efiled = AnyChosenEfiled(m_db, chosen))
-        m_efiled = *efiled;
+    // The walk over the chosen returns starts from "none e-filed" for each form type.
+    m_efiled = AnyChosenEfiled(m_db, chosen);
 }
 
 void frmTaxPrint::WarnEfiledCopyA()
