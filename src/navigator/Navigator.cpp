@@ -1,7 +1,5 @@
 #include "Navigator.h"
 
-#include "TextHelpers.h"
-
 #include "NavigatorView.h"
 #include "Prompter.h"
 #include "DBObj.h"
@@ -140,7 +138,8 @@ QString Navigator::CounterNoun(const QString& formKey)
 QString Navigator::CountCaption(qsizetype count, const QString& noun)
 {
     // The nouns are plurals in -s: " recipients", " employees", " policy holders".
-    return CountedText(count, noun);
+    const QString counted = count == 1 && noun.endsWith(u's') ? noun.chopped(1) : noun;
+    return QString::number(count) % counted;
 }
 
 QString Navigator::CountCaption(qsizetype position, qsizetype count, const QString& noun)

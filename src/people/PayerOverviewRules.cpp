@@ -132,7 +132,7 @@ QList<RecipientListEntry> LoadPayerRecipients(DBObj& db, qint64 companyId, const
 
 QString RecipientCountLine(qsizetype count)
 {
-    return CountedText(count, QStringLiteral(" recipients"));
+    return QString::number(count) + QStringLiteral(" recipients");
 }
 
 bool ResetPayerEfileLog(DBObj& db, qint64 companyId)

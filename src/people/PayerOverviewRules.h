@@ -65,7 +65,7 @@ struct RecipientListEntry {
 // FNAME and LNAME replace Nulls in PERSON first.
 QList<RecipientListEntry> LoadPayerRecipients(DBObj& db, qint64 companyId, const QString& sort);
 
-// The count line under the payer's name: "3 recipients", "1 recipient".
+// The count line under the payer's name: "3 recipients" (one recipient too).
 QString RecipientCountLine(qsizetype count);
 
 // Removes the payer's e-file log rows (a payer without recipients has nothing filed).

@@ -177,18 +177,3 @@ TEST(TextHelpers, ValueLengthIsZeroForTheSqlEmptyForms)
     for (const Case& c : cases)
         EXPECT_EQ(ValueLength(c.text), c.length) << c.text.toStdString();
 }
-
-TEST(TextHelpers, ACountOfOneTakesTheNounInTheSingular)
-{
-    const struct {
-        qsizetype count;
-        const char* noun;
-        const char* text;
-    } cases[] = {
-        {0, " recipients", "0 recipients"},  {1, " recipients", "1 recipient"},  {2, " recipients", "2 recipients"},
-        {1, " Recipients", "1 Recipient"},   {1, " Payers", "1 Payer"},          {12, " Payers", "12 Payers"},
-        {1, " policy holders", "1 policy holder"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(CountedText(c.count, QLatin1String(c.noun)), QLatin1String(c.text)) << c.count << c.noun;
-}

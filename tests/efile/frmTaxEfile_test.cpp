@@ -448,7 +448,7 @@ TEST_F(TaxEfileTest, OnlyOneRecipientListHoldsASelection)
     open(true);
     ASSERT_EQ(screen->lstPayees->count(), 1);
     ASSERT_EQ(screen->lstEfiled->count(), 1);
-    EXPECT_EQ(screen->lblAvailRecipients->text(), "1 Recipient");
+    EXPECT_EQ(screen->lblAvailRecipients->text(), "1 Recipients");
     screen->lstEfiled->item(0)->setSelected(true);
     EXPECT_TRUE(screen->cmdReset->isEnabled());
     EXPECT_FALSE(screen->cmdEfile->isEnabled());
@@ -459,7 +459,7 @@ TEST_F(TaxEfileTest, OnlyOneRecipientListHoldsASelection)
     EXPECT_FALSE(screen->cmdReset->isEnabled());
     EXPECT_TRUE(screen->cmdEfile->isEnabled());
     EXPECT_EQ(screen->cmdSelectAll->text(), "Select All");
-    EXPECT_EQ(screen->lblEfiledRecipients->text(), "1 Recipient");
+    EXPECT_EQ(screen->lblEfiledRecipients->text(), "1 Recipients");
     // The available list's count is its caption's alone: the selection text stays empty.
     EXPECT_EQ(screen->lblAvailRecipients->text(), "1 recipient(s) selected.");
     EXPECT_EQ(screen->lblCount->text(), "");
@@ -489,7 +489,7 @@ TEST_F(TaxEfileTest, SelectAllOfTheAvailableRecipientsTakesBackTheEfiledSelectio
     QTest::mouseClick(screen->cmdAvailSelectAll, Qt::LeftButton);
     EXPECT_TRUE(screen->lstPayees->item(0)->isSelected());
     EXPECT_FALSE(screen->lstEfiled->item(0)->isSelected());
-    EXPECT_EQ(screen->lblEfiledRecipients->text(), "1 Recipient");
+    EXPECT_EQ(screen->lblEfiledRecipients->text(), "1 Recipients");
     EXPECT_FALSE(screen->cmdReset->isEnabled());
     EXPECT_EQ(screen->cmdSelectAll->text(), "Select All");
     EXPECT_EQ(screen->lblAvailRecipients->text(), "1 recipient(s) selected.");

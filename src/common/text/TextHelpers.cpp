@@ -80,12 +80,6 @@ QString StoredAccountNumber(const QString& text)
     return result.remove(kApostrophe);
 }
 
-QString CountedText(qsizetype count, const QString& pluralNoun)
-{
-    const QString noun = count == 1 && pluralNoun.endsWith(u's') ? pluralNoun.chopped(1) : pluralNoun;
-    return QString::number(count) + noun;
-}
-
 QString RemoveCommas(const QString& text)
 {
     QString result = text;

@@ -17,9 +17,6 @@ QString UnquoteFromSql(const QString& text);
 // An account number as every route stores it: without its apostrophes, which the
 // account boxes take out as they are left; a double quote stays as typed.
 QString StoredAccountNumber(const QString& text);
-// A count and what it counts, the noun given in its plural in -s (" recipients",
-// " employees", " Payers"): one of them takes the noun without its "s" ("1 recipient").
-QString CountedText(qsizetype count, const QString& pluralNoun);
 // The text without any ",": an amount as the user edits it.
 QString RemoveCommas(const QString& text);
 // The text without any "-".

@@ -158,7 +158,8 @@ void frmTaxEfile::showLineCount(QListWidget* list)
                       : list == lstEfiled ? lblEfiledRecipients
                       : list == lstPayers ? lblAvailPayers
                                           : lblEfiledPayers;
-    caption->setText(CountedText(list->count(), recipients ? QStringLiteral(" Recipients") : QStringLiteral(" Payers")));
+    caption->setText(QString::number(list->count())
+                     + (recipients ? QStringLiteral(" Recipients") : QStringLiteral(" Payers")));
 }
 
 void frmTaxEfile::DisplayAvailPayers()
