@@ -262,8 +262,11 @@ bool frmEmployees::maskedKey(QLineEdit* box, MaskKind kind, QChar key)
 
 void frmEmployees::gotFocus(QObject* box)
 {
+    // The state code is selected as the boxes are, once its blanks are gone: the first key
+    // or a Backspace replaces the whole code, the prompt "ST" too.
     if (box == cboState) {
         cboState->setEditText(cboState->currentText().trimmed());
+        SelectWhenEntered(*cboState);
         return;
     }
     auto* line = qobject_cast<QLineEdit*>(box);

@@ -7,7 +7,8 @@
 // for its kind, an EIN prefix no one is given, an SSN no one is given): the box the user
 // clicks into is entered once, its text selected, and the next key replaces it.
 // The recipient editor closed through its window's close box asks about unsaved data only
-// after the user changed something.
+// after the user changed something. Backspace in the recipient's state code, entered by a
+// click or by Tab, empties it.
 
 #include <QApplication>
 #include <QComboBox>
@@ -22,6 +23,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <utility>
 
 #include "DBObj.h"
 #include "EnteringCount.h"
@@ -156,6 +159,44 @@ TEST_F(EditorRefusals, ARefusedCodeComesBackSelectedAndTheNextKeyReplacesIt)
         EXPECT_TRUE(eventually([&] { return !ShownWindow<frmCompany>() && !ShownWindow<frmEmployees>(); }));
         EXPECT_EQ(answers.answered, QStringList());
     }
+}
+
+// The recipient editor's state code, entered by a click and by Shift+Tab from the ZIP
+// box: Backspace empties it, whether it holds a code or the prompt "ST", and the empty
+// box is left without a refusal.
+TEST_F(EditorRefusals, BackspaceInTheRecipientsStateCodeEmptiesItEnteredByAClickOrByTab)
+{
+    if (!onTheDesktop())
+        return;
+    MessageBoxAnswers answers;
+    auto* editor = qobject_cast<frmEmployees*>(openEditor(QStringLiteral("frmEmployees")));
+    ASSERT_NE(editor, nullptr) << "the editor did not open";
+    QComboBox* state = editor->cboState;
+    for (const char* held : {"NY", "ST"}) {
+        for (const bool byTab : {false, true}) {
+            SCOPED_TRACE(std::string(held) + (byTab ? ", Shift+Tab from the ZIP" : ", a click"));
+            ASSERT_TRUE(UserHands::click(*editor->txtPhone));
+            ASSERT_TRUE(eventually([&] { return editor->txtPhone->hasFocus(); }));
+            state->setEditText(QString::fromLatin1(held));
+            if (byTab) {
+                ASSERT_TRUE(UserHands::click(*editor->txtZip));
+                ASSERT_TRUE(eventually([&] { return editor->txtZip->hasFocus(); }));
+                ASSERT_TRUE(UserHands::press(QStringLiteral("shift+Tab")));
+            } else {
+                ASSERT_TRUE(UserHands::click(*state));
+            }
+            ASSERT_TRUE(eventually([&] { return state->hasFocus(); }));
+            ASSERT_TRUE(UserHands::press(QStringLiteral("BackSpace")));
+            EXPECT_TRUE(eventuallyEquals([&] { return state->currentText(); }, QString()))
+                << "holds \"" << state->currentText().toStdString() << "\"";
+            ASSERT_TRUE(UserHands::press(QStringLiteral("Tab")));
+            EXPECT_TRUE(eventually([&] { return !state->hasFocus(); })) << "the state code kept the focus";
+            EXPECT_EQ(answers.answered, QStringList());
+            answers.answered.clear();
+        }
+    }
+    editor->cmdClose->click();
+    EXPECT_TRUE(eventually([&] { return !ShownWindow<frmEmployees>(); }));
 }
 
 // Opened and closed at once the recipient editor asks nothing, though the focus it opens
