@@ -5,6 +5,8 @@
 TALLYFORM_PACKAGES=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins fonts-dejavu-core fonts-urw-base35 libxcb1-dev
+  # A Debian desktop's fonts (Noto Sans its sans-serif), which the desktop tests run on.
+  fonts-noto-core fonts-dejavu fonts-liberation2
   libsqlcipher-dev
   libzip-dev libfreexl-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -248,6 +248,15 @@ bool EnteredByUser(const QFocusEvent& event)
 
 namespace {
 
+// The widget that holds the focus for a box and takes its keys: the editable list whose
+// text the box is, or the box itself.
+QWidget* TakesKeysFor(QLineEdit& box)
+{
+    if (auto* list = qobject_cast<QComboBox*>(box.parentWidget()); list && list->lineEdit() == &box)
+        return list;
+    return &box;
+}
+
 // The selection a box's last entry step made, kept on the box for its click step.
 constexpr char kEntrySelection[] = "entrySelection";
 
@@ -261,6 +270,7 @@ class EntryStep : public QObject {
 public:
     EntryStep(QLineEdit& box, std::function<void(QLineEdit&)> select)
         : m_box(&box)
+        , m_keysTo(TakesKeysFor(box))
         , m_select(std::move(select))
     {
         QCoreApplication::instance()->installEventFilter(this);
@@ -281,7 +291,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched != m_box.data())
+        if (watched != m_box.data() && watched != m_keysTo.data())
             return false;
         if (event->type() == QEvent::KeyPress)
             run();
@@ -299,6 +309,8 @@ private:
     // Held as an object: events reach the filter while the box is destroyed, when it is
     // no longer a line edit.
     QPointer<QObject> m_box;
+    // The widget the box's keys come to: an editable list's, where the box is its text.
+    QPointer<QObject> m_keysTo;
     std::function<void(QLineEdit&)> m_select;
     bool m_done = false;
 };
@@ -327,6 +339,12 @@ void SelectWhenEntered(QLineEdit& box, EntrySelection selection)
         applySelection(entered, selection);
         entered.setProperty(kEntrySelection, int(selection));
     });
+}
+
+void SelectWhenEntered(QComboBox& list, EntrySelection selection)
+{
+    if (QLineEdit* text = list.lineEdit())
+        SelectWhenEntered(*text, selection);
 }
 
 void SelectWhenEntered(QLineEdit& box, std::function<void(QLineEdit&)> select)

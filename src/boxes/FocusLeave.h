@@ -2,6 +2,7 @@
 
 #include <functional>
 
+class QComboBox;
 class QFocusEvent;
 class QLineEdit;
 class QWidget;
@@ -47,6 +48,9 @@ enum class EntrySelection {
 // (typed at once after the click) runs the step first and then replaces what it selected,
 // as it does when typed a moment later.
 void SelectWhenEntered(QLineEdit& box, EntrySelection selection = EntrySelection::Whole);
+// The same for an editable list, whose text is its box: the keys the list takes run the
+// step first as the box's own do. A list whose text cannot be typed has nothing to select.
+void SelectWhenEntered(QComboBox& list, EntrySelection selection = EntrySelection::Whole);
 // The same for an entry step that selects a part of the text (`select` runs on the box).
 void SelectWhenEntered(QLineEdit& box, std::function<void(QLineEdit&)> select);
 

@@ -304,6 +304,7 @@ void frmEmployees::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (!m_activated && !event->spontaneous()) {
         m_activated = true;
+        m_openingFocus = true;
         Form_Activate();
     }
 }

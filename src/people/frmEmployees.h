@@ -240,6 +240,8 @@ private:
     bool bRecipientChanged = false;
     int m_blinkTicks = 0;
     bool m_activated = false;
+    // The next entering is the focus the screen opens in.
+    bool m_openingFocus = false;
     bool m_closingByCode = false;
     bool m_refocusing = false;
     // The box a refusal put the focus back into while it was losing it.

@@ -14,6 +14,8 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <utility>
+
 #include "EmployeeKeys.h"
 #include "EntryGuard.h"
 #include "PayerScreenGlobals.h"
@@ -262,8 +264,12 @@ bool frmEmployees::maskedKey(QLineEdit* box, MaskKind kind, QChar key)
 
 void frmEmployees::gotFocus(QObject* box)
 {
+    const bool opening = std::exchange(m_openingFocus, false);
+    // The state code is selected as the boxes are, once its blanks are gone: the first key
+    // or a Backspace replaces the whole code, the prompt "ST" too.
     if (box == cboState) {
         cboState->setEditText(cboState->currentText().trimmed());
+        SelectWhenEntered(*cboState);
         return;
     }
     auto* line = qobject_cast<QLineEdit*>(box);
@@ -275,9 +281,14 @@ void frmEmployees::gotFocus(QObject* box)
         line->clear();
     if (line == txtZip && line->text() == QLatin1String("ZIP"))
         line->clear();
-    // The TIN is edited as bare digits; showing it so is no edit of the user's.
-    if (line == txtSSN && line->text().contains(QLatin1Char('-')))
+    // The TIN is edited as bare digits. The rewrite changes the TIN, which marks the screen
+    // changed as every change of the TIN does, except in the focus the screen opens in:
+    // that belongs to its showing, after which nothing is changed yet.
+    if (line == txtSSN && line->text().contains(QLatin1Char('-'))) {
         line->setText(StripDashes(line->text()));
+        if (!opening)
+            tinEdited();
+    }
     SelectWhenEntered(*line);
 }
 

@@ -23,6 +23,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QScrollArea>
+#include <QHash>
 #include <QSet>
 #include <QTabWidget>
 #include <QTest>
@@ -30,6 +31,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -119,13 +121,22 @@ const QList<Click>& Clicks()
 
 class SelectionAfterAClick : public WithRealMessageBoxes<ProgramWindows> {
 protected:
-    // A box a user reaches: shown, enabled and taking the focus; a list's or a spin box's
-    // own text box is the list's.
-    static bool reachable(const QLineEdit& box)
+    // The widget that holds the focus for a box: the editable list whose text it is, or
+    // the box itself.
+    static QWidget* holderOf(QLineEdit& box)
     {
-        const QWidget* parent = box.parentWidget();
-        return box.isVisible() && box.isEnabled() && (box.focusPolicy() & Qt::ClickFocus)
-               && !qobject_cast<const QComboBox*>(parent) && !qobject_cast<const QAbstractSpinBox*>(parent);
+        if (auto* list = qobject_cast<QComboBox*>(box.parentWidget()); list && list->lineEdit() == &box)
+            return list;
+        return &box;
+    }
+    // A box a user reaches: shown, enabled and taking the focus, an editable list's text
+    // among them; a spin box's own text box is the spin box's.
+    static bool reachable(QLineEdit& box)
+    {
+        const QWidget* holder = holderOf(box);
+        return box.isVisible() && box.isEnabled() && (holder->focusPolicy() & Qt::ClickFocus)
+               && (holder != &box || !qobject_cast<const QComboBox*>(box.parentWidget()))
+               && !qobject_cast<const QAbstractSpinBox*>(box.parentWidget());
     }
 
     // The window the user works in on the screen: its workspace window or its own.
@@ -184,9 +195,9 @@ protected:
     static bool withoutFocus(const QPointer<QLineEdit>& box)
     {
         return eventually([&] {
-            if (box && box->hasFocus())
-                box->clearFocus();
-            return queuedWorkDone() && box && !box->hasFocus();
+            if (box && holderOf(*box)->hasFocus())
+                holderOf(*box)->clearFocus();
+            return queuedWorkDone() && box && !holderOf(*box)->hasFocus();
         });
     }
 
@@ -209,7 +220,7 @@ protected:
     std::optional<Selects> selectsWhenEntered(QLineEdit& box)
     {
         enter(box);
-        if (QApplication::focusWidget() != &box || box.text().trimmed().isEmpty() || !box.hasSelectedText())
+        if (QApplication::focusWidget() != holderOf(box) || box.text().trimmed().isEmpty() || !box.hasSelectedText())
             return std::nullopt;
         if (box.selectedText() == box.text())
             return Selects::Whole;
@@ -217,19 +228,52 @@ protected:
             return Selects::Trimmed;
         return std::nullopt;
     }
-    static void enter(QLineEdit& box)
+    static void enter(QLineEdit& box, Qt::FocusReason reason = Qt::OtherFocusReason)
     {
         if (QWidget* focused = QApplication::focusWidget())
             focused->clearFocus();
         box.deselect();
-        box.setFocus(Qt::OtherFocusReason);
+        holderOf(box)->setFocus(reason);
         letEntryStepsRun();
+    }
+    // Whether Backspace typed at the end of what the box holds takes its last character
+    // back: a box whose keys do something else (a mark, a line whose key opens an editor)
+    // is not emptied by it.
+    static bool takesBackspace(const QPointer<QLineEdit>& box)
+    {
+        const QString held = box->text();
+        const CloseWhatOpens closer;
+        enter(*box);
+        if (!box)
+            return false;
+        box->deselect();
+        box->end(false);
+        QueuedInput::key(*box, Qt::Key_Backspace, QStringLiteral("\b"));
+        letEntryStepsRun();
+        if (!box)
+            return false;
+        const bool took = closer.closed() == 0 && box->text() == held.chopped(1);
+        box->setText(held);
+        holderOf(*box)->clearFocus();
+        return took;
+    }
+    // Backspace, as the window system hands it over, typed into the box just entered:
+    // what the entry step selected is gone.
+    static void backspaceEmpties(QLineEdit& box, Selects selected)
+    {
+        const QString before = box.text();
+        QueuedInput::key(box, Qt::Key_Backspace, QStringLiteral("\b"));
+        letEntryStepsRun();
+        const QString left = selected == Selects::Whole ? box.text() : box.text().trimmed();
+        EXPECT_EQ(left.toStdString(), "") << "Backspace in \"" << before.toStdString() << "\"";
     }
 
     // Every box of the screen that selects when entered, handed to `check` holding a text,
     // with what its entry step selects of it. Answers how many such boxes the screen has,
     // every page of its tab controls shown in turn.
     using SelectingBoxCheck = std::function<void(const QPointer<QLineEdit>& box, Selects selected)>;
+    // The boxes found selecting, by the name of their window, as the sweeps found them.
+    QHash<QString, QSet<QString>> selectingBoxes;
     int forEverySelectingBox(QWidget& screen, const SelectingBoxCheck& check)
     {
         QSet<const QLineEdit*> seen;
@@ -244,7 +288,7 @@ protected:
                 if (seen.contains(box) || !reachable(*box))
                     continue;
                 seen.insert(box);
-                SCOPED_TRACE(box->objectName().toStdString());
+                SCOPED_TRACE(holderOf(*box)->objectName().toStdString());
                 bringForward(screen);
                 inView(*box);
                 roomFor(*box);
@@ -258,6 +302,7 @@ protected:
                 if (!selected)
                     continue;
                 ++selecting;
+                selectingBoxes[box->window()->objectName()].insert(holderOf(*box)->objectName());
                 check(box, *selected);
             }
         };
@@ -275,29 +320,58 @@ protected:
     }
 
     // Every box of the screen that selects when entered, entered by a click: the whole of
-    // its text is selected once the click is over.
+    // its text is selected once the click is over, and Backspace then empties it; entered
+    // with the focus a Tab gives, Backspace empties it too.
     int clickIntoEverySelectingBox(QWidget& screen)
     {
         return forEverySelectingBox(screen, [&](const QPointer<QLineEdit>& box, Selects selected) {
-            for (const Click& click : Clicks()) {
-                SCOPED_TRACE(click.name);
-                if (!box)
+            // Each click, then Backspace after each where the box takes it; looked at once
+            // the clicks alone are done, since a key into a box whose keys open a window
+            // leaves its screen to take the activation back.
+            for (const bool withBackspace : {false, true}) {
+                if (withBackspace && (!box || !takesBackspace(box)))
                     return;
-                ASSERT_TRUE(withoutFocus(box)) << "the box kept the focus";
-                box->deselect();
-                {
-                    const CloseWhatOpens closer;
-                    click.make(*box);
-                    letEntryStepsRun();
+                for (const Click& click : Clicks()) {
+                    SCOPED_TRACE(std::string(click.name) + (withBackspace ? ", then Backspace" : ""));
+                    if (!box)
+                        return;
+                    ASSERT_TRUE(withoutFocus(box)) << "the box kept the focus";
+                    box->deselect();
+                    const QString held = box->text();
+                    {
+                        const CloseWhatOpens closer;
+                        click.make(*box);
+                        letEntryStepsRun();
+                        if (box && withBackspace)
+                            backspaceEmpties(*box, selected);
+                    }
+                    if (!box)
+                        return;
+                    bringForward(screen);
+                    EXPECT_EQ(QApplication::focusWidget(), holderOf(*box));
+                    // What the click left (a mark it ticked), selected as the step selects.
+                    if (!withBackspace)
+                        EXPECT_EQ(box->selectedText().toStdString(), selectedPart(*box, selected).toStdString());
+                    box->setText(held);
+                    holderOf(*box)->clearFocus();
                 }
+            }
+            if (!box)
+                return;
+            SCOPED_TRACE("by Tab, then Backspace");
+            const QString held = box->text();
+            {
+                const CloseWhatOpens closer;
+                enter(*box, Qt::TabFocusReason);
                 if (!box)
                     return;
-                bringForward(screen);
-                EXPECT_EQ(QApplication::focusWidget(), box.data());
-                // What the click left (a mark it ticked), selected as the step selects.
-                EXPECT_EQ(box->selectedText().toStdString(), selectedPart(*box, selected).toStdString());
-                box->clearFocus();
+                EXPECT_EQ(QApplication::focusWidget(), holderOf(*box));
+                backspaceEmpties(*box, selected);
             }
+            if (!box)
+                return;
+            box->setText(held);
+            holderOf(*box)->clearFocus();
         });
     }
 
@@ -319,7 +393,7 @@ protected:
         letEntryStepsRun();
         const QString shown = box.text();
         box.setText(held);
-        box.clearFocus();
+        holderOf(box)->clearFocus();
         return shown;
     }
 
@@ -343,7 +417,7 @@ protected:
             enter(*box);
             const QString prompt = box->text();
             box->setText(held);
-            box->clearFocus();
+            holderOf(*box)->clearFocus();
             // A box whose entering tells something (the 1099-B's second state line): the
             // keys typed while its message is up go to the message.
             if (prompter.shown.size() != told)
@@ -389,14 +463,14 @@ protected:
                 if (!box)
                     return;
                 bringForward(screen);
-                EXPECT_EQ(QApplication::focusWidget(), box.data());
+                EXPECT_EQ(QApplication::focusWidget(), holderOf(*box));
                 // A click that tells something (the 1095-B's name boxes point to the Quick
                 // Reference) has the keys typed while its message is up go to the message.
                 if (prompter.shown.size() == toldBefore) {
                     EXPECT_EQ(box->text().toStdString(), shown.toStdString()) << "typed " << keys.toStdString();
                 }
                 box->setText(held);
-                box->clearFocus();
+                holderOf(*box)->clearFocus();
             }
         });
         return typedInto;
@@ -489,11 +563,36 @@ TEST_F(SelectionAfterAClick, OnEveryTaxFormScreenAndTheNavigator)
     overTaxFormScreensAndTheNavigator([&](QWidget& screen) { return clickIntoEverySelectingBox(screen); });
 }
 
+// The boxes of the payer and recipient editors that select their text when entered, as
+// a United States address shows them: every one of them is among the boxes the sweep
+// finds selecting, whatever its editor's own handler does as the box is entered.
+const QList<std::pair<QString, QStringList>>& EditorBoxesThatSelect()
+{
+    static const QList<std::pair<QString, QStringList>> boxes = {
+        {QStringLiteral("frmEmployees"),
+         {QStringLiteral("txtSSN"), QStringLiteral("txtFName"), QStringLiteral("txtMI"), QStringLiteral("txtLName"),
+          QStringLiteral("txtSuffix"), QStringLiteral("txtName2"), QStringLiteral("txtAddress1"),
+          QStringLiteral("txtAddress2"), QStringLiteral("txtCity"), QStringLiteral("cboState"), QStringLiteral("txtZip"),
+          QStringLiteral("txtPhone")}},
+        {QStringLiteral("frmCompany"),
+         {QStringLiteral("txtTIN"), QStringLiteral("txtCoName"), QStringLiteral("txtName2"), QStringLiteral("txtAddress1"),
+          QStringLiteral("txtAddress2"), QStringLiteral("txtCity"), QStringLiteral("txtZip"), QStringLiteral("txtPhone"),
+          QStringLiteral("txtContactName"), QStringLiteral("txtEmail"), QStringLiteral("txtOfficeCode")}},
+    };
+    return boxes;
+}
+
 // The windows outside the Tax Forms menu: a window whose boxes select when entered keeps
-// the selection after a click into any of them.
+// the selection after a click into any of them, and Backspace then empties the box, as it
+// does after a Tab into it; the payer and recipient editors' selecting boxes among them.
 TEST_F(SelectionAfterAClick, OnEveryOtherScreen)
 {
     overEveryOtherScreen([&](QWidget& screen) { return clickIntoEverySelectingBox(screen); });
+    for (const auto& [editor, boxes] : EditorBoxesThatSelect()) {
+        SCOPED_TRACE(editor.toStdString());
+        for (const QString& box : boxes)
+            EXPECT_TRUE(selectingBoxes.value(editor).contains(box)) << box.toStdString() << " was not selected when entered";
+    }
 }
 
 // Keys typed at once after a click, on the screens of the Tax Forms menu and the navigator:

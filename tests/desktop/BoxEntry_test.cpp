@@ -20,6 +20,7 @@
 #include "DesktopTest.h"
 #include "ProgramUnderTest.h"
 #include "ReadProgram.h"
+#include "ReaderHands.h"
 #include "ScreenReader.h"
 
 namespace {
@@ -39,29 +40,6 @@ protected:
     bool onTestingData() const override { return true; }
     QStringList clientsNeeded() const override { return {QStringLiteral("xdotool"), QStringLiteral("dbus-daemon")}; }
 
-    // What `find` picks, waited for until it shows and scrolled into view.
-    std::optional<Object> seek(const ScreenReader::Finder& find)
-    {
-        const std::optional<Object> found = reader.waitFor(kProgram, find, kWindowMs);
-        if (!found)
-            return found;
-        return reader.inView(kProgram, *found, find, [this](const QPoint& over) {
-            xdotool({QStringLiteral("mousemove"), QString::number(over.x()), QString::number(over.y()),
-                     QStringLiteral("click"), QStringLiteral("5")});
-            handled();
-        });
-    }
-    // A click on the middle of what `find` picks.
-    ::testing::AssertionResult clickOn(const ScreenReader::Finder& find, const std::string& what)
-    {
-        const std::optional<Object> found = seek(find);
-        if (!found)
-            return ::testing::AssertionFailure() << "no " << what << " shows";
-        clicked = found->centre();
-        click(clicked.x(), clicked.y());
-        return ::testing::AssertionSuccess();
-    }
-    QPoint clicked;   // where the last click found went
     static ScreenReader::Finder payerList()
     {
         return ScreenReader::inFrame(kNavigator, [](const QList<Object>& objects) {
@@ -106,7 +84,7 @@ protected:
     // window's first object, the screen it frames, begins where its title bar ends.
     std::optional<std::pair<QRect, int>> screenWindow()
     {
-        const std::optional<Object> frame = seek(ScreenReader::named(Role::Frame, QStringLiteral("Tax Form 1099-B")));
+        const std::optional<Object> frame = hands.reach(ScreenReader::named(Role::Frame, QStringLiteral("Tax Form 1099-B")));
         if (!frame)
             return std::nullopt;
         const QList<Object> held = ScreenReader::inside(reader.everything(kProgram), *frame);
@@ -142,6 +120,7 @@ protected:
         handled();
     }
     void handled() const { EXPECT_TRUE(program.handled()) << "the program did not handle what it was sent"; }
+    ReaderHands hands{session, reader, [this] { return program.handled(); }};
     // Whether the notice came of what the program was sent.
     bool noticeShows(const QString& notice) const
     {
@@ -205,15 +184,15 @@ protected:
         press(keys);
         // The navigator's payer list, its first payer, then that payer's third recipient,
         // a business whose TIN passes the check when its box is left.
-        if (const auto clicked = clickOn(payerList(), "payer list"); !clicked)
+        if (const auto clicked = hands.clickOn(payerList(), "payer list"); !clicked)
             return clicked;
         const ScreenReader::Finder firstPayer = [](const QList<Object>& objects) {
             return ScreenReader::first(objects, Role::ListItem,
                                        [](const QString& read) { return read.trimmed().endsWith(u"Demo Hardware Supply"); });
         };
-        if (const auto clicked = clickOn(firstPayer, "first payer"); !clicked)
+        if (const auto clicked = hands.clickOn(firstPayer, "first payer"); !clicked)
             return clicked;
-        if (const auto clicked = clickOn(recipient(2), "third recipient"); !clicked)
+        if (const auto clicked = hands.clickOn(recipient(2), "third recipient"); !clicked)
             return clicked;
         if (programWindows() != 1)
             return ::testing::AssertionFailure() << "another window stayed on the screen";
@@ -237,7 +216,7 @@ protected:
         press({away});
         press({back});
         ASSERT_TRUE(opens());
-        const std::optional<Object> heading = seek([](const QList<Object>& objects) -> std::optional<Object> {
+        const std::optional<Object> heading = hands.reach([](const QList<Object>& objects) -> std::optional<Object> {
             const std::optional<Object> screen = ScreenReader::named(Role::Frame, QStringLiteral("Tax Form "), true)(objects);
             std::optional<Object> top;
             for (const Object& label : screen ? ScreenReader::inside(objects, *screen) : QList<Object>()) {
@@ -304,9 +283,9 @@ TEST_F(BoxEntryOnADesktop, The1099BSecondStateNoticeComesOnce)
     const QString notice = QStringLiteral("1099-B");
     for (const QString& column : {QStringLiteral("14  State name"), QStringLiteral("15  State identification no.")}) {
         SCOPED_TRACE(column.toStdString());
-        ASSERT_TRUE(clickOn(lineBox(column, 1), "box of the second state line"));
+        ASSERT_TRUE(hands.clickOn(lineBox(column, 1), "box of the second state line"));
         const std::optional<DesktopSession::Window> shown = session.waitForWindow(notice, kWindowMs);
-        ASSERT_TRUE(shown) << "no notice came of a click at " << clicked.x() << "," << clicked.y();
+        ASSERT_TRUE(shown) << "no notice came of a click at " << hands.clicked().x() << "," << hands.clicked().y();
         ASSERT_TRUE(session.activate(*shown));
         press({QStringLiteral("Return")});
         // Once: the notice does not come back.
@@ -322,8 +301,8 @@ TEST_F(BoxEntryOnADesktop, The1099BSecondStateNoticeStaysAwayFromTheTitleBarAndT
 {
     ASSERT_TRUE(openWithARecipient(5));
     const QString notice = QStringLiteral("1099-B");
-    ASSERT_TRUE(clickOn(lineBox(QStringLiteral("14  State name"), 1), "state box of the second state line"));
-    const std::optional<Object> otherBox = seek(lineBox(QStringLiteral("15  State identification no."), 1));
+    ASSERT_TRUE(hands.clickOn(lineBox(QStringLiteral("14  State name"), 1), "state box of the second state line"));
+    const std::optional<Object> otherBox = hands.reach(lineBox(QStringLiteral("15  State identification no."), 1));
     ASSERT_TRUE(otherBox);
     const std::optional<DesktopSession::Window> shown = session.waitForWindow(notice, kWindowMs);
     ASSERT_TRUE(shown) << "no notice came";
@@ -378,7 +357,7 @@ TEST_F(BoxEntryOnADesktop, KeysTypedRightAfterAClickReplaceWhatTheBoxHeld)
     ASSERT_TRUE(openWithARecipient(12));
     for (const QString& caption : {QStringLiteral("Nonemployee compensation"), QStringLiteral("Rents")}) {
         SCOPED_TRACE(caption.toStdString());
-        const std::optional<Object> box = seek(lineBox(caption, 0));
+        const std::optional<Object> box = hands.reach(lineBox(caption, 0));
         ASSERT_TRUE(box) << "no box under the caption shows";
         ASSERT_TRUE(program.whileHeld([&] { return session.clickAndType(box->centre(), QStringLiteral("500")); }));
         handled();
@@ -393,7 +372,7 @@ TEST_F(BoxEntryOnADesktop, KeysTypedRightAfterAClickReplaceWhatTheBoxHeld)
 TEST_F(BoxEntryOnADesktop, TabAndShiftTabLeaveAListOpenedByAClick)
 {
     ASSERT_TRUE(openWithARecipient(5));
-    ASSERT_TRUE(clickOn(payerList(), "payer list"));
+    ASSERT_TRUE(hands.clickOn(payerList(), "payer list"));
     ASSERT_TRUE(opens()) << "the click opens the list";
     const std::optional<QString> payerListPlace = openListPlace();
     ASSERT_TRUE(payerListPlace);
@@ -406,7 +385,7 @@ TEST_F(BoxEntryOnADesktop, TabAndShiftTabLeaveAListOpenedByAClick)
     press({QStringLiteral("Escape")});
     ASSERT_TRUE(staysClosed());
 
-    ASSERT_TRUE(clickOn(payerList(), "payer list"));
+    ASSERT_TRUE(hands.clickOn(payerList(), "payer list"));
     ASSERT_TRUE(opens()) << "the click opens the list again";
     press({QStringLiteral("shift+Tab")});
     EXPECT_TRUE(staysClosed()) << "the list stays open after Shift+Tab";

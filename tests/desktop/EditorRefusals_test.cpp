@@ -7,7 +7,9 @@
 // for its kind, an EIN prefix no one is given, an SSN no one is given): the box the user
 // clicks into is entered once, its text selected, and the next key replaces it.
 // The recipient editor closed through its window's close box asks about unsaved data only
-// after the user changed something.
+// after the user changed something, a click into the TIN box that shows it without its
+// dashes among the changes. Backspace in the recipient's state code, entered by a click or
+// by Tab, empties it.
 
 #include <QApplication>
 #include <QComboBox>
@@ -22,6 +24,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <utility>
 
 #include "DBObj.h"
 #include "EnteringCount.h"
@@ -158,9 +162,49 @@ TEST_F(EditorRefusals, ARefusedCodeComesBackSelectedAndTheNextKeyReplacesIt)
     }
 }
 
+// The recipient editor's state code, entered by a click and by Shift+Tab from the ZIP
+// box: Backspace empties it, whether it holds a code or the prompt "ST", and the empty
+// box is left without a refusal.
+TEST_F(EditorRefusals, BackspaceInTheRecipientsStateCodeEmptiesItEnteredByAClickOrByTab)
+{
+    if (!onTheDesktop())
+        return;
+    MessageBoxAnswers answers;
+    auto* editor = qobject_cast<frmEmployees*>(openEditor(QStringLiteral("frmEmployees")));
+    ASSERT_NE(editor, nullptr) << "the editor did not open";
+    QComboBox* state = editor->cboState;
+    for (const char* held : {"NY", "ST"}) {
+        for (const bool byTab : {false, true}) {
+            SCOPED_TRACE(std::string(held) + (byTab ? ", Shift+Tab from the ZIP" : ", a click"));
+            ASSERT_TRUE(UserHands::click(*editor->txtPhone));
+            ASSERT_TRUE(eventually([&] { return editor->txtPhone->hasFocus(); }));
+            state->setEditText(QString::fromLatin1(held));
+            if (byTab) {
+                ASSERT_TRUE(UserHands::click(*editor->txtZip));
+                ASSERT_TRUE(eventually([&] { return editor->txtZip->hasFocus(); }));
+                ASSERT_TRUE(UserHands::press(QStringLiteral("shift+Tab")));
+            } else {
+                ASSERT_TRUE(UserHands::click(*state));
+            }
+            ASSERT_TRUE(eventually([&] { return state->hasFocus(); }));
+            ASSERT_TRUE(UserHands::press(QStringLiteral("BackSpace")));
+            EXPECT_TRUE(eventuallyEquals([&] { return state->currentText(); }, QString()))
+                << "holds \"" << state->currentText().toStdString() << "\"";
+            ASSERT_TRUE(UserHands::press(QStringLiteral("Tab")));
+            EXPECT_TRUE(eventually([&] { return !state->hasFocus(); })) << "the state code kept the focus";
+            EXPECT_EQ(answers.answered, QStringList());
+            answers.answered.clear();
+        }
+    }
+    editor->cmdClose->click();
+    EXPECT_TRUE(eventually([&] { return !ShownWindow<frmEmployees>(); }));
+}
+
 // Opened and closed at once the recipient editor asks nothing, though the focus it opens
 // in shows the TIN without its dashes; after a letter typed into the last name it asks,
-// and Yes keeps it open for the user to save.
+// and Yes keeps it open for the user to save. A click into the TIN box of the recipient
+// shown, which rewrites the TIN without its dashes, is a change of the TIN: closing then
+// asks too.
 TEST_F(EditorRefusals, TheRecipientEditorAsksOnClosingOnlyAfterTheUsersChange)
 {
     if (!onTheDesktop())
@@ -175,23 +219,46 @@ TEST_F(EditorRefusals, TheRecipientEditorAsksOnClosingOnlyAfterTheUsersChange)
     EXPECT_TRUE(eventually([&] { return !ShownWindow<frmEmployees>(); })) << "the editor stayed";
     EXPECT_EQ(answers.answered, QStringList());
 
-    editor = qobject_cast<frmEmployees*>(openEditor(QStringLiteral("frmEmployees")));
-    ASSERT_NE(editor, nullptr) << "the editor did not open again";
-    ASSERT_TRUE(UserHands::click(*editor->txtLName));
-    ASSERT_TRUE(eventually([&] { return editor->txtLName->hasFocus(); }));
-    const QString lastName = editor->txtLName->text();
-    ASSERT_TRUE(UserHands::press(QStringLiteral("End")));
-    ASSERT_TRUE(UserHands::type(QStringLiteral("X")));
-    ASSERT_TRUE(eventuallyEquals([&] { return editor->txtLName->text(); }, lastName + QLatin1Char('X')));
-    ASSERT_TRUE(UserHands::waitUntilActive(*editor));
-    ASSERT_TRUE(UserHands::press(QStringLiteral("alt+F4")));
-    EXPECT_TRUE(eventually([&] { return !answers.answered.isEmpty(); }));
-    EXPECT_EQ(answers.answered,
-              QStringList{QStringLiteral("you have unsaved data.  Click Save on the form screen to save your data and "
-                                         "continue.")});
-    ASSERT_TRUE(eventually([&] { return editor->isActiveWindow(); })) << "Yes did not keep the editor open";
-    editor->cmdClose->click();
-    EXPECT_TRUE(eventually([&] { return !ShownWindow<frmEmployees>(); }));
+    // The user's changes: a letter typed at the end of the last name; a click into the TIN
+    // box, left for the last name before (where it shows its dashes again).
+    const std::pair<const char*, std::function<void(frmEmployees&)>> changes[] = {
+        {"a letter typed into the last name",
+         [](frmEmployees& shown) {
+             ASSERT_TRUE(UserHands::click(*shown.txtLName));
+             ASSERT_TRUE(eventually([&] { return shown.txtLName->hasFocus(); }));
+             const QString lastName = shown.txtLName->text();
+             ASSERT_TRUE(UserHands::press(QStringLiteral("End")));
+             ASSERT_TRUE(UserHands::type(QStringLiteral("X")));
+             ASSERT_TRUE(eventuallyEquals([&] { return shown.txtLName->text(); }, lastName + QLatin1Char('X')));
+         }},
+        {"a click into the TIN box",
+         [](frmEmployees& shown) {
+             ASSERT_TRUE(UserHands::click(*shown.txtLName));
+             ASSERT_TRUE(eventually([&] { return shown.txtLName->hasFocus(); }));
+             const QString tin = shown.txtSSN->text();
+             ASSERT_TRUE(tin.contains(QLatin1Char('-'))) << tin.toStdString();
+             ASSERT_TRUE(UserHands::click(*shown.txtSSN));
+             ASSERT_TRUE(eventuallyEquals([&] { return shown.txtSSN->text(); }, QString(tin).remove(QLatin1Char('-'))));
+         }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        answers.answered.clear();
+        editor = qobject_cast<frmEmployees*>(openEditor(QStringLiteral("frmEmployees")));
+        ASSERT_NE(editor, nullptr) << "the editor did not open again";
+        change(*editor);
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(UserHands::waitUntilActive(*editor));
+        ASSERT_TRUE(UserHands::press(QStringLiteral("alt+F4")));
+        EXPECT_TRUE(eventually([&] { return !answers.answered.isEmpty(); }));
+        EXPECT_EQ(answers.answered,
+                  QStringList{QStringLiteral("you have unsaved data.  Click Save on the form screen to save your data "
+                                             "and continue.")});
+        ASSERT_TRUE(eventually([&] { return editor->isActiveWindow(); })) << "Yes did not keep the editor open";
+        editor->cmdClose->click();
+        EXPECT_TRUE(eventually([&] { return !ShownWindow<frmEmployees>(); }));
+    }
 }
 
 // A TIN an editor's TIN box holds when it is left under the EIN or the SSN option, as

@@ -23,6 +23,7 @@
 #include "ProgramUnderTest.h"
 #include "ReadProgram.h"
 #include "ScreenReader.h"
+#include "ReaderHands.h"
 
 namespace {
 
@@ -49,30 +50,6 @@ protected:
         DesktopTest::TearDown();
     }
 
-    // The user's hands, each step waited for until the program has handled it.
-    void click(const QPoint& at) const
-    {
-        session.click(at);
-        handled();
-    }
-    // What `find` picks, waited for until it shows.
-    std::optional<Object> seek(const ScreenReader::Finder& find)
-    {
-        const std::optional<Object> found = reader.waitFor(kProgram, find, kWindowMs);
-        if (!found)
-            ADD_FAILURE() << "not found; the buttons read: "
-                          << reader.namesOf(kProgram, Role::PushButton).join(QStringLiteral(", ")).toStdString();
-        return found;
-    }
-    // A click on the middle of what `find` picks.
-    ::testing::AssertionResult clickOn(const ScreenReader::Finder& find, const std::string& what)
-    {
-        const std::optional<Object> found = seek(find);
-        if (!found)
-            return ::testing::AssertionFailure() << "no " << what << " shows";
-        click(found->centre());
-        return ::testing::AssertionSuccess();
-    }
     // The overview's line of the recipient named `name`.
     static ScreenReader::Finder line(const QString& name)
     {
@@ -98,6 +75,7 @@ protected:
         handled();
     }
     void handled() const { EXPECT_TRUE(program.handled()) << "the program did not handle what it was sent"; }
+    ReaderHands hands{session, reader, [this] { return program.handled(); }};
     // Payers & Recipients > Manage Payers & Recipients, and the first sample payer typed
     // into its payer list.
     ::testing::AssertionResult openOverviewOnTheFirstPayer() const
@@ -121,7 +99,7 @@ protected:
     {
         // The recipients' View/Edit stands beside their list's first line; the payer's
         // stands above.
-        const std::optional<Object> first = seek(line(QStringLiteral("Anders")));
+        const std::optional<Object> first = hands.reach(line(QStringLiteral("Anders")));
         if (!first)
             return std::nullopt;
         const auto nearest = [&](const QList<Object>& objects) -> std::optional<Object> {
@@ -134,7 +112,7 @@ protected:
             }
             return found;
         };
-        if (!clickOn(nearest, "View/Edit of the recipients"))
+        if (!hands.clickOn(nearest, "View/Edit of the recipients"))
             return std::nullopt;
         const std::optional<DesktopSession::Window> screen
             = session.waitForWindow(QStringLiteral("Edit Recipient"), kWindowMs);
@@ -195,13 +173,13 @@ TEST_F(ListsAndWindowsOnADesktop, TheProgramsWindowsCarryItsIcon)
 TEST_F(ListsAndWindowsOnADesktop, ALineChosenByTheDownArrowIsTheRecipientViewEditOpens)
 {
     ASSERT_TRUE(openOverviewOnTheFirstPayer());
-    ASSERT_TRUE(clickOn(line(QStringLiteral("Anders")), "Anders's line"));
+    ASSERT_TRUE(hands.clickOn(line(QStringLiteral("Anders")), "Anders's line"));
     press({QStringLiteral("Down")});
     const std::optional<DesktopSession::Window> screen = viewEdit();
     ASSERT_TRUE(screen) << "no recipient screen opened";
-    ASSERT_TRUE(clickOn(ScreenReader::onLine(Role::Text, QStringLiteral("Apt. or Suite:")), "Apt. or Suite box"));
+    ASSERT_TRUE(hands.clickOn(ScreenReader::onLine(Role::Text, QStringLiteral("Apt. or Suite:")), "Apt. or Suite box"));
     ASSERT_TRUE(session.type(QStringLiteral("Suite 9")));
-    ASSERT_TRUE(clickOn(button(*screen, QStringLiteral("Save")), "Save button"));
+    ASSERT_TRUE(hands.clickOn(button(*screen, QStringLiteral("Save")), "Save button"));
     ASSERT_TRUE(gone(*screen));
 
     EXPECT_EQ(recipientColumn(QStringLiteral("ADDRESS2"), kBakerTin), "Suite 9");
@@ -217,7 +195,7 @@ TEST_F(ListsAndWindowsOnADesktop, ALineChosenByTheDownArrowIsTheRecipientViewEdi
 TEST_F(ListsAndWindowsOnADesktop, KeysTypedRightAfterAClickIntoARecipientsBoxAreWhatIsSaved)
 {
     ASSERT_TRUE(openOverviewOnTheFirstPayer());
-    ASSERT_TRUE(clickOn(line(QStringLiteral("Baker")), "Baker's line"));
+    ASSERT_TRUE(hands.clickOn(line(QStringLiteral("Baker")), "Baker's line"));
     const std::optional<DesktopSession::Window> screen = viewEdit();
     ASSERT_TRUE(screen) << "no recipient screen opened";
     const struct {
@@ -232,12 +210,12 @@ TEST_F(ListsAndWindowsOnADesktop, KeysTypedRightAfterAClickIntoARecipientsBoxAre
     };
     for (const auto& box : boxes) {
         SCOPED_TRACE(box.caption);
-        const std::optional<Object> found = seek(ScreenReader::onLine(Role::Text, QString::fromLatin1(box.caption)));
+        const std::optional<Object> found = hands.reach(ScreenReader::onLine(Role::Text, QString::fromLatin1(box.caption)));
         ASSERT_TRUE(found);
         ASSERT_TRUE(program.whileHeld([&] { return session.clickAndType(found->centre(), QString::fromLatin1(box.typed)); }));
         handled();
     }
-    ASSERT_TRUE(clickOn(button(*screen, QStringLiteral("Save")), "Save button"));
+    ASSERT_TRUE(hands.clickOn(button(*screen, QStringLiteral("Save")), "Save button"));
     ASSERT_TRUE(gone(*screen));
     for (const auto& box : boxes)
         EXPECT_EQ(recipientColumn(QString::fromLatin1(box.column), kBakerTin), box.saved) << box.caption;
@@ -248,13 +226,13 @@ TEST_F(ListsAndWindowsOnADesktop, KeysTypedRightAfterAClickIntoARecipientsBoxAre
 TEST_F(ListsAndWindowsOnADesktop, TabFromTheZipGoesToThePhone)
 {
     ASSERT_TRUE(openOverviewOnTheFirstPayer());
-    ASSERT_TRUE(clickOn(line(QStringLiteral("Baker")), "Baker's line"));
+    ASSERT_TRUE(hands.clickOn(line(QStringLiteral("Baker")), "Baker's line"));
     const std::optional<DesktopSession::Window> screen = viewEdit();
     ASSERT_TRUE(screen) << "no recipient screen opened";
-    ASSERT_TRUE(clickOn(ScreenReader::onLine(Role::Text, QStringLiteral("State, Zip code:")), "ZIP box"));
+    ASSERT_TRUE(hands.clickOn(ScreenReader::onLine(Role::Text, QStringLiteral("State, Zip code:")), "ZIP box"));
     press({QStringLiteral("Tab")});
     ASSERT_TRUE(session.type(QStringLiteral("5035550100")));
-    ASSERT_TRUE(clickOn(button(*screen, QStringLiteral("Save")), "Save button"));
+    ASSERT_TRUE(hands.clickOn(button(*screen, QStringLiteral("Save")), "Save button"));
     ASSERT_TRUE(gone(*screen));
 
     EXPECT_EQ(recipientColumn(QStringLiteral("PHONE"), kBakerTin), "(503) 555-0100");
@@ -267,14 +245,14 @@ TEST_F(ListsAndWindowsOnADesktop, TabFromTheZipGoesToThePhone)
 TEST_F(ListsAndWindowsOnADesktop, AMessageBoxShownWhileAnotherProgramIsActiveStandsOverTheMainWindow)
 {
     ASSERT_TRUE(openOverviewOnTheFirstPayer());
-    ASSERT_TRUE(clickOn(line(QStringLiteral("Baker")), "Baker's line"));
+    ASSERT_TRUE(hands.clickOn(line(QStringLiteral("Baker")), "Baker's line"));
     const std::optional<DesktopSession::Window> screen = viewEdit();
     ASSERT_TRUE(screen) << "no recipient screen opened";
     // Delete takes the focus: pressed, and let go on a caption of the screen, so it does
     // not run.
-    const std::optional<Object> deleteButton = seek(button(*screen, QStringLiteral("Delete")));
+    const std::optional<Object> deleteButton = hands.reach(button(*screen, QStringLiteral("Delete")));
     ASSERT_TRUE(deleteButton);
-    const std::optional<Object> away = seek(ScreenReader::named(Role::Label, QStringLiteral("Phone number:")));
+    const std::optional<Object> away = hands.reach(ScreenReader::named(Role::Label, QStringLiteral("Phone number:")));
     ASSERT_TRUE(away);
     const QPoint pressAt = deleteButton->centre(), releaseAt = away->centre();
     ask(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(pressAt.x()), QString::number(pressAt.y()),

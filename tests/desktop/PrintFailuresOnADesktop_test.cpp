@@ -15,6 +15,7 @@
 #include "FullFileSystem.h"
 #include "ReadProgram.h"
 #include "ScreenReader.h"
+#include "ReaderHands.h"
 
 namespace {
 
@@ -96,27 +97,6 @@ protected:
 
     void handled() const { EXPECT_TRUE(program.handled()) << "the program did not handle what it was sent"; }
 
-    // The first showing object of the role whose name `named` takes, waited for.
-    std::optional<ScreenReader::Object> objectOf(Role role, const std::function<bool(const QString&)>& named)
-    {
-        return reader.waitFor(
-            kProgram, [&](const QList<ScreenReader::Object>& objects) { return ScreenReader::first(objects, role, named); },
-            kWindowMs);
-    }
-    ::testing::AssertionResult click(const std::optional<ScreenReader::Object>& object, const std::string& what)
-    {
-        if (!object)
-            return ::testing::AssertionFailure() << "nothing read as " << what;
-        if (!session.click(object->centre()))
-            return ::testing::AssertionFailure() << "no click on " << what;
-        handled();
-        return ::testing::AssertionSuccess();
-    }
-    ::testing::AssertionResult clickOn(Role role, const QString& name)
-    {
-        return click(objectOf(role, [&](const QString& read) { return read.trimmed() == name; }),
-                     name.toStdString() + " among " + reader.namesOf(kProgram, role).join(" | ").toStdString());
-    }
     // The button `caption` of the window read as `window`: a frame, a dialog or a message
     // box (roles 23, 16 and 2).
     ::testing::AssertionResult press(const QString& window, const QString& caption)
@@ -132,7 +112,7 @@ protected:
             }
             return std::optional<ScreenReader::Object>();
         };
-        return click(reader.waitFor(kProgram, button, kWindowMs), caption.toStdString() + " of " + window.toStdString());
+        return hands.clickOn(button, caption.toStdString() + " of " + window.toStdString());
     }
     // The payer typed into the payer list, then the form picked in the form list; the
     // notice a form type brings is closed.
@@ -148,7 +128,7 @@ protected:
         handled();
         ASSERT_TRUE(session.click(lists[1].centre()));
         handled();
-        ASSERT_TRUE(clickOn(Role::ListItem, form));
+        ASSERT_TRUE(hands.clickOn(ScreenReader::named(Role::ListItem, form), form.toStdString()));
         if (const std::optional<DesktopSession::Window> notice
             = session.waitForWindow(QStringLiteral("How-to Test Print Alignment"), 3000)) {
             ASSERT_TRUE(session.activate(*notice));
@@ -179,6 +159,8 @@ protected:
             kProgram, Role::Label, [](const QString& read) { return read.contains(u"was not written"); }, kWindowMs);
         return told.isEmpty() ? QString() : told.first().name;
     }
+
+    ReaderHands hands{session, reader, [this] { return program.handled(); }};
 };
 
 // The paths of the print screen: the returns, each transmittal, the 1095 returns and the
@@ -224,26 +206,25 @@ TEST_F(PrintFailuresOnADesktop, APrintToAFullDiskSaysWhatFailedMarksNothingAndKe
         if (HasFatalFailure())
             return;
         if (path.the1096) {
-            ASSERT_TRUE(clickOn(Role::CheckBox, QStringLiteral("1096")));
+            ASSERT_TRUE(hands.clickOn(ScreenReader::named(Role::CheckBox, QStringLiteral("1096")), "1096"));
         }
         if (!path.year.isEmpty()) {
-            ASSERT_TRUE(click(reader.waitFor(kProgram, ScreenReader::onLine(Role::ComboBox, QStringLiteral("Year:")),
-                                             kWindowMs),
-                              "the year list"));
-            ASSERT_TRUE(clickOn(Role::ListItem, path.year));
+            ASSERT_TRUE(hands.clickOn(ScreenReader::onLine(Role::ComboBox, QStringLiteral("Year:")), "the year list"));
+            ASSERT_TRUE(hands.clickOn(ScreenReader::named(Role::ListItem, path.year), "the year"));
         }
         for (const QString& choice : path.choices) {
             const bool box = choice.contains(QLatin1String("Copy"));
-            ASSERT_TRUE(clickOn(box ? Role::CheckBox : Role::RadioButton, choice));
+            ASSERT_TRUE(hands.clickOn(ScreenReader::named(box ? Role::CheckBox : Role::RadioButton, choice), choice.toStdString()));
         }
         // A reminder that comes with the orientation is closed.
-        if (const std::optional<ScreenReader::Object> ok
-            = reader.waitFor(kProgram, ScreenReader::named(Role::PushButton, QStringLiteral("OK")), 1000)) {
-            ASSERT_TRUE(click(ok, "OK"));
+        if (reader.waitFor(kProgram, ScreenReader::named(Role::PushButton, QStringLiteral("OK")), 1000)) {
+            ASSERT_TRUE(hands.clickOn(ScreenReader::named(Role::PushButton, QStringLiteral("OK")), "OK"));
         }
         if (!path.line.isEmpty()) {
-            ASSERT_TRUE(click(objectOf(Role::ListItem, [&](const QString& read) { return read.contains(path.line); }),
-                              path.line.toStdString()));
+            ASSERT_TRUE(hands.clickOn([&](const QList<ScreenReader::Object>& objects) {
+                return ScreenReader::first(objects, Role::ListItem,
+                                           [&](const QString& read) { return read.contains(path.line); });
+            }, path.line.toStdString()));
             ASSERT_TRUE(countReads(path.count)) << reader.namesOf(kProgram, Role::Label).join(" | ").toStdString();
         }
         const QStringList captions = reader.namesOf(kProgram, Role::Label);
@@ -252,7 +233,7 @@ TEST_F(PrintFailuresOnADesktop, APrintToAFullDiskSaysWhatFailedMarksNothingAndKe
         ASSERT_TRUE(press(QStringLiteral("Tax Form Printing"), QStringLiteral("Print")));
         for (const auto& [window, button] : path.answers)
             ASSERT_TRUE(press(window, button));
-        ASSERT_TRUE(clickOn(Role::Text, QStringLiteral("Output file:")));
+        ASSERT_TRUE(hands.clickOn(ScreenReader::named(Role::Text, QStringLiteral("Output file:")), "the output file"));
         ASSERT_TRUE(session.keys({QStringLiteral("ctrl+a")}));
         ASSERT_TRUE(session.type(target));
         handled();

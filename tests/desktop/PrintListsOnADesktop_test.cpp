@@ -18,6 +18,7 @@
 #include "DesktopTest.h"
 #include "ReadProgram.h"
 #include "ScreenReader.h"
+#include "ReaderHands.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ protected:
     }
 
     void handled() const { EXPECT_TRUE(program.handled()) << "the program did not handle what it was sent"; }
+    ReaderHands hands{session, reader, [this] { return program.handled(); }};
     void commandsStandInViewAndTakeClicks();
 
     // The one showing object of the role that `named` takes.
@@ -47,26 +49,14 @@ protected:
             return std::nullopt;
         return found.constFirst();
     }
-    ::testing::AssertionResult clickOn(Role role, const std::function<bool(const QString&)>& named,
-                                       const std::string& what)
-    {
-        const std::optional<ScreenReader::Object> object = objectOf(role, named);
-        if (!object)
-            return ::testing::AssertionFailure() << "no one object read as " << what << " among "
-                                                 << reader.namesOf(kProgram, role).join(" | ").toStdString();
-        if (!session.click(object->centre()))
-            return ::testing::AssertionFailure() << "no click on " << what;
-        handled();
-        return ::testing::AssertionSuccess();
-    }
     ::testing::AssertionResult clickLine(const QString& name)
     {
-        return clickOn(Role::ListItem, [&](const QString& read) { return read.contains(name); },
+        return hands.clickOn(Role::ListItem, [&](const QString& read) { return read.contains(name); },
                        "the line of " + name.toStdString());
     }
     ::testing::AssertionResult press(const QString& caption)
     {
-        return clickOn(Role::PushButton, [&](const QString& read) { return read.trimmed() == caption; },
+        return hands.clickOn(Role::PushButton, [&](const QString& read) { return read.trimmed() == caption; },
                        "the button \"" + caption.toStdString() + "\"");
     }
     // The box read as the one beside the object `beside` takes, on its left, clicked.
@@ -120,7 +110,7 @@ protected:
         ASSERT_TRUE(session.keys({QStringLiteral("Return")}));
         handled();
         ASSERT_TRUE(openListBeside(QStringLiteral("Tax Form:")));
-        ASSERT_TRUE(clickOn(Role::ListItem, [](const QString& read) { return read == u"1099-MISC"; }, "1099-MISC"));
+        ASSERT_TRUE(hands.clickOn(Role::ListItem, [](const QString& read) { return read == u"1099-MISC"; }, "1099-MISC"));
         // The form type brings the how-to notice of the test print: closed.
         const std::optional<DesktopSession::Window> notice
             = session.waitForWindow(QStringLiteral("How-to Test Print Alignment"), kWindowMs);
@@ -197,12 +187,12 @@ TEST_F(PrintListsOnADesktop, ASearchThatFindsNothingLeavesTheListInUseAndSelectA
     ASSERT_TRUE(clickLine(QStringLiteral("Baker")));
     ASSERT_TRUE(clickLine(QStringLiteral("Oak Street")));
     EXPECT_EQ(countReads(QStringLiteral("2 payee(s) selected to print.")), "2 payee(s) selected to print.");
-    ASSERT_TRUE(clickOn(Role::RadioButton, [](const QString& read) { return read == u"Bottom Window"; }, "Bottom Window"));
+    ASSERT_TRUE(hands.clickOn(Role::RadioButton, [](const QString& read) { return read == u"Bottom Window"; }, "Bottom Window"));
     ASSERT_TRUE(clickBoxLeftOf(Role::Text, QStringLiteral("Search")));
     ASSERT_TRUE(session.type(QStringLiteral("x")));
     handled();
     EXPECT_EQ(countReads(QStringLiteral("2 payee(s) selected to print.")), "2 payee(s) selected to print.");
-    ASSERT_TRUE(clickOn(Role::Text, [](const QString& read) { return read == u"Batch size (0 = all)"; }, "the batch size"));
+    ASSERT_TRUE(hands.clickOn(Role::Text, [](const QString& read) { return read == u"Batch size (0 = all)"; }, "the batch size"));
     ASSERT_TRUE(session.type(QStringLiteral("2")));
     ASSERT_TRUE(press(QStringLiteral("Select All Recipients")));
     EXPECT_EQ(countReads(QStringLiteral("2 payee(s) selected.")), "2 payee(s) selected.");
@@ -375,12 +365,12 @@ TEST_F(PrintListsRefilledOnADesktop, EveryRefillLeavesTheCountShownTheLinesSelec
         {"a sort",
          [&] {
              ASSERT_TRUE(openListBeside(QStringLiteral("Sort Recipients:  ")));
-             ASSERT_TRUE(clickOn(Role::ListItem, [](const QString& read) { return read == u"Last Name"; }, "Last Name"));
+             ASSERT_TRUE(hands.clickOn(Role::ListItem, [](const QString& read) { return read == u"Last Name"; }, "Last Name"));
          },
          QStringLiteral("2 payee(s) selected.")},
         {"a search of the bottom window typed key by key",
          [&] {
-             ASSERT_TRUE(clickOn(Role::RadioButton, [](const QString& read) { return read == u"Bottom Window"; },
+             ASSERT_TRUE(hands.clickOn(Role::RadioButton, [](const QString& read) { return read == u"Bottom Window"; },
                                  "Bottom Window"));
              ASSERT_TRUE(clickBoxLeftOf(Role::Text, QStringLiteral("Search")));
              ASSERT_TRUE(session.type(QStringLiteral("Oakx")));
@@ -390,14 +380,14 @@ TEST_F(PrintListsRefilledOnADesktop, EveryRefillLeavesTheCountShownTheLinesSelec
         // Nothing printed: the lists stand as they were, the chosen line in use.
         {"a print cancelled in the printer's dialog",
          [&] {
-             ASSERT_TRUE(clickOn(Role::RadioButton, [](const QString& read) { return read == u"Laser Generated (Blank)"; },
+             ASSERT_TRUE(hands.clickOn(Role::RadioButton, [](const QString& read) { return read == u"Laser Generated (Blank)"; },
                                  "Laser Generated (Blank)"));
-             ASSERT_TRUE(clickOn(Role::CheckBox, [](const QString& read) { return read == u"Copy B"; }, "Copy B"));
+             ASSERT_TRUE(hands.clickOn(Role::CheckBox, [](const QString& read) { return read == u"Copy B"; }, "Copy B"));
              ASSERT_TRUE(press(QStringLiteral("Print")));
              const std::optional<DesktopSession::Window> dialog
                  = session.waitForWindow(QStringLiteral("Print to PDF"), kWindowMs);
              ASSERT_TRUE(dialog) << "Print brought no printer's dialog";
-             ASSERT_TRUE(clickOn(Role::PushButton, [](const QString& read) { return read == u"Cancel"; }, "Cancel"));
+             ASSERT_TRUE(hands.clickOn(Role::PushButton, [](const QString& read) { return read == u"Cancel"; }, "Cancel"));
              const QDeadlineTimer deadline(kWindowMs);
              while (session.shows(QStringLiteral("Print to PDF")) && !deadline.hasExpired())
                  QThread::msleep(100);

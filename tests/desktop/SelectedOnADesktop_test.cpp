@@ -21,6 +21,7 @@
 #include "DesktopTest.h"
 #include "ProgramUnderTest.h"
 #include "ScreenReader.h"
+#include "ReaderHands.h"
 
 namespace {
 
@@ -42,21 +43,6 @@ protected:
         return {QStringLiteral("xdotool"), QStringLiteral("xwininfo"), QStringLiteral("dbus-daemon")};
     }
 
-    // The user's hands, each step waited for until the program has handled it.
-    void click(const QPoint& at) const
-    {
-        session.click(at);
-        handled();
-    }
-    // A click on the middle of what `find` picks, waited for until it shows.
-    ::testing::AssertionResult clickOn(const ScreenReader::Finder& find, const std::string& what)
-    {
-        const std::optional<Object> found = reader.waitFor(kProgram, find, kWindowMs);
-        if (!found)
-            return ::testing::AssertionFailure() << "no " << what << " shows";
-        click(found->centre());
-        return ::testing::AssertionSuccess();
-    }
     static ScreenReader::Finder named(Role role, const QString& name, bool begins = false)
     {
         return ScreenReader::named(role, name, begins);
@@ -90,7 +76,7 @@ protected:
             return ::testing::AssertionFailure() << "the message box was not activated";
         if (byClick) {
             const QRect box = session.innerArea(*shown);
-            const ::testing::AssertionResult clicked = clickOn(
+            const ::testing::AssertionResult clicked = hands.clickOn(
                 [&](const QList<Object>& objects) -> std::optional<Object> {
                     for (const Object& button : objects) {
                         if (button.role == Role::PushButton && box.contains(button.place))
@@ -135,10 +121,10 @@ protected:
         keys << QStringList(4, QStringLiteral("Left")) << QStringList(downs, QStringLiteral("Down"))
              << QStringLiteral("Return");
         press(keys);
-        ASSERT_TRUE(clickOn(ScreenReader::inFrame(kNavigator, [](const QList<Object>& objects) {
+        ASSERT_TRUE(hands.clickOn(ScreenReader::inFrame(kNavigator, [](const QList<Object>& objects) {
             return ScreenReader::first(objects, Role::ComboBox, [](const QString&) { return true; });
         }), "payer list of the navigator"));
-        ASSERT_TRUE(clickOn(firstPayer(), "first payer in the list"));
+        ASSERT_TRUE(hands.clickOn(firstPayer(), "first payer in the list"));
     }
     // The first sample payer among the lines of an open payer list.
     static ScreenReader::Finder firstPayer()
@@ -152,6 +138,8 @@ protected:
     QTemporaryDir runtime;
     ScreenReader reader;
     std::optional<ProgramUnderTest> program;
+    // The user's hands, each step waited for until the program has handled it.
+    ReaderHands hands{session, reader, [this] { return program && program->handled(); }};
 };
 
 // The print screen for the first payer's 1099-MISC returns: a click into the search, then
@@ -167,15 +155,15 @@ TEST_F(SelectedOnADesktop, AClickIntoThePrintScreensSearchTypesInPlaceOfItsPromp
     const auto rightOfCaption = [&](const QString& caption) {
         return ScreenReader::inFrame(printScreen, onLine(Role::ComboBox, caption));
     };
-    ASSERT_TRUE(clickOn(rightOfCaption(QStringLiteral("Payer/Company:")), "payer list of the print screen"));
-    ASSERT_TRUE(clickOn(firstPayer(), "first payer in the list"));
-    ASSERT_TRUE(clickOn(rightOfCaption(QStringLiteral("Tax Form:")), "form list of the print screen"));
+    ASSERT_TRUE(hands.clickOn(rightOfCaption(QStringLiteral("Payer/Company:")), "payer list of the print screen"));
+    ASSERT_TRUE(hands.clickOn(firstPayer(), "first payer in the list"));
+    ASSERT_TRUE(hands.clickOn(rightOfCaption(QStringLiteral("Tax Form:")), "form list of the print screen"));
     QStringList toMisc{QStringLiteral("Home")};
     toMisc << QStringList(15, QStringLiteral("Down")) << QStringLiteral("Return");
     press(toMisc);
 
     // The search box left of the Search button.
-    ASSERT_TRUE(clickOn(ScreenReader::inFrame(printScreen, [](const QList<Object>& objects) -> std::optional<Object> {
+    ASSERT_TRUE(hands.clickOn(ScreenReader::inFrame(printScreen, [](const QList<Object>& objects) -> std::optional<Object> {
         const std::optional<Object> search = named(Role::PushButton, QStringLiteral("Search"))(objects);
         if (!search)
             return std::nullopt;
@@ -189,7 +177,7 @@ TEST_F(SelectedOnADesktop, AClickIntoThePrintScreensSearchTypesInPlaceOfItsPromp
         return box;
     }), "search box of the print screen"));
     type(QStringLiteral("bake"));
-    ASSERT_TRUE(clickOn(named(Role::PushButton, QStringLiteral("Down")), "Down button"));
+    ASSERT_TRUE(hands.clickOn(named(Role::PushButton, QStringLiteral("Down")), "Down button"));
     // With nothing found, Down would say that nothing is chosen.
     EXPECT_FALSE(comes(QStringLiteral("Print Tax Form")));
     program.reset();
@@ -214,10 +202,10 @@ TEST_F(SelectedOnADesktop, AClickIntoTheLogInsEmailTypesInPlaceOfTheStoredAddres
     const std::optional<DesktopSession::Window> logIn = session.waitForWindow(QStringLiteral("Log In to E-file"), kWindowMs);
     ASSERT_TRUE(logIn);
     ASSERT_TRUE(session.activate(*logIn));
-    ASSERT_TRUE(clickOn(onLine(Role::PasswordText, QStringLiteral("Password:")), "password box"));
-    ASSERT_TRUE(clickOn(onLine(Role::Text, QStringLiteral("Email:")), "e-mail box"));
+    ASSERT_TRUE(hands.clickOn(onLine(Role::PasswordText, QStringLiteral("Password:")), "password box"));
+    ASSERT_TRUE(hands.clickOn(onLine(Role::Text, QStringLiteral("Email:")), "e-mail box"));
     type(QStringLiteral("new@example.com"));
-    ASSERT_TRUE(clickOn(named(Role::PushButton, QStringLiteral("Log In")), "Log In button"));
+    ASSERT_TRUE(hands.clickOn(named(Role::PushButton, QStringLiteral("Log In")), "Log In button"));
     // "new@example.comold@example.com" would be no address at all.
     EXPECT_FALSE(comes(QStringLiteral("Email Error")));
     EXPECT_TRUE(answer(QStringLiteral("Password Error"), false));
@@ -232,7 +220,7 @@ TEST_F(SelectedOnADesktop, ARefusedLine15AmountTakesTheNextKeysInItsPlace)
     ASSERT_TRUE(program->activateMain());
     openForTheFirstPayer(30);
     // The first recipient of the navigator's list; the All 12 Months boxes of lines 14 and 15.
-    ASSERT_TRUE(clickOn(ScreenReader::inFrame(kNavigator, [](const QList<Object>& objects) {
+    ASSERT_TRUE(hands.clickOn(ScreenReader::inFrame(kNavigator, [](const QList<Object>& objects) {
         return ScreenReader::first(objects, Role::ListItem, [](const QString& read) { return read.contains(u" : "); });
     }), "first recipient of the navigator"));
     const auto allMonths = [](Role role, const QString& line) {
@@ -242,12 +230,12 @@ TEST_F(SelectedOnADesktop, ARefusedLine15AmountTakesTheNextKeysInItsPlace)
             return column && row ? ScreenReader::at(objects, role, *column, *row) : std::nullopt;
         };
     };
-    ASSERT_TRUE(clickOn(allMonths(Role::ComboBox, QStringLiteral("14.")), "All 12 Months code of line 14"));
+    ASSERT_TRUE(hands.clickOn(allMonths(Role::ComboBox, QStringLiteral("14.")), "All 12 Months code of line 14"));
     press({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});
     const QString title = QStringLiteral("1095-C");
     for (const auto& [refused, byClick, typed] : {std::tuple{"12345", false, "50"}, std::tuple{"1.2.3", true, "7"}}) {
         SCOPED_TRACE(refused);
-        ASSERT_TRUE(clickOn(allMonths(Role::Text, QStringLiteral("15.")), "All 12 Months amount of line 15"));
+        ASSERT_TRUE(hands.clickOn(allMonths(Role::Text, QStringLiteral("15.")), "All 12 Months amount of line 15"));
         type(QString::fromLatin1(refused));
         press({QStringLiteral("Tab")});
         ASSERT_TRUE(answer(title, byClick));
@@ -266,14 +254,14 @@ TEST_F(SelectedOnADesktop, ARefusedCoveredSsnTakesTheNextKeysInItsPlace)
     ASSERT_TRUE(start());
     ASSERT_TRUE(program->activateMain());
     openForTheFirstPayer(29);
-    ASSERT_TRUE(clickOn(named(Role::PageTab, QStringLiteral("Part  IV")), "Part IV tab"));
+    ASSERT_TRUE(hands.clickOn(named(Role::PageTab, QStringLiteral("Part  IV")), "Part IV tab"));
     const QString title = QStringLiteral("Invalid SSN");
     for (const auto& [line, byClick] : {std::pair{"23", false}, std::pair{"24", true}}) {
         SCOPED_TRACE(byClick ? "a click" : "Return");
         // The line's first two boxes: the name and the SSN of the covered individual.
-        ASSERT_TRUE(clickOn(ScreenReader::onLine(Role::Text, QString::fromLatin1(line), 0), "name box"));
+        ASSERT_TRUE(hands.clickOn(ScreenReader::onLine(Role::Text, QString::fromLatin1(line), 0), "name box"));
         type(QStringLiteral("CY"));
-        ASSERT_TRUE(clickOn(ScreenReader::onLine(Role::Text, QString::fromLatin1(line), 1), "SSN box"));
+        ASSERT_TRUE(hands.clickOn(ScreenReader::onLine(Role::Text, QString::fromLatin1(line), 1), "SSN box"));
         type(QStringLiteral("66"));
         press({QStringLiteral("Tab")});
         ASSERT_TRUE(answer(title, byClick));

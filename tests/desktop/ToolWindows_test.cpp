@@ -30,6 +30,7 @@
 #include "ProgramUnderTest.h"
 #include "ReadProgram.h"
 #include "ScreenReader.h"
+#include "ReaderHands.h"
 
 namespace {
 
@@ -500,6 +501,8 @@ TEST_F(ToolWindowsTest, PreviewWindowsStandInsideTheScreenOnceFramed)
 // show.
 class ProgramReadOnADesktop : public ReadProgram<ToolWindowsTest> {
 protected:
+    // The user's hands, each step waited for until the program has handled it.
+    ReaderHands hands{session, reader, [this] { return program.handled(); }};
     const ProgramUnderTest& theProgram() const override { return program; }
     // The help pages beside the program, as the program installs them.
     void beforeStart() override
@@ -515,36 +518,10 @@ protected:
         return {QStringLiteral("xwininfo"), QStringLiteral("xdotool"), QStringLiteral("dbus-daemon")};
     }
 
-    // The one showing object of the role that is read as `name`, clicked.
-    ::testing::AssertionResult clickOn(ScreenReader::Role role, const std::function<bool(const QString&)>& named,
-                                       const std::string& what)
-    {
-        const QList<ScreenReader::Object> found
-            = reader.waitFor(QStringLiteral("Tallyform for 2015"), role, named, kWindowMs);
-        if (found.size() != 1)
-            return ::testing::AssertionFailure() << found.size() << " objects read as " << what;
-        const std::optional<ScreenReader::Object> shown = inView(found.constFirst(), [&](const QList<ScreenReader::Object>& objects) {
-            return ScreenReader::first(objects, role, named);
-        });
-        // The program takes the click before any key sent after it: the X server keeps
-        // their order.
-        if (!shown || !session.click(shown->centre()))
-            return ::testing::AssertionFailure() << "no click on " << what;
-        return ::testing::AssertionSuccess();
-    }
-    // `object`, scrolled into view as a user scrolls a screen's page.
-    std::optional<ScreenReader::Object> inView(const ScreenReader::Object& object, const ScreenReader::Finder& find)
-    {
-        return reader.inView(QStringLiteral("Tallyform for 2015"), object, find, [this](const QPoint& over) {
-            session.run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(over.x()),
-                                                    QString::number(over.y()), QStringLiteral("click"), QStringLiteral("5")});
-            handled();
-        });
-    }
     // The one showing push button read as `name`, clicked.
     ::testing::AssertionResult press(const QString& name)
     {
-        return clickOn(ScreenReader::Role::PushButton, [&](const QString& read) { return read == name; },
+        return hands.clickOn(ScreenReader::Role::PushButton, [&](const QString& read) { return read == name; },
                        "the button \"" + name.toStdString() + "\"");
     }
     // The window the window manager keeps `window` above (WM_TRANSIENT_FOR); empty for none.
@@ -807,7 +784,7 @@ protected:
             return std::nullopt;
         const std::optional<DesktopSession::Window> logIn = comes(QStringLiteral("Log In to E-file"), program.mainWindow());
         if (!logIn || !session.activate(*logIn)
-            || !clickOn(ScreenReader::Role::PasswordText, [](const QString&) { return true; }, "the password box")
+            || !hands.clickOn(ScreenReader::Role::PasswordText, [](const QString&) { return true; }, "the password box")
             || !session.type(QStringLiteral("Secret#1")) || !press(QStringLiteral("Log In")))
             return std::nullopt;
         return comes(QStringLiteral("E-file My Forms"), program.mainWindow());
@@ -857,7 +834,7 @@ TEST_F(EfileScreensOnADesktop, TheEfileScreensWindowsBelongToTheWindowThatAskedF
     staysInFrontAfterClicks(*screen, program.mainWindow(), program.mainWindow());
 
     ASSERT_TRUE(session.activate(*screen));
-    ASSERT_TRUE(clickOn(ScreenReader::Role::RadioButton, [](const QString& read) { return read == u"Multiple Payers"; },
+    ASSERT_TRUE(hands.clickOn(ScreenReader::Role::RadioButton, [](const QString& read) { return read == u"Multiple Payers"; },
                         "Multiple Payers"));
     const std::optional<DesktopSession::Window> notice
         = comes(QStringLiteral("E-filing Multiple Payers Notice"), *screen);
@@ -865,7 +842,7 @@ TEST_F(EfileScreensOnADesktop, TheEfileScreensWindowsBelongToTheWindowThatAskedF
     ASSERT_TRUE(session.activate(*notice));
     ASSERT_TRUE(session.keys({QStringLiteral("Return")}));
     ASSERT_TRUE(chooseBeside(QStringLiteral("Select the form"), QStringLiteral("1099-MISC")));
-    ASSERT_TRUE(clickOn(ScreenReader::Role::ListItem,
+    ASSERT_TRUE(hands.clickOn(ScreenReader::Role::ListItem,
                         [](const QString& read) { return read.trimmed() == u"Demo Hardware Supply"; }, "the e-filed payer"));
     const std::optional<DesktopSession::Window> recipients
         = comes(QStringLiteral("E-filed Recipient List"), *screen);
@@ -898,7 +875,7 @@ protected:
         const std::optional<DesktopSession::Window> screen = logInToTheEfileScreen();
         ASSERT_TRUE(screen);
         ASSERT_TRUE(session.activate(*screen));
-        ASSERT_TRUE(clickOn(ScreenReader::Role::RadioButton, [](const QString& read) { return read == u"Single Payer"; },
+        ASSERT_TRUE(hands.clickOn(ScreenReader::Role::RadioButton, [](const QString& read) { return read == u"Single Payer"; },
                             "Single Payer"));
         handled();
         ASSERT_TRUE(chooseBeside(QStringLiteral("Select the form"), QStringLiteral("1099-MISC")));
@@ -951,7 +928,7 @@ protected:
     }
     ::testing::AssertionResult clickLine(const QString& name)
     {
-        return clickOn(ScreenReader::Role::ListItem, [&](const QString& read) { return read.contains(name); },
+        return hands.clickOn(ScreenReader::Role::ListItem, [&](const QString& read) { return read.contains(name); },
                        "the line of " + name.toStdString());
     }
     // Waits until a caption reads `expected`; what the captions read last.
@@ -994,12 +971,12 @@ TEST_F(EfileListsRefilledOnADesktop, EveryRefillLeavesTheCountShownWhatEfileAndR
         std::function<void()> refill;
     };
     const std::function<void()> sort = [&] {
-        ASSERT_TRUE(clickOn(ScreenReader::Role::ComboBox,
+        ASSERT_TRUE(hands.clickOn(ScreenReader::Role::ComboBox,
                             [](const QString& read) { return read == u"Sort by" || read == u"TIN" || read == u"Last Name"; },
                             "the sort list"));
         ASSERT_TRUE(session.keys({QStringLiteral("alt+Down")}));
         handled();
-        ASSERT_TRUE(clickOn(ScreenReader::Role::ListItem, [](const QString& read) { return read == u"Last Name"; },
+        ASSERT_TRUE(hands.clickOn(ScreenReader::Role::ListItem, [](const QString& read) { return read == u"Last Name"; },
                             "Last Name"));
         handled();
     };
@@ -1197,25 +1174,6 @@ protected:
                                  {1, 1, QStringLiteral("1"), QStringLiteral("412-36-5801"), QStringLiteral("Robin"),
                                   QStringLiteral("Anders"), QString(), QString(), -1, 0}}}));
     }
-    // A click on what `find` picks on the print screen, handled.
-    ::testing::AssertionResult clickOnPrintScreen(const ScreenReader::Finder& find, const std::string& what)
-    {
-        const std::optional<ScreenReader::Object> found
-            = reader.waitFor(QStringLiteral("Tallyform for 2015"), ScreenReader::inFrame(kPrintScreen, find), kWindowMs);
-        const std::optional<ScreenReader::Object> shown = found ? inView(*found, ScreenReader::inFrame(kPrintScreen, find)) : found;
-        if (!shown) {
-            std::string listed;
-            for (const ScreenReader::Object& object : reader.everything(QStringLiteral("Tallyform for 2015"))) {
-                if (object.role == ScreenReader::Role::PushButton || object.role == ScreenReader::Role::Frame)
-                    listed += " [" + object.name.toStdString() + " " + std::to_string(object.place.x()) + ","
-                        + std::to_string(object.place.y()) + " " + std::to_string(object.place.width()) + "x"
-                        + std::to_string(object.place.height()) + "]";
-            }
-            return ::testing::AssertionFailure() << "no " << what << " shows on the print screen:" << listed;
-        }
-        clickAt(shown->centre());
-        return ::testing::AssertionSuccess();
-    }
 };
 
 // The layout notes of a 1095 print stand beside the print screen once a copy and its
@@ -1233,11 +1191,11 @@ TEST_F(LayoutNotesOnADesktop, The1095LayoutNotesStayAboveTheMainWindowForEitherC
                                   QStringLiteral("Left"), QStringLiteral("Return")}));
         handled();
         // The first payer, then 1095-C, the last form type but one.
-        ASSERT_TRUE(clickOnPrintScreen(ScreenReader::onLine(Role::ComboBox, QStringLiteral("Payer/Company:")), "payer list"));
+        ASSERT_TRUE(hands.clickOn(ScreenReader::inFrame(kPrintScreen, ScreenReader::onLine(Role::ComboBox, QStringLiteral("Payer/Company:"))), "payer list"));
         ASSERT_TRUE(session.type(QStringLiteral("Demo")));
         ASSERT_TRUE(session.keys({QStringLiteral("Return")}));
         handled();
-        ASSERT_TRUE(clickOnPrintScreen(ScreenReader::onLine(Role::ComboBox, QStringLiteral("Tax Form:")), "form list"));
+        ASSERT_TRUE(hands.clickOn(ScreenReader::inFrame(kPrintScreen, ScreenReader::onLine(Role::ComboBox, QStringLiteral("Tax Form:"))), "form list"));
         ASSERT_TRUE(session.keys({QStringLiteral("End"), QStringLiteral("Up"), QStringLiteral("Return")}));
         // The form type brings the how-to notice of the test print: closed.
         const std::optional<DesktopSession::Window> notice
@@ -1248,7 +1206,7 @@ TEST_F(LayoutNotesOnADesktop, The1095LayoutNotesStayAboveTheMainWindowForEitherC
         while (shownWindow(notice->id) && !closed.hasExpired())
             QThread::msleep(100);
         ASSERT_FALSE(shownWindow(notice->id));
-        ASSERT_TRUE(clickOnPrintScreen(ScreenReader::named(Role::RadioButton, QStringLiteral("Pre-printed")), "Pre-printed"));
+        ASSERT_TRUE(hands.clickOn(ScreenReader::inFrame(kPrintScreen, ScreenReader::named(Role::RadioButton, QStringLiteral("Pre-printed"))), "Pre-printed"));
         // A free spot of the main window, right of the print screen.
         const std::optional<ScreenReader::Object> screen = reader.waitFor(
             QStringLiteral("Tallyform for 2015"), ScreenReader::named(Role::Frame, kPrintScreen), kWindowMs);
@@ -1264,8 +1222,8 @@ TEST_F(LayoutNotesOnADesktop, The1095LayoutNotesStayAboveTheMainWindowForEitherC
         QString notesId;
         for (const auto& [copy, caption] : showings) {
             SCOPED_TRACE(caption.toStdString());
-            ASSERT_TRUE(clickOnPrintScreen(ScreenReader::named(Role::CheckBox, copy), copy.toStdString()));
-            ASSERT_TRUE(clickOnPrintScreen(ScreenReader::named(Role::RadioButton, QStringLiteral("Portrait Layout")),
+            ASSERT_TRUE(hands.clickOn(ScreenReader::inFrame(kPrintScreen, ScreenReader::named(Role::CheckBox, copy)), copy.toStdString()));
+            ASSERT_TRUE(hands.clickOn(ScreenReader::inFrame(kPrintScreen, ScreenReader::named(Role::RadioButton, QStringLiteral("Portrait Layout"))),
                                            "Portrait Layout"));
             const std::optional<DesktopSession::Window> notes = session.waitForWindow(caption, kWindowMs);
             ASSERT_TRUE(notes);
@@ -1282,7 +1240,7 @@ TEST_F(LayoutNotesOnADesktop, The1095LayoutNotesStayAboveTheMainWindowForEitherC
         }
 
         // The notes go with the print screen.
-        ASSERT_TRUE(clickOnPrintScreen(ScreenReader::named(Role::PushButton, QStringLiteral("Close")), "Close"));
+        ASSERT_TRUE(hands.clickOn(ScreenReader::inFrame(kPrintScreen, ScreenReader::named(Role::PushButton, QStringLiteral("Close"))), "Close"));
         const QDeadlineTimer gone(kWindowMs);
         while (shownWindow(notesId) && !gone.hasExpired())
             QThread::msleep(100);

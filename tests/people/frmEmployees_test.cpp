@@ -201,8 +201,10 @@ TEST_F(RecipientScreen, TheTinTheScreenOpensInIsEnteredBareAndSelected)
 }
 
 // Only the user's edits mark unsaved data, and only while a TIN is shown. Opened and
-// closed at once, the screen asks nothing, though entering its TIN box shows the TIN
-// without its dashes; what the screen writes itself is no edit either. Typing is.
+// closed at once, the screen asks nothing, though the focus it opens in shows the TIN
+// without its dashes; what the screen writes itself is no edit either. Typing is, and so
+// is entering the TIN box of the recipient shown, which rewrites the TIN without its
+// dashes.
 TEST_F(RecipientScreen, OnlyTheUsersEditsMarkUnsavedDataWhileATinIsShown)
 {
     addRecipient(3, 7, "123-45-6788");
@@ -210,13 +212,22 @@ TEST_F(RecipientScreen, OnlyTheUsersEditsMarkUnsavedDataWhileATinIsShown)
     ASSERT_EQ(screen->txtLName->text(), "LEE");
     EXPECT_FALSE(screen->hasUnsavedEdits());
     ASSERT_TRUE(activate(screen));
-    screen->txtLName->setFocus(Qt::TabFocusReason);
-    screen->txtSSN->setFocus(Qt::TabFocusReason);
-    EXPECT_EQ(screen->txtSSN->text(), "123456788");
+    ASSERT_EQ(QApplication::focusWidget(), screen->txtSSN);
+    EXPECT_TRUE(eventuallyEquals([&] { return screen->txtSSN->text(); }, QStringLiteral("123456788")));
     EXPECT_FALSE(screen->hasUnsavedEdits());
     screen->close();
     EXPECT_TRUE(prompter.shown.isEmpty()) << shown().join("\n").toStdString();
     EXPECT_TRUE(!screen || !screen->isVisible());
+    dispose(screen);
+
+    screen = fromOverview("3", "7");
+    ASSERT_TRUE(activate(screen));
+    screen->txtLName->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(screen->txtSSN->text(), "123-45-6788");
+    EXPECT_FALSE(screen->hasUnsavedEdits());
+    screen->txtSSN->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(screen->txtSSN->text(), "123456788");
+    EXPECT_TRUE(screen->hasUnsavedEdits());
     dispose(screen);
 
     // Written by code, a change is no edit; typed without a TIN neither; with one, a key
