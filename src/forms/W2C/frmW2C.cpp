@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -19,6 +20,7 @@
 #include "FormCells.h"
 #include "NavigatorGlobals.h"
 #include "RecordSet.h"
+#include "SaveOutcome.h"
 #include "W2CPairs.h"
 #include "W2CRecord.h"
 #include "modW2C.h"
@@ -386,9 +388,7 @@ bool frmW2C::Update()
         break;
     }
     m_questionPending = true;
-    showTransactionLines();
-    formatAmounts();
-    SetBChange(false);
+    afterSave();
     return true;
 }
 
@@ -406,10 +406,19 @@ bool frmW2C::SaveNew()
     setBoxText(QStringLiteral("lblIDClient"), keys->IdClient);
     m_persId = keys->PersId;
     m_questionPending = !boxText(QStringLiteral("txtCorrectSSN")).isEmpty();
-    showTransactionLines();
-    formatAmounts();
-    SetBChange(false);
+    afterSave();
     return true;
+}
+
+void frmW2C::afterSave()
+{
+    TellWhenSaved(db(), [screen = QPointer<frmW2C>(this)] {
+        if (!screen)
+            return;
+        screen->showTransactionLines();
+        screen->formatAmounts();
+        screen->SetBChange(false);
+    });
 }
 
 bool frmW2C::AskAfterSave()
