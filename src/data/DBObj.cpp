@@ -533,7 +533,9 @@ void DBObj::noteWriteFailure(const DbError& error)
         return;
     m_writeFailuresShown.insert(error.engineCode());
     m_pendingWriteFailure = writeFailureText(strDBName, error);
-    if (!engineInTransaction())
+    // Inside a unit of work (which the engine may have rolled back already on a full
+    // disk) the reason waits for its end, or for the message that tells what failed.
+    if (!engineInTransaction() && m_txDepth == 0)
         showWriteFailure();
 }
 

@@ -5,18 +5,28 @@
 // screen marked changed; once the other connection has ended, the same click saves as
 // ever.
 
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
+
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 #include "EntryScreen.h"
 #include "EveryFormRows.h"
@@ -68,6 +78,65 @@ public:
 private:
     sqlite3* m_db = nullptr;
     bool m_reading = false;
+};
+
+// The program folder on a file system of its own, holding what the folder held, which the
+// test fills to its last block once the program has opened its data file there: a file can
+// still be made, but nothing more can be written into one, as on a full disk. Only root
+// may mount one; the folder is given back when this goes.
+class ProgramFolderOnItsOwnDisk {
+public:
+    explicit ProgramFolderOnItsOwnDisk(const QString& folder) : m_folder(folder)
+    {
+        if (::geteuid() != 0 || !m_kept.isValid())
+            return;
+        qint64 size = 0;
+        const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+        for (const QString& name : files) {
+            size += QFileInfo(folder + QLatin1Char('/') + name).size();
+            if (!QFile::copy(folder + QLatin1Char('/') + name, m_kept.filePath(name)))
+                return;
+        }
+        const QString room = QStringLiteral("size=%1").arg(size + 8 * 1024 * 1024);
+        if (QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"),
+                                                        QStringLiteral("-o"), room, QStringLiteral("tmpfs"), folder})
+            != 0)
+            return;
+        m_mounted = true;
+        for (const QString& name : files) {
+            if (!QFile::copy(m_kept.filePath(name), folder + QLatin1Char('/') + name))
+                return;
+        }
+        m_ready = true;
+    }
+    ~ProgramFolderOnItsOwnDisk()
+    {
+        if (m_mounted)
+            QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), m_folder});
+    }
+    bool ready() const { return m_ready; }
+
+    // Its last free block taken.
+    bool fill()
+    {
+        struct statvfs room {};
+        if (::statvfs(QFile::encodeName(m_folder).constData(), &room) != 0)
+            return false;
+        QFile filler(fillerPath());
+        const qint64 free = qint64(room.f_bavail) * qint64(room.f_frsize);
+        return filler.open(QIODevice::WriteOnly) && filler.write(QByteArray(free, '\0')) == free && filler.flush()
+               && ::statvfs(QFile::encodeName(m_folder).constData(), &room) == 0 && room.f_bavail == 0;
+    }
+    // Room again.
+    bool empty() { return QFile::remove(fillerPath()); }
+
+private:
+    QString fillerPath() const { return m_folder + QStringLiteral("/filler"); }
+
+    QString m_folder;
+    QTemporaryDir m_kept;
+    bool m_mounted = false;
+    bool m_ready = false;
 };
 
 // A transmittal as the user fills it before a save: the boxes typed, after a click on
@@ -126,6 +195,10 @@ protected:
         QString title;
         QString text;
         bool operator==(const Shown&) const = default;
+        friend void PrintTo(const Shown& shown, std::ostream* out)
+        {
+            *out << shown.title.toStdString() << '|' << shown.text.toStdString();
+        }
     };
     std::vector<Shown> shown() const
     {
@@ -157,14 +230,16 @@ protected:
 
     // The screen of the form opened for payer 1 and filled as the user fills it: a return
     // of its recipient typed, or the transmittal's boxes.
-    QWidget* filledScreen(const QString& formKey)
+    QWidget* filledScreen(const QString& formKey, bool startTheProgram = true)
     {
         const FormRow* row = rowOf(formKey);
         const TransmittalRow* transmittal = transmittalOf(formKey);
         if (!row && !transmittal)
             return nullptr;
-        loadWithNavigator();
-        screenSized(*window);
+        if (startTheProgram) {
+            loadWithNavigator();
+            screenSized(*window);
+        }
         QWidget* screen = row ? openForThePayer(formKey) : nullptr;
         if (!row) {
             window->menuItem(transmittalItemOf(formKey))->trigger();
@@ -236,6 +311,18 @@ protected:
         prompter.answers.clear();
     }
 
+    // What the engine says of a full disk, in the data file's words: the first time while
+    // the file is open.
+    QString fullDiskReason() const
+    {
+        return QStringLiteral("The change could not be written to the Tallyform database:\r\n") + dataFilePath()
+               + QStringLiteral("\r\nThe database engine reports: database or disk is full (error 13).");
+    }
+
+    // With the file free, a click on Save saves as ever: the questions its save asks, the
+    // data file holding what the screen shows, no edits left unsaved.
+    void savesAsEver(const QString& formKey, QWidget* screen);
+
     static bool noticeShown(QWidget* screen)
     {
         auto* notice = screen->findChild<QLabel*>(QStringLiteral("lblRecordUpdated"));
@@ -286,23 +373,86 @@ TEST_P(SaveCommitEndToEnd, ACommitTheDataFileRefusesIsToldAndKeepsTheEditsAndThe
     EXPECT_TRUE(entryScreen->bChange());
 
     // With the file free again, the same click saves as ever.
+    savesAsEver(formKey, screen);
+}
+
+// The same saves on a full disk: each is told with the reason the engine gives, the
+// data file's own words with its path, and keeps its edits marked changed; with room
+// again, it saves as ever.
+TEST_P(SaveCommitEndToEnd, ASaveOnAFullDiskIsToldWithItsReasonAndKeepsTheEditsAndTheirMark)
+{
+    const QString formKey = QString::fromStdString(GetParam());
+    storeSummarisedReturns(formKey);
+    db.CloseDB();
+    ProgramFolderOnItsOwnDisk disk(programFolder());
+    if (!disk.ready())
+        GTEST_SKIP() << "a file system of its own can only be mounted by root";
+    QWidget* screen = filledScreen(formKey);
+    ASSERT_NE(screen, nullptr) << "no way to fill the screen of " << formKey.toStdString();
+    auto* entryScreen = dynamic_cast<EntryScreen*>(screen);
+    ASSERT_NE(entryScreen, nullptr);
+    const QString before = storedOf(formKey);
+    const QStringList edits = boxTexts(screen);
+    const QString title = titleOf(formKey);
+
+    ASSERT_TRUE(disk.fill());
+    clickSave(screen);
+    EXPECT_EQ(shown(), (std::vector<Shown>{{title, QStringLiteral("The ") + title
+                                                       + QStringLiteral(" form was not saved.\r\n") + fullDiskReason()}}));
+    EXPECT_EQ(storedOf(formKey), before);
+    EXPECT_FALSE(noticeShown(screen));
+    EXPECT_EQ(boxTexts(screen), edits);
+    EXPECT_TRUE(entryScreen->bChange());
+
+    ASSERT_TRUE(disk.empty());
+    savesAsEver(formKey, screen);
+    // The program ends while its folder is still on the disk of its own.
+    window.reset();
+    settle();
+}
+
+// The 1096 and then the W-3 saved on a disk that filled after the program opened: each
+// is told with its reason, the W-3 too, which the data file's own message told only once.
+TEST_F(SaveCommitEndToEnd, TheW3SavedOnAFullDiskAfterThe1096TellsItsReasonAsThe1096Does)
+{
+    storeSummarisedReturns(QStringLiteral("W3"));
+    storeSummarisedReturns(QStringLiteral("1096"));
+    db.CloseDB();
+    ProgramFolderOnItsOwnDisk disk(programFolder());
+    if (!disk.ready())
+        GTEST_SKIP() << "a file system of its own can only be mounted by root";
+    QWidget* form1096 = filledScreen(QStringLiteral("1096"));
+    ASSERT_NE(form1096, nullptr);
+    const QString stored1096 = storedOf(QStringLiteral("1096"));
+    ASSERT_TRUE(disk.fill());
+    clickSave(form1096);
+    EXPECT_EQ(shown(), (std::vector<Shown>{{"1096", "The 1096 form was not saved.\r\n" + fullDiskReason()}}));
+    EXPECT_EQ(storedOf(QStringLiteral("1096")), stored1096);
+
+    // With room again the W-3 opens (the 1096's edits let go), and the disk fills again.
+    ASSERT_TRUE(disk.empty());
+    prompter.answers.enqueue(MsgResult::No);
+    QWidget* w3 = filledScreen(QStringLiteral("W3"), false);
+    prompter.answers.clear();
+    ASSERT_NE(w3, nullptr);
+    const QString storedW3 = storedOf(QStringLiteral("W3"));
+    ASSERT_TRUE(disk.fill());
+    clickSave(w3);
+    EXPECT_EQ(shown(), (std::vector<Shown>{{"W-3", "The W-3 form was not saved.\r\nThe database engine reports: "
+                                                   "database or disk is full (error 13)."}}));
+    EXPECT_EQ(storedOf(QStringLiteral("W3")), storedW3);
+    window.reset();
+    settle();
+}
+
+void SaveCommitEndToEnd::savesAsEver(const QString& formKey, QWidget* screen)
+{
+    auto* entryScreen = dynamic_cast<EntryScreen*>(screen);
+    ASSERT_NE(entryScreen, nullptr);
     prompter.shown.clear();
     const FormRow* row = rowOf(formKey);
     clickSave(screen, row ? row->saveQuestions : QStringList{});
-    std::vector<Shown> saved;
-    if (row) {
-        for (const QString& question : row->saveQuestions)
-            saved.push_back({title, question});
-    } else {
-        saved.push_back({title, QStringLiteral("Tax form has been saved.")});
-    }
-    QStringList texts;
-    for (const Shown& each : shown())
-        texts << each.text;
-    QStringList savedTexts;
-    for (const Shown& each : saved)
-        savedTexts << each.text;
-    EXPECT_EQ(texts, savedTexts);
+    EXPECT_EQ(shownTexts(), row ? row->saveQuestions : QStringList{QStringLiteral("Tax form has been saved.")});
     const TransmittalRow* transmittal = transmittalOf(formKey);
     EXPECT_EQ(storedOf(formKey), transmittal ? QString::fromLatin1(transmittal->stored) : QStringLiteral("1"));
     EXPECT_FALSE(entryScreen->bChange());

@@ -366,7 +366,7 @@ bool frmW2C::Insert()
         return false;
     const std::optional<QString> record = CreateW2C(db(), valuesFromScreen(), *payer, m_persId, W2CCreate::WithYear);
     if (!record) {
-        prompter().show(W2CNotSavedMessage());
+        TellNotSaved(db(), prompter(), QStringLiteral("W-2C"));
         return false;
     }
     setBoxText(QStringLiteral("lblIDClient"), *record);
@@ -382,7 +382,7 @@ bool frmW2C::Update()
         prompter().show(W2CNoEmployeeMessage());
         return false;
     case W2CSave::Failed:
-        prompter().show(W2CNotSavedMessage());
+        TellNotSaved(db(), prompter(), QStringLiteral("W-2C"));
         return false;
     case W2CSave::Saved:
         break;
@@ -399,7 +399,7 @@ bool frmW2C::SaveNew()
     ReturnValues values = valuesFromScreen();
     const std::optional<W2CKeys> keys = ::SaveNewEmpW2C(db(), values, lblTaxCount->isHidden());
     if (!keys) {
-        prompter().show(W2CNotSavedMessage());
+        TellNotSaved(db(), prompter(), QStringLiteral("W-2C"));
         return false;
     }
     setBoxText(QStringLiteral("txtPersID"), QString::number(keys->PersId));
