@@ -6,6 +6,7 @@
 // ever.
 
 #include <QByteArray>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -144,16 +145,28 @@ private:
 struct TransmittalRow {
     const char* formKey;
     const char* clicked;   // empty: none
+    const char* chosen;    // a list whose last entry the user picks; empty: none
+    // The return form whose return is saved through its screen first (none: the returns
+    // are stored as rows before the program starts).
+    const char* summarised;
+    // What else is typed into that return.
+    std::vector<std::pair<const char*, const char*>> summarisedTyped;
     std::vector<std::pair<const char*, const char*>> typed;
     const char* storedSql;  // what the data file holds of the typed boxes
     const char* stored;     // ... once saved
 };
 
 const TransmittalRow kTransmittals[] = {
-    {"W3", "", {{"txtContact", "kim"}, {"txtPhone", "2175550111"}},
+    {"W3", "", "", "", {}, {{"txtContact", "kim"}, {"txtPhone", "2175550111"}},
      "SELECT CONTACT_NAME || '|' || PHONE FROM W3 WHERE COMPFEDID = 1 AND FILING = 'P'", "KIM|(217) 555-0111"},
-    {"1096", "txtMISC", {{"txtContact", "kim"}, {"txtPhone", "2175550111"}},
+    {"1096", "txtMISC", "", "", {}, {{"txtContact", "kim"}, {"txtPhone", "2175550111"}},
      "SELECT P_CONTACT || '|' || P_PHONE FROM [1096] WHERE COMPFEDID = 1 AND FILING = 'P'", "KIM|(217) 555-0111"},
+    {"W3C", "", "cboYear", "W2C", {{"txtAYear", "2014"}}, {{"txtContact", "kim"}, {"txtPhone", "2175550111"}},
+     "SELECT CONTACT || '|' || PHONE FROM W3C WHERE COMPFEDID = 1", "kim|(217) 555-0111"},
+    {"1094B", "", "", "1095B", {}, {{"txtFilerContact", "kim"}, {"txtFilerPhone", "2175550111"}, {"txtTitle", "owner"}},
+     "SELECT P_CONTACT || '|' || P_PHONE || '|' || TITLE FROM [1094B] WHERE COMPFEDID = 1", "kim|2175550111|owner"},
+    {"1094C", "", "", "1095C", {}, {{"txtTitle", "owner"}},
+     "SELECT TITLE FROM [1094C] WHERE COMPFEDID = 1", "owner"},
 };
 
 const TransmittalRow* transmittalOf(const QString& formKey)
@@ -175,15 +188,14 @@ QString transmittalItemOf(const QString& formKey)
     return QString();
 }
 
-// Every return screen the registry knows, then the transmittals this test fills (the
-// W-3C and the 1094 screens are not filled here yet).
+// Every return screen the registry knows, then every transmittal.
 std::vector<std::string> everyScreen()
 {
     std::vector<std::string> keys;
     for (const QString& key : registeredForms())
         keys.push_back(key.toStdString());
     for (const FormType& type : FormTypes::all()) {
-        if (type.Summary && !transmittalItemOf(type.Key).isEmpty() && transmittalOf(type.Key))
+        if (type.Summary && !transmittalItemOf(type.Key).isEmpty())
             keys.push_back(type.Key.toStdString());
     }
     return keys;
@@ -212,6 +224,30 @@ protected:
     // finished W-2s for the W-3, a finished 1099-MISC and its paper 1096 for the 1096.
     void storeSummarisedReturns(const QString& formKey)
     {
+        const TransmittalRow* transmittal = transmittalOf(formKey);
+        if (transmittal && *transmittal->summarised) {
+            const QString returnKey = QString::fromLatin1(transmittal->summarised);
+            const FormRow* row = rowOf(returnKey);
+            ASSERT_NE(row, nullptr);
+            loadWithNavigator();
+            screenSized(*window);
+            QWidget* screen = openForThePayer(returnKey);
+            ASSERT_NE(screen, nullptr);
+            ASSERT_NE(panel()->lstEmployee->count(), 0);
+            pick(panel()->lstEmployee, 0);
+            typeTheRow(screen, *row);
+            for (const auto& [name, keys] : transmittal->summarisedTyped) {
+                QLineEdit* box = boxOf(screen, QString::fromLatin1(name));
+                ASSERT_NE(box, nullptr) << name;
+                typeInto(box, keys);
+            }
+            clickSave(screen, row->saveQuestions);
+            ASSERT_EQ(count(FormTypes::byKey(returnKey)->Table), 1);
+            window.reset();
+            settle();
+            prompter.shown.clear();
+            return;
+        }
         if (formKey == QLatin1String("W3")) {
             for (int persId : {1, 2}) {
                 exec(QStringLiteral("INSERT INTO W2 (COMPFEDID, PERSID, ID_CLIENT, FEDERALID, E_NAME, EE_SSN, YEAR, "
@@ -260,6 +296,17 @@ protected:
             pick(panel()->lstEmployee, 0);
             typeTheRow(screen, *row);
         } else {
+            if (*transmittal->chosen) {
+                // Back on the screen from the navigator, as the user comes back: a click
+                // into its first typed box, which lists what the list offers.
+                clickAsUser(panel()->lstEmployee->viewport());
+                clickAsUser(boxOf(screen, QString::fromLatin1(transmittal->typed.front().first)));
+                auto* list = screen->findChild<QComboBox*>(QString::fromLatin1(transmittal->chosen));
+                if (!list || list->count() == 0)
+                    return nullptr;
+                pickCode(screen, transmittal->chosen, list->count() - 1);
+                settle();
+            }
             if (*transmittal->clicked) {
                 activate(screen);
                 QTest::mouseClick(boxOf(screen, QString::fromLatin1(transmittal->clicked)), Qt::LeftButton);
@@ -270,17 +317,23 @@ protected:
                 if (!box)
                     return nullptr;
                 typed << box->objectName();
-                activate(box);
-                box->setFocus(Qt::TabFocusReason);
-                QTest::qWait(0);
-                box->selectAll();
-                QTest::keyClicks(box, QString::fromLatin1(keys));
-                QTest::keyClick(box, Qt::Key_Tab);
-                QTest::qWait(0);
+                typeInto(box, keys);
             }
         }
         prompter.shown.clear();
         return screen;
+    }
+
+    // The keys typed into a box as the user types them, the box left with Tab.
+    void typeInto(QLineEdit* box, const char* keys)
+    {
+        activate(box);
+        box->setFocus(Qt::TabFocusReason);
+        QTest::qWait(0);
+        box->selectAll();
+        QTest::keyClicks(box, QString::fromLatin1(keys));
+        QTest::keyClick(box, Qt::Key_Tab);
+        QTest::qWait(0);
     }
 
     // What the data file holds of what the screen saves.
@@ -330,10 +383,10 @@ protected:
     }
 };
 
-TEST(SaveCommitTable, HoldsEveryReturnScreenOfTheRegistryAndTheW3And1096)
+TEST(SaveCommitTable, HoldsEveryScreenOfTheRegistry)
 {
     const std::vector<std::string> screens = everyScreen();
-    for (const char* transmittal : {"W3", "1096"})
+    for (const char* transmittal : {"W3", "W3C", "1096", "1094B", "1094C"})
         EXPECT_NE(std::find(screens.begin(), screens.end(), transmittal), screens.end()) << transmittal;
     for (const std::string& key : screens) {
         const QString formKey = QString::fromStdString(key);
