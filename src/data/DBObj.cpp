@@ -196,6 +196,7 @@ void DBObj::CloseDB()
     bOpen = false;
     strDBName.clear();
     m_txDepth = 0;
+    m_whenCommitted.clear();
     ++m_generation;
     if (m_holds > 0)
         m_closedForCommand = true;
@@ -209,10 +210,42 @@ void DBObj::requireOpen() const
         throw notSet();
 }
 
-void DBObj::noteError(int number, const QString& description)
+void DBObj::noteError(int number, const QString& description, int engineCode)
 {
     m_lastError = number;
     m_lastErrorText = description;
+    m_lastEngineCode = number == 0 ? 0 : engineCode;
+}
+
+QString DBObj::TakeFailureReason()
+{
+    if (!m_pendingWriteFailure.isEmpty())
+        return std::exchange(m_pendingWriteFailure, QString());
+    if (m_lastError == 0)
+        return QString();
+    QString reason = QStringLiteral("The database engine reports: ") + m_lastErrorText;
+    if (m_lastEngineCode != 0)
+        reason += QStringLiteral(" (error ") + QString::number(m_lastEngineCode) + QLatin1Char(')');
+    if (!reason.endsWith(QLatin1Char('.')))
+        reason += QLatin1Char('.');
+    return reason;
+}
+
+void DBObj::WhenCommitted(std::function<void()> told)
+{
+    if (m_txDepth == 0) {
+        told();
+        return;
+    }
+    m_whenCommitted.emplace_back(m_txDepth, std::move(told));
+}
+
+std::vector<std::function<void()>> DBObj::takeCommitted()
+{
+    std::vector<std::function<void()>> told;
+    for (auto& [level, each] : std::exchange(m_whenCommitted, {}))
+        told.push_back(std::move(each));
+    return told;
 }
 
 const DBObj::CachedStatement& DBObj::cachedStatement(const QString& sql)
@@ -336,7 +369,7 @@ int DBObj::Execute(const QString& strSQL, const QVariantList& params, const QStr
     } catch (const DbError& error) {
         LogSqlError(error.number(), error.description(), QStringLiteral("Execute"), strSQL, strFrom, error.engineCode());
         HandleDbError(error.number(), error.description());
-        noteError(error.number(), error.description());
+        noteError(error.number(), error.description(), error.engineCode());
         noteWriteFailure(error);
         return -1;
     }
@@ -439,7 +472,8 @@ void DBObj::writeSqlErrorRows(const PendingLog& entry)
         DBObj& db;
         const int number = db.m_lastError;
         const QString text = db.m_lastErrorText;
-        ~KeepLastError() { db.noteError(number, text); }
+        const int engineCode = db.m_lastEngineCode;
+        ~KeepLastError() { db.noteError(number, text, engineCode); }
     } keep{*this};
     RecordSet snap;
     if (!OpenSnap(snap, QStringLiteral("SELECT MAX(Entry) From SQLErrors")))
@@ -499,7 +533,9 @@ void DBObj::noteWriteFailure(const DbError& error)
         return;
     m_writeFailuresShown.insert(error.engineCode());
     m_pendingWriteFailure = writeFailureText(strDBName, error);
-    if (!engineInTransaction())
+    // Inside a unit of work (which the engine may have rolled back already on a full
+    // disk) the reason waits for its end, or for the message that tells what failed.
+    if (!engineInTransaction() && m_txDepth == 0)
         showWriteFailure();
 }
 
@@ -533,11 +569,16 @@ void DBObj::commitTransaction(int level, bool savepoint)
         // The work stays undone (the unit is rolled back); why is kept as for a statement.
         LogSqlError(error.number(), error.description(), QStringLiteral("Commit"), sql, QStringLiteral("Transaction"),
                     error.engineCode());
-        noteError(error.number(), error.description());
+        noteError(error.number(), error.description(), error.engineCode());
         noteWriteFailure(error);
         throw;
     }
     m_txDepth = level - 1;
+    // What was handed in this unit now belongs to the one around it.
+    for (auto& entry : m_whenCommitted) {
+        if (entry.first > m_txDepth)
+            entry.first = m_txDepth;
+    }
     if (m_txDepth == 0) {
         flushPendingLog();
         showWriteFailure();
@@ -561,6 +602,8 @@ void DBObj::rollbackTransaction(int level, bool savepoint) noexcept
         // Nothing more can be undone; the connection keeps whatever the engine left.
     }
     m_txDepth = level - 1;
+    // What this unit would have told of its work goes with it.
+    std::erase_if(m_whenCommitted, [level](const auto& entry) { return entry.first >= level; });
     if (m_txDepth == 0) {
         try {
             flushPendingLog();

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVariantList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -117,6 +118,19 @@ public:
     // open met (0 and empty after a success).
     int LastErrorNumber() const { return m_lastError; }
     QString LastErrorDescription() const { return m_lastErrorText; }
+    // Why the last failure happened, in the engine's words, for a message that tells the
+    // user what was not done: "The database engine reports: database is locked (error
+    // 5)."; empty after a success. Where the failure is one the data file's write-failure
+    // message tells at the end of the unit of work (with the file's path), that message
+    // is the reason, taken here so that it is told once.
+    QString TakeFailureReason();
+
+    // Runs `told` once the unit of work open now is committed with the outermost one it
+    // is part of, after that one has ended; at once when none is open. It never runs when
+    // the unit it was handed in is rolled back (its own, an enclosing one, or the file
+    // closed meanwhile). What a save tells of its success goes through here, so that it
+    // follows the commit.
+    void WhenCommitted(std::function<void()> told);
     // Sets opened through this object and not closed yet.
     qint64 DynCount() const { return iDynCount; }
     qint64 SnapCount() const { return iSnapCount; }
@@ -172,7 +186,10 @@ private:
                  const QString& notOpenMessage);
     void closeSets();
     void clearStatementCache();
-    void noteError(int number, const QString& description);
+    void noteError(int number, const QString& description, int engineCode = 0);
+    // What WhenCommitted was handed, each under the level of the unit it was handed in;
+    // the outermost unit's commit hands them over, in order, to run.
+    std::vector<std::function<void()>> takeCommitted();
 
     // Transactions: level 1 is the outermost.
     int beginTransaction(bool& savepoint);
@@ -214,6 +231,8 @@ private:
     quint64 m_generation = 0;
     int m_lastError = 0;
     QString m_lastErrorText;
+    int m_lastEngineCode = 0;
+    std::vector<std::pair<int, std::function<void()>>> m_whenCommitted;
 };
 
 // The program's database object, created on first use and kept until the program

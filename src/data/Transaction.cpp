@@ -1,6 +1,7 @@
 #include "Transaction.h"
 
 #include "DBObj.h"
+#include "DbError.h"
 #include "JetErrors.h"
 #include "WaitMs.h"
 
@@ -17,7 +18,8 @@ Transaction::~Transaction()
     // A connection closed (or replaced) meanwhile took its transaction with it.
     if (!m_done && m_db.connectionGeneration() == m_generation)
         m_db.rollbackTransaction(m_level, m_savepoint);
-    EndNoEventProcessing();
+    if (!m_ended)
+        EndNoEventProcessing();
 }
 
 void Transaction::commit()
@@ -28,4 +30,16 @@ void Transaction::commit()
         throw DbError(JetError::ObjectInvalid, QStringLiteral("Object invalid or no longer set."));
     m_db.commitTransaction(m_level, m_savepoint);
     m_done = true;
+    if (m_db.InTransaction())
+        return;
+    // The work is in the data file: the unit is over, and what it tells of it is told.
+    m_ended = true;
+    EndNoEventProcessing();
+    for (const std::function<void()>& told : m_db.takeCommitted()) {
+        try {
+            told();
+        } catch (const DbError&) {
+            // What is told after the commit changes nothing of it; the failure was logged.
+        }
+    }
 }

@@ -18,7 +18,8 @@ public:
     Transaction& operator=(const Transaction&) = delete;
 
     // Makes the work permanent (for a nested one: part of the enclosing one). Throws
-    // DbError when that fails; the destructor then rolls back.
+    // DbError when that fails; the destructor then rolls back. The commit of the
+    // outermost one ends it and then runs what DBObj::WhenCommitted was handed in it.
     void commit();
     bool committed() const { return m_done; }
 
@@ -28,4 +29,5 @@ private:
     bool m_savepoint = false;
     quint64 m_generation = 0;
     bool m_done = false;
+    bool m_ended = false;   // the no-event-processing span is over
 };

@@ -264,7 +264,10 @@ void Navigator::cmdNew_Click()
 
 void Navigator::cmdSave_Click()
 {
-    runGuarded([this] { saveCommand(); });
+    // The emptied screen of a void is no return to save: while its Undelete stands, Save
+    // leaves it standing and the command does nothing.
+    dropOfferOfAnotherPanel();
+    runGuarded([this] { saveCommand(); }, OfferUse::Keeps);
 }
 
 void Navigator::cmdDelete_Click()

@@ -170,7 +170,8 @@ public:
     // The record commands. A press while another command runs is refused (nothing
     // happens), except Delete while a void reloads the panel, which runs the Undelete
     // there and then. Once the void has ended its Undelete stays offered until another
-    // command, pick or edit (UndeleteOffered).
+    // command, pick or edit (UndeleteOffered); Save while it stands does nothing at all
+    // and leaves it offered.
     void cmdNew_Click();
     void cmdSave_Click();
     void cmdDelete_Click();
@@ -181,7 +182,8 @@ public:
     // After a void of a W-2 or of a regular return the Delete button reads "Undelete" in
     // red, and the screen's own Delete button "Undelete", until the user does anything
     // else with the panel, the screen or the data; a press in that time puts the voided
-    // return back as it was stored. Every other command, pick, search and choice, and
+    // return back as it was stored. Save writes, changes and shows nothing then. Every
+    // other command, pick, search and choice, and
     // any edit of the screen, withdraws the offer first (the rows kept for it are
     // dropped) and both buttons read "&Delete" again.
     bool UndeleteOffered() const { return m_undo.has_value() && m_state.mode == NavigatorMode::Undelete; }

@@ -6,6 +6,7 @@
 #include "NavigatorGlobals.h"
 #include "PayerHandOver.h"
 #include "Prompter.h"
+#include "SaveOutcome.h"
 #include "SavedReturnQuestion.h"
 #include "Transaction.h"
 #include "W2ScreenTasks.h"
@@ -102,8 +103,8 @@ bool Navigator::saveOutsideNewMode(EntryScreen* entryScreen, bool& stored)
             {
                 Transaction tx(m_db);
                 stored = entryScreen->Update();
-                if (stored)
-                    tx.commit();
+                if (stored && !CommitSave(m_db, tx, m_prompter, FormTitle(m_state.formKey)))
+                    return false;
             }
             // A return the user leaves not completed ends the save here: nothing is rebuilt
             // or refreshed for it.
@@ -115,8 +116,8 @@ bool Navigator::saveOutsideNewMode(EntryScreen* entryScreen, bool& stored)
             if (entryScreen->Verify()) {
                 Transaction tx(m_db);
                 stored = entryScreen->Update();
-                if (stored)
-                    tx.commit();
+                if (stored && !CommitSave(m_db, tx, m_prompter, FormTitle(m_state.formKey)))
+                    return false;
             }
             break;
         }
@@ -152,9 +153,7 @@ bool Navigator::saveReturn(ReturnEntryScreen& entryScreen, SaveKind kind, Printe
         return false;  // nothing written: the transaction rolls back
     if (!resetPrinted(entryScreen, reset)) {
         // The return's printed marks could not be reset: nothing of the save is kept.
-        entryScreen.SetBChange(true);
-        m_prompter.msgBox(QStringLiteral("The ") % FormTitle(m_state.formKey) % QStringLiteral(" form was not saved."),
-                          int(MsgIcon::Critical), FormTitle(m_state.formKey));
+        TellNotSaved(m_db, m_prompter, FormTitle(m_state.formKey));
         return false;
     }
     if (kind == SaveKind::W2) {
@@ -164,8 +163,9 @@ bool Navigator::saveReturn(ReturnEntryScreen& entryScreen, SaveKind kind, Printe
                 tasks->W3Task();
         }
     }
-    tx.commit();
-    return true;
+    // What the screen tells of the save, and the clearing of its change mark, follow the
+    // commit; a commit that fails is told instead, and the screen keeps its edits.
+    return CommitSave(m_db, tx, m_prompter, FormTitle(m_state.formKey));
 }
 
 bool Navigator::resetPrinted(ReturnEntryScreen& entryScreen, PrintedReset reset)
@@ -233,8 +233,9 @@ bool Navigator::saveInNewMode(ReturnEntryScreen* entryScreen)
             {
                 Transaction tx(m_db);
                 stored = entryScreen->SaveNew();
+                // Otherwise nothing was written: the transaction rolls back.
                 if (stored)
-                    tx.commit();   // otherwise nothing was written: the transaction rolls back
+                    stored = CommitSave(m_db, tx, m_prompter, FormTitle(m_state.formKey));
             }
             // The new row is written whatever the answer, so the navigator leaves new mode
             // either way: staying in it would store the return a second time at the next Save.

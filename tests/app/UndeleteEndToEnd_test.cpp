@@ -268,6 +268,52 @@ TEST_P(UndeleteOfAForm, AClickOnTheVoidBoxOfTheEmptiedScreenTakesTheVoidBack)
     EXPECT_EQ(count(formKey), 0);
 }
 
+// Save on the screen a void emptied, while the Undelete stands, is no save: a click on
+// the screen's Save and one on the panel's write nothing, change no box or button and
+// show nothing; the offer stands, and the Undelete then brings the return back.
+TEST_P(UndeleteOfAForm, SaveWhileTheUndeleteStandsDoesNothingAndTheUndeleteStillWorks)
+{
+    const QString formKey = QString::fromStdString(GetParam());
+    QWidget* screen = savedReturnChosen(formKey);
+    ASSERT_NE(screen, nullptr);
+    const std::map<QString, QStringList> beforeVoid = everyTable();
+    voidTheReturn(screen);
+    ASSERT_EQ(count(formKey), 0);
+    ASSERT_EQ(button(screen, "cmdDelete")->text(), QStringLiteral("Undelete"));
+    const std::map<QString, QStringList> afterVoid = everyTable();
+    const auto boxes = [screen] {
+        QStringList texts;
+        for (const QLineEdit* box : screen->findChildren<QLineEdit*>())
+            texts << box->objectName() + QLatin1Char('=') + box->text();
+        return texts;
+    };
+    const QStringList boxesAfterVoid = boxes();
+    const QStringList panelAfterVoid = shownOnThePanel();
+
+    for (QPushButton* save : {button(screen, "cmdSave"), panel()->cmdSave}) {
+        SCOPED_TRACE(save->window() == screen ? "the screen's Save" : "the panel's Save");
+        ASSERT_TRUE(save->isEnabled());
+        prompter.shown.clear();
+        activate(save->window());
+        QTest::mouseClick(save, Qt::LeftButton);
+        settle();
+        EXPECT_TRUE(prompter.shown.isEmpty()) << shownTexts().join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(tablesThatDiffer(afterVoid, everyTable()), QStringList{});
+        EXPECT_EQ(boxes(), boxesAfterVoid);
+        EXPECT_EQ(shownOnThePanel(), panelAfterVoid);
+        EXPECT_EQ(button(screen, "cmdDelete")->text(), QStringLiteral("Undelete"));
+        EXPECT_EQ(panel()->cmdDelete->text(), QStringLiteral("Undelete"));
+        EXPECT_EQ(panel()->cmdDelete->styleSheet(), QStringLiteral("color: red;"));
+    }
+
+    prompter.shown.clear();
+    pressDelete(screen);
+    EXPECT_TRUE(prompter.shown.isEmpty()) << shownTexts().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(tablesThatDiffer(beforeVoid, everyTable()), QStringList{});
+    EXPECT_EQ(count(formKey), 1);
+    EXPECT_TRUE(deleteReadsDelete()) << panel()->cmdDelete->text().toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Forms, UndeleteOfAForm, ::testing::ValuesIn(FormsWithAnUndelete()),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 

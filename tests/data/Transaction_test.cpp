@@ -45,6 +45,49 @@ TEST_F(TransactionTest, LeavesNothingUnlessCommitted)
     EXPECT_EQ(count(), 1);
 }
 
+// What a unit of work hands to WhenCommitted runs after the outermost commit, once events
+// may run again, and in the order it was handed; never for a unit rolled back, its own or
+// an enclosing one; at once outside any unit.
+TEST_F(TransactionTest, WhatIsToldOfTheWorkFollowsTheOutermostCommit)
+{
+    QStringList told;
+    const auto tell = [&](const char* what) {
+        return [this, &told, what] {
+            EXPECT_TRUE(EventProcessingAllowed()) << what;
+            EXPECT_FALSE(db.InTransaction()) << what;
+            told << QString::fromLatin1(what);
+        };
+    };
+    {
+        Transaction outer(db);
+        db.WhenCommitted(tell("outer"));
+        {
+            Transaction kept(db);
+            db.WhenCommitted(tell("kept inner"));
+            kept.commit();
+        }
+        {
+            Transaction dropped(db);
+            db.WhenCommitted(tell("dropped inner"));
+        }
+        EXPECT_TRUE(told.isEmpty());
+        outer.commit();
+        EXPECT_EQ(told, (QStringList{"outer", "kept inner"}));
+    }
+    told.clear();
+    {
+        Transaction outer(db);
+        {
+            Transaction inner(db);
+            db.WhenCommitted(tell("inside a unit rolled back"));
+            inner.commit();
+        }
+    }
+    EXPECT_TRUE(told.isEmpty());
+    db.WhenCommitted(tell("outside"));
+    EXPECT_EQ(told, QStringList{"outside"});
+}
+
 TEST_F(TransactionTest, NestedOneRollsBackAlone)
 {
     {

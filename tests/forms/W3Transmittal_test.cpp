@@ -399,7 +399,9 @@ TEST_F(W3Save, MissingFieldsAndFailuresWriteNothing)
     const W3SaveResult failed = SaveW3(db, prompter, 5, QStringLiteral("A"), screen());
     EXPECT_EQ(failed.outcome, W3SaveResult::Outcome::Failed);
     EXPECT_FALSE(failed.headerWritten);
-    EXPECT_EQ(shown().last(), QStringLiteral("W-3|The W-3 form was not saved."));
+    // Told with the engine's reason.
+    EXPECT_EQ(shown().last().toStdString(), "W-3|The W-3 form was not saved.\r\n"
+                                            "The database engine reports: no such table: W2G (error 1).");
     EXPECT_EQ(rows(QStringLiteral("SELECT * FROM W3 ORDER BY COMPFEDID, FILING")), before);
     EXPECT_EQ(scalar(QStringLiteral("SELECT TYPE FROM COMPANY WHERE COMPANYID = 5")), QVariant("941 (Regular)"));
     EXPECT_EQ(count(QStringLiteral("1098"), QStringLiteral("P_PHONE = '(555) 111-2222'")), 0);

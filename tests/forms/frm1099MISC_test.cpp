@@ -631,12 +631,15 @@ TEST_F(Frm1099MiscScreen, AFailedSaveStoresNothingSaysSoAndKeepsTheEdits)
         const char* name;
         qint64 persId;
         const char* spoil;
+        const char* told;
     } cases[] = {
         // The stored row's payer TIN differs from the one on the screen: the update
         // finds no row to write.
-        {"update matches no row", 3, "UPDATE [1099MISC] SET FEDERALID = '45-6789012' WHERE PERSID = 3"},
-        // A statement in the middle of the save fails.
-        {"a statement fails", 4, "DROP TABLE EfileLog"},
+        {"update matches no row", 3, "UPDATE [1099MISC] SET FEDERALID = '45-6789012' WHERE PERSID = 3",
+         "The 1099-MISC form was not saved."},
+        // A statement in the middle of the save fails: told with the engine's reason.
+        {"a statement fails", 4, "DROP TABLE EfileLog",
+         "The 1099-MISC form was not saved.\r\nThe database engine reports: no such table: EFileLog."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -660,7 +663,7 @@ TEST_F(Frm1099MiscScreen, AFailedSaveStoresNothingSaysSoAndKeepsTheEdits)
         EXPECT_FALSE(screen->Update1099MISC());
         EXPECT_FALSE(gFormUpdateDone);
         ASSERT_EQ(prompter.shown.size(), 1);
-        EXPECT_EQ(prompter.shown.at(0).text, QStringLiteral("The 1099-MISC form was not saved."));
+        EXPECT_EQ(prompter.shown.at(0).text.toStdString(), c.told);
         EXPECT_EQ(screen->txtRent->text(), QStringLiteral("700.00"));
         EXPECT_TRUE(screen->bChange());
         EXPECT_TRUE(screen->lblRecordUpdated->isHidden());

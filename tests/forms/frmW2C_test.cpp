@@ -305,7 +305,7 @@ TEST_F(W2CScreen, TheCompletionQuestionComesAfterTheSaveAndOnlyAfterAStoredOne)
     EXPECT_FALSE(screen->UpdateW2C());
     screen->setBoxText(QStringLiteral("lblIDClient"), QStringLiteral("1"));
     screen->AskAfterSave();
-    EXPECT_EQ(shownTexts(), QStringList{"The W-2C could not be saved. Nothing was changed."});
+    EXPECT_EQ(shownTexts(), QStringList{"The W-2C form was not saved."});
     EXPECT_EQ(scalar(QStringLiteral("SELECT CORR_WAGE FROM W2C WHERE PERSID = 3")).toString(), QStringLiteral("52000.00"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT CORR_WAGE FROM W3C WHERE COMPFEDID = 5")).toString(), QStringLiteral("52000.00"));
 

@@ -1001,7 +1001,7 @@ TEST_F(NavigatorCommands, UndeleteAfterTheVoidPutsTheRowsBackOrSaysWhyNot)
 }
 
 // Whatever else the user does after a void withdraws its Undelete: the next Delete is a
-// Delete again.
+// Delete again. (Save is no such command: it does nothing while the Undelete stands.)
 TEST_F(NavigatorCommands, AnyOtherCommandOrChoiceWithdrawsTheUndelete)
 {
     struct Case {
@@ -1010,7 +1010,6 @@ TEST_F(NavigatorCommands, AnyOtherCommandOrChoiceWithdrawsTheUndelete)
     };
     const Case cases[] = {
         {"New", [](Navigator& n) { n.cmdNew_Click(); }},
-        {"Save", [](Navigator& n) { n.cmdSave_Click(); }},
         {"a sort", [](Navigator& n) { n.ChooseSort(QStringLiteral("TIN")); }},
         {"a payer choice", [](Navigator& n) { n.cboCompany_Click(QStringLiteral("0001   Acme Supply"), 0); }},
         {"another form type", [](Navigator& n) { n.SetFormKey(QStringLiteral("1099INT")); }},

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -18,6 +19,7 @@
 #include "NavigatorGlobals.h"
 #include "NavigatorLink.h"
 #include "NavigatorState.h"
+#include "SaveOutcome.h"
 #include "Prompter.h"
 #include "ScreenFrame.h"
 
@@ -450,8 +452,7 @@ void HealthScreen::showNotice(const QString& notice)
 
 void HealthScreen::reportNotSaved()
 {
-    m_prompter.msgBox(QStringLiteral("The ") + m_title + QStringLiteral(" form was not saved."), int(MsgIcon::Critical),
-                      m_title);
+    TellNotSaved(m_db, m_prompter, m_title);
 }
 
 bool HealthScreen::saveNewReturn(const std::function<bool(ReturnValues&, bool addRecipient)>& save,
@@ -468,10 +469,14 @@ bool HealthScreen::saveNewReturn(const std::function<bool(ReturnValues&, bool ad
     txtPersID->setText(values.PersId);
     lblIDClient->setText(values.IdClient);
     m_selectedSsn = txt_SSN->text();
-    showNotice(addedNotice);
-    Timer1->start();
     gFormUpdateDone = true;
-    ShowFirstTab();
-    m_bChange = false;
+    TellWhenSaved(m_db, [screen = QPointer<HealthScreen>(this), addedNotice] {
+        if (!screen)
+            return;
+        screen->showNotice(addedNotice);
+        screen->Timer1->start();
+        screen->ShowFirstTab();
+        screen->m_bChange = false;
+    });
     return true;
 }

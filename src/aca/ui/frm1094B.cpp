@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -14,6 +15,7 @@
 #include "Prompter.h"
 #include "RecordSet.h"
 #include "Save1094.h"
+#include "SaveOutcome.h"
 #include "TextHelpers.h"
 #include "mod1094.h"
 
@@ -190,12 +192,16 @@ bool frm1094B::Update1094B()
     }
     const std::optional<qint64> payer = navigatorState().payerKey;
     if (!payer || Update1094BRow(db(), shown, *payer) != TransmittalSave::Saved) {
-        prompter().msgBox(QStringLiteral("The 1094-B form was not saved."), int(MsgIcon::Critical),
-                          QStringLiteral("1094-B"));
+        TellNotSaved(db(), prompter(), QStringLiteral("1094-B"));
         return false;
     }
-    showUpdatedNotice();
-    SetBChange(false);
-    prompter().msgBox(QStringLiteral("Tax form has been saved."), int(MsgIcon::Information), QStringLiteral("1094-B"));
+    TellWhenSaved(db(), [screen = QPointer<frm1094B>(this)] {
+        if (!screen)
+            return;
+        screen->showUpdatedNotice();
+        screen->SetBChange(false);
+        screen->prompter().msgBox(QStringLiteral("Tax form has been saved."), int(MsgIcon::Information),
+                                  QStringLiteral("1094-B"));
+    });
     return true;
 }

@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -14,6 +15,7 @@
 #include "EntryScreenHost.h"
 #include "Prompter.h"
 #include "Save1094.h"
+#include "SaveOutcome.h"
 #include "ScreenFonts.h"
 #include "TextHelpers.h"
 #include "TinFormats.h"
@@ -510,14 +512,18 @@ bool frm1094C::Update1094C()
     if (saved == TransmittalSave::Skipped)
         return false;
     if (saved == TransmittalSave::Failed) {
-        prompter().msgBox(QStringLiteral("The 1094-C form was not saved."), int(MsgIcon::Critical),
-                          QStringLiteral("1094-C"));
+        TellNotSaved(db(), prompter(), QStringLiteral("1094-C"));
         return false;
     }
-    showUpdatedNotice();
-    tab1094C->setCurrentIndex(0);
-    SetBChange(false);
-    prompter().msgBox(QStringLiteral("Tax form has been saved."), int(MsgIcon::Information), QStringLiteral("1094-C"));
+    TellWhenSaved(db(), [screen = QPointer<frm1094C>(this)] {
+        if (!screen)
+            return;
+        screen->showUpdatedNotice();
+        screen->tab1094C->setCurrentIndex(0);
+        screen->SetBChange(false);
+        screen->prompter().msgBox(QStringLiteral("Tax form has been saved."), int(MsgIcon::Information),
+                                  QStringLiteral("1094-C"));
+    });
     return true;
 }
 

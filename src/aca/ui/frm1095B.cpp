@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -17,6 +18,7 @@
 #include "NavigatorGlobals.h"
 #include "NavigatorLink.h"
 #include "NavigatorState.h"
+#include "SaveOutcome.h"
 #include "PayerScreenQueries.h"
 #include "ScreenLayout1095B.h"
 #include "Verify1095B.h"
@@ -305,13 +307,17 @@ bool frm1095B::Update1095B()
         reportNotSaved();
         return false;
     }
-    if (!gNewFormSaved) {
-        showNotice(QStringLiteral("1095-B form updated."));
-        Timer1->start();
-    }
     gFormUpdateDone = true;
-    ShowFirstTab();
-    m_bChange = false;
+    TellWhenSaved(m_db, [screen = QPointer<frm1095B>(this), notice = !gNewFormSaved] {
+        if (!screen)
+            return;
+        if (notice) {
+            screen->showNotice(QStringLiteral("1095-B form updated."));
+            screen->Timer1->start();
+        }
+        screen->ShowFirstTab();
+        screen->m_bChange = false;
+    });
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -26,6 +27,7 @@
 #include "NavigatorGlobals.h"
 #include "NavigatorLink.h"
 #include "NavigatorState.h"
+#include "SaveOutcome.h"
 #include "OfferGrid1095C.h"
 #include "TextHelpers.h"
 #include "TextLook.h"
@@ -348,12 +350,16 @@ bool frm1095C::Update1095C()
         reportNotSaved();
         return false;
     }
-    if (!gNewFormSaved)
-        showNotice(QStringLiteral("1095-C form updated."));
     gFormUpdateDone = true;
-    ShowFirstTab();
-    Display1095cCount();
-    m_bChange = false;
+    TellWhenSaved(m_db, [screen = QPointer<frm1095C>(this), notice = !gNewFormSaved] {
+        if (!screen)
+            return;
+        if (notice)
+            screen->showNotice(QStringLiteral("1095-C form updated."));
+        screen->ShowFirstTab();
+        screen->Display1095cCount();
+        screen->m_bChange = false;
+    });
     return true;
 }
 

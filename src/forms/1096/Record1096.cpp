@@ -11,6 +11,7 @@
 #include "Latin1Names.h"
 #include "Prompter.h"
 #include "RecordSet.h"
+#include "SaveOutcome.h"
 #include "SqlScan.h"
 #include "TextHelpers.h"
 #include "Transaction.h"
@@ -309,12 +310,14 @@ Save1096Result Save1096(DBObj& db, Prompter& prompter, std::optional<qint64> nav
     }
     if (!saved) {
         result = Save1096Result{Save1096Result::Outcome::Failed, false};
-        prompter.msgBox(QStringLiteral("The 1096 form was not saved."), int(MsgIcon::Critical), QStringLiteral("1096"));
+        TellNotSaved(db, prompter, QStringLiteral("1096"));
         return result;
     }
     result.outcome = Save1096Result::Outcome::Saved;
-    if (kept)
-        kept();
-    prompter.msgBox(QStringLiteral("Tax form has been saved."), information, QStringLiteral("1096"));
+    TellWhenSaved(db, [kept, &prompter, information] {
+        if (kept)
+            kept();
+        prompter.msgBox(QStringLiteral("Tax form has been saved."), information, QStringLiteral("1096"));
+    });
     return result;
 }

@@ -69,7 +69,7 @@ struct Save1096Result {
         NoPayer,          // txtPayer empty: nothing written, nothing shown
         MissingContact,   // the message was shown; the focus belongs in txtContact
         MissingPhone,     // ... in txtPhone
-        Saved,            // written and "Tax form has been saved." shown
+        Saved,            // written; "Tax form has been saved." told once committed
         Failed,           // a statement failed; nothing was kept
     };
     Outcome outcome = Outcome::NoPayer;
@@ -82,7 +82,8 @@ struct Save1096Result {
 // of both, not the totals, which hold both filings together; a payer without a stored row
 // of the type has none to write there) when the count box holds a count, then the contact into the payer's [1096] and W3 rows and its COMPANY row, the
 // phone into its [1098E] and [1098T] returns and a typed e-mail into COMPANY. One unit
-// of work. The name and address boxes are taken trimmed. Once the save is kept, `kept`
-// runs (the screen shows its saved notice) before "Tax form has been saved." is shown.
+// of work. The name and address boxes are taken trimmed. Once the save is committed
+// (with the unit of work it runs in), `kept` runs (the screen shows its saved notice)
+// before "Tax form has been saved." is shown. A failure is told with its reason.
 Save1096Result Save1096(DBObj& db, Prompter& prompter, std::optional<qint64> navigatorPayer, const QString& formKey,
                         const QString& method, const Boxes1096& boxes, const std::function<void()>& kept = {});

@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -276,9 +277,11 @@ bool frm1096::Update1096()
     const NavigatorState& state = navigatorState();
     // The saved notice comes up before the message that the form was saved.
     const Save1096Result result = Save1096(db(), prompter(), state.payerKey, state.summarisedFormKey,
-                                           g1096FilingMethod, texts(), [this] {
-                                               showUpdatedNotice();
-                                               SetBChange(false);
+                                           g1096FilingMethod, texts(), [screen = QPointer<frm1096>(this)] {
+                                               if (!screen)
+                                                   return;
+                                               screen->showUpdatedNotice();
+                                               screen->SetBChange(false);
                                            });
     switch (result.outcome) {
     case Save1096Result::Outcome::MissingContact:

@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -19,6 +20,7 @@
 #include "FormCells.h"
 #include "NavigatorGlobals.h"
 #include "RecordSet.h"
+#include "SaveOutcome.h"
 #include "W2CPairs.h"
 #include "W2CRecord.h"
 #include "modW2C.h"
@@ -364,7 +366,7 @@ bool frmW2C::Insert()
         return false;
     const std::optional<QString> record = CreateW2C(db(), valuesFromScreen(), *payer, m_persId, W2CCreate::WithYear);
     if (!record) {
-        prompter().show(W2CNotSavedMessage());
+        TellNotSaved(db(), prompter(), QStringLiteral("W-2C"));
         return false;
     }
     setBoxText(QStringLiteral("lblIDClient"), *record);
@@ -380,15 +382,13 @@ bool frmW2C::Update()
         prompter().show(W2CNoEmployeeMessage());
         return false;
     case W2CSave::Failed:
-        prompter().show(W2CNotSavedMessage());
+        TellNotSaved(db(), prompter(), QStringLiteral("W-2C"));
         return false;
     case W2CSave::Saved:
         break;
     }
     m_questionPending = true;
-    showTransactionLines();
-    formatAmounts();
-    SetBChange(false);
+    afterSave();
     return true;
 }
 
@@ -399,17 +399,26 @@ bool frmW2C::SaveNew()
     ReturnValues values = valuesFromScreen();
     const std::optional<W2CKeys> keys = ::SaveNewEmpW2C(db(), values, lblTaxCount->isHidden());
     if (!keys) {
-        prompter().show(W2CNotSavedMessage());
+        TellNotSaved(db(), prompter(), QStringLiteral("W-2C"));
         return false;
     }
     setBoxText(QStringLiteral("txtPersID"), QString::number(keys->PersId));
     setBoxText(QStringLiteral("lblIDClient"), keys->IdClient);
     m_persId = keys->PersId;
     m_questionPending = !boxText(QStringLiteral("txtCorrectSSN")).isEmpty();
-    showTransactionLines();
-    formatAmounts();
-    SetBChange(false);
+    afterSave();
     return true;
+}
+
+void frmW2C::afterSave()
+{
+    TellWhenSaved(db(), [screen = QPointer<frmW2C>(this)] {
+        if (!screen)
+            return;
+        screen->showTransactionLines();
+        screen->formatAmounts();
+        screen->SetBChange(false);
+    });
 }
 
 bool frmW2C::AskAfterSave()

@@ -64,6 +64,9 @@ protected:
     void afterBoxLeft(const QString& box) override;
 
 private:
+    // Once the save is committed: the transaction list refilled, the amounts formatted,
+    // no unsaved edits.
+    void afterSave();
     void buildLayout();
     // The three pages: the employer and the employee (boxes a to h), boxes 1 to 14, and
     // the state and locality lines (boxes 15 to 20).

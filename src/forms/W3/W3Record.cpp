@@ -11,6 +11,7 @@
 #include "DbError.h"
 #include "Prompter.h"
 #include "RecordSet.h"
+#include "SaveOutcome.h"
 #include "TextHelpers.h"
 #include "Transaction.h"
 
@@ -261,11 +262,13 @@ W3SaveResult SaveW3(DBObj& db, Prompter& prompter, std::optional<qint64> payerKe
     if (!saved) {
         result.headerWritten = false;
         result.outcome = W3SaveResult::Outcome::Failed;
-        prompter.msgBox(QStringLiteral("The W-3 form was not saved."), int(MsgIcon::Critical), QStringLiteral("W-3"));
+        TellNotSaved(db, prompter, QStringLiteral("W-3"));
         return result;
     }
     result.outcome = W3SaveResult::Outcome::Saved;
-    prompter.msgBox(QStringLiteral("Tax form has been saved."), information, QStringLiteral("W-3"));
+    TellWhenSaved(db, [&prompter, information] {
+        prompter.msgBox(QStringLiteral("Tax form has been saved."), information, QStringLiteral("W-3"));
+    });
     return result;
 }
 

@@ -44,7 +44,7 @@ struct W3SaveResult {
         MissingContact,   // the message was shown; the focus belongs in txtContact
         MissingPhone,     // ... in txtPhone
         AmountRefused,    // the message was shown; the focus belongs in refusedBox
-        Saved,            // written and "Tax form has been saved." shown
+        Saved,            // written; "Tax form has been saved." told once committed
         Failed,           // a statement failed; nothing was kept
     };
     Outcome outcome = Outcome::NoEmployer;
@@ -56,7 +56,8 @@ struct W3SaveResult {
 // filing (both rows for "A"), the kinds, contact, phone and fax into the payer's COMPANY
 // row, the contact into its [1096] rows, the phone into its rows of the 25 form tables
 // and the e-mail into COMPANY, then turns the Null state totals of W3 into empty texts.
-// Box c is not written. One unit of work. Before anything is written, box 12b or 14
+// Box c is not written. One unit of work; a failure is told with its reason, the saved
+// message once the work is committed. Before anything is written, box 12b or 14
 // holding what is no amount ("-0-" among them) or more than ten digits before the point
 // is refused with the message that says so (AmountRefused, the box in refusedBox).
 W3SaveResult SaveW3(DBObj& db, Prompter& prompter, std::optional<qint64> payerKey, const QString& method,

@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -12,6 +13,7 @@
 #include "EntryScreenHost.h"
 #include "FaceDrawing.h"
 #include "NavigatorGlobals.h"
+#include "SaveOutcome.h"
 #include "TextHelpers.h"
 #include "W3Record.h"
 #include "modW3.h"
@@ -343,9 +345,13 @@ bool frmW3::UpdateW3()
         box(QStringLiteral("txtPhone"))->setFocus();
         return false;
     case W3SaveResult::Outcome::Saved:
-        if (result.headerWritten)
-            showUpdatedNotice();
-        SetBChange(false);
+        TellWhenSaved(db(), [screen = QPointer<frmW3>(this), notice = result.headerWritten] {
+            if (!screen)
+                return;
+            if (notice)
+                screen->showUpdatedNotice();
+            screen->SetBChange(false);
+        });
         return true;
     case W3SaveResult::Outcome::NoEmployer:
     case W3SaveResult::Outcome::Failed:

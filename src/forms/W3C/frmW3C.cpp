@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 #include <iterator>
@@ -18,6 +19,7 @@
 #include "FaceDrawing.h"
 #include "NavigatorLink.h"
 #include "Prompter.h"
+#include "SaveOutcome.h"
 #include "W3CStateTotals.h"
 #include "modW3C.h"
 
@@ -594,14 +596,18 @@ bool frmW3C::UpdateW3C()
         prompter().show(notice(W3CBadDateText(), MsgIcon::Critical));
         return false;
     case W3CSave::Failed:
-        prompter().show(notice(QStringLiteral("The W-3C form was not saved."), MsgIcon::Critical));
+        TellNotSaved(db(), prompter(), kTitle);
         return false;
     case W3CSave::Saved:
         break;
     }
-    showUpdatedNotice();
-    SetBChange(false);
-    prompter().show(notice(QStringLiteral("Tax form has been saved."), MsgIcon::Information));
+    TellWhenSaved(db(), [screen = QPointer<frmW3C>(this)] {
+        if (!screen)
+            return;
+        screen->showUpdatedNotice();
+        screen->SetBChange(false);
+        screen->prompter().show(notice(QStringLiteral("Tax form has been saved."), MsgIcon::Information));
+    });
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QTimer>
@@ -22,6 +23,7 @@
 #include "NavigatorLink.h"
 #include "PartyBlockLoader.h"
 #include "PayerScreenQueries.h"
+#include "SaveOutcome.h"
 #include "ReturnChecks.h"
 #include "ReturnRecord.h"
 #include "SavedNotice.h"
@@ -543,10 +545,8 @@ bool EntryScreenWidget::updateReturn()
         returnSaveFailed();
         return false;
     }
-    if (!gNewFormSaved)
-        m_notice->show(m_form.updatedNotice());
     gFormUpdateDone = true;
-    afterReturnSave();
+    afterReturnSave(gNewFormSaved ? QString() : m_form.updatedNotice());
     return true;
 }
 
@@ -566,9 +566,8 @@ bool EntryScreenWidget::saveNewReturn()
     setBoxText(m_form.RecipientKeyBox, values.PersId);
     setBoxText(m_form.RecordBox, values.IdClient);
     m_currentTin = boxText(m_form.TinBox);
-    m_notice->show(m_form.addedNotice());
     gFormUpdateDone = true;
-    afterReturnSave();
+    afterReturnSave(m_form.addedNotice());
     return true;
 }
 
@@ -617,17 +616,22 @@ UpdateContext EntryScreenWidget::saveContext() const
     return ReturnContext(m_form, navigatorState().payerKey, cboAmount->count(), ProgressDisplay(m_host));
 }
 
-void EntryScreenWidget::afterReturnSave()
+void EntryScreenWidget::afterReturnSave(const QString& notice)
 {
-    showTransactionLines();
-    formatAmounts();
-    SetBChange(false);
+    TellWhenSaved(m_db, [screen = QPointer<EntryScreenWidget>(this), notice] {
+        if (!screen)
+            return;
+        if (!notice.isEmpty())
+            screen->m_notice->show(notice);
+        screen->showTransactionLines();
+        screen->formatAmounts();
+        screen->SetBChange(false);
+    });
 }
 
 void EntryScreenWidget::returnSaveFailed()
 {
-    m_prompter.msgBox(QStringLiteral("The ") + m_form.Caption + QStringLiteral(" form was not saved."),
-                      int(MsgIcon::Critical), m_form.Caption);
+    TellNotSaved(m_db, m_prompter, m_form.Caption);
 }
 
 void EntryScreenWidget::showTransactionLines()

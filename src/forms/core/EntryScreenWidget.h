@@ -261,9 +261,9 @@ private:
     void fillCodeLists();
     // A box left with a value hands the navigator's working position to txtIndex.
     void copyWorkingIndex(const Box& row);
-    // After a stored save: the transaction list refilled, the amounts formatted, no
-    // unsaved edits.
-    void afterReturnSave();
+    // After a stored save, once it is committed: its notice shown (none when empty), the
+    // transaction list refilled, the amounts formatted, no unsaved edits.
+    void afterReturnSave(const QString& notice);
     // What a save reads beyond the boxes; the 1096 rebuild after a void shows what it
     // writes in the main window's progress display.
     UpdateContext saveContext() const;
