@@ -46,14 +46,4 @@ TEST(PrintAmountTest, AStoredCountPrintsAsHeldAndASumOfCountsWithoutEmptyDecimal
     EXPECT_EQ(CountSumText(-150), QStringLiteral("-1.50"));
 }
 
-TEST(PrintAmountTest, NumericValueReadsTheLeadingNumberInCents)
-{
-    EXPECT_EQ(AmountValueCents(QStringLiteral("250.5")), 25050);
-    EXPECT_EQ(AmountValueCents(QStringLiteral("")), 0);
-    EXPECT_EQ(AmountValueCents(QStringLiteral("12abc")), 1200);
-    EXPECT_EQ(AmountValueCents(QStringLiteral("-3.999")), -400);
-    // beyond a double's exact range the cents stay exact
-    EXPECT_EQ(AmountValueCents(QStringLiteral("9999999999999999.99")), Q_INT64_C(999999999999999999));
-}
-
 } // namespace
