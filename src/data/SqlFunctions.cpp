@@ -215,15 +215,19 @@ void valFunction(sqlite3_context* context, int, sqlite3_value** args)
     sqlite3_result_double(context, *value);
 }
 
-// An argument of the amount aggregates as its text; none for a Null.
-std::optional<QStringView> amountText(sqlite3_value* value, QString& held)
+// Adds an argument of the amount aggregates to `sum`: the common ASCII text straight from
+// the engine's bytes, any other value through its text. False when it is too large to
+// read or the sum would grow past what it holds.
+bool addArgument(ExactAmountSum& sum, sqlite3_value* value)
 {
-    if (sqlite3_value_type(value) == SQLITE_NULL)
-        return std::nullopt;
     const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(value));
     const int length = sqlite3_value_bytes(value);
-    held = QString::fromUtf8(bytes, length);
-    return QStringView(held);
+    bool ascii = true;
+    for (int i = 0; ascii && i < length; ++i)
+        ascii = static_cast<unsigned char>(bytes[i]) < 0x80;
+    const std::optional<ExactAmountSum> amount = ascii ? ExactAmountSum::read(QLatin1StringView(bytes, length))
+                                                       : ExactAmountSum::read(QString::fromUtf8(bytes, length));
+    return amount && sum.add(*amount);
 }
 
 // The running state of AmountSum and SumCents: the exact sum of the amounts met, whether
@@ -247,13 +251,11 @@ void amountSumStep(sqlite3_context* context, int count, sqlite3_value** args)
     if (state->started)
         sum = ExactAmountSum::fromBytes(QByteArray::fromRawData(state->bytes, sizeof state->bytes)).value_or(sum);
     bool any = false;
-    QString held;
     for (int i = 0; i < count; ++i) {
-        const std::optional<QStringView> text = amountText(args[i], held);
-        if (!text)
+        if (sqlite3_value_type(args[i]) == SQLITE_NULL)
             continue;
         any = true;
-        if (!sum.add(*text)) {
+        if (!addArgument(sum, args[i])) {
             state->failed = true;
             return;
         }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PrintAmount.h"
+#include "StoredAmountTexts.h"
 
 namespace {
 
@@ -20,6 +21,17 @@ TEST(PrintAmountTest, PrintedFormOfAmountTexts)
     // the W-3 totals leave a zero empty
     EXPECT_EQ(PrintedAmount(QStringLiteral("0"), QString()), QString());
     EXPECT_EQ(PrintedAmount(QStringLiteral("7"), QString()), QStringLiteral("7.00"));
+}
+
+// A return prints each stored text that is one number as the totals count it: the cents
+// the sum of its returns is made of; a text that is no number as a whole prints as it is.
+TEST(PrintAmountTest, AReturnPrintsTheStoredTextsAsTheTotalsCountThem)
+{
+    const QStringList printedAsTheyStand = {"(5.00)", "", "12abc", "1.2.3"};
+    for (const StoredAmountText& c : kStoredAmountTexts) {
+        const QString text = QString::fromLatin1(c.text);
+        EXPECT_EQ(PrintedAmount(text), printedAsTheyStand.contains(text) ? text : CentsText(c.cents)) << c.text;
+    }
 }
 
 // A count (the number of shares) prints as a whole number, rounded half away from zero.

@@ -267,7 +267,17 @@ Total1096Row& groupOf(Grouping1096& grouping, const SqlStatement& statement, int
 // total + amount; false when the amount or the sum is too large to hold.
 bool addAmount(ExactAmountSum& total, const std::optional<ExactAmountSum>& amount)
 {
-    return amount && total.add(*amount) && total.cents().has_value();
+    return amount && total.add(*amount);
+}
+
+// Whether every sum of the rows has cents that fit 64 bits, as they are written.
+bool centsFit(const Totals1096& totals)
+{
+    for (const Total1096Row& row : totals.rows) {
+        if (!row.fedTax.cents() || !row.total.cents())
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -347,6 +357,8 @@ std::optional<Totals1096ByFiling> Total1096Returns(DBObj& db, qint64 payerKey, c
     } catch (const DbError&) {
         return std::nullopt;
     }
+    for (Totals1096* each : {&totals.paper, &totals.efile, &totals.every})
+        each->tooLarge = each->tooLarge || !centsFit(*each);
     return totals;
 }
 
