@@ -31,12 +31,12 @@ std::optional<qint64> AddCents(qint64 sum, qint64 cents);
 // (spaces, tabs, line feeds) are skipped wherever they stand, then an optional sign,
 // digits with at most one decimal point and an optional exponent (E or D with its own
 // sign), or &H / &O and hexadecimal / octal digits; reading stops at the first other
-// character, and a text without a number counts 0. Thousands commas are skipped as well, so that an amount written with its separators
-// counts whole ("1,234" is 1234). The number is read exactly as written, to its
-// fifteenth decimal ("1.005" is 1.005; a longer fraction rounds half away from zero
-// there), never through a binary double, and a sum is rounded only once, where a total
-// is written out. A number of 10^16 or more is too large to read (beyond any amount a
-// form or a total takes).
+// character, and a text without a number counts 0. Thousands commas are skipped as
+// well, so that an amount written with its separators counts whole ("1,234" is 1234).
+// The number is read exactly as written, to its fifteenth decimal ("1.005" is 1.005; a
+// longer fraction rounds half away from zero there), never through a binary double, and
+// a sum is rounded only once, where a total is written out. A number of 10^16 or more
+// is too large to read (beyond any amount a form or a total takes).
 class ExactAmountSum {
 public:
     // The value of one text; none when it is too large to read.
