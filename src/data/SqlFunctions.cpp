@@ -5,12 +5,13 @@
 
 #include <sqlite3.h>
 
+#include "Cents.h"
 #include "ControlCharacters.h"
 
-#include <limits>
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -214,56 +215,90 @@ void valFunction(sqlite3_context* context, int, sqlite3_value** args)
     sqlite3_result_double(context, *value);
 }
 
-// round(X) of the engine for a Double: half away from zero; a value too large for a
-// 64-bit integer has no fraction to lose.
-double engineRound(double value)
+// Adds an argument of the amount aggregates to `sum`: the common ASCII text straight from
+// the engine's bytes, any other value through its text. False when it is too large to
+// read or the sum would grow past what it holds.
+bool addArgument(ExactAmountSum& sum, sqlite3_value* value)
 {
-    constexpr double limit = 9223372036854775806.0;
-    if (value >= 0 && value < limit)
-        return double(qint64(value + 0.5));
-    if (value < 0 && -value < limit)
-        return -double(qint64(-value + 0.5));
-    return value;
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    const int length = sqlite3_value_bytes(value);
+    bool ascii = true;
+    for (int i = 0; ascii && i < length; ++i)
+        ascii = static_cast<unsigned char>(bytes[i]) < 0x80;
+    const std::optional<ExactAmountSum> amount = ascii ? ExactAmountSum::read(QLatin1StringView(bytes, length))
+                                                       : ExactAmountSum::read(QString::fromUtf8(bytes, length));
+    return amount && sum.add(*amount);
 }
 
-// CAST(X AS INTEGER) of the engine for a Double: toward zero, held to 64 bits.
-qint64 engineInteger(double value)
-{
-    if (value <= double(std::numeric_limits<qint64>::min()))
-        return std::numeric_limits<qint64>::min();
-    if (value >= double(std::numeric_limits<qint64>::max()))
-        return std::numeric_limits<qint64>::max();
-    return qint64(value);
-}
+// The running state of AmountSum and SumCents: the exact sum of the amounts met, whether
+// any was met and whether one could not be held.
+struct AmountSumState {
+    char bytes[16];
+    bool started;
+    bool failed;
+};
 
-void centsFunction(sqlite3_context* context, int, sqlite3_value** args)
+void amountSumStep(sqlite3_context* context, int count, sqlite3_value** args)
 {
-    sqlite3_value* arg = args[0];
-    double value = 0;
-    switch (sqlite3_value_type(arg)) {
-    case SQLITE_NULL:
-        sqlite3_result_null(context);
+    auto* state = static_cast<AmountSumState*>(sqlite3_aggregate_context(context, sizeof(AmountSumState)));
+    if (!state) {
+        sqlite3_result_error_nomem(context);
         return;
-    case SQLITE_INTEGER:
-        value = double(sqlite3_value_int64(arg));
-        break;
-    case SQLITE_FLOAT:
-        value = sqlite3_value_double(arg);
-        break;
-    default: {
-        const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(arg));
-        const int length = sqlite3_value_bytes(arg);
-        std::optional<double> read = plainDecimal(bytes, length);
-        if (!read)
-            read = VbVal(QString::fromUtf8(bytes, length));
-        if (!read) {
-            sqlite3_result_error(context, "Overflow", -1);
+    }
+    if (state->failed)
+        return;
+    ExactAmountSum sum;
+    if (state->started)
+        sum = ExactAmountSum::fromBytes(QByteArray::fromRawData(state->bytes, sizeof state->bytes)).value_or(sum);
+    bool any = false;
+    for (int i = 0; i < count; ++i) {
+        if (sqlite3_value_type(args[i]) == SQLITE_NULL)
+            continue;
+        any = true;
+        if (!addArgument(sum, args[i])) {
+            state->failed = true;
             return;
         }
-        value = *read;
     }
+    if (!any)
+        return;
+    const QByteArray bytes = sum.bytes();
+    std::memcpy(state->bytes, bytes.constData(), sizeof state->bytes);
+    state->started = true;
+}
+
+// The exact sum the aggregate came to; none (its result set) over no amount or on failure.
+std::optional<ExactAmountSum> finalSum(sqlite3_context* context)
+{
+    auto* state = static_cast<AmountSumState*>(sqlite3_aggregate_context(context, 0));
+    if (state && state->failed) {
+        sqlite3_result_error(context, "Overflow", -1);
+        return std::nullopt;
     }
-    sqlite3_result_int64(context, engineInteger(engineRound(value * 100)));
+    if (!state || !state->started) {
+        sqlite3_result_null(context);
+        return std::nullopt;
+    }
+    return ExactAmountSum::fromBytes(QByteArray::fromRawData(state->bytes, sizeof state->bytes));
+}
+
+void amountSumFinal(sqlite3_context* context)
+{
+    if (const std::optional<ExactAmountSum> sum = finalSum(context)) {
+        const QByteArray bytes = sum->bytes();
+        sqlite3_result_blob(context, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+    }
+}
+
+void sumCentsFinal(sqlite3_context* context)
+{
+    if (const std::optional<ExactAmountSum> sum = finalSum(context)) {
+        const std::optional<qint64> cents = sum->cents();
+        if (cents)
+            sqlite3_result_int64(context, *cents);
+        else
+            sqlite3_result_error(context, "Overflow", -1);
+    }
 }
 
 void withoutControlCharactersFunction(sqlite3_context* context, int, sqlite3_value** args)
@@ -298,12 +333,25 @@ int RegisterSqlFunctions(sqlite3* db)
     };
     static const Function functions[] = {
         {"Val", valFunction},
-        {"Cents", centsFunction},
         {"WithoutControlCharacters", withoutControlCharactersFunction},
     };
     for (const Function& function : functions) {
         const int rc = sqlite3_create_function_v2(db, function.name, 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                                                   function.call, nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK)
+            return rc;
+    }
+    struct Aggregate {
+        const char* name;
+        void (*final)(sqlite3_context*);
+    };
+    static const Aggregate aggregates[] = {
+        {"AmountSum", amountSumFinal},
+        {"SumCents", sumCentsFinal},
+    };
+    for (const Aggregate& aggregate : aggregates) {
+        const int rc = sqlite3_create_function_v2(db, aggregate.name, -1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                                  nullptr, amountSumStep, aggregate.final, nullptr);
         if (rc != SQLITE_OK)
             return rc;
     }

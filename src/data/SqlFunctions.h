@@ -19,12 +19,16 @@ struct sqlite3;
 std::optional<double> VbVal(QStringView text);
 
 // Registers Val on the connection: Val(NULL) is NULL, Val of a text or a number the
-// Double VbVal gives, an overflow fails the statement with "Overflow". Registers Cents
-// too: Cents(X) is CAST(round(Val(X) * 100) AS INTEGER) in one call, the whole cents
-// of an amount column (NULL for NULL), for totals over many rows. Registers
-// WithoutControlCharacters too: WithoutControlCharacters(X) is a text X without the
-// characters no name, address, code or ID may hold (ControlCharacters.h), a BLOB the
-// text its bytes spell (UTF-8) without them, any other value (a number, NULL) as it is,
-// for copies of rows from another data file into its text columns.
+// Double VbVal gives, an overflow fails the statement with "Overflow". Registers the
+// aggregates of amounts too, which every total over stored amount texts sums with:
+// AmountSum(X, ...) is the exact sum (ExactAmountSum, Cents.h) of the amounts of its
+// arguments over the rows, as the sum's bytes (ExactAmountSum::fromBytes); SumCents(X,
+// ...) is that sum rounded once to whole cents. Both skip a Null argument and are Null
+// over no amount; an amount too large to read, or a sum past what it holds, fails the
+// statement with "Overflow". Registers WithoutControlCharacters too:
+// WithoutControlCharacters(X) is a text X without the characters no name, address, code
+// or ID may hold (ControlCharacters.h), a BLOB the text its bytes spell (UTF-8) without
+// them, any other value (a number, NULL) as it is, for copies of rows from another data
+// file into its text columns.
 // Returns SQLite's result code.
 int RegisterSqlFunctions(sqlite3* db);

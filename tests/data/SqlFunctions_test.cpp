@@ -1,7 +1,9 @@
 #include <cmath>
 
 #include "DataFileFixture.h"
+#include "Cents.h"
 #include "SqlFunctions.h"
+#include "StoredAmountTexts.h"
 
 namespace {
 
@@ -103,31 +105,37 @@ TEST_F(SqlFunctionsTest, WithoutControlCharactersLeavesOutOnlyThem)
               (QList<QVariantList>{{QString::fromUtf16(u"OH-\u00e9"), "text", "Lee", ""}}));
 }
 
-// Cents(X) answers what CAST(round(Val(X) * 100) AS INTEGER) answers on the same
-// engine, for every kind of amount an amount column (15 characters) can hold: the
-// totals that use it must not move a cent.
-TEST_F(SqlFunctionsTest, CentsIsTheEnginesRoundedValInCents)
+// The aggregates of amounts over the table of stored texts: the exact sum, rounded once
+// to the cent, whichever way the amounts come (one row each, or several in one row).
+TEST_F(SqlFunctionsTest, AmountSumAndSumCentsAddTheStoredTextsExactly)
 {
-    exec(QStringLiteral("CREATE TABLE Amounts (Amt)"));
-    const QVariantList amounts = {
-        QStringLiteral("1234.50"), QStringLiteral("-7"), QStringLiteral(""), QStringLiteral(".5"),
-        QStringLiteral("0.005"), QStringLiteral("-0.005"), QStringLiteral("0.015"), QStringLiteral("2.675"),
-        QStringLiteral("-2.675"), QStringLiteral("1.005"), QStringLiteral("12.345"), QStringLiteral("-12.345"),
-        QStringLiteral("1,000.25"), QStringLiteral(" 12.25 "), QStringLiteral("7 apples"), QStringLiteral("abc"),
-        QStringLiteral("&H10"), QStringLiteral("1e3"), QStringLiteral("-1.5D2"), QStringLiteral("999999999999.99"),
-        QStringLiteral("-99999999999.99"), QStringLiteral("999999999999999"), QStringLiteral("0.0049999999"),
-        QStringLiteral("1e300"), QVariant(), qint64(12), qint64(-3), 1.005, -0.125, 0.0};
-    for (const QVariant& amount : amounts)
-        exec(QStringLiteral("INSERT INTO Amounts VALUES (?)"), {amount});
-    const QList<QVariantList> compared = rows(QStringLiteral(
-        "SELECT Amt, Cents(Amt), CAST(round(Val(Amt) * 100) AS INTEGER) FROM Amounts ORDER BY rowid"));
-    ASSERT_EQ(compared.size(), amounts.size());
-    for (const QVariantList& row : compared) {
-        SCOPED_TRACE(row.at(0).toString().toStdString());
-        EXPECT_EQ(row.at(1), row.at(2));
-    }
-    EXPECT_TRUE(scalar(QStringLiteral("SELECT Cents(NULL)")).isNull());
-    EXPECT_NE(db.Exec(QStringLiteral("UPDATE Amounts SET Amt = Cents('1e999')")), 0);
+    exec(QStringLiteral("CREATE TABLE Amounts (Amt, Other)"));
+    for (const QString& text : StoredAmountTextList())
+        exec(QStringLiteral("INSERT INTO Amounts VALUES (?, NULL)"), {text});
+    exec(QStringLiteral("INSERT INTO Amounts VALUES (NULL, NULL)"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT SumCents(Amt) FROM Amounts")).toLongLong(), kStoredAmountSumCents);
+    const std::optional<ExactAmountSum> sum =
+        ExactAmountSum::fromBytes(scalar(QStringLiteral("SELECT AmountSum(Amt) FROM Amounts")).toByteArray());
+    ASSERT_TRUE(sum);
+    EXPECT_EQ(sum->text(), QString::fromLatin1(kStoredAmountSum));
+    // Two columns of one row and each row's own column add alike.
+    exec(QStringLiteral("UPDATE Amounts SET Other = Amt, Amt = NULL WHERE rowid % 2 = 0"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT SumCents(Amt, Other) FROM Amounts")).toLongLong(), kStoredAmountSumCents);
+    // Numbers the engine holds count as their text; Null counts nothing, and over no
+    // amount at all the sum is Null.
+    EXPECT_EQ(scalar(QStringLiteral("SELECT SumCents(x) FROM (SELECT 12 AS x UNION ALL SELECT 0.125 "
+                                    "UNION ALL SELECT 0.125 UNION ALL SELECT NULL)"))
+                  .toLongLong(),
+              1225);
+    EXPECT_TRUE(scalar(QStringLiteral("SELECT SumCents(Other) FROM Amounts WHERE Other IS NULL")).isNull());
+    EXPECT_TRUE(scalar(QStringLiteral("SELECT AmountSum(Amt) FROM Amounts WHERE 0")).isNull());
+    // An amount too large to read fails the statement rather than counting as nothing.
+    EXPECT_NE(db.Exec(QStringLiteral("UPDATE Amounts SET Amt = (SELECT SumCents('1e999'))")), 0);
+    EXPECT_EQ(db.LastErrorDescription(), QStringLiteral("Overflow"));
+    // So does a sum whose cents do not fit 64 bits.
+    EXPECT_NE(db.Exec(QStringLiteral("UPDATE Amounts SET Amt = (WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+                                     "SELECT i + 1 FROM n WHERE i < 11) SELECT SumCents('9E15') FROM n)")),
+              0);
     EXPECT_EQ(db.LastErrorDescription(), QStringLiteral("Overflow"));
 }
 

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include "ReturnChecks.h"
+#include "StoredAmountTexts.h"
 #include "AmountBox.h"
 #include "FakePrompter.h"
 #include "AmountMessages.h"
@@ -72,6 +76,26 @@ TEST(AmountBox, CentsHoldAmountsBeyondADoublesPrecision)
     EXPECT_EQ(GroupedCentsText(-101), QStringLiteral("-1.01"));
     EXPECT_FALSE(AmountCents(QStringLiteral("12a")));
     EXPECT_FALSE(AmountCents(QStringLiteral(".")));
+}
+
+// The screens' readers of an amount read each stored text as the totals read it: the
+// rules between boxes by the number the text begins with, the box's own reading (a
+// text that is an amount as a whole) alike wherever it reads one.
+TEST(AmountBox, TheScreensReadTheStoredTextsAsTheTotalsDo)
+{
+    const QStringList notWholeAmounts = {"(5.00)", "", "12abc", "1.2.3", "1e3"};
+    for (const StoredAmountText& c : kStoredAmountTexts) {
+        SCOPED_TRACE(c.text);
+        const QString text = QString::fromLatin1(c.text);
+        EXPECT_EQ(LeadingAmountCents(text), c.cents);
+        if (notWholeAmounts.contains(text))
+            EXPECT_FALSE(AmountCents(text));
+        else
+            EXPECT_EQ(AmountCents(text), c.cents);
+    }
+    // Too large to read: past every limit a rule compares with.
+    EXPECT_EQ(LeadingAmountCents(QStringLiteral("1e20")), std::numeric_limits<qint64>::max());
+    EXPECT_EQ(LeadingAmountCents(QStringLiteral(" -1e20")), std::numeric_limits<qint64>::min());
 }
 
 TEST(AmountBox, FinishedAndEnteredTestsDifferOnZeroAndBlanks)

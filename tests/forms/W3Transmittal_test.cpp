@@ -4,6 +4,7 @@
 #include "AmountMessages.h"
 #include "NavigatorLink.h"
 #include "ReturnFixture.h"
+#include "StoredAmountTexts.h"
 #include "W3Record.h"
 #include "modW3.h"
 
@@ -208,6 +209,33 @@ TEST_F(W3Totals, StateBoxesOverStateAndFiling)
         EXPECT_EQ(boxes.stateWages, QLatin1String(c.wages));
         EXPECT_EQ(boxes.stateTax, QLatin1String(c.tax));
         EXPECT_EQ(boxes.localWages, QString());
+    }
+}
+
+// The W-3 totals the table of stored texts, one W-2 each, as every other total does:
+// exactly, rounded once to the cent; its deferred compensation and sick pay, which add
+// several lines, and its state boxes alike.
+TEST_F(W3Totals, TotalsTheStoredTextsExactlyAndRoundsOnce)
+{
+    exec(QStringLiteral("DELETE FROM W2 WHERE COMPFEDID = 5"));
+    qint64 persId = 0;
+    for (const QString& text : StoredAmountTextList()) {
+        ++persId;
+        // Half the W-2s hold the deferred amount on line 1, the other half on line 4.
+        const bool first = persId % 2 == 1;
+        addW2(persId, {{"WAGES", text}, {"FEDTX_WH", text}, {"SICKPAY", "X"}, {first ? "BX13_COD1" : "BX13_COD4", "D"},
+                       {first ? "BX13_AMT1" : "BOX13_LN4", text}, {"STATE_LN1", "CA"},
+                       {first ? "STWGS_LN1" : "STWGS_LN2", text}, {"STATE_LN2", "CA"}});
+    }
+    ASSERT_TRUE(CreateW3Paper(db, 5));
+    const QString sum = QString::fromLatin1(kStoredAmountSum);
+    EXPECT_EQ(rows(QStringLiteral("SELECT WAGES, FEDTX_WH, DEF_COMP, SICKPAYTX FROM TempW3")),
+              (QList<QVariantList>{{sum, sum, sum, sum}}));
+    EXPECT_EQ(w3Row(5, "P", "WAGES, DEF_COMP"), (QList<QVariantList>{{sum, sum}}));
+    for (const char* state : {"", "CA"}) {
+        SCOPED_TRACE(state);
+        EXPECT_EQ(StateTotalsW3(db, 5, QStringLiteral("A"), QLatin1String(state)).stateWages,
+                  QLatin1String(kStoredAmountSumGrouped));
     }
 }
 

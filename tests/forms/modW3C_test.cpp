@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ReturnFixture.h"
+#include "StoredAmountTexts.h"
 #include "W3CStateTotals.h"
 #include "modW3C.h"
 
@@ -192,6 +193,31 @@ TEST_F(W3CTotals, StateSumsForOneStateOrForAll)
     EXPECT_EQ(all->Cents[StateWages], 31000);
     EXPECT_EQ(all->Cents[LocalTax], 300);
     EXPECT_EQ(all->StateId, QString());
+}
+
+// The W-3C totals the table of stored texts, one W-2C each, as every other total does:
+// exactly, rounded once to the cent; its box 12 sums, which add four lines, and its
+// state sums, which add two, alike.
+TEST_F(W3CTotals, TotalsTheStoredTextsExactlyAndRoundsOnce)
+{
+    qint64 persId = 0;
+    for (const QString& text : StoredAmountTextList()) {
+        ++persId;
+        const bool first = persId % 2 == 1;
+        addW2C(5, persId, "2014",
+               {{"WAGES", text}, {"CORR_WAGE", text}, {first ? "CODE12A" : "CODE12D", "D"}, {first ? "AMT12A" : "AMT12D", text},
+                {"STATE1", "CA"}, {"STATE2", "CA"}, {first ? "STWG1" : "STWG2", text}});
+    }
+    ASSERT_EQ(W3CTask(db, 5, QStringLiteral("2014"), QStringLiteral("Acme Supply")), W3CRowStep::Created);
+    const QString sum = QString::fromLatin1(kStoredAmountSum);
+    EXPECT_EQ(w3c("WAGES, CORR_WAGE, CODE1"), (QList<QVariantList>{{sum, sum, sum}}));
+    for (const char* state : {"", "CA"}) {
+        SCOPED_TRACE(state);
+        const std::optional<W3CStateFigures> figures =
+            StateTotalsW3C(db, QStringLiteral("12-3456789"), QStringLiteral("2014"), QLatin1String(state));
+        ASSERT_TRUE(figures);
+        EXPECT_EQ(figures->Cents[StateWages], kStoredAmountSumCents);
+    }
 }
 
 // An amount is stored as it reads, without the blanks or tab around it; "-0-" is the

@@ -10,6 +10,7 @@
 #include "modAppendW2.h"
 #include "modW3.h"
 #include "ImportForm.h"
+#include "StoredAmountTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -462,4 +463,60 @@ TEST_F(ImportTotalsTest, TheW3KindBoxesAreEmptiedThenMarkedUnderTheirOwnLabels)
         EXPECT_EQ(rows("SELECT [941_CHKBX], MIL_CHKBX, NONEAPPLY, FederalGovt, State501c FROM W3 WHERE COMPFEDID = 1"),
                   QList<QVariantList>{c.marks});
     }
+}
+
+// The totals after an import read the returns on file as every total does: a file's
+// returns holding the table of stored texts, and the imported returns beside them, make
+// the 1096 row of their exact sum, rounded once; the W-3's box 12b adds its code CC
+// amounts alike.
+TEST_F(ImportTotalsTest, TheTotalsAfterAnImportSumTheStoredTextsExactly)
+{
+    // The returns on file carry the payer's lines as an import writes them: those of the
+    // return of `tin` a first import brought. The transmittal rows are then made afresh.
+    auto asImported = [&](const QString& table, const QString& tinColumn, const QString& tin) {
+        QStringList payerColumns;
+        for (const QVariantList& column : rows(QStringLiteral("PRAGMA table_info([%1])").arg(table))) {
+            const QString name = column.at(1).toString();
+            if (name.startsWith("P_") || name.startsWith("E_") || name == "FEDERALID")
+                payerColumns << name;
+        }
+        exec(QStringLiteral("UPDATE [%1] SET (%2) = (SELECT %2 FROM [%1] WHERE %3 = ?) WHERE %3 <> ?")
+                 .arg(table, payerColumns.join(", "), tinColumn),
+             {tin, tin});
+        exec("DELETE FROM [1096]");
+        exec("DELETE FROM W3");
+    };
+
+    qint64 persId = 0;
+    for (const QString& text : StoredAmountTextList()) {
+        ++persId;
+        const QString tin = QStringLiteral("400-12-%1").arg(persId, 4, 10, QLatin1Char('0'));
+        addRecipient(1, persId, tin, "JANE", "DOE", tin + "   DOE, JANE");
+        addReturn(1, persId, "1", tin, "JANE", "DOE", text);
+    }
+    exec("UPDATE [1099DIV] SET EFILE = 'N'");
+    import({divRecipient("401-12-3456", "JOHN", "ROE", "1")}, 1, true);
+    asImported("1099DIV", "R_SSN", "401-12-3456");
+    import({divRecipient("402-12-3456", "ANN", "POE", "1")}, 1, true);
+    EXPECT_EQ(rows("SELECT totCount, FEDTAX, TotalAmt FROM [1096] WHERE COMPFEDID = 1 AND FILING = 'P'"),
+              (QList<QVariantList>{{qint64(std::size(kStoredAmountTexts)) + 2, "14.00", "9007200489311151.07"}}));
+
+    const ImportForm& w2 = ImportW2Form();
+    exec("UPDATE COMPANY SET TYPE = '941 (Regular)', KIND = 'None Apply' WHERE COMPANYID = 1");
+    auto sheet = [&](const QString& ssn, const QString& last) {
+        return sheetRow(w2, {{"SSN", ssn},        {"FIRSTNAME", "JO"}, {"LASTNAME", last},  {"ADDR_LN1", "1 MAIN ST"},
+                             {"CITY", "DENVER"},  {"STATE", "CO"},     {"ZIP", "80202"},    {"BOX1", "1000"},
+                             {"BOX2", "10"},      {"BOX3", "1000"},    {"BOX4", "62.00"},   {"BOX5", "1000"},
+                             {"BOX6", "14.50"},   {"BOX12A_CODE", "CC"}, {"BOX12A_AMT", "5"}});
+    };
+    persId = 100;
+    for (const QString& text : StoredAmountTextList())
+        insertRow("W2", {{"COMPFEDID", 1}, {"PERSID", ++persId}, {"ID_CLIENT", "1"}, {"EE_SSN", "400-99-0001"},
+                         {"YEAR", "X"}, {"EFILE", "N"}, {"VOID", ""}, {"WAGES", "1"}, {"BX13_COD1", "CC"},
+                         {"BX13_AMT1", text}});
+    importForm(w2, {sheet("402-12-3456", "POE")}, 1, true);
+    asImported("W2", "EE_SSN", "402-12-3456");
+    importForm(w2, {sheet("403-12-3456", "DOE")}, 1, true);
+    EXPECT_EQ(rows("SELECT HIRE_WAGE FROM W3 WHERE COMPFEDID = 1 AND FILING = 'P'"),
+              (QList<QVariantList>{{"9007200489311159.07"}}));
 }

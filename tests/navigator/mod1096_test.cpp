@@ -8,6 +8,7 @@
 #include "AmountMessages.h"
 #include "Cents.h"
 #include "DbError.h"
+#include "StoredAmountTexts.h"
 #include "mod1096.h"
 
 TEST(Rule1096, EveryRuleNamesColumnsOfItsReturnTable)
@@ -33,18 +34,8 @@ TEST(Rule1096, EveryRuleNamesColumnsOfItsReturnTable)
     EXPECT_EQ(Marks1096().size(), 25);
 }
 
-TEST(ValCents, ReadsAmountsAsValDoesInWholeCents)
+TEST(CentsText, WritesWholeCentsWithTwoDecimals)
 {
-    const struct {
-        const char* text;
-        qint64 cents;
-    } cases[] = {
-        {"", 0},           {"12", 1200},         {"12.3", 1230},      {"12.345", 1235},   {"12.344", 1234},
-        {" 1 234.5", 123450}, {"-0.005", -1},    {"12abc", 1200},     {"abc", 0},          {"1e3", 100000},
-        {"+7.", 700},      {"1,234.00", 100},    {"90071992547409.93", 9007199254740993},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(ValCents(QString::fromLatin1(c.text)), c.cents) << c.text;
     EXPECT_EQ(CentsText(0), QStringLiteral("0.00"));
     EXPECT_EQ(CentsText(5), QStringLiteral("0.05"));
     EXPECT_EQ(CentsText(-123456), QStringLiteral("-1234.56"));
@@ -104,7 +95,7 @@ protected:
 TEST_F(Build1096Test, PaperRowCountsOnlyFinishedPaperReturnsThatAreNotVoid)
 {
     addMisc(1, QStringLiteral("1000.50"), QStringLiteral("100"));
-    addMisc(2, QStringLiteral("2,000"), QStringLiteral(""));          // Val stops at the comma: 2
+    addMisc(2, QStringLiteral("2,000"), QStringLiteral(""));          // its thousands comma skipped: 2000
     addMisc(3, QStringLiteral("5000"), QStringLiteral("500"), false);  // unfinished
     addMisc(4, QStringLiteral("5000"), QStringLiteral("500"), true, QStringLiteral("N"), QStringLiteral("X"));  // void
     addMisc(5, QStringLiteral("5000"), QStringLiteral("500"), true, QStringLiteral("Y"));  // e-filed
@@ -122,7 +113,7 @@ TEST_F(Build1096Test, PaperRowCountsOnlyFinishedPaperReturnsThatAreNotVoid)
 
     EXPECT_EQ(build(), Build1096Result::Created);
     EXPECT_EQ(statusTexts, (QStringList{QStringLiteral("Create 1096 info"), QString()}));
-    EXPECT_EQ(kept(), (QStringList{eRow, QStringLiteral("1|P|2|100.00|1004.70||X|Acme on returns|Springfield, IL 62701|")}));
+    EXPECT_EQ(kept(), (QStringList{eRow, QStringLiteral("1|P|2|100.00|3002.70||X|Acme on returns|Springfield, IL 62701|")}));
     EXPECT_EQ(count(QStringLiteral("1096"), QStringLiteral("FILING = 'P' AND [1099INT] = ''")), 1);
     EXPECT_EQ(count(QStringLiteral("Temp1096")), 0);
 
@@ -132,7 +123,7 @@ TEST_F(Build1096Test, PaperRowCountsOnlyFinishedPaperReturnsThatAreNotVoid)
     addMisc(9, QStringLiteral("0.01"), QStringLiteral("0.02"));
     EXPECT_EQ(build(), Build1096Result::Updated);
     EXPECT_EQ(statusTexts, (QStringList{QStringLiteral("Update 1096 info"), QString()}));
-    EXPECT_EQ(kept(), (QStringList{eRow, QStringLiteral("1|P|3|100.02|1005.81|X|X|Acme on returns|Springfield, IL 62701|pay@acme.test")}));
+    EXPECT_EQ(kept(), (QStringList{eRow, QStringLiteral("1|P|3|100.02|3003.81|X|X|Acme on returns|Springfield, IL 62701|pay@acme.test")}));
 
     // Void every paper return: the paper row goes, without a status text.
     exec(QStringLiteral("UPDATE [1099MISC] SET VOID = 'X'"));
@@ -180,7 +171,7 @@ TEST_F(Build1096Test, OneReadOfBothFilingMethodsTotalsEachAsItsOwnReadDoes)
         QStringList result;
         for (const Total1096Row& row : totals.rows)
             result.append(row.block.value(2).toString() + QLatin1Char('|') + QString::number(row.count) + QLatin1Char('|')
-                          + CentsText(row.fedTax) + QLatin1Char('|') + CentsText(row.total));
+                          + CentsText(*row.fedTax.cents()) + QLatin1Char('|') + CentsText(*row.total.cents()));
         if (totals.tooLarge)
             result.append(QStringLiteral("too large"));
         return result;
@@ -223,6 +214,32 @@ TEST_F(Build1096Test, OneReadOfBothFilingMethodsTotalsEachAsItsOwnReadDoes)
                                   "ORDER BY rowid")),
               (QList<QVariantList>{{"Acme on returns", 2, "100.00", "3002.70", "P", "X", ""},
                                    {"Other name", 2, "0.50", "9.20", "P", "X", ""}}));
+}
+
+// The 1096 totals the table of stored texts, one return each, as every other total
+// does: exactly, rounded once to the cent.
+TEST_F(Build1096Test, TotalsTheStoredTextsExactlyAndRoundsOnce)
+{
+    qint64 persId = 0;
+    for (const QString& text : StoredAmountTextList()) {
+        ++persId;
+        addReturn(QStringLiteral("1099MISC"), 1, persId, QStringLiteral("1"),
+                  QStringLiteral("111-11-%1").arg(persId, 4, 10, QLatin1Char('0')), QStringLiteral("Doe"),
+                  QStringLiteral("J"), {}, true,
+                  {{QStringLiteral("RENTS"), text}, {QStringLiteral("FEDTX_WH"), text},
+                   {QStringLiteral("EFILE"), QStringLiteral("N")}, {QStringLiteral("VOID"), QString()},
+                   {QStringLiteral("P_NAME"), QStringLiteral("Acme")}});
+    }
+    const std::optional<Totals1096ByFiling> totals =
+        Total1096Returns(db, 1, *Find1096Rule(QStringLiteral("1099MISC")), Returns1096::Every);
+    ASSERT_TRUE(totals);
+    ASSERT_EQ(totals->every.rows.size(), 1);
+    EXPECT_EQ(totals->every.rows.first().total.text(), QString::fromLatin1(kStoredAmountSum));
+    EXPECT_EQ(totals->every.rows.first().fedTax.cents(), kStoredAmountSumCents);
+    EXPECT_EQ(build(), Build1096Result::Created);
+    EXPECT_EQ(rows(QStringLiteral("SELECT totCount, FEDTAX, TotalAmt FROM [1096] WHERE [1099MISC] = 'X'")),
+              (QList<QVariantList>{{qint64(std::size(kStoredAmountTexts)), QString::fromLatin1(kStoredAmountSum),
+                                    QString::fromLatin1(kStoredAmountSum)}}));
 }
 
 TEST_F(Build1096Test, EachFormTypeTakesItsOwnColumns)
@@ -273,8 +290,10 @@ TEST_F(Build1096Test, TotalsTooLargeToHoldFailWithAMessage)
     } cases[] = {
         {"at the maximum", {"9999999999.99", "9999999999.99", "9999999999.99"}, "29999999999.97"},
         {"just above it", {"10000000000.00", "10000000000.00", "10000000000.00"}, "30000000000.00"},
-        {"far above it, held", {"9E16"}, "90000000000000000.00"},
-        {"far above it, summed past 64 bits", {"9E16", "9E16", "9E16"}, nullptr},
+        {"far above it, held", {"9E15"}, "9000000000000000.00"},
+        {"far above it, summed past 64 bits",
+         {"9E15", "9E15", "9E15", "9E15", "9E15", "9E15", "9E15", "9E15", "9E15", "9E15", "9E15"}, nullptr},
+        {"too large to read", {"9E16"}, nullptr},
         {"too large to read", {"1E20", "1"}, nullptr},
     };
     for (const auto& c : cases) {

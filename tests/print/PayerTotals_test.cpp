@@ -5,6 +5,8 @@
 #include "PayerTotalsNames.h"
 #include "ReportSources.h"
 #include "SchemaRegistry.h"
+#include "SqlScan.h"
+#include "StoredAmountTexts.h"
 
 namespace {
 
@@ -83,25 +85,31 @@ TEST(TotalsMembers, HeadTheirColumnsWithTheBoxNumbersOfTheForm)
 TEST(PrintedTotal, FormatsEachKindOfSum)
 {
     const struct {
-        std::optional<qint64> cents;
+        const char* sum;   // nullptr: no value
         TotalsFormat format;
         const char* text;
     } cases[] = {
-        {0, TotalsFormat::Money, "-0-"},
-        {123450, TotalsFormat::Money, "1,234.50"},
-        {123456789, TotalsFormat::Money, "1,234,567.89"},
-        {-1230, TotalsFormat::Money, "-12.30"},
-        {std::nullopt, TotalsFormat::Money, ""},
-        {0, TotalsFormat::W2Money, "0.00"},
-        {123456789, TotalsFormat::W2Money, "1234567.89"},
-        {175000, TotalsFormat::Whole, "1750"},
-        {0, TotalsFormat::Whole, "-0-"},
-        {175000, TotalsFormat::Shares, "1750"},
-        {12550, TotalsFormat::Shares, "125.5"},
-        {0, TotalsFormat::Shares, "-0-"},
+        {"0", TotalsFormat::Money, "-0-"},
+        {"1234.5", TotalsFormat::Money, "1,234.50"},
+        {"1234567.89", TotalsFormat::Money, "1,234,567.89"},
+        {"-12.3", TotalsFormat::Money, "-12.30"},
+        {"2.01", TotalsFormat::Money, "2.01"},
+        {"0.004", TotalsFormat::Money, "0.00"},   // only a sum of exactly nothing prints -0-
+        {nullptr, TotalsFormat::Money, ""},
+        {"0", TotalsFormat::W2Money, "0.00"},
+        {"1234567.89", TotalsFormat::W2Money, "1234567.89"},
+        {"1750", TotalsFormat::Whole, "1750"},
+        {"0", TotalsFormat::Whole, "-0-"},
+        {"1750", TotalsFormat::Shares, "1750"},
+        {"125.5", TotalsFormat::Shares, "125.5"},
+        {"30.375", TotalsFormat::Shares, "30.375"},
+        {"0", TotalsFormat::Shares, "-0-"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(PrintedTotal(c.cents, c.format), QString::fromLatin1(c.text)) << c.text;
+    for (const auto& c : cases) {
+        const std::optional<ExactAmountSum> sum =
+            c.sum ? ExactAmountSum::read(QString::fromLatin1(c.sum)) : std::nullopt;
+        EXPECT_EQ(PrintedTotal(sum, c.format), QString::fromLatin1(c.text)) << c.text;
+    }
 }
 
 class PayerTotalsRun : public PayerDataFile {
@@ -204,6 +212,82 @@ TEST_F(PayerTotalsRun, MembersPlaceTheirMarksAndFormats)
     ASSERT_TRUE(CreatePrintTotalsW2G(db, all));
     EXPECT_EQ(rows(QStringLiteral("SELECT E_ADDRLN2, E_CSZ, Box1, VOID, EE_FULLNAME, EE_SSN, ID_CLIENT FROM [W2G_Info]")),
               (QList<QVariantList>{{"Total number of payees: ", "1", "300.00", QVariant(), "YEAR-15", QVariant(), "99"}}));
+}
+
+// The Totals Report of every form adds its returns' amounts as they stand and rounds
+// the sum once as its column prints: over the table of stored texts, one return each
+// with the text in every summed column, every column of every member shows the table's
+// one sum.
+TEST_F(PayerTotalsRun, EveryMemberSumsTheStoredTextsExactlyAndRoundsOnce)
+{
+    const ReportChoice all{QStringLiteral("Totals Report"), {}, QStringLiteral("All Payers"), QStringLiteral("0"),
+                           QStringLiteral("All Recipients"), {}, QStringLiteral("0"), QStringLiteral("TIN")};
+    for (const TotalsMember& m : TotalsMembers()) {
+        SCOPED_TRACE(m.key.toStdString());
+        ASSERT_FALSE(m.amounts.isEmpty());
+        // A form with a column of shares takes the texts that fit it.
+        bool narrow = false;
+        for (const TotalsAmount& amount : m.amounts)
+            narrow = narrow || amount.format == TotalsFormat::Shares;
+        qint64 persId = 0;
+        for (const QString& text : StoredAmountTextList(narrow ? kSharesWidth : 20)) {
+            QVariantMap row{{"COMPFEDID", 5}, {"PERSID", ++persId}, {m.tinColumn(), "111-11-1111"},
+                            {m.w2 ? "YEAR" : "FINISHED", m.w2 ? QVariant("X") : QVariant(-1)},
+                            {m.payerPrefix + "NAME", "Ann Shop"}, {"ID_CLIENT", "1"}};
+            for (const TotalsAmount& amount : m.amounts)
+                row.insert(amount.column, text);
+            insertRow(m.table, row);
+        }
+        exec(QStringLiteral("DELETE FROM ") + QuoteIdentifier(m.printTable));
+        ASSERT_TRUE(CreatePrintTotals(db, m, all));
+        for (const TotalsAmount& amount : m.amounts) {
+            SCOPED_TRACE(amount.column.toStdString());
+            const char* expected = narrow ? (amount.format == TotalsFormat::Money ? kStoredSharesSumGrouped : kStoredSharesSum)
+                                   : amount.format == TotalsFormat::Money ? kStoredAmountSumGrouped
+                                   : amount.format == TotalsFormat::Whole ? "9007200489311149"
+                                                                          : kStoredAmountSum;
+            EXPECT_EQ(rows(QStringLiteral("SELECT ") + QuoteIdentifier(amount.column) + QStringLiteral(" FROM ")
+                           + QuoteIdentifier(m.printTable)),
+                      (QList<QVariantList>{{QString::fromLatin1(expected)}}));
+        }
+        exec(QStringLiteral("DELETE FROM ") + QuoteIdentifier(m.table));
+    }
+}
+
+// The shares of the 3921 and 3922 add up to the number they come to, not to a sum of
+// share counts each rounded to the cent.
+TEST_F(PayerTotalsRun, FractionalSharesTotalTheNumberTheyComeTo)
+{
+    const ReportChoice all{QStringLiteral("Totals Report"), {}, QStringLiteral("All Payers"), QStringLiteral("0"),
+                           QStringLiteral("All Recipients"), {}, QStringLiteral("0"), QStringLiteral("TIN")};
+    const struct {
+        const char* form;
+        const char* column;
+        QStringList shares;
+        const char* total;
+    } cases[] = {
+        {"3921", "BOX5", {"0.125", "0.125"}, "0.25"},
+        {"3921", "BOX5", {"10.125", "10.125", "10.125"}, "30.375"},
+        {"3922", "BOX6", {"0.125", "0.125"}, "0.25"},
+        {"3922", "BOX6", {"10.125", "10.125", "10.125"}, "30.375"},
+        {"3921", "BOX5", {"100", "1400"}, "1500"},
+        {"3921", "BOX5", {"", "0"}, "-0-"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.form) + " " + c.total);
+        const TotalsMember* m = TotalsMemberByKey(QString::fromLatin1(c.form));
+        ASSERT_NE(m, nullptr);
+        exec(QStringLiteral("DELETE FROM ") + QuoteIdentifier(m->table));
+        exec(QStringLiteral("DELETE FROM ") + QuoteIdentifier(m->printTable));
+        qint64 persId = 0;
+        for (const QString& shares : c.shares)
+            insertRow(m->table, {{"COMPFEDID", 5}, {"PERSID", ++persId}, {"R_SSN", "111-11-1111"}, {"FINISHED", -1},
+                                 {"P_NAME", "Ann Shop"}, {QString::fromLatin1(c.column), shares}, {"ID_CLIENT", "1"}});
+        ASSERT_TRUE(CreatePrintTotals(db, *m, all));
+        EXPECT_EQ(rows(QStringLiteral("SELECT ") + QString::fromLatin1(c.column) + QStringLiteral(" FROM ")
+                       + QuoteIdentifier(m->printTable)),
+                  (QList<QVariantList>{{QString::fromLatin1(c.total)}}));
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "StoredAmountTexts.h"
 #include "FakePrompter.h"
 #include "PayerDataFile.h"
 #include "Print1096Selected.h"
@@ -92,6 +93,23 @@ TEST_F(Print1096SelectedTest, ChosenReturnsOfTheFilingMethodAreTotalledWithoutTh
     ASSERT_TRUE(CollectSelectedForms(db, chosen({1, 4}, QStringLiteral("A"))));
     ASSERT_TRUE(StageTempPrint1096Selected(db, chosen({1, 4})));
     EXPECT_EQ(staged(), QStringList({"2|1007.25|107.00|Acme Supply|X|"}));
+}
+
+// The 1096 of chosen returns totals the table of stored texts as every other total
+// does: exactly, rounded once to the cent.
+TEST_F(Print1096SelectedTest, ChosenReturnsTotalTheStoredTextsExactly)
+{
+    QList<qint64> persIds;
+    for (const QString& text : StoredAmountTextList()) {
+        persIds.append(persIds.size() + 1);
+        addMisc(persIds.last(), QString(), "N", "", text, text);
+    }
+    ASSERT_TRUE(ClearPrintTablesFor1096(db));
+    ASSERT_TRUE(CollectSelectedForms(db, chosen(persIds)));
+    ASSERT_TRUE(StageTempPrint1096Selected(db, chosen(persIds)));
+    EXPECT_EQ(staged(), QStringList({QStringLiteral("%1|%2|%3|Acme Supply|X|")
+                                         .arg(std::size(kStoredAmountTexts))
+                                         .arg(QLatin1String(kStoredAmountSum), QLatin1String(kStoredAmountSumGrouped))}));
 }
 
 TEST_F(Print1096SelectedTest, CorrectedReturnsCountTheVoidOnesAndCarryTheFinalMark)

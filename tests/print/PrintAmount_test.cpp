@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PrintAmount.h"
+#include "StoredAmountTexts.h"
 
 namespace {
 
@@ -20,6 +21,17 @@ TEST(PrintAmountTest, PrintedFormOfAmountTexts)
     // the W-3 totals leave a zero empty
     EXPECT_EQ(PrintedAmount(QStringLiteral("0"), QString()), QString());
     EXPECT_EQ(PrintedAmount(QStringLiteral("7"), QString()), QStringLiteral("7.00"));
+}
+
+// A return prints each stored text that is one number as the totals count it: the cents
+// the sum of its returns is made of; a text that is no number as a whole prints as it is.
+TEST(PrintAmountTest, AReturnPrintsTheStoredTextsAsTheTotalsCountThem)
+{
+    const QStringList printedAsTheyStand = {"(5.00)", "", "12abc", "1.2.3"};
+    for (const StoredAmountText& c : kStoredAmountTexts) {
+        const QString text = QString::fromLatin1(c.text);
+        EXPECT_EQ(PrintedAmount(text), printedAsTheyStand.contains(text) ? text : CentsText(c.cents)) << c.text;
+    }
 }
 
 // A count (the number of shares) prints as a whole number, rounded half away from zero.
@@ -44,16 +56,6 @@ TEST(PrintAmountTest, AStoredCountPrintsAsHeldAndASumOfCountsWithoutEmptyDecimal
     EXPECT_EQ(CountSumText(35000), QStringLiteral("350"));
     EXPECT_EQ(CountSumText(350), QStringLiteral("3.50"));
     EXPECT_EQ(CountSumText(-150), QStringLiteral("-1.50"));
-}
-
-TEST(PrintAmountTest, NumericValueReadsTheLeadingNumberInCents)
-{
-    EXPECT_EQ(AmountValueCents(QStringLiteral("250.5")), 25050);
-    EXPECT_EQ(AmountValueCents(QStringLiteral("")), 0);
-    EXPECT_EQ(AmountValueCents(QStringLiteral("12abc")), 1200);
-    EXPECT_EQ(AmountValueCents(QStringLiteral("-3.999")), -400);
-    // beyond a double's exact range the cents stay exact
-    EXPECT_EQ(AmountValueCents(QStringLiteral("9999999999999999.99")), Q_INT64_C(999999999999999999));
 }
 
 } // namespace

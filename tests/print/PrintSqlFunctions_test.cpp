@@ -57,14 +57,6 @@ TEST(PrintSqlFunctionsTest, ConvertAsTheRowByRowRulesDoWithNullAsTheEmptyText)
         {"PrintedAmount(12.5)", "text:12.50"},   // a number reads as its text
         {"PrintedAmount(NULL)", "text:"},         // Null is written as the empty text
         {"PrintedAmount('abc')", "text:abc"},
-        {"AmountCents('250.5')", "integer:25050"},
-        {"AmountCents('12abc')", "integer:1200"},
-        {"AmountCents(NULL)", "integer:0"},
-        // An amount too large to hold fails the statement rather than counting as nothing.
-        {"AmountCents('1e999')", "error: Overflow"},
-        {"AmountCents('9E16')", "error: Overflow"},
-        {"sum(AmountCents(x)) FROM (SELECT '0.10' AS x UNION ALL SELECT '0.20' UNION ALL SELECT NULL)",
-         "integer:30"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(evaluate(db, c.expression), QString::fromUtf8(c.value)) << c.expression;

@@ -30,6 +30,7 @@
 #include "SchemaRegistry.h"
 #include "ScreenReturns.h"
 #include "SqlScan.h"
+#include "StoredAmountTexts.h"
 #include "TinMask.h"
 #include "modW2C.h"
 
@@ -340,7 +341,9 @@ TEST_F(PrintStagingTest, The3921TotalsRowCountsTheSharesAsTheNumberTheyComeTo)
 
 // Every totals column that can hold more than two decimals adds the returns' amounts as
 // they stand and rounds the sum once, as its column prints: shares to the number they
-// come to, a count printed whole to its whole number, money to the cent.
+// come to, a count printed whole to its whole number, money to the cent. Over the table
+// of stored texts, one return each, the totals row gives the sum every other total
+// gives.
 TEST_F(PrintStagingTest, TotalsAddTheAmountsAsTheyStandAndRoundOnce)
 {
     addPayer(7, QStringLiteral("Supply"), QStringLiteral("12-3456789"));
@@ -348,11 +351,13 @@ TEST_F(PrintStagingTest, TotalsAddTheAmountsAsTheyStandAndRoundOnce)
         const char* form;
         const char* column;
         const char* finished;   // the column that marks the return finished, with "X" or -1
-        const char* amounts[2];
+        QStringList amounts;    // one return each
         const char* total;      // the totals row's printed text
     } cases[] = {
         {"3921", "BOX5", "FINISHED", {"0.125", "0.125"}, "0.25"},
         {"3922", "BOX6", "FINISHED", {"0.125", "0.125"}, "0.25"},
+        {"3921", "BOX5", "FINISHED", {"10.125", "10.125", "10.125"}, "30.375"},
+        {"3922", "BOX6", "FINISHED", {"10.125", "10.125", "10.125"}, "30.375"},
         {"3921", "BOX5", "FINISHED", {"0.1234567", "1"}, "1.1234567"},
         {"1099CAP", "BOX3", "FINISHED", {"0.495", "0.004"}, "-0-"},
         {"1099CAP", "BOX3", "FINISHED", {"0.25", "0.25"}, "1"},
@@ -360,18 +365,25 @@ TEST_F(PrintStagingTest, TotalsAddTheAmountsAsTheyStandAndRoundOnce)
         {"W2G", "Box1", "FINISHED", {"10.125", "10.125"}, "20.25"},
         {"W2", "WAGES", "YEAR", {"100.004", "100.004"}, "200.01"},
         {"W2", "ADV_EIC", "YEAR", {"0.005", "0.005"}, "0.01"},
+        {"1099MISC", "RENTS", "FINISHED", StoredAmountTextList(), kStoredAmountSum},
+        {"3921", "BOX5", "FINISHED", StoredAmountTextList(kSharesWidth), kStoredSharesSum},
+        {"3922", "BOX6", "FINISHED", StoredAmountTextList(kSharesWidth), kStoredSharesSum},
+        {"1099CAP", "BOX3", "FINISHED", StoredAmountTextList(), "9007200489311149"},
+        {"W2", "WAGES", "YEAR", StoredAmountTextList(), kStoredAmountSum},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.form) + " " + c.column + " " + c.amounts[0] + " + " + c.amounts[1]);
+        SCOPED_TRACE(std::string(c.form) + " " + c.column + " " + c.total);
         const QString table = QLatin1String(c.form);
         exec(QStringLiteral("DELETE FROM ") + QuoteIdentifier(table));
         const bool yearMark = QLatin1String(c.finished) == QLatin1String("YEAR");
-        for (qint64 persId : {1, 2})
-            insertRow(table, {{QStringLiteral("COMPFEDID"), 7}, {QStringLiteral("PERSID"), persId},
-                              {QStringLiteral("ID_CLIENT"), QStringLiteral("1")},
-                              {QLatin1String(c.column), QLatin1String(c.amounts[persId - 1])},
+        QList<qint64> persIds;
+        for (const QString& amount : c.amounts) {
+            persIds.append(persIds.size() + 1);
+            insertRow(table, {{QStringLiteral("COMPFEDID"), 7}, {QStringLiteral("PERSID"), persIds.last()},
+                              {QStringLiteral("ID_CLIENT"), QStringLiteral("1")}, {QLatin1String(c.column), amount},
                               {QLatin1String(c.finished), yearMark ? QVariant(QStringLiteral("X")) : QVariant(-1)}});
-        PrintContext context = miscJob(7, {1, 2});
+        }
+        PrintContext context = miscJob(7, persIds);
         context.formKey = table;
         context.voidForms = CheckValue::Ticked;
         context.totalForm = CheckValue::Ticked;

@@ -301,7 +301,8 @@ TEST_F(ReportGeneration, EveryTotalsReportHeadsEachFigureWithTheCaptionOfItsBox)
             insertRow(member.table, row);
         }
         for (qsizetype k = 0; k < member.amounts.size(); ++k)
-            expected.append(PrintedTotal(qint64(1011 * (k + 1)) * 100 + 50, member.amounts[k].format));
+            expected.append(PrintedTotal(ExactAmountSum::read(QString(QString::number(1011 * (k + 1)) + QStringLiteral(".5"))),
+                                         member.amounts[k].format));
 
         const QString pdf = dir.filePath(member.key + QStringLiteral(".pdf"));
         {

@@ -2,6 +2,7 @@
 
 #include <QVariantMap>
 
+#include "StoredAmountTexts.h"
 #include "PayerDataFile.h"
 #include "TransmittalPrintRows.h"
 
@@ -248,6 +249,43 @@ TEST_F(TransmittalRows, W3CTotalsTheChosenStateOverCompleteW2CsOfTheYear)
                                     QStringLiteral("CA"), QStringLiteral("0.00"), QStringLiteral("1200.00"), QString(),
                                     QString()}}));
     EXPECT_EQ(shown(), QStringList{QStringLiteral("W-3C|you are viewing/printing CA state of W-3C.")});
+}
+
+// The printed W-3 and W-3C total the table of stored texts as every other total does:
+// exactly, rounded once to the cent, where one W-2 holds a text on one line and the
+// next on another.
+TEST_F(TransmittalRows, W3AndW3CTotalTheStoredTextsExactly)
+{
+    const QString sum = QString::fromLatin1(kStoredAmountSum);
+    addW3(QStringLiteral("P"), QStringLiteral("1"), QStringLiteral("Pat"), 1);
+    qint64 persId = 0;
+    for (const QString& text : StoredAmountTextList()) {
+        ++persId;
+        const bool first = persId % 2 == 1;
+        addW2(5, persId, QStringLiteral("X"), QStringLiteral("CA"), first ? text : QString(), QStringLiteral("CA"),
+              first ? QString() : text);
+        insertRow(QStringLiteral("PrintW2"), {{"COMPFEDID", 5}, {"E_NAME", "Acme"}, {"EE_SSN", "123-45-6789"},
+                                              {"WAGES", text}, {first ? "BX13_COD1" : "BX13_COD4", "D"},
+                                              {first ? "BX13_AMT1" : "BOX13_LN4", text}});
+        insertRow(QStringLiteral("W2C"), {{"COMPFEDID", 5}, {"PERSID", persId}, {"YR_CORR", "2014"}, {"YEAR", "X"},
+                                          {"EE_SSN", "123-45-6789"}, {"STATE1", "CA"}, {"STATE2", "CA"},
+                                          {first ? "CORR_STWG1" : "CORR_STWG2", text}});
+    }
+    PrintContext context = choices(kFilingPaper);
+    context.w3State = QStringLiteral("CA");
+    ASSERT_TRUE(StageTempPrintW3(db, context));
+    EXPECT_EQ(printW3(QStringLiteral("STATEWAGE")).toString(), sum);
+
+    exec(QStringLiteral("DELETE FROM TempPrintW3"));
+    ASSERT_TRUE(BuildTempW3FromPrintW2(db, choices()));
+    EXPECT_EQ(rows(QStringLiteral("SELECT WAGES, DEF_COMP FROM TempPrintW3")), (QList<QVariantList>{{sum, sum}}));
+
+    insertRow(QStringLiteral("W3C"), {{"COMPFEDID", 5}, {"YR_CORR", "2014"}, {"E_NAME", "Acme"}});
+    context = choices();
+    context.w3cYear = QStringLiteral("2014");
+    context.w3cState = QStringLiteral("CA");
+    ASSERT_TRUE(StageTempPrintW3C(db, prompter, context));
+    EXPECT_EQ(rows(QStringLiteral("SELECT CORR_STWG FROM TempPrintW3C")), (QList<QVariantList>{{sum}}));
 }
 
 // A payer's 1095 returns staged in the print tables for its 1094.

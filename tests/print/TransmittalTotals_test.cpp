@@ -75,6 +75,18 @@ TEST_F(TransmittalTotalsTest, The1096ShowsTheRowOfTheFilingMethodAndItsPrintedRe
     EXPECT_EQ(Show1096Totals(db, QString(), 7, "P", true), std::nullopt);
 }
 
+// The 1096 of all filing methods adds its rows' totals exactly and rounds the sum once,
+// as every other total does.
+TEST_F(TransmittalTotalsTest, The1096OfAllMethodsAddsItsRowsExactly)
+{
+    add1096(7, "1099MISC", "P", 1, "1.005", "0.125");
+    add1096(7, "1099MISC", "E", 1, "0.125", "10.125");
+    const auto all = Show1096Totals(db, "1099MISC", 7, "A", true);
+    ASSERT_TRUE(all);
+    EXPECT_EQ(all->amount, QStringLiteral("$1.13"));
+    EXPECT_EQ(all->fedTax, QStringLiteral("$10.25"));
+}
+
 TEST_F(TransmittalTotalsTest, A1096WithoutARowSaysSoAndAllMethodsShowEmptySums)
 {
     addReturn("1099R", 7, -1, "N");

@@ -1,4 +1,6 @@
 #include "AmountKind.h"
+#include "Cents.h"
+#include "StoredAmountTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -91,6 +93,22 @@ TEST(AmountKind, ReadsAnAmountAsASheetShowsIt)
 
 // The stored form laid out as bytes is the stored form as a text, for every value the
 // bytes take; a value they do not take is left to the text.
+// What a user types or an import gives, read as an amount, counts what the totals count
+// of its stored form; a negative in parentheses is an amount here (a sheet shows one so)
+// and is stored with its minus sign, so no stored text holds one.
+TEST(AmountKind, ReadsTheStoredTextsAsTheTotalsCountThem)
+{
+    const QStringList noAmounts = {"(5.00)", "", "12abc", "1.2.3", "1e3"};
+    for (const StoredAmountText& c : kStoredAmountTexts) {
+        const QString text = QString::fromLatin1(c.text);
+        if (noAmounts.contains(text))
+            continue;
+        EXPECT_EQ(AmountKind::cents(text), c.cents) << c.text;
+        EXPECT_EQ(StoredAmountCents(AmountKind().stored(text)), c.cents) << c.text;
+    }
+    EXPECT_EQ(AmountKind().stored(QStringLiteral("(5.00)")), QStringLiteral("-5.00"));
+}
+
 TEST(AmountKind, LaidOutAsBytesAsTheTextGivesIt)
 {
     for (const bool zeroIsEmpty : {false, true}) {

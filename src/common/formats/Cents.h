@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QByteArray>
+#include <QLatin1StringView>
 #include <QString>
+#include <QStringView>
 #include <QtGlobal>
 
 #include <optional>
@@ -21,3 +24,48 @@ QString GroupedCentsText(qint64 cents);
 // W-3, 1094 and report totals that are still to come. A total too large to hold thus
 // fails (with TotalTooLargeMessage) instead of wrapping round into a wrong number.
 std::optional<qint64> AddCents(qint64 sum, qint64 cents);
+
+// A stored amount's text as every total reads it, and the exact sum of such texts.
+//
+// The text counts with the number at its start, as the database's Val reads it: blanks
+// (spaces, tabs, line feeds) are skipped wherever they stand, then an optional sign,
+// digits with at most one decimal point and an optional exponent (E or D with its own
+// sign), or &H / &O and hexadecimal / octal digits; reading stops at the first other
+// character, and a text without a number counts 0. Thousands commas are skipped as
+// well, so that an amount written with its separators counts whole ("1,234" is 1234).
+// The number is read exactly as written, to its fifteenth decimal ("1.005" is 1.005; a
+// longer fraction rounds half away from zero there), never through a binary double, and
+// a sum is rounded only once, where a total is written out. A number of 10^16 or more
+// is too large to read (beyond any amount a form or a total takes).
+class ExactAmountSum {
+public:
+    // The value of one text; none when it is too large to read.
+    static std::optional<ExactAmountSum> read(QStringView text);
+    static std::optional<ExactAmountSum> read(QLatin1StringView text);
+
+    // Adds an amount text or a sum; false, with the sum as it was, when the text is too
+    // large to read or the sum would grow past what it holds.
+    bool add(QStringView text);
+    bool add(const ExactAmountSum& other);
+    bool isZero() const { return m_units == 0; }
+    // The sum rounded half away from zero, once, to whole cents or to a whole number;
+    // none when that does not fit 64 bits.
+    std::optional<qint64> cents() const;
+    std::optional<qint64> whole() const;
+    // The sum written out exactly, without separators or trailing zeros: "0.25", "350",
+    // "-2.5".
+    QString text() const;
+    // The sum as bytes, to carry it through the database engine, and back; none for
+    // bytes that hold no sum.
+    QByteArray bytes() const;
+    static std::optional<ExactAmountSum> fromBytes(const QByteArray& bytes);
+
+private:
+    __extension__ typedef __int128 Units;   // in 10^-15 of the amount
+    static std::optional<ExactAmountSum> ofUnits(const std::optional<Units>& units);
+    Units m_units = 0;
+};
+
+// One stored amount's text in whole cents, read as ExactAmountSum reads it and rounded
+// half away from zero; none when it is too large to read.
+std::optional<qint64> StoredAmountCents(QStringView text);

@@ -10,7 +10,6 @@
 #include "JetErrors.h"
 #include "Latin1Names.h"
 #include "NavigatorLists.h"
-#include "SqlFunctions.h"
 #include "SqlStatement.h"
 #include "TextHelpers.h"
 #include "Transaction.h"
@@ -20,7 +19,6 @@
 
 #include <sqlite3.h>
 
-#include <cmath>
 #include <cstring>
 #include <utility>
 #include <limits>
@@ -88,55 +86,6 @@ QStringList payerBlockSources(const Rule1096& rule, const QString& table)
             QStringLiteral("COMPANY.E_SSN")};
 }
 
-// Val of a plain decimal text in cents; none when the text needs the general reader
-// (an exponent, a hexadecimal or octal literal, too many digits). `Text` is a QString or
-// the Latin-1 view of ASCII bytes: both read one code unit a character.
-char16_t unitAt(const QString& text, qsizetype i) { return text[i].unicode(); }
-char16_t unitAt(QLatin1StringView text, qsizetype i) { return char16_t(static_cast<unsigned char>(text[i].toLatin1())); }
-
-bool isAsciiDigit(char16_t unit) { return unit >= u'0' && unit <= u'9'; }
-
-template <typename Text>
-std::optional<qint64> plainDecimalCents(const Text& text)
-{
-    qsizetype i = 0;
-    const qsizetype n = text.size();
-    bool negative = false;
-    if (i < n && (unitAt(text, i) == u'-' || unitAt(text, i) == u'+')) {
-        negative = unitAt(text, i) == u'-';
-        ++i;
-    }
-    qint64 whole = 0;
-    int wholeDigits = 0;
-    while (i < n && isAsciiDigit(unitAt(text, i))) {
-        if (++wholeDigits > 15)
-            return std::nullopt;
-        whole = whole * 10 + (unitAt(text, i) - u'0');
-        ++i;
-    }
-    int fraction = 0;   // thousandths
-    if (i < n && unitAt(text, i) == u'.') {
-        ++i;
-        int places = 0;
-        while (i < n && isAsciiDigit(unitAt(text, i))) {
-            if (places < 3)
-                fraction = fraction * 10 + (unitAt(text, i) - u'0');
-            ++places;
-            ++i;
-        }
-        for (; places < 3; ++places)
-            fraction *= 10;
-    }
-    if (i < n) {
-        // An exponent ("1E3", "1D3") or a radix prefix ("&H10") in either case.
-        const char16_t stop = unitAt(text, i);
-        if (stop == u'E' || stop == u'e' || stop == u'D' || stop == u'd' || stop == u'&')
-            return std::nullopt;
-    }
-    const qint64 cents = whole * 100 + fraction / 10 + (fraction % 10 >= 5 ? 1 : 0);
-    return negative ? -cents : cents;
-}
-
 } // namespace
 
 const Rule1096* Find1096Rule(const QString& formKey)
@@ -177,18 +126,6 @@ const QStringList& temp1096Columns()
 
 } // namespace
 
-std::optional<qint64> ValCents(const QString& text)
-{
-    QString compact = text;
-    compact.remove(QLatin1Char(' ')).remove(QLatin1Char('\t')).remove(QLatin1Char('\n'));
-    if (const std::optional<qint64> cents = plainDecimalCents(compact))
-        return *cents;
-    const std::optional<double> value = VbVal(compact);
-    if (!value || !std::isfinite(*value) || std::fabs(*value) > 9.0e16)
-        return std::nullopt;
-    return std::llround(*value * 100.0);
-}
-
 namespace {
 
 [[noreturn]] void throwOverflow()
@@ -196,49 +133,37 @@ namespace {
     throw DbError(JetError::Overflow, QStringLiteral("Overflow"));
 }
 
-// total + the amount text, in cents; throws DbError 6 (Overflow) when the text is too
-// large to read or the total would not fit.
-qint64 addAmount(qint64 total, const QString& text)
+// A stored total's text rounded to the cents it is written with; throws DbError 6
+// (Overflow) when the text is too large to read.
+qint64 amountCents(const QString& text)
 {
-    const std::optional<qint64> cents = ValCents(text);
-    const std::optional<qint64> sum = cents ? AddCents(total, *cents) : std::nullopt;
-    if (!sum)
+    const std::optional<qint64> cents = StoredAmountCents(text);
+    if (!cents)
         throwOverflow();
-    return *sum;
+    return *cents;
 }
 
 } // namespace
 
 namespace {
 
-// ValCents of an amount column of the row read. The common plain ASCII text is read off
-// the engine's bytes, its blanks skipped as ValCents skips them; any other value goes
-// through its text.
-std::optional<qint64> columnCents(sqlite3_stmt* handle, int column)
+// The amount of an amount column of the row read. The common ASCII text is read off
+// the engine's bytes; any other value goes through its text.
+std::optional<ExactAmountSum> columnAmount(sqlite3_stmt* handle, int column)
 {
     const int type = sqlite3_column_type(handle, column);
     if (type == SQLITE_NULL)
-        return 0;
+        return ExactAmountSum();
     if (type == SQLITE_TEXT) {
-        const auto* data = reinterpret_cast<const unsigned char*>(sqlite3_column_text(handle, column));
+        const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(handle, column));
         const int size = sqlite3_column_bytes(handle, column);
-        char compact[32];
-        int length = 0;
-        bool plain = true;
-        for (int i = 0; plain && i < size; ++i) {
-            const unsigned char c = data[i];
-            if (c == ' ' || c == '\t' || c == '\n')
-                continue;
-            plain = c < 0x80 && length < int(sizeof compact);
-            if (plain)
-                compact[length++] = char(c);
-        }
-        if (plain) {
-            if (const std::optional<qint64> cents = plainDecimalCents(QLatin1StringView(compact, length)))
-                return cents;
-        }
+        bool ascii = true;
+        for (int i = 0; ascii && i < size; ++i)
+            ascii = static_cast<unsigned char>(data[i]) < 0x80;
+        if (ascii)
+            return ExactAmountSum::read(QLatin1StringView(data, size));
     }
-    return ValCents(SqlColumnValue(handle, column).toString());
+    return ExactAmountSum::read(SqlColumnValue(handle, column).toString());
 }
 
 // The rows of one total met so far, by payer block.
@@ -339,13 +264,20 @@ Total1096Row& groupOf(Grouping1096& grouping, const SqlStatement& statement, int
     return grouping.totals->rows[index];
 }
 
-// total + cents; false when an amount or the sum is too large to hold.
-bool addCents(qint64& total, const std::optional<qint64>& cents)
+// total + amount; false when the amount or the sum is too large to hold.
+bool addAmount(ExactAmountSum& total, const std::optional<ExactAmountSum>& amount)
 {
-    const std::optional<qint64> sum = cents ? AddCents(total, *cents) : std::nullopt;
-    if (sum)
-        total = *sum;
-    return sum.has_value();
+    return amount && total.add(*amount);
+}
+
+// Whether every sum of the rows has cents that fit 64 bits, as they are written.
+bool centsFit(const Totals1096& totals)
+{
+    for (const Total1096Row& row : totals.rows) {
+        if (!row.fedTax.cents() || !row.total.cents())
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -414,7 +346,7 @@ std::optional<Totals1096ByFiling> Total1096Returns(DBObj& db, qint64 payerKey, c
             ++group.count;
             bool held = true;
             for (int i = 0; held && i < amountColumns; ++i)
-                held = addCents(i < fedTaxColumns ? group.fedTax : group.total, columnCents(handle, blockSize + i));
+                held = addAmount(i < fedTaxColumns ? group.fedTax : group.total, columnAmount(handle, blockSize + i));
             if (!held) {
                 grouping->totals->tooLarge = true;
                 // Nothing of one filing method is left to read.
@@ -425,6 +357,8 @@ std::optional<Totals1096ByFiling> Total1096Returns(DBObj& db, qint64 payerKey, c
     } catch (const DbError&) {
         return std::nullopt;
     }
+    for (Totals1096* each : {&totals.paper, &totals.efile, &totals.every})
+        each->tooLarge = each->tooLarge || !centsFit(*each);
     return totals;
 }
 
@@ -440,7 +374,8 @@ bool Write1096Temp(DBObj& db, const Rule1096& rule, const Totals1096& totals, co
                            + QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) + QLatin1Char(')');
     for (const Total1096Row& group : totals.rows) {
         QVariantList values = group.block;
-        values << group.count << CentsText(group.fedTax) << CentsText(group.total) << QString();
+        values << group.count << CentsText(group.fedTax.cents().value_or(0)) << CentsText(group.total.cents().value_or(0))
+               << QString();
         for (const QString& mark : Marks1096())
             values.append(mark == rule.formKey ? QStringLiteral("X") : QString());
         values.append(filing.isEmpty() ? QVariant() : QVariant(filing));
@@ -477,7 +412,7 @@ bool Format1096Totals(DBObj& db)
     }
     for (const Totals& row : rows) {
         if (db.Execute(QStringLiteral("UPDATE Temp1096 SET TotalAmt = ?, FEDTAX = ? WHERE rowid = ?"),
-                       {CentsText(addAmount(0, row.total)), CentsText(addAmount(0, row.fedTax)), row.rowId},
+                       {CentsText(amountCents(row.total)), CentsText(amountCents(row.fedTax)), row.rowId},
                        QStringLiteral("Format Temp1096"))
             != 0)
             return false;

@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "Cents.h"
 #include "StoredRows.h"
 
 class DBObj;
@@ -33,11 +34,6 @@ struct Rule1096 {
 const Rule1096* Find1096Rule(const QString& formKey);
 // The 25 mark columns of [1096] and Temp1096, in their order.
 const QStringList& Marks1096();
-
-// An amount text read as VB's Val reads it (blanks skipped, digits up to the first other
-// character, empty as 0), in whole cents, rounded half away from zero; none when it is
-// too large to hold in cents (beyond 90 million billion dollars, or Val's Overflow).
-std::optional<qint64> ValCents(const QString& text);
 
 // Filing1096Condition: the condition that keeps the [1096] rows (named "[1096]" in the
 // statement) of one filing method: "P" paper, "E" e-file, any other text every filing;
@@ -92,12 +88,12 @@ bool Fill1096Temp(DBObj& db, qint64 payerKey, const Rule1096& rule, const QStrin
 // The totals of a payer's finished, not void returns of one form type and filing
 // method: one row per payer block (the payer's values in Temp1096's column order,
 // grouped as the engine compares text, without regard to case, in the order first met)
-// with its count of returns and its sums in cents.
+// with its count of returns and its exact sums, rounded once where they are written.
 struct Total1096Row {
     QVariantList block;
     qint64 count = 0;
-    qint64 fedTax = 0;
-    qint64 total = 0;
+    ExactAmountSum fedTax;
+    ExactAmountSum total;
 };
 struct Totals1096 {
     QList<Total1096Row> rows;

@@ -1,11 +1,8 @@
 #include "mod1099B.h"
 
-#include <cmath>
-
 #include "AmountBox.h"
 #include "Boxes1099B.h"
 #include "DateText.h"
-#include "SqlFunctions.h"
 #include "TextHelpers.h"
 
 namespace {
@@ -18,15 +15,6 @@ QString title()
 CheckFailure failure(const QString& text)
 {
     return CheckFailure{StopMessage(text, title()), QString()};
-}
-
-// An amount box in whole cents: its text read as an amount, or else its leading number
-// rounded to the cent; an empty box, or one without a leading number, is 0.
-qint64 boxCents(const QString& text)
-{
-    if (const std::optional<qint64> cents = AmountCents(text))
-        return *cents;
-    return std::llround(VbVal(RemoveCommas(text)).value_or(0) * 100);
 }
 
 bool anyFilled(const ReturnValues& values, std::initializer_list<const char*> boxes)
@@ -123,7 +111,7 @@ bool Box11MatchesTotal(const ReturnValues& values)
 {
     if (!anyFilled(values, {"txtBox8", "txtBox9", "txtBox10", "txtBox11"}))
         return true;
-    auto cents = [&values](const char* box) { return boxCents(values.text(QString::fromLatin1(box))); };
+    auto cents = [&values](const char* box) { return LeadingAmountCents(values.text(QString::fromLatin1(box))); };
     return cents("txtBox8") + cents("txtBox9") + cents("txtBox10") == cents("txtBox11");
 }
 

@@ -1,13 +1,10 @@
 #include "mod1099C.h"
 
-#include <cmath>
-
 #include "Boxes1099C.h"
 #include "DBObj.h"
 #include "DateText.h"
 #include "DbError.h"
 #include "RecordSet.h"
-#include "SqlFunctions.h"
 #include "TextHelpers.h"
 
 namespace {
@@ -23,16 +20,9 @@ Message stop(const QString& text)
     return StopMessage(text, Form1099C().Caption);
 }
 
-// An amount box's value in cents, read as a number from its start once its thousands
-// separators are gone (no number at all reads as 0).
-qint64 leadingCents(const QString& text)
-{
-    return std::llround(VbVal(RemoveCommas(text)).value_or(0) * 100);
-}
-
 bool interestAboveDebt(const QString& debt, const QString& interest)
 {
-    return !debt.isEmpty() && !interest.isEmpty() && leadingCents(interest) > leadingCents(debt);
+    return !debt.isEmpty() && !interest.isEmpty() && LeadingAmountCents(interest) > LeadingAmountCents(debt);
 }
 
 } // namespace

@@ -474,11 +474,11 @@ void frmW2::showPayerType()
 void frmW2::afterBoxEntered(const QString& name)
 {
     if (name == QLatin1String("txt3"))
-        m_ssWagesAtFocus = W2AmountCents(txt3->text());
+        m_ssWagesAtFocus = LeadingAmountCents(txt3->text());
     else if (name == QLatin1String("txt5"))
-        m_medWagesAtFocus = W2AmountCents(txt5->text());
+        m_medWagesAtFocus = LeadingAmountCents(txt5->text());
     else if (name == QLatin1String("txt7"))
-        m_ssTipsAtFocus = W2AmountCents(txt7->text());
+        m_ssTipsAtFocus = LeadingAmountCents(txt7->text());
     else if (name == QLatin1String("txt16_1") && !txtState1->text().isEmpty() && !txtStateID1->text().isEmpty()
              && txt16_1->text().isEmpty())
         txt16_1->setText(RemoveCommas(txt1->text()));
@@ -511,7 +511,7 @@ QString frmW2::amountText(qint64 cents) const
 bool frmW2::amountLeaving(const QString& name)
 {
     if (name == QLatin1String("txt3")) {
-        const qint64 wages = W2AmountCents(txt3->text());
+        const qint64 wages = LeadingAmountCents(txt3->text());
         if (txt3->text().trimmed().isEmpty() || wages == 0)
             txt4->clear();
         if (txt3->text().trimmed().isEmpty())
@@ -527,7 +527,7 @@ bool frmW2::amountLeaving(const QString& name)
     if (name == QLatin1String("txt5")) {
         if (!medicareWagesCover())
             return false;
-        if (txt5->text().trimmed().isEmpty() || W2AmountCents(txt5->text()) == 0)
+        if (txt5->text().trimmed().isEmpty() || LeadingAmountCents(txt5->text()) == 0)
             txt6->clear();
     }
     return true;
@@ -535,7 +535,7 @@ bool frmW2::amountLeaving(const QString& name)
 
 bool frmW2::medicareWagesCover()
 {
-    if (W2AmountCents(txt3->text()) + W2AmountCents(txt7->text()) <= W2AmountCents(txt5->text()))
+    if (LeadingAmountCents(txt3->text()) + LeadingAmountCents(txt7->text()) <= LeadingAmountCents(txt5->text()))
         return true;
     prompter().show(stopMessage(QStringLiteral("Medicare wages and tips (Box 5) must be greater than OR equal to\r\n"
                                                "Social Security Wage (Box 3) + Social Security Tips (Box 7).")));
@@ -544,7 +544,7 @@ bool frmW2::medicareWagesCover()
 
 void frmW2::computeSocialSecurityTax()
 {
-    const qint64 wages = W2AmountCents(txt3->text()) + W2AmountCents(txt7->text());
+    const qint64 wages = LeadingAmountCents(txt3->text()) + LeadingAmountCents(txt7->text());
     if (const std::optional<qint64> tax = CalcSSTax(CentsText(wages)))
         txt4->setText(amountText(*tax));
 }
@@ -555,7 +555,7 @@ void frmW2::afterBoxLeft(const QString& name)
         if (!txtStateID1->text().isEmpty() && txt16_1->text().isEmpty())
             txt16_1->setText(txt1->text());
     } else if (name == QLatin1String("txt3")) {
-        const qint64 wages = W2AmountCents(txt3->text());
+        const qint64 wages = LeadingAmountCents(txt3->text());
         if (autoCalculate() && wages != m_ssWagesAtFocus) {
             if (wages > 0)
                 computeSocialSecurityTax();
@@ -563,12 +563,12 @@ void frmW2::afterBoxLeft(const QString& name)
                 txt4->clear();
         }
     } else if (name == QLatin1String("txt4")) {
-        if (W2AmountCents(txt4->text()) > W2Facts::kSocialSecurityTaxMaxCents) {
+        if (LeadingAmountCents(txt4->text()) > W2Facts::kSocialSecurityTaxMaxCents) {
             prompter().show(stopMessage(QStringLiteral("Social security tax withheld (Box 4) cannot exceed $7,347.00.")));
             refocus(txt4, false);   // the formatted amount comes back unselected
         }
     } else if (name == QLatin1String("txt5")) {
-        const qint64 wages = W2AmountCents(txt5->text());
+        const qint64 wages = LeadingAmountCents(txt5->text());
         if (autoCalculate() && wages != m_medWagesAtFocus && wages > 0) {
             if (const std::optional<qint64> tax = CalcMedicareTax(txt5->text()))
                 txt6->setText(amountText(*tax));
@@ -576,12 +576,12 @@ void frmW2::afterBoxLeft(const QString& name)
     } else if (name == QLatin1String("txt7")) {
         if (!medicareWagesCover())
             return;
-        if (W2AmountCents(txt3->text()) + W2AmountCents(txt7->text()) > W2Facts::kWageBaseCents) {
+        if (LeadingAmountCents(txt3->text()) + LeadingAmountCents(txt7->text()) > W2Facts::kWageBaseCents) {
             prompter().show(stopMessage(QStringLiteral("Social Security Wage (Box 3) + Social Security Tips (Box 7)\r\n"
                                                        "must not be more than $118,500.00")));
             return;
         }
-        if (autoCalculate() && W2AmountCents(txt7->text()) != m_ssTipsAtFocus)
+        if (autoCalculate() && LeadingAmountCents(txt7->text()) != m_ssTipsAtFocus)
             computeSocialSecurityTax();
     } else if (name == QLatin1String("txtState1") || name == QLatin1String("txtState2")) {
         // The state wages take box 1's amount once the line has a state ID, but only after

@@ -33,7 +33,7 @@ CheckFailure stop(const QString& text)
 
 qint64 amountOf(const ReturnValues& values, const QString& box)
 {
-    return W2AmountCents(values.text(box));
+    return LeadingAmountCents(values.text(box));
 }
 
 bool nameRefused(const QString& name)
@@ -160,11 +160,6 @@ std::optional<QStringList> DisplayW2Count(DBObj& db, const ReturnValues& values,
 }
 
 // ---- the W-2's own rules ----
-
-qint64 W2AmountCents(const QString& text)
-{
-    return std::llround(VbVal(RemoveCommas(text)).value_or(0.0) * 100.0);
-}
 
 bool FinishedW2(const ReturnValues& values)
 {

@@ -58,10 +58,6 @@ bool FinishedW2(const ReturnValues& values);
 // the SSN and the names, the box to put the focus in.
 std::optional<CheckFailure> VerifyW2(const ReturnValues& values);
 
-// The amount a W-2 rule reads from a box: commas out, the number the text begins with
-// (none reads 0), in whole cents.
-qint64 W2AmountCents(const QString& text);
-
 // The Social Security and Medicare tax of an amount (a text, thousands separators
 // allowed, the period its decimal point whatever the locale) in whole cents, rounded
 // half up; none for a text that is no amount.

@@ -37,9 +37,13 @@ QString efileCondition(const QString& method, QVariantList& params)
     return QStringLiteral(" AND W2.EFILE = ?");
 }
 
-QString cents(const QString& column)
+// The exact sum of amount columns of [W2] over the rows, as the aggregate's bytes.
+QString amountSum(const QStringList& columns)
 {
-    return QStringLiteral("ifnull(SUM(Cents(W2.") + column + QStringLiteral(")), 0)");
+    QStringList named;
+    for (const QString& column : columns)
+        named << QStringLiteral("W2.") + column;
+    return QStringLiteral("AmountSum(") + named.join(QStringLiteral(", ")) + QLatin1Char(')');
 }
 
 } // namespace
@@ -331,15 +335,18 @@ std::optional<std::pair<QString, QString>> W3StateId(DBObj& db, const QString& e
 W3StateBoxes StateTotalsW3(DBObj& db, qint64 payerKey, const QString& method, const QString& state)
 {
     qint64 count = 0;
-    qint64 sums[4] = {0, 0, 0, 0};
+    ExactAmountSum sums[4];
+    bool held = true;
     const bool chosen = !state.trimmed().isEmpty();
     const char* amounts[] = {"STWGS_LN", "STTX_LN", "LOCWG_LN", "LOCTX_LN"};
     // Line 1 and line 2 with the state chosen; otherwise one pass over both lines.
     for (int line = 1; line <= (chosen ? 2 : 1); ++line) {
         QStringList selected{QStringLiteral("COUNT(*)")};
         for (const char* amount : amounts) {
-            const QString one = cents(QString::fromLatin1(amount) + QString::number(line));
-            selected << (chosen ? one : one + QStringLiteral(" + ") + cents(QString::fromLatin1(amount) + QLatin1Char('2')));
+            QStringList columns{QString::fromLatin1(amount) + QString::number(line)};
+            if (!chosen)
+                columns << QString::fromLatin1(amount) + QLatin1Char('2');
+            selected << amountSum(columns);
         }
         QVariantList params{payerKey};
         QString sql = QStringLiteral("SELECT ") + selected.join(QStringLiteral(", "))
@@ -354,12 +361,21 @@ W3StateBoxes StateTotalsW3(DBObj& db, qint64 payerKey, const QString& method, co
             break;
         if (!snap.IsEOF()) {
             count += snap.Value(0).toLongLong();
-            for (int i = 0; i < 4; ++i)
-                sums[i] += snap.Value(i + 1).toLongLong();
+            for (int i = 0; i < 4; ++i) {
+                const QVariant bytes = snap.Value(i + 1);
+                if (bytes.isNull())
+                    continue;
+                const std::optional<ExactAmountSum> sum = ExactAmountSum::fromBytes(bytes.toByteArray());
+                held = held && sum && sums[i].add(*sum);
+            }
         }
         db.CloseSnap(snap);
     }
-    auto shown = [](qint64 total) { return total == 0 ? QString() : GroupedCentsText(total); };
+    // A total too large to hold shows nothing rather than a wrong number.
+    auto shown = [held](const ExactAmountSum& total) {
+        const std::optional<qint64> cents = total.cents();
+        return !held || !cents || *cents == 0 ? QString() : GroupedCentsText(*cents);
+    };
     return W3StateBoxes{count == 0 ? QString() : QString::number(count), shown(sums[0]), shown(sums[1]), shown(sums[2]),
                         shown(sums[3])};
 }

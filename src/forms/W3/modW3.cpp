@@ -6,10 +6,9 @@
 #include "Cents.h"
 #include "CopyByName.h"
 #include "Prompter.h"
-#include "SqlFunctions.h"
+#include "JetErrors.h"
 
 #include <algorithm>
-#include <cmath>
 #include <functional>
 #include <utility>
 #include "DBObj.h"
@@ -27,10 +26,22 @@ QString w3Total(qint64 cents, bool zeroEmpty)
     return cents == 0 && zeroEmpty ? QString(QLatin1String("")) : CentsText(cents);
 }
 
-// An amount column of [W2] as whole cents, as VAL reads it.
-QString centsOf(const QString& column)
+// The sum of amount columns of [W2] over the rows, in whole cents, rounded once; 0 over
+// no amount.
+QString sumCents(const QString& column)
 {
-    return QStringLiteral("Cents(") + column + u')';
+    return QStringLiteral("ifnull(SumCents(") + column + QStringLiteral("), 0)");
+}
+
+// The exact sum of amounts over the rows as the aggregate's bytes, to go on adding.
+ExactAmountSum sumOf(const QVariant& bytes)
+{
+    if (bytes.isNull())
+        return ExactAmountSum();
+    const std::optional<ExactAmountSum> sum = ExactAmountSum::fromBytes(bytes.toByteArray());
+    if (!sum)
+        throw DbError(JetError::Overflow, QStringLiteral("Overflow"));
+    return *sum;
 }
 
 QString deferredCodes()
@@ -147,17 +158,15 @@ std::optional<int> BuildTempW3(DBObj& db, qint64 payerKey, const W3TotalsRule& r
         QStringList selected = groupSources();
         selected << QStringLiteral("COUNT(W2.WAGES)");
         for (const auto& [column, target] : summed)
-            selected << QStringLiteral("ifnull(SUM(") + centsOf(QStringLiteral("W2.") + column) + QStringLiteral("), 0)");
+            selected << sumCents(QStringLiteral("W2.") + column);
         QStringList deferred;
         const QStringList codeColumns = {"BX13_COD1", "BX13_COD2", "BX13_COD3", "BX13_COD4"};
         const QStringList amountColumns = {"BX13_AMT1", "BOX13_LN2", "BOX13_LN3", "BOX13_LN4"};
         for (qsizetype n = 0; n < codeColumns.size(); ++n)
             deferred << QStringLiteral("CASE WHEN W2.") + codeColumns.at(n) + QStringLiteral(" IN ") + deferredCodes()
-                            + QStringLiteral(" THEN ifnull(") + centsOf(QStringLiteral("W2.") + amountColumns.at(n))
-                            + QStringLiteral(", 0) ELSE 0 END");
-        selected << QStringLiteral("SUM(") + deferred.join(QStringLiteral(" + ")) + QLatin1Char(')');
-        selected << QStringLiteral("SUM(CASE WHEN W2.SICKPAY = 'X' THEN ifnull(") + centsOf(QStringLiteral("W2.FEDTX_WH"))
-                        + QStringLiteral(", 0) ELSE 0 END)");
+                            + QStringLiteral(" THEN W2.") + amountColumns.at(n) + QStringLiteral(" END");
+        selected << QStringLiteral("AmountSum(") + deferred.join(QStringLiteral(", ")) + QLatin1Char(')');
+        selected << QStringLiteral("AmountSum(CASE WHEN W2.SICKPAY = 'X' THEN W2.FEDTX_WH END)");
         QString where = QStringLiteral(" WHERE W2.COMPFEDID = ? AND W2.YEAR = 'X'");
         QVariantList params{payerKey};
         if (filing != W3Filing::All) {
@@ -167,8 +176,8 @@ std::optional<int> BuildTempW3(DBObj& db, qint64 payerKey, const W3TotalsRule& r
         const QString from = QStringLiteral(" FROM COMPANY INNER JOIN W2 ON COMPANY.COMPANYID = W2.COMPFEDID") + where;
 
         QList<QVariantList> groups;
-        qint64 deferredTotal = 0;
-        qint64 sickPayTotal = 0;
+        ExactAmountSum deferredTotal;
+        ExactAmountSum sickPayTotal;
         const int sums = int(summed.size());
         const int first = int(groupSources().size());
         // One group's row from the values of `selected`, `value` giving each by its place;
@@ -180,12 +189,9 @@ std::optional<int> BuildTempW3(DBObj& db, qint64 payerKey, const W3TotalsRule& r
             row << value(first).toLongLong();
             for (int i = 0; i < sums; ++i)
                 row << w3Total(value(first + 1 + i).toLongLong(), rule.zeroTotalsEmpty);
-            const std::optional<qint64> deferred = AddCents(deferredTotal, value(first + 1 + sums).toLongLong());
-            const std::optional<qint64> sick = AddCents(sickPayTotal, value(first + 2 + sums).toLongLong());
-            if (!deferred || !sick)
+            if (!deferredTotal.add(sumOf(value(first + 1 + sums))) || !sickPayTotal.add(sumOf(value(first + 2 + sums)))
+                || !deferredTotal.cents() || !sickPayTotal.cents())
                 return false;
-            deferredTotal = *deferred;
-            sickPayTotal = *sick;
             groups << row;
             return true;
         };
@@ -264,8 +270,8 @@ std::optional<int> BuildTempW3(DBObj& db, qint64 payerKey, const W3TotalsRule& r
         if (rule.writeFiling)
             targets << QStringLiteral("FILING");
         for (QVariantList row : groups) {
-            row << w3Total(deferredTotal, rule.zeroTotalsEmpty) << QString(QLatin1String(""))
-                << w3Total(sickPayTotal, rule.zeroTotalsEmpty);
+            row << w3Total(*deferredTotal.cents(), rule.zeroTotalsEmpty) << QString(QLatin1String(""))
+                << w3Total(*sickPayTotal.cents(), rule.zeroTotalsEmpty);
             if (rule.presetNoneApply)
                 row << QStringLiteral("X");
             if (rule.writeFiling)
@@ -316,10 +322,9 @@ bool ReadTempW3(DBObj& db)
             QVariantList values;
             for (int i = 0; i < int(W3MoneyColumns().size()); ++i) {
                 const QString text = snap.Value(i + 1).toString().trimmed();
-                const std::optional<double> value = VbVal(text);
-                values << (text.isEmpty() || text == QLatin1String("0") || !value
-                               ? QString(QLatin1String(""))
-                               : CentsText(std::llround(*value * 100.0)));
+                const std::optional<qint64> cents = StoredAmountCents(text);
+                values << (text.isEmpty() || text == QLatin1String("0") || !cents ? QString(QLatin1String(""))
+                                                                                   : CentsText(*cents));
             }
             values << snap.Value(0);
             updates << values;

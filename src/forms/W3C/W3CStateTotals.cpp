@@ -9,11 +9,6 @@
 
 namespace {
 
-QString centsOf(const QString& column)
-{
-    return QStringLiteral("ifnull(Cents(") + column + QStringLiteral("), 0)");
-}
-
 // The amount columns of a state line in the order of W3CStateAmount.
 QStringList lineColumns(int line)
 {
@@ -33,13 +28,16 @@ std::optional<QString> firstText(DBObj& db, const QString& sql, const QVariantLi
     return text;
 }
 
-// Adds the count and the eight sums of the completed W-2Cs that `condition` selects.
-bool addLine(DBObj& db, const QStringList& amounts, const QString& condition, const QVariantList& params,
-             W3CStateFigures& figures)
+using StateSums = std::array<ExactAmountSum, StateAmountCount>;
+
+// Adds the count and the eight sums of the completed W-2Cs that `condition` selects;
+// each of the eight is the exact sum of its columns (one line's, or both lines').
+bool addLine(DBObj& db, const QList<QStringList>& amounts, const QString& condition, const QVariantList& params,
+             W3CStateFigures& figures, StateSums& sums)
 {
     QStringList selected{QStringLiteral("COUNT(EE_SSN)")};
-    for (const QString& amount : amounts)
-        selected << QStringLiteral("ifnull(SUM(") + amount + QStringLiteral("), 0)");
+    for (const QStringList& columns : amounts)
+        selected << QStringLiteral("AmountSum(") + columns.join(QStringLiteral(", ")) + QLatin1Char(')');
     RecordSet snap;
     if (!db.OpenSnap(snap,
                      QStringLiteral("SELECT ") + selected.join(QStringLiteral(", "))
@@ -48,8 +46,16 @@ bool addLine(DBObj& db, const QStringList& amounts, const QString& condition, co
         return false;
     if (!snap.IsEOF()) {
         figures.FormCount += snap.Value(0).toLongLong();
-        for (int i = 0; i < StateAmountCount; ++i)
-            figures.Cents[size_t(i)] += snap.Value(i + 1).toLongLong();
+        for (int i = 0; i < StateAmountCount; ++i) {
+            const QVariant bytes = snap.Value(i + 1);
+            if (bytes.isNull())
+                continue;
+            const std::optional<ExactAmountSum> sum = ExactAmountSum::fromBytes(bytes.toByteArray());
+            if (!sum || !sums[size_t(i)].add(*sum)) {
+                db.CloseSnap(snap);
+                return false;
+            }
+        }
     }
     db.CloseSnap(snap);
     return true;
@@ -104,23 +110,31 @@ std::optional<W3CStateFigures> StateTotalsW3C(DBObj& db, const QString& ein, con
             figures.IncorrectStateId = *id;
         }
 
+        StateSums sums;
         if (state.trimmed().isEmpty()) {
-            QStringList both;
+            QList<QStringList> both;
             const QStringList one = lineColumns(1);
             const QStringList two = lineColumns(2);
             for (int i = 0; i < StateAmountCount; ++i)
-                both << centsOf(one.at(i)) + QStringLiteral(" + ") + centsOf(two.at(i));
-            if (!addLine(db, both, QString(), {ein, year}, figures))
+                both << QStringList{one.at(i), two.at(i)};
+            if (!addLine(db, both, QString(), {ein, year}, figures, sums))
                 return std::nullopt;
         } else {
             for (int line = 1; line <= 2; ++line) {
-                QStringList amounts;
+                QList<QStringList> amounts;
                 for (const QString& column : lineColumns(line))
-                    amounts << centsOf(column);
+                    amounts << QStringList{column};
                 if (!addLine(db, amounts, QStringLiteral(" AND STATE") + QString::number(line) + QStringLiteral(" = ?"),
-                             {ein, year, state}, figures))
+                             {ein, year, state}, figures, sums))
                     return std::nullopt;
             }
+        }
+        // Each total rounded once, after both lines are in.
+        for (int i = 0; i < StateAmountCount; ++i) {
+            const std::optional<qint64> cents = sums[size_t(i)].cents();
+            if (!cents)
+                return std::nullopt;
+            figures.Cents[size_t(i)] = *cents;
         }
         return figures;
     } catch (const DbError&) {

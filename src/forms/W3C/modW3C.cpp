@@ -7,7 +7,6 @@
 #include <QPair>
 
 #include <array>
-#include <cmath>
 #include <QVariantList>
 
 #include "Cents.h"
@@ -26,10 +25,11 @@ bool run(DBObj& db, const QString& sql, const QVariantList& params, const QStrin
     return db.Execute(sql, params, description) == 0;
 }
 
-// An amount column of [W2C] as whole cents, as VAL reads it (an empty text gives 0).
-QString centsOf(const QString& column)
+// The sum of amounts (each a column, or Null where it does not count) over the rows, in
+// whole cents, rounded once; 0 over no amount.
+QString sumCents(const QStringList& amounts)
 {
-    return QStringLiteral("ifnull(Cents(") + column + QStringLiteral("), 0)");
+    return QStringLiteral("ifnull(SumCents(") + amounts.join(QStringLiteral(", ")) + QStringLiteral("), 0)");
 }
 
 const QStringList& deferredCodes()
@@ -103,12 +103,12 @@ QStringList boxTwelveSums(QVariantList& params)
                 const QString code = QStringLiteral("W2C.") + prefix + QStringLiteral("CODE12") + letter;
                 const QString amount = QStringLiteral("W2C.") + prefix + QStringLiteral("AMT12") + letter;
                 lines << QStringLiteral("CASE WHEN ") + code + (deferred ? inDeferred : QStringLiteral(" = 'CC'"))
-                             + QStringLiteral(" THEN ") + centsOf(amount) + QStringLiteral(" ELSE 0 END");
+                             + QStringLiteral(" THEN ") + amount + QStringLiteral(" END");
                 if (deferred)
                     for (const QString& c : deferredCodes())
                         params << c;
             }
-            sums << QStringLiteral("ifnull(SUM(") + lines.join(QStringLiteral(" + ")) + QStringLiteral("), 0)");
+            sums << sumCents(lines);
         }
     }
     return sums;
@@ -244,8 +244,7 @@ std::optional<W3CRowStep> W3CTask(DBObj& db, qint64 payerKey, const QString& yea
             selected << source;
         selected << QStringLiteral("COUNT(") + completedOnly + QStringLiteral("W2C.PERSID END)");
         for (const auto& [column, target] : summedBoxes())
-            selected << QStringLiteral("SUM(") + completedOnly + centsOf(QStringLiteral("W2C.") + column)
-                            + QStringLiteral(" END)");
+            selected << sumCents({completedOnly + QStringLiteral("W2C.") + column + QStringLiteral(" END")});
         selected << QStringLiteral("MAX(") + completedOnly + QStringLiteral("W2C.rowid END)");
         QVariantList params;
         selected += boxTwelveSums(params);
@@ -541,10 +540,7 @@ std::optional<W3CBoxes> LoadW3C(DBObj& db, qint64 payerKey, const QString& year)
         case W3CColumn::As::Amount:
             if (column.Box != QLatin1String("txt12a") && column.Box != QLatin1String("txt12b")
                 && text.trimmed() != QLatin1String("-0-") && !text.isEmpty()) {
-                bool number = false;
-                const double amount = RemoveCommas(text).toDouble(&number);
-                if (number)
-                    text = GroupedCentsText(qint64(std::llround(amount * 100)));
+                text = FormatAmount(text);
             }
             break;
         case W3CColumn::As::Date:

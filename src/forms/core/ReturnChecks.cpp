@@ -1,12 +1,11 @@
 #include "ReturnChecks.h"
 
-#include <cmath>
 #include <limits>
 
 #include "AmountBox.h"
 #include "ReturnForm.h"
 #include "ReturnValues.h"
-#include "SqlFunctions.h"
+#include "Cents.h"
 #include "TextHelpers.h"
 #include "TinFormats.h"
 
@@ -43,14 +42,11 @@ bool AnyAmountEntered(const ReturnValues& values, const QStringList& amountBoxes
 
 qint64 LeadingAmountCents(const QString& text)
 {
-    const QString bare = RemoveCommas(text);
-    if (const std::optional<qint64> cents = AmountCents(bare))
+    if (const std::optional<qint64> cents = StoredAmountCents(text))
         return *cents;
-    // Not an amount as a whole ("1.2.3", pasted text): the number it begins with.
-    const double value = VbVal(bare).value_or(0) * 100;
-    if (!std::isfinite(value) || std::fabs(value) >= 9.0e18)
-        return value < 0 ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();
-    return std::llround(value);
+    // Too large to read: past every limit a rule compares with, on the side of its sign.
+    const QString bare = text.trimmed();
+    return bare.startsWith(u'-') ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();
 }
 
 std::optional<QString> IncompleteRecipientBox(const ReturnForm& form, const ReturnValues& values)

@@ -44,7 +44,8 @@ bool AnyAmountEntered(const ReturnValues& values, const QStringList& amountBoxes
 std::optional<QString> IncompleteRecipientBox(const ReturnForm& form, const ReturnValues& values);
 
 // A box's amount as the rules between boxes read it: the number its text begins with,
-// commas ignored, in whole cents (half a cent away from zero); 0 when it begins with none.
+// commas ignored, in whole cents (half a cent away from zero), as every total reads a
+// stored amount (StoredAmountCents); 0 when it begins with none.
 qint64 LeadingAmountCents(const QString& text);
 
 inline constexpr char kNoAmountText[] = "Please enter at least one amount.";

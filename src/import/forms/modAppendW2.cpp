@@ -8,6 +8,7 @@
 #include "ImportRun.h"
 #include "ImportStatements.h"
 
+#include "Cents.h"
 #include "DbError.h"
 #include "DBObj.h"
 #include "mod1096.h"
@@ -238,14 +239,13 @@ ImportForm make()
     return form;
 }
 
-// An amount as the checks read it: commas out, the number it begins with, in cents; 0
-// for an empty text or one that begins with no number.
-// A box's amount in cents; a box too long for its mark's checks counts as 0 in the
-// others.
+// A box's amount as the checks read it: commas out, the number it begins with, in cents
+// (StoredAmountCents); 0 for an empty text or one that begins with no number. A box too
+// long for its mark's checks counts as 0 in the others.
 qint64 cents(const StagedValues& row, const QString& field)
 {
     const QString& text = row.value(field);
-    return text.size() > kBoxTextLength ? 0 : ValCents(RemoveCommas(text)).value_or(0);
+    return text.size() > kBoxTextLength ? 0 : StoredAmountCents(text).value_or(0);
 }
 
 // The fields of the W-2's box amounts, as the checks look them up row after row.

@@ -45,17 +45,16 @@ bool collectChosen(DBObj& db, const PrintContext& context, const QString& extra,
     return true;
 }
 
-// Adds the row's amounts of `columns` to `sum`; false when the sum would not fit.
-bool addAmounts(qint64& sum, const RecordSet& rows, const QStringList& columns)
+// Adds the row's amounts of `columns` to `sum`; false when an amount is too large to
+// read or the sum would not fit.
+bool addAmounts(ExactAmountSum& sum, const RecordSet& rows, const QStringList& columns)
 {
     for (const QString& column : columns) {
         const int index = rows.FieldIndex(column);
         if (index < 0)
             continue;
-        const std::optional<qint64> added = AddCents(sum, ValCents(rows.Value(index).toString()).value_or(0));
-        if (!added)
+        if (!sum.add(rows.Value(index).toString()) || !sum.cents())
             return false;
-        sum = *added;
     }
     return true;
 }
@@ -67,8 +66,8 @@ struct NameBlock {
     QString name2;
     QString csz;
     qint64 count = 0;
-    qint64 fedTax = 0;
-    qint64 total = 0;
+    ExactAmountSum fedTax;
+    ExactAmountSum total;
 };
 
 bool stage(DBObj& db, const PrintContext& context, bool corrected)
@@ -123,8 +122,8 @@ bool stage(DBObj& db, const PrintContext& context, bool corrected)
                            + mark
                            + QStringLiteral(") SELECT COMPANYID, COMP_ID, ?, ?, ADDRESS1, ADDRESS2, ?, CONTACTNAME, EMAIL, "
                                             "TELEPHONE, E_SSN, ?, ?, ?, '', 'X' FROM COMPANY WHERE COMPANYID = ?"),
-                       {block.name, block.name2, block.csz, block.count, Read1096Amount(block.fedTax, true),
-                        Read1096Amount(block.total, false), context.payerKey},
+                       {block.name, block.name2, block.csz, block.count, Read1096Amount(*block.fedTax.cents(), true),
+                        Read1096Amount(*block.total.cents(), false), context.payerKey},
                        QStringLiteral("Create TempPrint1096"))
             != 0)
             return false;
@@ -223,10 +222,14 @@ bool Read1096Totals(DBObj& db)
     RecordSet rows = RecordSet::OpenSnapshot(db.GetDBHandle(), QStringLiteral("SELECT rowid, TotalAmt, FEDTAX FROM TempPrint1096"), {});
     Transaction tx(db);
     for (; !rows.IsEOF(); rows.MoveNext()) {
-        const qint64 total = ValCents(rows.Value(1).toString()).value_or(0);
-        const qint64 tax = ValCents(rows.Value(2).toString()).value_or(0);
+        const std::optional<qint64> total = StoredAmountCents(rows.Value(1).toString());
+        const std::optional<qint64> tax = StoredAmountCents(rows.Value(2).toString());
+        if (!total || !tax) {
+            MsgTotalTooLarge(db.GetPrompter());
+            return false;
+        }
         if (db.Execute(QStringLiteral("UPDATE TempPrint1096 SET TotalAmt = ?, FEDTAX = ? WHERE rowid = ?"),
-                       {Read1096Amount(total, false), Read1096Amount(tax, true), rows.Value(0)},
+                       {Read1096Amount(*total, false), Read1096Amount(*tax, true), rows.Value(0)},
                        QStringLiteral("Read1096Totals"))
             != 0)
             return false;

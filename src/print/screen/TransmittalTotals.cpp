@@ -71,29 +71,23 @@ bool sum1096(DBObj& db, const QString& formKey, qint64 payerKey)
                      {payerKey}))
         return false;
     bool any = false;
-    qint64 count = 0, amount = 0, tax = 0;
+    qint64 count = 0;
+    ExactAmountSum amountSum, taxSum;
     bool fits = true;
-    for (; !set.IsEOF(); set.MoveNext()) {
+    for (; fits && !set.IsEOF(); set.MoveNext()) {
         any = true;
         count += set.Value(0).toLongLong();
-        const std::optional<qint64> a = AmountValueCents(set.Value(1).toString());
-        const std::optional<qint64> t = AmountValueCents(set.Value(2).toString());
-        const std::optional<qint64> na = a ? AddCents(amount, *a) : std::nullopt;
-        const std::optional<qint64> nt = t ? AddCents(tax, *t) : std::nullopt;
-        if (!na || !nt) {
-            fits = false;
-            break;
-        }
-        amount = *na;
-        tax = *nt;
+        fits = amountSum.add(set.Value(1).toString()) && taxSum.add(set.Value(2).toString());
     }
     db.CloseSnap(set);
-    if (!fits)
+    const std::optional<qint64> amount = amountSum.cents();
+    const std::optional<qint64> tax = taxSum.cents();
+    if (!fits || !amount || !tax)
         return false;
     Transaction tx(db);
     if (db.Execute(QStringLiteral("DELETE FROM TEMP1096"), QStringLiteral("Delete Temp1096")) != 0)
         return false;
-    const QVariantList values = any ? QVariantList{count, plainSum(amount), plainSum(tax)}
+    const QVariantList values = any ? QVariantList{count, plainSum(*amount), plainSum(*tax)}
                                     : QVariantList{QVariant(), QVariant(), QVariant()};
     if (db.Execute(QStringLiteral("INSERT INTO TEMP1096 (TOTCOUNT, TOTALAMT, FEDTAX) VALUES (?, ?, ?)"), values,
                    QStringLiteral("Insert Temp1096"))
@@ -115,7 +109,7 @@ QString CurrencyText(const QString& amount)
     static const QRegularExpression number(QStringLiteral("^\\s*[-+]?(\\d+\\.?\\d*|\\.\\d+)\\s*$"));
     if (!number.match(amount).hasMatch())
         return amount;
-    const std::optional<qint64> cents = AmountValueCents(amount);
+    const std::optional<qint64> cents = StoredAmountCents(amount);
     if (!cents)
         return amount;
     const QString text = QLatin1Char('$') + GroupedCentsText(*cents < 0 ? -*cents : *cents);

@@ -5,6 +5,7 @@
 #include "Cents.h"
 #include "DBObj.h"
 #include "DbError.h"
+#include "JetErrors.h"
 #include "PrintSqlFunctions.h"
 #include "RecordSet.h"
 #include "ReportSources.h"
@@ -47,8 +48,7 @@ void insertTotals(DBObj& db, const TotalsMember& m, const ReportChoice& choice)
     for (const TotalsAmount& amount : m.amounts) {
         const QString source = t + QStringLiteral(".") + bracket(amount.column);
         columns.append(amount.column);
-        values.append(QStringLiteral("Sum(CASE WHEN ") + source + QStringLiteral(" IS NULL THEN NULL ELSE AmountCents(")
-                      + source + QStringLiteral(") END)"));
+        values.append(QStringLiteral("AmountSum(") + source + QLatin1Char(')'));
     }
     if (m.voidMark) {
         columns.append(QStringLiteral("VOID"));
@@ -104,7 +104,8 @@ void updatePayerKey(DBObj& db, const TotalsMember& m, const ReportChoice& choice
         {keyValue(choice.payerId)}, label);
 }
 
-// Step 4: each sum (whole cents as the insert left it) in its printed form.
+// Step 4: each sum (the exact sum the insert left as its bytes) in its printed form,
+// rounded once there.
 void formatAmounts(DBObj& db, const TotalsMember& m)
 {
     if (m.amounts.isEmpty())
@@ -124,14 +125,14 @@ void formatAmounts(DBObj& db, const TotalsMember& m)
         QVariantList params;
         for (int i = 0; i < m.amounts.size(); ++i) {
             const QVariant value = rows.Value(i + 1);
-            bool whole = false;
-            const qint64 cents = value.toString().toLongLong(&whole);
-            if (value.isNull())
+            if (value.isNull()) {
                 params.append(QVariant());
-            else if (whole)
-                params.append(PrintedTotal(cents, m.amounts[i].format));
-            else
-                params.append(value.toString());
+                continue;
+            }
+            const std::optional<ExactAmountSum> sum = ExactAmountSum::fromBytes(value.toByteArray());
+            if (!sum || !sum->cents())
+                throw DbError(JetError::Overflow, QStringLiteral("Overflow"));
+            params.append(PrintedTotal(sum, m.amounts[i].format));
         }
         params.append(rows.Value(0));
         updates.append(params);
@@ -173,32 +174,19 @@ void quotePass(DBObj& db, const TotalsMember& m)
 
 } // namespace
 
-QString PrintedTotal(std::optional<qint64> cents, TotalsFormat format)
+QString PrintedTotal(const std::optional<ExactAmountSum>& sum, TotalsFormat format)
 {
-    if (!cents)
+    if (!sum)
         return QString();
-    const qint64 value = *cents;
     switch (format) {
     case TotalsFormat::Money:
-        return value == 0 ? QStringLiteral("-0-") : GroupedCentsText(value);
+        return sum->isZero() ? QStringLiteral("-0-") : GroupedCentsText(sum->cents().value_or(0));
     case TotalsFormat::W2Money:
-        return CentsText(value);
-    case TotalsFormat::Whole: {
-        if (value == 0)
-            return QStringLiteral("-0-");
-        const qint64 whole = (value >= 0 ? value + 50 : value - 50) / 100;
-        return QString::number(whole);
-    }
-    case TotalsFormat::Shares: {
-        if (value == 0)
-            return QStringLiteral("-0-");
-        if (value % 100 == 0)
-            return QString::number(value / 100);
-        QString text = CentsText(value);
-        if (text.endsWith(QLatin1Char('0')))
-            text.chop(1);
-        return text;
-    }
+        return CentsText(sum->cents().value_or(0));
+    case TotalsFormat::Whole:
+        return sum->isZero() ? QStringLiteral("-0-") : QString::number(sum->whole().value_or(0));
+    case TotalsFormat::Shares:
+        return sum->isZero() ? QStringLiteral("-0-") : sum->text();
     }
     return QString();
 }

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 
+#include "Cents.h"
 #include "ReportChoice.h"
 
 class DBObj;
@@ -61,8 +62,10 @@ struct TotalsMember {
 const QList<TotalsMember>& TotalsMembers();
 const TotalsMember* TotalsMemberByKey(const QString& key);
 
-// The printed text of a sum (the sum in cents; none: no value) by the column's format.
-QString PrintedTotal(std::optional<qint64> cents, TotalsFormat format);
+// The printed text of a sum (none: no value) by the column's format, rounded once as
+// that format prints: a sum that is exactly zero prints "-0-" (W-2: "0.00"), a count of
+// shares prints the sum as it is ("0.25", "1500").
+QString PrintedTotal(const std::optional<ExactAmountSum>& sum, TotalsFormat format);
 
 // The totals run of a member: fills its print table with one totals row per payer (per
 // payer and recipient when one recipient is chosen), formats the sums, marks the rows,

@@ -3,10 +3,6 @@
 #include <QStringView>
 
 #include <cmath>
-#include <cstring>
-#include <limits>
-
-#include "SqlFunctions.h"
 
 namespace {
 
@@ -81,17 +77,6 @@ std::optional<qint64> roundedCents(double value)
 
 } // namespace
 
-std::optional<qint64> AmountValueCents(const QString& text)
-{
-    const std::optional<qint64> exact = exactCents(text.trimmed());
-    if (exact)
-        return exact;
-    const std::optional<double> value = VbVal(text);
-    if (!value)
-        return std::nullopt;
-    return roundedCents(*value);
-}
-
 namespace {
 
 // The cents of a text that is one number as a whole; none for anything else.
@@ -141,105 +126,4 @@ QString PrintedWholeAmount(const QString& text, const QString& zeroText)
         return text;
     const qint64 whole = (*cents < 0 ? -*cents + 50 : *cents + 50) / 100;
     return QString::number(*cents < 0 && whole != 0 ? -whole : whole);
-}
-
-namespace {
-
-constexpr int kExactDecimals = 15;
-constexpr qint64 kCentsScale = 10000000000000;   // 10^13 units make a cent
-
-constexpr Units unitsPerWhole()
-{
-    Units scale = 1;
-    for (int i = 0; i < kExactDecimals; ++i)
-        scale *= 10;
-    return scale;
-}
-
-// `units` divided by `scale`, rounded half away from zero; none past 64 bits.
-std::optional<qint64> roundedTo(Units units, Units scale)
-{
-    const Units magnitude = units < 0 ? -units : units;
-    const Units rounded = (magnitude + scale / 2) / scale;
-    if (rounded > Units(std::numeric_limits<qint64>::max()))
-        return std::nullopt;
-    return units < 0 ? -qint64(rounded) : qint64(rounded);
-}
-
-// The largest sum held: far past any total a form can print, and far from the edge of
-// the 128 bits, so that an addition is checked once.
-constexpr Units kLargestSum = unitsPerWhole() * Units(1000000000000000000LL) * 1000;
-
-} // namespace
-
-bool ExactAmountSum::add(const QString& text)
-{
-    std::optional<Units> units = scaledDecimal(QStringView(text).trimmed(), kExactDecimals);
-    if (!units) {
-        const std::optional<qint64> cents = AmountValueCents(text);
-        if (!cents)
-            return false;
-        units = Units(*cents) * kCentsScale;
-    }
-    ExactAmountSum value;
-    value.m_units = *units;
-    return add(value);
-}
-
-bool ExactAmountSum::add(const ExactAmountSum& other)
-{
-    const Units sum = m_units + other.m_units;
-    if (sum > kLargestSum || sum < -kLargestSum)
-        return false;
-    m_units = sum;
-    return true;
-}
-
-std::optional<qint64> ExactAmountSum::cents() const
-{
-    return roundedTo(m_units, kCentsScale);
-}
-
-std::optional<qint64> ExactAmountSum::whole() const
-{
-    return roundedTo(m_units, unitsPerWhole());
-}
-
-QString ExactAmountSum::text() const
-{
-    Units magnitude = m_units < 0 ? -m_units : m_units;
-    Units whole = magnitude / unitsPerWhole();
-    Units fraction = magnitude % unitsPerWhole();
-    QString digits;
-    do {
-        digits.prepend(QChar(u'0' + int(whole % 10)));
-        whole /= 10;
-    } while (whole > 0);
-    if (fraction != 0) {
-        QString decimals(kExactDecimals, u'0');
-        for (int i = kExactDecimals - 1; i >= 0; --i) {
-            decimals[i] = QChar(u'0' + int(fraction % 10));
-            fraction /= 10;
-        }
-        while (decimals.endsWith(u'0'))
-            decimals.chop(1);
-        digits += u'.' + decimals;
-    }
-    return m_units < 0 ? u'-' + digits : digits;
-}
-
-QByteArray ExactAmountSum::bytes() const
-{
-    return QByteArray(reinterpret_cast<const char*>(&m_units), sizeof m_units);
-}
-
-std::optional<ExactAmountSum> ExactAmountSum::fromBytes(const QByteArray& bytes)
-{
-    ExactAmountSum sum;
-    if (bytes.size() != qsizetype(sizeof sum.m_units))
-        return std::nullopt;
-    std::memcpy(&sum.m_units, bytes.constData(), sizeof sum.m_units);
-    if (sum.m_units > kLargestSum || sum.m_units < -kLargestSum)
-        return std::nullopt;
-    return sum;
 }

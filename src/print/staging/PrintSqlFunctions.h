@@ -17,9 +17,6 @@ struct sqlite3;
 //   PrintedAmount(text, zeroText)   PrintedAmount with its own zero text
 //   PrintedWholeAmount(text)        PrintedWholeAmount with "-0-" for a zero
 //   PrintedStoredCount(text)        PrintedStoredCount with "-0-" for a zero
-//   AmountCents(text)               AmountValueCents as an integer, 0 for no value
-//   AmountSum(text)                 an aggregate: the ExactAmountSum of the texts, as its
-//                                   bytes (ExactAmountSum::fromBytes); Null over no row
 // Returns SQLite's result code.
 int RegisterPrintSqlFunctions(sqlite3* db);
 

@@ -75,22 +75,49 @@ QString text(const QVariant& value)
     return value.isNull() ? QString() : value.toString();
 }
 
-qint64 centsOf(const QVariant& value)
+[[noreturn]] void throwOverflow()
+{
+    throw DbError(JetError::Overflow, QStringLiteral("Overflow"));
+}
+
+// A stored amount's value, a null counting nothing; too large to read is an Overflow.
+ExactAmountSum amountOf(const QVariant& value)
 {
     if (value.isNull())
-        return 0;
-    const std::optional<qint64> cents = AmountValueCents(value.toString());
+        return ExactAmountSum();
+    const std::optional<ExactAmountSum> amount = ExactAmountSum::read(value.toString());
+    if (!amount)
+        throwOverflow();
+    return *amount;
+}
+
+ExactAmountSum plus(ExactAmountSum sum, const ExactAmountSum& amount)
+{
+    if (!sum.add(amount))
+        throwOverflow();
+    return sum;
+}
+
+// A sum rounded once to the cents it is written with.
+qint64 centsOf(const ExactAmountSum& sum)
+{
+    const std::optional<qint64> cents = sum.cents();
     if (!cents)
-        throw DbError(JetError::Overflow, QStringLiteral("Overflow"));
+        throwOverflow();
     return *cents;
 }
 
-qint64 addCents(qint64 a, qint64 b)
+qint64 addCount(qint64 a, qint64 b)
 {
     const std::optional<qint64> sum = AddCents(a, b);
     if (!sum)
-        throw DbError(JetError::Overflow, QStringLiteral("Overflow"));
+        throwOverflow();
     return *sum;
+}
+
+ExactAmountSum sumIn(const QVariant& value)
+{
+    return value.value<ExactAmountSum>();
 }
 
 // Equal texts as the data file compares them (without regard to case), equal nulls.
@@ -169,7 +196,7 @@ void appendRows(DBObj& db, const QString& table, const QList<SummedColumn>& colu
                 if (columns.at(i).sum == Sum::Count)
                     first[i] = row.at(i).isNull() ? QVariant() : QVariant(row.at(i).toLongLong());
                 else if (columns.at(i).sum == Sum::Amount)
-                    first[i] = row.at(i).isNull() ? QVariant() : QVariant(centsOf(row.at(i)));
+                    first[i] = row.at(i).isNull() ? QVariant() : QVariant::fromValue(amountOf(row.at(i)));
             }
             groups.insert(key, first);
             continue;
@@ -179,15 +206,20 @@ void appendRows(DBObj& db, const QString& table, const QList<SummedColumn>& colu
             const Sum sum = columns.at(i).sum;
             if (sum == Sum::Group || row.at(i).isNull())
                 continue;
-            const qint64 value = sum == Sum::Count ? row.at(i).toLongLong() : centsOf(row.at(i));
-            sums[i] = sums.at(i).isNull() ? QVariant(value) : QVariant(addCents(sums.at(i).toLongLong(), value));
+            if (sum == Sum::Count) {
+                const qint64 value = row.at(i).toLongLong();
+                sums[i] = sums.at(i).isNull() ? QVariant(value) : QVariant(addCount(sums.at(i).toLongLong(), value));
+            } else {
+                const ExactAmountSum value = amountOf(row.at(i));
+                sums[i] = QVariant::fromValue(sums.at(i).isNull() ? value : plus(sumIn(sums.at(i)), value));
+            }
         }
     }
     for (const QString& key : order) {
         QVariantList row = groups.value(key);
         for (int i = 0; i < columns.size(); ++i) {
             if (columns.at(i).sum == Sum::Amount && !row.at(i).isNull())
-                row[i] = PlainAmount(row.at(i).toLongLong());
+                row[i] = PlainAmount(centsOf(sumIn(row.at(i))));
         }
         insertRow(db, table, targets, row, label);
     }
@@ -259,10 +291,10 @@ QList<SummedColumn> w3PrintColumns()
 struct W2StateLine {
     bool hasSsn = false;
     QString state[2];
-    qint64 stateWages[2] = {0, 0};
-    qint64 stateTax[2] = {0, 0};
-    qint64 localWages[2] = {0, 0};
-    qint64 localTax[2] = {0, 0};
+    ExactAmountSum stateWages[2];
+    ExactAmountSum stateTax[2];
+    ExactAmountSum localWages[2];
+    ExactAmountSum localTax[2];
 };
 
 QList<W2StateLine> readStateLines(DBObj& db, const QString& sql, const QVariantList& params)
@@ -274,10 +306,10 @@ QList<W2StateLine> readStateLines(DBObj& db, const QString& sql, const QVariantL
         for (int n = 0; n < 2; ++n) {
             const int base = 1 + n * 5;
             line.state[n] = text(row.at(base));
-            line.stateWages[n] = centsOf(row.at(base + 1));
-            line.stateTax[n] = centsOf(row.at(base + 2));
-            line.localWages[n] = centsOf(row.at(base + 3));
-            line.localTax[n] = centsOf(row.at(base + 4));
+            line.stateWages[n] = amountOf(row.at(base + 1));
+            line.stateTax[n] = amountOf(row.at(base + 2));
+            line.localWages[n] = amountOf(row.at(base + 3));
+            line.localTax[n] = amountOf(row.at(base + 4));
         }
         lines.append(line);
     }
@@ -335,20 +367,24 @@ void completeW3(DBObj& db, qint64 payerKey, const QString& state, const QString&
             QStringLiteral("UPDATE TOTAL FORMS W3"));
     }
 
-    qint64 stateWages = 0;
-    qint64 stateTax = 0;
-    qint64 localWages = 0;
-    qint64 localTax = 0;
+    ExactAmountSum stateWagesSum;
+    ExactAmountSum stateTaxSum;
+    ExactAmountSum localWagesSum;
+    ExactAmountSum localTaxSum;
     for (const W2StateLine& line : lines) {
         for (int n = 0; n < 2; ++n) {
             if (stateChosen && !sameText(line.state[n], state))
                 continue;
-            stateWages = addCents(stateWages, line.stateWages[n]);
-            stateTax = addCents(stateTax, line.stateTax[n]);
-            localWages = addCents(localWages, line.localWages[n]);
-            localTax = addCents(localTax, line.localTax[n]);
+            stateWagesSum = plus(stateWagesSum, line.stateWages[n]);
+            stateTaxSum = plus(stateTaxSum, line.stateTax[n]);
+            localWagesSum = plus(localWagesSum, line.localWages[n]);
+            localTaxSum = plus(localTaxSum, line.localTax[n]);
         }
     }
+    const qint64 stateWages = centsOf(stateWagesSum);
+    const qint64 stateTax = centsOf(stateTaxSum);
+    const qint64 localWages = centsOf(localWagesSum);
+    const qint64 localTax = centsOf(localTaxSum);
 
     // Without a state chosen box 15 shows the all-states mark "X" only where the state
     // totals span W-2s of more than one state: on the paper W-3 that mark says the W-2s
@@ -396,11 +432,10 @@ bool isDeferredCode(const QString& code)
 }
 
 // A W-3 total as the W-3 keeps it: empty for zero, else two decimals.
-QString w3Total(const QVariant& cents)
+QString w3Total(const ExactAmountSum& sum)
 {
-    if (cents.isNull() || cents.toLongLong() == 0)
-        return QString();
-    return CentsText(cents.toLongLong());
+    const qint64 cents = centsOf(sum);
+    return cents == 0 ? QString() : CentsText(cents);
 }
 
 // ---------------------------------------------------------------------- 1094-C
@@ -591,14 +626,14 @@ bool BuildTempW3FromPrintW2With(DBObj& db, std::optional<qint64> payerKey, const
         run(db, QStringLiteral("DELETE FROM TempW3"), {}, QStringLiteral("Delete TempW3"));
 
         // Deferred compensation: each box 12 line counts when its own code is listed.
-        qint64 deferred = 0;
+        ExactAmountSum deferred;
         const QList<QVariantList> box12 = readRows(
             db, QStringLiteral("SELECT BX13_COD1, BX13_AMT1, BX13_COD2, BOX13_LN2, BX13_COD3, BOX13_LN3, "
                                "BX13_COD4, BOX13_LN4 FROM PrintW2"));
         for (const QVariantList& row : box12) {
             for (int n = 0; n < 4; ++n) {
                 if (isDeferredCode(text(row.at(2 * n))))
-                    deferred = addCents(deferred, centsOf(row.at(2 * n + 1)));
+                    deferred = plus(deferred, amountOf(row.at(2 * n + 1)));
             }
         }
 
@@ -657,8 +692,10 @@ bool BuildTempW3FromPrintW2With(DBObj& db, std::optional<qint64> payerKey, const
                 order.append(key);
                 QVariantList first = row;
                 for (int i = 0; i < columns.size(); ++i) {
-                    if (columns.at(i).sum != Sum::Group)
+                    if (columns.at(i).sum == Sum::Count)
                         first[i] = QVariant(qint64(0));
+                    else if (columns.at(i).sum == Sum::Amount)
+                        first[i] = QVariant::fromValue(ExactAmountSum());
                 }
                 groups.insert(key, first);
             }
@@ -667,7 +704,7 @@ bool BuildTempW3FromPrintW2With(DBObj& db, std::optional<qint64> payerKey, const
                 if (columns.at(i).sum == Sum::Count)
                     sums[i] = sums.at(i).toLongLong() + (row.at(i).toLongLong() != 0 ? 1 : 0);
                 else if (columns.at(i).sum == Sum::Amount)
-                    sums[i] = addCents(sums.at(i).toLongLong(), centsOf(row.at(i)));
+                    sums[i] = QVariant::fromValue(plus(sumIn(sums.at(i)), amountOf(row.at(i))));
             }
         }
 
@@ -689,7 +726,7 @@ bool BuildTempW3FromPrintW2With(DBObj& db, std::optional<qint64> payerKey, const
             QVariantList values = groups.value(key);
             for (int i = 0; i < columns.size(); ++i) {
                 if (columns.at(i).sum == Sum::Amount)
-                    values[i] = w3Total(values.at(i));
+                    values[i] = w3Total(sumIn(values.at(i)));
             }
             values << w3Total(deferred) << QString() << QString() << QString() << QString() << QString()
                    << QString() << QString();
@@ -781,7 +818,7 @@ bool StageTempPrintW3CWith(DBObj& db, Prompter& prompter, std::optional<qint64> 
                            "CORR_LCTX2 FROM W2C WHERE COMPFEDID = ? AND YR_CORR = ? AND YEAR = 'X'"),
             {*payerKey, correctedYear});
         qint64 forms = 0;
-        qint64 totals[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+        ExactAmountSum totals[8];
         for (const QVariantList& row : rows) {
             const bool hasSsn = !row.at(0).isNull();
             if (!stateChosen && hasSsn)
@@ -794,7 +831,7 @@ bool StageTempPrintW3CWith(DBObj& db, Prompter& prompter, std::optional<qint64> 
                 if (stateChosen && hasSsn)
                     ++forms;
                 for (int k = 0; k < 8; ++k)
-                    totals[k] = addCents(totals[k], centsOf(row.at(base + 1 + k)));
+                    totals[k] = plus(totals[k], amountOf(row.at(base + 1 + k)));
             }
         }
         run(db, QStringLiteral("UPDATE TempPrintW3C SET FORMCOUNT = ?"), {forms},
@@ -804,8 +841,8 @@ bool StageTempPrintW3CWith(DBObj& db, Prompter& prompter, std::optional<qint64> 
                             QStringLiteral("INCOR_E_STATE = ?"), QStringLiteral("INCOR_STATE_ID = ?")};
         QVariantList values = {stateCode, reportedId, state, correctId};
         for (int pair = 0; pair < 4; ++pair) {
-            const qint64 reported = totals[2 * pair];
-            const qint64 correct = totals[2 * pair + 1];
+            const qint64 reported = centsOf(totals[2 * pair]);
+            const qint64 correct = centsOf(totals[2 * pair + 1]);
             const bool blank = reported == 0 && correct == 0;
             sets << QuoteIdentifier(stateColumns.at(4 + 2 * pair)) + QStringLiteral(" = ?")
                  << QuoteIdentifier(stateColumns.at(5 + 2 * pair)) + QStringLiteral(" = ?");

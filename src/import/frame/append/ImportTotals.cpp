@@ -20,14 +20,12 @@
 
 namespace {
 
-// A sum of amount texts in cents; an amount or total too large to hold fails the import.
-qint64 addAmount(qint64 total, const QString& text, const QString& step)
+// A sum of amount texts held exactly; an amount or total too large to hold fails the
+// import.
+void addAmount(ExactAmountSum& total, const QString& text, const QString& step)
 {
-    const std::optional<qint64> cents = ValCents(text);
-    const std::optional<qint64> sum = cents ? AddCents(total, *cents) : std::nullopt;
-    if (!sum)
+    if (!total.add(text) || !total.cents())
         throw ImportFailure(step);
-    return *sum;
 }
 
 // Whether the code in `column` of the row read is "CC" but for blanks around it and the
@@ -200,7 +198,7 @@ void BuildW3FromImport(DBObj& db, ImportRun& run)
         return;
 
     // The paper row's box 12b: the code CC amounts of the payer's completed paper W-2s.
-    qint64 hired = 0;
+    ExactAmountSum hired;
     try {
         SqlStatement read = SqlStatement::Prepare(
             db.GetDBHandle(), QStringLiteral("SELECT BX13_COD1, BX13_AMT1, BX13_COD2, BOX13_LN2, BX13_COD3, BOX13_LN3, "
@@ -210,13 +208,14 @@ void BuildW3FromImport(DBObj& db, ImportRun& run)
         while (read.Step()) {
             for (int line = 0; line < 4; ++line) {
                 if (isCodeCC(read.handle(), line * 2))
-                    hired = addAmount(hired, read.Column(line * 2 + 1).toString(), QStringLiteral("Update TempW3"));
+                    addAmount(hired, read.Column(line * 2 + 1).toString(), QStringLiteral("Update TempW3"));
             }
         }
     } catch (const DbError&) {
         throw ImportFailure(QStringLiteral("Update TempW3"));
     }
-    const QString hireWage = hired == 0 ? QString(QLatin1String("")) : CentsText(hired);
+    const qint64 hiredCents = hired.cents().value_or(0);
+    const QString hireWage = hiredCents == 0 ? QString(QLatin1String("")) : CentsText(hiredCents);
     ImportExec(db, QStringLiteral("UPDATE TempW3 SET HIRE_WAGE = ?"), {hireWage}, QStringLiteral("Update TempW3"));
     ImportExec(db, QStringLiteral("UPDATE W3 SET HIRE_WAGE = ? WHERE COMPFEDID = ? AND FILING = 'P'"), {hireWage, payer},
                QStringLiteral("Update W3"));
