@@ -1980,26 +1980,16 @@ TEST_F(TextImportTest, EveryFormStoresEachRecordAsItsToolsSaveItAndNamesEachOneA
                     moved.insert(i);
             }
             const QList<qsizetype> counts = layoutCounts(parsed.records, fields.size(), moved);
-            // A line that writes exactly the layout's count is taken as written, whatever its
-            // comma did: no sign names it. What its values make of it is the fit's and the
-            // checks' to say: its rows are those that name its line, and those of its TIN
-            // where the comma left the TIN in its place.
-            const qsizetype tinAt = fields.indexOf(f.tin);
-            LinesTakenAsWritten asWritten;
+            // Every file holds lines without the sign, which say how it was written: a line
+            // "AB, CD" moved on writes one value more than the sound lines of its file (its
+            // chunk), or the file was typed by hand, each line stopping at its last value. Either
+            // way the line is named, the one the comma brings to exactly the layout's count
+            // included.
             QStringList expectedNotes;
             QStringList expectedStored;
             for (qsizetype i = 0; i < file.records.size(); ++i) {
                 const Record& record = file.records[i];
                 const int line = int(i) + (file.names ? 2 : 1);
-                if (moved.contains(i) && !file.quoting && counts[i] == fields.size()) {
-                    asWritten.add(line, parsed.records[i].value(tinAt), record.values.value(f.tin));
-                    EXPECT_FALSE(rows("SELECT NOTES FROM TempPayeeErr WHERE NOTES = ?",
-                                      {ImportTakenOutRowMessage(QStringLiteral("Line"), line,
-                                                                QStringLiteral("may hold a delimiter in 'AB, CD'"))})
-                                     .size())
-                        << line;
-                    continue;
-                }
                 if (moved.contains(i)) {
                     expectedNotes.append(ImportTakenOutRowMessage(
                         QStringLiteral("Line"), line,
@@ -2020,9 +2010,7 @@ TEST_F(TextImportTest, EveryFormStoresEachRecordAsItsToolsSaveItAndNamesEachOneA
                                                   read(late) ? record.values.value(fields[late]) : QString()}
                                           .join(QLatin1Char('|')));
             }
-            const auto [notes, asWrittenListed] =
-                asWritten.split(rows("SELECT SSN, NOTES FROM TempPayeeErr WHERE CompanyID = 1 ORDER BY rowid"));
-            EXPECT_EQ(notes, expectedNotes);
+            EXPECT_EQ(notes(), expectedNotes);
             const auto storedAmount = [&](qsizetype k, const QVariant& tin) {
                 return !read(k) ? QString()
                                 : scalar(QStringLiteral("SELECT %1 FROM %2 WHERE COMPFEDID = 1 AND %3 = ?")
@@ -2032,14 +2020,12 @@ TEST_F(TextImportTest, EveryFormStoresEachRecordAsItsToolsSaveItAndNamesEachOneA
             };
             QStringList stored;
             for (const QVariantList& row : rows("SELECT SSN, LNAME FROM PERSON WHERE COMPANYID = 1 ORDER BY SSN")) {
-                if (asWritten.holdsTin(row[0].toString()))
-                    continue;
                 stored.append(QStringList{row[0].toString(), row[1].toString(), storedAmount(early, row[0]), storedAmount(late, row[0])}
                                   .join(QLatin1Char('|')));
             }
             std::sort(expectedStored.begin(), expectedStored.end());
             EXPECT_EQ(stored, expectedStored);
-            EXPECT_EQ(run.errors, expectedNotes.size() + asWrittenListed);
+            EXPECT_EQ(run.errors, expectedNotes.size());
             EXPECT_EQ(run.original, file.records.size());
         }
     }
@@ -2049,9 +2035,9 @@ TEST_F(TextImportTest, EveryFormStoresEachRecordAsItsToolsSaveItAndNamesEachOneA
 // form. An amount typed with its thousands comma and no quotes ("1,234.56"; a share count
 // "1,050"; plain "1,234", "5,100", as two whole amounts side by side would be written) splits
 // where the comma stands and moves every value after it one field on: its line is named by
-// that value where the line stops short of the layout's count or writes more, the file's
-// own final delimiter or not; a line the split brings to exactly the layout's count is
-// taken as written; quoted, it is the amount, stored. A line that writes every field and
+// that value, the file's own final delimiter or not, the line the split brings to exactly
+// the layout's count included: the file's sound lines say it was typed by hand, or write one
+// value fewer; quoted, it is the amount, stored. A line that writes every field and
 // one value more, though empty ("AB,CD" in a name), is named unless the file's lines end
 // with a delimiter of their own; a sound file whose lines each end with one, however the
 // program saved them, is stored whole, its last line typed without one included. A value
@@ -2212,20 +2198,25 @@ TEST_F(TextImportTest, EveryFormNamesAnAmountItsThousandsCommaSplitAndALineOneVa
             const ImportOutcome outcome = RunTextImport(db, run, *form, parsed, prefixes);
             ASSERT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
 
-            // A line that writes exactly the layout's count once its amount is split (the
-            // amount in the layout's last field but one, the last empty) is taken as written.
+            // Where a line without the sign says how the file was written, a line the split
+            // moved on is named whatever its count: it writes one value more than the sound
+            // lines, or the file was typed by hand. Only where every line shows the sign is
+            // each judged alone, one that writes exactly the layout's count once its amount is
+            // split (the amount in the layout's last field but one, the last empty) taken as
+            // written.
             QSet<qsizetype> signs;
             for (qsizetype i = 0; i < file.lines.size(); ++i) {
                 if (file.lines[i].note.startsWith(QLatin1String("may hold a delimiter")))
                     signs.insert(i);
             }
+            const bool judgedAlone = signs.size() == file.lines.size();
             const QList<qsizetype> counts = layoutCounts(parsed.records, n, signs);
             LinesTakenAsWritten asWritten;
             QStringList expectedNotes;
             QStringList expectedStored;
             for (qsizetype i = 0; i < file.lines.size(); ++i) {
                 const Line& line = file.lines[i];
-                if (signs.contains(i) && counts[i] == n) {
+                if (judgedAlone && counts[i] == n) {
                     asWritten.add(i + 1, parsed.records[i].value(fields.indexOf(f.tin)), line.cells.value(f.tin));
                     EXPECT_FALSE(rows("SELECT NOTES FROM TempPayeeErr WHERE NOTES = ?",
                                       {ImportTakenOutRowMessage(QStringLiteral("Line"), i + 1, line.note)})
@@ -2350,12 +2341,13 @@ TEST_F(TextImportTest, AFooterAndAQuotedValueReadAsTextAreNamedAlone)
 
 // A known country typed after ", " ("OTTAWA,,,ON,K1A 0B1, CA") on every form whose text
 // layout has a country code, in a data file whose country table the program has filled as
-// it does on every activation, saved as a spreadsheet saves its lines. On a line that writes
-// the layout's count the line is taken as written: the code is stored, and no line is
-// named. On a line short of it, whose other delimiters have no blank after them, the blank
-// is the sign of a delimiter inside the postal code, whatever the code reads as: the line
-// is named.
-TEST_F(TextImportTest, AKnownCountryAfterABlankIsStoredOnAFullLineAndNamedOnAShortOne)
+// it does on every activation, beside a sound line, saved as a spreadsheet saves its lines.
+// Where the two lines write one count (padded to the layout, or one chunk) the file is a
+// spreadsheet's save and the line is taken as written: the code is stored, and no line is
+// named. Typed by hand, each line cut at its last value, whose other delimiters have no
+// blank after them, the blank is the sign of a delimiter inside the postal code, whatever
+// the code reads as: the line is named.
+TEST_F(TextImportTest, AKnownCountryAfterABlankIsStoredWhereTheLinesWriteOneCountAndNamedInAFileTypedByHand)
 {
     ASSERT_TRUE(FillSSACountry(db));
     qsizetype tried = 0;
@@ -2388,23 +2380,23 @@ TEST_F(TextImportTest, AKnownCountryAfterABlankIsStoredOnAFullLineAndNamedOnASho
             QStringList notes;
             for (const QVariantList& row : rows("SELECT NOTES FROM TempPayeeErr WHERE CompanyID = 1 ORDER BY rowid"))
                 notes.append(row[0].toString());
-            // Padded to the layout, or cut at a last value in the layout's last field.
-            const bool full = layoutCounts(parsed.records, fields.size(), {1}).value(1) == fields.size();
-            if (shape == SavedRows::PaddedTo) {
-                EXPECT_TRUE(full);
+            // Padded to the layout, or one chunk of both lines: they write one count.
+            const bool oneCount = parsed.records[0].size() == parsed.records[1].size();
+            if (shape != SavedRows::CutToLastValue) {
+                EXPECT_TRUE(oneCount);
             } else {
-                shortOnes += !full;
+                shortOnes += !oneCount;
             }
-            EXPECT_EQ(notes, full ? QStringList()
-                                  : QStringList{ImportTakenOutRowMessage(QStringLiteral("Line"), 2,
-                                                                         QStringLiteral("may hold a delimiter in 'K1A 0B1, CA'"))});
+            EXPECT_EQ(notes, oneCount ? QStringList()
+                                      : QStringList{ImportTakenOutRowMessage(QStringLiteral("Line"), 2,
+                                                                             QStringLiteral("may hold a delimiter in 'K1A 0B1, CA'"))});
             EXPECT_EQ(rows("SELECT COUNTRYCODE FROM PERSON WHERE COMPANYID = 1 AND SSN = ?", {cells.value(f.tin)}),
-                      full ? QList<QVariantList>{{"CA"}} : QList<QVariantList>{});
+                      oneCount ? QList<QVariantList>{{"CA"}} : QList<QVariantList>{});
         }
         ++tried;
     }
     EXPECT_GT(tried, 20);
-    EXPECT_GE(shortOnes, 40);
+    EXPECT_GT(shortOnes, 10);
 }
 
 
@@ -2447,19 +2439,20 @@ QString freeValueOf(const TextLayoutOf& layout, qsizetype k)
 // A desktop spreadsheet's CSV of ordinary amounts in General cells side by side ("500",
 // "250", "75.25", "5", "100", "12", "345.67"), on every form with amounts side by side:
 // numbers unquoted, a text in quotes only where it holds the delimiter or a quote, read with
-// the quote as qualifier. Where its lines write the layout's count (a filled template saved
-// with its headings, or a return filling the layout's last field: the used range; each chunk
-// of 16 with such a return) every record is stored, each amount in its box, and no line is
-// named, though "500,250", "5,100" and "12,345.67" each read as one amount. Where a chunk
-// stops short of the layout, its lines are short: there a pair the amount kind reads as one
-// amount names its line.
+// the quote as qualifier. Its lines write one count, that of the layout (a filled template
+// saved with its headings, or a return filling the layout's last field: the used range; each
+// chunk of 16 with such a return) or one short of it (chunks of 16 of returns alike): every
+// record is stored, each amount in its box, and no line is named, though "500,250", "5,100"
+// and "12,345.67" each read as one amount, since the lines without such a pair write the
+// count the others write. Only where every line holds such a pair (four amounts side by
+// side) is each judged alone: there a short line is named by its pair.
 TEST_F(TextImportTest, EveryFormStoresASpreadsheetsCsvOfGeneralAmountsSideBySide)
 {
     using S = SavedRows;
     const QStringList general{"500", "250", "75.25", "5", "100", "12", "345.67"};
     const QStringList readAsOne{"500,250", "5,100", "12,345.67"};
     qsizetype forms = 0;
-    qsizetype namedShort = 0;
+    qsizetype shortPairsStored = 0;
     for (const ImportForm* form : ImportForms()) {
         SCOPED_TRACE(form->formCode.toStdString());
         const TextLayoutOf layout(db, *form, textFileColumns(*form));
@@ -2506,6 +2499,19 @@ TEST_F(TextImportTest, EveryFormStoresASpreadsheetsCsvOfGeneralAmountsSideBySide
             const ImportRun run =
                 importText(*form, savedText(lines, file.shape, ",", true), {",", QStringLiteral("\""), file.headings}, &parsed);
 
+            // The pair of each line that reads as one amount, if any.
+            QStringList pairs;
+            for (qsizetype i = 0; i < cells.size(); ++i) {
+                QString pair;
+                for (qsizetype j = 0; j + 1 < sideBySide.size() && pair.isEmpty(); ++j) {
+                    const QString two = cells[i].value(fields[sideBySide[j]]) + QLatin1Char(',') + cells[i].value(fields[sideBySide[j + 1]]);
+                    if (readAsOne.contains(two))
+                        pair = two;
+                }
+                pairs.append(pair);
+            }
+            // Where every line shows a pair, each is judged alone.
+            const bool judgedAlone = !pairs.contains(QString());
             QStringList expectedNotes;
             QStringList expectedStored;
             for (qsizetype i = 0; i < cells.size(); ++i) {
@@ -2513,12 +2519,8 @@ TEST_F(TextImportTest, EveryFormStoresASpreadsheetsCsvOfGeneralAmountsSideBySide
                 if (file.fillLast || file.headings) {
                     EXPECT_TRUE(full) << i;
                 }
-                QString named;
-                for (qsizetype j = 0; j + 1 < sideBySide.size() && named.isEmpty() && !full; ++j) {
-                    const QString pair = cells[i].value(fields[sideBySide[j]]) + QLatin1Char(',') + cells[i].value(fields[sideBySide[j + 1]]);
-                    if (readAsOne.contains(pair))
-                        named = pair;
-                }
+                const QString named = judgedAlone && !full ? pairs[i] : QString();
+                shortPairsStored += !full && !pairs[i].isEmpty() && named.isEmpty();
                 if (!named.isEmpty()) {
                     expectedNotes.append(ImportTakenOutRowMessage(QStringLiteral("Line"), i + (file.headings ? 2 : 1),
                                                                   QStringLiteral("may hold a delimiter in '%1'").arg(named)));
@@ -2529,7 +2531,6 @@ TEST_F(TextImportTest, EveryFormStoresASpreadsheetsCsvOfGeneralAmountsSideBySide
                     amounts.append(AmountKind().stored(cells[i].value(fields[k])));
                 expectedStored.append(amounts.join(QLatin1Char('|')));
             }
-            namedShort += expectedNotes.size();
             EXPECT_EQ(notes(), expectedNotes);
             QStringList columns;
             for (const qsizetype k : sideBySide)
@@ -2548,7 +2549,7 @@ TEST_F(TextImportTest, EveryFormStoresASpreadsheetsCsvOfGeneralAmountsSideBySide
         }
     }
     EXPECT_GT(forms, 15);
-    EXPECT_GT(namedShort, 100);
+    EXPECT_GT(shortPairsStored, 100);
 }
 
 // A file whose layout's last field is empty on every line (an optional last box: the
@@ -2911,9 +2912,9 @@ TEST_F(TextImportTest, EveryFormNamesAValueTypedAfterABlankAmongDelimitersWithou
 // line is named by the amount as it writes it, whatever its count. Right before an empty
 // last field ("..., A0, 1,234.56") the comma brings the line to exactly the layout's count,
 // which alone would take it as written, stored one box on. The same lines with the amount
-// written without its comma or in quotes, and a line of the layout's count typed in that
-// style with one comma without its blank between two texts ("DENVER,CO"), are stored as
-// written. (A spreadsheet writes no blank after its delimiters: its saves above are judged
+// written without its comma or in quotes are stored as written; a line of the layout's count
+// typed in that style with one comma without its blank between two texts ("DENVER,CO") is
+// named by the values it writes after a blank, as the file's lines are typed by hand. (A spreadsheet writes no blank after its delimiters: its saves above are judged
 // by their count alone.)
 TEST_F(TextImportTest, EveryFormNamesAnAmountWhoseCommaLacksTheBlankEveryOtherDelimiterOfItsLineHas)
 {
@@ -2925,6 +2926,7 @@ TEST_F(TextImportTest, EveryFormNamesAnAmountWhoseCommaLacksTheBlankEveryOtherDe
     qsizetype ofTheLayoutsCount = 0;
     qsizetype stored = 0;
     qsizetype texts = 0;
+    qsizetype textsNamed = 0;
     for (const ImportForm* form : ImportForms()) {
         SCOPED_TRACE(form->formCode.toStdString());
         const TextLayoutOf layout(db, *form, textFileColumns(*form));
@@ -2994,12 +2996,33 @@ TEST_F(TextImportTest, EveryFormNamesAnAmountWhoseCommaLacksTheBlankEveryOtherDe
         }
         clearPayer(*form);
         importText(*form, text, {",", QStringLiteral("\""), false});
-        for (const QString& note : notes())
-            EXPECT_FALSE(note.startsWith(QLatin1String("Line "))) << note.toStdString();
-        if (city >= 0 && city + 1 < n && fields[city + 1] == f.state) {
+        // The lines of the file stop at their last values, each its own count: typed by hand.
+        // The line with "DENVER,CO" writes a delimiter without a blank, so a value it writes
+        // after a blank, the value before it a text holding a letter in a text field, is the
+        // sign of a delimiter inside that value: it names the line, whatever its count. Every
+        // other line is stored.
+        const bool withTexts = city >= 0 && city + 1 < n && fields[city + 1] == f.state;
+        QString sign;
+        if (withTexts) {
+            const QStringList values = recordRows(fields, {texted}).first();
+            for (qsizetype j = 1; j < n && sign.isEmpty(); ++j) {
+                const QString& before = values[j - 1];
+                if (j != city + 1 && !values[j].isEmpty() && layout.fits.kind(j - 1) == ImportFieldKind::Text
+                    && std::any_of(before.begin(), before.end(), [](QChar c) { return c.isLetter(); }))
+                    sign = before + QStringLiteral(", ") + values[j];
+            }
+        }
+        const QStringList textNotes =
+            sign.isEmpty() ? QStringList()
+                           : QStringList{ImportTakenOutRowMessage(QStringLiteral("Line"), kept.size() + 1,
+                                                                  QStringLiteral("may hold a delimiter in '%1'").arg(sign))};
+        EXPECT_EQ(notes().filter(QRegularExpression(QStringLiteral("^Line "))), textNotes);
+        if (withTexts) {
+            const QList<QVariantList> person{{"ANN", texted.value(f.lastName), "12 MAIN ST", "DENVER", "CO", "80202"}};
             EXPECT_EQ(rows("SELECT FNAME, LNAME, ADDRESS1, CITY, STATE, ZIP FROM PERSON WHERE COMPANYID = 1 AND SSN = ?",
                            {texted.value(f.tin)}),
-                      (QList<QVariantList>{{"ANN", texted.value(f.lastName), "12 MAIN ST", "DENVER", "CO", "80202"}}));
+                      sign.isEmpty() ? person : QList<QVariantList>());
+            textsNamed += !sign.isEmpty();
         }
         for (const QMap<QString, QString>& cells : std::as_const(kept)) {
             const QString field = cells.value(QStringLiteral("amount"));
@@ -3015,4 +3038,5 @@ TEST_F(TextImportTest, EveryFormNamesAnAmountWhoseCommaLacksTheBlankEveryOtherDe
     EXPECT_GE(ofTheLayoutsCount, 30);
     EXPECT_GT(stored, 300);
     EXPECT_GT(texts, 25);
+    EXPECT_GT(textsNamed, 0);
 }

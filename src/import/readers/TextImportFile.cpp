@@ -332,9 +332,11 @@ QList<bool> amountPlaces(const TextImportOptions& options)
 
 // The signs of a delimiter inside a value that one record's own values show, gathered as
 // the record is split, each at a delimiter no qualifier encloses (TextImportRecords).
-// - A value that begins with a blank, on a record that writes a delimiter without a blank
-//   after it besides. A record that writes a blank after every delimiter before a value (a
-//   hand-typed "ANN, LEE, 12 ELM ST") shows its own style in them and keeps none. Only a
+// - A value that begins with a blank and ends without one, on a record that writes a
+//   delimiter without a blank after it besides: a value with a blank on each side is padded
+//   (a spreadsheet's Accounting amount, " $500.00 "). A record that writes a blank after
+//   every delimiter before a value (a hand-typed "ANN, LEE, 12 ELM ST") shows its own style
+//   in them and keeps none. Only a
 //   delimiter people write inside a text followed by a blank ("12 ELM ST, APT 4", "LEE; JR")
 //   shows so: a Tab or another control character never stands in a value typed into a
 //   cell, so a blank after it is the value's own.
@@ -376,6 +378,13 @@ public:
             ++m_unled;
             return;
         }
+        // A value with a blank on each side is padded, as a spreadsheet writes an Accounting
+        // amount (" $500.00 "): its blanks are its own, not a blank typed after a delimiter
+        // inside a value. It keeps the record's style of a blank after each delimiter.
+        if (blankAfter) {
+            ++m_padded;
+            return;
+        }
         m_ledByBlank.append(index);
     }
     // Those of record `record`, whose values are `values`, added to `read`.
@@ -386,7 +395,7 @@ public:
         qsizetype unled = m_unled;
         for (const TextImportCommas& commas : m_commas)
             unled -= commas.commas;
-        const bool styled = m_blanksLed && unled == 0 && m_ledByBlank.size() >= 2;
+        const bool styled = m_blanksLed && unled == 0 && m_ledByBlank.size() + m_padded >= 2;
         for (TextImportCommas commas : m_commas) {
             commas.record = record;
             commas.styled = styled;
@@ -413,6 +422,7 @@ private:
     bool m_blanksLed;
     const QList<bool>& m_amounts;
     qsizetype m_unled = 0;
+    qsizetype m_padded = 0;
     QList<qsizetype> m_ledByBlank;
     // Of the value before the one taken: written right against the delimiter after it, and
     // joined by the comma before it to the value before it.
