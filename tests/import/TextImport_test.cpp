@@ -3040,3 +3040,259 @@ TEST_F(TextImportTest, EveryFormNamesAnAmountWhoseCommaLacksTheBlankEveryOtherDe
     EXPECT_GT(texts, 25);
     EXPECT_GT(textsNamed, 0);
 }
+
+// LibreOffice's saves of a sheet of returns, on every form with amounts side by side, each
+// amount as Calc writes its format: General ("500", "1234.56"), Currency ("$500.00",
+// "$1,234.56" in quotes, as it holds the delimiter) and Accounting, padded with a blank on
+// each side (" $500.00 ", " $1,234.56 " in quotes), after an account number ("A501") where
+// the layout has a text field before them, so that every line of such a file writes a value
+// after a blank, after a text. A sheet of records alone, whose last columns are
+// empty on every row, so every line stops short of the layout, and the template's sheet
+// with its headings; saved as CSV (read with the quote as qualifier), as tab-delimited text
+// and as "Unicode text". Every line writes the used range's count: no sign names a line,
+// though "500,250", "5,100" and "12,345.67" read as one amount and " $500.00" follows a text.
+// Every record is stored, each amount in its box.
+TEST_F(TextImportTest, EveryFormStoresLibreOfficesSavesOfGeneralCurrencyAndAccountingAmountsWithAndWithoutItsHeadings)
+{
+    const QStringList amounts{"500.00", "250.00", "75.25", "5.00", "100.00", "12.00", "345.67", "1234.56"};
+    const struct {
+        const char* format;
+        QStringList cells;   // the amounts above, as Calc writes them
+    } formats[] = {
+        {"General", {"500", "250", "75.25", "5", "100", "12", "345.67", "1234.56"}},
+        {"Currency", {"$500.00", "$250.00", "$75.25", "$5.00", "$100.00", "$12.00", "$345.67", "$1,234.56"}},
+        {"Accounting", {" $500.00 ", " $250.00 ", " $75.25 ", " $5.00 ", " $100.00 ", " $12.00 ", " $345.67 ", " $1,234.56 "}},
+    };
+    qsizetype forms = 0;
+    qsizetype afterAText = 0;
+    qsizetype shortFiles = 0;
+    qsizetype stored = 0;
+    for (const ImportForm* form : ImportForms()) {
+        SCOPED_TRACE(form->formCode.toStdString());
+        const TextLayoutOf layout(db, *form, textFileColumns(*form));
+        const QStringList& fields = layout.fields;
+        const qsizetype n = fields.size();
+        const QList<qsizetype> sideBySide = amountsSideBySide(layout, 3);
+        if (sideBySide.size() < 2)
+            continue;
+        ++forms;
+        const qsizetype before = sideBySide.first() - 1;
+        const bool account = before >= 0 && layout.fits.kind(before) == ImportFieldKind::Text && layout.free(before)
+                             && (layout.widths[before] <= 0 || layout.widths[before] >= 4)
+                             && soundOf(*form, 0).value(fields[before]).isEmpty();
+        afterAText += account;
+        // Nothing of a return in the layout's last field: the records alone stop short of it.
+        const bool lastEmpty = soundOf(*form, 0).value(fields[n - 1]).isEmpty() && sideBySide.last() < n - 1;
+        for (const auto& format : formats) {
+            SCOPED_TRACE(format.format);
+            QList<QMap<QString, QString>> records;
+            QStringList expectedStored;
+            for (int i = 0; i < 40; ++i) {
+                QMap<QString, QString> cells = soundOf(*form, i);
+                QStringList expected{cells.value(layout.recipient.tin)};
+                // The first amount of each line written without quotes, right after the account.
+                for (qsizetype j = 0; j < sideBySide.size(); ++j) {
+                    const qsizetype at = j == 0 ? i % (amounts.size() - 1) : (i + j) % amounts.size();
+                    cells.insert(fields[sideBySide[j]], format.cells[at]);
+                    expected.append(amounts[at]);
+                }
+                if (account)
+                    cells.insert(fields[before], QStringLiteral("A%1").arg(501 + i));
+                records.append(cells);
+                expectedStored.append(expected.join(QLatin1Char('|')));
+            }
+            std::sort(expectedStored.begin(), expectedStored.end());
+            for (const bool headings : {false, true}) {
+                SCOPED_TRACE(headings ? "with the template's headings" : "records alone");
+                QList<QStringList> lines = recordRows(fields, records);
+                if (headings)
+                    lines.prepend(fields);
+                const QString tabbed = savedText(lines, SavedRows::UsedRange, "\t", true);
+                QByteArray unicode("\xFF\xFE");
+                for (const QChar c : tabbed) {
+                    unicode.append(char(c.unicode() & 0xFF));
+                    unicode.append(char(c.unicode() >> 8));
+                }
+                const struct {
+                    const char* route;
+                    QString text;
+                    const char* delimiter;
+                } routes[] = {
+                    {"CSV", savedText(lines, SavedRows::UsedRange, ",", true), ","},
+                    {"tab-delimited text", tabbed, "\t"},
+                    {"Unicode text", DecodeTextImportFile(unicode), "\t"},
+                };
+                for (const auto& route : routes) {
+                    SCOPED_TRACE(route.route);
+                    clearPayer(*form);
+                    TextImportRecords parsed;
+                    const ImportRun run =
+                        importText(*form, route.text, {QString::fromLatin1(route.delimiter), QStringLiteral("\""), headings}, &parsed);
+                    if (!headings && lastEmpty) {
+                        for (const QStringList& record : std::as_const(parsed.records))
+                            EXPECT_LT(record.size(), n);
+                        ++shortFiles;
+                    }
+                    EXPECT_EQ(notes(), QStringList());
+                    EXPECT_EQ(run.errors, 0);
+                    QStringList columns;
+                    for (const qsizetype k : sideBySide)
+                        columns.append(layout.returnColumn(fields[k]));
+                    QStringList storedRows;
+                    for (const QVariantList& row :
+                         rows(QStringLiteral("SELECT %1, %2 FROM %3 WHERE COMPFEDID = 1 ORDER BY %1")
+                                  .arg(layout.tinColumn, columns.join(QStringLiteral(", ")), form->returnTable()))) {
+                        QStringList values;
+                        for (const QVariant& value : row)
+                            values.append(value.toString());
+                        storedRows.append(values.join(QLatin1Char('|')));
+                    }
+                    EXPECT_EQ(storedRows, expectedStored);
+                    stored += storedRows.size();
+                }
+            }
+        }
+    }
+    EXPECT_GT(forms, 15);
+    EXPECT_GT(afterAText, 5);
+    EXPECT_GT(shortFiles, 100);
+    EXPECT_GT(stored, 10000);
+}
+
+// Files typed by hand on every form, each line stopping at its last value: one, several or
+// the only line with an amount typed with its thousands comma and no quotes ("1,234.56"),
+// among lines that all stop at one field or each at its own, and a file typed with every
+// field. The comma splits the amount and moves the values after it one field on; the file's
+// sound lines say it was typed by hand, or write one value fewer than the line (the comma
+// wrote one more), so the line is named whatever its count, the one the comma brings to
+// exactly the layout's count (its last value in the layout's last field but one) included,
+// and nothing of it is stored one box on. Every sound line is stored. So is a file of one
+// such line alone, short of the layout or with every field, each judged alone.
+TEST_F(TextImportTest, EveryFormNamesEachHandTypedLineAnUnquotedThousandsCommaSplitWhateverItsCount)
+{
+    qsizetype forms = 0;
+    qsizetype ofTheLayoutsCount = 0;
+    qsizetype named = 0;
+    for (const ImportForm* form : ImportForms()) {
+        SCOPED_TRACE(form->formCode.toStdString());
+        const TextLayoutOf layout(db, *form, textFileColumns(*form));
+        const QStringList& fields = layout.fields;
+        const qsizetype n = fields.size();
+        const QMap<QString, QString> sound = soundOf(*form, 0);
+        if (!sound.value(fields[n - 1]).isEmpty())
+            continue;
+        qsizetype extent = 0;
+        for (auto it = sound.cbegin(); it != sound.cend(); ++it)
+            extent = std::max(extent, fields.indexOf(it.key()));
+        // The first free amount, and a free field past a sound return's last value that a few
+        // sound lines fill, so that the lines stop each at its own last value.
+        qsizetype k = 0;
+        while (k < n && !(layout.fits.kind(k) == ImportFieldKind::Amount && layout.free(k)))
+            ++k;
+        const auto amountOrMark = [&](qsizetype j) {
+            return layout.free(j)
+                   && (layout.fits.kind(j) == ImportFieldKind::Amount || layout.fits.kind(j) == ImportFieldKind::Mark);
+        };
+        qsizetype late = n - 2;
+        while (late > extent && !amountOrMark(late))
+            --late;
+        if (k >= n - 1 || late <= extent)
+            continue;
+        ++forms;
+        // The slip the comma brings to exactly the layout's count: its last value in the
+        // layout's last field but one, the amount itself or a value after it.
+        const bool reaches = k == n - 2 || amountOrMark(n - 2);
+        // A file of one line alone is judged alone: short of the layout, it is named by its
+        // sign (one the comma brings to exactly the layout's count says nothing against a
+        // spreadsheet's row, and is left to the fit and the checks).
+        const bool shortAlone = std::max(extent + 1, k + 1) + 1 < n;
+        const auto slip = [&](int i, bool toTheLayout) {
+            QMap<QString, QString> cells = soundOf(*form, i);
+            cells.insert(fields[k], QStringLiteral("1,234.56"));
+            if (toTheLayout && k < n - 2)
+                cells.insert(fields[n - 2], freeValueOf(layout, n - 2));
+            return cells;
+        };
+        struct Line {
+            QMap<QString, QString> cells;
+            bool slip = false;
+            bool toTheLayout = false;   // the comma brings it to exactly the layout's count
+        };
+        // Six lines: sound ones, filling the late field on odd lines where `ownCounts`, and
+        // slips at `slips`.
+        const auto file = [&](bool ownCounts, const QList<int>& slips, bool toTheLayout) {
+            QList<Line> lines;
+            for (int i = 0; i < 6; ++i) {
+                if (slips.contains(i)) {
+                    lines.append({slip(i, toTheLayout), true, toTheLayout});
+                    continue;
+                }
+                QMap<QString, QString> cells = soundOf(*form, i);
+                if (ownCounts && i % 2)
+                    cells.insert(fields[late], freeValueOf(layout, late));
+                lines.append({cells});
+            }
+            return lines;
+        };
+        const struct {
+            const char* what;
+            QList<Line> lines;
+            SavedRows shape;
+        } files[] = {
+            {"one slip among lines of one count", file(false, {3}, false), SavedRows::CutToLastValue},
+            {"one slip among lines of their own counts", file(true, {2}, false), SavedRows::CutToLastValue},
+            {"several slips among lines of their own counts", file(true, {1, 2, 4}, false), SavedRows::CutToLastValue},
+            {"a slip of the layout's count among lines of one count", file(false, {3}, true), SavedRows::CutToLastValue},
+            {"a slip of the layout's count among lines of their own counts", file(true, {2}, true), SavedRows::CutToLastValue},
+            {"several slips of the layout's count", file(true, {1, 3, 4}, true), SavedRows::CutToLastValue},
+            {"the first line a slip of the layout's count", file(true, {0}, true), SavedRows::CutToLastValue},
+            {"every field written, one slip", file(true, {3}, false), SavedRows::PaddedTo},
+            {"the only line, short", shortAlone ? QList<Line>{{slip(0, false), true}} : QList<Line>(), SavedRows::CutToLastValue},
+            {"the only line, every field written", {{slip(0, false), true}}, SavedRows::PaddedTo},
+        };
+        for (const auto& file : files) {
+            SCOPED_TRACE(file.what);
+            bool toTheLayout = false;
+            for (const Line& line : file.lines)
+                toTheLayout = toTheLayout || line.toTheLayout;
+            if ((toTheLayout && !reaches) || file.lines.isEmpty())
+                continue;
+            QList<QMap<QString, QString>> cells;
+            for (const Line& line : file.lines)
+                cells.append(line.cells);
+            const QString text = savedText(recordRows(fields, cells), file.shape, ",", false, n);
+            for (const char* qualifier : {"{none}", "\""}) {
+                SCOPED_TRACE(qualifier);
+                clearPayer(*form);
+                TextImportRecords parsed;
+                const ImportRun run = importText(*form, text, {",", QString::fromLatin1(qualifier), false}, &parsed);
+                QStringList expectedNotes;
+                QStringList expectedStored;
+                for (qsizetype i = 0; i < file.lines.size(); ++i) {
+                    const Line& line = file.lines[i];
+                    if (!line.slip) {
+                        expectedStored.append(line.cells.value(layout.recipient.tin));
+                        continue;
+                    }
+                    if (line.toTheLayout) {
+                        EXPECT_EQ(parsed.records[i].size(), n) << i + 1;
+                        ++ofTheLayoutsCount;
+                    }
+                    expectedNotes.append(ImportTakenOutRowMessage(QStringLiteral("Line"), i + 1,
+                                                                  QStringLiteral("may hold a delimiter in '1,234.56'")));
+                }
+                EXPECT_EQ(notes(), expectedNotes);
+                EXPECT_EQ(run.errors, expectedNotes.size());
+                QStringList storedTins;
+                for (const QVariantList& row : rows("SELECT SSN FROM PERSON WHERE COMPANYID = 1 ORDER BY SSN"))
+                    storedTins.append(row[0].toString());
+                std::sort(expectedStored.begin(), expectedStored.end());
+                EXPECT_EQ(storedTins, expectedStored);
+                named += expectedNotes.size();
+            }
+        }
+    }
+    EXPECT_GT(forms, 20);
+    EXPECT_GT(ofTheLayoutsCount, 100);
+    EXPECT_GT(named, 400);
+}
