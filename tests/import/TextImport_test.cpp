@@ -12,6 +12,8 @@
 #include "ImportTemplates.h"
 #include "modAppend1095B.h"
 #include "modAppend1095C.h"
+#include "modAppend1098E.h"
+#include "modAppend1099MSA.h"
 #include "modAppend1099OID.h"
 #include "modAppend3921.h"
 #include "modAppendW2.h"
@@ -2441,11 +2443,13 @@ QString freeValueOf(const TextLayoutOf& layout, qsizetype k)
 // numbers unquoted, a text in quotes only where it holds the delimiter or a quote, read with
 // the quote as qualifier. Its lines write one count, that of the layout (a filled template
 // saved with its headings, or a return filling the layout's last field: the used range; each
-// chunk of 16 with such a return) or one short of it (chunks of 16 of returns alike): every
-// record is stored, each amount in its box, and no line is named, though "500,250", "5,100"
-// and "12,345.67" each read as one amount, since the lines without such a pair write the
-// count the others write. Only where every line holds such a pair (four amounts side by
-// side) is each judged alone: there a short line is named by its pair.
+// chunk of 16 with such a return) or one short of it (chunks of 16 of returns alike), or one
+// count in each chunk (the second chunk with a return filling the last field, the others
+// short): every record is stored, each amount in its box, and no line is named, though
+// "500,250", "5,100" and "12,345.67" each read as one amount, since the lines without such a
+// pair write the count the others of their chunk write. Only where every line holds such a
+// pair (four amounts side by side) is each judged alone: there a short line is named by its
+// pair.
 TEST_F(TextImportTest, EveryFormStoresASpreadsheetsCsvOfGeneralAmountsSideBySide)
 {
     using S = SavedRows;
@@ -2463,13 +2467,15 @@ TEST_F(TextImportTest, EveryFormStoresASpreadsheetsCsvOfGeneralAmountsSideBySide
             continue;
         ++forms;
         const QString lastValue = freeValueOf(layout, n - 1);
-        const auto records = [&](bool fillLast) {
+        // The returns filling the last field: one in each chunk of 16, or one in the second.
+        enum class Last { None, EveryChunk, SecondChunk };
+        const auto records = [&](Last fillLast) {
             QList<QMap<QString, QString>> made;
             for (int i = 0; i < 40; ++i) {
                 QMap<QString, QString> cells = soundOf(*form, i);
                 for (qsizetype j = 0; j < sideBySide.size(); ++j)
                     cells.insert(fields[sideBySide[j]], general[(i + j) % general.size()]);
-                if (fillLast && i % 16 == 7)
+                if ((fillLast == Last::EveryChunk && i % 16 == 7) || (fillLast == Last::SecondChunk && i == 23))
                     cells.insert(fields[n - 1], lastValue);
                 made.append(cells);
             }
@@ -2479,16 +2485,17 @@ TEST_F(TextImportTest, EveryFormStoresASpreadsheetsCsvOfGeneralAmountsSideBySide
             const char* what;
             S shape;
             bool headings;
-            bool fillLast;
+            Last fillLast;
         } files[] = {
-            {"a filled template saved with its headings", S::UsedRange, true, false},
-            {"the used range, a return filling the last field", S::UsedRange, false, true},
-            {"chunks of 16, each with a return filling the last field", S::ChunksOf16, false, true},
-            {"chunks of 16 short of the layout", S::ChunksOf16, false, false},
+            {"a filled template saved with its headings", S::UsedRange, true, Last::None},
+            {"the used range, a return filling the last field", S::UsedRange, false, Last::EveryChunk},
+            {"chunks of 16, each with a return filling the last field", S::ChunksOf16, false, Last::EveryChunk},
+            {"chunks of 16 short of the layout", S::ChunksOf16, false, Last::None},
+            {"chunks of 16, the second with a return filling the last field", S::ChunksOf16, false, Last::SecondChunk},
         };
         for (const auto& file : files) {
             SCOPED_TRACE(file.what);
-            if (file.fillLast && lastValue.isEmpty())
+            if (file.fillLast != Last::None && lastValue.isEmpty())
                 continue;
             clearPayer(*form);
             const QList<QMap<QString, QString>> cells = records(file.fillLast);
@@ -2516,7 +2523,7 @@ TEST_F(TextImportTest, EveryFormStoresASpreadsheetsCsvOfGeneralAmountsSideBySide
             QStringList expectedStored;
             for (qsizetype i = 0; i < cells.size(); ++i) {
                 const bool full = parsed.records[i].size() >= n;
-                if (file.fillLast || file.headings) {
+                if (file.fillLast == Last::EveryChunk || file.headings || (file.fillLast == Last::SecondChunk && i / 16 == 1)) {
                     EXPECT_TRUE(full) << i;
                 }
                 const QString named = judgedAlone && !full ? pairs[i] : QString();
@@ -3295,4 +3302,76 @@ TEST_F(TextImportTest, EveryFormNamesEachHandTypedLineAnUnquotedThousandsCommaSp
     EXPECT_GT(forms, 20);
     EXPECT_GT(ofTheLayoutsCount, 100);
     EXPECT_GT(named, 400);
+}
+
+// The hand-typed slips that were stored split, "Errors: 0", each among sound lines typed by
+// hand: a 1098-E box 1 of 1,234.56 typed last ("...,A301,1,234.56", box 1 the layout's last
+// field but one), which split would store box 1 1.00 and tick box 2 from "234.56"; a 1099-SA
+// distribution of 1,234.56 on a line ticking its Archer MSA box (the last but one), which
+// split would store a distribution of 1.00 and earnings of 234.56; a W-2 second local tax of
+// 1,234.50 typed last, which split would store a locality name "234.50". The comma brings
+// each to exactly the layout's count; the sound lines stop at their own last values. Each
+// slip is named by its amount and nothing of it is stored; the sound lines are stored with
+// their amounts.
+TEST_F(TextImportTest, A1098E1099SAAndW2SlipTheCommaBringsToTheLayoutsCountIsNamedNotStoredOneBoxOn)
+{
+    struct Case {
+        const ImportForm& form;
+        QString amountColumn;                          // where the return stores the amount
+        QString amountField;
+        QList<QMap<QString, QString>> sound;           // cells of each sound line besides its recipient
+        QMap<QString, QString> slip;
+        QString typed;
+    };
+    const QList<Case> cases = {
+        {Import1098EForm(), "INTEREST", "BOX1",
+         {{{"ACCOUNT_NO", "A300"}, {"BOX1", "500.00"}},
+          {{"ACCOUNT_NO", "A302"}, {"BOX1", "875.10"}, {"BOX2", "X"}},
+          {{"ACCOUNT_NO", "A303"}, {"BOX1", "60.00"}}},
+         {{"ACCOUNT_NO", "A301"}, {"BOX1", "1,234.56"}}, "1,234.56"},
+        {Import1099MSAForm(), "DISTRIBUTION", "BOX1",
+         {{{"BOX1", "250.00"}, {"BOX3", "1"}, {"BOX5_1", "X"}},
+          {{"BOX1", "99.00"}, {"BOX3", "1"}},
+          {{"BOX1", "310.25"}, {"BOX3", "1"}, {"BOX5_1", "X"}}},
+         {{"BOX1", "1,234.56"}, {"BOX3", "1"}, {"BOX5_2", "X"}}, "1,234.56"},
+        {ImportW2Form(), "LOCTX_LN2", "LOCAL_TAX_2",
+         {{{"STATE_2", "CO"}, {"STATE_WAGE_2", "100.00"}, {"LOCAL_TAX_2", "12.50"}, {"LOCAL_NAME2", "DENVER"}},
+          {{"STATE_2", "CO"}, {"STATE_WAGE_2", "200.00"}, {"LOCAL_TAX_2", "20.00"}},
+          {{"STATE_2", "CO"}, {"STATE_WAGE_2", "300.00"}, {"LOCAL_TAX_2", "30.00"}, {"LOCAL_NAME2", "BOULDER"}}},
+         {{"STATE_2", "CO"}, {"STATE_WAGE_2", "400.00"}, {"LOCAL_TAX_2", "1,234.50"}}, "1,234.50"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form.formCode.toStdString());
+        const TextLayoutOf layout(db, c.form, textFileColumns(c.form));
+        const QStringList& fields = layout.fields;
+        QList<QMap<QString, QString>> records;
+        for (qsizetype i = 0; i < c.sound.size(); ++i) {
+            QMap<QString, QString> cells = soundOf(c.form, int(i));
+            cells.insert(c.sound[i]);
+            records.append(cells);
+        }
+        QMap<QString, QString> slip = soundOf(c.form, 9);
+        slip.insert(c.slip);
+        records.insert(1, slip);
+        const QString text = spreadsheetText(fields, records, ",", false, true);
+        for (const char* qualifier : {"{none}", "\""}) {
+            SCOPED_TRACE(qualifier);
+            clearPayer(c.form);
+            TextImportRecords parsed;
+            const ImportRun run = importText(c.form, text, {",", QString::fromLatin1(qualifier), false}, &parsed);
+            EXPECT_EQ(parsed.records[1].size(), fields.size());
+            EXPECT_EQ(notes(), QStringList{ImportTakenOutRowMessage(QStringLiteral("Line"), 2,
+                                                                     QStringLiteral("may hold a delimiter in '%1'").arg(c.typed))});
+            EXPECT_EQ(run.errors, 1);
+            QStringList stored;
+            for (const QVariantList& row : rows(QStringLiteral("SELECT %1, %2 FROM %3 WHERE COMPFEDID = 1 ORDER BY %1")
+                                                    .arg(layout.tinColumn, c.amountColumn, c.form.returnTable())))
+                stored.append(row[0].toString() + QLatin1Char('|') + row[1].toString());
+            QStringList expected;
+            for (qsizetype i = 0; i < c.sound.size(); ++i)
+                expected.append(soundOf(c.form, int(i)).value(layout.recipient.tin) + QLatin1Char('|')
+                                + AmountKind().stored(c.sound[i].value(c.amountField)));
+            EXPECT_EQ(stored, expected);
+        }
+    }
 }
