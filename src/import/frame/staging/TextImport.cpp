@@ -327,31 +327,50 @@ private:
             ListedRecords undecoded(&signs.undecoded);
             ListedRecords quoted(&signs.quoted);
             SignsShown given(records, fits, &signs);
-            qsizetype count = -1;
+            qsizetype written = -1;
             for (qsizetype r = 0; r < records.size(); ++r) {
                 const QStringList& line = records[r];
-                const bool signed_ = given.given(r);
+                const bool toJudge = given.given(r);
                 if (!holdsValues(line) || unclosed.holds(r) || undecoded.holds(r) || quoted.holds(r)) {
-                    witnesses[r] = signed_ ? Witness::Alone : Witness::None;
+                    witnesses[r] = toJudge ? Witness::Alone : Witness::None;
                     continue;
                 }
-                witnesses[r] = signed_ ? Witness::Signed : Witness::Clean;
-                cleanGiven = cleanGiven || !signed_;
-                oneCount = oneCount && (count < 0 || line.size() == count);
-                count = line.size();
+                witnesses[r] = toJudge ? Witness::Signed : Witness::Clean;
+                cleanGiven = cleanGiven || !toJudge;
+                oneCount = oneCount && (written < 0 || line.size() == written);
+                written = line.size();
             }
         }
         SignsShown shown(records, fits, &signs);
-        // Every line writes one count and one without a sign says so: only the mirror sign
-        // names a line.
-        if (oneCount && cleanGiven) {
+        // Every line that says anything writes one count: a line that shows a sign is taken as
+        // written where a line without one says so, and so, judged alone, where it writes the
+        // layout's count; only the mirror sign names it then. The lines are asked for their
+        // signs in full only until one shows none.
+        if (oneCount) {
+            bool clean = cleanGiven;
+            QList<std::pair<qsizetype, Sign>> pending;
             for (qsizetype r = 0; r < records.size(); ++r) {
-                if (witnesses[r] == Witness::Signed || witnesses[r] == Witness::Alone)
-                    nameAlone(r, records[r], shown, witnesses[r] == Witness::Signed);
+                if (witnesses[r] == Witness::Alone) {
+                    nameAlone(r, records[r], shown, false);
+                } else if (witnesses[r] == Witness::Signed) {
+                    if (clean || count(records[r]) == m_fields) {
+                        nameAlone(r, records[r], shown, true);
+                        continue;
+                    }
+                    Sign sign = shown.of(r);
+                    if (sign.written.isEmpty())
+                        clean = true;
+                    else
+                        pending.append({r, std::move(sign)});
+                }
+            }
+            for (const auto& [r, sign] : std::as_const(pending)) {
+                if (!clean || sign.styled)
+                    m_delimiterInside.insert(r, sign.written);
             }
             return;
         }
-        QList<std::pair<qsizetype, Sign>> signed_;
+        QList<std::pair<qsizetype, Sign>> signsShown;
         for (qsizetype r = 0; r < records.size(); ++r) {
             if (witnesses[r] == Witness::Alone) {
                 nameAlone(r, records[r], shown, false);
@@ -360,7 +379,7 @@ private:
                 if (sign.written.isEmpty())
                     witnesses[r] = Witness::Clean;
                 else
-                    signed_.append({r, std::move(sign)});
+                    signsShown.append({r, std::move(sign)});
             }
         }
         // What the lines without a sign write: their counts in order, and whether each
@@ -380,7 +399,7 @@ private:
             clean.append({r, written});
         }
         qsizetype next = 0;
-        for (const auto& [r, sign] : std::as_const(signed_)) {
+        for (const auto& [r, sign] : std::as_const(signsShown)) {
             const qsizetype written = records[r].size();
             bool asWritten = false;
             if (sign.styled) {
