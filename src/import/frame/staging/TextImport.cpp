@@ -10,6 +10,7 @@
 #include "ImportTemplateRows.h"
 
 #include "AmountKind.h"
+#include "ImportBlanks.h"
 #include "SchemaRegistry.h"
 #include "TextHelpers.h"
 
@@ -91,7 +92,7 @@ struct TextRowForms {
 // Whether a line holds a value with text in it.
 bool holdsValues(const QStringList& line)
 {
-    return std::any_of(line.begin(), line.end(), [](const QString& value) { return !value.trimmed().isEmpty(); });
+    return std::any_of(line.begin(), line.end(), [](const QString& value) { return ImportHoldsText(value); });
 }
 
 // The record the lines from `first` to `end` were: each cut value joined again.
@@ -114,7 +115,7 @@ QStringList joinedLines(const QList<QStringList>& records, qsizetype first, qsiz
 qsizetype heldValues(const QStringList& values)
 {
     qsizetype held = values.size();
-    while (held > 0 && values[held - 1].trimmed().isEmpty())
+    while (held > 0 && !ImportHoldsText(values[held - 1]))
         --held;
     return held;
 }
@@ -207,6 +208,10 @@ public:
     // The line's count of values against the layout.
     qsizetype count(const QStringList& values) const
     {
+        // A line that reaches no further than the layout, in a file without trailing
+        // delimiters of its own, writes its count.
+        if (m_ownDelimiters == 0 && values.size() <= m_fields)
+            return values.size();
         const qsizetype held = heldValues(values);
         return held > m_fields ? held : values.size() - std::min(m_ownDelimiters, values.size() - held);
     }
@@ -309,10 +314,12 @@ private:
         QString m_longer;
     };
 
-    // How a line stands in the evidence: it says nothing (it holds no value), it says how
-    // the file was written (no sign), it shows a sign, or it shows one judged alone and says
-    // nothing of the file (a line judged alone, one read with a quote).
-    enum class Witness : quint8 { None, Clean, Signed, Alone };
+    // How a line stands in the evidence: it says nothing (it holds no value, or it is judged
+    // alone: a line the file's encoding could not read, one that opens a qualifier that does
+    // not close, one read with a quote), it says how the file was written (no sign), it shows
+    // a sign to judge, one that writes the layout's count shows one to judge but for the mirror
+    // sign, or it is named by the mirror sign.
+    enum class Witness : quint8 { None, Clean, Signed, SignedAtTheLayout, Named };
 
     // The lines that show a sign, judged by those that do not (the class comment says how).
     void judgeSigns(const QList<QStringList>& records, const ImportFieldFits& fits, const TextRowsTakenOut& signs)
@@ -323,19 +330,29 @@ private:
         bool oneCount = true;
         bool cleanGiven = false;
         {
-            ListedRecords unclosed(&signs.unclosed);
-            ListedRecords undecoded(&signs.undecoded);
-            ListedRecords quoted(&signs.quoted);
+            const auto listed = [](const QList<qsizetype>& list) { return list.isEmpty() ? nullptr : &list; };
+            ListedRecords unclosed(listed(signs.unclosed));
+            ListedRecords undecoded(listed(signs.undecoded));
+            ListedRecords quoted(listed(signs.quoted));
+            // A line judged alone is judged as it stands, and the mirror sign names a line
+            // whatever the others write: both are asked here, once.
             SignsShown given(records, fits, &signs);
             qsizetype written = -1;
             for (qsizetype r = 0; r < records.size(); ++r) {
                 const QStringList& line = records[r];
                 const bool toJudge = given.given(r);
+                const bool atTheLayout = toJudge && count(line) == m_fields;
                 if (!holdsValues(line) || unclosed.holds(r) || undecoded.holds(r) || quoted.holds(r)) {
-                    witnesses[r] = toJudge ? Witness::Alone : Witness::None;
+                    if (toJudge)
+                        name(r, given.of(r, atTheLayout));
                     continue;
                 }
-                witnesses[r] = toJudge ? Witness::Signed : Witness::Clean;
+                if (!toJudge)
+                    witnesses[r] = Witness::Clean;
+                else if (!atTheLayout)
+                    witnesses[r] = Witness::Signed;
+                else
+                    witnesses[r] = name(r, given.of(r, true)) ? Witness::Named : Witness::SignedAtTheLayout;
                 cleanGiven = cleanGiven || !toJudge;
                 oneCount = oneCount && (written < 0 || line.size() == written);
                 written = line.size();
@@ -344,43 +361,37 @@ private:
         SignsShown shown(records, fits, &signs);
         // Every line that says anything writes one count: a line that shows a sign is taken as
         // written where a line without one says so, and so, judged alone, where it writes the
-        // layout's count; only the mirror sign names it then. The lines are asked for their
-        // signs in full only until one shows none.
+        // layout's count. The lines are asked for their signs in full only until one shows
+        // none.
         if (oneCount) {
             bool clean = cleanGiven;
             QList<std::pair<qsizetype, Sign>> pending;
             for (qsizetype r = 0; r < records.size(); ++r) {
-                if (witnesses[r] == Witness::Alone) {
-                    nameAlone(r, records[r], shown, false);
-                } else if (witnesses[r] == Witness::Signed) {
-                    if (clean || count(records[r]) == m_fields) {
-                        nameAlone(r, records[r], shown, true);
-                        continue;
-                    }
-                    Sign sign = shown.of(r);
-                    if (sign.written.isEmpty())
-                        clean = true;
-                    else
-                        pending.append({r, std::move(sign)});
-                }
+                if (witnesses[r] != Witness::Signed)
+                    continue;
+                Sign sign = shown.of(r, clean);
+                if (clean)
+                    name(r, sign);
+                else if (sign.written.isEmpty())
+                    clean = true;
+                else
+                    pending.append({r, std::move(sign)});
             }
             for (const auto& [r, sign] : std::as_const(pending)) {
                 if (!clean || sign.styled)
-                    m_delimiterInside.insert(r, sign.written);
+                    name(r, sign);
             }
             return;
         }
         QList<std::pair<qsizetype, Sign>> signsShown;
         for (qsizetype r = 0; r < records.size(); ++r) {
-            if (witnesses[r] == Witness::Alone) {
-                nameAlone(r, records[r], shown, false);
-            } else if (witnesses[r] == Witness::Signed) {
-                Sign sign = shown.of(r);
-                if (sign.written.isEmpty())
-                    witnesses[r] = Witness::Clean;
-                else
-                    signsShown.append({r, std::move(sign)});
-            }
+            if (witnesses[r] != Witness::Signed && witnesses[r] != Witness::SignedAtTheLayout)
+                continue;
+            Sign sign = shown.of(r);
+            if (sign.written.isEmpty())
+                witnesses[r] = Witness::Clean;
+            else
+                signsShown.append({r, std::move(sign)});
         }
         // What the lines without a sign write: their counts in order, and whether each
         // stops at its last value, with as many empty values after it as the others.
@@ -422,13 +433,13 @@ private:
         }
     }
 
-    // Names the line at `r` by its sign where it shows one judged alone: on a line of the
-    // layout's count, or with `styledOnly`, only the mirror sign.
-    void nameAlone(qsizetype r, const QStringList& line, SignsShown& shown, bool styledOnly)
+    // Names the line at `r` by its sign, where it shows one.
+    bool name(qsizetype r, const Sign& sign)
     {
-        const Sign sign = shown.of(r, styledOnly || count(line) == m_fields);
-        if (!sign.written.isEmpty())
-            m_delimiterInside.insert(r, sign.written);
+        if (sign.written.isEmpty())
+            return false;
+        m_delimiterInside.insert(r, sign.written);
+        return true;
     }
 
     qsizetype ownTrailingDelimiters(const QList<QStringList>& records, const ImportFieldFits& fits,
