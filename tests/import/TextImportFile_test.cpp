@@ -200,8 +200,9 @@ TEST(TextImportFile, AFileIsReadInTheEncodingItIsWhollyValidIn)
 // each side, and each comma after the value it leads so: the reader reads no amount, the
 // import's amount kind does. A blank beside the comma, a quoted value, an empty one or
 // another delimiter gives none. A value led by a blank on a line that writes a delimiter
-// without one besides; a line that writes a blank after every delimiter before a value
-// shows its own style and gives none, nor does a blank after a Tab.
+// without one besides, but for one padded with a blank on each side as a spreadsheet writes
+// an Accounting amount (" $500.00 "); a line that writes a blank after every delimiter
+// before a value shows its own style and gives none, nor does a blank after a Tab.
 TEST(TextImportFile, TheSignsOfADelimiterInsideAValueAreGivenAsTheLineWritesThem)
 {
     TextImportOptions plain;
@@ -236,6 +237,11 @@ TEST(TextImportFile, TheSignsOfADelimiterInsideAValueAreGivenAsTheLineWritesThem
         {"ANN,, LEE", noAmounts, {}, {}},
         {"ANN;LEE; JR;1 ELM ST", semicolon, {}, {"LEE; JR"}},
         {"ANN\tLEE\t JR\t1 ELM ST", tab, {}, {}},
+        // Padded with a blank on each side, as a spreadsheet writes an Accounting amount.
+        {"ANN,A501, $500.00 , $250.00 ,X", plain, {}, {}},
+        {"ANN,A501,\" $1,234.56 \", $250.00 ", quoted, {}, {}},
+        {"ANN,LEE, JR ,1 ELM ST", noAmounts, {}, {}},
+        {"ANN,A501, $500.00 , X", plain, {}, {"$500.00, X"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

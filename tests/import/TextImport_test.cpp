@@ -12,6 +12,8 @@
 #include "ImportTemplates.h"
 #include "modAppend1095B.h"
 #include "modAppend1095C.h"
+#include "modAppend1098E.h"
+#include "modAppend1099MSA.h"
 #include "modAppend1099OID.h"
 #include "modAppend3921.h"
 #include "modAppendW2.h"
@@ -1980,26 +1982,16 @@ TEST_F(TextImportTest, EveryFormStoresEachRecordAsItsToolsSaveItAndNamesEachOneA
                     moved.insert(i);
             }
             const QList<qsizetype> counts = layoutCounts(parsed.records, fields.size(), moved);
-            // A line that writes exactly the layout's count is taken as written, whatever its
-            // comma did: no sign names it. What its values make of it is the fit's and the
-            // checks' to say: its rows are those that name its line, and those of its TIN
-            // where the comma left the TIN in its place.
-            const qsizetype tinAt = fields.indexOf(f.tin);
-            LinesTakenAsWritten asWritten;
+            // Every file holds lines without the sign, which say how it was written: a line
+            // "AB, CD" moved on writes one value more than the sound lines of its file (its
+            // chunk), or the file was typed by hand, each line stopping at its last value. Either
+            // way the line is named, the one the comma brings to exactly the layout's count
+            // included.
             QStringList expectedNotes;
             QStringList expectedStored;
             for (qsizetype i = 0; i < file.records.size(); ++i) {
                 const Record& record = file.records[i];
                 const int line = int(i) + (file.names ? 2 : 1);
-                if (moved.contains(i) && !file.quoting && counts[i] == fields.size()) {
-                    asWritten.add(line, parsed.records[i].value(tinAt), record.values.value(f.tin));
-                    EXPECT_FALSE(rows("SELECT NOTES FROM TempPayeeErr WHERE NOTES = ?",
-                                      {ImportTakenOutRowMessage(QStringLiteral("Line"), line,
-                                                                QStringLiteral("may hold a delimiter in 'AB, CD'"))})
-                                     .size())
-                        << line;
-                    continue;
-                }
                 if (moved.contains(i)) {
                     expectedNotes.append(ImportTakenOutRowMessage(
                         QStringLiteral("Line"), line,
@@ -2020,9 +2012,7 @@ TEST_F(TextImportTest, EveryFormStoresEachRecordAsItsToolsSaveItAndNamesEachOneA
                                                   read(late) ? record.values.value(fields[late]) : QString()}
                                           .join(QLatin1Char('|')));
             }
-            const auto [notes, asWrittenListed] =
-                asWritten.split(rows("SELECT SSN, NOTES FROM TempPayeeErr WHERE CompanyID = 1 ORDER BY rowid"));
-            EXPECT_EQ(notes, expectedNotes);
+            EXPECT_EQ(notes(), expectedNotes);
             const auto storedAmount = [&](qsizetype k, const QVariant& tin) {
                 return !read(k) ? QString()
                                 : scalar(QStringLiteral("SELECT %1 FROM %2 WHERE COMPFEDID = 1 AND %3 = ?")
@@ -2032,14 +2022,12 @@ TEST_F(TextImportTest, EveryFormStoresEachRecordAsItsToolsSaveItAndNamesEachOneA
             };
             QStringList stored;
             for (const QVariantList& row : rows("SELECT SSN, LNAME FROM PERSON WHERE COMPANYID = 1 ORDER BY SSN")) {
-                if (asWritten.holdsTin(row[0].toString()))
-                    continue;
                 stored.append(QStringList{row[0].toString(), row[1].toString(), storedAmount(early, row[0]), storedAmount(late, row[0])}
                                   .join(QLatin1Char('|')));
             }
             std::sort(expectedStored.begin(), expectedStored.end());
             EXPECT_EQ(stored, expectedStored);
-            EXPECT_EQ(run.errors, expectedNotes.size() + asWrittenListed);
+            EXPECT_EQ(run.errors, expectedNotes.size());
             EXPECT_EQ(run.original, file.records.size());
         }
     }
@@ -2049,9 +2037,9 @@ TEST_F(TextImportTest, EveryFormStoresEachRecordAsItsToolsSaveItAndNamesEachOneA
 // form. An amount typed with its thousands comma and no quotes ("1,234.56"; a share count
 // "1,050"; plain "1,234", "5,100", as two whole amounts side by side would be written) splits
 // where the comma stands and moves every value after it one field on: its line is named by
-// that value where the line stops short of the layout's count or writes more, the file's
-// own final delimiter or not; a line the split brings to exactly the layout's count is
-// taken as written; quoted, it is the amount, stored. A line that writes every field and
+// that value, the file's own final delimiter or not, the line the split brings to exactly
+// the layout's count included: the file's sound lines say it was typed by hand, or write one
+// value fewer; quoted, it is the amount, stored. A line that writes every field and
 // one value more, though empty ("AB,CD" in a name), is named unless the file's lines end
 // with a delimiter of their own; a sound file whose lines each end with one, however the
 // program saved them, is stored whole, its last line typed without one included. A value
@@ -2212,20 +2200,25 @@ TEST_F(TextImportTest, EveryFormNamesAnAmountItsThousandsCommaSplitAndALineOneVa
             const ImportOutcome outcome = RunTextImport(db, run, *form, parsed, prefixes);
             ASSERT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
 
-            // A line that writes exactly the layout's count once its amount is split (the
-            // amount in the layout's last field but one, the last empty) is taken as written.
+            // Where a line without the sign says how the file was written, a line the split
+            // moved on is named whatever its count: it writes one value more than the sound
+            // lines, or the file was typed by hand. Only where every line shows the sign is
+            // each judged alone, one that writes exactly the layout's count once its amount is
+            // split (the amount in the layout's last field but one, the last empty) taken as
+            // written.
             QSet<qsizetype> signs;
             for (qsizetype i = 0; i < file.lines.size(); ++i) {
                 if (file.lines[i].note.startsWith(QLatin1String("may hold a delimiter")))
                     signs.insert(i);
             }
+            const bool judgedAlone = signs.size() == file.lines.size();
             const QList<qsizetype> counts = layoutCounts(parsed.records, n, signs);
             LinesTakenAsWritten asWritten;
             QStringList expectedNotes;
             QStringList expectedStored;
             for (qsizetype i = 0; i < file.lines.size(); ++i) {
                 const Line& line = file.lines[i];
-                if (signs.contains(i) && counts[i] == n) {
+                if (judgedAlone && counts[i] == n) {
                     asWritten.add(i + 1, parsed.records[i].value(fields.indexOf(f.tin)), line.cells.value(f.tin));
                     EXPECT_FALSE(rows("SELECT NOTES FROM TempPayeeErr WHERE NOTES = ?",
                                       {ImportTakenOutRowMessage(QStringLiteral("Line"), i + 1, line.note)})
@@ -2350,12 +2343,13 @@ TEST_F(TextImportTest, AFooterAndAQuotedValueReadAsTextAreNamedAlone)
 
 // A known country typed after ", " ("OTTAWA,,,ON,K1A 0B1, CA") on every form whose text
 // layout has a country code, in a data file whose country table the program has filled as
-// it does on every activation, saved as a spreadsheet saves its lines. On a line that writes
-// the layout's count the line is taken as written: the code is stored, and no line is
-// named. On a line short of it, whose other delimiters have no blank after them, the blank
-// is the sign of a delimiter inside the postal code, whatever the code reads as: the line
-// is named.
-TEST_F(TextImportTest, AKnownCountryAfterABlankIsStoredOnAFullLineAndNamedOnAShortOne)
+// it does on every activation, beside a sound line, saved as a spreadsheet saves its lines.
+// Where the two lines write one count (padded to the layout, or one chunk) the file is a
+// spreadsheet's save and the line is taken as written: the code is stored, and no line is
+// named. Typed by hand, each line cut at its last value, whose other delimiters have no
+// blank after them, the blank is the sign of a delimiter inside the postal code, whatever
+// the code reads as: the line is named.
+TEST_F(TextImportTest, AKnownCountryAfterABlankIsStoredWhereTheLinesWriteOneCountAndNamedInAFileTypedByHand)
 {
     ASSERT_TRUE(FillSSACountry(db));
     qsizetype tried = 0;
@@ -2388,23 +2382,23 @@ TEST_F(TextImportTest, AKnownCountryAfterABlankIsStoredOnAFullLineAndNamedOnASho
             QStringList notes;
             for (const QVariantList& row : rows("SELECT NOTES FROM TempPayeeErr WHERE CompanyID = 1 ORDER BY rowid"))
                 notes.append(row[0].toString());
-            // Padded to the layout, or cut at a last value in the layout's last field.
-            const bool full = layoutCounts(parsed.records, fields.size(), {1}).value(1) == fields.size();
-            if (shape == SavedRows::PaddedTo) {
-                EXPECT_TRUE(full);
+            // Padded to the layout, or one chunk of both lines: they write one count.
+            const bool oneCount = parsed.records[0].size() == parsed.records[1].size();
+            if (shape != SavedRows::CutToLastValue) {
+                EXPECT_TRUE(oneCount);
             } else {
-                shortOnes += !full;
+                shortOnes += !oneCount;
             }
-            EXPECT_EQ(notes, full ? QStringList()
-                                  : QStringList{ImportTakenOutRowMessage(QStringLiteral("Line"), 2,
-                                                                         QStringLiteral("may hold a delimiter in 'K1A 0B1, CA'"))});
+            EXPECT_EQ(notes, oneCount ? QStringList()
+                                      : QStringList{ImportTakenOutRowMessage(QStringLiteral("Line"), 2,
+                                                                             QStringLiteral("may hold a delimiter in 'K1A 0B1, CA'"))});
             EXPECT_EQ(rows("SELECT COUNTRYCODE FROM PERSON WHERE COMPANYID = 1 AND SSN = ?", {cells.value(f.tin)}),
-                      full ? QList<QVariantList>{{"CA"}} : QList<QVariantList>{});
+                      oneCount ? QList<QVariantList>{{"CA"}} : QList<QVariantList>{});
         }
         ++tried;
     }
     EXPECT_GT(tried, 20);
-    EXPECT_GE(shortOnes, 40);
+    EXPECT_GT(shortOnes, 10);
 }
 
 
@@ -2447,19 +2441,22 @@ QString freeValueOf(const TextLayoutOf& layout, qsizetype k)
 // A desktop spreadsheet's CSV of ordinary amounts in General cells side by side ("500",
 // "250", "75.25", "5", "100", "12", "345.67"), on every form with amounts side by side:
 // numbers unquoted, a text in quotes only where it holds the delimiter or a quote, read with
-// the quote as qualifier. Where its lines write the layout's count (a filled template saved
-// with its headings, or a return filling the layout's last field: the used range; each chunk
-// of 16 with such a return) every record is stored, each amount in its box, and no line is
-// named, though "500,250", "5,100" and "12,345.67" each read as one amount. Where a chunk
-// stops short of the layout, its lines are short: there a pair the amount kind reads as one
-// amount names its line.
+// the quote as qualifier. Its lines write one count, that of the layout (a filled template
+// saved with its headings, or a return filling the layout's last field: the used range; each
+// chunk of 16 with such a return) or one short of it (chunks of 16 of returns alike), or one
+// count in each chunk (the second chunk with a return filling the last field, the others
+// short): every record is stored, each amount in its box, and no line is named, though
+// "500,250", "5,100" and "12,345.67" each read as one amount, since the lines without such a
+// pair write the count the others of their chunk write. Only where every line holds such a
+// pair (four amounts side by side) is each judged alone: there a short line is named by its
+// pair.
 TEST_F(TextImportTest, EveryFormStoresASpreadsheetsCsvOfGeneralAmountsSideBySide)
 {
     using S = SavedRows;
     const QStringList general{"500", "250", "75.25", "5", "100", "12", "345.67"};
     const QStringList readAsOne{"500,250", "5,100", "12,345.67"};
     qsizetype forms = 0;
-    qsizetype namedShort = 0;
+    qsizetype shortPairsStored = 0;
     for (const ImportForm* form : ImportForms()) {
         SCOPED_TRACE(form->formCode.toStdString());
         const TextLayoutOf layout(db, *form, textFileColumns(*form));
@@ -2470,13 +2467,15 @@ TEST_F(TextImportTest, EveryFormStoresASpreadsheetsCsvOfGeneralAmountsSideBySide
             continue;
         ++forms;
         const QString lastValue = freeValueOf(layout, n - 1);
-        const auto records = [&](bool fillLast) {
+        // The returns filling the last field: one in each chunk of 16, or one in the second.
+        enum class Last { None, EveryChunk, SecondChunk };
+        const auto records = [&](Last fillLast) {
             QList<QMap<QString, QString>> made;
             for (int i = 0; i < 40; ++i) {
                 QMap<QString, QString> cells = soundOf(*form, i);
                 for (qsizetype j = 0; j < sideBySide.size(); ++j)
                     cells.insert(fields[sideBySide[j]], general[(i + j) % general.size()]);
-                if (fillLast && i % 16 == 7)
+                if ((fillLast == Last::EveryChunk && i % 16 == 7) || (fillLast == Last::SecondChunk && i == 23))
                     cells.insert(fields[n - 1], lastValue);
                 made.append(cells);
             }
@@ -2486,16 +2485,17 @@ TEST_F(TextImportTest, EveryFormStoresASpreadsheetsCsvOfGeneralAmountsSideBySide
             const char* what;
             S shape;
             bool headings;
-            bool fillLast;
+            Last fillLast;
         } files[] = {
-            {"a filled template saved with its headings", S::UsedRange, true, false},
-            {"the used range, a return filling the last field", S::UsedRange, false, true},
-            {"chunks of 16, each with a return filling the last field", S::ChunksOf16, false, true},
-            {"chunks of 16 short of the layout", S::ChunksOf16, false, false},
+            {"a filled template saved with its headings", S::UsedRange, true, Last::None},
+            {"the used range, a return filling the last field", S::UsedRange, false, Last::EveryChunk},
+            {"chunks of 16, each with a return filling the last field", S::ChunksOf16, false, Last::EveryChunk},
+            {"chunks of 16 short of the layout", S::ChunksOf16, false, Last::None},
+            {"chunks of 16, the second with a return filling the last field", S::ChunksOf16, false, Last::SecondChunk},
         };
         for (const auto& file : files) {
             SCOPED_TRACE(file.what);
-            if (file.fillLast && lastValue.isEmpty())
+            if (file.fillLast != Last::None && lastValue.isEmpty())
                 continue;
             clearPayer(*form);
             const QList<QMap<QString, QString>> cells = records(file.fillLast);
@@ -2506,19 +2506,28 @@ TEST_F(TextImportTest, EveryFormStoresASpreadsheetsCsvOfGeneralAmountsSideBySide
             const ImportRun run =
                 importText(*form, savedText(lines, file.shape, ",", true), {",", QStringLiteral("\""), file.headings}, &parsed);
 
+            // The pair of each line that reads as one amount, if any.
+            QStringList pairs;
+            for (qsizetype i = 0; i < cells.size(); ++i) {
+                QString pair;
+                for (qsizetype j = 0; j + 1 < sideBySide.size() && pair.isEmpty(); ++j) {
+                    const QString two = cells[i].value(fields[sideBySide[j]]) + QLatin1Char(',') + cells[i].value(fields[sideBySide[j + 1]]);
+                    if (readAsOne.contains(two))
+                        pair = two;
+                }
+                pairs.append(pair);
+            }
+            // Where every line shows a pair, each is judged alone.
+            const bool judgedAlone = !pairs.contains(QString());
             QStringList expectedNotes;
             QStringList expectedStored;
             for (qsizetype i = 0; i < cells.size(); ++i) {
                 const bool full = parsed.records[i].size() >= n;
-                if (file.fillLast || file.headings) {
+                if (file.fillLast == Last::EveryChunk || file.headings || (file.fillLast == Last::SecondChunk && i / 16 == 1)) {
                     EXPECT_TRUE(full) << i;
                 }
-                QString named;
-                for (qsizetype j = 0; j + 1 < sideBySide.size() && named.isEmpty() && !full; ++j) {
-                    const QString pair = cells[i].value(fields[sideBySide[j]]) + QLatin1Char(',') + cells[i].value(fields[sideBySide[j + 1]]);
-                    if (readAsOne.contains(pair))
-                        named = pair;
-                }
+                const QString named = judgedAlone && !full ? pairs[i] : QString();
+                shortPairsStored += !full && !pairs[i].isEmpty() && named.isEmpty();
                 if (!named.isEmpty()) {
                     expectedNotes.append(ImportTakenOutRowMessage(QStringLiteral("Line"), i + (file.headings ? 2 : 1),
                                                                   QStringLiteral("may hold a delimiter in '%1'").arg(named)));
@@ -2529,7 +2538,6 @@ TEST_F(TextImportTest, EveryFormStoresASpreadsheetsCsvOfGeneralAmountsSideBySide
                     amounts.append(AmountKind().stored(cells[i].value(fields[k])));
                 expectedStored.append(amounts.join(QLatin1Char('|')));
             }
-            namedShort += expectedNotes.size();
             EXPECT_EQ(notes(), expectedNotes);
             QStringList columns;
             for (const qsizetype k : sideBySide)
@@ -2548,7 +2556,7 @@ TEST_F(TextImportTest, EveryFormStoresASpreadsheetsCsvOfGeneralAmountsSideBySide
         }
     }
     EXPECT_GT(forms, 15);
-    EXPECT_GT(namedShort, 100);
+    EXPECT_GT(shortPairsStored, 100);
 }
 
 // A file whose layout's last field is empty on every line (an optional last box: the
@@ -2911,9 +2919,9 @@ TEST_F(TextImportTest, EveryFormNamesAValueTypedAfterABlankAmongDelimitersWithou
 // line is named by the amount as it writes it, whatever its count. Right before an empty
 // last field ("..., A0, 1,234.56") the comma brings the line to exactly the layout's count,
 // which alone would take it as written, stored one box on. The same lines with the amount
-// written without its comma or in quotes, and a line of the layout's count typed in that
-// style with one comma without its blank between two texts ("DENVER,CO"), are stored as
-// written. (A spreadsheet writes no blank after its delimiters: its saves above are judged
+// written without its comma or in quotes are stored as written; a line of the layout's count
+// typed in that style with one comma without its blank between two texts ("DENVER,CO") is
+// named by the values it writes after a blank, as the file's lines are typed by hand. (A spreadsheet writes no blank after its delimiters: its saves above are judged
 // by their count alone.)
 TEST_F(TextImportTest, EveryFormNamesAnAmountWhoseCommaLacksTheBlankEveryOtherDelimiterOfItsLineHas)
 {
@@ -2925,6 +2933,7 @@ TEST_F(TextImportTest, EveryFormNamesAnAmountWhoseCommaLacksTheBlankEveryOtherDe
     qsizetype ofTheLayoutsCount = 0;
     qsizetype stored = 0;
     qsizetype texts = 0;
+    qsizetype textsNamed = 0;
     for (const ImportForm* form : ImportForms()) {
         SCOPED_TRACE(form->formCode.toStdString());
         const TextLayoutOf layout(db, *form, textFileColumns(*form));
@@ -2994,12 +3003,33 @@ TEST_F(TextImportTest, EveryFormNamesAnAmountWhoseCommaLacksTheBlankEveryOtherDe
         }
         clearPayer(*form);
         importText(*form, text, {",", QStringLiteral("\""), false});
-        for (const QString& note : notes())
-            EXPECT_FALSE(note.startsWith(QLatin1String("Line "))) << note.toStdString();
-        if (city >= 0 && city + 1 < n && fields[city + 1] == f.state) {
+        // The lines of the file stop at their last values, each its own count: typed by hand.
+        // The line with "DENVER,CO" writes a delimiter without a blank, so a value it writes
+        // after a blank, the value before it a text holding a letter in a text field, is the
+        // sign of a delimiter inside that value: it names the line, whatever its count. Every
+        // other line is stored.
+        const bool withTexts = city >= 0 && city + 1 < n && fields[city + 1] == f.state;
+        QString sign;
+        if (withTexts) {
+            const QStringList values = recordRows(fields, {texted}).first();
+            for (qsizetype j = 1; j < n && sign.isEmpty(); ++j) {
+                const QString& before = values[j - 1];
+                if (j != city + 1 && !values[j].isEmpty() && layout.fits.kind(j - 1) == ImportFieldKind::Text
+                    && std::any_of(before.begin(), before.end(), [](QChar c) { return c.isLetter(); }))
+                    sign = before + QStringLiteral(", ") + values[j];
+            }
+        }
+        const QStringList textNotes =
+            sign.isEmpty() ? QStringList()
+                           : QStringList{ImportTakenOutRowMessage(QStringLiteral("Line"), kept.size() + 1,
+                                                                  QStringLiteral("may hold a delimiter in '%1'").arg(sign))};
+        EXPECT_EQ(notes().filter(QRegularExpression(QStringLiteral("^Line "))), textNotes);
+        if (withTexts) {
+            const QList<QVariantList> person{{"ANN", texted.value(f.lastName), "12 MAIN ST", "DENVER", "CO", "80202"}};
             EXPECT_EQ(rows("SELECT FNAME, LNAME, ADDRESS1, CITY, STATE, ZIP FROM PERSON WHERE COMPANYID = 1 AND SSN = ?",
                            {texted.value(f.tin)}),
-                      (QList<QVariantList>{{"ANN", texted.value(f.lastName), "12 MAIN ST", "DENVER", "CO", "80202"}}));
+                      sign.isEmpty() ? person : QList<QVariantList>());
+            textsNamed += !sign.isEmpty();
         }
         for (const QMap<QString, QString>& cells : std::as_const(kept)) {
             const QString field = cells.value(QStringLiteral("amount"));
@@ -3015,4 +3045,333 @@ TEST_F(TextImportTest, EveryFormNamesAnAmountWhoseCommaLacksTheBlankEveryOtherDe
     EXPECT_GE(ofTheLayoutsCount, 30);
     EXPECT_GT(stored, 300);
     EXPECT_GT(texts, 25);
+    EXPECT_GT(textsNamed, 0);
+}
+
+// LibreOffice's saves of a sheet of returns, on every form with amounts side by side, each
+// amount as Calc writes its format: General ("500", "1234.56"), Currency ("$500.00",
+// "$1,234.56" in quotes, as it holds the delimiter) and Accounting, padded with a blank on
+// each side (" $500.00 ", " $1,234.56 " in quotes), after an account number ("A501") where
+// the layout has a text field before them, so that every line of such a file writes a value
+// after a blank, after a text. A sheet of records alone, whose last columns are
+// empty on every row, so every line stops short of the layout, and the template's sheet
+// with its headings; saved as CSV (read with the quote as qualifier), as tab-delimited text
+// and as "Unicode text". Every line writes the used range's count: no sign names a line,
+// though "500,250", "5,100" and "12,345.67" read as one amount and " $500.00" follows a text.
+// Every record is stored, each amount in its box.
+TEST_F(TextImportTest, EveryFormStoresLibreOfficesSavesOfGeneralCurrencyAndAccountingAmountsWithAndWithoutItsHeadings)
+{
+    const QStringList amounts{"500.00", "250.00", "75.25", "5.00", "100.00", "12.00", "345.67", "1234.56"};
+    const struct {
+        const char* format;
+        QStringList cells;   // the amounts above, as Calc writes them
+    } formats[] = {
+        {"General", {"500", "250", "75.25", "5", "100", "12", "345.67", "1234.56"}},
+        {"Currency", {"$500.00", "$250.00", "$75.25", "$5.00", "$100.00", "$12.00", "$345.67", "$1,234.56"}},
+        {"Accounting", {" $500.00 ", " $250.00 ", " $75.25 ", " $5.00 ", " $100.00 ", " $12.00 ", " $345.67 ", " $1,234.56 "}},
+    };
+    qsizetype forms = 0;
+    qsizetype afterAText = 0;
+    qsizetype shortFiles = 0;
+    qsizetype stored = 0;
+    for (const ImportForm* form : ImportForms()) {
+        SCOPED_TRACE(form->formCode.toStdString());
+        const TextLayoutOf layout(db, *form, textFileColumns(*form));
+        const QStringList& fields = layout.fields;
+        const qsizetype n = fields.size();
+        const QList<qsizetype> sideBySide = amountsSideBySide(layout, 3);
+        if (sideBySide.size() < 2)
+            continue;
+        ++forms;
+        const qsizetype before = sideBySide.first() - 1;
+        const bool account = before >= 0 && layout.fits.kind(before) == ImportFieldKind::Text && layout.free(before)
+                             && (layout.widths[before] <= 0 || layout.widths[before] >= 4)
+                             && soundOf(*form, 0).value(fields[before]).isEmpty();
+        afterAText += account;
+        // Nothing of a return in the layout's last field: the records alone stop short of it.
+        const bool lastEmpty = soundOf(*form, 0).value(fields[n - 1]).isEmpty() && sideBySide.last() < n - 1;
+        for (const auto& format : formats) {
+            SCOPED_TRACE(format.format);
+            QList<QMap<QString, QString>> records;
+            QStringList expectedStored;
+            for (int i = 0; i < 40; ++i) {
+                QMap<QString, QString> cells = soundOf(*form, i);
+                QStringList expected{cells.value(layout.recipient.tin)};
+                // The first amount of each line written without quotes, right after the account.
+                for (qsizetype j = 0; j < sideBySide.size(); ++j) {
+                    const qsizetype at = j == 0 ? i % (amounts.size() - 1) : (i + j) % amounts.size();
+                    cells.insert(fields[sideBySide[j]], format.cells[at]);
+                    expected.append(amounts[at]);
+                }
+                if (account)
+                    cells.insert(fields[before], QStringLiteral("A%1").arg(501 + i));
+                records.append(cells);
+                expectedStored.append(expected.join(QLatin1Char('|')));
+            }
+            std::sort(expectedStored.begin(), expectedStored.end());
+            for (const bool headings : {false, true}) {
+                SCOPED_TRACE(headings ? "with the template's headings" : "records alone");
+                QList<QStringList> lines = recordRows(fields, records);
+                if (headings)
+                    lines.prepend(fields);
+                const QString tabbed = savedText(lines, SavedRows::UsedRange, "\t", true);
+                QByteArray unicode("\xFF\xFE");
+                for (const QChar c : tabbed) {
+                    unicode.append(char(c.unicode() & 0xFF));
+                    unicode.append(char(c.unicode() >> 8));
+                }
+                const struct {
+                    const char* route;
+                    QString text;
+                    const char* delimiter;
+                } routes[] = {
+                    {"CSV", savedText(lines, SavedRows::UsedRange, ",", true), ","},
+                    {"tab-delimited text", tabbed, "\t"},
+                    {"Unicode text", DecodeTextImportFile(unicode), "\t"},
+                };
+                for (const auto& route : routes) {
+                    SCOPED_TRACE(route.route);
+                    clearPayer(*form);
+                    TextImportRecords parsed;
+                    const ImportRun run =
+                        importText(*form, route.text, {QString::fromLatin1(route.delimiter), QStringLiteral("\""), headings}, &parsed);
+                    if (!headings && lastEmpty) {
+                        for (const QStringList& record : std::as_const(parsed.records))
+                            EXPECT_LT(record.size(), n);
+                        ++shortFiles;
+                    }
+                    EXPECT_EQ(notes(), QStringList());
+                    EXPECT_EQ(run.errors, 0);
+                    QStringList columns;
+                    for (const qsizetype k : sideBySide)
+                        columns.append(layout.returnColumn(fields[k]));
+                    QStringList storedRows;
+                    for (const QVariantList& row :
+                         rows(QStringLiteral("SELECT %1, %2 FROM %3 WHERE COMPFEDID = 1 ORDER BY %1")
+                                  .arg(layout.tinColumn, columns.join(QStringLiteral(", ")), form->returnTable()))) {
+                        QStringList values;
+                        for (const QVariant& value : row)
+                            values.append(value.toString());
+                        storedRows.append(values.join(QLatin1Char('|')));
+                    }
+                    EXPECT_EQ(storedRows, expectedStored);
+                    stored += storedRows.size();
+                }
+            }
+        }
+    }
+    EXPECT_GT(forms, 15);
+    EXPECT_GT(afterAText, 5);
+    EXPECT_GT(shortFiles, 100);
+    EXPECT_GT(stored, 10000);
+}
+
+// Files typed by hand on every form, each line stopping at its last value: one, several or
+// the only line with an amount typed with its thousands comma and no quotes ("1,234.56"),
+// among lines that all stop at one field or each at its own, and a file typed with every
+// field. The comma splits the amount and moves the values after it one field on; the file's
+// sound lines say it was typed by hand, or write one value fewer than the line (the comma
+// wrote one more), so the line is named whatever its count, the one the comma brings to
+// exactly the layout's count (its last value in the layout's last field but one) included,
+// and nothing of it is stored one box on. Every sound line is stored. So is a file of one
+// such line alone, short of the layout or with every field, each judged alone.
+TEST_F(TextImportTest, EveryFormNamesEachHandTypedLineAnUnquotedThousandsCommaSplitWhateverItsCount)
+{
+    qsizetype forms = 0;
+    qsizetype ofTheLayoutsCount = 0;
+    qsizetype named = 0;
+    for (const ImportForm* form : ImportForms()) {
+        SCOPED_TRACE(form->formCode.toStdString());
+        const TextLayoutOf layout(db, *form, textFileColumns(*form));
+        const QStringList& fields = layout.fields;
+        const qsizetype n = fields.size();
+        const QMap<QString, QString> sound = soundOf(*form, 0);
+        if (!sound.value(fields[n - 1]).isEmpty())
+            continue;
+        qsizetype extent = 0;
+        for (auto it = sound.cbegin(); it != sound.cend(); ++it)
+            extent = std::max(extent, fields.indexOf(it.key()));
+        // The first free amount, and a free field past a sound return's last value that a few
+        // sound lines fill, so that the lines stop each at its own last value.
+        qsizetype k = 0;
+        while (k < n && !(layout.fits.kind(k) == ImportFieldKind::Amount && layout.free(k)))
+            ++k;
+        const auto amountOrMark = [&](qsizetype j) {
+            return layout.free(j)
+                   && (layout.fits.kind(j) == ImportFieldKind::Amount || layout.fits.kind(j) == ImportFieldKind::Mark);
+        };
+        qsizetype late = n - 2;
+        while (late > extent && !amountOrMark(late))
+            --late;
+        if (k >= n - 1 || late <= extent)
+            continue;
+        ++forms;
+        // The slip the comma brings to exactly the layout's count: its last value in the
+        // layout's last field but one, the amount itself or a value after it.
+        const bool reaches = k == n - 2 || amountOrMark(n - 2);
+        // A file of one line alone is judged alone: short of the layout, it is named by its
+        // sign (one the comma brings to exactly the layout's count says nothing against a
+        // spreadsheet's row, and is left to the fit and the checks).
+        const bool shortAlone = std::max(extent + 1, k + 1) + 1 < n;
+        const auto slip = [&](int i, bool toTheLayout) {
+            QMap<QString, QString> cells = soundOf(*form, i);
+            cells.insert(fields[k], QStringLiteral("1,234.56"));
+            if (toTheLayout && k < n - 2)
+                cells.insert(fields[n - 2], freeValueOf(layout, n - 2));
+            return cells;
+        };
+        struct Line {
+            QMap<QString, QString> cells;
+            bool slip = false;
+            bool toTheLayout = false;   // the comma brings it to exactly the layout's count
+        };
+        // Six lines: sound ones, filling the late field on odd lines where `ownCounts`, and
+        // slips at `slips`.
+        const auto file = [&](bool ownCounts, const QList<int>& slips, bool toTheLayout) {
+            QList<Line> lines;
+            for (int i = 0; i < 6; ++i) {
+                if (slips.contains(i)) {
+                    lines.append({slip(i, toTheLayout), true, toTheLayout});
+                    continue;
+                }
+                QMap<QString, QString> cells = soundOf(*form, i);
+                if (ownCounts && i % 2)
+                    cells.insert(fields[late], freeValueOf(layout, late));
+                lines.append({cells});
+            }
+            return lines;
+        };
+        const struct {
+            const char* what;
+            QList<Line> lines;
+            SavedRows shape;
+        } files[] = {
+            {"one slip among lines of one count", file(false, {3}, false), SavedRows::CutToLastValue},
+            {"one slip among lines of their own counts", file(true, {2}, false), SavedRows::CutToLastValue},
+            {"several slips among lines of their own counts", file(true, {1, 2, 4}, false), SavedRows::CutToLastValue},
+            {"a slip of the layout's count among lines of one count", file(false, {3}, true), SavedRows::CutToLastValue},
+            {"a slip of the layout's count among lines of their own counts", file(true, {2}, true), SavedRows::CutToLastValue},
+            {"several slips of the layout's count", file(true, {1, 3, 4}, true), SavedRows::CutToLastValue},
+            {"the first line a slip of the layout's count", file(true, {0}, true), SavedRows::CutToLastValue},
+            {"every field written, one slip", file(true, {3}, false), SavedRows::PaddedTo},
+            {"the only line, short", shortAlone ? QList<Line>{{slip(0, false), true}} : QList<Line>(), SavedRows::CutToLastValue},
+            {"the only line, every field written", {{slip(0, false), true}}, SavedRows::PaddedTo},
+        };
+        for (const auto& file : files) {
+            SCOPED_TRACE(file.what);
+            bool toTheLayout = false;
+            for (const Line& line : file.lines)
+                toTheLayout = toTheLayout || line.toTheLayout;
+            if ((toTheLayout && !reaches) || file.lines.isEmpty())
+                continue;
+            QList<QMap<QString, QString>> cells;
+            for (const Line& line : file.lines)
+                cells.append(line.cells);
+            const QString text = savedText(recordRows(fields, cells), file.shape, ",", false, n);
+            for (const char* qualifier : {"{none}", "\""}) {
+                SCOPED_TRACE(qualifier);
+                clearPayer(*form);
+                TextImportRecords parsed;
+                const ImportRun run = importText(*form, text, {",", QString::fromLatin1(qualifier), false}, &parsed);
+                QStringList expectedNotes;
+                QStringList expectedStored;
+                for (qsizetype i = 0; i < file.lines.size(); ++i) {
+                    const Line& line = file.lines[i];
+                    if (!line.slip) {
+                        expectedStored.append(line.cells.value(layout.recipient.tin));
+                        continue;
+                    }
+                    if (line.toTheLayout) {
+                        EXPECT_EQ(parsed.records[i].size(), n) << i + 1;
+                        ++ofTheLayoutsCount;
+                    }
+                    expectedNotes.append(ImportTakenOutRowMessage(QStringLiteral("Line"), i + 1,
+                                                                  QStringLiteral("may hold a delimiter in '1,234.56'")));
+                }
+                EXPECT_EQ(notes(), expectedNotes);
+                EXPECT_EQ(run.errors, expectedNotes.size());
+                QStringList storedTins;
+                for (const QVariantList& row : rows("SELECT SSN FROM PERSON WHERE COMPANYID = 1 ORDER BY SSN"))
+                    storedTins.append(row[0].toString());
+                std::sort(expectedStored.begin(), expectedStored.end());
+                EXPECT_EQ(storedTins, expectedStored);
+                named += expectedNotes.size();
+            }
+        }
+    }
+    EXPECT_GT(forms, 20);
+    EXPECT_GT(ofTheLayoutsCount, 100);
+    EXPECT_GT(named, 400);
+}
+
+// The hand-typed slips that were stored split, "Errors: 0", each among sound lines typed by
+// hand: a 1098-E box 1 of 1,234.56 typed last ("...,A301,1,234.56", box 1 the layout's last
+// field but one), which split would store box 1 1.00 and tick box 2 from "234.56"; a 1099-SA
+// distribution of 1,234.56 on a line ticking its Archer MSA box (the last but one), which
+// split would store a distribution of 1.00 and earnings of 234.56; a W-2 second local tax of
+// 1,234.50 typed last, which split would store a locality name "234.50". The comma brings
+// each to exactly the layout's count; the sound lines stop at their own last values. Each
+// slip is named by its amount and nothing of it is stored; the sound lines are stored with
+// their amounts.
+TEST_F(TextImportTest, A1098E1099SAAndW2SlipTheCommaBringsToTheLayoutsCountIsNamedNotStoredOneBoxOn)
+{
+    struct Case {
+        const ImportForm& form;
+        QString amountColumn;                          // where the return stores the amount
+        QString amountField;
+        QList<QMap<QString, QString>> sound;           // cells of each sound line besides its recipient
+        QMap<QString, QString> slip;
+        QString typed;
+    };
+    const QList<Case> cases = {
+        {Import1098EForm(), "INTEREST", "BOX1",
+         {{{"ACCOUNT_NO", "A300"}, {"BOX1", "500.00"}},
+          {{"ACCOUNT_NO", "A302"}, {"BOX1", "875.10"}, {"BOX2", "X"}},
+          {{"ACCOUNT_NO", "A303"}, {"BOX1", "60.00"}}},
+         {{"ACCOUNT_NO", "A301"}, {"BOX1", "1,234.56"}}, "1,234.56"},
+        {Import1099MSAForm(), "DISTRIBUTION", "BOX1",
+         {{{"BOX1", "250.00"}, {"BOX3", "1"}, {"BOX5_1", "X"}},
+          {{"BOX1", "99.00"}, {"BOX3", "1"}},
+          {{"BOX1", "310.25"}, {"BOX3", "1"}, {"BOX5_1", "X"}}},
+         {{"BOX1", "1,234.56"}, {"BOX3", "1"}, {"BOX5_2", "X"}}, "1,234.56"},
+        {ImportW2Form(), "LOCTX_LN2", "LOCAL_TAX_2",
+         {{{"STATE_2", "CO"}, {"STATE_WAGE_2", "100.00"}, {"LOCAL_TAX_2", "12.50"}, {"LOCAL_NAME2", "DENVER"}},
+          {{"STATE_2", "CO"}, {"STATE_WAGE_2", "200.00"}, {"LOCAL_TAX_2", "20.00"}},
+          {{"STATE_2", "CO"}, {"STATE_WAGE_2", "300.00"}, {"LOCAL_TAX_2", "30.00"}, {"LOCAL_NAME2", "BOULDER"}}},
+         {{"STATE_2", "CO"}, {"STATE_WAGE_2", "400.00"}, {"LOCAL_TAX_2", "1,234.50"}}, "1,234.50"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form.formCode.toStdString());
+        const TextLayoutOf layout(db, c.form, textFileColumns(c.form));
+        const QStringList& fields = layout.fields;
+        QList<QMap<QString, QString>> records;
+        for (qsizetype i = 0; i < c.sound.size(); ++i) {
+            QMap<QString, QString> cells = soundOf(c.form, int(i));
+            cells.insert(c.sound[i]);
+            records.append(cells);
+        }
+        QMap<QString, QString> slip = soundOf(c.form, 9);
+        slip.insert(c.slip);
+        records.insert(1, slip);
+        const QString text = spreadsheetText(fields, records, ",", false, true);
+        for (const char* qualifier : {"{none}", "\""}) {
+            SCOPED_TRACE(qualifier);
+            clearPayer(c.form);
+            TextImportRecords parsed;
+            const ImportRun run = importText(c.form, text, {",", QString::fromLatin1(qualifier), false}, &parsed);
+            EXPECT_EQ(parsed.records[1].size(), fields.size());
+            EXPECT_EQ(notes(), QStringList{ImportTakenOutRowMessage(QStringLiteral("Line"), 2,
+                                                                     QStringLiteral("may hold a delimiter in '%1'").arg(c.typed))});
+            EXPECT_EQ(run.errors, 1);
+            QStringList stored;
+            for (const QVariantList& row : rows(QStringLiteral("SELECT %1, %2 FROM %3 WHERE COMPFEDID = 1 ORDER BY %1")
+                                                    .arg(layout.tinColumn, c.amountColumn, c.form.returnTable())))
+                stored.append(row[0].toString() + QLatin1Char('|') + row[1].toString());
+            QStringList expected;
+            for (qsizetype i = 0; i < c.sound.size(); ++i)
+                expected.append(soundOf(c.form, int(i)).value(layout.recipient.tin) + QLatin1Char('|')
+                                + AmountKind().stored(c.sound[i].value(c.amountField)));
+            EXPECT_EQ(stored, expected);
+        }
+    }
 }

@@ -41,7 +41,7 @@ bool blankAtAnEnd(const QString& text)
 // Whether a sheet cell holds anything but blanks.
 bool holdsText(const QString& cell)
 {
-    return std::any_of(cell.begin(), cell.end(), [](QChar c) { return !c.isSpace(); });
+    return ImportHoldsText(cell);
 }
 
 // Why a sheet row that holds a value is no return, before any check of its values: it

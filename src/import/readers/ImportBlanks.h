@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <algorithm>
+
 // The blanks an import cuts from the ends of a value, on every route and wherever a value
 // is judged: a space of any width (the ordinary one, the no-break space a page copied
 // from the web leaves, the thin and wide ones). A control character (a Tab, a line end,
@@ -37,4 +39,11 @@ inline QString TrimImportBlanks(const QString& value)
 inline bool ImportBlankAtAnEnd(QStringView value)
 {
     return !value.isEmpty() && (IsImportBlank(value.front()) || IsImportBlank(value.back()));
+}
+
+// Whether a value holds anything but white space of any kind (blanks, Tabs, line ends): a
+// cell or a value that holds text.
+inline bool ImportHoldsText(QStringView value)
+{
+    return std::any_of(value.begin(), value.end(), [](QChar c) { return !c.isSpace(); });
 }

@@ -332,12 +332,13 @@ QList<bool> amountPlaces(const TextImportOptions& options)
 
 // The signs of a delimiter inside a value that one record's own values show, gathered as
 // the record is split, each at a delimiter no qualifier encloses (TextImportRecords).
-// - A value that begins with a blank, on a record that writes a delimiter without a blank
-//   after it besides. A record that writes a blank after every delimiter before a value (a
-//   hand-typed "ANN, LEE, 12 ELM ST") shows its own style in them and keeps none. Only a
-//   delimiter people write inside a text followed by a blank ("12 ELM ST, APT 4", "LEE; JR")
-//   shows so: a Tab or another control character never stands in a value typed into a
-//   cell, so a blank after it is the value's own.
+// - A value that begins with a blank and ends without one, on a record that writes a
+//   delimiter without a blank after it besides: a value with a blank on each side is padded
+//   (a spreadsheet's Accounting amount, " $500.00 "). A record that writes a blank after
+//   every delimiter before a value (a hand-typed "ANN, LEE, 12 ELM ST") shows its own style
+//   in them and keeps none. Only a delimiter people write inside a text followed by a blank
+//   ("12 ELM ST, APT 4", "LEE; JR") shows so: a Tab or another control character never
+//   stands in a value typed into a cell, so a blank after it is the value's own.
 // - A comma with a value written right against it on each side, after an amount of the
 //   layout or after the value such a comma leads: the import asks the amount kind whether
 //   the two are one amount its thousands comma split. Where every other delimiter before a
@@ -357,6 +358,12 @@ public:
     // where it holds nothing but blanks.
     void take(qsizetype index, bool blankBefore, bool blankAfter, bool quoted, bool empty)
     {
+        if (m_blanksLed && index > 0 && !empty && !quoted) {
+            if (!blankBefore)
+                ++m_unled;
+            else
+                ledByBlank(index, blankAfter);
+        }
         if (!m_amounts.isEmpty()) {
             const bool plain = !quoted && !empty;
             // The comma before the value joins it to the value before it where each is
@@ -370,13 +377,6 @@ public:
             m_joined = joined;
             m_plainBefore = plain && !blankAfter;
         }
-        if (!m_blanksLed || index == 0 || empty || quoted)
-            return;
-        if (!blankBefore) {
-            ++m_unled;
-            return;
-        }
-        m_ledByBlank.append(index);
     }
     // Those of record `record`, whose values are `values`, added to `read`.
     void addTo(TextImportRecords& read, qsizetype record, const QStringList& values) const
@@ -395,16 +395,26 @@ public:
     }
 
 private:
+    // A value led by a blank. One with a blank on each side is padded, as a spreadsheet
+    // writes an Accounting amount (" $500.00 "): its blanks are its own, not a blank typed
+    // after a delimiter inside a value. It keeps the record's style of a blank after each
+    // delimiter, and is kept as the complement of its place. (Out of line: the values that
+    // take no blank after their delimiter, nearly all, pass by it.)
+    Q_NEVER_INLINE void ledByBlank(qsizetype index, bool padded) { m_ledByBlank.append(padded ? ~index : index); }
+
     void addBlankLed(QList<TextImportSplitValue>& to, qsizetype record, const QStringList& values) const
     {
         if (m_ledByBlank.isEmpty() || m_unled == 0)
+            return;
+        const bool onlyPadded = std::all_of(m_ledByBlank.begin(), m_ledByBlank.end(), [](qsizetype index) { return index < 0; });
+        if (onlyPadded)
             return;
         // A Tab shows as a blank where the values are named.
         QString shown;
         for (const QChar c : m_delimiter)
             shown.append(c.unicode() < 0x20 ? QChar(QLatin1Char(' ')) : c);
         for (const qsizetype index : m_ledByBlank) {
-            if (index < values.size())
+            if (index >= 0 && index < values.size())
                 to.append({record, index, values[index - 1] + shown + QLatin1Char(' ') + values[index]});
         }
     }
@@ -413,6 +423,7 @@ private:
     bool m_blanksLed;
     const QList<bool>& m_amounts;
     qsizetype m_unled = 0;
+    // The places of the values led by a blank, a padded one's as its complement.
     QList<qsizetype> m_ledByBlank;
     // Of the value before the one taken: written right against the delimiter after it, and
     // joined by the comma before it to the value before it.

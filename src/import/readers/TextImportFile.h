@@ -92,8 +92,10 @@ QStringList SplitQualifiedTextImportRecord(QStringView text, const TextImportOpt
 // no qualifier encloses, for the import, which knows the layout, to judge:
 // - a value that begins with a blank, on a record that writes a delimiter without a blank
 //   after it besides: where the value before it is text, the sign of a delimiter inside
-//   that value ("12 ELM ST, APT 4", "LEE, JR"). A record that writes a blank after every
-//   delimiter before a value shows its own style in them and gives none;
+//   that value ("12 ELM ST, APT 4", "LEE, JR"). A value with a blank on each side is
+//   padded, as a spreadsheet writes an Accounting amount (" $500.00 "), and gives none; a
+//   record that writes a blank after every delimiter before a value shows its own style in
+//   them and gives none;
 // - with the comma delimiter, a comma with a value right on each side of it, nothing
 //   between them (no blank, no qualifier), after an amount of the layout
 //   (TextImportOptions::amountFields) or after the value such a comma leads: the two may

@@ -10,6 +10,7 @@
 #include "ImportTemplateRows.h"
 
 #include "AmountKind.h"
+#include "ImportBlanks.h"
 #include "SchemaRegistry.h"
 #include "TextHelpers.h"
 
@@ -91,7 +92,7 @@ struct TextRowForms {
 // Whether a line holds a value with text in it.
 bool holdsValues(const QStringList& line)
 {
-    return std::any_of(line.begin(), line.end(), [](const QString& value) { return !value.trimmed().isEmpty(); });
+    return std::any_of(line.begin(), line.end(), [](const QString& value) { return ImportHoldsText(value); });
 }
 
 // The record the lines from `first` to `end` were: each cut value joined again.
@@ -114,7 +115,7 @@ QStringList joinedLines(const QList<QStringList>& records, qsizetype first, qsiz
 qsizetype heldValues(const QStringList& values)
 {
     qsizetype held = values.size();
-    while (held > 0 && values[held - 1].trimmed().isEmpty())
+    while (held > 0 && !ImportHoldsText(values[held - 1]))
         --held;
     return held;
 }
@@ -126,8 +127,28 @@ bool amountField(const ImportFieldFits& fits, qsizetype k)
     return kind == ImportFieldKind::Amount || kind == ImportFieldKind::WholeNumber;
 }
 
-// What the lines of a text file show of a delimiter inside a value, judged by each line's
-// count of values against the layout, the one rule of every text file the import reads.
+// The records a list names, by their places, the list walked in order as the records
+// are: whether the record at `index` is one of them.
+class ListedRecords {
+public:
+    explicit ListedRecords(const QList<qsizetype>* list) : m_list(list) {}
+    bool holds(qsizetype index)
+    {
+        if (!m_list)
+            return false;
+        while (m_next < m_list->size() && (*m_list)[m_next] < index)
+            ++m_next;
+        return m_next < m_list->size() && (*m_list)[m_next] == index;
+    }
+
+private:
+    const QList<qsizetype>* m_list;
+    qsizetype m_next = 0;
+};
+
+// What the lines of a text file show of a delimiter inside a value, judged by the file's
+// lines, the one rule of every text file the import reads: the lines that show no sign
+// say how the file was written, and a line that shows one is judged by them.
 // - A line's count is its values up to its last that holds text where that is past the
 //   layout, else all but the file's own trailing delimiters after them. The file's own
 //   trailing delimiters are the empty values most of its lines that reach the layout write
@@ -135,28 +156,43 @@ bool amountField(const ImportFieldFits& fits, qsizetype k)
 //   lines write one count as another; none where no line reaches the layout. A line that
 //   holds text past the layout writes values there, no delimiters of its own, and a line
 //   past the layout that shows a sign below may be one a delimiter moved on: neither
-//   decides for the others, so a file of such lines alone has none.
-// - A line that writes the layout's count is taken as written, two amounts side by side
-//   unquoted ("500,250") and a value typed after a blank included: no sign names it but the
-//   last below, a comma against the line's own style of blanks. One
-//   that writes more is named by its count, by its sign where it shows one.
-// - On a line short of the layout, a value led by a blank on a line that writes a
-//   delimiter without a blank after it besides (TextImportRecords::blankLed), where the
-//   value before it is text in a text field ("12 ELM ST, APT 4", "AB, CD" in a postal
-//   code), names the line, whatever field the part after the blank lands in and whatever
-//   it reads as there.
-// - On a line short of the layout, two values on either side of a comma written right
-//   against them (TextImportRecords::commas), the first in an amount, name the line where
-//   the amount kind reads them as one amount: every writing it reads ("1,234.56",
-//   "+1,234.56", "$ 1,234.56", "-$1,234.50" with a minus sign of any kind, "1,234.500",
-//   "1,234.", a zero-width character after it) and no other ("12,34", "1,2345"). The groups
-//   after it that the kind reads with it are the amount's ("12,345,678.90").
+//   decides for the others, so a file of such lines alone has none. A line that writes
+//   more than the layout's count without a sign is named by its count.
+// - The signs a line shows: a value led by a blank on a line that writes a delimiter
+//   without a blank after it besides (TextImportRecords::blankLed), where the value before
+//   it is text in a text field ("12 ELM ST, APT 4", "AB, CD" in a postal code), whatever
+//   field the part after the blank lands in and whatever it reads as there; two values on
+//   either side of a comma written right against them (TextImportRecords::commas), the
+//   first in an amount, where the amount kind reads them as one amount: every writing it
+//   reads ("1,234.56", "+1,234.56", "$ 1,234.56", "-$1,234.50" with a minus sign of any
+//   kind, "1,234.500", "1,234.", a zero-width character after it) and no other ("12,34",
+//   "1,2345"), the groups after it that the kind reads with it the amount's
+//   ("12,345,678.90"). A value with a blank on each side (" $500.00 ") shows none.
+// - The lines that say how the file was written are those that hold a value and show no
+//   sign, but for a line judged alone (its encoding, a qualifier that does not close) and
+//   one read without a qualifier that holds a quote, whose values a delimiter may have
+//   split. By the number of values each writes:
+//   - where they write one count, the file is a spreadsheet's save and the count its own:
+//     a line that shows a sign is taken as written where it writes that count (two amounts
+//     side by side unquoted, "500,250"; a text saved with a blank before it) and named by
+//     its value where it writes another (a delimiter inside a value writes one more);
+//   - where they write counts of their own, each stopping at its last value (with as many
+//     empty values after it on every line, none or a final delimiter), the file is typed by
+//     hand: a line that shows a sign is named whatever its count, the layout's included;
+//   - else the file was saved in chunks, each chunk without the delimiters of its columns
+//     empty in all its rows: a line that shows a sign is taken as written where it writes
+//     the count of the nearest such line before or after it and not one value more than
+//     either (where two chunks meet, the line of one the other's split would write), and
+//     named otherwise;
+//   - where every line shows a sign, each is judged alone: one of the layout's count is
+//     taken as written, any other named by its sign.
 // - The mirror of the blank-led sign: on a line whose own style is a blank after every
 //   delimiter a value follows (at least two), a comma without one between two values the
-//   amount kind reads as one amount ("ANN, LEE, 1,234.56") names the line whatever its count,
-//   before any other sign: no spreadsheet writes a blank after its delimiters, and a person
-//   who types one after each does not leave it out between two values of one amount's
-//   digits. A line with blanks after only some delimiters has no such style.
+//   amount kind reads as one amount ("ANN, LEE, 1,234.56") names the line whatever its count
+//   and whatever the file's other lines write, before any other sign: no spreadsheet writes
+//   a blank after its delimiters, and a person who types one after each does not leave it
+//   out between two values of one amount's digits. A line with blanks after only some
+//   delimiters has no such style.
 class TextLineEvidence {
 public:
     TextLineEvidence(const QList<QStringList>& records, const ImportFieldFits& fits, qsizetype fields,
@@ -164,20 +200,18 @@ public:
         : m_fields(fields)
     {
         m_ownDelimiters = ownTrailingDelimiters(records, fits, signs);
-        // The signs the lines show: on a line of the layout's count only the mirror of the
-        // blank-led sign.
-        SignsShown shown(records, fits, signs);
-        for (qsizetype r = 0; r < records.size() && shown.any(); ++r) {
-            const QString sign = shown.of(r, count(records[r]) == m_fields);
-            if (!sign.isEmpty())
-                m_delimiterInside.insert(r, sign);
-        }
+        if (signs && (!signs->blankLed.isEmpty() || !signs->commas.isEmpty()))
+            judgeSigns(records, fits, *signs);
     }
 
     qsizetype fields() const { return m_fields; }
     // The line's count of values against the layout.
     qsizetype count(const QStringList& values) const
     {
+        // A line that reaches no further than the layout, in a file without trailing
+        // delimiters of its own, writes its count.
+        if (m_ownDelimiters == 0 && values.size() <= m_fields)
+            return values.size();
         const qsizetype held = heldValues(values);
         return held > m_fields ? held : values.size() - std::min(m_ownDelimiters, values.size() - held);
     }
@@ -187,8 +221,15 @@ public:
     bool showsDelimiterInside(qsizetype index) const { return m_delimiterInside.contains(index); }
 
 private:
-    // The sign each line shows, whatever its count: the value it names as the line writes
-    // it, or nothing. Asked of records in their order, it walks the reader's signs once.
+    // A line's sign: the value it names as the line writes it, empty for none, and whether
+    // it is a comma against the line's own style of blanks.
+    struct Sign {
+        QString written;
+        bool styled = false;
+    };
+
+    // The sign each line shows, whatever its count. Asked of records in their order, it
+    // walks the reader's signs once.
     class SignsShown {
     public:
         SignsShown(const QList<QStringList>& records, const ImportFieldFits& fits, const TextRowsTakenOut* signs)
@@ -196,30 +237,40 @@ private:
         {
         }
         bool any() const { return m_signs && (!m_signs->blankLed.isEmpty() || !m_signs->commas.isEmpty()); }
-        // The sign of record `r`, asked after those of the records before it, if at all;
-        // with `styledOnly` (a line of the layout's count) only a comma against the line's
-        // own style of a blank after each delimiter.
-        QString of(qsizetype r, bool styledOnly = false)
+        // Whether the reader gave record `r` a value led by a blank or a run of commas to
+        // judge, asked after the records before it, if at all.
+        bool given(qsizetype r)
         {
             if (!any())
-                return QString();
-            const QStringList& line = m_records[r];
+                return false;
             const QList<TextImportCommas>& commas = m_signs->commas;
             while (m_commas < commas.size() && commas[m_commas].record < r)
                 ++m_commas;
-            const QString styled = commaSign(line, r, true);
-            if (!styled.isEmpty() || styledOnly)
-                return styled;
             const QList<TextImportSplitValue>& blankLed = m_signs->blankLed;
             while (m_blankLed < blankLed.size() && blankLed[m_blankLed].record < r)
                 ++m_blankLed;
+            return (m_commas < commas.size() && commas[m_commas].record == r)
+                   || (m_blankLed < blankLed.size() && blankLed[m_blankLed].record == r);
+        }
+        // The sign of record `r`, asked after those of the records before it, if at all;
+        // with `styledOnly` only a comma against the line's own style of a blank after each
+        // delimiter.
+        Sign of(qsizetype r, bool styledOnly = false)
+        {
+            if (!given(r))
+                return {};
+            const QStringList& line = m_records[r];
+            const QString styled = commaSign(line, r, true);
+            if (!styled.isEmpty() || styledOnly)
+                return {styled, !styled.isEmpty()};
+            const QList<TextImportSplitValue>& blankLed = m_signs->blankLed;
             for (qsizetype j = m_blankLed; j < blankLed.size() && blankLed[j].record == r; ++j) {
                 const qsizetype before = blankLed[j].value - 1;
                 if (before < line.size() && m_fits.kind(before) == ImportFieldKind::Text
                     && std::any_of(line[before].begin(), line[before].end(), [](QChar c) { return c.isLetter(); }))
-                    return blankLed[j].written;
+                    return {blankLed[j].written};
             }
-            return commaSign(line, r, false);
+            return {commaSign(line, r, false)};
         }
 
     private:
@@ -263,6 +314,134 @@ private:
         QString m_longer;
     };
 
+    // How a line stands in the evidence: it says nothing (it holds no value, or it is judged
+    // alone: a line the file's encoding could not read, one that opens a qualifier that does
+    // not close, one read with a quote), it says how the file was written (no sign), it shows
+    // a sign to judge, one that writes the layout's count shows one to judge but for the mirror
+    // sign, or it is named by the mirror sign.
+    enum class Witness : quint8 { None, Clean, Signed, SignedAtTheLayout, Named };
+
+    // The lines that show a sign, judged by those that do not (the class comment says how).
+    void judgeSigns(const QList<QStringList>& records, const ImportFieldFits& fits, const TextRowsTakenOut& signs)
+    {
+        QList<Witness> witnesses(records.size(), Witness::None);
+        // Whether every line that says anything writes one count, and one of them the
+        // reader gave nothing to judge.
+        bool oneCount = true;
+        bool cleanGiven = false;
+        {
+            const auto listed = [](const QList<qsizetype>& list) { return list.isEmpty() ? nullptr : &list; };
+            ListedRecords unclosed(listed(signs.unclosed));
+            ListedRecords undecoded(listed(signs.undecoded));
+            ListedRecords quoted(listed(signs.quoted));
+            // A line judged alone is judged as it stands, and the mirror sign names a line
+            // whatever the others write: both are asked here, once.
+            SignsShown given(records, fits, &signs);
+            qsizetype written = -1;
+            for (qsizetype r = 0; r < records.size(); ++r) {
+                const QStringList& line = records[r];
+                const bool toJudge = given.given(r);
+                const bool atTheLayout = toJudge && count(line) == m_fields;
+                if (!holdsValues(line) || unclosed.holds(r) || undecoded.holds(r) || quoted.holds(r)) {
+                    if (toJudge)
+                        name(r, given.of(r, atTheLayout));
+                    continue;
+                }
+                if (!toJudge)
+                    witnesses[r] = Witness::Clean;
+                else if (!atTheLayout)
+                    witnesses[r] = Witness::Signed;
+                else
+                    witnesses[r] = name(r, given.of(r, true)) ? Witness::Named : Witness::SignedAtTheLayout;
+                cleanGiven = cleanGiven || !toJudge;
+                oneCount = oneCount && (written < 0 || line.size() == written);
+                written = line.size();
+            }
+        }
+        SignsShown shown(records, fits, &signs);
+        // Every line that says anything writes one count: a line that shows a sign is taken as
+        // written where a line without one says so, and so, judged alone, where it writes the
+        // layout's count. The lines are asked for their signs in full only until one shows
+        // none.
+        if (oneCount) {
+            bool clean = cleanGiven;
+            QList<std::pair<qsizetype, Sign>> pending;
+            for (qsizetype r = 0; r < records.size(); ++r) {
+                if (witnesses[r] != Witness::Signed)
+                    continue;
+                Sign sign = shown.of(r, clean);
+                if (clean)
+                    name(r, sign);
+                else if (sign.written.isEmpty())
+                    clean = true;
+                else
+                    pending.append({r, std::move(sign)});
+            }
+            for (const auto& [r, sign] : std::as_const(pending)) {
+                if (!clean || sign.styled)
+                    name(r, sign);
+            }
+            return;
+        }
+        QList<std::pair<qsizetype, Sign>> signsShown;
+        for (qsizetype r = 0; r < records.size(); ++r) {
+            if (witnesses[r] != Witness::Signed && witnesses[r] != Witness::SignedAtTheLayout)
+                continue;
+            Sign sign = shown.of(r);
+            if (sign.written.isEmpty())
+                witnesses[r] = Witness::Clean;
+            else
+                signsShown.append({r, std::move(sign)});
+        }
+        // What the lines without a sign write: their counts in order, and whether each
+        // stops at its last value, with as many empty values after it as the others.
+        QList<std::pair<qsizetype, qsizetype>> clean;
+        bool oneClean = true;
+        bool stopAtTheirLast = true;
+        qsizetype emptyAfter = -1;
+        for (qsizetype r = 0; r < records.size(); ++r) {
+            if (witnesses[r] != Witness::Clean)
+                continue;
+            const qsizetype written = records[r].size();
+            const qsizetype empty = written - heldValues(records[r]);
+            oneClean = oneClean && (clean.isEmpty() || clean.last().second == written);
+            stopAtTheirLast = stopAtTheirLast && (emptyAfter < 0 || emptyAfter == empty);
+            emptyAfter = empty;
+            clean.append({r, written});
+        }
+        qsizetype next = 0;
+        for (const auto& [r, sign] : std::as_const(signsShown)) {
+            const qsizetype written = records[r].size();
+            bool asWritten = false;
+            if (sign.styled) {
+                asWritten = false;
+            } else if (clean.isEmpty()) {
+                asWritten = count(records[r]) == m_fields;
+            } else if (oneClean) {
+                asWritten = written == clean.first().second;
+            } else if (!stopAtTheirLast) {
+                // The chunk the line stands in: the nearest lines without a sign before and
+                // after it.
+                while (next < clean.size() && clean[next].first < r)
+                    ++next;
+                const qsizetype before = next > 0 ? clean[next - 1].second : -1;
+                const qsizetype after = next < clean.size() ? clean[next].second : -1;
+                asWritten = (written == before || written == after) && written - 1 != before && written - 1 != after;
+            }
+            if (!asWritten)
+                m_delimiterInside.insert(r, sign.written);
+        }
+    }
+
+    // Names the line at `r` by its sign, where it shows one.
+    bool name(qsizetype r, const Sign& sign)
+    {
+        if (sign.written.isEmpty())
+            return false;
+        m_delimiterInside.insert(r, sign.written);
+        return true;
+    }
+
     qsizetype ownTrailingDelimiters(const QList<QStringList>& records, const ImportFieldFits& fits,
                                     const TextRowsTakenOut* signs) const
     {
@@ -276,7 +455,7 @@ private:
         SignsShown shown(records, fits, signs);
         for (qsizetype r = 0; r < records.size(); ++r) {
             const QStringList& line = records[r];
-            if (reaches(line) && (line.size() == m_fields || shown.of(r).isEmpty()))
+            if (reaches(line) && (line.size() == m_fields || shown.of(r).written.isEmpty()))
                 ++linesByPast[line.size() - m_fields];
         }
         qsizetype most = 0;
@@ -296,8 +475,9 @@ private:
 };
 
 // How a file's lines make its records, each line judged by its own values and by their
-// fit to the fields of the form's layout, never by its neighbours' count of values. A
-// line that holds every field is a record of its own. Lines are joined into one record, a
+// fit to the fields of the form's layout; only a sign of a delimiter inside a value is
+// judged by the file's other lines (TextLineEvidence). A line that holds every field is a
+// record of its own. Lines are joined into one record, a
 // line end having cut it, only where the joined record holds no values past the layout and
 // its TIN in the TIN's place, its values fit the layout field by field (holding every
 // field, the values the line ends cut; short of it, every one), and the lines are no
@@ -448,25 +628,6 @@ private:
     QSet<qsizetype> m_alone;
     qsizetype m_lastWithValues;
     TextLineEvidence m_evidence;
-};
-
-// The records a list names, by their places, the list walked in order as the records
-// are: whether the record at `index` is one of them.
-class ListedRecords {
-public:
-    explicit ListedRecords(const QList<qsizetype>* list) : m_list(list) {}
-    bool holds(qsizetype index)
-    {
-        if (!m_list)
-            return false;
-        while (m_next < m_list->size() && (*m_list)[m_next] < index)
-            ++m_next;
-        return m_next < m_list->size() && (*m_list)[m_next] == index;
-    }
-
-private:
-    const QList<qsizetype>* m_list;
-    qsizetype m_next = 0;
 };
 
 // Why a record of a text file cannot be imported as it stands, with the message that names

@@ -23,17 +23,19 @@ struct ImportRun;
 // that names the line it starts on: a record on a line the file's encoding could not
 // read (`undecoded`); a line that opens a value with the qualifier that closes no record
 // (`unclosed`); a record cut into lines by line ends; a line read without a qualifier
-// that holds a quote (`quoted`: "holds a quote in ACCOUNT_NO"); a line whose own values
-// show a delimiter inside a value, judged by its count of values against the layout (a line
-// of the layout's count is taken as written): one that holds more values than the form's
-// layout has fields ("holds 41 values for 40 fields"), text past them or any value, empty
-// ones included, past the final delimiters most of the file's lines write as their own; on
-// a line short of the layout's count, a value led by a blank after a value of text in a text
-// field (`blankLed`: "may hold a delimiter in '12 ELM ST, APT 4'") or two values the amount
-// kind reads as one amount its thousands comma split (`commas`: "may hold a delimiter in
-// '1,234.56'"), either of which also names a longer line; on a line of any count typed with a
-// blank after every other delimiter a value follows, such an amount split at a comma without
-// one ("ANN, LEE, 1,234.56", the same message); one that holds a control
+// that holds a quote (`quoted`: "holds a quote in ACCOUNT_NO"); a line that holds more
+// values than the form's layout has fields ("holds 41 values for 40 fields"), text past them
+// or any value, empty ones included, past the final delimiters most of the file's lines
+// write as their own; a line that shows a delimiter inside a value, judged by the file's
+// lines that show none (TextImport.cpp says how): a value led by a blank after a value of
+// text in a text field (`blankLed`: "may hold a delimiter in '12 ELM ST, APT 4'", a value
+// padded with a blank on each side, " $500.00 ", showing none) or two values the amount kind
+// reads as one amount its thousands comma split (`commas`: "may hold a delimiter in
+// '1,234.56'"), named where the file's other lines write counts of their own (typed by
+// hand) or another count than the line's, taken as written where they write the line's
+// count (a spreadsheet's save, on every line or every line of a chunk); on a line of any
+// count typed with a blank after every other delimiter a value follows, such an amount split
+// at a comma without one ("ANN, LEE, 1,234.56", the same message); one that holds a control
 // character (ImportRowFault, by the text columns in the order the records give their values); a
 // line that stops before its TIN ("holds only part of a record"); a record holding a
 // value that does not fit its field (ImportFieldFits: "Line 12: 'DENVER' does not fit
@@ -69,9 +71,9 @@ struct TextRowsTakenOut {
     QList<qsizetype> quoted = {};
     // The values led by a blank after a delimiter no qualifier encloses on a line that writes
     // one without a blank besides, and the commas after an amount with a value written right
-    // against them on each side (TextImportRecords): judged by the line's count of values
-    // (TextImport.cpp says how), a line they show a delimiter inside a value is taken out
-    // ("may hold a delimiter in '12 ELM ST, APT 4'", "may hold a delimiter in '1,234.56'").
+    // against them on each side (TextImportRecords): judged by the file's lines (TextImport.cpp
+    // says how), a line they show a delimiter inside a value is taken out ("may hold a
+    // delimiter in '12 ELM ST, APT 4'", "may hold a delimiter in '1,234.56'").
     QList<TextImportSplitValue> blankLed = {};
     QList<TextImportCommas> commas = {};
 };
