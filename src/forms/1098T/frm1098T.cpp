@@ -94,5 +94,5 @@ void frm1098T::buildLayout()
     efile->setText(QStringLiteral("This form can be e-filed through the software by clicking E-file in the menu bar"));
     grid->addWidget(efile, 9, 0, 1, 4);
 
-    FormCells::finishLayout(*this, grid);
+    FormCells::finishLayout(*this, grid, {.printBesideNew = true});
 }

@@ -147,5 +147,5 @@ void frm1099INT::buildLayout()
 
     lblEfileMsg = FormCells::efileNotice(this);
 
-    FormCells::finishLayout(*this, grid, {.above = {lblEfileMsg}});
+    FormCells::finishLayout(*this, grid, {.above = {lblEfileMsg}, .printBesideNew = true});
 }

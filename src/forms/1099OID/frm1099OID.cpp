@@ -129,5 +129,5 @@ void frm1099OID::buildLayout()
     footer->addWidget(ink(this, QStringLiteral("Department of Treasury -- IRS ")));
     grid->addLayout(footer, 10, 0, 1, 3);
 
-    FormCells::finishLayout(*this, grid);
+    FormCells::finishLayout(*this, grid, {.printBesideNew = true});
 }

@@ -212,7 +212,7 @@ void frm1099R::buildLayout()
 
     lblEfileMsg = FormCells::efileNotice(this);
 
-    FormCells::finishLayout(*this, grid, {.below = {lblEfileMsg}});
+    FormCells::finishLayout(*this, grid, {.below = {lblEfileMsg}, .printBesideNew = true});
     // After box 11 the Tab key goes on to the SSN/FID check box, then the buttons.
     QWidget::setTabOrder(txtDate, chkSSN);
     FormCells::commandTabOrder(*this, chkSSN);

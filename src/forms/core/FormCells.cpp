@@ -189,6 +189,13 @@ QFrame* cell(EntryScreenWidget& screen, const QString& box, bool dollar)
                      dollar && row && IsAmountKind(row->Kind));
 }
 
+QFrame* atFoot(QFrame* cell)
+{
+    if (auto* column = qobject_cast<QVBoxLayout*>(cell->layout()))
+        column->insertStretch(1);
+    return cell;
+}
+
 QFrame* heading(EntryScreenWidget& screen, const QString& box)
 {
     const Box* row = screen.form().Boxes->box(box);

@@ -1,0 +1,157 @@
+// Every entry screen places its boxes, its titles and its notes against each other as its
+// paper form places them. The places are the forms' own, in twips, written here as data:
+// what stands level with a box on the form stands level with it on the screen, what stands
+// above it stands above it, and of two boxes level with each other the one at the left
+// stands at the left. Where each stands is measured from the built screen's widgets.
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QTest>
+#include <QWidget>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "EntryScreen.h"
+#include "EntryScreens.h"
+#include "ReturnFixture.h"
+
+namespace {
+
+// One control of a paper form: its name on the screen and its place in twips. A box is one
+// line high (285 twips) and a line of a block of lines 240, unless the form gives its height.
+struct Place {
+    const char* name;
+    int left = 0, top = 0, width = 0, height = 285;
+};
+constexpr int kLine = 240;
+
+struct ScreenPlaces {
+    const char* form;
+    std::vector<Place> places;
+};
+
+const std::vector<ScreenPlaces>& Forms()
+{
+    static const std::vector<ScreenPlaces> forms = {
+        {"5498",
+         {{"txtVoid", 2900, 165},
+          {"txtCorrected", 4720, 165},
+          {"txtPayer", 240, 840, 0, kLine},
+          {"txtPayer2", 240, 1080, 0, kLine},
+          {"txtAddress1", 240, 1320, 0, kLine},
+          {"txtAddress2", 240, 1560, 0, kLine},
+          {"txt_E_CSZ", 240, 1800, 0, kLine},
+          {"txt_E_Phone", 240, 2040, 0, kLine},
+          {"txtFedID", 240, 2745, 1695},
+          {"txt_EE_SSN", 2740, 2745, 1350},
+          {"txt_EE_LName", 2070, 3240, 1710},
+          {"txt_EE_Address", 240, 4080},
+          {"txt_EE_CSZ", 240, 4920},
+          {"txtAcct", 240, 6105, 2655},
+          {"txtIRA", 4560, 1080},
+          {"txtRollover", 4560, 1560},
+          {"txtRoth", 4560, 2030},
+          {"txtRe_Contrib", 6480, 2030},
+          {"txtMarket", 4560, 2745},
+          {"txtInsurance", 6480, 2745},
+          {"chkIRA", 4910, 3010},
+          {"chkSEP", 5640, 3010},
+          {"chkSIMPLE", 6630, 3010},
+          {"chkRoth", 7610, 3010},
+          {"txtSEP", 4560, 3480},
+          {"txtSIMPLE", 6480, 3480},
+          {"txtRothIRA", 4560, 3950},
+          {"txtRMD", 6960, 3960},
+          {"txtDate", 4560, 4440},
+          {"txtRMDamount", 6480, 4440},
+          {"txt13a", 4560, 4920},
+          {"txt13b", 6480, 4920, 615},
+          {"txt13c", 7560, 4920, 420},
+          {"txt14a", 4560, 5390},
+          {"txt14b", 6480, 5390, 500},
+          {"txt15a", 4515, 6105},
+          {"txt15b", 6435, 6105, 500}}},
+    };
+    return forms;
+}
+
+struct Span {
+    int low, high;
+};
+
+// Two spans of the form side by side: their common part is at least half the shorter.
+bool level(Span a, Span b)
+{
+    const int common = std::min(a.high, b.high) - std::max(a.low, b.low);
+    return 2 * common >= std::min(a.high - a.low, b.high - b.low);
+}
+
+// The pixels a screen's captions, set in the screen's own fonts, may move a box from its
+// form's place: less than half a row of the form's boxes.
+constexpr int kSlack = 10;
+
+class ScreenPlacesTest : public ReturnDataFile {};
+
+// Every screen of the table, every pair of its controls: level on the form, their rows meet
+// on the screen; one wholly above the other on the form, its top stands higher on the
+// screen (each within kSlack); of
+// two level with each other, the one wholly at the left on the form stands at the left.
+TEST_F(ScreenPlacesTest, EveryEntryScreenPlacesItsBoxesAsItsFormPlacesThem)
+{
+    QList<EntryScreenRow> registry = EntryScreenRows();
+    registry << SummaryScreenRows();
+    int pairs = 0;
+    for (const ScreenPlaces& form : Forms()) {
+        SCOPED_TRACE(form.form);
+        const auto row = std::find_if(registry.cbegin(), registry.cend(),
+                                      [&](const EntryScreenRow& r) { return r.FormKey == QLatin1String(form.form); });
+        ASSERT_NE(row, registry.cend());
+        std::unique_ptr<EntryScreen> made(row->Make(db, prompter, nullptr));
+        auto* screen = dynamic_cast<QWidget*>(made.get());
+        ASSERT_NE(screen, nullptr);
+        screen->resize(screen->sizeHint());
+        screen->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(screen));
+        struct Shown {
+            const Place* place;
+            QRect pixels;
+        };
+        std::vector<Shown> shown;
+        for (const Place& place : form.places) {
+            auto* widget = screen->findChild<QWidget*>(QLatin1String(place.name));
+            ASSERT_NE(widget, nullptr) << place.name;
+            EXPECT_TRUE(widget->isVisible()) << place.name;
+            shown.push_back({&place, QRect(widget->mapTo(screen, QPoint()), widget->size())});
+        }
+        for (const Shown& a : shown) {
+            for (const Shown& b : shown) {
+                if (&a == &b)
+                    continue;
+                const std::string pair = std::string(a.place->name) + " / " + b.place->name;
+                const Span rowsA{a.place->top, a.place->top + a.place->height};
+                const Span rowsB{b.place->top, b.place->top + b.place->height};
+                const Span pixelsA{a.pixels.top(), a.pixels.top() + a.pixels.height()};
+                const Span pixelsB{b.pixels.top(), b.pixels.top() + b.pixels.height()};
+                ++pairs;
+                if (level(rowsA, rowsB)) {
+                    EXPECT_GT(std::min(pixelsA.high, pixelsB.high) + kSlack, std::max(pixelsA.low, pixelsB.low))
+                        << pair << " stand level";
+                    const int rightA = a.place->left + std::max(a.place->width, 1);
+                    if (rightA <= b.place->left) {
+                        EXPECT_LT(a.pixels.left(), b.pixels.left()) << pair << " stands left of it";
+                    }
+                } else if (rowsA.high <= rowsB.low) {
+                    EXPECT_LT(pixelsA.low, pixelsB.low + kSlack) << pair << " stands above it";
+                }
+            }
+        }
+        screen->hide();
+    }
+    EXPECT_GT(pairs, 100);
+}
+
+} // namespace
