@@ -75,6 +75,41 @@ const std::vector<ScreenPlaces>& Forms()
           {"txt14b", 6480, 5390, 500},
           {"txt15a", 4515, 6105},
           {"txt15b", 6435, 6105, 500}}},
+        {"1099OID",
+         {{"txtVoid", 2900, 180, 255},
+          {"txtCorrected", 4720, 180, 255},
+          {"txtPayer", 240, 915, 3855, kLine},
+          {"txtPayer2", 240, 1155, 3855, kLine},
+          {"txtAddress1", 240, 1395, 3855, kLine},
+          {"txtAddress2", 240, 1635, 3855, kLine},
+          {"txt_E_CSZ", 240, 1875, 3855, kLine},
+          {"txt_E_Phone", 240, 2115, 3855, kLine},
+          {"txtFedID", 240, 2625, 1695},
+          {"txt_EE_SSN", 2750, 2625, 1350},
+          {"txt_EE_FName", 240, 3090, 1525},
+          {"txt_EE_LName", 2070, 3090, 1710},
+          {"txtName2", 240, 3345, 3855, kLine},
+          {"txt_EE_Address", 240, 3825, 3855},
+          {"txt_EE_CSZ", 240, 4305, 3855},
+          {"txtAcct", 240, 5400, 2660},
+          {"txtFATCA", 3495, 4920, 255},
+          {"txtTIN2", 3495, 5400, 255},
+          {"txtDiscount2000", 4560, 1120, 1455},
+          {"txtInterest", 4560, 1900, 1455},
+          {"txtPenalty", 4560, 2385, 1455},
+          {"txtFedTax", 6480, 2385, 1455},
+          {"txtMarket", 4560, 2865, 1455},
+          {"txtAcquisition", 6480, 2865, 1455},
+          {"txtDesc1", 4460, 3340, 3600, kLine},
+          {"txtDesc2", 4460, 3585, 3600, kLine},
+          {"txtTreasury", 4560, 4065, 1455},
+          {"txtExpenses", 4560, 4545, 1455},
+          {"txtState", 4350, 5070, 495},
+          {"txtStateID", 5060, 5070, 1500},
+          {"txtStateTax", 6860, 5070, 1260},
+          {"txtState2", 4350, 5360, 495},
+          {"txtStateID2", 5060, 5360, 1500},
+          {"txtStateTax2", 6860, 5360, 1260}}},
     };
     return forms;
 }
@@ -131,7 +166,10 @@ TEST_F(ScreenPlacesTest, EveryEntryScreenPlacesItsBoxesAsItsFormPlacesThem)
             for (const Shown& b : shown) {
                 if (&a == &b)
                     continue;
-                const std::string pair = std::string(a.place->name) + " / " + b.place->name;
+                const std::string pair = std::string(a.place->name) + " (" + std::to_string(a.pixels.top()) + "-"
+                                         + std::to_string(a.pixels.bottom() + 1) + ") / " + b.place->name + " ("
+                                         + std::to_string(b.pixels.top()) + "-" + std::to_string(b.pixels.bottom() + 1)
+                                         + ")";
                 const Span rowsA{a.place->top, a.place->top + a.place->height};
                 const Span rowsB{b.place->top, b.place->top + b.place->height};
                 const Span pixelsA{a.pixels.top(), a.pixels.top() + a.pixels.height()};
