@@ -77,8 +77,9 @@ void frm1099INT::buildLayout()
     for (QLineEdit* small : {txtVoid, txtCorrected, txtFATCA, txtTIN})
         small->setMaximumWidth(28);
 
-    // Top row: VOID, CORRECTED and the OMB number.
-    grid->addLayout(FormCells::marksAndOmbRow(*this, QStringLiteral("OMB No. 1545--0112")), 0, 0, 1, 3);
+    // Top row: "Form" and the form's name at the left, VOID, CORRECTED and the OMB number.
+    grid->addLayout(FormCells::nameMarksAndOmbRow(*this, QStringLiteral("1099-INT"), QStringLiteral("OMB No. 1545--0112")),
+                    0, 0, 1, 3);
 
     // Payer block; the RTN and boxes 1 to 3 beside it; the title on the right.
     const QStringList payerLines = {"txtPayer", "txtPayer2", "txtAddress1", "txtAddress2", "txt_E_CSZ", "txt_E_Phone"};
@@ -89,8 +90,6 @@ void frm1099INT::buildLayout()
     grid->addWidget(cell(*this, "txtInterest"), 2, 1);
     grid->addWidget(cell(*this, "txtPenalty"), 3, 1);
     auto* title = new QVBoxLayout;
-    title->addWidget(ink(this, QStringLiteral("Form"), false, 12));
-    title->addWidget(ink(this, QStringLiteral("1099-INT"), true, 14.25));
     title->addWidget(lblFormYear);
     title->addWidget(ink(this, QStringLiteral("Form 1099-INT")));
     title->addWidget(ink(this, QStringLiteral("Interest Income"), true));
@@ -138,8 +137,6 @@ void frm1099INT::buildLayout()
     grid->addLayout(stateLines, 10, 2, 2, 1);
 
     auto* footer = new QHBoxLayout;
-    footer->addWidget(ink(this, QStringLiteral("Form")));
-    footer->addWidget(ink(this, QStringLiteral("1099-INT"), true));
     footer->addWidget(ink(this, QStringLiteral(
         "This is important tax information and is being furnished to the Internal Revenue Service. ")), 1);
     footer->addWidget(ink(this, QStringLiteral("Department of Treasury -- IRS")));
