@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFrame>
 #include <QLabel>
 #include <QTest>
 #include <QWidget>
@@ -29,9 +30,16 @@ struct Place {
 };
 constexpr int kLine = 240;
 
+// A box of the paper form that holds several of the screen's boxes (a state line's box, a
+// description's lines): they stand in one cell, inside its frame.
+using OneBox = std::vector<const char*>;
+
 struct ScreenPlaces {
     const char* form;
     std::vector<Place> places;
+    std::vector<OneBox> boxes{};
+    // Boxes the form stands one under the other at one left, where it gives no twips.
+    std::vector<OneBox> columns{};
 };
 
 const std::vector<ScreenPlaces>& Forms()
@@ -74,7 +82,8 @@ const std::vector<ScreenPlaces>& Forms()
           {"txt14a", 4560, 5390},
           {"txt14b", 6480, 5390, 500},
           {"txt15a", 4515, 6105},
-          {"txt15b", 6435, 6105, 500}}},
+          {"txt15b", 6435, 6105, 500}},
+         {{"txtPayer", "txtPayer2", "txtAddress1", "txtAddress2", "txt_E_CSZ", "txt_E_Phone"}}},
         {"1099OID",
          {{"txtVoid", 2900, 180, 255},
           {"txtCorrected", 4720, 180, 255},
@@ -109,7 +118,24 @@ const std::vector<ScreenPlaces>& Forms()
           {"txtStateTax", 6860, 5070, 1260},
           {"txtState2", 4350, 5360, 495},
           {"txtStateID2", 5060, 5360, 1500},
-          {"txtStateTax2", 6860, 5360, 1260}}},
+          {"txtStateTax2", 6860, 5360, 1260}},
+         {{"txtDesc1", "txtDesc2"}, {"txtState", "txtState2"}, {"txtStateID", "txtStateID2"},
+          {"txtStateTax", "txtStateTax2"}}},
+        // Boxes 10a, 10b and 11: each of the two state lines in the box's one cell.
+        {"1099G",
+         {},
+         {{"txtState", "txtState2"}, {"txtStateID", "txtStateID2"}, {"txtStateTax", "txtStateTax2"}},
+         {{"txtState", "txtState2"}, {"txtStateID", "txtStateID2"}, {"txtStateTax", "txtStateTax2"}}},
+        // Box 13: the state code and the payer's state identification number.
+        {"W2G", {}, {{"txtState", "txtStateID"}}},
+        // Box 6, the description of the property, on three lines.
+        {"1099A", {}, {{"txtDesc1", "txtDesc2", "txtDesc3"}}},
+        // Box 4, the debt's description, on two lines.
+        {"1099C", {}, {{"txtDesc1", "txtDesc2"}}},
+        // Box 3, the address or legal description, on four lines.
+        {"1099S", {}, {{"txtNote1", "txtNote2", "txtNote3", "txtNote4"}}},
+        // The insured's name on two lines.
+        {"1099LTC", {}, {{"txtINS_Name", "txtINS_Name2"}}},
     };
     return forms;
 }
@@ -128,6 +154,19 @@ bool level(Span a, Span b)
 // The pixels a screen's captions, set in the screen's own fonts, may move a box from its
 // form's place: less than half a row of the form's boxes.
 constexpr int kSlack = 10;
+
+// The pixels two boxes at one left of the form may stand apart: a cell's frame and margin.
+constexpr int kColumnPixels = 5;
+
+// The cell a box stands in: the nearest widget round it drawn as a framed box.
+const QFrame* cellOf(const QWidget* box, const QWidget* screen)
+{
+    for (const QWidget* up = box->parentWidget(); up && up != screen; up = up->parentWidget()) {
+        if (auto* frame = qobject_cast<const QFrame*>(up); frame && frame->frameShape() == QFrame::Box)
+            return frame;
+    }
+    return nullptr;
+}
 
 class ScreenPlacesTest : public ReturnDataFile {};
 
@@ -185,6 +224,37 @@ TEST_F(ScreenPlacesTest, EveryEntryScreenPlacesItsBoxesAsItsFormPlacesThem)
                 } else if (rowsA.high <= rowsB.low) {
                     EXPECT_LT(pixelsA.low, pixelsB.low + kSlack) << pair << " stands above it";
                 }
+            }
+        }
+        const auto widget = [&](const char* name) {
+            auto* found = screen->findChild<QWidget*>(QLatin1String(name));
+            EXPECT_NE(found, nullptr) << name;
+            return found;
+        };
+        for (const OneBox& box : form.boxes) {
+            const QWidget* first = widget(box.front());
+            ASSERT_NE(first, nullptr);
+            const QFrame* cell = cellOf(first, screen);
+            ASSERT_NE(cell, nullptr) << box.front() << " stands in no cell";
+            const QRect inside(cell->mapTo(screen, QPoint()), cell->size());
+            for (const char* name : box) {
+                const QWidget* line = widget(name);
+                ASSERT_NE(line, nullptr);
+                EXPECT_TRUE(line->isVisible()) << name;
+                EXPECT_EQ(cellOf(line, screen), cell) << name << " stands in the cell of " << box.front();
+                EXPECT_TRUE(inside.contains(QRect(line->mapTo(screen, QPoint()), line->size())))
+                    << name << " inside the frame of " << box.front();
+                ++pairs;
+            }
+        }
+        for (const OneBox& column : form.columns) {
+            const QWidget* first = widget(column.front());
+            ASSERT_NE(first, nullptr);
+            for (const char* name : column) {
+                const QWidget* under = widget(name);
+                ASSERT_NE(under, nullptr);
+                EXPECT_NEAR(under->mapTo(screen, QPoint()).x(), first->mapTo(screen, QPoint()).x(), kColumnPixels)
+                    << name << " under " << column.front();
             }
         }
         screen->hide();

@@ -137,8 +137,7 @@ void frm1099C::buildLayout()
 
     // Box 4: two lines of debt description, with the e-file limit under them.
     auto* description = new QVBoxLayout;
-    description->addWidget(cell(*this, "txtDesc1"));
-    description->addWidget(txtDesc2);
+    description->addWidget(FormCells::linesCell(*this, {"txtDesc1", "txtDesc2"}));
     description->addWidget(ink(this, QStringLiteral("Maximum characters allow for E-file in this field = 39")));
     grid->addLayout(description, 4, 1, 2, 2);
     grid->addWidget(cell(*this, "txt_EE_Address"), 5, 0);

@@ -101,10 +101,7 @@ void frm1099LTC::buildLayout()
 
     auto* insured = new QVBoxLayout;
     insured->addWidget(cell(*this, "txtINS_SSN"));
-    auto* insuredName = new QVBoxLayout;
-    insuredName->addWidget(cell(*this, "txtINS_Name"));
-    insuredName->addWidget(txtINS_Name2);
-    insured->addLayout(insuredName);
+    insured->addWidget(FormCells::linesCell(*this, {"txtINS_Name", "txtINS_Name2"}));
     insured->addWidget(cell(*this, "txtINS_Address"));
     insured->addWidget(cell(*this, "txtINS_City"));
     grid->addLayout(insured, 4, 1, 4, 1);

@@ -74,9 +74,7 @@ void frm1099S::buildLayout()
     title->addWidget(ink(this, QStringLiteral("Proceeds From Real Estate Transactions "), true));
     grid->addLayout(title, 1, 2, 2, 1);
     auto* note = new QVBoxLayout;
-    note->addWidget(cell(*this, "txtNote1"));
-    for (QLineEdit* line : {txtNote2, txtNote3, txtNote4})
-        note->addWidget(line);
+    note->addWidget(FormCells::linesCell(*this, {"txtNote1", "txtNote2", "txtNote3", "txtNote4"}));
     note->addWidget(ink(this, QStringLiteral("Maximum characters allowed for E-file in this field = 39")));
     grid->addLayout(note, 3, 1, 3, 2);
     grid->addWidget(cell(*this, "txtConsiderations"), 6, 1);
