@@ -134,6 +134,7 @@ struct ScreenRows {
     QList<QWidget*> below{};   // between the form and the notes
     QList<QWidget*> notes{};   // after the instruction link and the transaction controls
     QList<QWidget*> underLink{}; // under the instruction link, at the left
+    QList<QWidget*> afterNotes{}; // under the instruction link's row, the screen's width
     QList<QWidget*> buttons{}; // after Save
     bool printBesideNew = false; // Print at the right, before New and Save, not beside Delete
 };
