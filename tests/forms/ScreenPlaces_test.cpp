@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QStackedWidget>
 #include <QTest>
 #include <QWidget>
 
@@ -18,6 +21,7 @@
 
 #include "EntryScreen.h"
 #include "EntryScreens.h"
+#include "Eventually.h"
 #include "ReturnFixture.h"
 
 namespace {
@@ -40,6 +44,9 @@ struct ScreenPlaces {
     std::vector<OneBox> boxes{};
     // Boxes the form stands one under the other at one left, where it gives no twips.
     std::vector<OneBox> columns{};
+    // A column's head and a box of its column: the head stands over the column, within
+    // its width.
+    std::vector<std::pair<const char*, const char*>> heads{};
 };
 
 const std::vector<ScreenPlaces>& Forms()
@@ -168,6 +175,17 @@ const std::vector<ScreenPlaces>& Forms()
         {"1099S", {}, {{"txtNote1", "txtNote2", "txtNote3", "txtNote4"}}},
         // The insured's name on two lines.
         {"1099LTC", {}, {{"txtINS_Name", "txtINS_Name2"}}},
+        // Part III's columns (a) to (e), each head over its column of lines 17 to 22 and of
+        // lines 23 to 34, the months over their marks.
+        {"1095C",
+         {},
+         {},
+         {},
+         {{"lblCovered17Head0", "txt17(0)"}, {"lblCovered17Head1", "txt17(1)"}, {"lblCovered17Head2", "txt17(2)"},
+          {"lblCovered17Head3", "txt17(3)"}, {"lblCovered17Month0", "txt17(4)"}, {"lblCovered17Month11", "txt17(15)"},
+          {"lblCovered23Head0", "txt23(0)"}, {"lblCovered23Head1", "txt23(1)"}, {"lblCovered23Head2", "txt23(2)"},
+          {"lblCovered23Head3", "txt23(3)"}, {"lblCovered23Month0", "txt23(4)"},
+          {"lblCovered23Month11", "txt23(15)"}}},
     };
     return forms;
 }
@@ -198,6 +216,15 @@ const QFrame* cellOf(const QWidget* box, const QWidget* screen)
             return frame;
     }
     return nullptr;
+}
+
+// Brings to the front every tab page that holds `widget`.
+void showPagesOf(QWidget* widget)
+{
+    for (QWidget* up = widget; up && up->parentWidget(); up = up->parentWidget()) {
+        if (auto* stack = qobject_cast<QStackedWidget*>(up->parentWidget()); stack && stack->currentWidget() != up)
+            stack->setCurrentWidget(up);
+    }
 }
 
 class ScreenPlacesTest : public ReturnDataFile {};
@@ -279,6 +306,23 @@ TEST_F(ScreenPlacesTest, EveryEntryScreenPlacesItsBoxesAsItsFormPlacesThem)
                 ++pairs;
             }
         }
+        for (const auto& [headName, boxName] : form.heads) {
+            QWidget* head = widget(headName);
+            QWidget* box = widget(boxName);
+            ASSERT_TRUE(head && box);
+            showPagesOf(head);
+            ASSERT_TRUE(eventually([&] { return head->isVisible() && box->isVisible(); })) << headName;
+            const QRect over(head->mapTo(screen, QPoint()), head->size());
+            const QRect column(box->mapTo(screen, QPoint()), box->size());
+            EXPECT_GE(over.left(), column.left() - kColumnPixels) << headName << " over " << boxName;
+            EXPECT_LE(over.right(), column.right() + kColumnPixels) << headName << " over " << boxName;
+            EXPECT_LE(over.bottom(), column.top()) << headName << " over " << boxName;
+            // Its words whole: as high as their lines at its width.
+            if (auto* words = qobject_cast<QLabel*>(head); words && words->wordWrap()) {
+                EXPECT_GE(words->height(), words->heightForWidth(words->width())) << headName << " whole";
+            }
+            ++pairs;
+        }
         for (const OneBox& column : form.columns) {
             const QWidget* first = widget(column.front());
             ASSERT_NE(first, nullptr);
@@ -292,6 +336,48 @@ TEST_F(ScreenPlacesTest, EveryEntryScreenPlacesItsBoxesAsItsFormPlacesThem)
         screen->hide();
     }
     EXPECT_GT(pairs, 100);
+}
+
+// The 1095-C's Part III pages are shut while the self-insured box is empty: their boxes
+// take nothing, and their heads and line numbers stay in the ink the form prints them in,
+// never the grey of a shut control.
+TEST_F(ScreenPlacesTest, The1095CsPartIIIHeadsKeepTheirInkWhileItsPagesAreShut)
+{
+    QList<EntryScreenRow> registry = EntryScreenRows();
+    const auto row = std::find_if(registry.cbegin(), registry.cend(),
+                                  [](const EntryScreenRow& r) { return r.FormKey == QLatin1String("1095C"); });
+    ASSERT_NE(row, registry.cend());
+    std::unique_ptr<EntryScreen> made(row->Make(db, prompter, nullptr));
+    auto* screen = dynamic_cast<QWidget*>(made.get());
+    ASSERT_NE(screen, nullptr);
+    screen->resize(screen->sizeHint());
+    screen->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(screen));
+    auto* selfInsured = screen->findChild<QLineEdit*>(QStringLiteral("txtSelfInsured"));
+    ASSERT_NE(selfInsured, nullptr);
+    EXPECT_TRUE(selfInsured->text().isEmpty());
+    int heads = 0;
+    for (const char* name : {"lblCovered17Head0", "lblCovered17Head3", "lblCovered17Month0", "lblCovered23Head1",
+                             "lblCovered23Month11"}) {
+        SCOPED_TRACE(name);
+        auto* head = screen->findChild<QLabel*>(QLatin1String(name));
+        ASSERT_NE(head, nullptr);
+        showPagesOf(head);
+        ASSERT_TRUE(eventually([&] { return head->isVisible(); }));
+        auto* box = screen->findChild<QLineEdit*>(QStringLiteral("txt17(0)"));
+        ASSERT_NE(box, nullptr);
+        EXPECT_FALSE(head->isEnabled());
+        EXPECT_FALSE(box->isEnabled());
+        const QImage drawn = head->grab().toImage();
+        int darkest = 255;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                darkest = std::min(darkest, qGray(drawn.pixel(x, y)));
+        // Black text, antialiased: its darkest pixels near black.
+        EXPECT_LT(darkest, 80);
+        ++heads;
+    }
+    EXPECT_EQ(heads, 5);
 }
 
 } // namespace

@@ -92,7 +92,9 @@ void frm1098T::buildLayout()
     QLabel* department =
         FormCells::named(FormCells::inkLine(this, QStringLiteral("Department of Treasury -- IRS"), false, 6), "Label17");
     department->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    department->setSizePolicy(QSizePolicy::Expanding, department->sizePolicy().verticalPolicy());
+    QSizePolicy takesTheRest(QSizePolicy::Expanding, department->sizePolicy().verticalPolicy());
+    takesTheRest.setHorizontalStretch(1);
+    department->setSizePolicy(takesTheRest);
     QLabel* efile = FormCells::efileNotice(this);
     efile->setText(QStringLiteral("This form can be e-filed through the software by clicking E-file in the menu bar"));
 
