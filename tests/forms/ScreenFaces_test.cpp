@@ -460,7 +460,7 @@ struct CommandPlaces {
 const CommandPlaces kCommandPlaces[] = {
     {"1099MISC", CommandWords::LeftToRight},
     {"1099B", CommandWords::NoPlace},
-    {"1099R", CommandWords::Lefts, 120, 5880, 7320},
+    {"1099R", CommandWords::Lefts, 120, 5880, 7320, 8775},
     {"1099OID", CommandWords::Lefts, 120, 5400, 6840, 8295},
     {"1099Q", CommandWords::AtTheRight},
     {"1099DIV", CommandWords::NoPlace},
