@@ -47,6 +47,9 @@ struct ScreenPlaces {
     // A column's head and a box of its column: the head stands over the column, within
     // its width.
     std::vector<std::pair<const char*, const char*>> heads{};
+    // Boxes the form stands side by side on one row, where it gives no twips: level, from
+    // the left in this order.
+    std::vector<OneBox> rows{};
 };
 
 const std::vector<ScreenPlaces>& Forms()
@@ -356,6 +359,22 @@ const std::vector<ScreenPlaces>& Forms()
           {"Label17", 7440, 5160, 1815, 210},
           {"lblInstruction", 120, 5160, 2670, 225},
           {"lblEfileMsg", 840, 6240, 7455, 615}}},
+        // Boxes 1 and 2 one under the other in the middle column, then the pairs 3 and 4 to 13
+        // and 14 side by side, 15a beside 15b, and the two state lines along the bottom: tax,
+        // state code, the payer's state number and state income.
+        {"1099MISC",
+         {},
+         {},
+         {{"txtRent", "txtRoyal"}},
+         {},
+         {{"txtOther", "txtFedTax"},
+          {"txtBoat", "txtMedPay"},
+          {"txtCompen", "txtSubt"},
+          {"txtSales", "txtCrop"},
+          {"txtParachute", "txtAttorney"},
+          {"txt409Deferrals", "txt409Income"},
+          {"txtStateTx1", "txtState1", "txtStateID1", "txtStateInc1"},
+          {"txtStateTx2", "txtState2", "txtStateID2", "txtStateInc2"}}},
         // Boxes 10a, 10b and 11: each of the two state lines in the box's one cell.
         {"1099G",
          {},
@@ -518,6 +537,23 @@ TEST_F(ScreenPlacesTest, EveryEntryScreenPlacesItsBoxesAsItsFormPlacesThem)
                 EXPECT_GE(words->height(), words->heightForWidth(words->width())) << headName << " whole";
             }
             ++pairs;
+        }
+        for (const OneBox& row : form.rows) {
+            const QWidget* before = nullptr;
+            for (const char* name : row) {
+                const QWidget* box = widget(name);
+                ASSERT_NE(box, nullptr);
+                EXPECT_TRUE(box->isVisible()) << name;
+                if (before) {
+                    const QRect a(before->mapTo(screen, QPoint()), before->size());
+                    const QRect b(box->mapTo(screen, QPoint()), box->size());
+                    EXPECT_GT(std::min(a.bottom(), b.bottom()) + 1 + kSlack, std::max(a.top(), b.top()))
+                        << name << " level with " << before->objectName().toStdString();
+                    EXPECT_LE(a.right(), b.left()) << name << " right of " << before->objectName().toStdString();
+                    ++pairs;
+                }
+                before = box;
+            }
         }
         for (const OneBox& column : form.columns) {
             const QWidget* first = widget(column.front());
