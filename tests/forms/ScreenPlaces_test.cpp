@@ -170,7 +170,8 @@ const std::vector<ScreenPlaces>& Forms()
           {"txtStateID2", 6915, 5625, 1320, 225},
           {"txtStateTax2", 8560, 5625, 1400, 225},
           {"lblInstruction", 120, 5955, 2670, 225},
-          {"lblEfileMsg", 240, 6960, 9585, 300}}},
+          {"lblEfileMsg", 240, 6960, 9585, 300}},
+         {{"txt_EE_FName", "txt_EE_LName", "txtName2"}}},
         {"1099R",
          {{"txtPayer", 240, 880, 3975, 225},
           {"txtPayer2", 240, 1120, 3975, 225},
@@ -364,7 +365,7 @@ const std::vector<ScreenPlaces>& Forms()
         // state code, the payer's state number and state income.
         {"1099MISC",
          {},
-         {},
+         {{"txt_EE_FName", "txt_EE_LName", "txtName2"}},
          {{"txtRent", "txtRoyal"}},
          {},
          {{"txtOther", "txtFedTax"},
@@ -378,18 +379,24 @@ const std::vector<ScreenPlaces>& Forms()
         // Boxes 10a, 10b and 11: each of the two state lines in the box's one cell.
         {"1099G",
          {},
-         {{"txtState", "txtState2"}, {"txtStateID", "txtStateID2"}, {"txtStateTax", "txtStateTax2"}},
+         {{"txtState", "txtState2"}, {"txtStateID", "txtStateID2"}, {"txtStateTax", "txtStateTax2"}, {"txt_EE_FName", "txt_EE_LName", "txtName2"}},
          {{"txtState", "txtState2"}, {"txtStateID", "txtStateID2"}, {"txtStateTax", "txtStateTax2"}}},
         // Box 13: the state code and the payer's state identification number.
         {"W2G", {}, {{"txtState", "txtStateID"}}},
         // Box 6, the description of the property, on three lines.
-        {"1099A", {}, {{"txtDesc1", "txtDesc2", "txtDesc3"}}},
+        {"1099A", {}, {{"txtDesc1", "txtDesc2", "txtDesc3"}, {"txt_EE_FName", "txt_EE_LName", "txtName2"}}},
         // Box 4, the debt's description, on two lines.
-        {"1099C", {}, {{"txtDesc1", "txtDesc2"}}},
+        {"1099C", {}, {{"txtDesc1", "txtDesc2"}, {"txt_EE_FName", "txt_EE_LName", "txtName2"}}},
         // Box 3, the address or legal description, on four lines.
-        {"1099S", {}, {{"txtNote1", "txtNote2", "txtNote3", "txtNote4"}}},
+        {"1099S", {}, {{"txtNote1", "txtNote2", "txtNote3", "txtNote4"}, {"txt_EE_FName", "txt_EE_LName", "txtName2"}}},
         // The insured's name on two lines.
-        {"1099LTC", {}, {{"txtINS_Name", "txtINS_Name2"}}},
+        {"1099LTC", {}, {{"txtINS_Name", "txtINS_Name2"}, {"txt_EE_FName", "txt_EE_LName", "txtName2"}}},
+        // The recipient's name: its first line and the second name line in one cell.
+        {"1099DIV", {}, {{"txt_EE_FName", "txt_EE_LName", "txtName2"}}},
+        {"1099B", {}, {{"txt_EE_FName", "txt_EE_LName", "txtName2"}}},
+        {"1099MSA", {}, {{"txt_EE_FName", "txt_EE_LName", "txtName2"}}},
+        {"1098", {}, {{"txt_EE_FName", "txt_EE_LName", "txtName2"}}},
+        {"3922", {}, {{"txt_EE_FName", "txt_EE_LName", "txtName2"}}},
         // Part III's columns (a) to (e), each head over its column of lines 17 to 22 and of
         // lines 23 to 34, the months over their marks.
         {"1095C",

@@ -71,10 +71,7 @@ void frm1099A::buildLayout()
     grid->addWidget(ink(this, QStringLiteral("3"), true, 8.25), 3, 1);
     grid->addWidget(cell(*this, "txtMarket"), 3, 2);
 
-    auto* names = new QVBoxLayout;
-    names->addWidget(FormCells::nameLine(*this, QStringLiteral("BORROWER'S name")));
-    names->addWidget(txtName2);
-    grid->addLayout(names, 4, 0);
+    grid->addWidget(FormCells::nameLines(*this, QStringLiteral("BORROWER'S name")), 4, 0);
     grid->addWidget(cell(*this, "txtYesChk"), 4, 1, 1, 2);
 
     grid->addWidget(cell(*this, "txt_EE_Address"), 5, 0);

@@ -130,10 +130,7 @@ void frm1099C::buildLayout()
     grid->addLayout(tins, 3, 0);
     grid->addWidget(cell(*this, "txtInterest"), 3, 1);
 
-    auto* names = new QVBoxLayout;
-    names->addWidget(FormCells::nameLine(*this, QStringLiteral("DEBTOR'S  name")));
-    names->addWidget(txtName2);
-    grid->addLayout(names, 4, 0);
+    grid->addWidget(FormCells::nameLines(*this, QStringLiteral("DEBTOR'S  name")), 4, 0);
 
     // Box 4: two lines of debt description, with the e-file limit under them.
     auto* description = new QVBoxLayout;

@@ -97,10 +97,7 @@ void frm1099G::buildLayout()
     grid->addWidget(cell(*this, "txtBox2"), 3, 1);
     grid->addWidget(cell(*this, "txtFedTax"), 3, 2);
 
-    auto* names = new QVBoxLayout;
-    names->addWidget(FormCells::nameLine(*this, QStringLiteral("RECIPIENT'S name")));
-    names->addWidget(txtName2);
-    grid->addLayout(names, 4, 0);
+    grid->addWidget(FormCells::nameLines(*this, QStringLiteral("RECIPIENT'S name")), 4, 0);
     grid->addWidget(cell(*this, "txtATAA"), 4, 1);
     grid->addWidget(cell(*this, "txtGrants"), 4, 2);
     grid->addWidget(cell(*this, "txt_EE_Address"), 5, 0);

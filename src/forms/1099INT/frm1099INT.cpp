@@ -105,10 +105,7 @@ void frm1099INT::buildLayout()
     grid->addWidget(cell(*this, "txtFedTax"), 5, 1);
     grid->addWidget(cell(*this, "txtExpenses"), 5, 2);
 
-    auto* names = new QVBoxLayout;
-    names->addWidget(FormCells::nameLine(*this, QStringLiteral("RECIPIENT'S name")));
-    names->addWidget(txtName2);
-    grid->addLayout(names, 6, 0);
+    grid->addWidget(FormCells::nameLines(*this, QStringLiteral("RECIPIENT'S name")), 6, 0);
     grid->addWidget(cell(*this, "txtForeign"), 6, 1);
     grid->addWidget(cell(*this, "txtPossession"), 6, 2);
     grid->addWidget(cell(*this, "txt_EE_Address"), 7, 0);

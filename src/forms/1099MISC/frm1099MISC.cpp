@@ -80,10 +80,7 @@ void frm1099MISC::buildLayout()
     grid->addWidget(cell(*this, "txtOther"), 3, 1);
     grid->addWidget(cell(*this, "txtFedTax"), 3, 2);
 
-    auto* names = new QVBoxLayout;
-    names->addWidget(FormCells::nameLine(*this, QStringLiteral("RECIPIENT'S  name")));
-    names->addWidget(txtName2);
-    grid->addLayout(names, 4, 0);
+    grid->addWidget(FormCells::nameLines(*this, QStringLiteral("RECIPIENT'S  name")), 4, 0);
     grid->addWidget(cell(*this, "txtBoat"), 4, 1);
     grid->addWidget(cell(*this, "txtMedPay"), 4, 2);
     grid->addWidget(cell(*this, "txt_EE_Address"), 5, 0);

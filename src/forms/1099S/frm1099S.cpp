@@ -55,10 +55,7 @@ void frm1099S::buildLayout()
     tins->addWidget(cell(*this, "txtFedID"));
     tins->addWidget(FormCells::tinWithKind(*this, QStringLiteral("TRANSFEROR'S identification no.")));
     grid->addLayout(tins, 3, 0);
-    auto* names = new QVBoxLayout;
-    names->addWidget(FormCells::nameLine(*this, QStringLiteral("TRANSFEROR'S  name")));
-    names->addWidget(txtName2);
-    grid->addLayout(names, 4, 0);
+    grid->addWidget(FormCells::nameLines(*this, QStringLiteral("TRANSFEROR'S  name")), 4, 0);
     grid->addWidget(cell(*this, "txt_EE_Address"), 5, 0);
     grid->addWidget(cell(*this, "txt_EE_CSZ"), 6, 0);
     grid->addWidget(cell(*this, "txtAcct"), 7, 0);
