@@ -860,29 +860,110 @@ TEST_F(ScreenFaces, RoomPastTheFormsHeightChangesNothingOfTheForm)
     EXPECT_GT(compared, 150);
 }
 
-// The command row of every return screen: Delete at the left with Print beside it, New and
-// Save at the right; the W-2G's form puts its Print at the right, beside New.
+// Where each screen's paper form puts its four commands along the bottom: their lefts in
+// twips where the form gives them (each 1380 wide), else its words for them.
+enum class CommandWords {
+    Lefts,            // the lefts below
+    AtTheRight,       // "Delete at the left, then Print, New and Save at the right"
+    LeftToRight,      // Delete, Print, New and Save from the left, no place given
+    NoPlace,          // the form names the commands and gives them no place
+};
+struct CommandPlaces {
+    const char* form;
+    CommandWords words;
+    int deleteLeft = 0, printLeft = 0, newLeft = 0, saveLeft = 0; // 0: not given
+};
+const CommandPlaces kCommandPlaces[] = {
+    {"1099MISC", CommandWords::LeftToRight},
+    {"1099B", CommandWords::NoPlace},
+    {"1099R", CommandWords::Lefts, 120, 5880, 7320, 8775},
+    {"1099OID", CommandWords::Lefts, 120, 5400, 6840, 8295},
+    {"1099Q", CommandWords::AtTheRight},
+    {"1099DIV", CommandWords::NoPlace},
+    {"1099INT", CommandWords::Lefts, 120, 5640, 7080, 8535},
+    {"1099A", CommandWords::NoPlace},
+    {"1099C", CommandWords::NoPlace},
+    {"1099CAP", CommandWords::Lefts, 120, 5520, 6960, 8415},
+    {"1099G", CommandWords::NoPlace},
+    {"1099LTC", CommandWords::NoPlace},
+    {"1099MSA", CommandWords::NoPlace},
+    {"W2", CommandWords::NoPlace},
+    {"5498ESA", CommandWords::NoPlace},
+    {"5498MSA", CommandWords::Lefts, 120, 6120, 7560, 9015},
+    {"1099PATR", CommandWords::AtTheRight},
+    {"1099S", CommandWords::LeftToRight},
+    {"1098", CommandWords::LeftToRight},
+    {"1095B", CommandWords::NoPlace},
+    {"W2C", CommandWords::AtTheRight},
+    {"3921", CommandWords::Lefts, 120, 5400, 6840, 8295},
+    {"3922", CommandWords::LeftToRight},
+    {"1098E", CommandWords::Lefts, 120, 5640, 7080, 8535},
+    {"1098T", CommandWords::Lefts, 120, 4920, 6360, 7815},
+    {"5498", CommandWords::Lefts, 120, 5280, 6720, 8175},
+    {"W2G", CommandWords::AtTheRight},
+    // Its New is never shown: "Delete bottom left", Print and Save "bottom right".
+    {"1095C", CommandWords::AtTheRight},
+};
+
+// Every entry screen's commands stand left to right in their form's order; two its form
+// puts side by side (less than a button's width apart, or both "at the right") stand side
+// by side, and two it puts a button's width or more apart stand apart.
 TEST_F(ScreenFaces, EachReturnScreensPrintStandsWhereItsFormPutsIt)
 {
+    constexpr int kButtonTwips = 1380;
+    constexpr int kSideBySidePixels = 12;
+    constexpr int kApartPixels = 40;
     int screens = 0;
     for (const EntryScreenRow& row : EntryScreenRows()) {
         SCOPED_TRACE(row.FormKey.toStdString());
+        const auto places = std::find_if(std::begin(kCommandPlaces), std::end(kCommandPlaces), [&](const auto& p) {
+            return row.FormKey == QLatin1String(p.form);
+        });
+        ASSERT_NE(places, std::end(kCommandPlaces)) << "a screen whose commands no row places";
         std::unique_ptr<EntryScreen> made(row.Make(db, prompter, nullptr));
-        auto* screen = dynamic_cast<EntryScreenWidget*>(made.get());
-        if (!screen)
-            continue;
+        auto* screen = dynamic_cast<QWidget*>(made.get());
+        ASSERT_NE(screen, nullptr);
         screen->resize(screen->sizeHint());
         screen->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(screen));
+        struct Command {
+            const char* name;
+            int twips;
+            QWidget* widget;
+        };
+        std::vector<Command> commands;
+        for (const auto& [name, twips] : {std::pair{"cmdDelete", places->deleteLeft},
+                                          std::pair{"cmdCompPrint", places->printLeft},
+                                          std::pair{"cmdNew", places->newLeft},
+                                          std::pair{"cmdSave", places->saveLeft}}) {
+            auto* widget = screen->findChild<QWidget*>(QLatin1String(name));
+            ASSERT_NE(widget, nullptr) << name;
+            if (widget->isVisibleTo(screen))
+                commands.push_back({name, twips, widget});
+        }
+        ASSERT_GE(commands.size(), 3u);
         const auto left = [&](QWidget* widget) { return widget->mapTo(screen, QPoint()).x(); };
-        const int middle = (left(screen->cmdDelete) + screen->cmdDelete->width() + left(screen->cmdNew)) / 2;
-        const bool besideNew = row.FormKey == QLatin1String("W2G");
-        EXPECT_EQ(left(screen->cmdCompPrint) > middle, besideNew);
-        EXPECT_LT(left(screen->cmdCompPrint), left(screen->cmdNew));
+        for (size_t i = 1; i < commands.size(); ++i) {
+            const Command& before = commands[i - 1];
+            const Command& after = commands[i];
+            const std::string pair = std::string(before.name) + " / " + after.name;
+            const int gap = left(after.widget) - (left(before.widget) + before.widget->width());
+            EXPECT_GE(gap, 0) << pair << " stand left to right";
+            std::optional<bool> sideBySide;
+            if (places->words == CommandWords::Lefts && before.twips > 0 && after.twips > 0)
+                sideBySide = after.twips - before.twips < 2 * kButtonTwips;
+            else if (places->words == CommandWords::AtTheRight)
+                sideBySide = i > 1;
+            if (sideBySide == true) {
+                EXPECT_LE(gap, kSideBySidePixels) << pair << " stand side by side";
+            } else if (sideBySide == false) {
+                EXPECT_GE(gap, kApartPixels) << pair << " stand apart";
+            }
+        }
         ++screens;
         screen->hide();
     }
-    EXPECT_GT(screens, 20);
+    EXPECT_EQ(screens, int(std::size(kCommandPlaces)));
 }
 
 } // namespace

@@ -266,7 +266,7 @@ TEST_F(ScreenLooks, TheFormsNameInTheTopRowLooksAlikeOnEveryScreen)
         EXPECT_EQ(row.at(1)->font().pointSizeF(), 14.25) << row.at(1)->text().toStdString();
         EXPECT_TRUE(row.at(1)->font().bold()) << row.at(1)->text().toStdString();
     });
-    for (const char* form : {"1099Q", "1099PATR", "1098T", "1098E", "5498"})
+    for (const char* form : {"1099Q", "1099PATR", "1098T", "1098E", "5498", "1099MISC", "1099INT"})
         EXPECT_TRUE(named.contains(QLatin1String(form))) << form << " " << named.join(u' ').toStdString();
 }
 
@@ -514,20 +514,32 @@ TEST_F(ScreenLooks, TheFormsNameStandsTopLeftAndAgainInItsTitle)
         Make screen;
         const char* firstAmount;   // a box of the column of amounts the title stands right of
         bool underYear;
+        const char* inTitle = nullptr; // the name as the title prints it, when not the form's alone
     } cases[] = {
         {"1099-DIV", make<frm1099DIV>(), "txtDividends", false},
         {"1099-OID", make<frm1099OID>(), "txtDiscount2000", true},
         {"1099-R", make<frm1099R>(), "txtGrossDist", true},
+        {"1099-MISC", make<frm1099MISC>(), "txtRent", true},
+        {"1099-INT", make<frm1099INT>(), "txtRTN", true, "Form 1099-INT"},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.form);
         EntryScreenWidget& screen = open(each.screen);
         QList<QRect> names;
-        for (const QLabel* label : screen.findChildren<QLabel*>()) {
-            if (label->text() == QLatin1String(each.form) && label->isVisible())
+        QLabel* topLeft = nullptr;
+        for (QLabel* label : screen.findChildren<QLabel*>()) {
+            if (!label->isVisible())
+                continue;
+            if (label->text() == QLatin1String(each.form) || (each.inTitle && label->text() == QLatin1String(each.inTitle)))
                 names.append(QRect(label->mapTo(&screen, QPoint(0, 0)), label->size()));
+            if (label->text() == QLatin1String(each.form) && (!topLeft || label->y() < topLeft->y()))
+                topLeft = label;
         }
         ASSERT_EQ(names.size(), 2);
+        // At the top left in 14.25 points bold, after "Form" in 12.
+        ASSERT_NE(topLeft, nullptr);
+        EXPECT_EQ(topLeft->font().pointSizeF(), 14.25);
+        EXPECT_TRUE(topLeft->font().bold());
         std::sort(names.begin(), names.end(), [](const QRect& a, const QRect& b) { return a.top() < b.top(); });
         QFrame* payerCell = cellOf(screen.box(QStringLiteral("txtPayer")));
         ASSERT_NE(payerCell, nullptr);

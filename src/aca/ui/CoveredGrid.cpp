@@ -5,8 +5,11 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include "Boxes1095C.h"
@@ -17,6 +20,13 @@
 #include "TextLook.h"
 #include "TypedKey.h"
 
+
+namespace {
+// The widths of the columns in pixels: the name at least, the marks exactly.
+constexpr int kNameWidth = 180;
+constexpr int kAllYearWidth = 33;
+constexpr int kMonthWidth = 25;
+} // namespace
 
 QString CoveredHead(int firstLine, int head)
 {
@@ -40,19 +50,43 @@ void CoveredGrid::build(QWidget* page, int firstRow, int rows)
 {
     auto* layout = new QGridLayout(page);
     layout->setSpacing(1);
-    // Each column's letter in bold 8.25 points before its words; the words of (c) and (d)
-    // in the form's small print, the others in the page's face.
+    // Each column's letter in bold 8.25 points over its words (beside them over the months);
+    // the words of (c) and (d) in the form's small print, the others in the page's face.
+    // The words wrap within their column's width, at the foot of the heading rows. The page
+    // is disabled while the self-insured box is empty, and the heads keep their ink then,
+    // as the form prints them.
     const int firstLine = m_params.FirstLine + firstRow;
-    const auto head = [page, firstLine](int column, const char* letter, const char* words, qreal points) {
-        auto* line = new QHBoxLayout;
-        line->setSpacing(3);
-        auto* mark = new QLabel(QString::fromLatin1(letter), page);
+    const auto inked = [](QLabel* label) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::Disabled, QPalette::WindowText, palette.color(QPalette::Active, QPalette::WindowText));
+        label->setPalette(palette);
+        return label;
+    };
+    // The width of a column whose boxes take their own: a box's own width on the page.
+    const int boxWidth = [page] {
+        QLineEdit probe;
+        probe.setFont(page->font());
+        return probe.sizeHint().width();
+    }();
+    const auto head = [page, firstLine, inked](int column, const char* letter, const char* words, qreal points,
+                                               int wrapWidth) {
+        const bool wraps = wrapWidth > 0;
+        QBoxLayout* line = wraps ? static_cast<QBoxLayout*>(new QVBoxLayout) : new QHBoxLayout;
+        line->setSpacing(wraps ? 0 : 3);
+        auto* mark = inked(new QLabel(QString::fromLatin1(letter), page));
         FormCells::drawIn(mark, {std::nullopt, 8.25, true, false});
         line->addWidget(mark);
-        auto* text = new QLabel(QString::fromLatin1(words), page);
+        auto* text = inked(new QLabel(QString::fromLatin1(words), page));
         text->setObjectName(CoveredHead(firstLine, column));
         if (points > 0)
             FormCells::drawIn(text, {std::nullopt, points, false, false});
+        if (wraps) {
+            text->setWordWrap(true);
+            // Never wider than its column, and as high as its lines there.
+            text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+            text->setFixedHeight(text->heightForWidth(wrapWidth));
+            text->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+        }
         line->addWidget(text);
         return line;
     };
@@ -60,33 +94,35 @@ void CoveredGrid::build(QWidget* page, int firstRow, int rows)
         const char* letter;
         const char* words;
         qreal points;
-    } heads[] = {{"(a)", "Name of covered individual(s)", 0},
-                 {"(b)", "SSN", 0},
-                 {"(c)", "DOB (If SSN is not available)", 6.75},
-                 {"(d)", "Covered all 12 months", 6.75}};
+        int width;
+    } heads[] = {{"(a)", "Name of covered individual(s)", 0, kNameWidth},
+                 {"(b)", "SSN", 0, boxWidth},
+                 {"(c)", "DOB (If SSN is not available)", 6.75, boxWidth},
+                 {"(d)", "Covered all 12 months", 6.75, kAllYearWidth}};
     for (int i = 0; i < 4; ++i)
-        layout->addLayout(head(i, heads[i].letter, heads[i].words, heads[i].points), 0, i + 1, 2, 1, Qt::AlignBottom);
+        layout->addLayout(head(i, heads[i].letter, heads[i].words, heads[i].points, heads[i].width), 0, i + 1, 2, 1,
+                          Qt::AlignBottom);
     // Column (e) is headed once over the twelve month marks, each month named below it.
-    layout->addLayout(head(4, "(e)", "Months of Coverage", 0), 0, 5, 1, 12, Qt::AlignCenter);
+    layout->addLayout(head(4, "(e)", "Months of Coverage", 0, 0), 0, 5, 1, 12, Qt::AlignCenter);
     static const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "June", "July", "Aug", "Sept", "Oct", "Nov", "Dec"};
     for (int m = 0; m < 12; ++m) {
-        auto* month = new QLabel(QString::fromLatin1(months[m]), page);
+        auto* month = inked(new QLabel(QString::fromLatin1(months[m]), page));
         month->setObjectName(CoveredMonth(firstLine, m));
         layout->addWidget(month, 1, m + 5, Qt::AlignCenter);
     }
     constexpr int headingRows = 2;
     for (int r = firstRow; r < firstRow + rows; ++r) {
         const int line = m_params.FirstLine + r;
-        layout->addWidget(new QLabel(QString::number(line), page), r - firstRow + headingRows, 0);
+        layout->addWidget(inked(new QLabel(QString::number(line), page)), r - firstRow + headingRows, 0);
         for (int index = 0; index < kCoveredCells; ++index) {
             auto* cell = new QLineEdit(page);
             cell->setObjectName(CoveredCellName(line, index));
             cell->setMaxLength(CoveredHeldLimit(index));
             cell->setAlignment(index == 0 ? Qt::AlignLeft : Qt::AlignCenter);
             if (index >= 3)
-                cell->setFixedWidth(index == 3 ? 33 : 25);
+                cell->setFixedWidth(index == 3 ? kAllYearWidth : kMonthWidth);
             else if (index == 0)
-                cell->setMinimumWidth(180);
+                cell->setMinimumWidth(kNameWidth);
             cell->installEventFilter(this);
             guard(cell, r, index);
             connect(cell, &QLineEdit::textChanged, this, [this] {
@@ -100,6 +136,8 @@ void CoveredGrid::build(QWidget* page, int firstRow, int rows)
         }
     }
     layout->setRowStretch(rows + headingRows, 1);
+    // The room the page gives past its columns goes to the names.
+    layout->setColumnStretch(1, 1);
 }
 
 QStringList CoveredGrid::rowTexts(int row) const

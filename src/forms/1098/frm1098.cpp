@@ -78,10 +78,7 @@ void frm1098::buildLayout()
     tins->addWidget(cell(*this, "txtFedID"));
     tins->addWidget(FormCells::tinWithKind(*this, QStringLiteral("PAYER'S social security number")));
     grid->addLayout(tins, 3, 0);
-    auto* names = new QVBoxLayout;
-    names->addWidget(FormCells::nameLine(*this, QStringLiteral("PAYER'S/BORROWER'S name")));
-    names->addWidget(txtName2);
-    grid->addLayout(names, 4, 0);
+    grid->addWidget(FormCells::nameLines(*this, QStringLiteral("PAYER'S/BORROWER'S name")), 4, 0);
     grid->addWidget(cell(*this, "txt_EE_Address"), 5, 0);
     grid->addWidget(cell(*this, "txt_EE_CSZ"), 6, 0);
     grid->addWidget(cell(*this, "txtAcct"), 7, 0);

@@ -82,7 +82,7 @@ void frm1098E::buildLayout()
                           "Label17"),
                     7, 3, Qt::AlignRight);
 
-    FormCells::finishLayout(*this, grid);
+    FormCells::finishLayout(*this, grid, {.printBesideNew = true});
 }
 
 void frm1098E::afterFormat()

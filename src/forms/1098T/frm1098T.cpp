@@ -87,12 +87,16 @@ void frm1098T::buildLayout()
     grid->addLayout(bottom, 7, 0);
     grid->addWidget(cell(*this, "txtDesc2"), 7, 1);
     grid->addWidget(cell(*this, "txtBox7"), 7, 2);
-    grid->addWidget(FormCells::named(FormCells::inkLine(this, QStringLiteral("Department of Treasury -- IRS"), false, 6),
-                                     "Label17"),
-                    8, 3, Qt::AlignRight);
+    // Under the form: the department at the right of the instruction link's row, and under
+    // that row the e-file notice.
+    QLabel* department =
+        FormCells::named(FormCells::inkLine(this, QStringLiteral("Department of Treasury -- IRS"), false, 6), "Label17");
+    department->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QSizePolicy takesTheRest(QSizePolicy::Expanding, department->sizePolicy().verticalPolicy());
+    takesTheRest.setHorizontalStretch(1);
+    department->setSizePolicy(takesTheRest);
     QLabel* efile = FormCells::efileNotice(this);
     efile->setText(QStringLiteral("This form can be e-filed through the software by clicking E-file in the menu bar"));
-    grid->addWidget(efile, 9, 0, 1, 4);
 
-    FormCells::finishLayout(*this, grid);
+    FormCells::finishLayout(*this, grid, {.notes = {department}, .afterNotes = {efile}, .printBesideNew = true});
 }

@@ -71,23 +71,12 @@ void frm1099A::buildLayout()
     grid->addWidget(ink(this, QStringLiteral("3"), true, 8.25), 3, 1);
     grid->addWidget(cell(*this, "txtMarket"), 3, 2);
 
-    auto* names = new QVBoxLayout;
-    names->addWidget(FormCells::nameLine(*this, QStringLiteral("BORROWER'S name")));
-    names->addWidget(txtName2);
-    grid->addLayout(names, 4, 0);
+    grid->addWidget(FormCells::nameLines(*this, QStringLiteral("BORROWER'S name")), 4, 0);
     grid->addWidget(cell(*this, "txtYesChk"), 4, 1, 1, 2);
 
     grid->addWidget(cell(*this, "txt_EE_Address"), 5, 0);
-    auto* descBox = new QWidget(this);
-    auto* descLines = new QVBoxLayout(descBox);
-    descLines->setContentsMargins(0, 0, 0, 0);
-    descLines->setSpacing(0);
-    descLines->addWidget(txtDesc2);
-    descLines->addWidget(txtDesc3);
-    auto* description = new QVBoxLayout;
-    description->addWidget(cell(*this, "txtDesc1"));
-    description->addWidget(descBox);
-    grid->addLayout(description, 5, 1, 2, 2);
+    // Box 6's three lines in its one cell.
+    grid->addWidget(FormCells::linesCell(*this, {"txtDesc1", "txtDesc2", "txtDesc3"}), 5, 1, 2, 2);
     grid->addWidget(cell(*this, "txt_EE_CSZ"), 6, 0);
     grid->addWidget(cell(*this, "txtAcct"), 7, 0);
     grid->addWidget(lblSSNMessage, 8, 0);

@@ -180,10 +180,7 @@ void frm1099B::buildLayout()
     // Recipient block on the left, the transaction's boxes on the right.
     grid->addLayout(side({cell(*this, "txtFedID"), FormCells::tinWithKind(*this)}), 3, 0);
     grid->addWidget(cell(*this, "txtBox1A"), 3, 1, 1, 2);
-    auto* names = new QVBoxLayout;
-    names->addWidget(FormCells::nameLine(*this, QStringLiteral("RECIPIENT'S  name")));
-    names->addWidget(txtName2);
-    grid->addLayout(names, 4, 0);
+    grid->addWidget(FormCells::nameLines(*this, QStringLiteral("RECIPIENT'S  name")), 4, 0);
     grid->addWidget(cell(*this, "txtBox1B"), 4, 1);
     grid->addWidget(cell(*this, "txtBox1C"), 4, 2);
     grid->addWidget(cell(*this, "txt_EE_Address"), 5, 0);

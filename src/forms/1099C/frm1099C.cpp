@@ -130,15 +130,11 @@ void frm1099C::buildLayout()
     grid->addLayout(tins, 3, 0);
     grid->addWidget(cell(*this, "txtInterest"), 3, 1);
 
-    auto* names = new QVBoxLayout;
-    names->addWidget(FormCells::nameLine(*this, QStringLiteral("DEBTOR'S  name")));
-    names->addWidget(txtName2);
-    grid->addLayout(names, 4, 0);
+    grid->addWidget(FormCells::nameLines(*this, QStringLiteral("DEBTOR'S  name")), 4, 0);
 
     // Box 4: two lines of debt description, with the e-file limit under them.
     auto* description = new QVBoxLayout;
-    description->addWidget(cell(*this, "txtDesc1"));
-    description->addWidget(txtDesc2);
+    description->addWidget(FormCells::linesCell(*this, {"txtDesc1", "txtDesc2"}));
     description->addWidget(ink(this, QStringLiteral("Maximum characters allow for E-file in this field = 39")));
     grid->addLayout(description, 4, 1, 2, 2);
     grid->addWidget(cell(*this, "txt_EE_Address"), 5, 0);

@@ -107,5 +107,5 @@ void frm1099CAP::buildLayout()
                     10, 2, 1, 2, Qt::AlignRight);
     grid->addWidget(lblSSNMessage, 11, 0);
 
-    FormCells::finishLayout(*this, grid);
+    FormCells::finishLayout(*this, grid, {.printBesideNew = true});
 }

@@ -105,10 +105,7 @@ void frm1099DIV::buildLayout()
     grid->addWidget(cell(*this, "txtTotalGain"), 3, 1);
     grid->addWidget(cell(*this, "txt1250Gain"), 3, 2);
 
-    auto* names = new QVBoxLayout;
-    names->addWidget(FormCells::nameLine(*this, QStringLiteral("RECIPIENT'S  name")));
-    names->addWidget(txtName2);
-    grid->addLayout(names, 4, 0);
+    grid->addWidget(FormCells::nameLines(*this, QStringLiteral("RECIPIENT'S  name")), 4, 0);
     grid->addWidget(cell(*this, "txt1202Gain"), 4, 1);
     grid->addWidget(cell(*this, "txt28Percent"), 4, 2);
     grid->addWidget(cell(*this, "txt_EE_Address"), 5, 0);

@@ -97,10 +97,7 @@ void frm1099G::buildLayout()
     grid->addWidget(cell(*this, "txtBox2"), 3, 1);
     grid->addWidget(cell(*this, "txtFedTax"), 3, 2);
 
-    auto* names = new QVBoxLayout;
-    names->addWidget(FormCells::nameLine(*this, QStringLiteral("RECIPIENT'S name")));
-    names->addWidget(txtName2);
-    grid->addLayout(names, 4, 0);
+    grid->addWidget(FormCells::nameLines(*this, QStringLiteral("RECIPIENT'S name")), 4, 0);
     grid->addWidget(cell(*this, "txtATAA"), 4, 1);
     grid->addWidget(cell(*this, "txtGrants"), 4, 2);
     grid->addWidget(cell(*this, "txt_EE_Address"), 5, 0);
@@ -111,18 +108,22 @@ void frm1099G::buildLayout()
     grid->addWidget(cell(*this, "txtAcct"), 7, 0);
     grid->addWidget(lblSSNMessage, 8, 0);
 
-    // The two state lines: state, the payer's state number, state tax.
-    auto* stateLines = new QGridLayout;
-    const QList<QList<QLineEdit*>> lines = {{txtState, txtStateID, txtStateTax},
-                                            {txtState2, txtStateID2, txtStateTax2}};
-    for (int column = 0; column < 3; ++column)
-        stateLines->addWidget(cell(*this, lines.at(0).at(column)->objectName()), 0, column);
-    // The second line's tax with its "$", as the first line's cell draws it.
-    for (int column = 0; column < 2; ++column)
-        stateLines->addWidget(lines.at(1).at(column), 1, column);
-    stateLines->addLayout(FormCells::dollared(this, txtStateTax2), 1, 2);
-    for (QLineEdit* code : {txtState, txtState2})
+    // Boxes 10a, 10b and 11, each a cell of its two state lines: the state, the payer's
+    // state number, the state tax with its "$".
+    for (QLineEdit* code : {txtState, txtState2}) {
         code->setMaximumWidth(40);
+        code->setAlignment(Qt::AlignCenter);
+    }
+    const auto stateBox = [&](QLineEdit* first, QLineEdit* second, bool amounts) {
+        const Box* row = form().Boxes->box(first->objectName());
+        return FormCells::lineBox(this, row ? row->Number : QString(), row ? row->Caption : QString(),
+                                  {{first}, {second}}, amounts);
+    };
+    auto* stateLines = new QHBoxLayout;
+    stateLines->setSpacing(2);
+    stateLines->addWidget(stateBox(txtState, txtState2, false));
+    stateLines->addWidget(stateBox(txtStateID, txtStateID2, false), 2);
+    stateLines->addWidget(stateBox(txtStateTax, txtStateTax2, true), 2);
     grid->addLayout(stateLines, 7, 1, 2, 2);
 
     auto* footer = new QHBoxLayout;

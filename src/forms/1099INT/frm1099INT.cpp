@@ -77,59 +77,59 @@ void frm1099INT::buildLayout()
     for (QLineEdit* small : {txtVoid, txtCorrected, txtFATCA, txtTIN})
         small->setMaximumWidth(28);
 
-    // Top row: VOID, CORRECTED and the OMB number.
-    grid->addLayout(FormCells::marksAndOmbRow(*this, QStringLiteral("OMB No. 1545--0112")), 0, 0, 1, 3);
+    // Top row: "Form" and the form's name at the left, VOID, CORRECTED and the OMB number.
+    grid->addLayout(FormCells::nameMarksAndOmbRow(*this, QStringLiteral("1099-INT"), QStringLiteral("OMB No. 1545--0112")),
+                    0, 0, 1, 3);
 
     // Payer block; the RTN and boxes 1 to 3 beside it; the title on the right.
     const QStringList payerLines = {"txtPayer", "txtPayer2", "txtAddress1", "txtAddress2", "txt_E_CSZ", "txt_E_Phone"};
     grid->addWidget(FormCells::lines(*this, QStringLiteral(
         "PAYER'S name, street address, city or town, state or province, country, ZIP or foreign postal code, "
-        "and telephone no."), payerLines), 1, 0, 3, 1);
+        "and telephone no."), payerLines), 1, 0, 4, 1);
     grid->addWidget(cell(*this, "txtRTN"), 1, 1);
     grid->addWidget(cell(*this, "txtInterest"), 2, 1);
     grid->addWidget(cell(*this, "txtPenalty"), 3, 1);
+    grid->addWidget(cell(*this, "txtIntBond"), 4, 1);
     auto* title = new QVBoxLayout;
-    title->addWidget(ink(this, QStringLiteral("Form"), false, 12));
-    title->addWidget(ink(this, QStringLiteral("1099-INT"), true, 14.25));
     title->addWidget(lblFormYear);
     title->addWidget(ink(this, QStringLiteral("Form 1099-INT")));
     title->addWidget(ink(this, QStringLiteral("Interest Income"), true));
-    grid->addLayout(title, 1, 2, 3, 1);
+    grid->addLayout(title, 1, 2, 4, 1);
 
-    // The TINs beside box 3, the recipient beside boxes 4 to 11.
+    // The TINs beside boxes 4 and 5, the recipient beside boxes 6 to 11.
     auto* tins = new QHBoxLayout;
     tins->addWidget(cell(*this, "txtFedID"));
     tins->addWidget(cell(*this, "txt_EE_SSN"));
     tins->addWidget(chkSSN);
-    grid->addLayout(tins, 4, 0);
-    grid->addWidget(cell(*this, "txtIntBond"), 4, 1, 1, 2);
-
-    auto* names = new QVBoxLayout;
-    names->addWidget(FormCells::nameLine(*this, QStringLiteral("RECIPIENT'S name")));
-    names->addWidget(txtName2);
-    grid->addLayout(names, 5, 0);
+    grid->addLayout(tins, 5, 0);
     grid->addWidget(cell(*this, "txtFedTax"), 5, 1);
     grid->addWidget(cell(*this, "txtExpenses"), 5, 2);
-    grid->addWidget(cell(*this, "txt_EE_Address"), 6, 0);
+
+    grid->addWidget(FormCells::nameLines(*this, QStringLiteral("RECIPIENT'S name")), 6, 0);
     grid->addWidget(cell(*this, "txtForeign"), 6, 1);
     grid->addWidget(cell(*this, "txtPossession"), 6, 2);
-    grid->addWidget(cell(*this, "txt_EE_CSZ"), 7, 0);
+    grid->addWidget(cell(*this, "txt_EE_Address"), 7, 0);
     grid->addWidget(cell(*this, "txtExempt"), 7, 1);
     grid->addWidget(cell(*this, "txtPrivateBond"), 7, 2);
-
-    auto* marks = new QHBoxLayout;
-    marks->addWidget(cell(*this, "txtFATCA"));
-    marks->addWidget(cell(*this, "txtTIN"));
-    marks->addStretch();
-    grid->addLayout(marks, 8, 0);
+    grid->addWidget(cell(*this, "txt_EE_CSZ"), 8, 0);
     grid->addWidget(cell(*this, "txtMarket"), 8, 1);
     grid->addWidget(cell(*this, "txtBond"), 8, 2);
     // Box 12 has no box on this screen: only its number stands in its place.
     grid->addWidget(ink(this, QStringLiteral("12"), true, 8.25), 9, 1);
     grid->addWidget(cell(*this, "txtBondExempt"), 9, 2);
-    grid->addWidget(cell(*this, "txtAcct"), 10, 0);
-    grid->addWidget(cell(*this, "txtCUSIP"), 10, 1);
-    grid->addWidget(lblSSNMessage, 11, 0);
+
+    // Under the city line, beside box 13 and the state lines: the account number at the
+    // left, level with the second state line, and at its right the FATCA mark over the 2nd
+    // TIN notice, which stands level with the account number and the CUSIP number.
+    auto* account = new QGridLayout;
+    account->setSpacing(2);
+    account->addWidget(FormCells::atFoot(cell(*this, "txtAcct")), 0, 0, 2, 1);
+    account->addWidget(FormCells::atFoot(cell(*this, "txtFATCA")), 0, 1);
+    account->addWidget(cell(*this, "txtTIN"), 1, 1);
+    account->setColumnStretch(0, 3);
+    account->setColumnStretch(1, 1);
+    grid->addLayout(account, 9, 0, 3, 1);
+    grid->addWidget(FormCells::atFoot(cell(*this, "txtCUSIP")), 10, 1, 2, 1);
 
     // The two state lines: state, the payer's state number, state tax.
     auto* stateLines = FormCells::stateTable(*this, QStringLiteral("15  State"),
@@ -138,8 +138,6 @@ void frm1099INT::buildLayout()
     grid->addLayout(stateLines, 10, 2, 2, 1);
 
     auto* footer = new QHBoxLayout;
-    footer->addWidget(ink(this, QStringLiteral("Form")));
-    footer->addWidget(ink(this, QStringLiteral("1099-INT"), true));
     footer->addWidget(ink(this, QStringLiteral(
         "This is important tax information and is being furnished to the Internal Revenue Service. ")), 1);
     footer->addWidget(ink(this, QStringLiteral("Department of Treasury -- IRS")));
@@ -147,5 +145,7 @@ void frm1099INT::buildLayout()
 
     lblEfileMsg = FormCells::efileNotice(this);
 
-    FormCells::finishLayout(*this, grid, {.above = {lblEfileMsg}});
+    // Under the instruction link the SSN notice, and under them the e-file notice.
+    FormCells::finishLayout(*this, grid,
+                            {.underLink = {lblSSNMessage}, .afterNotes = {lblEfileMsg}, .printBesideNew = true});
 }

@@ -90,10 +90,7 @@ void frm1099LTC::buildLayout()
     grid->addLayout(box3, 3, 1, 1, 2);
 
     // The policyholder's name and address beside the insured's block.
-    auto* names = new QVBoxLayout;
-    names->addWidget(FormCells::nameLine(*this, QStringLiteral("POLICYHOLDER'S  name")));
-    names->addWidget(txtName2);
-    grid->addLayout(names, 4, 0);
+    grid->addWidget(FormCells::nameLines(*this, QStringLiteral("POLICYHOLDER'S  name")), 4, 0);
     grid->addWidget(cell(*this, "txt_EE_Address"), 5, 0);
     grid->addWidget(cell(*this, "txt_EE_CSZ"), 6, 0);
     grid->addWidget(cell(*this, "txtAcct"), 7, 0);
@@ -101,10 +98,7 @@ void frm1099LTC::buildLayout()
 
     auto* insured = new QVBoxLayout;
     insured->addWidget(cell(*this, "txtINS_SSN"));
-    auto* insuredName = new QVBoxLayout;
-    insuredName->addWidget(cell(*this, "txtINS_Name"));
-    insuredName->addWidget(txtINS_Name2);
-    insured->addLayout(insuredName);
+    insured->addWidget(FormCells::linesCell(*this, {"txtINS_Name", "txtINS_Name2"}));
     insured->addWidget(cell(*this, "txtINS_Address"));
     insured->addWidget(cell(*this, "txtINS_City"));
     grid->addLayout(insured, 4, 1, 4, 1);

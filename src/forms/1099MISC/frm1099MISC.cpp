@@ -49,8 +49,9 @@ void frm1099MISC::buildLayout()
     for (QLineEdit* small : {txtVoid, txtCorrected, txtFATCA, txtTIN, txtSales})
         small->setMaximumWidth(28);
 
-    // Top row: VOID, CORRECTED and the OMB number.
-    grid->addLayout(FormCells::marksAndOmbRow(*this, QStringLiteral("OMB No. 1545--0115")), 0, 0, 1, 3);
+    // Top row: "Form" and the form's name at the left, VOID, CORRECTED and the OMB number.
+    grid->addLayout(FormCells::nameMarksAndOmbRow(*this, QStringLiteral("1099-MISC"), QStringLiteral("OMB No. 1545--0115")),
+                    0, 0, 1, 3);
 
     // Payer block.
     const QStringList payerLines = {"txtPayer", "txtPayer2", "txtAddress1", "txtAddress2", "txt_E_CSZ", "txt_E_Phone"};
@@ -62,9 +63,12 @@ void frm1099MISC::buildLayout()
     grid->addWidget(cell(*this, "txtRent"), 1, 1);
     grid->addWidget(cell(*this, "txtRoyal"), 2, 1);
     auto* title = new QVBoxLayout;
-    title->addWidget(ink(this, QStringLiteral("Form"), false, 12));
-    title->addWidget(ink(this, QStringLiteral("1099-MISC"), true, 14.25));
     title->addWidget(lblFormYear);
+    auto* formName = new QHBoxLayout;
+    formName->addWidget(ink(this, QStringLiteral("Form")));
+    formName->addWidget(ink(this, QStringLiteral("1099-MISC"), true));
+    formName->addStretch();
+    title->addLayout(formName);
     title->addWidget(ink(this, QStringLiteral("Miscellaneous Income "), true));
     grid->addLayout(title, 1, 2, 2, 1);
 
@@ -76,10 +80,7 @@ void frm1099MISC::buildLayout()
     grid->addWidget(cell(*this, "txtOther"), 3, 1);
     grid->addWidget(cell(*this, "txtFedTax"), 3, 2);
 
-    auto* names = new QVBoxLayout;
-    names->addWidget(FormCells::nameLine(*this, QStringLiteral("RECIPIENT'S  name")));
-    names->addWidget(txtName2);
-    grid->addLayout(names, 4, 0);
+    grid->addWidget(FormCells::nameLines(*this, QStringLiteral("RECIPIENT'S  name")), 4, 0);
     grid->addWidget(cell(*this, "txtBoat"), 4, 1);
     grid->addWidget(cell(*this, "txtMedPay"), 4, 2);
     grid->addWidget(cell(*this, "txt_EE_Address"), 5, 0);
@@ -123,8 +124,6 @@ void frm1099MISC::buildLayout()
     grid->addLayout(stateLines, 10, 0, 1, 3);
 
     auto* footer = new QHBoxLayout;
-    footer->addWidget(ink(this, QStringLiteral("Form")));
-    footer->addWidget(ink(this, QStringLiteral("1099-MISC"), true));
     footer->addWidget(ink(this, QStringLiteral(
         "This is important tax information and is being furnished to the Internal Revenue Service. ")), 1);
     footer->addWidget(ink(this, QStringLiteral("Department of Treasury -- IRS")));

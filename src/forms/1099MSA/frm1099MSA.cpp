@@ -122,10 +122,7 @@ void frm1099MSA::buildLayout()
     grid->addWidget(cell(*this, "txtDistribution"), 3, 1);
     grid->addWidget(cell(*this, "txtExcess"), 3, 2);
 
-    auto* names = new QVBoxLayout;
-    names->addWidget(FormCells::nameLine(*this, QStringLiteral("RECIPIENT'S  name")));
-    names->addWidget(txtName2);
-    grid->addLayout(names, 4, 0);
+    grid->addWidget(FormCells::nameLines(*this, QStringLiteral("RECIPIENT'S  name")), 4, 0);
     grid->addWidget(cell(*this, "cboCode"), 4, 1);
     grid->addWidget(cell(*this, "txtFMV"), 4, 2);
     grid->addWidget(cell(*this, "txt_EE_Address"), 5, 0);

@@ -79,14 +79,10 @@ void frm1099OID::buildLayout()
     grid->addWidget(cell(*this, "txtPenalty"), 3, 1);
     grid->addWidget(cell(*this, "txtFedTax"), 3, 2);
 
-    // Recipient name beside Boxes 5 and 6.
-    grid->addWidget(FormCells::nameLines(*this, QStringLiteral("RECIPIENT'S  name")), 4, 0);
+    // Recipient name beside Boxes 5 and 6, its second line level with Box 7's first.
+    grid->addWidget(FormCells::nameLines(*this, QStringLiteral("RECIPIENT'S  name")), 4, 0, 2, 1);
     grid->addWidget(cell(*this, "txtMarket"), 4, 1);
     grid->addWidget(cell(*this, "txtAcquisition"), 4, 2);
-
-    // Street address beside Box 7's two description lines.
-    grid->addWidget(FormCells::framed(this, QStringLiteral("Street address (including apt.no.)"), txt_EE_Address), 5,
-                    0);
     auto* descriptionBox = new QWidget(this);
     auto* descriptionLines = new QVBoxLayout(descriptionBox);
     descriptionLines->setContentsMargins(0, 0, 0, 0);
@@ -95,16 +91,25 @@ void frm1099OID::buildLayout()
         descriptionLines->addWidget(line);
     grid->addWidget(FormCells::framed(this, QStringLiteral("7  Description"), descriptionBox), 5, 1, 1, 2);
 
-    // City line beside Box 8, the account number and its marks beside Box 9.
-    grid->addWidget(cell(*this, "txt_EE_CSZ"), 6, 0);
+    // Street address beside Box 8, the city line beside Box 9. Under them, beside the state
+    // lines: the account number at the left, level with the second state line, and at its
+    // right the FATCA mark over the 2nd TIN notice, which stands level with the account.
+    grid->addWidget(FormCells::framed(this, QStringLiteral("Street address (including apt.no.)"), txt_EE_Address), 6,
+                    0);
     grid->addWidget(cell(*this, "txtTreasury"), 6, 1, 1, 2);
-    auto* account = new QHBoxLayout;
-    account->addWidget(FormCells::framed(this, QStringLiteral("Account  no. (see instructions)"), txtAcct), 3);
-    account->addWidget(cell(*this, "txtFATCA"), 1);
-    account->addWidget(cell(*this, "txtTIN2"), 1);
-    grid->addLayout(account, 7, 0);
+    grid->addWidget(cell(*this, "txt_EE_CSZ"), 7, 0);
     grid->addWidget(cell(*this, "txtExpenses"), 7, 1);
-    grid->addWidget(lblSSNMessage, 8, 0);
+    auto* account = new QGridLayout;
+    account->setSpacing(2);
+    account->addWidget(FormCells::atFoot(FormCells::framed(this, QStringLiteral("Account  no. (see instructions)"),
+                                                           txtAcct)),
+                       0, 0, 2, 1);
+    account->addWidget(FormCells::atFoot(cell(*this, "txtFATCA")), 0, 1);
+    account->addWidget(cell(*this, "txtTIN2"), 1, 1);
+    account->setColumnStretch(0, 3);
+    account->setColumnStretch(1, 1);
+    grid->addLayout(account, 8, 0, 2, 1);
+    grid->addWidget(lblSSNMessage, 10, 0);
 
     // Boxes 10 to 12, each a cell of its two state lines.
     for (QLineEdit* code : {txtState, txtState2}) {
@@ -127,7 +132,7 @@ void frm1099OID::buildLayout()
     footer->addWidget(ink(this, QStringLiteral(
         "This is important tax information and is being furnished to the Internal Revenue Service. ")), 1);
     footer->addWidget(ink(this, QStringLiteral("Department of Treasury -- IRS ")));
-    grid->addLayout(footer, 10, 0, 1, 3);
+    grid->addLayout(footer, 11, 0, 1, 3);
 
-    FormCells::finishLayout(*this, grid);
+    FormCells::finishLayout(*this, grid, {.printBesideNew = true});
 }

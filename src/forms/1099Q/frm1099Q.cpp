@@ -142,5 +142,5 @@ void frm1099Q::buildLayout()
                     Qt::AlignRight);
 
     // The notice that the TIN will not be printed stands under the link to the instructions.
-    FormCells::finishLayout(*this, grid, {.underLink = {lblSSNMessage}});
+    FormCells::finishLayout(*this, grid, {.underLink = {lblSSNMessage}, .printBesideNew = true});
 }

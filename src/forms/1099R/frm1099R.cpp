@@ -212,7 +212,8 @@ void frm1099R::buildLayout()
 
     lblEfileMsg = FormCells::efileNotice(this);
 
-    FormCells::finishLayout(*this, grid, {.below = {lblEfileMsg}});
+    // The e-file notice under the instruction link's row.
+    FormCells::finishLayout(*this, grid, {.afterNotes = {lblEfileMsg}, .printBesideNew = true});
     // After box 11 the Tab key goes on to the SSN/FID check box, then the buttons.
     QWidget::setTabOrder(txtDate, chkSSN);
     FormCells::commandTabOrder(*this, chkSSN);

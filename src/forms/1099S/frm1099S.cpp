@@ -55,10 +55,7 @@ void frm1099S::buildLayout()
     tins->addWidget(cell(*this, "txtFedID"));
     tins->addWidget(FormCells::tinWithKind(*this, QStringLiteral("TRANSFEROR'S identification no.")));
     grid->addLayout(tins, 3, 0);
-    auto* names = new QVBoxLayout;
-    names->addWidget(FormCells::nameLine(*this, QStringLiteral("TRANSFEROR'S  name")));
-    names->addWidget(txtName2);
-    grid->addLayout(names, 4, 0);
+    grid->addWidget(FormCells::nameLines(*this, QStringLiteral("TRANSFEROR'S  name")), 4, 0);
     grid->addWidget(cell(*this, "txt_EE_Address"), 5, 0);
     grid->addWidget(cell(*this, "txt_EE_CSZ"), 6, 0);
     grid->addWidget(cell(*this, "txtAcct"), 7, 0);
@@ -74,9 +71,7 @@ void frm1099S::buildLayout()
     title->addWidget(ink(this, QStringLiteral("Proceeds From Real Estate Transactions "), true));
     grid->addLayout(title, 1, 2, 2, 1);
     auto* note = new QVBoxLayout;
-    note->addWidget(cell(*this, "txtNote1"));
-    for (QLineEdit* line : {txtNote2, txtNote3, txtNote4})
-        note->addWidget(line);
+    note->addWidget(FormCells::linesCell(*this, {"txtNote1", "txtNote2", "txtNote3", "txtNote4"}));
     note->addWidget(ink(this, QStringLiteral("Maximum characters allowed for E-file in this field = 39")));
     grid->addLayout(note, 3, 1, 3, 2);
     grid->addWidget(cell(*this, "txtConsiderations"), 6, 1);

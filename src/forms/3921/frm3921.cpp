@@ -110,5 +110,5 @@ void frm3921::buildLayout()
     grid->addLayout(box6, 6, 1, 3, 2);
     grid->addWidget(lblSSNMessage, 7, 3, 2, 1);
 
-    FormCells::finishLayout(*this, grid);
+    FormCells::finishLayout(*this, grid, {.printBesideNew = true});
 }

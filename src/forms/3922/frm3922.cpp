@@ -78,10 +78,7 @@ void frm3922::buildLayout()
     grid->addWidget(cell(*this, "txtBox4"), 3, 2);
 
     // Employee's name, Boxes 5 and 6.
-    auto* names = new QVBoxLayout;
-    names->addWidget(FormCells::nameLine(*this, QStringLiteral("EMPLOYEE'S name")));
-    names->addWidget(txtName2);
-    grid->addLayout(names, 4, 0);
+    grid->addWidget(FormCells::nameLines(*this, QStringLiteral("EMPLOYEE'S name")), 4, 0);
     grid->addWidget(cell(*this, "txtBox5"), 4, 1);
     grid->addWidget(cell(*this, "txtBox6"), 4, 2);
 

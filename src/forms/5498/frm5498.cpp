@@ -123,11 +123,14 @@ void frm5498::buildLayout()
     tins->addWidget(cell(*this, "txtFedID"));
     tins->addWidget(FormCells::tinWithKind(*this, QStringLiteral("PARTICIPIANT'S social security number")));
     grid->addLayout(tins, 4, 0);
-    grid->addWidget(FormCells::nameLines(*this, QStringLiteral("PARTICIPIANT'S name")), 5, 0);
+    // The name beside box 7 and boxes 8 and 9; the street level with boxes 10 and 11, the
+    // city line with box 13a and the account number with box 15a, each cell ruled down to
+    // the next.
+    grid->addWidget(FormCells::nameLines(*this, QStringLiteral("PARTICIPIANT'S name")), 5, 0, 2, 1);
     txtSuffix->setToolTip(QStringLiteral("Suffix"));
-    grid->addWidget(cell(*this, "txt_EE_Address"), 6, 0);
-    grid->addWidget(cell(*this, "txt_EE_CSZ"), 7, 0);
-    grid->addWidget(cell(*this, "txtAcct"), 8, 0);
+    grid->addWidget(cell(*this, "txt_EE_Address"), 7, 0);
+    grid->addWidget(FormCells::atFoot(cell(*this, "txt_EE_CSZ")), 8, 0, 2, 1);
+    grid->addWidget(FormCells::atFoot(cell(*this, "txtAcct")), 10, 0, 2, 1);
 
     // Middle columns: Boxes 1 to 15b in the paper form's rows, box 7's four marks on a
     // row of their own after box 6, each after its caption, and box 13c beside 13b.
@@ -192,5 +195,5 @@ void frm5498::buildLayout()
     important->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     grid->addWidget(important, 4, 3, 6, 1);
 
-    FormCells::finishLayout(*this, grid);
+    FormCells::finishLayout(*this, grid, {.printBesideNew = true});
 }

@@ -104,5 +104,5 @@ void frm5498MSA::buildLayout()
                                      QStringLiteral("lblTreasury")),
                     10, 3, Qt::AlignRight);
 
-    FormCells::finishLayout(*this, grid);
+    FormCells::finishLayout(*this, grid, {.printBesideNew = true});
 }

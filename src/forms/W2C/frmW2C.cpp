@@ -105,7 +105,7 @@ void frmW2C::buildLayout()
     tabW2C->addTab(statePage(), QStringLiteral("State/Local Data"));
 
     // Below the pages: the instructions link at the left and the form's title at the
-    // right; then Delete, Print, New and Save from the left.
+    // right; then Delete at the left, and Print, New and Save at the right.
     QLabel* title = FormCells::inkLine(this, QStringLiteral("W-2C             Corrected Wage and Tax Statement "), true,
                                        12);
     title->setObjectName(QStringLiteral("lblTitle"));
@@ -116,7 +116,7 @@ void frmW2C::buildLayout()
     title->setSizePolicy(takesTheRest);
     auto* grid = new QGridLayout;
     grid->addWidget(tabW2C, 0, 0);
-    FormCells::finishLayout(*this, grid, FormCells::ScreenRows{{}, {}, {title}, {}});
+    FormCells::finishLayout(*this, grid, {.notes = {title}, .printBesideNew = true});
 }
 
 QWidget* frmW2C::employeePage()

@@ -137,10 +137,12 @@ void frmW2G::buildLayout()
                                 "txtStateIncome", "txtLocalIncome", "txtLocalName"};
     for (int i = 0; i < 9; ++i) {
         if (QString::fromLatin1(odd[i]) == u"txtState") {
-            auto* pair = new QHBoxLayout;
-            pair->addWidget(cell(*this, "txtState"));
-            pair->addWidget(txtStateID, 2);
-            grid->addLayout(pair, 1 + i, 1);
+            // Box 13 is the state code and the payer's state number in one cell.
+            txtState->setMaximumWidth(40);
+            const Box* box13 = form().Boxes->box(QStringLiteral("txtState"));
+            grid->addWidget(FormCells::lineBox(this, box13 ? box13->Number : QString(),
+                                               box13 ? box13->Caption : QString(), {{txtState, txtStateID}}, false),
+                            1 + i, 1);
         } else {
             grid->addWidget(cell(*this, odd[i]), 1 + i, 1);
         }

@@ -189,6 +189,13 @@ QFrame* cell(EntryScreenWidget& screen, const QString& box, bool dollar)
                      dollar && row && IsAmountKind(row->Kind));
 }
 
+QFrame* atFoot(QFrame* cell)
+{
+    if (auto* column = qobject_cast<QVBoxLayout*>(cell->layout()))
+        column->insertStretch(1);
+    return cell;
+}
+
 QFrame* heading(EntryScreenWidget& screen, const QString& box)
 {
     const Box* row = screen.form().Boxes->box(box);
@@ -521,6 +528,8 @@ void finishLayout(EntryScreenWidget& screen, QGridLayout* grid, const ScreenRows
     layout->addLayout(notes);
     for (QWidget* widget : rows.underLink)
         layout->addWidget(widget, 0, Qt::AlignLeft);
+    for (QWidget* widget : rows.afterNotes)
+        layout->addWidget(widget);
     // The room the workspace gives past the form's own height stands above the commands,
     // so the form keeps its rows' heights and its link stays right under its last rule.
     layout->addStretch();

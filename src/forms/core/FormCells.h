@@ -36,6 +36,9 @@ QLabel* inkLine(QWidget* parent, const QString& text, bool bold = false, qreal p
 // table) above, then a "$" for an amount (unless `dollar` is false: an amount box the
 // paper form prints without one), then the control itself.
 QFrame* cell(EntryScreenWidget& screen, const QString& box, bool dollar = true);
+// The cell given back with its box at its foot and its caption at its head, when its row
+// gives it more height than its own (a cell that spans the rows of the boxes beside it).
+QFrame* atFoot(QFrame* cell);
 // A box's number and caption (from the box table) on one line, without a frame: the head
 // of a column of boxes (a state line's).
 QFrame* heading(EntryScreenWidget& screen, const QString& box);
@@ -131,6 +134,7 @@ struct ScreenRows {
     QList<QWidget*> below{};   // between the form and the notes
     QList<QWidget*> notes{};   // after the instruction link and the transaction controls
     QList<QWidget*> underLink{}; // under the instruction link, at the left
+    QList<QWidget*> afterNotes{}; // under the instruction link's row, the screen's width
     QList<QWidget*> buttons{}; // after Save
     bool printBesideNew = false; // Print at the right, before New and Save, not beside Delete
 };

@@ -1,0 +1,622 @@
+// Every entry screen places its boxes, its titles and its notes against each other as its
+// paper form places them. The places are the forms' own, in twips, written here as data:
+// what stands level with a box on the form stands level with it on the screen, what stands
+// above it stands above it, and of two boxes level with each other the one at the left
+// stands at the left. Where each stands is measured from the built screen's widgets.
+
+#include <gtest/gtest.h>
+
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QTest>
+#include <QWidget>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "EntryScreen.h"
+#include "EntryScreens.h"
+#include "Eventually.h"
+#include "ReturnFixture.h"
+
+namespace {
+
+// One control of a paper form: its name on the screen and its place in twips. A box is one
+// line high (285 twips) and a line of a block of lines 240, unless the form gives its height.
+struct Place {
+    const char* name;
+    int left = 0, top = 0, width = 0, height = 285;
+};
+constexpr int kLine = 240;
+
+// A box of the paper form that holds several of the screen's boxes (a state line's box, a
+// description's lines): they stand in one cell, inside its frame.
+using OneBox = std::vector<const char*>;
+
+struct ScreenPlaces {
+    const char* form;
+    std::vector<Place> places;
+    std::vector<OneBox> boxes{};
+    // Boxes the form stands one under the other at one left, where it gives no twips.
+    std::vector<OneBox> columns{};
+    // A column's head and a box of its column: the head stands over the column, within
+    // its width.
+    std::vector<std::pair<const char*, const char*>> heads{};
+    // Boxes the form stands side by side on one row, where it gives no twips: level, from
+    // the left in this order.
+    std::vector<OneBox> rows{};
+};
+
+const std::vector<ScreenPlaces>& Forms()
+{
+    static const std::vector<ScreenPlaces> forms = {
+        {"5498",
+         {{"txtVoid", 2900, 165},
+          {"txtCorrected", 4720, 165},
+          {"txtPayer", 240, 840, 0, kLine},
+          {"txtPayer2", 240, 1080, 0, kLine},
+          {"txtAddress1", 240, 1320, 0, kLine},
+          {"txtAddress2", 240, 1560, 0, kLine},
+          {"txt_E_CSZ", 240, 1800, 0, kLine},
+          {"txt_E_Phone", 240, 2040, 0, kLine},
+          {"txtFedID", 240, 2745, 1695},
+          {"txt_EE_SSN", 2740, 2745, 1350},
+          {"txt_EE_LName", 2070, 3240, 1710},
+          {"txt_EE_Address", 240, 4080},
+          {"txt_EE_CSZ", 240, 4920},
+          {"txtAcct", 240, 6105, 2655},
+          {"txtIRA", 4560, 1080},
+          {"txtRollover", 4560, 1560},
+          {"txtRoth", 4560, 2030},
+          {"txtRe_Contrib", 6480, 2030},
+          {"txtMarket", 4560, 2745},
+          {"txtInsurance", 6480, 2745},
+          {"chkIRA", 4910, 3010},
+          {"chkSEP", 5640, 3010},
+          {"chkSIMPLE", 6630, 3010},
+          {"chkRoth", 7610, 3010},
+          {"txtSEP", 4560, 3480},
+          {"txtSIMPLE", 6480, 3480},
+          {"txtRothIRA", 4560, 3950},
+          {"txtRMD", 6960, 3960},
+          {"txtDate", 4560, 4440},
+          {"txtRMDamount", 6480, 4440},
+          {"txt13a", 4560, 4920},
+          {"txt13b", 6480, 4920, 615},
+          {"txt13c", 7560, 4920, 420},
+          {"txt14a", 4560, 5390},
+          {"txt14b", 6480, 5390, 500},
+          {"txt15a", 4515, 6105},
+          {"txt15b", 6435, 6105, 500}},
+         {{"txtPayer", "txtPayer2", "txtAddress1", "txtAddress2", "txt_E_CSZ", "txt_E_Phone"}}},
+        {"1099OID",
+         {{"txtVoid", 2900, 180, 255},
+          {"txtCorrected", 4720, 180, 255},
+          {"txtPayer", 240, 915, 3855, kLine},
+          {"txtPayer2", 240, 1155, 3855, kLine},
+          {"txtAddress1", 240, 1395, 3855, kLine},
+          {"txtAddress2", 240, 1635, 3855, kLine},
+          {"txt_E_CSZ", 240, 1875, 3855, kLine},
+          {"txt_E_Phone", 240, 2115, 3855, kLine},
+          {"txtFedID", 240, 2625, 1695},
+          {"txt_EE_SSN", 2750, 2625, 1350},
+          {"txt_EE_FName", 240, 3090, 1525},
+          {"txt_EE_LName", 2070, 3090, 1710},
+          {"txtName2", 240, 3345, 3855, kLine},
+          {"txt_EE_Address", 240, 3825, 3855},
+          {"txt_EE_CSZ", 240, 4305, 3855},
+          {"txtAcct", 240, 5400, 2660},
+          {"txtFATCA", 3495, 4920, 255},
+          {"txtTIN2", 3495, 5400, 255},
+          {"txtDiscount2000", 4560, 1120, 1455},
+          {"txtInterest", 4560, 1900, 1455},
+          {"txtPenalty", 4560, 2385, 1455},
+          {"txtFedTax", 6480, 2385, 1455},
+          {"txtMarket", 4560, 2865, 1455},
+          {"txtAcquisition", 6480, 2865, 1455},
+          {"txtDesc1", 4460, 3340, 3600, kLine},
+          {"txtDesc2", 4460, 3585, 3600, kLine},
+          {"txtTreasury", 4560, 4065, 1455},
+          {"txtExpenses", 4560, 4545, 1455},
+          {"txtState", 4350, 5070, 495},
+          {"txtStateID", 5060, 5070, 1500},
+          {"txtStateTax", 6860, 5070, 1260},
+          {"txtState2", 4350, 5360, 495},
+          {"txtStateID2", 5060, 5360, 1500},
+          {"txtStateTax2", 6860, 5360, 1260}},
+         {{"txtDesc1", "txtDesc2"}, {"txtState", "txtState2"}, {"txtStateID", "txtStateID2"},
+          {"txtStateTax", "txtStateTax2"}}},
+        // The payer block by its first and last lines: its lines stand a screen line apart.
+        {"1099INT",
+         {{"txtVoid", 2900, 180, 255, 225},
+          {"txtCorrected", 4720, 180, 255, 225},
+          {"txtPayer", 240, 1035, 3855, 225},
+          {"txt_E_Phone", 240, 2235, 3855, 225},
+          {"txtFedID", 240, 2745, 1695, 225},
+          {"txt_EE_SSN", 2750, 2745, 1350, 225},
+          {"txt_EE_FName", 240, 3220, 1525, 225},
+          {"txtMI", 1785, 3220, 255, 225},
+          {"txt_EE_LName", 2070, 3220, 1710, 225},
+          {"txtSuffix", 3795, 3220, 300, 225},
+          {"txtName2", 240, 3465, 3855, 225},
+          {"txt_EE_Address", 240, 3955, 3855, 225},
+          {"txt_EE_CSZ", 240, 4475, 3855, 225},
+          {"txtAcct", 240, 5625, 2775, 225},
+          {"txtFATCA", 3640, 5140, 255, 225},
+          {"txtTIN", 3640, 5625, 255, 225},
+          {"txtRTN", 4320, 700, 1575, 225},
+          {"txtInterest", 4560, 1305, 1575, 225},
+          {"txtPenalty", 4560, 1905, 1575, 225},
+          {"txtIntBond", 4560, 2385, 1575, 225},
+          {"txtFedTax", 4560, 2865, 1575, 225},
+          {"txtExpenses", 6580, 2865, 1575, 225},
+          {"txtForeign", 4560, 3345, 1575, 225},
+          {"txtPossession", 6580, 3345, 1575, 225},
+          {"txtExempt", 4560, 3825, 1575, 225},
+          {"txtPrivateBond", 6580, 3825, 1575, 225},
+          {"txtMarket", 4560, 4305, 1575, 225},
+          {"txtBond", 6580, 4305, 1575, 225},
+          {"txtBondExempt", 6580, 4800, 1575, 225},
+          {"txtCUSIP", 4560, 5625, 1600, 225},
+          {"txtState", 6315, 5310, 495, 225},
+          {"txtStateID", 6915, 5310, 1320, 225},
+          {"txtStateTax", 8560, 5310, 1400, 225},
+          {"txtState2", 6315, 5625, 495, 225},
+          {"txtStateID2", 6915, 5625, 1320, 225},
+          {"txtStateTax2", 8560, 5625, 1400, 225},
+          {"lblInstruction", 120, 5955, 2670, 225},
+          {"lblEfileMsg", 240, 6960, 9585, 300}},
+         {{"txt_EE_FName", "txt_EE_LName", "txtName2"}}},
+        {"1099R",
+         {{"txtPayer", 240, 880, 3975, 225},
+          {"txtPayer2", 240, 1120, 3975, 225},
+          {"txtAddress1", 240, 1360, 3975, 225},
+          {"txtAddress2", 240, 1600, 3975, 225},
+          {"txt_E_CSZ", 240, 1840, 3975, 225},
+          {"txt_E_Phone", 240, 2080, 3975, 225},
+          {"txtFedID", 240, 2740, 1860, 225},
+          {"txt_EE_SSN", 2960, 2740, 1260, 225},
+          {"txt_EE_FName", 240, 3210, 1625, 225},
+          {"txtMI", 1885, 3210, 255, 225},
+          {"txt_EE_LName", 2170, 3210, 1710, 225},
+          {"txtSuffix", 3910, 3210, 300, 225},
+          {"txtName2", 240, 3470, 3975, 225},
+          {"txt_EE_Address", 240, 3940, 3975, 225},
+          {"txt_EE_CSZ", 240, 4650, 3975, 225},
+          {"txtAcct", 240, 5865, 3975, 225},
+          {"txtGrossDist", 4680, 915, 1455, 225},
+          {"txt2a", 4680, 1635, 1455, 225},
+          {"txt2b_1", 5920, 2100, 255, 225},
+          {"txt2b_2", 7980, 2100, 255, 225},
+          {"txt3", 4680, 2740, 1455, 225},
+          {"txtFedTax", 6720, 2740, 1575, 225},
+          {"txt5", 4680, 3470, 1455, 225},
+          {"txt6", 6720, 3470, 1575, 225},
+          {"txt7", 4680, 4180, 855, 225},
+          {"txtIRA", 5760, 4180, 375, 225},
+          {"txt8", 6680, 4180, 1140, 225},
+          {"txt8Percent", 7900, 4180, 350, 225},
+          {"txt9aPercent", 5715, 4660, 375, 225},
+          {"txt9b", 6720, 4660, 1695, 225},
+          {"txt10_1", 4680, 5130, 1575, 225},
+          {"txtState_1", 6480, 5130, 520, 225},
+          {"txtStateLn_1", 7040, 5130, 1440, 225},
+          {"txt12_1", 8880, 5130, 1300, 225},
+          {"txt10_2", 4680, 5370, 1575, 225},
+          {"txtState_2", 6480, 5370, 520, 225},
+          {"txtStateLn_2", 7040, 5370, 1440, 225},
+          {"txt12_2", 8880, 5370, 1300, 225},
+          {"txt13_1", 4680, 5860, 1575, 225},
+          {"txt14_1", 6600, 5860, 1820, 225},
+          {"txt15_1", 8880, 5860, 1300, 225},
+          {"txt13_2", 4680, 6100, 1575, 225},
+          {"txt14_2", 6600, 6100, 1820, 225},
+          {"txt15_2", 8880, 6100, 1300, 225},
+          {"txtBlank2", 500, 5370, 1570, 225},
+          {"txtDate", 2760, 5280, 975, 225},
+          {"lblInstruction", 120, 6435, 2670, 225},
+          {"lblEfileMsg", 240, 7320, 9615, 300}}},
+        {"1099CAP",
+         {{"txtVoid", 2900, 180, 255, 225},
+          {"txtCorrected", 4720, 180, 255, 225},
+          {"Label19", 6200, 495, 1455, 255},
+          {"lblFormYear", 6240, 900, 1365, 435},
+          {"Label21", 6180, 1520, 405, 210},
+          {"Label22", 6580, 1480, 1100, 240},
+          {"Label16", 8200, 480, 1660, 975},
+          {"Label15", 8640, 2520, 1155, 1095},
+          {"Label17", 7680, 5100, 2175, 210},
+          {"txtPayer", 240, 940, 3855, 225},
+          {"txtPayer2", 240, 1180, 3855, 225},
+          {"txtAddress1", 240, 1420, 3855, 225},
+          {"txtAddress2", 240, 1660, 3855, 225},
+          {"txt_E_CSZ", 240, 1900, 3855, 225},
+          {"txt_E_Phone", 240, 2140, 3855, 225},
+          {"txtFedID", 240, 2865, 1695, 225},
+          {"chkSSN", 2115, 2865, 620, 255},
+          {"txt_EE_SSN", 2750, 2865, 1350, 225},
+          {"txt_EE_FName", 240, 3345, 1525, 225},
+          {"txtMI", 1790, 3345, 255, 225},
+          {"txt_EE_LName", 2075, 3345, 1730, 225},
+          {"txtSuffix", 3825, 3345, 300, 225},
+          {"txt_EE_Address", 240, 3825, 3855, 225},
+          {"txt_EE_CSZ", 240, 4305, 3855, 225},
+          {"txtAcct", 240, 4785, 3855, 225},
+          {"txtDate", 4560, 880, 1455, 225},
+          {"txtAggregate", 4560, 1500, 1455, 225},
+          {"txtShares", 4560, 2100, 1335, 225},
+          {"txtClasses", 6480, 2100, 1455, 225},
+          {"Label20", 4200, 2400, 3855, 1440},
+          {"txtDesc1", 4300, 4065, 3660, 225},
+          {"txtDesc2", 4300, 4305, 3660, 225},
+          {"Label46", 4560, 4560, 3015, 405},
+          {"lblInstruction", 150, 5115, 2925, 225}}},
+        {"5498MSA",
+         {{"txtVoid", 2900, 180, 255, 225},
+          {"txtCorrected", 4720, 180, 255, 225},
+          {"txtPayer", 240, 945, 4095, 225},
+          {"txtPayer2", 240, 1185, 4095, 225},
+          {"txtAddress1", 240, 1425, 4095, 225},
+          {"txtAddress2", 240, 1665, 4095, 225},
+          {"txt_E_CSZ", 240, 1905, 4095, 225},
+          {"txt_E_Phone", 240, 2145, 4095, 225},
+          {"txtFedID", 240, 2625, 1815, 225},
+          {"chkSSN", 2355, 2625, 620, 255},
+          {"txt_EE_SSN", 2980, 2625, 1350, 225},
+          {"txt_EE_FName", 240, 3120, 1625, 225},
+          {"txtMI", 1890, 3120, 255, 225},
+          {"txt_EE_LName", 2175, 3120, 1830, 225},
+          {"txtSuffix", 4035, 3120, 300, 225},
+          {"txt_EE_Address", 240, 3580, 4095, 225},
+          {"txt_EE_CSZ", 240, 4060, 4095, 225},
+          {"txtAcct", 240, 4560, 2775, 225},
+          {"lblInstruction", 120, 4860, 2805, 225}}},
+        {"3921",
+         {{"txtVoid", 2880, 180, 255, 225},
+          {"txtCorrected", 4720, 180, 255, 225},
+          {"txtPayer", 240, 825, 3855, 225},
+          {"txtPayer2", 240, 1065, 3855, 225},
+          {"txtAddress1", 240, 1305, 3855, 225},
+          {"txtAddress2", 240, 1545, 3855, 225},
+          {"txt_E_CSZ", 240, 1785, 3855, 225},
+          {"txt_E_Phone", 240, 2025, 3855, 225},
+          {"txtFedID", 240, 2505, 1695, 225},
+          {"chkSSN", 2115, 2505, 620, 255},
+          {"txt_EE_SSN", 2750, 2505, 1350, 225},
+          {"txt_EE_FName", 240, 2985, 1525, 225},
+          {"txtMI", 1785, 2985, 255, 225},
+          {"txt_EE_LName", 2070, 2985, 1710, 225},
+          {"txtSuffix", 3795, 2985, 300, 225},
+          {"txtName2", 240, 3225, 3855, 225},
+          {"txt_EE_Address", 240, 3705, 3855, 225},
+          {"txt_EE_CSZ", 240, 4185, 3855, 225},
+          {"txtAcct", 240, 4665, 2415, 225},
+          {"lblInstruction", 120, 4995, 2505, 225}}},
+        {"1098E",
+         {{"txtVoid", 2900, 180, 255, 225},
+          {"txtCorrected", 4720, 180, 255, 225},
+          {"txtPayer", 240, 920, 4095, 225},
+          {"txtPayer2", 240, 1160, 4095, 225},
+          {"txtAddress1", 240, 1400, 4095, 225},
+          {"txtAddress2", 240, 1640, 4095, 225},
+          {"txt_E_CSZ", 240, 1880, 4095, 225},
+          {"txt_E_Phone", 240, 2120, 4095, 225},
+          {"txtFedID", 240, 2625, 1935, 225},
+          {"chkSSN", 2355, 2625, 620, 255},
+          {"txt_EE_SSN", 3000, 2625, 1340, 225},
+          {"txt_EE_FName", 240, 3105, 1625, 225},
+          {"txtMI", 1890, 3105, 255, 225},
+          {"txt_EE_LName", 2175, 3105, 1830, 225},
+          {"txtSuffix", 4035, 3105, 300, 225},
+          {"txt_EE_Address", 240, 3585, 4095, 225},
+          {"txt_EE_CSZ", 240, 4065, 4095, 225},
+          {"txtAcct", 240, 4600, 2535, 225},
+          {"txtInterest", 4680, 2625, 2055, 225},
+          {"txtFee", 7800, 4660, 255, 225},
+          {"lblInstruction", 120, 5040, 2670, 225},
+          {"Text1", 4440, 480, 2055, 1935},
+          {"Text2", 4440, 2880, 3735, 1455},
+          {"Label19", 6555, 560, 1360, 210},
+          {"lblFormYear", 6620, 1150, 1200, 550},
+          {"Label16", 8280, 720, 1695, 855},
+          {"Label21", 6640, 2150, 500, 210},
+          {"Label22", 7040, 2110, 795, 240},
+          {"Label15", 8760, 2960, 1155, 1095},
+          {"Label17", 7920, 5040, 2055, 210}}},
+        {"1098T",
+         {{"txtVoid", 2900, 180, 255, 225},
+          {"txtCorrected", 4720, 180, 255, 225},
+          {"txtPayer", 240, 910, 4095, 225},
+          {"txtPayer2", 240, 1150, 4095, 225},
+          {"txtAddress1", 240, 1390, 4095, 225},
+          {"txtAddress2", 240, 1630, 4095, 225},
+          {"txt_E_CSZ", 240, 1870, 4095, 225},
+          {"txt_E_Phone", 240, 2110, 4095, 225},
+          {"txtFedID", 240, 2625, 1935, 225},
+          {"txt_EE_SSN", 3000, 2625, 1340, 225},
+          {"txt_EE_FName", 240, 3105, 1625, 225},
+          {"txtMI", 1890, 3105, 255, 225},
+          {"txt_EE_LName", 2175, 3105, 1830, 225},
+          {"txtSuffix", 4035, 3105, 300, 225},
+          {"txt_EE_Address", 240, 3825, 4095, 225},
+          {"txt_EE_CSZ", 240, 4305, 4095, 225},
+          {"txtAcct", 240, 4800, 2655, 225},
+          {"txtDesc1", 4120, 4785, 255, 225},
+          {"txtTuition", 4680, 1260, 1455, 225},
+          {"txtRelatedPay", 4680, 2140, 1455, 225},
+          {"txtMethod", 7680, 2625, 255, 225},
+          {"txtBox3", 4680, 3345, 1455, 225},
+          {"txtGrants", 6480, 3345, 1455, 225},
+          {"txtBox5", 4680, 4305, 1455, 225},
+          {"txtBox6", 7680, 4305, 255, 225},
+          {"txtDesc2", 5880, 4785, 255, 225},
+          {"txtBox7", 6480, 4785, 1455, 225},
+          {"Label16", 7800, 960, 1455, 615},
+          {"Label17", 7440, 5160, 1815, 210},
+          {"lblInstruction", 120, 5160, 2670, 225},
+          {"lblEfileMsg", 840, 6240, 7455, 615}}},
+        // Boxes 1 and 2 one under the other in the middle column, then the pairs 3 and 4 to 13
+        // and 14 side by side, 15a beside 15b, and the two state lines along the bottom: tax,
+        // state code, the payer's state number and state income.
+        {"1099MISC",
+         {},
+         {{"txt_EE_FName", "txt_EE_LName", "txtName2"}},
+         {{"txtRent", "txtRoyal"}},
+         {},
+         {{"txtOther", "txtFedTax"},
+          {"txtBoat", "txtMedPay"},
+          {"txtCompen", "txtSubt"},
+          {"txtSales", "txtCrop"},
+          {"txtParachute", "txtAttorney"},
+          {"txt409Deferrals", "txt409Income"},
+          {"txtStateTx1", "txtState1", "txtStateID1", "txtStateInc1"},
+          {"txtStateTx2", "txtState2", "txtStateID2", "txtStateInc2"}}},
+        // Boxes 10a, 10b and 11: each of the two state lines in the box's one cell.
+        {"1099G",
+         {},
+         {{"txtState", "txtState2"}, {"txtStateID", "txtStateID2"}, {"txtStateTax", "txtStateTax2"}, {"txt_EE_FName", "txt_EE_LName", "txtName2"}},
+         {{"txtState", "txtState2"}, {"txtStateID", "txtStateID2"}, {"txtStateTax", "txtStateTax2"}}},
+        // Box 13: the state code and the payer's state identification number.
+        {"W2G", {}, {{"txtState", "txtStateID"}}},
+        // Box 6, the description of the property, on three lines.
+        {"1099A", {}, {{"txtDesc1", "txtDesc2", "txtDesc3"}, {"txt_EE_FName", "txt_EE_LName", "txtName2"}}},
+        // Box 4, the debt's description, on two lines.
+        {"1099C", {}, {{"txtDesc1", "txtDesc2"}, {"txt_EE_FName", "txt_EE_LName", "txtName2"}}},
+        // Box 3, the address or legal description, on four lines.
+        {"1099S", {}, {{"txtNote1", "txtNote2", "txtNote3", "txtNote4"}, {"txt_EE_FName", "txt_EE_LName", "txtName2"}}},
+        // The insured's name on two lines.
+        {"1099LTC", {}, {{"txtINS_Name", "txtINS_Name2"}, {"txt_EE_FName", "txt_EE_LName", "txtName2"}}},
+        // The recipient's name: its first line and the second name line in one cell.
+        {"1099DIV", {}, {{"txt_EE_FName", "txt_EE_LName", "txtName2"}}},
+        {"1099B", {}, {{"txt_EE_FName", "txt_EE_LName", "txtName2"}}},
+        {"1099MSA", {}, {{"txt_EE_FName", "txt_EE_LName", "txtName2"}}},
+        {"1098", {}, {{"txt_EE_FName", "txt_EE_LName", "txtName2"}}},
+        {"3922", {}, {{"txt_EE_FName", "txt_EE_LName", "txtName2"}}},
+        // Part III's columns (a) to (e), each head over its column of lines 17 to 22 and of
+        // lines 23 to 34, the months over their marks.
+        {"1095C",
+         {},
+         {},
+         {},
+         {{"lblCovered17Head0", "txt17(0)"}, {"lblCovered17Head1", "txt17(1)"}, {"lblCovered17Head2", "txt17(2)"},
+          {"lblCovered17Head3", "txt17(3)"}, {"lblCovered17Month0", "txt17(4)"}, {"lblCovered17Month11", "txt17(15)"},
+          {"lblCovered23Head0", "txt23(0)"}, {"lblCovered23Head1", "txt23(1)"}, {"lblCovered23Head2", "txt23(2)"},
+          {"lblCovered23Head3", "txt23(3)"}, {"lblCovered23Month0", "txt23(4)"},
+          {"lblCovered23Month11", "txt23(15)"}}},
+    };
+    return forms;
+}
+
+struct Span {
+    int low, high;
+};
+
+// Two spans of the form side by side: their common part is at least half the shorter.
+bool level(Span a, Span b)
+{
+    const int common = std::min(a.high, b.high) - std::max(a.low, b.low);
+    return 2 * common >= std::min(a.high - a.low, b.high - b.low);
+}
+
+// The pixels a screen's captions, set in the screen's own fonts, may move a box from its
+// form's place: less than half a row of the form's boxes.
+constexpr int kSlack = 10;
+
+// The pixels two boxes at one left of the form may stand apart: a cell's frame and margin.
+constexpr int kColumnPixels = 5;
+
+// The cell a box stands in: the nearest widget round it drawn as a framed box.
+const QFrame* cellOf(const QWidget* box, const QWidget* screen)
+{
+    for (const QWidget* up = box->parentWidget(); up && up != screen; up = up->parentWidget()) {
+        if (auto* frame = qobject_cast<const QFrame*>(up); frame && frame->frameShape() == QFrame::Box)
+            return frame;
+    }
+    return nullptr;
+}
+
+// Brings to the front every tab page that holds `widget`.
+void showPagesOf(QWidget* widget)
+{
+    for (QWidget* up = widget; up && up->parentWidget(); up = up->parentWidget()) {
+        if (auto* stack = qobject_cast<QStackedWidget*>(up->parentWidget()); stack && stack->currentWidget() != up)
+            stack->setCurrentWidget(up);
+    }
+}
+
+class ScreenPlacesTest : public ReturnDataFile {};
+
+// Every screen of the table, every pair of its controls: level on the form, their rows meet
+// on the screen; one wholly above the other on the form, its top stands higher on the
+// screen (each within kSlack); of
+// two level with each other, the one wholly at the left on the form stands at the left.
+TEST_F(ScreenPlacesTest, EveryEntryScreenPlacesItsBoxesAsItsFormPlacesThem)
+{
+    QList<EntryScreenRow> registry = EntryScreenRows();
+    registry << SummaryScreenRows();
+    int pairs = 0;
+    for (const ScreenPlaces& form : Forms()) {
+        SCOPED_TRACE(form.form);
+        const auto row = std::find_if(registry.cbegin(), registry.cend(),
+                                      [&](const EntryScreenRow& r) { return r.FormKey == QLatin1String(form.form); });
+        ASSERT_NE(row, registry.cend());
+        std::unique_ptr<EntryScreen> made(row->Make(db, prompter, nullptr));
+        auto* screen = dynamic_cast<QWidget*>(made.get());
+        ASSERT_NE(screen, nullptr);
+        screen->resize(screen->sizeHint());
+        screen->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(screen));
+        struct Shown {
+            const Place* place;
+            QRect pixels;
+        };
+        std::vector<Shown> shown;
+        for (const Place& place : form.places) {
+            auto* widget = screen->findChild<QWidget*>(QLatin1String(place.name));
+            ASSERT_NE(widget, nullptr) << place.name;
+            EXPECT_TRUE(widget->isVisible()) << place.name;
+            shown.push_back({&place, QRect(widget->mapTo(screen, QPoint()), widget->size())});
+        }
+        for (const Shown& a : shown) {
+            for (const Shown& b : shown) {
+                if (&a == &b)
+                    continue;
+                const std::string pair = std::string(a.place->name) + " (" + std::to_string(a.pixels.top()) + "-"
+                                         + std::to_string(a.pixels.bottom() + 1) + ") / " + b.place->name + " ("
+                                         + std::to_string(b.pixels.top()) + "-" + std::to_string(b.pixels.bottom() + 1)
+                                         + ")";
+                const Span rowsA{a.place->top, a.place->top + a.place->height};
+                const Span rowsB{b.place->top, b.place->top + b.place->height};
+                const Span pixelsA{a.pixels.top(), a.pixels.top() + a.pixels.height()};
+                const Span pixelsB{b.pixels.top(), b.pixels.top() + b.pixels.height()};
+                ++pairs;
+                if (level(rowsA, rowsB)) {
+                    EXPECT_GT(std::min(pixelsA.high, pixelsB.high) + kSlack, std::max(pixelsA.low, pixelsB.low))
+                        << pair << " stand level";
+                    const int rightA = a.place->left + std::max(a.place->width, 1);
+                    if (rightA <= b.place->left) {
+                        EXPECT_LT(a.pixels.left(), b.pixels.left()) << pair << " stands left of it";
+                    }
+                } else if (rowsA.high <= rowsB.low) {
+                    EXPECT_LT(pixelsA.low, pixelsB.low + kSlack) << pair << " stands above it";
+                }
+            }
+        }
+        const auto widget = [&](const char* name) {
+            auto* found = screen->findChild<QWidget*>(QLatin1String(name));
+            EXPECT_NE(found, nullptr) << name;
+            return found;
+        };
+        for (const OneBox& box : form.boxes) {
+            const QWidget* first = widget(box.front());
+            ASSERT_NE(first, nullptr);
+            const QFrame* cell = cellOf(first, screen);
+            ASSERT_NE(cell, nullptr) << box.front() << " stands in no cell";
+            const QRect inside(cell->mapTo(screen, QPoint()), cell->size());
+            for (const char* name : box) {
+                const QWidget* line = widget(name);
+                ASSERT_NE(line, nullptr);
+                EXPECT_TRUE(line->isVisible()) << name;
+                EXPECT_EQ(cellOf(line, screen), cell) << name << " stands in the cell of " << box.front();
+                EXPECT_TRUE(inside.contains(QRect(line->mapTo(screen, QPoint()), line->size())))
+                    << name << " inside the frame of " << box.front();
+                ++pairs;
+            }
+        }
+        for (const auto& [headName, boxName] : form.heads) {
+            QWidget* head = widget(headName);
+            QWidget* box = widget(boxName);
+            ASSERT_TRUE(head && box);
+            showPagesOf(head);
+            ASSERT_TRUE(eventually([&] { return head->isVisible() && box->isVisible(); })) << headName;
+            const QRect over(head->mapTo(screen, QPoint()), head->size());
+            const QRect column(box->mapTo(screen, QPoint()), box->size());
+            EXPECT_GE(over.left(), column.left() - kColumnPixels) << headName << " over " << boxName;
+            EXPECT_LE(over.right(), column.right() + kColumnPixels) << headName << " over " << boxName;
+            EXPECT_LE(over.bottom(), column.top()) << headName << " over " << boxName;
+            // Its words whole: as high as their lines at its width.
+            if (auto* words = qobject_cast<QLabel*>(head); words && words->wordWrap()) {
+                EXPECT_GE(words->height(), words->heightForWidth(words->width())) << headName << " whole";
+            }
+            ++pairs;
+        }
+        for (const OneBox& row : form.rows) {
+            const QWidget* before = nullptr;
+            for (const char* name : row) {
+                const QWidget* box = widget(name);
+                ASSERT_NE(box, nullptr);
+                EXPECT_TRUE(box->isVisible()) << name;
+                if (before) {
+                    const QRect a(before->mapTo(screen, QPoint()), before->size());
+                    const QRect b(box->mapTo(screen, QPoint()), box->size());
+                    EXPECT_GT(std::min(a.bottom(), b.bottom()) + 1 + kSlack, std::max(a.top(), b.top()))
+                        << name << " level with " << before->objectName().toStdString();
+                    EXPECT_LE(a.right(), b.left()) << name << " right of " << before->objectName().toStdString();
+                    ++pairs;
+                }
+                before = box;
+            }
+        }
+        for (const OneBox& column : form.columns) {
+            const QWidget* first = widget(column.front());
+            ASSERT_NE(first, nullptr);
+            for (const char* name : column) {
+                const QWidget* under = widget(name);
+                ASSERT_NE(under, nullptr);
+                EXPECT_NEAR(under->mapTo(screen, QPoint()).x(), first->mapTo(screen, QPoint()).x(), kColumnPixels)
+                    << name << " under " << column.front();
+            }
+        }
+        screen->hide();
+    }
+    EXPECT_GT(pairs, 100);
+}
+
+// The 1095-C's Part III pages are shut while the self-insured box is empty: their boxes
+// take nothing, and their heads and line numbers stay in the ink the form prints them in,
+// never the grey of a shut control.
+TEST_F(ScreenPlacesTest, The1095CsPartIIIHeadsKeepTheirInkWhileItsPagesAreShut)
+{
+    QList<EntryScreenRow> registry = EntryScreenRows();
+    const auto row = std::find_if(registry.cbegin(), registry.cend(),
+                                  [](const EntryScreenRow& r) { return r.FormKey == QLatin1String("1095C"); });
+    ASSERT_NE(row, registry.cend());
+    std::unique_ptr<EntryScreen> made(row->Make(db, prompter, nullptr));
+    auto* screen = dynamic_cast<QWidget*>(made.get());
+    ASSERT_NE(screen, nullptr);
+    screen->resize(screen->sizeHint());
+    screen->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(screen));
+    auto* selfInsured = screen->findChild<QLineEdit*>(QStringLiteral("txtSelfInsured"));
+    ASSERT_NE(selfInsured, nullptr);
+    EXPECT_TRUE(selfInsured->text().isEmpty());
+    int heads = 0;
+    for (const char* name : {"lblCovered17Head0", "lblCovered17Head3", "lblCovered17Month0", "lblCovered23Head1",
+                             "lblCovered23Month11"}) {
+        SCOPED_TRACE(name);
+        auto* head = screen->findChild<QLabel*>(QLatin1String(name));
+        ASSERT_NE(head, nullptr);
+        showPagesOf(head);
+        ASSERT_TRUE(eventually([&] { return head->isVisible(); }));
+        auto* box = screen->findChild<QLineEdit*>(QStringLiteral("txt17(0)"));
+        ASSERT_NE(box, nullptr);
+        EXPECT_FALSE(head->isEnabled());
+        EXPECT_FALSE(box->isEnabled());
+        const QImage drawn = head->grab().toImage();
+        int darkest = 255;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                darkest = std::min(darkest, qGray(drawn.pixel(x, y)));
+        // Black text, antialiased: its darkest pixels near black.
+        EXPECT_LT(darkest, 80);
+        ++heads;
+    }
+    EXPECT_EQ(heads, 5);
+}
+
+} // namespace
