@@ -350,8 +350,9 @@ protected:
                     bringForward(screen);
                     EXPECT_EQ(QApplication::focusWidget(), holderOf(*box));
                     // What the click left (a mark it ticked), selected as the step selects.
-                    if (!withBackspace)
+                    if (!withBackspace) {
                         EXPECT_EQ(box->selectedText().toStdString(), selectedPart(*box, selected).toStdString());
+                    }
                     box->setText(held);
                     holderOf(*box)->clearFocus();
                 }

@@ -98,7 +98,7 @@ TEST_F(HealthAppend, ARecipientOnFileKeepsItsKeyAndTakesTheStagedAddress)
 // (its return gone) is never taken as the new return's, on both forms.
 TEST_F(HealthAppend, ANewReturnAndItsContinuationRowShareOneNumberAfterEitherTablesHighest)
 {
-    for (const QString formCode : {QStringLiteral("1095B"), QStringLiteral("1095C")}) {
+    for (const QString& formCode : {QStringLiteral("1095B"), QStringLiteral("1095C")}) {
         SCOPED_TRACE(formCode.toStdString());
         exec("DELETE FROM PERSON WHERE COMPANYID = 2");
         exec(QStringLiteral("DELETE FROM [%1] WHERE COMPFEDID = 2").arg(formCode));

@@ -365,8 +365,9 @@ TEST_F(PreviewWindowTest, EachOfTwoPreviewsShowsTheReturnsOfItsOwnRun)
             const QString name = QStringLiteral("Name%1").arg(i);
             const qsizetype at = shows[w].indexOf(i);
             EXPECT_EQ(text.find(name).size(), at < 0 ? 0 : 1) << name.toStdString();
-            if (at >= 0)
+            if (at >= 0) {
                 EXPECT_EQ(text.find(name, int(at) / 2).size(), 1) << name.toStdString();
+            }
         }
     }
 }

@@ -256,7 +256,7 @@ Total1096Row& groupOf(Grouping1096& grouping, const SqlStatement& statement, int
         if (index < 0) {
             index = grouping.totals->rows.size();
             grouping.byBlock.insert(id, index);
-            grouping.totals->rows.append(Total1096Row{block});
+            grouping.totals->rows.append(Total1096Row{block, 0, {}, {}});
         }
         grouping.lastIndex = index;
         std::swap(grouping.lastBytes, bytes);

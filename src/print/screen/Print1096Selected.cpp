@@ -101,7 +101,7 @@ bool stage(DBObj& db, const PrintContext& context, bool corrected)
                 && each.csz.compare(csz, Qt::CaseInsensitive) == 0;
         });
         if (block == blocks.end()) {
-            blocks.append(NameBlock{name, name2, csz});
+            blocks.append(NameBlock{name, name2, csz, 0, {}, {}});
             block = blocks.end() - 1;
         }
         ++block->count;
