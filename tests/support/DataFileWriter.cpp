@@ -14,6 +14,9 @@
 //                                       data file's locks, then the data file of the year
 //                                       ("open", "second copy" or "not opened"); keeps
 //                                       it open until its input closes
+//   hold-read <data file> <key>         reads the file in a transaction it keeps open
+//                                       ("reading") until its input closes: no other
+//                                       connection can commit a write meanwhile
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -162,6 +165,22 @@ int holdOpen(const QString& programFolder, const QByteArray& key)
     return 0;
 }
 
+int holdRead(const QString& path, const QByteArray& key)
+{
+    sqlite3* db = openKeyed(path, key);
+    if (!db)
+        return 2;
+    if (sqlite3_exec(db, "BEGIN; SELECT COUNT(*) FROM sqlite_master;", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "%s\n", sqlite3_errmsg(db));
+        return 3;
+    }
+    say("reading");
+    waitForInputToClose();
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -181,5 +200,7 @@ int main(int argc, char* argv[])
         return hotJournal(path, key);
     if (mode == QLatin1String("hold-open"))
         return holdOpen(path, key);
+    if (mode == QLatin1String("hold-read"))
+        return holdRead(path, key);
     return 1;
 }
