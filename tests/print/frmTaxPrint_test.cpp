@@ -9,6 +9,7 @@
 #include <numeric>
 #include <vector>
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -26,6 +27,7 @@
 #include "ListRows.h"
 #include "PayerDataFile.h"
 #include "PrintChoiceRules.h"
+#include "Eventually.h"
 #include "FakePrintHost.h"
 #include "PrintScreenHost.h"
 #include "SqlStatement.h"
@@ -482,6 +484,36 @@ TEST_F(TaxPrintScreen, TheOrientationOfThe1095CopiesOpensItsNotesAndReminds)
     EXPECT_EQ(host.shownNotes.caption, QStringLiteral("Employer Copy - Portrait Layout Notes"));
     EXPECT_EQ(host.shownNotes.heightTwips, 2870);
     EXPECT_EQ(shown().size(), 1);   // no reminder for portrait
+}
+
+// The notes tell the layout of a 1095 copy; the user who then picks another form type in
+// the list, on the same pre-printed paper, has no such layout any more, and the notes go.
+TEST_F(TaxPrintScreen, AnotherFormTypeChosenAfterA1095sLayoutClosesItsNotes)
+{
+    host.caption = QStringLiteral("1095C");
+    auto screen = open();
+    screen->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(screen.get()));
+    QComboBox* forms = screen->cboTaxForm;
+    // The user picks a form type in the list, with the keyboard.
+    const auto pick = [&](const QString& caption) {
+        QTest::keyClick(forms, Qt::Key_Space, Qt::NoModifier);
+        ASSERT_TRUE(forms->view()->isVisible());
+        forms->view()->setCurrentIndex(forms->model()->index(forms->findText(caption), 0));
+        QTest::keyClick(forms->view(), Qt::Key_Return);
+        ASSERT_EQ(forms->currentText(), caption);
+    };
+    for (const char* other : {"1099-MISC", "W-2", "1094-C"}) {
+        SCOPED_TRACE(other);
+        screen->optPreprinted->setChecked(true);
+        screen->chkCopies[CopyB]->setChecked(true);
+        screen->optPortrait->setChecked(true);
+        ASSERT_TRUE(host.notesOpen);
+        ASSERT_EQ(host.shownNotes.caption, QStringLiteral("Employee Copy - Portrait Layout Notes"));
+        pick(QLatin1String(other));
+        EXPECT_FALSE(host.notesOpen);
+        pick(QStringLiteral("1095-C"));
+    }
 }
 
 TEST_F(TaxPrintScreen, CopyAOfA1095ChoosesLandscapeAndRemindsOnlyWithRecipients)

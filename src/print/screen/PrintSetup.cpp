@@ -66,6 +66,10 @@ void PrintSetup::runSetup(const QString& key)
         setup1094(key);
     else if (key == QLatin1String("1095B") || key == QLatin1String("1095C"))
         setup1095(key);
+    // The layout notes tell the layout of a 1095 copy: a form type without one takes them
+    // away, also where its set-up keeps the paper the 1095 was set up on.
+    if (key != QLatin1String("1095B") && key != QLatin1String("1095C"))
+        call(closeLayoutNotes);
 }
 
 void PrintSetup::setBox1096(bool ticked)
