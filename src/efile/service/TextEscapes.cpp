@@ -326,6 +326,26 @@ qsizetype unitEscapeDecoded(const QString& text, qsizetype at, QChar lead, char3
     return 6;
 }
 
+// A backslash and one character at `at` that stands for itself (`plain`: \" for a
+// quotation mark) or for a control character (`letters`, each the character of
+// `controls` in its place: \n a line feed): its length, 0 when none stands there.
+qsizetype letterEscapeDecoded(const QString& text, qsizetype at, const QString& plain, const QString& letters,
+                              const QString& controls, char32_t& c)
+{
+    if (at + 1 >= text.size())
+        return 0;
+    const QChar escaped = text.at(at + 1);
+    if (plain.contains(escaped)) {
+        c = escaped.unicode();
+        return 2;
+    }
+    if (const qsizetype letter = letters.indexOf(escaped); letter >= 0) {
+        c = controls.at(letter).unicode();
+        return 2;
+    }
+    return 0;
+}
+
 // A script string's \xHH (two hex digits) or \u{H…} (one to six hex digits) at `at`: its
 // length, 0 when none stands there.
 qsizetype scriptEscapeDecoded(const QString& text, qsizetype at, char32_t& c)
@@ -399,20 +419,11 @@ std::optional<DecodedText> JsonEscapesDecoded(const QString& text)
     if (!text.contains(QLatin1Char('\\')))
         return std::nullopt;
     return decodedWith(text, u'\\', u'\\', [&text](qsizetype at, char32_t& c) -> qsizetype {
-        if (at + 1 >= text.size())
-            return 0;
         static const QString plain = QStringLiteral("\"\\/'");
         static const QString letters = QStringLiteral("bfnrt");
         static const QString controls = QStringLiteral("\b\f\n\r\t");
-        const QChar escaped = text.at(at + 1);
-        if (plain.contains(escaped)) {
-            c = escaped.unicode();
-            return 2;
-        }
-        if (const qsizetype letter = letters.indexOf(escaped); letter >= 0) {
-            c = controls.at(letter).unicode();
-            return 2;
-        }
+        if (const qsizetype simple = letterEscapeDecoded(text, at, plain, letters, controls, c))
+            return simple;
         if (const qsizetype unit = unitEscapeDecoded(text, at, u'\\', c))
             return unit;
         return scriptEscapeDecoded(text, at, c);
@@ -424,23 +435,14 @@ std::optional<DecodedText> CEscapesDecoded(const QString& text)
     if (!text.contains(QLatin1Char('\\')))
         return std::nullopt;
     return decodedWith(text, u'\\', u'\\', [&text](qsizetype at, char32_t& c) -> qsizetype {
-        if (at + 1 >= text.size())
-            return 0;
         static const QString plain = QStringLiteral("\"\\'?");
         static const QString letters = QStringLiteral("abfnrtv");
         static const QString controls = QStringLiteral("\a\b\f\n\r\t\v");
-        const QChar escaped = text.at(at + 1);
-        if (plain.contains(escaped)) {
-            c = escaped.unicode();
-            return 2;
-        }
-        if (const qsizetype letter = letters.indexOf(escaped); letter >= 0) {
-            c = controls.at(letter).unicode();
-            return 2;
-        }
+        if (const qsizetype simple = letterEscapeDecoded(text, at, plain, letters, controls, c))
+            return simple;
         if (const qsizetype unit = unitEscapeDecoded(text, at, u'\\', c))
             return unit;
-        if (escaped == QLatin1Char('U') && at + 10 <= text.size()) {
+        if (at + 10 <= text.size() && text.at(at + 1) == QLatin1Char('U')) {
             char32_t code = 0;
             for (qsizetype i = at + 2; i < at + 10; i += 2) {
                 const int byte = HexByteAt(text, i);
