@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTest>
@@ -50,6 +51,9 @@ struct ScreenPlaces {
     // Boxes the form stands side by side on one row, where it gives no twips: level, from
     // the left in this order.
     std::vector<OneBox> rows{};
+    // Notices the screen shows only after a save, with the text a save shows: they are
+    // placed as they stand while shown.
+    std::vector<std::pair<const char*, const char*>> notices{};
 };
 
 const std::vector<ScreenPlaces>& Forms()
@@ -131,13 +135,16 @@ const std::vector<ScreenPlaces>& Forms()
           {"txtStateTax2", 6860, 5360, 1260}},
          {{"txtDesc1", "txtDesc2"}, {"txtState", "txtState2"}, {"txtStateID", "txtStateID2"},
           {"txtStateTax", "txtStateTax2"}}},
-        // The payer block by its first and last lines: its lines stand a screen line apart.
+        // The payer block by its first line, its city line (level with box 2) and its last:
+        // its lines stand a screen line apart.
         {"1099INT",
          {{"txtVoid", 2900, 180, 255, 225},
           {"txtCorrected", 4720, 180, 255, 225},
           {"txtPayer", 240, 1035, 3855, 225},
+          {"txt_E_CSZ", 240, 1995, 3855, 225},
           {"txt_E_Phone", 240, 2235, 3855, 225},
           {"txtFedID", 240, 2745, 1695, 225},
+          {"chkSSN", 2115, 2745, 620, 255},
           {"txt_EE_SSN", 2750, 2745, 1350, 225},
           {"txt_EE_FName", 240, 3220, 1525, 225},
           {"txtMI", 1785, 3220, 255, 225},
@@ -150,6 +157,7 @@ const std::vector<ScreenPlaces>& Forms()
           {"txtFATCA", 3640, 5140, 255, 225},
           {"txtTIN", 3640, 5625, 255, 225},
           {"txtRTN", 4320, 700, 1575, 225},
+          {"lblFormYear", 6360, 1020},
           {"txtInterest", 4560, 1305, 1575, 225},
           {"txtPenalty", 4560, 1905, 1575, 225},
           {"txtIntBond", 4560, 2385, 1575, 225},
@@ -170,8 +178,13 @@ const std::vector<ScreenPlaces>& Forms()
           {"txtStateID2", 6915, 5625, 1320, 225},
           {"txtStateTax2", 8560, 5625, 1400, 225},
           {"lblInstruction", 120, 5955, 2670, 225},
+          {"lblRecordUpdated", 3480, 5940, 4000, 255},
           {"lblEfileMsg", 240, 6960, 9585, 300}},
-         {{"txt_EE_FName", "txt_EE_LName", "txtName2"}}},
+         {{"txt_EE_FName", "txt_EE_LName", "txtName2"}},
+         {},
+         {},
+         {},
+         {{"lblRecordUpdated", "1099-INT form updated."}}},
         {"1099R",
          {{"txtPayer", 240, 880, 3975, 225},
           {"txtPayer2", 240, 1120, 3975, 225},
@@ -359,7 +372,13 @@ const std::vector<ScreenPlaces>& Forms()
           {"Label16", 7800, 960, 1455, 615},
           {"Label17", 7440, 5160, 1815, 210},
           {"lblInstruction", 120, 5160, 2670, 225},
-          {"lblEfileMsg", 840, 6240, 7455, 615}}},
+          {"lblRecordUpdated", 3480, 5160, 3855, 255},
+          {"lblEfileMsg", 840, 6240, 7455, 615}},
+         {},
+         {},
+         {},
+         {},
+         {{"lblRecordUpdated", "1098-T form updated."}}},
         // Boxes 1 and 2 one under the other in the middle column, then the pairs 3 and 4 to 13
         // and 14 side by side, 15a beside 15b, and the two state lines along the bottom: tax,
         // state code, the payer's state number and state income.
@@ -471,6 +490,14 @@ TEST_F(ScreenPlacesTest, EveryEntryScreenPlacesItsBoxesAsItsFormPlacesThem)
         screen->resize(screen->sizeHint());
         screen->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(screen));
+        for (const auto& [name, text] : form.notices) {
+            auto* notice = screen->findChild<QLabel*>(QLatin1String(name));
+            ASSERT_NE(notice, nullptr) << name;
+            notice->setText(QString::fromLatin1(text));
+            notice->show();
+        }
+        if (screen->layout())
+            screen->layout()->activate();
         struct Shown {
             const Place* place;
             QRect pixels;

@@ -87,8 +87,8 @@ void frm1098T::buildLayout()
     grid->addLayout(bottom, 7, 0);
     grid->addWidget(cell(*this, "txtDesc2"), 7, 1);
     grid->addWidget(cell(*this, "txtBox7"), 7, 2);
-    // Under the form: the department at the right of the instruction link's row, and under
-    // that row the e-file notice.
+    // Under the form: the saved notice and the department at the right of the instruction
+    // link's row, and under that row the e-file notice.
     QLabel* department =
         FormCells::named(FormCells::inkLine(this, QStringLiteral("Department of Treasury -- IRS"), false, 6), "Label17");
     department->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -98,5 +98,8 @@ void frm1098T::buildLayout()
     QLabel* efile = FormCells::efileNotice(this);
     efile->setText(QStringLiteral("This form can be e-filed through the software by clicking E-file in the menu bar"));
 
-    FormCells::finishLayout(*this, grid, {.notes = {department}, .afterNotes = {efile}, .printBesideNew = true});
+    FormCells::finishLayout(*this, grid, {.notes = {department},
+                                          .afterNotes = {efile},
+                                          .printBesideNew = true,
+                                          .noticeBesideLink = true});
 }

@@ -81,26 +81,37 @@ void frm1099INT::buildLayout()
     grid->addLayout(FormCells::nameMarksAndOmbRow(*this, QStringLiteral("1099-INT"), QStringLiteral("OMB No. 1545--0112")),
                     0, 0, 1, 3);
 
-    // Payer block; the RTN and boxes 1 to 3 beside it; the title on the right.
+    // Payer block; the RTN and boxes 1 to 3 beside it, box 2 level with the payer's city
+    // line; the title on the right, under the RTN's row.
     const QStringList payerLines = {"txtPayer", "txtPayer2", "txtAddress1", "txtAddress2", "txt_E_CSZ", "txt_E_Phone"};
-    grid->addWidget(FormCells::lines(*this, QStringLiteral(
+    QFrame* payer = FormCells::lines(*this, QStringLiteral(
         "PAYER'S name, street address, city or town, state or province, country, ZIP or foreign postal code, "
-        "and telephone no."), payerLines), 1, 0, 4, 1);
+        "and telephone no."), payerLines);
+    // The payer's lines stand at the block's head: the room boxes 1 to 3 take beside them
+    // stays under the telephone line.
+    if (auto* column = qobject_cast<QVBoxLayout*>(payer->layout()))
+        column->addStretch(1);
+    grid->addWidget(payer, 1, 0, 4, 1);
     grid->addWidget(cell(*this, "txtRTN"), 1, 1);
-    grid->addWidget(cell(*this, "txtInterest"), 2, 1);
+    // Box 1's row reaches half a payer line further down than its own cell, its box at
+    // the row's foot, so that box 2 stands level with the payer's city line.
+    QFrame* interest = FormCells::atFoot(cell(*this, "txtInterest"));
+    grid->addWidget(interest, 2, 1);
+    grid->setRowMinimumHeight(2, interest->sizeHint().height() + txtPayer->sizeHint().height() / 2);
     grid->addWidget(cell(*this, "txtPenalty"), 3, 1);
     grid->addWidget(cell(*this, "txtIntBond"), 4, 1);
     auto* title = new QVBoxLayout;
     title->addWidget(lblFormYear);
     title->addWidget(ink(this, QStringLiteral("Form 1099-INT")));
     title->addWidget(ink(this, QStringLiteral("Interest Income"), true));
-    grid->addLayout(title, 1, 2, 4, 1);
+    grid->addLayout(title, 2, 2, 3, 1);
 
-    // The TINs beside boxes 4 and 5, the recipient beside boxes 6 to 11.
+    // The TINs beside boxes 4 and 5, the TIN-kind check box between them; the recipient
+    // beside boxes 6 to 11.
     auto* tins = new QHBoxLayout;
     tins->addWidget(cell(*this, "txtFedID"));
-    tins->addWidget(cell(*this, "txt_EE_SSN"));
     tins->addWidget(chkSSN);
+    tins->addWidget(cell(*this, "txt_EE_SSN"));
     grid->addLayout(tins, 5, 0);
     grid->addWidget(cell(*this, "txtFedTax"), 5, 1);
     grid->addWidget(cell(*this, "txtExpenses"), 5, 2);
@@ -145,7 +156,11 @@ void frm1099INT::buildLayout()
 
     lblEfileMsg = FormCells::efileNotice(this);
 
-    // Under the instruction link the SSN notice, and under them the e-file notice.
+    // Beside the instruction link the saved notice, under the link the SSN notice, and under
+    // them the e-file notice.
     FormCells::finishLayout(*this, grid,
-                            {.underLink = {lblSSNMessage}, .afterNotes = {lblEfileMsg}, .printBesideNew = true});
+                            {.underLink = {lblSSNMessage},
+                             .afterNotes = {lblEfileMsg},
+                             .printBesideNew = true,
+                             .noticeBesideLink = true});
 }

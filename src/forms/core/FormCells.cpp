@@ -499,6 +499,14 @@ void finishLayout(EntryScreenWidget& screen, QGridLayout* grid, const ScreenRows
     for (QWidget* note : {static_cast<QWidget*>(screen.lblInstruction), static_cast<QWidget*>(screen.lblTaxCount),
                           static_cast<QWidget*>(screen.lblSelect), static_cast<QWidget*>(screen.cboAmount)})
         notes->addWidget(note);
+    if (rows.noticeBesideLink) {
+        // The link's row keeps the notice's room while it is hidden, so that the rows under
+        // it stay where they stand as the notice comes and goes.
+        QSizePolicy keepsItsRoom = screen.lblRecordUpdated->sizePolicy();
+        keepsItsRoom.setRetainSizeWhenHidden(true);
+        screen.lblRecordUpdated->setSizePolicy(keepsItsRoom);
+        notes->addWidget(screen.lblRecordUpdated);
+    }
     for (QWidget* note : rows.notes)
         notes->addWidget(note);
     notes->addStretch();
@@ -508,8 +516,10 @@ void finishLayout(EntryScreenWidget& screen, QGridLayout* grid, const ScreenRows
     if (!rows.printBesideNew)
         buttons->addWidget(screen.cmdCompPrint);
     buttons->addStretch();
-    buttons->addWidget(screen.lblRecordUpdated);
-    buttons->addStretch();
+    if (!rows.noticeBesideLink) {
+        buttons->addWidget(screen.lblRecordUpdated);
+        buttons->addStretch();
+    }
     if (rows.printBesideNew)
         buttons->addWidget(screen.cmdCompPrint);
     buttons->addWidget(screen.cmdNew);

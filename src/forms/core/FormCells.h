@@ -137,12 +137,13 @@ struct ScreenRows {
     QList<QWidget*> afterNotes{}; // under the instruction link's row, the screen's width
     QList<QWidget*> buttons{}; // after Save
     bool printBesideNew = false; // Print at the right, before New and Save, not beside Delete
+    bool noticeBesideLink = false; // the saved notice right of the instruction link, not among the commands
 };
 // The screen's whole layout: the form's grid, then the instruction link with the hidden
 // transaction controls, then Delete and Print at the left (or Print at the right where
-// `rows` says so), the saved notice, and New and Save at the right, reached by Tab in their
-// form's order (commandTabOrder); with the screen's own rows and widgets where `rows` puts
-// them.
+// `rows` says so), the saved notice (or right of the link where `rows` says so), and New
+// and Save at the right, reached by Tab in their form's order (commandTabOrder); with the
+// screen's own rows and widgets where `rows` puts them.
 void finishLayout(EntryScreenWidget& screen, QGridLayout* grid, const ScreenRows& rows = {});
 
 } // namespace FormCells
