@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
+#include <QPointer>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -286,8 +287,9 @@ TEST_P(SavesOnADesktop, ACommitTheDataFileRefusesIsToldAndKeepsTheEditsMarkedCha
         QApplication::processEvents();
     }
     if (row->formKey == std::string("W2C")) {
-        // The notice the W-2C brings when its recipient is chosen, closed with its OK.
-        QWidget* notice = nullptr;
+        // The notice the W-2C brings as it opens, closed with its OK. A closed notice is
+        // gone whole, so it is held in a way that sees its end.
+        QPointer<QWidget> notice;
         ASSERT_TRUE(eventually([&] {
             for (QWidget* top : QApplication::topLevelWidgets()) {
                 if (top->isVisible() && top->windowTitle() == QLatin1String("Correction Form Notice"))
@@ -302,11 +304,12 @@ TEST_P(SavesOnADesktop, ACommitTheDataFileRefusesIsToldAndKeepsTheEditsMarkedCha
         }
         ASSERT_NE(ok, nullptr);
         // A click that came before the window was ready to take it is clicked again.
-        for (int attempt = 0; attempt < 3 && notice->isVisible(); ++attempt) {
-            ASSERT_TRUE(UserHands::click(*ok));
-            eventually([&] { return !notice->isVisible(); });
+        QPointer<QPushButton> okButton(ok);
+        for (int attempt = 0; attempt < 3 && notice && notice->isVisible() && okButton; ++attempt) {
+            ASSERT_TRUE(UserHands::click(*okButton));
+            eventually([&] { return !notice || !notice->isVisible(); });
         }
-        ASSERT_FALSE(notice->isVisible()) << "the correction notice stays";
+        ASSERT_FALSE(notice && notice->isVisible()) << "the correction notice stays";
     }
     const ::testing::AssertionResult typed = typeInto(screen, *row);
     if (!typed)
