@@ -21,6 +21,7 @@
 #include "NavigatorGlobals.h"
 #include "PanelFakeScreen.h"
 #include "QueuedInput.h"
+#include "X11Keys.h"
 #include "PayerDataFile.h"
 #include "RecordingSummaries.h"
 #include "ScreenFonts.h"
@@ -405,7 +406,8 @@ TEST_F(DataListPanel, DeleteInTheSearchBoxClearsTheScreen)
     ASSERT_TRUE(panel->txtSearch->isEnabled());
     panel->txtSearch->setFocus(Qt::TabFocusReason);
     screen->calls.clear();
-    QTest::keyClick(panel->txtSearch, Qt::Key_Delete);
+    // Delete as the X server sends it, with the text it carries.
+    X11Keys::deleteKey(panel->txtSearch);
     EXPECT_EQ(screen->calls.count(QStringLiteral("FullClear")), 1) << screen->calls.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(panel->lstEmployee->count(), 2);
 }
