@@ -9,14 +9,11 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QProcess>
 #include <QPushButton>
-#include <QTemporaryDir>
 
 #include <sqlite3.h>
 
@@ -26,8 +23,6 @@
 #include <string>
 #include <vector>
 
-#include <sys/statvfs.h>
-#include <unistd.h>
 
 #include "EntryScreen.h"
 #include "EveryFormRows.h"
@@ -35,6 +30,8 @@
 #include "KeyedConnection.h"
 #include "TaxFormItems.h"
 #include "modW3.h"
+#include "OtherConnection.h"
+#include "ProgramFolderOnItsOwnDisk.h"
 
 namespace {
 
@@ -56,89 +53,6 @@ QString titleOf(const QString& formKey)
         {"1096", "1096"}};
     return titles.value(formKey);
 }
-
-// A reader of the data file in a transaction of its own: while it stands, no other
-// connection can commit a write.
-class DataFileReader {
-public:
-    DataFileReader(const QString& path, const QByteArray& key)
-    {
-        if (sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK
-            || sqlite3_key(m_db, key.constData(), int(key.size())) != SQLITE_OK)
-            return;
-        m_reading = sqlite3_exec(m_db, "BEGIN; SELECT COUNT(*) FROM sqlite_master;", nullptr, nullptr, nullptr)
-            == SQLITE_OK;
-    }
-    ~DataFileReader()
-    {
-        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
-        sqlite3_close(m_db);
-    }
-    bool reading() const { return m_reading; }
-
-private:
-    sqlite3* m_db = nullptr;
-    bool m_reading = false;
-};
-
-// The program folder on a file system of its own, holding what the folder held, which the
-// test fills to its last block once the program has opened its data file there: a file can
-// still be made, but nothing more can be written into one, as on a full disk. Only root
-// may mount one; the folder is given back when this goes.
-class ProgramFolderOnItsOwnDisk {
-public:
-    explicit ProgramFolderOnItsOwnDisk(const QString& folder) : m_folder(folder)
-    {
-        if (::geteuid() != 0 || !m_kept.isValid())
-            return;
-        qint64 size = 0;
-        const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden);
-        for (const QString& name : files) {
-            size += QFileInfo(folder + QLatin1Char('/') + name).size();
-            if (!QFile::copy(folder + QLatin1Char('/') + name, m_kept.filePath(name)))
-                return;
-        }
-        const QString room = QStringLiteral("size=%1").arg(size + 8 * 1024 * 1024);
-        if (QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"),
-                                                        QStringLiteral("-o"), room, QStringLiteral("tmpfs"), folder})
-            != 0)
-            return;
-        m_mounted = true;
-        for (const QString& name : files) {
-            if (!QFile::copy(m_kept.filePath(name), folder + QLatin1Char('/') + name))
-                return;
-        }
-        m_ready = true;
-    }
-    ~ProgramFolderOnItsOwnDisk()
-    {
-        if (m_mounted)
-            QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), m_folder});
-    }
-    bool ready() const { return m_ready; }
-
-    // Its last free block taken.
-    bool fill()
-    {
-        struct statvfs room {};
-        if (::statvfs(QFile::encodeName(m_folder).constData(), &room) != 0)
-            return false;
-        QFile filler(fillerPath());
-        const qint64 free = qint64(room.f_bavail) * qint64(room.f_frsize);
-        return filler.open(QIODevice::WriteOnly) && filler.write(QByteArray(free, '\0')) == free && filler.flush()
-               && ::statvfs(QFile::encodeName(m_folder).constData(), &room) == 0 && room.f_bavail == 0;
-    }
-    // Room again.
-    bool empty() { return QFile::remove(fillerPath()); }
-
-private:
-    QString fillerPath() const { return m_folder + QStringLiteral("/filler"); }
-
-    QString m_folder;
-    QTemporaryDir m_kept;
-    bool m_mounted = false;
-    bool m_ready = false;
-};
 
 // A transmittal as the user fills it before a save: the boxes typed, after a click on
 // the box that chooses what it summarises where it has one.
@@ -411,8 +325,8 @@ TEST_P(SaveCommitEndToEnd, ACommitTheDataFileRefusesIsToldAndKeepsTheEditsAndThe
     ASSERT_FALSE(title.isEmpty());
 
     {
-        DataFileReader reader(dataFilePath(), dataFileKey());
-        ASSERT_TRUE(reader.reading());
+        OtherConnection reader(dataFilePath(), dataFileKey());
+        ASSERT_TRUE(reader.holding());
         // The engine gives up at once instead of waiting for the reader.
         sqlite3_busy_timeout(db.GetDBHandle(), 0);
         clickSave(screen);
