@@ -1783,8 +1783,10 @@ struct TextLayoutOf {
 // records: its values up to its last that holds text where that is past the layout, else all
 // but the file's own trailing delimiters, which are those most of its lines that reach the
 // layout write past it (a line of exactly the layout's count none, the fewer on a tie), the
-// lines in `moved` (a delimiter inside a value moved them on) past the layout not counted.
-// The import takes a line of exactly the layout's count as it writes it.
+// lines in `moved` (a delimiter inside a value moved them on) not counted; a line whose last
+// value fills the layout's last field may end with one delimiter more where two lines that
+// fill it, one of them with a final delimiter, show that style. The import takes a line of
+// exactly the layout's count as it writes it.
 QList<qsizetype> layoutCounts(const QList<QStringList>& records, qsizetype fields, const QSet<qsizetype>& moved)
 {
     const auto held = [](const QStringList& values) {
@@ -1793,13 +1795,18 @@ QList<qsizetype> layoutCounts(const QList<QStringList>& records, qsizetype field
             --n;
         return n;
     };
-    // A line past the layout that a delimiter inside a value may have moved on gives no
-    // count of its own.
+    // A line that a delimiter inside a value may have moved on gives no count of its own.
     QMap<qsizetype, qsizetype> votes;
+    qsizetype filling = 0;
+    bool finalDelimiter = false;
     for (qsizetype r = 0; r < records.size(); ++r) {
-        if (records[r].size() >= fields && held(records[r]) <= fields
-            && (records[r].size() == fields || !moved.contains(r)))
+        if (records[r].size() >= fields && held(records[r]) <= fields && !moved.contains(r)) {
             ++votes[records[r].size() - fields];
+            if (held(records[r]) == fields) {
+                ++filling;
+                finalDelimiter = finalDelimiter || records[r].size() == fields + 1;
+            }
+        }
     }
     qsizetype own = 0;
     for (auto it = votes.cbegin(); it != votes.cend(); ++it) {
@@ -1809,7 +1816,8 @@ QList<qsizetype> layoutCounts(const QList<QStringList>& records, qsizetype field
     QList<qsizetype> counts;
     for (const QStringList& values : records) {
         const qsizetype h = held(values);
-        counts.append(h > fields ? h : values.size() - std::min(own, values.size() - h));
+        const qsizetype ownHere = h == fields && filling > 1 && finalDelimiter ? std::max<qsizetype>(own, 1) : own;
+        counts.append(h > fields ? h : values.size() - std::min(ownHere, values.size() - h));
     }
     return counts;
 }
@@ -3374,4 +3382,260 @@ TEST_F(TextImportTest, A1098E1099SAAndW2SlipTheCommaBringsToTheLayoutsCountIsNam
             EXPECT_EQ(stored, expected);
         }
     }
+}
+
+// Hand-typed files on every form whose lines end as a person ends them: none, one or two
+// delimiters after a line's last value, on one line, on some, on the lines around a slip, on
+// every line but the slip, each line its own way; its lines short of the layout (stopping at
+// one field, or each at its own) or filling it. One line types an amount with its thousands
+// comma and no quotes ("1,234.56"): the comma splits it and moves the values after it one
+// field on, so that it writes the count of a line beside it that ends with a delimiter, or of
+// lines that fill the layout. A final delimiter is a line's own style and no spreadsheet writes
+// a count no row of it fills, so the file is read as typed by hand: the slip is named, every
+// sound line is stored, a line that fills the layout and ends with a final delimiter
+// included; the same file without the slip is stored whole. (Lines that fill the layout and
+// end with two delimiters where others end with one hold a value past the layout, and are
+// left out here.)
+TEST_F(TextImportTest, EveryFormNamesASlipAmongHandTypedLinesWhateverDelimitersTheyEndWith)
+{
+    qsizetype forms = 0;
+    qsizetype full = 0;
+    qsizetype named = 0;
+    for (const ImportForm* form : ImportForms()) {
+        SCOPED_TRACE(form->formCode.toStdString());
+        const TextLayoutOf layout(db, *form, textFileColumns(*form));
+        const QStringList& fields = layout.fields;
+        const qsizetype n = fields.size();
+        const QMap<QString, QString> sound = soundOf(*form, 0);
+        if (!sound.value(fields[n - 1]).isEmpty())
+            continue;
+        qsizetype extent = 0;
+        for (auto it = sound.cbegin(); it != sound.cend(); ++it)
+            extent = std::max(extent, fields.indexOf(it.key()));
+        qsizetype k = 0;
+        while (k < n && !(layout.fits.kind(k) == ImportFieldKind::Amount && layout.free(k)))
+            ++k;
+        const auto amountOrMark = [&](qsizetype j) {
+            return layout.free(j)
+                   && (layout.fits.kind(j) == ImportFieldKind::Amount || layout.fits.kind(j) == ImportFieldKind::Mark);
+        };
+        qsizetype late = n - 2;
+        while (late > extent && !amountOrMark(late))
+            --late;
+        if (k >= n - 1 || late <= extent)
+            continue;
+        ++forms;
+        // Short lines stay short of the layout with two delimiters after them.
+        const bool shortOnes = std::max(late, k + 1) + 3 < n;
+        // Full lines: every sound line fills the last field; the slip leaves it out and its
+        // split brings it to the layout's count.
+        const QString last = freeValueOf(layout, n - 1);
+        const QString lastButOne = k == n - 2 ? QString() : freeValueOf(layout, n - 2);
+        const bool fullOnes = !last.isEmpty() && layout.free(n - 1) && (k == n - 2 || !lastButOne.isEmpty());
+        full += fullOnes;
+        enum class Shape { OneCount, OwnCounts, Full };
+        const auto line = [&](Shape shape, int i, bool slip) {
+            QMap<QString, QString> cells = soundOf(*form, i);
+            if (shape == Shape::OwnCounts && i % 2)
+                cells.insert(fields[late], freeValueOf(layout, late));
+            if (shape == Shape::Full && !slip)
+                cells.insert(fields[n - 1], last);
+            if (slip) {
+                cells.insert(fields[k], QStringLiteral("1,234.56"));
+                if (shape == Shape::Full && k < n - 2)
+                    cells.insert(fields[n - 2], lastButOne);
+            }
+            return cells;
+        };
+        // The delimiters after each of six lines' last value; the slip is the third line.
+        const struct {
+            const char* what;
+            QList<int> after;
+        } endings[] = {
+            {"a final delimiter on the line after the slip", {0, 0, 0, 1, 0, 0}},
+            {"a final delimiter on the line before the slip", {0, 1, 0, 0, 0, 0}},
+            {"a final delimiter on a line away from the slip", {0, 0, 0, 0, 0, 1}},
+            {"a final delimiter on every other line", {1, 0, 1, 0, 1, 0}},
+            {"a final delimiter on the lines around the slip", {0, 1, 0, 1, 0, 0}},
+            {"a final delimiter on every line but the slip", {1, 1, 0, 1, 1, 1}},
+            {"two delimiters on the lines before the slip, one on those after it", {2, 2, 0, 1, 1, 1}},
+            {"two delimiters on every line but the slip, one on it", {2, 2, 1, 2, 2, 2}},
+            {"one and two delimiters in turn", {1, 2, 0, 2, 1, 2}},
+        };
+        const struct {
+            const char* what;
+            Shape shape;
+            bool tried;
+        } shapes[] = {
+            {"lines of one count", Shape::OneCount, shortOnes},
+            {"lines of their own counts", Shape::OwnCounts, shortOnes},
+            {"lines filling the layout", Shape::Full, fullOnes},
+        };
+        for (const auto& shape : shapes) {
+            SCOPED_TRACE(shape.what);
+            if (!shape.tried)
+                continue;
+            for (const auto& ending : endings) {
+                SCOPED_TRACE(ending.what);
+                // Past a value in the layout's last field, one delimiter is a line's own;
+                // more, where the others write one, are values past the layout.
+                if (shape.shape == Shape::Full && ending.after.contains(2) && ending.after.contains(1))
+                    continue;
+                for (const bool withSlip : {true, false}) {
+                    SCOPED_TRACE(withSlip ? "with the slip" : "without it");
+                    QString text;
+                    QStringList tins;
+                    for (int i = 0; i < 6; ++i) {
+                        const bool slip = withSlip && i == 2;
+                        const QMap<QString, QString> cells = line(shape.shape, i, slip);
+                        text += savedText(recordRows(fields, {cells}), SavedRows::CutToLastValue, ",", false)
+                                    .replace(QStringLiteral("\r\n"), QString(ending.after[i], QLatin1Char(',')) + QStringLiteral("\r\n"));
+                        if (!slip)
+                            tins.append(cells.value(layout.recipient.tin));
+                    }
+                    const QStringList expectedNotes =
+                        withSlip ? QStringList{ImportTakenOutRowMessage(QStringLiteral("Line"), 3,
+                                                                        QStringLiteral("may hold a delimiter in '1,234.56'"))}
+                                 : QStringList();
+                    for (const char* qualifier : {"{none}", "\""}) {
+                        SCOPED_TRACE(qualifier);
+                        clearPayer(*form);
+                        const ImportRun run = importText(*form, text, {",", QString::fromLatin1(qualifier), false});
+                        EXPECT_EQ(notes(), expectedNotes);
+                        EXPECT_EQ(run.errors, expectedNotes.size());
+                        QStringList stored;
+                        for (const QVariantList& row : rows("SELECT SSN FROM PERSON WHERE COMPANYID = 1 ORDER BY SSN"))
+                            stored.append(row[0].toString());
+                        EXPECT_EQ(stored, tins);
+                        named += expectedNotes.size();
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(forms, 20);
+    EXPECT_GT(full, 10);
+    EXPECT_GT(named, 500);
+}
+
+// A 1098-E whose every sound line ticks box 2 (a mark any text ticks) after its interest,
+// typed by hand, and one borrower's line typing its interest with its thousands comma and no
+// quotes ("...,A301,1,234.56", "1,234.56-" with a trailing minus) and leaving box 2 out: the
+// split brings the line to the count every line writes, and would store an interest of 1.00
+// with box 2 ticked from "234.56". Neither a person nor a spreadsheet's cell of a mark writes
+// a number's digits into it, so the line is named whatever the file's other lines write,
+// alone in its file too; the sound lines are stored. Likewise a spreadsheet's line whose two
+// cells "500" and "250" read as one amount with box 2 holding the second. A mark that holds a
+// number on a line without the sign ("500.00,250") is taken as a mark, as before.
+TEST_F(TextImportTest, A1098ELineWhoseSplitPutsANumberIntoBox2IsNamedWhateverItsFileWrites)
+{
+    const ImportForm& form = Import1098EForm();
+    const TextLayoutOf layout(db, form, textFileColumns(form));
+    const QStringList& fields = layout.fields;
+    const auto line = [&](int i, const QString& box1, const QString& box2) {
+        QMap<QString, QString> cells = soundOf(form, i);
+        cells.insert(QStringLiteral("ACCOUNT_NO"), QStringLiteral("A%1").arg(300 + i));
+        cells.insert(QStringLiteral("BOX1"), box1);
+        cells.insert(QStringLiteral("BOX2"), box2);
+        return cells;
+    };
+    const auto tin = [&](int i) { return soundOf(form, i).value(layout.recipient.tin); };
+    const QList<QMap<QString, QString>> ticked{line(0, "500.00", "X"), line(1, "875.10", "X"), line(2, "60.00", "X")};
+    const QList<QMap<QString, QString>> shortOnes{line(0, "500.00", ""), line(1, "875.10", ""), line(2, "60.00", "")};
+    const struct {
+        const char* what;
+        QList<QMap<QString, QString>> sound;
+        QMap<QString, QString> slip;
+        QString named;   // the value named; empty: stored, box 2 ticked
+        SavedRows shape;
+    } cases[] = {
+        {"typed by hand, box 2 ticked on every other line", ticked, line(9, "1,234.56", ""), "1,234.56", SavedRows::CutToLastValue},
+        {"a trailing minus, box 2 ticked on every other line", ticked, line(9, "1,234.56-", ""), "1,234.56-",
+         SavedRows::CutToLastValue},
+        {"a trailing minus among short lines", shortOnes, line(9, "1,234.56-", ""), "1,234.56-", SavedRows::CutToLastValue},
+        {"alone in its file", {}, line(9, "1,234.56", ""), "1,234.56", SavedRows::CutToLastValue},
+        {"a spreadsheet's two cells", ticked, line(9, "500", "250"), "500,250", SavedRows::UsedRange},
+        {"a number in box 2 without the sign", ticked, line(9, "500.00", "250"), "", SavedRows::UsedRange},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QList<QMap<QString, QString>> records = c.sound;
+        records.insert(std::min<qsizetype>(1, records.size()), c.slip);
+        const qsizetype slipLine = std::min<qsizetype>(1, c.sound.size()) + 1;
+        const QString text = savedText(recordRows(fields, records), c.shape, ",", false);
+        for (const char* qualifier : {"{none}", "\""}) {
+            SCOPED_TRACE(qualifier);
+            clearPayer(form);
+            TextImportRecords parsed;
+            const ImportRun run = importText(form, text, {",", QString::fromLatin1(qualifier), false}, &parsed);
+            if (!c.sound.isEmpty() && c.shape == SavedRows::CutToLastValue && c.sound.first().value("BOX2") == "X")
+                EXPECT_EQ(parsed.records[slipLine - 1].size(), parsed.records[0].size());
+            QStringList expected;
+            for (qsizetype i = 0; i < c.sound.size(); ++i)
+                expected.append(tin(int(i)) + QLatin1Char('|') + c.sound[i].value("BOX1") + QLatin1Char('|') + c.sound[i].value("BOX2"));
+            if (c.named.isEmpty()) {
+                EXPECT_EQ(notes(), QStringList());
+                expected.append(tin(9) + QStringLiteral("|500.00|X"));
+            } else {
+                EXPECT_EQ(notes(), QStringList{ImportTakenOutRowMessage(QStringLiteral("Line"), slipLine,
+                                                                         QStringLiteral("may hold a delimiter in '%1'").arg(c.named))});
+                EXPECT_EQ(run.errors, 1);
+            }
+            QStringList stored;
+            for (const QVariantList& row : rows("SELECT R_SSN, INTEREST, FEE FROM [1098E] WHERE COMPFEDID = 1 ORDER BY R_SSN"))
+                stored.append(row[0].toString() + QLatin1Char('|') + row[1].toString() + QLatin1Char('|') + row[2].toString());
+            std::sort(expected.begin(), expected.end());
+            EXPECT_EQ(stored, expected);
+        }
+    }
+}
+
+// A spreadsheet's save of its used range without quotes, on every form with amounts side by
+// side: one line holds an address with a comma inside ("12 ELM ST, APT 4"), which writes one
+// value more than the others and is named by it; another holds two amounts side by side that
+// read as one ("500,250"), which writes the count every line without a sign writes and is
+// stored, each amount in its box.
+TEST_F(TextImportTest, EveryFormStoresTwoAmountsSideBySideInASaveWhoseOtherLineANamedCommaLengthens)
+{
+    qsizetype forms = 0;
+    for (const ImportForm* form : ImportForms()) {
+        SCOPED_TRACE(form->formCode.toStdString());
+        const TextLayoutOf layout(db, *form, textFileColumns(*form));
+        const QStringList& fields = layout.fields;
+        const QList<qsizetype> pair = amountsSideBySide(layout, 2);
+        const qsizetype street = fields.indexOf(layout.recipient.address1);
+        if (pair.size() < 2 || street < 0 || !layout.free(street))
+            continue;
+        ++forms;
+        QList<QMap<QString, QString>> records;
+        for (int i = 0; i < 6; ++i) {
+            QMap<QString, QString> cells = soundOf(*form, i);
+            cells.insert(fields[pair[0]], i == 3 ? QStringLiteral("500") : QStringLiteral("75.25"));
+            cells.insert(fields[pair[1]], i == 3 ? QStringLiteral("250") : QStringLiteral("5"));
+            if (i == 1)
+                cells.insert(fields[street], QStringLiteral("12 ELM ST, APT 4"));
+            records.append(cells);
+        }
+        const QString text = savedText(recordRows(fields, records), SavedRows::UsedRange, ",", false);
+        for (const char* qualifier : {"{none}", "\""}) {
+            SCOPED_TRACE(qualifier);
+            clearPayer(*form);
+            const ImportRun run = importText(*form, text, {",", QString::fromLatin1(qualifier), false});
+            EXPECT_EQ(notes(), QStringList{ImportTakenOutRowMessage(QStringLiteral("Line"), 2,
+                                                                     QStringLiteral("may hold a delimiter in '12 ELM ST, APT 4'"))});
+            EXPECT_EQ(run.errors, 1);
+            QStringList expected;
+            for (int i = 0; i < 6; ++i) {
+                if (i != 1)
+                    expected.append(records[i].value(layout.recipient.tin) + (i == 3 ? QStringLiteral("|500.00|250.00") : QStringLiteral("|75.25|5.00")));
+            }
+            QStringList stored;
+            for (const QVariantList& row : rows(QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE COMPFEDID = 1 ORDER BY %1")
+                                                    .arg(layout.tinColumn, layout.returnColumn(fields[pair[0]]),
+                                                         layout.returnColumn(fields[pair[1]]), form->returnTable())))
+                stored.append(row[0].toString() + QLatin1Char('|') + row[1].toString() + QLatin1Char('|') + row[2].toString());
+            EXPECT_EQ(stored, expected);
+        }
+    }
+    EXPECT_GT(forms, 15);
 }

@@ -199,7 +199,7 @@ public:
                      const TextRowsTakenOut* signs)
         : m_fields(fields)
     {
-        m_ownDelimiters = ownTrailingDelimiters(records, fits, signs);
+        readTrailingDelimiters(records, fits, signs);
         if (signs && (!signs->blankLed.isEmpty() || !signs->commas.isEmpty()))
             judgeSigns(records, fits, *signs);
     }
@@ -213,7 +213,13 @@ public:
         if (m_ownDelimiters == 0 && values.size() <= m_fields)
             return values.size();
         const qsizetype held = heldValues(values);
-        return held > m_fields ? held : values.size() - std::min(m_ownDelimiters, values.size() - held);
+        if (held > m_fields)
+            return held;
+        // A line whose last value fills the layout's last field may end with a final
+        // delimiter of its own where the lines that fill it show that style.
+        const qsizetype own =
+            held == m_fields && m_finalDelimiterAfterTheLayout ? std::max<qsizetype>(m_ownDelimiters, 1) : m_ownDelimiters;
+        return values.size() - std::min(own, values.size() - held);
     }
     // Where the line at `index` shows a delimiter inside a value: that value as the line
     // writes it ("12 ELM ST, APT 4"); empty for any other.
@@ -226,15 +232,21 @@ private:
     struct Sign {
         QString written;
         bool styled = false;
+        qsizetype from = 0;   // the first value its split moves on
     };
 
     // The sign each line shows, whatever its count. Asked of records in their order, it
     // walks the reader's signs once.
     class SignsShown {
     public:
-        SignsShown(const QList<QStringList>& records, const ImportFieldFits& fits, const TextRowsTakenOut* signs)
+        SignsShown(const QList<QStringList>& records, const ImportFieldFits& fits, qsizetype fields,
+                   const TextRowsTakenOut* signs)
             : m_records(records), m_fits(fits), m_signs(signs)
         {
+            for (qsizetype k = 0; k < fields; ++k) {
+                if (fits.kind(k) == ImportFieldKind::Mark)
+                    m_marks.append(k);
+            }
         }
         bool any() const { return m_signs && (!m_signs->blankLed.isEmpty() || !m_signs->commas.isEmpty()); }
         // Whether the reader gave record `r` a value led by a blank or a run of commas to
@@ -260,23 +272,47 @@ private:
             if (!given(r))
                 return {};
             const QStringList& line = m_records[r];
-            const QString styled = commaSign(line, r, true);
-            if (!styled.isEmpty() || styledOnly)
-                return {styled, !styled.isEmpty()};
+            Sign styled = commaSign(line, r, true);
+            if (!styled.written.isEmpty() || styledOnly) {
+                styled.styled = !styled.written.isEmpty();
+                return styled;
+            }
             const QList<TextImportSplitValue>& blankLed = m_signs->blankLed;
             for (qsizetype j = m_blankLed; j < blankLed.size() && blankLed[j].record == r; ++j) {
                 const qsizetype before = blankLed[j].value - 1;
                 if (before < line.size() && m_fits.kind(before) == ImportFieldKind::Text
                     && std::any_of(line[before].begin(), line[before].end(), [](QChar c) { return c.isLetter(); }))
-                    return {blankLed[j].written};
+                    return {blankLed[j].written, false, blankLed[j].value};
             }
-            return {commaSign(line, r, false)};
+            return commaSign(line, r, false);
+        }
+
+        // Whether a mark of the layout at value `from` of record `r` or after it holds a
+        // number's text (one the amount kind reads, a digit in it: "234.56", "1"): what a
+        // split puts there from the value before it. A mark takes any text, but neither a
+        // person nor a spreadsheet's cell of a mark writes a number's digits into it.
+        bool numberInAMark(qsizetype r, qsizetype from = 0) const
+        {
+            const QStringList& line = m_records[r];
+            for (const qsizetype m : m_marks) {
+                if (m < from || m >= line.size())
+                    continue;
+                const QString& value = line[m];
+                if (std::any_of(value.begin(), value.end(), [](QChar c) { return c.isDigit(); }) && readsAsAmount(value))
+                    return true;
+            }
+            return false;
+        }
+        // Whether the split the sign of record `r` shows puts a number's text into a mark.
+        bool movesANumberIntoAMark(qsizetype r, const Sign& sign) const
+        {
+            return !sign.written.isEmpty() && numberInAMark(r, sign.from);
         }
 
     private:
         // The amount a run of commas of record `r` split, as the line writes it, of the
-        // runs against the line's style or of the others; empty where the kind reads none.
-        QString commaSign(const QStringList& line, qsizetype r, bool styled)
+        // runs against the line's style or of the others; none where the kind reads none.
+        Sign commaSign(const QStringList& line, qsizetype r, bool styled)
         {
             const QList<TextImportCommas>& commas = m_signs->commas;
             for (qsizetype j = m_commas; j < commas.size() && commas[j].record == r; ++j) {
@@ -286,13 +322,14 @@ private:
                 for (qsizetype k = commas[j].value; k < end; ++k) {
                     if (!amountField(m_fits, k - 1) || !readsAsOne(line[k - 1], line[k], m_written))
                         continue;
+                    const qsizetype from = k;
                     // The groups of a larger amount after the first ("12,345,678.90").
                     for (; k + 1 < end && readsAsOne(m_written, line[k + 1], m_longer); ++k)
                         std::swap(m_written, m_longer);
-                    return m_written;
+                    return {m_written, false, from};
                 }
             }
-            return QString();
+            return {};
         }
 
         // Whether the amount kind reads `before`, a comma and `after` as one amount, the
@@ -301,17 +338,33 @@ private:
         {
             written.resize(0);
             written.append(before).append(QLatin1Char(',')).append(after);
-            return m_amount.reads(written);
+            return readsAsAmount(written);
+        }
+        // Whether a text is an amount's: one the amount kind reads, or one it reads with the
+        // minus sign an account writes after the amount ("1,234.56-") put before it. No
+        // amount of the import is stored so; a split one shows its sign all the same.
+        bool readsAsAmount(const QString& text) const
+        {
+            if (m_amount.reads(text))
+                return true;
+            if (!text.endsWith(QLatin1Char('-')) && !text.endsWith(QChar(0x2212)))
+                return false;
+            m_minusFirst.resize(0);
+            m_minusFirst.append(text.back()).append(QStringView(text).chopped(1));
+            return m_amount.reads(m_minusFirst);
         }
 
         const QList<QStringList>& m_records;
         const ImportFieldFits& m_fits;
         const TextRowsTakenOut* m_signs;
         const AmountKind m_amount;
+        // The marks of the layout, in order.
+        QList<qsizetype> m_marks;
         qsizetype m_blankLed = 0;
         qsizetype m_commas = 0;
         QString m_written;
         QString m_longer;
+        mutable QString m_minusFirst;
     };
 
     // How a line stands in the evidence: it says nothing (it holds no value, or it is judged
@@ -329,6 +382,7 @@ private:
         // reader gave nothing to judge.
         bool oneCount = true;
         bool cleanGiven = false;
+        qsizetype written = -1;
         {
             const auto listed = [](const QList<qsizetype>& list) { return list.isEmpty() ? nullptr : &list; };
             ListedRecords unclosed(listed(signs.unclosed));
@@ -336,8 +390,7 @@ private:
             ListedRecords quoted(listed(signs.quoted));
             // A line judged alone is judged as it stands, and the mirror sign names a line
             // whatever the others write: both are asked here, once.
-            SignsShown given(records, fits, &signs);
-            qsizetype written = -1;
+            SignsShown given(records, fits, m_fields, &signs);
             for (qsizetype r = 0; r < records.size(); ++r) {
                 const QStringList& line = records[r];
                 const bool toJudge = given.given(r);
@@ -358,31 +411,102 @@ private:
                 written = line.size();
             }
         }
-        SignsShown shown(records, fits, &signs);
-        // Every line that says anything writes one count: a line that shows a sign is taken as
-        // written where a line without one says so, and so, judged alone, where it writes the
-        // layout's count. The lines are asked for their signs in full only until one shows
-        // none.
-        if (oneCount) {
-            bool clean = cleanGiven;
-            QList<std::pair<qsizetype, Sign>> pending;
-            for (qsizetype r = 0; r < records.size(); ++r) {
-                if (witnesses[r] != Witness::Signed)
-                    continue;
-                Sign sign = shown.of(r, clean);
-                if (clean)
-                    name(r, sign);
-                else if (sign.written.isEmpty())
-                    clean = true;
-                else
-                    pending.append({r, std::move(sign)});
-            }
-            for (const auto& [r, sign] : std::as_const(pending)) {
-                if (!clean || sign.styled)
-                    name(r, sign);
-            }
-            return;
+        SignsShown shown(records, fits, m_fields, &signs);
+        if (oneCount)
+            judgeOneCount(records, witnesses, cleanGiven, written, shown);
+        else
+            judgeByRuns(records, witnesses, shown);
+    }
+
+    // The trailing delimiters of the lines without a sign, against the runs of one count they
+    // stand in: whether a line's trailing delimiters are the way a person typed it rather than
+    // the width of a spreadsheet's rows. A spreadsheet writes each row of a chunk (its used
+    // range) to the chunk's count, which one of its rows fills with a value: a line that writes
+    // delimiters after its last value where no line without a sign of its run fills that
+    // count, one final delimiter (a person's own style, line by line), or several where no
+    // line of the run fills it at all, shows a person's typing.
+    struct RunFill {
+        bool byClean = false;   // a line without a sign fills the run's count
+        bool byAny = false;     // a line fills it, a line that shows a sign included
+    };
+    bool typedTrailingDelimiters(qsizetype written, qsizetype held, const RunFill& fill) const
+    {
+        return written < m_fields && written > held && !fill.byClean && (written == held + 1 || !fill.byAny);
+    }
+
+    // Every line that says anything writes one count (`written`, on every line as a
+    // spreadsheet's used range, or every line typed alike): a line that shows a sign is taken
+    // as written where a line without one says so, and so, judged alone, where it writes the
+    // layout's count; named where the lines without a sign show a person's typing, or where
+    // its split puts a number's text into a mark. The lines are asked for their signs in full
+    // only until one shows none, and where a mark holds a number's text.
+    void judgeOneCount(const QList<QStringList>& records, const QList<Witness>& witnesses, bool cleanGiven,
+                       qsizetype written, SignsShown& shown)
+    {
+        // Whether a line the reader gave nothing fills the count, and what the others write
+        // after their last values.
+        RunFill fill;
+        bool finalDelimiter = false;
+        bool trailing = false;
+        for (qsizetype r = 0; r < records.size() && !fill.byClean; ++r) {
+            if (witnesses[r] != Witness::Clean)
+                continue;
+            const qsizetype held = heldValues(records[r]);
+            fill.byClean = held == written;
+            finalDelimiter = finalDelimiter || held + 1 == written;
+            trailing = true;
         }
+        fill.byAny = fill.byClean;
+        // A line the reader gave something that shows no sign in full is one without a sign.
+        if (trailing && !fill.byClean) {
+            // A walk of its own, before the judge's.
+            SignsShown asked = shown;
+            for (qsizetype r = 0; r < records.size() && !fill.byClean; ++r) {
+                if ((witnesses[r] == Witness::Signed || witnesses[r] == Witness::SignedAtTheLayout)
+                    && heldValues(records[r]) == written) {
+                    fill.byAny = true;
+                    fill.byClean = asked.of(r).written.isEmpty();
+                }
+            }
+        }
+        const bool typed = written < m_fields && trailing && !fill.byClean && (finalDelimiter || !fill.byAny);
+        bool clean = cleanGiven;
+        QList<std::pair<qsizetype, Sign>> pending;
+        for (qsizetype r = 0; r < records.size(); ++r) {
+            if (witnesses[r] != Witness::Signed && witnesses[r] != Witness::SignedAtTheLayout)
+                continue;
+            if (typed) {
+                name(r, shown.of(r));
+                continue;
+            }
+            // A line of the layout's count was asked for the mirror sign already.
+            const bool atTheLayout = witnesses[r] == Witness::SignedAtTheLayout;
+            if (clean || atTheLayout) {
+                if (!atTheLayout && name(r, shown.of(r, true)))
+                    continue;
+                if (shown.numberInAMark(r)) {
+                    const Sign full = shown.of(r);
+                    if (shown.movesANumberIntoAMark(r, full))
+                        name(r, full);
+                }
+                continue;
+            }
+            Sign sign = shown.of(r);
+            if (sign.written.isEmpty())
+                clean = true;
+            else
+                pending.append({r, std::move(sign)});
+        }
+        for (const auto& [r, sign] : std::as_const(pending)) {
+            if (!clean || sign.styled || shown.movesANumberIntoAMark(r, sign))
+                name(r, sign);
+        }
+    }
+
+    // The lines that write counts of their own or in runs: every line asked in full, those
+    // that show no sign say how the file was written (the class comment says how).
+    void judgeByRuns(const QList<QStringList>& records, QList<Witness>& witnesses, SignsShown& shown)
+    {
         QList<std::pair<qsizetype, Sign>> signsShown;
         for (qsizetype r = 0; r < records.size(); ++r) {
             if (witnesses[r] != Witness::Signed && witnesses[r] != Witness::SignedAtTheLayout)
@@ -393,40 +517,81 @@ private:
             else
                 signsShown.append({r, std::move(sign)});
         }
-        // What the lines without a sign write: their counts in order, and whether each
-        // stops at its last value, with as many empty values after it as the others.
-        QList<std::pair<qsizetype, qsizetype>> clean;
-        bool oneClean = true;
-        bool stopAtTheirLast = true;
-        qsizetype emptyAfter = -1;
+        // The lines without a sign in order, each with its count, the values it holds, and
+        // the run of lines of one count it stands in.
+        struct CleanLine {
+            qsizetype r;
+            qsizetype written;
+            qsizetype held;
+            qsizetype run;
+        };
+        struct Run {
+            qsizetype written;
+            qsizetype lines;
+            RunFill fill;
+        };
+        QList<CleanLine> clean;
+        QList<Run> runs;
         for (qsizetype r = 0; r < records.size(); ++r) {
             if (witnesses[r] != Witness::Clean)
                 continue;
             const qsizetype written = records[r].size();
-            const qsizetype empty = written - heldValues(records[r]);
-            oneClean = oneClean && (clean.isEmpty() || clean.last().second == written);
-            stopAtTheirLast = stopAtTheirLast && (emptyAfter < 0 || emptyAfter == empty);
-            emptyAfter = empty;
-            clean.append({r, written});
+            const qsizetype held = heldValues(records[r]);
+            if (runs.isEmpty() || runs.last().written != written)
+                runs.append({written, 0, {}});
+            Run& run = runs.last();
+            ++run.lines;
+            run.fill.byClean = run.fill.byClean || held == written;
+            run.fill.byAny = run.fill.byAny || held == written;
+            clean.append({r, written, held, runs.size() - 1});
         }
+        // A line that shows a sign fills the run it stands in or beside where it writes and
+        // holds that run's count.
         qsizetype next = 0;
+        for (const auto& [r, sign] : std::as_const(signsShown)) {
+            while (next < clean.size() && clean[next].r < r)
+                ++next;
+            const qsizetype written = records[r].size();
+            if (heldValues(records[r]) != written)
+                continue;
+            for (const qsizetype k : {next - 1, next}) {
+                if (k >= 0 && k < clean.size() && runs[clean[k].run].written == written)
+                    runs[clean[k].run].fill.byAny = true;
+            }
+        }
+        bool typed = false;
+        // Whether every line stops at its last value, with or without one final delimiter:
+        // the lines of a person who types counts of their own.
+        bool ownCounts = true;
+        for (const CleanLine& line : std::as_const(clean)) {
+            typed = typed || typedTrailingDelimiters(line.written, line.held, runs[line.run].fill);
+            ownCounts = ownCounts && line.written - line.held <= 1;
+        }
+        next = 0;
         for (const auto& [r, sign] : std::as_const(signsShown)) {
             const qsizetype written = records[r].size();
             bool asWritten = false;
-            if (sign.styled) {
+            if (sign.styled || typed || shown.movesANumberIntoAMark(r, sign)) {
                 asWritten = false;
             } else if (clean.isEmpty()) {
                 asWritten = count(records[r]) == m_fields;
-            } else if (oneClean) {
-                asWritten = written == clean.first().second;
-            } else if (!stopAtTheirLast) {
+            } else if (runs.size() == 1) {
+                asWritten = written == runs.first().written;
+            } else if (!ownCounts) {
                 // The chunk the line stands in: the nearest lines without a sign before and
-                // after it.
-                while (next < clean.size() && clean[next].first < r)
+                // after it, a run of at least two lines of that count.
+                while (next < clean.size() && clean[next].r < r)
                     ++next;
-                const qsizetype before = next > 0 ? clean[next - 1].second : -1;
-                const qsizetype after = next < clean.size() ? clean[next].second : -1;
-                asWritten = (written == before || written == after) && written - 1 != before && written - 1 != after;
+                const auto chunk = [&](qsizetype k) {
+                    if (k < 0 || k >= clean.size())
+                        return qsizetype(-1);
+                    const CleanLine& line = clean[k];
+                    return runs[line.run].lines > 1 || line.held == line.written ? line.written : qsizetype(-1);
+                };
+                const qsizetype before = next > 0 ? clean[next - 1].written : -1;
+                const qsizetype after = next < clean.size() ? clean[next].written : -1;
+                asWritten = (written == chunk(next - 1) || written == chunk(next)) && written - 1 != before
+                            && written - 1 != after;
             }
             if (!asWritten)
                 m_delimiterInside.insert(r, sign.written);
@@ -442,22 +607,35 @@ private:
         return true;
     }
 
-    qsizetype ownTrailingDelimiters(const QList<QStringList>& records, const ImportFieldFits& fits,
-                                    const TextRowsTakenOut* signs) const
+    // The file's own trailing delimiters (the class comment says how), and whether lines
+    // that fill the layout's last field end with a final delimiter of their own: two lines
+    // without a sign fill it at least, one of them with one delimiter after it (typed by hand,
+    // a final delimiter on some lines), where a single line whose last value lands there may
+    // be one a delimiter moved on.
+    void readTrailingDelimiters(const QList<QStringList>& records, const ImportFieldFits& fits,
+                                const TextRowsTakenOut* signs)
     {
-        const auto reaches = [this](const QStringList& line) {
-            return line.size() >= m_fields && heldValues(line) <= m_fields;
-        };
-        // A line past the layout that shows a sign may be one a delimiter moved on: it
-        // counts for none, so that a file whose every line is such a line, a single line
-        // typed by hand among them, allows no trailing delimiters.
+        // A line that shows a sign may be one a delimiter moved on, to the layout's count or
+        // past it: it counts for none, so that a file whose every line is such a line, a
+        // single line typed by hand among them, allows no trailing delimiters.
         QHash<qsizetype, qsizetype> linesByPast;
-        SignsShown shown(records, fits, signs);
+        qsizetype filling = 0;
+        bool finalDelimiter = false;
+        SignsShown shown(records, fits, m_fields, signs);
         for (qsizetype r = 0; r < records.size(); ++r) {
             const QStringList& line = records[r];
-            if (reaches(line) && (line.size() == m_fields || shown.of(r).written.isEmpty()))
-                ++linesByPast[line.size() - m_fields];
+            if (line.size() < m_fields)
+                continue;
+            const qsizetype held = heldValues(line);
+            if (held > m_fields || !shown.of(r).written.isEmpty())
+                continue;
+            ++linesByPast[line.size() - m_fields];
+            if (held == m_fields) {
+                ++filling;
+                finalDelimiter = finalDelimiter || line.size() == m_fields + 1;
+            }
         }
+        m_finalDelimiterAfterTheLayout = filling > 1 && finalDelimiter;
         qsizetype most = 0;
         qsizetype lines = 0;
         for (auto it = linesByPast.cbegin(); it != linesByPast.cend(); ++it) {
@@ -466,11 +644,12 @@ private:
                 lines = it.value();
             }
         }
-        return most;
+        m_ownDelimiters = most;
     }
 
     qsizetype m_fields;
     qsizetype m_ownDelimiters = 0;
+    bool m_finalDelimiterAfterTheLayout = false;
     QHash<qsizetype, QString> m_delimiterInside;
 };
 
