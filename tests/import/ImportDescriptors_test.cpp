@@ -312,7 +312,10 @@ TEST_F(ImportDescriptorsTest, ASheetIsReadForTheCountAndTheRowsPastItThatTheForm
 // On every form's workbook, as a spreadsheet saves it: a row with a recipient's name,
 // address and an amount but no TIN, and a row with a TIN and an address but no name of
 // its recipient at all, are each named by their sheet row, counted among the rows read
-// and not imported; a row of blanks is no row.
+// and not imported; so is a row whose TIN cell holds a lone Tab, by the control character.
+// A row of blanks is no row, and on the frame's stage nor is one whose only cell holds white
+// space that is no blank (a lone Tab in an amount's cell, which no check of control
+// characters reads there).
 TEST_F(ImportDescriptorsTest, EachFormNamesASheetRowWithoutATinOrARecipientsName)
 {
     QTemporaryDir dir;
@@ -322,23 +325,39 @@ TEST_F(ImportDescriptorsTest, EachFormNamesASheetRowWithoutATinOrARecipientsName
         const auto [noTin, noName] = rowsWithoutRecipient(*form);
         const QString blanks(3, QLatin1Char(' '));
         const QStringList rowOfBlanks{blanks, QString(), blanks};
+        const StagedRecipientFields& f = form->errorListFields ? *form->errorListFields : form->staged;
+        QMap<QString, QString> tabTin = noTin;
+        tabTin.insert(f.tin, QStringLiteral("\t"));
+        const QStringList quiet = form->amountFields + form->wholeNumberFields + form->flagFields + form->dateFields;
+        ASSERT_FALSE(quiet.isEmpty());
+        QList<QStringList> written{sheetRow(*form, noTin), sheetRow(*form, noName), sheetRow(*form, tabTin)};
+        // On the frame's stage (the health forms stage their rows their own way).
+        if (!form->ownStage)
+            written.append(sheetRow(*form, {{quiet.first(), QStringLiteral("\t")}}));
+        written.append(rowOfBlanks);
         const QString path = dir.filePath(form->formCode + QStringLiteral(".xlsx"));
-        WriteTextWorkbook(path, form->worksheet, {sheetRow(*form, noTin), sheetRow(*form, noName), rowOfBlanks},
-                          form->firstDataRow);
-        const ImportSheet sheet = ReadImportSheet(*form, path, 3);
+        WriteTextWorkbook(path, form->worksheet, written, form->firstDataRow);
+        const ImportSheet sheet = ReadImportSheet(*form, path, written.size());
         ASSERT_TRUE(sheet.read.ok()) << sheet.read.detail.toStdString();
-        ASSERT_EQ(sheet.rows.size(), 3);
+        ASSERT_EQ(sheet.rows.size(), written.size());
         ImportRun run = runOf(*form, 1);
         const ImportOutcome outcome = RunImport(db, run, *form, sheet, prefixes);
         ASSERT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
         const QString row = QStringLiteral("Row ") + QString::number(form->firstDataRow);
         const QString next = QStringLiteral("Row ") + QString::number(form->firstDataRow + 1);
-        EXPECT_EQ(rows("SELECT NOTES, SSN, LastName, Address1 FROM TempPayeeErr ORDER BY rowid"),
-                  (QList<QVariantList>{{QString(row + " holds no TIN and was not imported"), "", "DOE", "12 MAIN ST"},
-                                       {QString(next + " holds no recipient name and was not imported"), "400-12-3456", "",
-                                        "12 MAIN ST"}}));
-        EXPECT_EQ(run.original, 2);
-        EXPECT_EQ(run.errors, 2);
+        const QString third = QStringLiteral("Row ") + QString::number(form->firstDataRow + 2);
+        QStringList listed;
+        for (const QVariantList& error : rows("SELECT NOTES, SSN, LastName, Address1 FROM TempPayeeErr ORDER BY rowid")) {
+            QStringList values;
+            for (const QVariant& value : error)
+                values.append(value.toString());
+            listed.append(values.join(QLatin1Char('|')));
+        }
+        EXPECT_EQ(listed, (QStringList{row + " holds no TIN and was not imported||DOE|12 MAIN ST",
+                                       next + " holds no recipient name and was not imported|400-12-3456||12 MAIN ST",
+                                       third + " holds a control character (U+0009) and was not imported||DOE|12 MAIN ST"}));
+        EXPECT_EQ(run.original, 3);
+        EXPECT_EQ(run.errors, 3);
         EXPECT_EQ(run.total, 0);
         EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM ") + form->returnTable()).toLongLong(), 0);
     }
