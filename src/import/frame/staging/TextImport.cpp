@@ -155,9 +155,12 @@ private:
 //   past it, a line of exactly the layout's count writing none, the fewer where as many
 //   lines write one count as another; none where no line reaches the layout. A line that
 //   holds text past the layout writes values there, no delimiters of its own, and a line
-//   past the layout that shows a sign below may be one a delimiter moved on: neither
-//   decides for the others, so a file of such lines alone has none. A line that writes
-//   more than the layout's count without a sign is named by its count.
+//   that shows a sign below may be one a delimiter moved on, to the layout's count or past
+//   it: neither decides for the others, so a file of such lines alone has none. A line whose
+//   last value fills the layout's last field may end with one final delimiter of its own
+//   where two lines without a sign fill it, one of them with a final delimiter (a single line
+//   whose last value lands there may be one a delimiter moved on). A line that writes more
+//   than the layout's count without a sign is named by its count.
 // - The signs a line shows: a value led by a blank on a line that writes a delimiter
 //   without a blank after it besides (TextImportRecords::blankLed), where the value before
 //   it is text in a text field ("12 ELM ST, APT 4", "AB, CD" in a postal code), whatever
@@ -171,21 +174,35 @@ private:
 // - The lines that say how the file was written are those that hold a value and show no
 //   sign, but for a line judged alone (its encoding, a qualifier that does not close) and
 //   one read without a qualifier that holds a quote, whose values a delimiter may have
-//   split. By the number of values each writes:
+//   split. Consecutive such lines that write one count are a run: a spreadsheet writes its
+//   rows in runs (every row of its used range, or of a chunk), each to a count one of its
+//   rows fills with a value. A line's trailing delimiters are a person's typing where no
+//   line without a sign of its run fills that count, short of the layout: one final
+//   delimiter (a line's own style, line by line), or several where no line of the run fills
+//   the count at all. By the number of values each writes:
+//   - where they show a person's typing so, the file is typed by hand: a line that shows a
+//     sign is named whatever its count;
 //   - where they write one count, the file is a spreadsheet's save and the count its own:
 //     a line that shows a sign is taken as written where it writes that count (two amounts
 //     side by side unquoted, "500,250"; a text saved with a blank before it) and named by
 //     its value where it writes another (a delimiter inside a value writes one more);
-//   - where they write counts of their own, each stopping at its last value (with as many
-//     empty values after it on every line, none or a final delimiter), the file is typed by
-//     hand: a line that shows a sign is named whatever its count, the layout's included;
+//   - where they write counts of their own, each stopping at its last value (none or one
+//     final delimiter after it), the file is typed by hand: a line that shows a sign is named
+//     whatever its count, the layout's included;
 //   - else the file was saved in chunks, each chunk without the delimiters of its columns
 //     empty in all its rows: a line that shows a sign is taken as written where it writes
-//     the count of the nearest such line before or after it and not one value more than
-//     either (where two chunks meet, the line of one the other's split would write), and
-//     named otherwise;
+//     the count of the nearest such line before or after it, that line in a run of two lines
+//     at least or filling the count itself (a run of one line that does not is no chunk), and
+//     not one value more than either (where two chunks meet, the line of one the other's
+//     split would write), and named otherwise;
 //   - where every line shows a sign, each is judged alone: one of the layout's count is
 //     taken as written, any other named by its sign.
+// - Whatever the file's lines write, a line that shows a sign is named where its split puts
+//   a number's text into a mark of the layout at the value it moves or after it ("234.56"
+//   from "1,234.56" into the 1098-E's box 2): a mark takes any text, but neither a person nor
+//   a spreadsheet's cell of a mark writes one. A mark that holds a number on a line without
+//   a sign is taken as its kind reads it. A split amount is seen with the minus sign an
+//   account writes after it too ("1,234.56-").
 // - The mirror of the blank-led sign: on a line whose own style is a blank after every
 //   delimiter a value follows (at least two), a comma without one between two values the
 //   amount kind reads as one amount ("ANN, LEE, 1,234.56") names the line whatever its count

@@ -32,7 +32,8 @@ struct ImportRun;
 // padded with a blank on each side, " $500.00 ", showing none) or two values the amount kind
 // reads as one amount its thousands comma split (`commas`: "may hold a delimiter in
 // '1,234.56'"), named where the file's other lines write counts of their own (typed by
-// hand) or another count than the line's, taken as written where they write the line's
+// hand, a final delimiter on some of them) or another count than the line's, or where the
+// split puts a number's text into a mark, taken as written where they write the line's
 // count (a spreadsheet's save, on every line or every line of a chunk); on a line of any
 // count typed with a blank after every other delimiter a value follows, such an amount split
 // at a comma without one ("ANN, LEE, 1,234.56", the same message); one that holds a control
