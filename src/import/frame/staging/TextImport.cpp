@@ -635,24 +635,64 @@ private:
         // A line that shows a sign may be one a delimiter moved on, to the layout's count or
         // past it: it counts for none, so that a file whose every line is such a line, a
         // single line typed by hand among them, allows no trailing delimiters.
+        struct Reaching {
+            qsizetype r;
+            qsizetype past;   // the values it writes past the layout
+            bool fills;       // its last value in the layout's last field
+        };
         QHash<qsizetype, qsizetype> linesByPast;
         qsizetype filling = 0;
         bool finalDelimiter = false;
+        const auto vote = [&](const Reaching& line) {
+            ++linesByPast[line.past];
+            if (line.fills) {
+                ++filling;
+                finalDelimiter = finalDelimiter || line.past == 1;
+            }
+        };
         SignsShown shown(records, fits, m_fields, signs);
+        // A walk of its own for the lines the reader gave something to judge.
+        SignsShown asked = shown;
+        QList<Reaching> given;
         for (qsizetype r = 0; r < records.size(); ++r) {
             const QStringList& line = records[r];
             if (line.size() < m_fields)
                 continue;
             const qsizetype held = heldValues(line);
-            if (held > m_fields || !shown.of(r).written.isEmpty())
+            if (held > m_fields)
                 continue;
-            ++linesByPast[line.size() - m_fields];
-            if (held == m_fields) {
-                ++filling;
-                finalDelimiter = finalDelimiter || line.size() == m_fields + 1;
+            const Reaching reaching{r, line.size() - m_fields, held == m_fields};
+            if (shown.given(r))
+                given.append(reaching);
+            else
+                vote(reaching);
+        }
+        // Those lines are asked for their signs only where their votes could change what the
+        // others decide: a vote for another count, or the final delimiter after the layout.
+        const qsizetype most = mostVoted(linesByPast);
+        const bool byTheOthers = filling > 1 && finalDelimiter;
+        qsizetype withGiven = filling;
+        bool finalWithGiven = finalDelimiter;
+        bool ask = false;
+        for (const Reaching& line : std::as_const(given)) {
+            ask = ask || line.past != most;
+            withGiven += line.fills;
+            finalWithGiven = finalWithGiven || (line.fills && line.past == 1);
+        }
+        if (ask || (withGiven > 1 && finalWithGiven) != byTheOthers) {
+            for (const Reaching& line : std::as_const(given)) {
+                if (asked.of(line.r).written.isEmpty())
+                    vote(line);
             }
         }
         m_finalDelimiterAfterTheLayout = filling > 1 && finalDelimiter;
+        m_ownDelimiters = mostVoted(linesByPast);
+    }
+
+    // The count most lines vote for, the fewer where as many vote for one as for another;
+    // none without a vote.
+    static qsizetype mostVoted(const QHash<qsizetype, qsizetype>& linesByPast)
+    {
         qsizetype most = 0;
         qsizetype lines = 0;
         for (auto it = linesByPast.cbegin(); it != linesByPast.cend(); ++it) {
@@ -661,7 +701,7 @@ private:
                 lines = it.value();
             }
         }
-        m_ownDelimiters = most;
+        return most;
     }
 
     qsizetype m_fields;
