@@ -573,7 +573,18 @@ int DBObj::beginTransaction(bool& savepoint)
     const int level = m_txDepth + 1;
     // The outermost unit begins a transaction of its own; one inside it is a savepoint.
     savepoint = m_txDepth > 0;
-    runQuiet(savepoint ? QStringLiteral("SAVEPOINT tallyform_tx%1").arg(level) : QStringLiteral("BEGIN IMMEDIATE"));
+    const QString sql = savepoint ? QStringLiteral("SAVEPOINT tallyform_tx%1").arg(level) : QStringLiteral("BEGIN IMMEDIATE");
+    try {
+        runQuiet(sql);
+    } catch (const DbError& error) {
+        // The unit cannot begin (another program holds a write of the file): why is kept
+        // for the message that tells what was not done, as for a refused commit.
+        LogSqlError(error.number(), error.description(), QStringLiteral("Begin"), sql, QStringLiteral("Transaction"),
+                    error.engineCode());
+        noteError(error.number(), error.description(), error.engineCode());
+        noteWriteFailure(error);
+        throw;
+    }
     m_txDepth = level;
     return level;
 }

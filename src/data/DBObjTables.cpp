@@ -22,7 +22,8 @@ bool DBObj::BuildTable(const TableDef& def)
             statement.Run();
         }
         runQuiet(QStringLiteral("RELEASE tallyform_build"));
-    } catch (const DbError&) {
+    } catch (const DbError& error) {
+        noteError(error.number(), error.description(), error.engineCode());
         if (outermost) {
             // A release the file refuses leaves the savepoint open with its locks.
             rollBackEngine();

@@ -72,6 +72,8 @@ int insertInto(DBObj& db, int value)
 struct Write {
     const char* name;
     std::function<bool(DBObj&)> run;
+    // Why it fails, where that is not the other program's lock.
+    const char* ownReason = nullptr;
 };
 
 // Each write of the table, once refused: whatever it did is undone.
@@ -126,7 +128,8 @@ const Write kWrites[] = {
     {"the error log of a statement that fails outside a unit",
      [](DBObj& db) {
          return db.Execute(QStringLiteral("INSERT INTO Missing VALUES (?)"), {1}, QStringLiteral("logged")) == 0;
-     }},
+     },
+     "no such table: Missing (error 1)"},
     {"the error log of a statement that fails inside a unit",
      [](DBObj& db) {
          try {
@@ -162,6 +165,11 @@ TEST_F(RefusedCommit, EveryWriteTheOtherProgramsLockRefusesLeavesTheConnectionAs
                     EXPECT_TRUE(OtherConnection::CanBeginWrite(path, key()));
                 }
             }
+            // Why it was refused is kept for the message that tells it, whatever refused it.
+            EXPECT_EQ(db.TakeFailureReason(),
+                      QStringLiteral("The database engine reports: ")
+                          + QString::fromLatin1(write.ownReason ? write.ownReason : "database is locked (error 5)")
+                          + QLatin1Char('.'));
             EXPECT_TRUE(OtherConnection::CanBeginWrite(path, key()));
             EXPECT_EQ(seen("SELECT count(*) FROM T"), rowsBefore);
             EXPECT_EQ(seen("SELECT count(*) FROM TempInfo"), 1);
