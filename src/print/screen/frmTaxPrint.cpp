@@ -26,6 +26,7 @@
 #include "AlignmentOffsets.h"
 #include "CorrectedTransmittal.h"
 #include "DBObj.h"
+#include "DbError.h"
 #include "ListRows.h"
 #include "ManyLinesList.h"
 #include "PrintScreenHost.h"
@@ -33,6 +34,7 @@
 #include "Printers.h"
 #include "Prompter.h"
 #include "StatusLists.h"
+#include "Transaction.h"
 #include "TransmittalTotals.h"
 #include "WidestCaptionButton.h"
 
@@ -929,11 +931,29 @@ void frmTaxPrint::SetAlignmentTwips()
 void frmTaxPrint::cmdAlign_Click()
 {
     const PrintSetupState& s = m_setup.state();
-    m_alignment.SaveAlignment(s.formLink, s.box1096,
-                              {cboLineUpDown->currentText(), cboLeftRight->currentText(),
-                               cboForm2Alignment->currentText()},
-                              s.secondFormAlignShown);
-    SetAlignmentTwips();
+    const AlignmentTexts texts{cboLineUpDown->currentText(), cboLeftRight->currentText(),
+                               cboForm2Alignment->currentText()};
+    QString reason;
+    {
+        std::optional<Transaction> unit;
+        try {
+            unit.emplace(m_db);
+            if (m_alignment.SaveAlignment(s.formLink, s.box1096, texts, s.secondFormAlignShown)) {
+                unit->commit();
+                SetAlignmentTwips();
+                return;
+            }
+        } catch (const DbError&) {
+            // The data file refused the unit itself, at its start or its commit.
+        }
+        // Taken before the unit rolls back, so that the data file tells it in no message
+        // of its own.
+        reason = m_db.TakeFailureReason();
+    }
+    // The lists keep the texts the user picked, and the offsets what the file holds.
+    if (reason.isEmpty())
+        reason = QStringLiteral("The data file holds no alignment of this form type.");
+    m_prompter.msgBox(QStringLiteral("The form alignment was not saved.\r\n") + reason, int(MsgIcon::Critical), kTitle);
 }
 
 void frmTaxPrint::cboMethod_Click()
