@@ -495,8 +495,9 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
         connect(button, &QRadioButton::toggled, this, [this, layout = layout](bool on) {
             if (on && !m_applying) {
                 m_setup.chooseLayout(layout);
-                // The second form's alignment follows the layout at once ("Second Form
-                // Align" for a 2-up sheet, "2nd & 3rd forms" for a 3-up one).
+                // The second form's alignment follows the layout at once (on the 1099-R,
+                // 1099-MISC and W-2, "Second Form Align" for a 2-up sheet, "2nd & 3rd
+                // forms" for a 3-up one).
                 ShowSecondFormAlignment();
                 applySetup();
             }
@@ -715,8 +716,8 @@ void frmTaxPrint::ShowSecondFormAlignment()
         lbl2ndForm->setText(QStringLiteral("Second Form Align"));
     } else if ((threeUp && !twoUp && !chosen({"1099R"})) || !chosen({"1099MISC", "W2"})) {
         s.secondFormAlignShown = true;
-        // A 2-up sheet has one form below the first; a 3-up sheet two.
-        lbl2ndForm->setText(twoUp ? QStringLiteral("Second Form Align") : QStringLiteral("2nd && 3rd forms"));
+        // Every other form type names the forms below the first so, whatever its layout.
+        lbl2ndForm->setText(QStringLiteral("2nd && 3rd forms"));
     }
     if (!m_applying)
         applySecondFormAlignment();
