@@ -15,16 +15,22 @@
 
 namespace {
 
-bool digitsOnly(const QString& text)
+// The count a box holds: its text as a whole number written in digits alone.
+std::optional<qint64> countOf(const QString& text)
 {
     if (text.isEmpty())
-        return false;
+        return std::nullopt;
     for (QChar c : text) {
         if (c < u'0' || c > u'9')
-            return false;
+            return std::nullopt;
     }
-    return true;
+    bool fits = false;
+    const qint64 count = text.toLongLong(&fits);
+    return fits ? std::optional(count) : std::nullopt;
 }
+
+const QString kLine18 = QStringLiteral("txt1095Ctotal");
+const QString kLine20 = QStringLiteral("txt20");
 
 using Assignments = QList<QPair<QString, QVariant>>;
 
@@ -62,10 +68,33 @@ TransmittalSave runSave(DBObj& db, const std::function<bool()>& statements)
 
 } // namespace
 
+std::optional<Count1094CFailure> Check1094CCounts(const QHash<QString, QString>& texts)
+{
+    const auto failure = [](const char* text, const QString& box, int page) {
+        Message message;
+        message.text = QString::fromLatin1(text);
+        message.title = QStringLiteral("1094-C");
+        message.icon = MsgIcon::Information;
+        return Count1094CFailure{message, box, page};
+    };
+    if (!countOf(texts.value(kLine18)))
+        return failure("Line 18 must hold the total number of Forms 1095-C submitted with this transmittal, in digits "
+                       "only.",
+                       kLine18, 0);
+    const QString line20 = texts.value(kLine20);
+    if (!line20.isEmpty() && !countOf(line20))
+        return failure("Line 20 must hold the total number of Forms 1095-C filed by and/or on behalf of the ALE "
+                       "Member, in digits only, or be left empty.",
+                       kLine20, 1);
+    return std::nullopt;
+}
+
 TransmittalSave Update1094CRow(DBObj& db, const QHash<QString, QString>& texts, qint64 payerKey)
 {
     if (texts.value(QStringLiteral("txt_ALE_Name")).isEmpty())
         return TransmittalSave::Skipped;
+    if (Check1094CCounts(texts))
+        return TransmittalSave::Refused;
     const auto stored = [&](const char* box) { return QVariant(QuoteForSql(texts.value(QString::fromLatin1(box)))); };
 
     Assignments first = {
@@ -82,13 +111,11 @@ TransmittalSave Update1094CRow(DBObj& db, const QHash<QString, QString>& texts, 
         {QStringLiteral("GOV_PHONE"), stored("txtPhone")},
         {QStringLiteral("BOX17"), QString()},
     };
-    const QString line18 = texts.value(QStringLiteral("txt1095Ctotal"));
-    if (digitsOnly(line18))
-        first.append({QStringLiteral("TOTAL1095C"), line18.toLongLong()});
+    first.append({QStringLiteral("TOTAL1095C"), *countOf(texts.value(kLine18))});
     first.append({QStringLiteral("BOX19"), stored("txt19")});
-    const QString line20 = texts.value(QStringLiteral("txt20"));
-    if (digitsOnly(line20))
-        first.append({QStringLiteral("BOX20"), line20.toLongLong()});
+    // An empty line 20 keeps the stored count.
+    if (const std::optional<qint64> line20 = countOf(texts.value(kLine20)))
+        first.append({QStringLiteral("BOX20"), *line20});
     first.append({QStringLiteral("BOX21_YES"), stored("txt21Yes")});
     first.append({QStringLiteral("BOX21_NO"), stored("txt21No")});
     for (const QString& box : Line22Boxes())

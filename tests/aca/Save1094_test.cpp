@@ -61,10 +61,55 @@ TEST_F(Save1094, The1094CSaveWritesOnlyTheShownRowInStoredForm)
 
     QHash<QString, QString> texts = screen();
     texts.insert(QStringLiteral("txt20"), QStringLiteral("0"));
-    texts.insert(QStringLiteral("txt1095Ctotal"), QString());
+    texts.insert(QStringLiteral("txt1095Ctotal"), QStringLiteral("3"));
     ASSERT_EQ(Update1094CRow(db, texts, 5), TransmittalSave::Saved);
     EXPECT_EQ(stored("BOX20").toInt(), 0);
-    EXPECT_EQ(stored("TOTAL1095C").toInt(), 4);
+    EXPECT_EQ(stored("TOTAL1095C").toInt(), 3);
+}
+
+// A count the save cannot store as the screen shows it is refused, and nothing of the
+// save is written: never "saved" while the file keeps another count.
+TEST_F(Save1094, ACountThatIsNotAWholeNumberInDigitsIsRefused)
+{
+    struct Case {
+        const char* line18;
+        const char* line20;
+        const char* focus;   // empty: stored
+        int page;
+    };
+    const Case cases[] = {
+        {"", "", "txt1095Ctotal", 0},        {"12a", "", "txt1095Ctotal", 0},
+        {" 2", "", "txt1095Ctotal", 0},      {"-1", "", "txt1095Ctotal", 0},
+        {"99999999999999999999", "", "txt1095Ctotal", 0},
+        {"2", "1.5", "txt20", 1},            {"2", "-3", "txt20", 1},
+        {"2", "7 ", "txt20", 1},             {"0", "", "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.line18) + "|" + c.line20);
+        QHash<QString, QString> texts = screen();
+        texts.insert(QStringLiteral("txt1095Ctotal"), QString::fromLatin1(c.line18));
+        texts.insert(QStringLiteral("txt20"), QString::fromLatin1(c.line20));
+        const std::optional<Count1094CFailure> refused = Check1094CCounts(texts);
+        if (!*c.focus) {
+            EXPECT_FALSE(refused);
+            EXPECT_EQ(Update1094CRow(db, texts, 5), TransmittalSave::Saved);
+            EXPECT_EQ(stored("TOTAL1095C").toString(), QString::fromLatin1(c.line18));
+            continue;
+        }
+        ASSERT_TRUE(refused);
+        EXPECT_EQ(refused->focus, QLatin1String(c.focus));
+        EXPECT_EQ(refused->page, c.page);
+        EXPECT_EQ(refused->message.title, QStringLiteral("1094-C"));
+        EXPECT_EQ(refused->message.text,
+                  c.page == 0 ? QStringLiteral("Line 18 must hold the total number of Forms 1095-C submitted with this "
+                                               "transmittal, in digits only.")
+                              : QStringLiteral("Line 20 must hold the total number of Forms 1095-C filed by and/or on "
+                                               "behalf of the ALE Member, in digits only, or be left empty."));
+        EXPECT_EQ(Update1094CRow(db, texts, 5), TransmittalSave::Refused);
+        EXPECT_EQ(stored("TITLE").toString(), QString());
+        EXPECT_EQ(stored("TOTAL1095C").toInt(), 4);
+        EXPECT_EQ(stored("BOX20").toInt(), 7);
+    }
 }
 
 TEST_F(Save1094, ASaveWithoutAFilerOrARowStoresNothing)

@@ -508,6 +508,38 @@ TEST_F(Frm1094, TheEditsThatAreSavedAreTheOnesThatAsk)
     EXPECT_TRUE(prompter.shown.isEmpty());
 }
 
+// Line 18 emptied by the user is no count to store: the save refuses it where the line
+// stands, keeps the edits marked and writes nothing; typed again, it saves.
+TEST_F(Frm1094, AnEmptiedLine18IsRefusedWhereItStands)
+{
+    openC();
+    for (const char* name : {"txt_ALE_Postal", "txt_ALE_Contact", "txtTitle"})
+        box(name)->setText(QStringLiteral("SOMETHING"));
+    QLineEdit* line18 = box("txt1095Ctotal");
+    line18->setFocus();
+    QTest::keyClick(line18, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(line18, Qt::Key_Backspace);
+    ASSERT_EQ(line18->text(), QString());
+    ASSERT_TRUE(screen->bChange());
+    screen->tab1094C->setCurrentIndex(1);
+    box("txtTitle")->setFocus();
+    prompter.shown.clear();
+    EXPECT_FALSE(screen->Update());
+    EXPECT_EQ(shownTexts(prompter), QStringList{QStringLiteral("Line 18 must hold the total number of Forms 1095-C "
+                                                               "submitted with this transmittal, in digits only.")});
+    EXPECT_EQ(screen->tab1094C->currentIndex(), 0);
+    EXPECT_EQ(screen->focusWidget(), line18);
+    EXPECT_TRUE(screen->bChange());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT TITLE FROM [1094C] WHERE CORRECTED = ''")).toString(), QString());
+
+    QTest::keyClicks(line18, QStringLiteral("3"));
+    prompter.shown.clear();
+    ASSERT_TRUE(screen->Update());
+    EXPECT_EQ(shownTexts(prompter), QStringList{QStringLiteral("Tax form has been saved.")});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT TOTAL1095C || TITLE FROM [1094C] WHERE CORRECTED = ''")).toString(),
+              QStringLiteral("3SOMETHING"));
+}
+
 TEST_F(Frm1094, ThePartThreeLinesAreCaptionedAsOnTheForm)
 {
     openC();

@@ -525,9 +525,13 @@ TEST_F(TaxEfileTest, AResetThatFailsSaysSoAndChangesNothing)
     prompter.answers.enqueue(MsgResult::Yes);
     QTest::mouseClick(screen->cmdReset, Qt::LeftButton);
     ASSERT_EQ(shown().size(), 2);
-    EXPECT_EQ(shown()[1], "E-file My Forms|The e-filed returns could not be reset; nothing was changed.");
+    EXPECT_EQ(shown()[1], "E-file My Forms|The e-filed returns could not be reset; nothing was changed.\r\n"
+                          "The database engine reports: no such table: Temp1096 (error 1).");
     EXPECT_EQ(marks(), (QStringList{"5/3/Y", "5/4/Y", "6/7/N"}));
     EXPECT_EQ(filed(), (QStringList{"5/-1", "6/0"}));
+    // The returns chosen stay chosen, and Reset stays offered for them.
+    EXPECT_EQ(screen->lstEfiled->selectedItems().size(), 2);
+    EXPECT_TRUE(screen->cmdReset->isEnabled());
 }
 
 // An upload whose log names no partner page logs the partner page last opened before it,

@@ -320,18 +320,23 @@ TEST_F(PriorYearScreen, EveryWayOutLeavesNoLinkBehind)
         EXPECT_EQ(location(), (QList<QVariantList>{{"Tallyform for 2014", priorPath, "Not Now"}}));
     }
 
-    // A roll-over that fails half-way leaves the data file as it was, and no link.
+    // A roll-over that fails half-way leaves the data file as it was, says why, and keeps
+    // the payer chosen for the same Import; Close leaves no link.
     open(priorKey);
     activateWith(priorPath);
     choose("98-7654321");
     exec("CREATE TRIGGER refuse BEFORE INSERT ON ControlID BEGIN SELECT RAISE(ABORT, 'refused'); END");
     screen->cmdImport->click();
     EXPECT_EQ(shown().last(), "Import Prior Year Data|The prior year data could not be imported. The current data has "
-                              "not been changed.");
+                              "not been changed.\r\nThe database engine reports: refused (error 1811).");
     EXPECT_EQ(rows("SELECT COMPANYID, NAME FROM COMPANY"), (QList<QVariantList>{{1, "Current"}}));
     EXPECT_EQ(count("PERSON"), 0);
     EXPECT_FALSE(screen->importDone());
     EXPECT_EQ(location(), (QList<QVariantList>{{"Tallyform for 2014", priorPath, "Not Now"}}));
+    EXPECT_TRUE(screen->cmdImport->isEnabled());
+    EXPECT_EQ(screen->txtCompID->text(), "41");
+    EXPECT_FALSE(PriorYearLinks(db).isEmpty());
+    screen->cmdClose->click();
     expectUnlinked();
 }
 

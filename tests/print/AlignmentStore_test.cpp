@@ -140,6 +140,30 @@ TEST_F(AlignmentStoreTest, TheCapsCutStoredTextsBackToEachFormTypesBounds)
     EXPECT_TRUE(shown().isEmpty());
 }
 
+// Each step is all or nothing: a statement the data file refuses takes back the ones
+// before it, and a save that finds no row to change saves nothing.
+TEST_F(AlignmentStoreTest, AStepTheDataFileRefusesKeepsNothingOfIt)
+{
+    ASSERT_TRUE(store_.ResetAlignment());
+    const AlignmentTexts beyond{QStringLiteral("1.25 Lines Down"), QStringLiteral("0.00 Column"),
+                                QStringLiteral("2.00 Lines Up")};
+    store(QStringLiteral("1099MISC"), beyond);
+    // The caps of the second form come after those of the line shift.
+    exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE OF SecondForm ON FormAlignment "
+                        "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    EXPECT_FALSE(store_.LimitAlignment());
+    EXPECT_EQ(stored(QStringLiteral("1099MISC")), beyond);
+    EXPECT_FALSE(store_.SaveAlignment(QStringLiteral("1099MISC"), false, zero, true));
+    EXPECT_EQ(stored(QStringLiteral("1099MISC")), beyond);
+    exec(QStringLiteral("DROP TRIGGER refuse"));
+
+    exec(QStringLiteral("DELETE FROM FormAlignment WHERE FormName = 'W2'"));
+    EXPECT_FALSE(store_.SaveAlignment(QStringLiteral("W2"), false, zero, true));
+    EXPECT_EQ(count(QStringLiteral("FormAlignment"), QStringLiteral("FormName = 'W2'")), 0);
+    EXPECT_TRUE(store_.SaveAlignment(QStringLiteral("1099MISC"), false, zero, true));
+    EXPECT_EQ(stored(QStringLiteral("1099MISC")), zero);
+}
+
 TEST(SetAlignmentTwipsTest, OffsetsFollowFormTypeLayoutAndShifts)
 {
     struct Case {

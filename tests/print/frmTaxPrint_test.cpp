@@ -817,9 +817,9 @@ TEST_F(TaxPrintScreen, TheSecondFormAlignmentFollowsTheFormTypeLayoutAndBox)
     EXPECT_TRUE(screen->cboForm2Alignment->isHidden() || screen->lbl2ndForm->isHidden());
     EXPECT_TRUE(screen->lnSeparate->isHidden());
     screen->opt1096->setChecked(false);
-    // A form printed two to a sheet aligns its one second form; one printed three to a
-    // sheet its second and third.
-    for (const auto& [formName, twoUp, caption] : {std::tuple{"1099-INT", true, "Second Form Align"},
+    // Every form type but the 1099-R, 1099-MISC and W-2 names the second and third forms,
+    // printed two or three to a sheet.
+    for (const auto& [formName, twoUp, caption] : {std::tuple{"1099-INT", true, "2nd && 3rd forms"},
                                                    std::tuple{"1099-G", false, "2nd && 3rd forms"}}) {
         SCOPED_TRACE(formName);
         screen->cboTaxForm->setCurrentIndex(screen->cboTaxForm->findText(QLatin1String(formName)));

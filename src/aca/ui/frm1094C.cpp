@@ -508,8 +508,19 @@ bool frm1094C::Update1094C()
     const std::optional<qint64> payer = payerKey();
     if (!payer)
         return false;
-    const TransmittalSave saved = Update1094CRow(db(), texts(), *payer);
-    if (saved == TransmittalSave::Skipped)
+    const BoxTexts shown = texts();
+    if (shown.value(QStringLiteral("txt_ALE_Name")).isEmpty())
+        return false;
+    // A count that cannot be stored is refused before anything is written: the user
+    // mends it where it stands, and the edits stay marked.
+    if (const std::optional<Count1094CFailure> refused = Check1094CCounts(shown)) {
+        prompter().show(refused->message);
+        tab1094C->setCurrentIndex(refused->page);
+        box(refused->focus)->setFocus();
+        return false;
+    }
+    const TransmittalSave saved = Update1094CRow(db(), shown, *payer);
+    if (saved == TransmittalSave::Skipped || saved == TransmittalSave::Refused)
         return false;
     if (saved == TransmittalSave::Failed) {
         TellNotSaved(db(), prompter(), QStringLiteral("1094-C"));

@@ -68,6 +68,14 @@ struct EfileScreenServices {
     void open(const QString& address) const;
 };
 
+// One unit of work of an e-file screen: `work` runs in a transaction and is kept when it
+// answers true and the data file takes its commit; true then, and only then is the work
+// in the data file. Otherwise nothing of it stays, and the user is told, titled `title`,
+// `notDone` and on the next line why: the data file's reason, or `noReason` where the
+// data file gave none (work that found nothing to change).
+bool WriteOrTellWhy(const EfileScreenServices& services, const QString& title, const QString& notDone,
+                    const std::function<bool()>& work, const QString& noReason = {});
+
 // The e-file screens the main window's E-File items open: the guide (frmEfileGuide,
 // modeless, its tabPayers at `payerTab` unless that is negative; the open one when
 // there is one), the account screen (frmEfileAccount, modal) and the log-in

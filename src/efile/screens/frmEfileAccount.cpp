@@ -417,13 +417,15 @@ void frmEfileAccount::cmdNext_Click()
         if (!SendAccountRequest(false))
             return;
         if (!m_bNoAccountRetrieved && !txtUserID->text().isEmpty()) {
-            SaveEfileAccountRow(m_services.db, fields());
-            if (SaveEfileUserId(m_services.db, txtUserID->text()) && m_services.setMenuItem) {
-                m_services.setMenuItem(QStringLiteral("mnuEfileAccount"), false);
-                m_services.setMenuItem(QStringLiteral("mnuElectronicFiling"), true);
-                m_services.setMenuItem(QStringLiteral("mnuEfileProgress"), false);
-                m_services.setMenuItem(QStringLiteral("mnuEfileSite"), false);
-            }
+            // The account found is kept with its user id, both or neither; without them
+            // the screen stays at Step 1 and the same press tries again.
+            if (!storeAccount(QStringLiteral("Your e-file account was found, but it was not stored."),
+                              [this] {
+                                  return SaveEfileAccountRow(m_services.db, fields())
+                                         && SaveEfileUserId(m_services.db, txtUserID->text());
+                              }))
+                return;
+            accountStored();
             handOver();
             return;
         }
@@ -437,7 +439,9 @@ void frmEfileAccount::cmdNext_Click()
             return;
         }
         takeProductValues();
-        SaveEfileAccountRow(m_services.db, fields());
+        if (!storeAccount(QStringLiteral("Your account information was not stored."),
+                          [this] { return SaveEfileAccountRow(m_services.db, fields()); }))
+            return;
         showStep3();
         return;
     }
@@ -498,20 +502,34 @@ bool frmEfileAccount::SendAccountRequest(bool fullForm)
         m_services.prompter.msgBox(outcome.details, int(MsgIcon::Critical), QStringLiteral("Create E-file Account"));
         return true;
     }
+    // The account is told created once its user id is in the data file; otherwise the
+    // screen stays at Step 3, where Create Account asks the service again.
+    if (!storeAccount(QStringLiteral("Your account was created, but its user ID was not stored."),
+                      [this] { return SaveEfileUserId(m_services.db, txtUserID->text()); })) {
+        m_bNoAccountRetrieved = txtUserID->text().isEmpty();
+        return true;
+    }
+    accountStored();
     m_services.prompter.msgBox(QStringLiteral("Your account is successfully created."), int(MsgIcon::Information),
                                QStringLiteral("Create E-file Account"));
-    if (SaveEfileUserId(m_services.db, txtUserID->text())) {
-        if (m_services.setMenuItem) {
-            m_services.setMenuItem(QStringLiteral("mnuEfileAccount"), false);
-            m_services.setMenuItem(QStringLiteral("mnuElectronicFiling"), true);
-            m_services.setMenuItem(QStringLiteral("mnuEfileProgress"), false);
-            m_services.setMenuItem(QStringLiteral("mnuEfileSite"), false);
-        }
-    } else {
-        m_bNoAccountRetrieved = txtUserID->text().isEmpty();
-    }
     showAccountCreated();
     return true;
+}
+
+bool frmEfileAccount::storeAccount(const QString& notStored, const std::function<bool()>& store)
+{
+    return WriteOrTellWhy(m_services, QStringLiteral("Create E-file Account"), notStored, store,
+                          QStringLiteral("The data file holds no e-file account to store it in."));
+}
+
+void frmEfileAccount::accountStored()
+{
+    if (!m_services.setMenuItem)
+        return;
+    m_services.setMenuItem(QStringLiteral("mnuEfileAccount"), false);
+    m_services.setMenuItem(QStringLiteral("mnuElectronicFiling"), true);
+    m_services.setMenuItem(QStringLiteral("mnuEfileProgress"), false);
+    m_services.setMenuItem(QStringLiteral("mnuEfileSite"), false);
 }
 
 void frmEfileAccount::handOver()

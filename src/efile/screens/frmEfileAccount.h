@@ -4,6 +4,8 @@
 #include <QList>
 #include <QPair>
 
+#include <functional>
+
 #include "EfileAccountRules.h"
 #include "EfileAccountStore.h"
 #include "EfileScreens.h"
@@ -94,6 +96,11 @@ private:
     // The request and its answer; false when the invalid e-mail/password window closed
     // the screen.
     bool SendAccountRequest(bool fullForm);
+    // The account's row or user id stored as one unit of work; false, the user told what
+    // was not stored and why, when the data file refused it.
+    bool storeAccount(const QString& notStored, const std::function<bool()>& store);
+    // Once the user id is stored: the main window's e-file items of an account.
+    void accountStored();
     void handOver();
     void setHeightTwips(qint64 twips);
 

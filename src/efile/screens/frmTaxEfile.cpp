@@ -624,14 +624,14 @@ void frmTaxEfile::LoadEfileAccount()
     txtPartnerWebAddress->setText(ReadEfileAccountColumn(m_services.db, QStringLiteral("PartnerWebAddress")));
 }
 
-void frmTaxEfile::SetEfiled(qint64 payerId)
+bool frmTaxEfile::SetEfiled(qint64 payerId)
 {
-    SetPayerFiled(m_services.db, payerId, m_form ? m_form->Key : gFormLink, true);
+    return SetPayerFiled(m_services.db, payerId, m_form ? m_form->Key : gFormLink, true);
 }
 
-void frmTaxEfile::ResetEfiled(qint64 payerId)
+bool frmTaxEfile::ResetEfiled(qint64 payerId)
 {
-    SetPayerFiled(m_services.db, payerId, m_form ? m_form->Key : gFormLink, false);
+    return SetPayerFiled(m_services.db, payerId, m_form ? m_form->Key : gFormLink, false);
 }
 
 void frmTaxEfile::cmdHelp_Click()
@@ -735,8 +735,15 @@ void frmTaxEfile::cmdEfile_Click()
         cmdSend_Click();
     }
     if (m_bUploadSucceeded) {
-        for (const qint64 payer : selection.Payers)
-            SetEfiled(payer);
+        // The payers' Filed marks, one unit: all of them, or none and the user is told.
+        WriteOrTellWhy(m_services, kTitle,
+                       QStringLiteral("The forms were uploaded, but the payer(s) were not marked as e-filed."), [&] {
+                           for (const qint64 payer : selection.Payers) {
+                               if (!SetEfiled(payer))
+                                   return false;
+                           }
+                           return true;
+                       });
     } else {
         // Without any service the connection is not what failed.
         const EfileContext context = m_services.context();
@@ -810,11 +817,7 @@ void frmTaxEfile::cmdUpload_Click()
     txtPartnerWebAddress->setText(result.partnerAddress);
     yield();
     m_services.prompter.show(DirectUploadMessage(result, QString()));
-    SavePartnerWebAddress(m_services.db, result.partnerAddress);
-    if (m_services.setMenuItem) {
-        m_services.setMenuItem(QStringLiteral("mnuEfileProgress"), true);
-        m_services.setMenuItem(QStringLiteral("mnuEfileSite"), true);
-    }
+    storePartnerAddress(result.partnerAddress);
     yield();
     if (result.openCheckIn) {
         gEfileLastLink = result.checkInAddress;
@@ -834,11 +837,7 @@ void frmTaxEfile::cmdPartnerSite_Click()
         txtCheckInWebAddress->setText(outcome.PageAddress);
         gEfileLastLink = outcome.PageAddress;
         txtPartnerWebAddress->setText(outcome.StoredAddress);
-        SavePartnerWebAddress(m_services.db, outcome.StoredAddress);
-        if (m_services.setMenuItem) {
-            m_services.setMenuItem(QStringLiteral("mnuEfileProgress"), true);
-            m_services.setMenuItem(QStringLiteral("mnuEfileSite"), true);
-        }
+        storePartnerAddress(outcome.StoredAddress);
         yield();
         m_services.open(outcome.PageAddress);
         status(lblMsg, QString());
@@ -847,4 +846,15 @@ void frmTaxEfile::cmdPartnerSite_Click()
                         UploaderLogBlock(m_sServiceAddress, gEfileLastLink, gEfileToken, m_sUploadCommand));
     m_bUploadSucceeded = m_lastUpload.succeeded();
     status(lblMsg, QString());
+}
+
+void frmTaxEfile::storePartnerAddress(const QString& address)
+{
+    // The menu items that open the stored page follow only once it is stored.
+    if (WriteOrTellWhy(m_services, kTitle, QStringLiteral("The partner page's address was not stored."),
+                       [&] { return SavePartnerWebAddress(m_services.db, address); })
+        && m_services.setMenuItem) {
+        m_services.setMenuItem(QStringLiteral("mnuEfileProgress"), true);
+        m_services.setMenuItem(QStringLiteral("mnuEfileSite"), true);
+    }
 }

@@ -113,9 +113,10 @@ public:
 
     void DisplayAvailPayers();
     void DisplayPayersEfiled();
-    // The payer's register rows of the chosen form key, Filed or not.
-    void SetEfiled(qint64 payerId);
-    void ResetEfiled(qint64 payerId);
+    // The payer's register rows of the chosen form key, Filed or not; false when the
+    // data file refused the statement.
+    bool SetEfiled(qint64 payerId);
+    bool ResetEfiled(qint64 payerId);
     void LoadEfileAccount();
 
     // The chosen form type; null before one was chosen.
@@ -150,6 +151,9 @@ private:
     void ShowEfileListCounts();
     void BuildEfileSort();
     void afterSubmission();
+    // The partner page's address an upload gave, kept in the account row; the main
+    // window's items that open it are enabled once it is, and a failure is told.
+    void storePartnerAddress(const QString& address);
     void fillRecipientLists();
     // One line of the four lists: what it shows, and the payer key or the return's
     // PERSID and ID_CLIENT it carries.

@@ -470,6 +470,7 @@ void frmTaxEfile::cmdSelectAll_Click()
 
 void frmTaxEfile::cmdReset_Click()
 {
+    const bool efileOffered = cmdEfile->isEnabled();
     cmdEfile->setEnabled(true);
     if (!m_form)
         return;
@@ -502,9 +503,15 @@ void frmTaxEfile::cmdReset_Click()
         selection.Payers = payersToReset();
     }
     if (!selection.Payers.isEmpty() && (!single || !selection.Returns.isEmpty())
-        && !ResetEfiledSelection(m_services.db, *m_form, selection, m_services.showUpdateStatus)) {
-        ask(QStringLiteral("The e-filed returns could not be reset; nothing was changed."),
-            QStringLiteral("E-file My Forms"), MsgButtons::OKOnly, MsgIcon::Critical);
+        && !WriteOrTellWhy(m_services, QStringLiteral("E-file My Forms"),
+                           QStringLiteral("The e-filed returns could not be reset; nothing was changed."), [&] {
+                               return ResetEfiledSelection(m_services.db, *m_form, selection,
+                                                           m_services.showUpdateStatus);
+                           })) {
+        // The lists keep what the file holds and the user chose: the same click resets
+        // them once the data file takes it.
+        cmdEfile->setEnabled(efileOffered);
+        return;
     }
     RefreshAfterPayerChange();
     RefreshForFormType();

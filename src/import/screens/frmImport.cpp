@@ -17,11 +17,13 @@
 
 #include "BusyPointer.h"
 #include "DBObj.h"
+#include "DbError.h"
 #include "EntryGuard.h"
 #include "FileChooser.h"
 #include "Prompter.h"
 #include "RecordSet.h"
 #include "TextHelpers.h"
+#include "Transaction.h"
 #include "modRollOverData.h"
 
 namespace {
@@ -437,18 +439,15 @@ void frmImport::cmdImport_Click()
 {
     m_importDone = false;
     if (optAllCompanies->isChecked()) {
+        const QString shown = lblMessage->text();
         setMessage(QStringLiteral("Import 2014 Data..."));
-        std::optional<RollOverCounts> counts;
-        {
-            const BusyPointer busy;
-            counts = RollOverPriorYear(m_db, std::nullopt, [this](const QString& text) { setMessage(text); });
+        const std::optional<RollOverCounts> counts = rollOver(std::nullopt);
+        if (!counts) {
+            setMessage(shown);
+            return;
         }
         DeleteW2014Data(m_db);
         m_linked = false;
-        if (!counts) {
-            importFailed();
-            return;
-        }
         if (counts->payers == 0) {
             // Every payer's own row was left out: nothing came in, and the roll-over is
             // not recorded as done.
@@ -459,7 +458,6 @@ void frmImport::cmdImport_Click()
             return;
         }
         setMessage(QStringLiteral("Tallyform for 2014") + QStringLiteral(" data has been imported."));
-        SetPriorVersionImported(m_db, txtPath->text());
         picImport[0]->hide();
         picImport[1]->show();
         adjustSize();
@@ -473,15 +471,10 @@ void frmImport::cmdImport_Click()
             return;
         }
         const QString shownName = lstCompany->selectedItems().first()->text().mid(19).trimmed();
-        std::optional<RollOverCounts> counts;
-        {
-            const BusyPointer busy;
-            counts = RollOverPriorYear(m_db, payer, [this](const QString& text) { setMessage(text); });
-        }
+        const QString shown = lblMessage->text();
+        const std::optional<RollOverCounts> counts = rollOver(payer);
         if (!counts) {
-            DeleteW2014Data(m_db);
-            m_linked = false;
-            importFailed();
+            setMessage(shown);
             return;
         }
         // A payer whose own row was left out has not come in, and is not recorded as
@@ -492,8 +485,6 @@ void frmImport::cmdImport_Click()
                               int(MsgIcon::Information), kTitle);
         showLeftOut(counts->leftOut);
         setMessage(QString());
-        if (imported)
-            SetPriorVersionImported(m_db, txtPath->text());
         ClearPayerLists();
         txtCompanyTaxID->clear();
         txtCompID->clear();
@@ -506,11 +497,35 @@ void frmImport::cmdImport_Click()
     m_importDone = true;
 }
 
-void frmImport::importFailed()
+std::optional<RollOverCounts> frmImport::rollOver(const std::optional<PriorPayer>& payer)
 {
-    showNoFile();
-    m_prompter.msgBox(QStringLiteral("The prior year data could not be imported. The current data has not been changed."),
-                      int(MsgIcon::Critical), kTitle);
+    QString reason;
+    {
+        const BusyPointer busy;
+        std::optional<Transaction> unit;
+        try {
+            unit.emplace(m_db);
+            const std::optional<RollOverCounts> counts =
+                RollOverPriorYear(m_db, payer, [this](const QString& text) { setMessage(text); });
+            // The roll-over is recorded as done with what it brought in, so that it is
+            // never offered again for data that came in, nor recorded for data that did
+            // not.
+            if (counts && (counts->payers == 0 || SetPriorVersionImported(m_db, txtPath->text()))) {
+                unit->commit();
+                return counts;
+            }
+        } catch (const DbError&) {
+            // The data file refused the unit itself, at its start or its commit.
+        }
+        // Taken before the unit rolls back, so that the data file tells it in no message
+        // of its own.
+        reason = m_db.TakeFailureReason();
+    }
+    QString text = QStringLiteral("The prior year data could not be imported. The current data has not been changed.");
+    if (!reason.isEmpty())
+        text += QStringLiteral("\r\n") + reason;
+    m_prompter.msgBox(text, int(MsgIcon::Critical), kTitle);
+    return std::nullopt;
 }
 
 void frmImport::showLeftOut(const QStringList& leftOut)

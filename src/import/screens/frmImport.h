@@ -23,8 +23,8 @@ class QRadioButton;
 // does not hold yet, and the roll-over of all of them (while the current file holds no
 // payer) or of one at a time. The rules live in PriorYearData and modRollOverData; the
 // screen reads its controls, calls them and shows the outcome. Last year's file is
-// linked from Open until the next Open, an all-payers roll-over, a failure, or the
-// screen's closing by whatever way.
+// linked from Open until the next Open, an all-payers roll-over, or the screen's
+// closing by whatever way.
 class frmImport : public QDialog {
     Q_OBJECT
 public:
@@ -90,7 +90,11 @@ private:
     void setOption(QRadioButton* option);
     void clearOptions();
     void showNoFile();
-    void importFailed();
+    // The roll-over of every payer (none given) or of one, with its record as done, as
+    // one unit of work. Nothing when it failed: then nothing of it was kept, the user
+    // has been told what failed and why, and the links and lists stand for the same
+    // Import again.
+    std::optional<RollOverCounts> rollOver(const std::optional<PriorPayer>& payer);
     // Names what the roll-over left out of last year's file, when it left out anything.
     void showLeftOut(const QStringList& leftOut);
     void setMessage(const QString& text);

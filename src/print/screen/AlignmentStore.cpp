@@ -1,6 +1,7 @@
 #include "AlignmentStore.h"
 
 #include "DBObj.h"
+#include "DbError.h"
 #include "RecordSet.h"
 #include "Transaction.h"
 
@@ -146,52 +147,71 @@ AlignmentTexts AlignmentStore::LoadAlignment(const QString& formKey, bool use109
     return {};
 }
 
-void AlignmentStore::addMissingRows()
+bool AlignmentStore::inOneUnit(const std::function<bool()>& statements)
+{
+    try {
+        Transaction tx(m_db);
+        if (!statements())
+            return false;
+        tx.commit();
+        return true;
+    } catch (const DbError&) {
+        return false;
+    }
+}
+
+bool AlignmentStore::addMissingRows()
 {
     const QString sql = QStringLiteral(
         "INSERT INTO FormAlignment (FormName, UpDown, LeftRight, SecondForm) SELECT ?, ?, ?, ? "
         "WHERE NOT EXISTS (SELECT 1 FROM FormAlignment WHERE FormName = ?)");
-    Transaction tx(m_db);
-    for (const QString& key : formKeys())
-        m_db.Execute(sql, {key, kZeroLine, kZeroColumn, kZeroLine, key}, QStringLiteral("Fillup Alignment"));
-    const QString marker = QStringLiteral("zDO NOT");
-    m_db.Execute(sql, {marker, QStringLiteral("DELETE"), QStringLiteral("THESE"), QStringLiteral("RECORDS"), marker},
-                 QStringLiteral("Fillup Alignment"));
-    tx.commit();
-}
-
-void AlignmentStore::ResetAlignment()
-{
-    Transaction tx(m_db);
-    m_db.Execute(QStringLiteral("DELETE FROM FormAlignment"), QStringLiteral("Reset Alignment"));
-    tx.commit();
-    addMissingRows();
-}
-
-void AlignmentStore::LimitAlignment()
-{
-    Transaction tx(m_db);
-    for (const Cap& cap : caps()) {
-        const QString column = QLatin1String(cap.column);
-        QString filter;
-        if (cap.rows == CapRows::One)
-            filter = QStringLiteral(" AND FormName = ?");
-        else if (cap.rows == CapRows::AllButW2)
-            filter = QStringLiteral(" AND FormName <> ?");
-        const QString sql = QStringLiteral("UPDATE FormAlignment SET ") + column + QStringLiteral(" = ? WHERE ") + column
-            + QStringLiteral(" = ?") + filter;
-        const QString to = cap.lines ? AlignmentLineText(cap.to) : AlignmentColumnText(cap.to);
-        for (int from : cap.from) {
-            QVariantList params{to, cap.lines ? AlignmentLineText(from) : AlignmentColumnText(from)};
-            if (cap.rows != CapRows::All)
-                params.append(cap.formKey);
-            m_db.Execute(sql, params, kUpdateLabel);
+    const QString label = QStringLiteral("Fillup Alignment");
+    return inOneUnit([&] {
+        for (const QString& key : formKeys()) {
+            if (m_db.Execute(sql, {key, kZeroLine, kZeroColumn, kZeroLine, key}, label) != 0)
+                return false;
         }
-    }
-    tx.commit();
+        const QString marker = QStringLiteral("zDO NOT");
+        return m_db.Execute(sql, {marker, QStringLiteral("DELETE"), QStringLiteral("THESE"), QStringLiteral("RECORDS"), marker},
+                            label)
+               == 0;
+    });
 }
 
-void AlignmentStore::SaveAlignment(const QString& formKey, bool use1096, const AlignmentTexts& texts,
+bool AlignmentStore::ResetAlignment()
+{
+    return inOneUnit([&] {
+        return m_db.Execute(QStringLiteral("DELETE FROM FormAlignment"), QStringLiteral("Reset Alignment")) == 0
+               && addMissingRows();
+    });
+}
+
+bool AlignmentStore::LimitAlignment()
+{
+    return inOneUnit([&] {
+        for (const Cap& cap : caps()) {
+            const QString column = QLatin1String(cap.column);
+            QString filter;
+            if (cap.rows == CapRows::One)
+                filter = QStringLiteral(" AND FormName = ?");
+            else if (cap.rows == CapRows::AllButW2)
+                filter = QStringLiteral(" AND FormName <> ?");
+            const QString sql = QStringLiteral("UPDATE FormAlignment SET ") + column + QStringLiteral(" = ? WHERE ")
+                + column + QStringLiteral(" = ?") + filter;
+            const QString to = cap.lines ? AlignmentLineText(cap.to) : AlignmentColumnText(cap.to);
+            for (int from : cap.from) {
+                QVariantList params{to, cap.lines ? AlignmentLineText(from) : AlignmentColumnText(from)};
+                if (cap.rows != CapRows::All)
+                    params.append(cap.formKey);
+                if (m_db.Execute(sql, params, kUpdateLabel) != 0)
+                    return false;
+            }
+        }
+        return true;
+    });
+}
+
+bool AlignmentStore::SaveAlignment(const QString& formKey, bool use1096, const AlignmentTexts& texts,
                                    bool saveSecondForm)
 {
     const QString key = use1096 ? QStringLiteral("1096") : formKey;
@@ -203,5 +223,5 @@ void AlignmentStore::SaveAlignment(const QString& formKey, bool use1096, const A
     }
     sql += QStringLiteral("UpDown = ?, LeftRight = ? WHERE FormName = ?");
     params << texts.upDown << texts.leftRight << key;
-    m_db.Execute(sql, params, kUpdateLabel);
+    return inOneUnit([&] { return m_db.Execute(sql, params, kUpdateLabel) == 0 && m_db.GetNumberOfRowsAffected() > 0; });
 }

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class DBObj;
 
 // The print screen's alignment of one form type: the three texts the user picked, as
@@ -43,19 +45,26 @@ public:
     // The form keys of the row set, in order, the marker row not included.
     static const QStringList& formKeys();
 
+    // Each step that writes is one unit of work: it stops at its first statement the data
+    // file refuses and then keeps nothing of it; it answers whether it was kept.
+
     // The texts of the row of `formKey` ("1096" in its place while the 1096 box is
     // ticked). A missing row first adds every missing row of the row set with zero
-    // texts; the rows already saved stay. Empty texts for an empty form key.
+    // texts; the rows already saved stay. Empty texts for an empty form key, and where
+    // the row can neither be read nor added.
     AlignmentTexts LoadAlignment(const QString& formKey, bool use1096);
     // Empties the table and writes the full row set with zero texts.
-    void ResetAlignment();
+    bool ResetAlignment();
     // Cuts every stored text beyond its form type's cap back to the cap.
-    void LimitAlignment();
+    bool LimitAlignment();
     // Saves the texts into the row; the second-form text only when `saveSecondForm`.
-    void SaveAlignment(const QString& formKey, bool use1096, const AlignmentTexts& texts, bool saveSecondForm);
+    // False, with nothing saved, when the statement failed or found no row to change.
+    bool SaveAlignment(const QString& formKey, bool use1096, const AlignmentTexts& texts, bool saveSecondForm);
 
 private:
-    void addMissingRows();
+    bool addMissingRows();
+    // Runs `statements` as one unit of work; false when one of them or the commit failed.
+    bool inOneUnit(const std::function<bool()>& statements);
 
     DBObj& m_db;
 };

@@ -26,6 +26,7 @@
 #include "AlignmentOffsets.h"
 #include "CorrectedTransmittal.h"
 #include "DBObj.h"
+#include "DbError.h"
 #include "ListRows.h"
 #include "ManyLinesList.h"
 #include "PrintScreenHost.h"
@@ -33,6 +34,7 @@
 #include "Printers.h"
 #include "Prompter.h"
 #include "StatusLists.h"
+#include "Transaction.h"
 #include "TransmittalTotals.h"
 #include "WidestCaptionButton.h"
 
@@ -493,8 +495,9 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
         connect(button, &QRadioButton::toggled, this, [this, layout = layout](bool on) {
             if (on && !m_applying) {
                 m_setup.chooseLayout(layout);
-                // The second form's alignment follows the layout at once ("Second Form
-                // Align" for a 2-up sheet, "2nd & 3rd forms" for a 3-up one).
+                // The second form's alignment follows the layout at once (on the 1099-R,
+                // 1099-MISC and W-2, "Second Form Align" for a 2-up sheet, "2nd & 3rd
+                // forms" for a 3-up one).
                 ShowSecondFormAlignment();
                 applySetup();
             }
@@ -713,8 +716,8 @@ void frmTaxPrint::ShowSecondFormAlignment()
         lbl2ndForm->setText(QStringLiteral("Second Form Align"));
     } else if ((threeUp && !twoUp && !chosen({"1099R"})) || !chosen({"1099MISC", "W2"})) {
         s.secondFormAlignShown = true;
-        // A 2-up sheet has one form below the first; a 3-up sheet two.
-        lbl2ndForm->setText(twoUp ? QStringLiteral("Second Form Align") : QStringLiteral("2nd && 3rd forms"));
+        // Every other form type names the forms below the first so, whatever its layout.
+        lbl2ndForm->setText(QStringLiteral("2nd && 3rd forms"));
     }
     if (!m_applying)
         applySecondFormAlignment();
@@ -929,11 +932,29 @@ void frmTaxPrint::SetAlignmentTwips()
 void frmTaxPrint::cmdAlign_Click()
 {
     const PrintSetupState& s = m_setup.state();
-    m_alignment.SaveAlignment(s.formLink, s.box1096,
-                              {cboLineUpDown->currentText(), cboLeftRight->currentText(),
-                               cboForm2Alignment->currentText()},
-                              s.secondFormAlignShown);
-    SetAlignmentTwips();
+    const AlignmentTexts texts{cboLineUpDown->currentText(), cboLeftRight->currentText(),
+                               cboForm2Alignment->currentText()};
+    QString reason;
+    {
+        std::optional<Transaction> unit;
+        try {
+            unit.emplace(m_db);
+            if (m_alignment.SaveAlignment(s.formLink, s.box1096, texts, s.secondFormAlignShown)) {
+                unit->commit();
+                SetAlignmentTwips();
+                return;
+            }
+        } catch (const DbError&) {
+            // The data file refused the unit itself, at its start or its commit.
+        }
+        // Taken before the unit rolls back, so that the data file tells it in no message
+        // of its own.
+        reason = m_db.TakeFailureReason();
+    }
+    // The lists keep the texts the user picked, and the offsets what the file holds.
+    if (reason.isEmpty())
+        reason = QStringLiteral("The data file holds no alignment of this form type.");
+    m_prompter.msgBox(QStringLiteral("The form alignment was not saved.\r\n") + reason, int(MsgIcon::Critical), kTitle);
 }
 
 void frmTaxPrint::cboMethod_Click()
