@@ -197,8 +197,8 @@ public:
     // The counter noun of a form key, with its leading blank (" recipients").
     static QString CounterNoun(const QString& formKey);
     // A counter's caption: `count` and the noun ("3 recipients"), or `position` of `count`
-    // and the noun ("2 of 3 recipients"); a count of one takes the noun in the singular
-    // ("1 recipient", "1 of 1 employee").
+    // and the noun ("2 of 3 recipients"); the noun is the same for every count ("1
+    // recipients", "1 of 1 employees").
     static QString CountCaption(qsizetype count, const QString& noun);
     static QString CountCaption(qsizetype position, qsizetype count, const QString& noun);
 
