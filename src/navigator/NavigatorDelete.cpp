@@ -299,29 +299,34 @@ void Navigator::voidBranch(EntryScreen* entryScreen, const QString& title, const
             && (!returnForm || voidKeyBoxText(*returnForm, options->voidKeyBox).isEmpty()))
             return;
 
+        // A delete the data file does not take has been told and changed nothing: the
+        // command ends with the panel as it was.
+        OwnReturnDelete* own = Offered<OwnReturnDelete>(entryScreen);
         switch (kind) {
         case VoidKind::Mark:
         case VoidKind::W2:
         case VoidKind::Form1095B:
         case VoidKind::Form1095C:
         case VoidKind::W2G:
-            // A void the data file does not take has been told and changed nothing: the
-            // command ends with the panel as it was.
             if (returnForm && !voidReturn(*returnForm, kind, title)) {
                 lockBack();
                 return;
             }
             break;
         case VoidKind::W2C:
-            if (OwnReturnDelete* own = Offered<OwnReturnDelete>(entryScreen))
-                own->DeleteReturn();
+            if (own && !own->DeleteReturn()) {
+                lockBack();
+                return;
+            }
             refreshAfterVoid(returnForm);
             if (returnForm)
                 returnForm->SetDeleteCaption(QStringLiteral("&Delete"));
             break;
         case VoidKind::W3C:
-            if (OwnReturnDelete* own = Offered<OwnReturnDelete>(entryScreen))
-                own->DeleteReturn();
+            if (own && !own->DeleteReturn()) {
+                lockBack();
+                return;
+            }
             break;
         case VoidKind::None:
             break;

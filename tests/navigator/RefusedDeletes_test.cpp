@@ -1,5 +1,5 @@
-// The navigator's Delete and the Undelete of its void, with the data file refusing their
-// writes: another program holds a read of the file while the
+// The navigator's Delete, the Undelete of its void and the W-3C screen's delete, with the
+// data file refusing their writes: another program holds a read of the file while the
 // command commits, or the disk the file is on is full. Each refusal is told once, with
 // what was not done and the data file's reason; nothing shows as done: the data file, the
 // entry screen, the panel's lists and buttons and the Undelete offer stay as they were,
@@ -16,6 +16,7 @@
 
 #include <sqlite3.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -40,6 +41,7 @@
 #include "ScreenReturns.h"
 #include "SummaryProcedureTable.h"
 #include "frmDataList.h"
+#include "frmW3C.h"
 
 namespace {
 
@@ -167,8 +169,7 @@ protected:
             window->show();
     }
 
-    // The click, with the data file refusing what it writes; what is told is answered from
-    // `answers`.
+    // The click, with the data file refusing what it writes.
     void refused(Refusal refusal, const std::function<void()>& click)
     {
         if (refusal == Refusal::ReadHeld) {
@@ -420,5 +421,88 @@ INSTANTIATE_TEST_SUITE_P(Forms, RefusedVoid, ::testing::ValuesIn(formsAndRefusal
                          [](const ::testing::TestParamInfo<std::tuple<std::string, Refusal>>& info) {
                              return std::get<0>(info.param) + "_" + refusalName(std::get<1>(info.param));
                          });
+
+// The W-3C of 2014 with its two W-2Cs, deleted through the navigator's Delete.
+class RefusedW3CDelete : public RefusedDeletes, public ::testing::WithParamInterface<Refusal> {
+protected:
+    void SetUp() override
+    {
+        RefusedDeletes::SetUp();
+        insertRow(QStringLiteral("W3C"), {{"COMPFEDID", 1}, {"YR_CORR", "2014"}, {"E_NAME", "Acme Supply"},
+                                          {"E_FEDIDNO", "36-1234567"}, {"FORMCOUNT", 2}, {"WAGES", "500.00"}});
+        for (int person = 1; person <= 2; ++person)
+            insertRow(QStringLiteral("W2C"), {{"COMPFEDID", 1}, {"PERSID", person}, {"ID_CLIENT", "1"},
+                                              {"YR_CORR", "2014"}, {"E_FEDIDNO", "36-1234567"},
+                                              {"EE_SSN", QStringLiteral("234-56-789%1").arg(person)}, {"YEAR", "X"}});
+        readyFor(GetParam());
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        openPanel(QStringLiteral("W3C"));
+        ASSERT_FALSE(HasFatalFailure());
+        // The user chooses the year on the screen, then works in the panel's lower list.
+        screen = qobject_cast<frmW3C*>(screens->window(QStringLiteral("W3C")));
+        ASSERT_NE(screen, nullptr);
+        screen->ListYearsW3C();
+        const int year = screen->cboYear->findText(QStringLiteral("2014"));
+        ASSERT_GE(year, 0);
+        screen->cboYear->setCurrentIndex(year);
+        Q_EMIT screen->cboYear->activated(year);
+        ASSERT_EQ(screen->text(QStringLiteral("txtTotal")), QStringLiteral("2"));
+        ASSERT_EQ(panel->lstFinishedW2->count(), 2);
+        // The user works in the panel's lower list, where the W-2Cs of the year are.
+        panel->lstFinishedW2->setCurrentRow(0);
+        ASSERT_TRUE(panel->navigator().State().bottomList);
+        prompter.shown.clear();
+    }
+
+    // The navigator's Delete, as the panel runs it when its button is pressed (the
+    // button itself stays off on a transmittal's panel); the screen's own question
+    // answered Yes.
+    void clickDelete()
+    {
+        prompter.answers.enqueue(MsgResult::Yes);
+        panel->cmdDelete_Click();
+        prompter.answers.clear();
+    }
+    static Shown question()
+    {
+        return {QStringLiteral("W-3C"),
+                QStringLiteral("Are you sure to delete this W3C record and its related W2C forms?")};
+    }
+
+    frmW3C* screen = nullptr;
+};
+
+TEST_P(RefusedW3CDelete, ADeleteTheDataFileRefusesIsToldAndChangesNothingThenTheSameClickDeletes)
+{
+    const std::map<QString, QStringList> stored = everyTable();
+    const QStringList panelBefore = panelShows();
+    const QStringList screenBefore = screenShows(QStringLiteral("W3C"));
+
+    refused(GetParam(), [&] { clickDelete(); });
+    EXPECT_EQ(shownNow(), (std::vector<Shown>{question(),
+                                              {QStringLiteral("W-3C"),
+                                               QStringLiteral("The W-3C record and its related W-2C forms were not "
+                                                              "deleted.\r\n")
+                                                   + reason(GetParam())}}));
+    EXPECT_EQ(differences(everyTable(), stored), QStringList{});
+    EXPECT_EQ(panelShows(), panelBefore);
+    EXPECT_EQ(screenShows(QStringLiteral("W3C")), screenBefore);
+    EXPECT_EQ(screen->cboYear->currentText(), QStringLiteral("2014"));
+    EXPECT_TRUE(noLockLeft());
+
+    // With the file free again, the same click deletes the W-3C and its W-2Cs.
+    prompter.shown.clear();
+    clickDelete();
+    EXPECT_EQ(shownNow(), std::vector<Shown>{question()});
+    EXPECT_EQ(count(QStringLiteral("W3C")), 0);
+    EXPECT_EQ(count(QStringLiteral("W2C")), 0);
+    EXPECT_EQ(screen->text(QStringLiteral("txtFedID")), QString());
+    EXPECT_EQ(screen->cboYear->currentIndex(), -1);
+    EXPECT_TRUE(noLockLeft());
+}
+
+INSTANTIATE_TEST_SUITE_P(Refusals, RefusedW3CDelete, ::testing::Values(Refusal::ReadHeld, Refusal::DiskFull),
+                         [](const ::testing::TestParamInfo<Refusal>& info) { return refusalName(info.param); });
 
 } // namespace
