@@ -137,9 +137,7 @@ QString Navigator::CounterNoun(const QString& formKey)
 
 QString Navigator::CountCaption(qsizetype count, const QString& noun)
 {
-    // The nouns are plurals in -s: " recipients", " employees", " policy holders".
-    const QString counted = count == 1 && noun.endsWith(u's') ? noun.chopped(1) : noun;
-    return QString::number(count) % counted;
+    return QString::number(count) % noun;
 }
 
 QString Navigator::CountCaption(qsizetype position, qsizetype count, const QString& noun)

@@ -197,8 +197,8 @@ public:
     // The counter noun of a form key, with its leading blank (" recipients").
     static QString CounterNoun(const QString& formKey);
     // A counter's caption: `count` and the noun ("3 recipients"), or `position` of `count`
-    // and the noun ("2 of 3 recipients"); a count of one takes the noun in the singular
-    // ("1 recipient", "1 of 1 employee").
+    // and the noun ("2 of 3 recipients"); the noun is the same for every count ("1
+    // recipients", "1 of 1 employees").
     static QString CountCaption(qsizetype count, const QString& noun);
     static QString CountCaption(qsizetype position, qsizetype count, const QString& noun);
 
@@ -246,7 +246,10 @@ private:
     void cancelBranch(ReturnEntryScreen* entryScreen);
     void undeleteBranch(ReturnEntryScreen* entryScreen);
     void voidBranch(EntryScreen* entryScreen, const QString& title, const QString& question);
-    void voidReturn(ReturnEntryScreen& entryScreen, VoidKind kind);
+    // The void of the shown return, titled `title` in what it tells. False when the data
+    // file did not take it: nothing was changed, the screen shows the return as stored
+    // and the user was told what was not done and why.
+    bool voidReturn(ReturnEntryScreen& entryScreen, VoidKind kind, const QString& title);
     void refreshAfterVoid(ReturnEntryScreen* entryScreen);
     // The rows kept for the Undelete of a void: as they were before the void wrote
     // anything, and as the void left them once it had ended.
@@ -271,10 +274,16 @@ private:
     // Withdraws the offer when the panel no longer serves the form type and payer of the
     // void.
     void dropOfferOfAnotherPanel();
-    // Puts the kept rows back and rebuilds the 1096, in one transaction. Empty when done;
-    // otherwise why nothing was changed.
-    QString restoreVoided(const VoidUndo& undo);
-    void resetTaxSwitch();
+    // Why the kept rows cannot be put back (another panel, a change since they were
+    // kept), which ends the offer; empty when they can, with the rows the scopes hold now
+    // in `now`.
+    QString restoreRefusal(const VoidUndo& undo, std::vector<StoredRows>& now);
+    // Turns the rows from `now` back into those kept before the void, in one unit of work.
+    // False when the data file did not take it: nothing was changed, the user was told
+    // what was not done and why, and the offer stands.
+    bool restoreVoided(const VoidUndo& undo, const std::vector<StoredRows>& now, const QString& title);
+    // False when its statement failed.
+    bool resetTaxSwitch();
     // Save
     void saveCommand();
     bool saveOutsideNewMode(EntryScreen* entryScreen, bool& stored);

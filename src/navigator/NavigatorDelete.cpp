@@ -6,7 +6,7 @@
 #include "NavigatorGlobals.h"
 #include "Prompter.h"
 #include "OwnReturnDelete.h"
-#include "Transaction.h"
+#include "SaveOutcome.h"
 #include "VoidReach.h"
 #include "W2ScreenTasks.h"
 
@@ -116,19 +116,27 @@ void Navigator::undeleteBranch(ReturnEntryScreen* entryScreen)
         return;
     if (options->undeleteEmptiesVoid)
         entryScreen->SetVoidMark(QString());
-    m_state.mode = NavigatorMode::Normal;
-    entryScreen->SetDeleteCaption(QStringLiteral("&Delete"));
 
     // The rows the void changed are put back as they were stored before it, instead of
     // saving the emptied screen over a return the void has already removed.
-    const std::optional<VoidUndo> undo = std::exchange(m_undo, std::nullopt);
-    const QString refusal = undo ? restoreVoided(*undo) : QStringLiteral("nothing of it was kept.");
+    std::vector<StoredRows> now;
+    const QString refusal = m_undo ? restoreRefusal(*m_undo, now) : QStringLiteral("nothing of it was kept.");
     if (!refusal.isEmpty()) {
+        EndUndeleteOffer();
+        m_state.mode = NavigatorMode::Normal;
+        entryScreen->SetDeleteCaption(QStringLiteral("&Delete"));
         m_prompter.msgBox(QStringLiteral("The voided ") % options->title
                               % QStringLiteral(" return could not be restored: ") % refusal,
                           kExclamation, options->title);
         return;
     }
+    // A data file that does not take the rows back now may take them later: the offer
+    // stands, and the same press tries again.
+    if (!restoreVoided(*m_undo, now, options->title))
+        return;
+    const VoidUndo undo = *std::exchange(m_undo, std::nullopt);
+    m_state.mode = NavigatorMode::Normal;
+    entryScreen->SetDeleteCaption(QStringLiteral("&Delete"));
 
     // The lists and counters count the return again; it is shown through its line of the
     // finished list, chosen as it was before the void, with the counters the panel showed
@@ -139,10 +147,10 @@ void Navigator::undeleteBranch(ReturnEntryScreen* entryScreen)
     yieldOnce();
     for (std::size_t i = 0; i < m_finished.size(); ++i) {
         const ListLine& line = m_finished[i];
-        if (line.persId == undo->persId && line.clientId == undo->clientId) {
+        if (line.persId == undo.persId && line.clientId == undo.clientId) {
             m_state.bottomList = true;
             SetFinishedSelection(static_cast<qsizetype>(i));
-            SetCounts(undo->count1, undo->count2);
+            SetCounts(undo.count1, undo.count2);
             break;
         }
     }
@@ -204,35 +212,40 @@ void Navigator::openUndeleteOffer()
     Q_EMIT changed();
 }
 
-QString Navigator::restoreVoided(const VoidUndo& undo)
+QString Navigator::restoreRefusal(const VoidUndo& undo, std::vector<StoredRows>& now)
 {
     if (undo.formKey != m_state.formKey || undo.payerKey != m_state.payerKey)
         return QStringLiteral("another form type or payer is shown now.");
-    const QString refused = QStringLiteral("the data file did not take the change, and nothing was changed.");
-    try {
-        Transaction tx(m_db);
-        std::vector<StoredRows> now;
-        for (std::size_t i = 0; i < undo.before.size(); ++i) {
-            std::optional<StoredRows> read = ReadRows(m_db, undo.before[i].Scope);
-            if (!read)
-                return refused;
-            // Only what the void itself left is turned back; a change made since is kept.
-            if (!undo.after.empty() && !SameRows(*read, undo.after[i]))
-                return i == 0 ? QStringLiteral("a return of this recipient has been stored or changed since.")
-                              : QStringLiteral("the data it was stored with has changed since.");
-            now.push_back(std::move(*read));
+    for (std::size_t i = 0; i < undo.before.size(); ++i) {
+        std::optional<StoredRows> read = ReadRows(m_db, undo.before[i].Scope);
+        if (!read) {
+            // Not read now: the unit of work reads them again and tells why it cannot.
+            now.clear();
+            return {};
         }
+        // Only what the void itself left is turned back; a change made since is kept.
+        if (!undo.after.empty() && !SameRows(*read, undo.after[i]))
+            return i == 0 ? QStringLiteral("a return of this recipient has been stored or changed since.")
+                          : QStringLiteral("the data it was stored with has changed since.");
+        now.push_back(std::move(*read));
+    }
+    return {};
+}
+
+bool Navigator::restoreVoided(const VoidUndo& undo, const std::vector<StoredRows>& now, const QString& title)
+{
+    const QString notDone = QStringLiteral("The voided ") % title % QStringLiteral(" return was not restored.");
+    return RunUnitOfWork(m_db, m_prompter, notDone, title, [&] {
+        if (now.size() != undo.before.size())
+            return false;
         // The transmittal rows the void rebuilt (the 1096, the W-2's W-3) are among them:
         // they come back as the user saved them, not rebuilt.
         for (std::size_t i = 0; i < undo.before.size(); ++i) {
             if (!WriteRowsBack(m_db, now[i], undo.before[i]))
-                return refused;
+                return false;
         }
-        tx.commit();
-    } catch (const std::exception&) {
-        return refused;
-    }
-    return {};
+        return true;
+    });
 }
 
 void Navigator::refreshAfterVoid(ReturnEntryScreen* entryScreen)
@@ -259,6 +272,13 @@ void Navigator::voidBranch(EntryScreen* entryScreen, const QString& title, const
                           kExclamation, title);
         return;
     }
+    // A delete the data file does not take leaves the panel as it was before the command.
+    const auto lockBack = [this, newEnabled = m_state.newEnabled, recipientList = m_controls.recipientListEnabled,
+                           finishedList = m_controls.finishedListEnabled] {
+        m_state.newEnabled = newEnabled;
+        m_controls.recipientListEnabled = recipientList;
+        m_controls.finishedListEnabled = finishedList;
+    };
     m_state.newEnabled = true;
     m_controls.recipientListEnabled = true;
     m_controls.finishedListEnabled = true;
@@ -279,25 +299,34 @@ void Navigator::voidBranch(EntryScreen* entryScreen, const QString& title, const
             && (!returnForm || voidKeyBoxText(*returnForm, options->voidKeyBox).isEmpty()))
             return;
 
+        // A delete the data file does not take has been told and changed nothing: the
+        // command ends with the panel as it was.
+        OwnReturnDelete* own = Offered<OwnReturnDelete>(entryScreen);
         switch (kind) {
         case VoidKind::Mark:
         case VoidKind::W2:
         case VoidKind::Form1095B:
         case VoidKind::Form1095C:
         case VoidKind::W2G:
-            if (returnForm)
-                voidReturn(*returnForm, kind);
+            if (returnForm && !voidReturn(*returnForm, kind, title)) {
+                lockBack();
+                return;
+            }
             break;
         case VoidKind::W2C:
-            if (OwnReturnDelete* own = Offered<OwnReturnDelete>(entryScreen))
-                own->DeleteReturn();
+            if (own && !own->DeleteReturn()) {
+                lockBack();
+                return;
+            }
             refreshAfterVoid(returnForm);
             if (returnForm)
                 returnForm->SetDeleteCaption(QStringLiteral("&Delete"));
             break;
         case VoidKind::W3C:
-            if (OwnReturnDelete* own = Offered<OwnReturnDelete>(entryScreen))
-                own->DeleteReturn();
+            if (own && !own->DeleteReturn()) {
+                lockBack();
+                return;
+            }
             break;
         case VoidKind::None:
             break;
@@ -321,38 +350,56 @@ void Navigator::voidBranch(EntryScreen* entryScreen, const QString& title, const
     openUndeleteOffer();
 }
 
-void Navigator::voidReturn(ReturnEntryScreen& entryScreen, VoidKind kind)
+bool Navigator::voidReturn(ReturnEntryScreen& entryScreen, VoidKind kind, const QString& title)
 {
     const NavigatorFormOptions* options = NavigatorFormOptions::byKey(m_state.formKey);
+    const FormType* type = FormTypes::byKey(m_state.formKey);
     const bool undoable = kind == VoidKind::Mark || kind == VoidKind::W2;
     m_undo.reset();
-    {
-        // The void is one unit of work: the marked row, its removal and the rebuilt
-        // transmittal; the refresh below runs after it is committed. The rows it can
-        // change are read first, inside it, for the Undelete.
-        Transaction tx(m_db);
-        std::optional<VoidUndo> undo = undoable ? keepVoidedRows(entryScreen) : std::nullopt;
+
+    // The void is one unit of work: the marked row, its removal and the rebuilt
+    // transmittal; the refresh below runs after it is committed. The rows it can change
+    // are read first, inside it, for the Undelete. A void the data file does not take
+    // changes nothing: the screen shows the return again as it is stored, and the panel
+    // stays as it was.
+    std::optional<VoidUndo> undo;
+    const auto work = [&] {
+        undo = undoable ? keepVoidedRows(entryScreen) : std::nullopt;
         if (kind == VoidKind::Mark || kind == VoidKind::W2 || kind == VoidKind::W2G)
             entryScreen.ReturnClear();
         if (kind != VoidKind::W2G)
             entryScreen.SetVoidMark(QStringLiteral("X"));
-        entryScreen.Update();
+        if (!entryScreen.Update())
+            return false;
         if (kind == VoidKind::W2) {
             if (W2ScreenTasks* tasks = Offered<W2ScreenTasks>(&entryScreen))
                 tasks->W3Task();
         }
-        if (kind == VoidKind::Form1095B)
-            entryScreen.ReturnClear();
-        if (kind == VoidKind::Form1095C)
-            entryScreen.RecipientClear();
-        if (options && options->resetTaxSwitchAfterVoid)
-            resetTaxSwitch();
-        const FormType* type = FormTypes::byKey(m_state.formKey);
-        if (type && type->SummaryKey == QLatin1String("1096"))
-            m_summaries.BuildTemp1096(m_db, m_state.payerKey, m_state.formKey, progress());
-        tx.commit();
-        m_undo = std::move(undo);
-    }
+        if (options && options->resetTaxSwitchAfterVoid && !resetTaxSwitch())
+            return false;
+        if (type && type->SummaryKey == QLatin1String("1096")
+            && !m_summaries.BuildTemp1096(m_db, m_state.payerKey, m_state.formKey, progress()))
+            return false;
+        if (kind == VoidKind::Form1095B && !m_summaries.Build1094B(m_db, m_state.payerKey, progress()))
+            return false;
+        if (kind == VoidKind::Form1095C
+            && !(m_summaries.Build1094C(m_db, m_state.payerKey, progress())
+                 && m_summaries.Build1094CCorrected(m_db, m_state.payerKey, progress())))
+            return false;
+        return true;
+    };
+    const auto restore = [&] {
+        entryScreen.BindRecord();
+        entryScreen.DisplayDate();
+    };
+    if (!RunUnitOfWork(m_db, m_prompter, QStringLiteral("The ") % title % QStringLiteral(" return was not deleted."),
+                       title, work, restore))
+        return false;
+    m_undo = std::move(undo);
+    if (kind == VoidKind::Form1095B)
+        entryScreen.ReturnClear();
+    if (kind == VoidKind::Form1095C)
+        entryScreen.RecipientClear();
 
     // Only a void whose rows were kept can be taken back: one whose rows could not be read
     // offers no Undelete, not even while it reloads the panel.
@@ -363,24 +410,18 @@ void Navigator::voidReturn(ReturnEntryScreen& entryScreen, VoidKind kind)
     }
     refreshAfterVoid(&entryScreen);
     m_undeleteOpen = false;
-    if (kind == VoidKind::Form1095B)
-        m_summaries.Build1094B(m_db, m_state.payerKey, progress());
-    if (kind == VoidKind::Form1095C) {
-        m_summaries.Build1094C(m_db, m_state.payerKey, progress());
-        yieldOnce();
-        m_summaries.Build1094CCorrected(m_db, m_state.payerKey, progress());
-    }
     entryScreen.SetDeleteCaption(UndeleteOffered() ? QStringLiteral("Undelete") : QStringLiteral("&Delete"));
+    return true;
 }
 
-void Navigator::resetTaxSwitch()
+bool Navigator::resetTaxSwitch()
 {
     // The recipient keeps the form type's flag only while a return of the type is left.
     const FormType* type = FormTypes::byKey(m_state.formKey);
     if (!type || type->PersonFlagColumn.isEmpty() || !m_state.payerKey)
-        return;
+        return true;
     const QString sql = QStringLiteral("UPDATE PERSON SET [") % type->PersonFlagColumn
                         % QStringLiteral("] = 0 WHERE COMPANYID = ? AND NOT EXISTS (SELECT 1 FROM [") % type->Table
                         % QStringLiteral("] r WHERE r.COMPFEDID = PERSON.COMPANYID AND r.PERSID = PERSON.PersID)");
-    m_db.Execute(sql, QVariantList{*m_state.payerKey}, QStringLiteral("ReSet Tax Switch"));
+    return m_db.Execute(sql, QVariantList{*m_state.payerKey}, QStringLiteral("ReSet Tax Switch")) == 0;
 }

@@ -5,5 +5,8 @@
 class OwnReturnDelete {
 public:
     virtual ~OwnReturnDelete() = default;
-    virtual void DeleteReturn() = 0;
+    // False when the data file did not take the delete: nothing was changed, the screen
+    // shows what it showed, and the user has been told what was not done and why. True
+    // otherwise, whether or not the user let it delete.
+    virtual bool DeleteReturn() = 0;
 };

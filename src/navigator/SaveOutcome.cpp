@@ -5,18 +5,45 @@
 #include "Prompter.h"
 #include "Transaction.h"
 
+namespace {
+
+// The units of work of RunUnitOfWork now running: they tell the failures of the saves
+// they run themselves.
+int g_unitsTellingTheirFailure = 0;
+
+struct UnitTellsItsFailure {
+    UnitTellsItsFailure() { ++g_unitsTellingTheirFailure; }
+    ~UnitTellsItsFailure() { --g_unitsTellingTheirFailure; }
+    UnitTellsItsFailure(const UnitTellsItsFailure&) = delete;
+    UnitTellsItsFailure& operator=(const UnitTellsItsFailure&) = delete;
+};
+
+} // namespace
+
 void TellWhenSaved(DBObj& db, std::function<void()> told)
 {
     db.WhenCommitted(std::move(told));
 }
 
-void TellNotSaved(DBObj& db, Prompter& prompter, const QString& formTitle)
+QString NotDoneText(DBObj& db, const QString& notDone)
 {
-    QString text = QStringLiteral("The ") + formTitle + QStringLiteral(" form was not saved.");
+    QString text = notDone;
     const QString reason = db.TakeFailureReason();
     if (!reason.isEmpty())
         text += QStringLiteral("\r\n") + reason;
-    prompter.msgBox(text, int(MsgIcon::Critical), formTitle);
+    return text;
+}
+
+void TellNotDone(DBObj& db, Prompter& prompter, const QString& notDone, const QString& formTitle)
+{
+    prompter.msgBox(NotDoneText(db, notDone), int(MsgIcon::Critical), formTitle);
+}
+
+void TellNotSaved(DBObj& db, Prompter& prompter, const QString& formTitle)
+{
+    if (g_unitsTellingTheirFailure > 0)
+        return;
+    TellNotDone(db, prompter, QStringLiteral("The ") + formTitle + QStringLiteral(" form was not saved."), formTitle);
 }
 
 bool CommitSave(DBObj& db, Transaction& tx, Prompter& prompter, const QString& formTitle)
@@ -28,4 +55,34 @@ bool CommitSave(DBObj& db, Transaction& tx, Prompter& prompter, const QString& f
         TellNotSaved(db, prompter, formTitle);
         return false;
     }
+}
+
+bool RunUnitOfWork(DBObj& db, Prompter& prompter, const QString& notDone, const QString& formTitle,
+                   const std::function<bool()>& work, const std::function<void()>& restore)
+{
+    QString told;
+    try {
+        Transaction tx(db);
+        {
+            const UnitTellsItsFailure tells;
+            try {
+                if (work()) {
+                    tx.commit();
+                    return true;
+                }
+            } catch (const DbError&) {
+                // A statement or the commit failed: told below.
+            }
+        }
+        // Taken while the unit is still open: its rollback would otherwise tell the data
+        // file's reason on its own.
+        told = NotDoneText(db, notDone);
+    } catch (const DbError&) {
+        // The unit could not begin.
+        told = NotDoneText(db, notDone);
+    }
+    if (restore)
+        restore();
+    prompter.msgBox(told, int(MsgIcon::Critical), formTitle);
+    return false;
 }

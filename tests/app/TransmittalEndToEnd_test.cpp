@@ -340,7 +340,7 @@ TEST_F(TransmittalEndToEnd, The1096ShowsAFormTypesTotalsAndItsStoredPaperRow)
     EXPECT_EQ(panel()->lstEmployee->item(0)->text(), QStringLiteral("212-34-5673 :  Lee, Ann"));
     ASSERT_EQ(panel()->lstFinishedW2->count(), 2);
     EXPECT_EQ(panel()->lstFinishedW2->item(0)->text(), QStringLiteral("212-34-5671 :  Lee, Ann"));
-    EXPECT_EQ(panel()->pnlCount1->text(), QStringLiteral("1 recipient"));
+    EXPECT_EQ(panel()->pnlCount1->text(), QStringLiteral("1 recipients"));
     EXPECT_EQ(panel()->pnlCount2->text(), QStringLiteral("2 recipients"));
 
     // Paper: the stored paper row.

@@ -159,11 +159,12 @@ TEST_F(NavigatorCommands, CountersFollowTheFormTypesNoun)
         {"1099MISC", true, false, 3, 5, "3 recipients", "5 of 8 recipients"},
         {"W3", false, false, 3, 5, "3 employees", "5 employees"},
         {"1096", true, false, 3, 5, "3 recipients", "5 recipients"},
-        {"1099MISC", false, false, 1, 1, "1 recipient", "1 of 2 recipients"},
-        {"W2", false, false, 0, 1, "", "1 of 1 employee"},
-        {"1095B", false, false, 1, 0, "1 policy holder", ""},
-        {"1099INT", true, false, 1, 0, "1 recipient", ""},
-        {"W3", false, false, 2, 1, "2 employees", "1 employee"},
+        // One is counted with the same noun as every other count.
+        {"1099MISC", false, false, 1, 1, "1 recipients", "1 of 2 recipients"},
+        {"W2", false, false, 0, 1, "", "1 of 1 employees"},
+        {"1095B", false, false, 1, 0, "1 policy holders", ""},
+        {"1099INT", true, false, 1, 0, "1 recipients", ""},
+        {"W3", false, false, 2, 1, "2 employees", "1 employees"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(QStringLiteral("%1 %2 + %3").arg(QLatin1String(c.key)).arg(c.open).arg(c.done).toStdString());
@@ -238,7 +239,7 @@ TEST_F(NavigatorCommands, RightAfterAVoidTheCountersCountTheListsAsTheyAreLeft)
         screen.onDeleteReturn = takeOff;
         navigator.MutableState().bottomList = true;
         navigator.SetFinishedSelection(0, false);
-        navigator.SetCounts(QStringLiteral("1 recipient"), QStringLiteral("1 of 1 recipient"));
+        navigator.SetCounts(QStringLiteral("1 recipients"), QStringLiteral("1 of 1 recipients"));
         prompter.answers.clear();
         prompter.answers.enqueue(MsgResult::Yes);
         navigator.cmdDelete_Click();

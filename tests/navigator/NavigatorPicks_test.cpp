@@ -59,17 +59,17 @@ TEST_F(Picks, RecipientWithReturnHasItLoaded)
     EXPECT_EQ(navigator->Count1(), "2 of 2 recipients");
 }
 
-// One line of one: the counter names it in the singular.
-TEST_F(Picks, TheOnlyLineIsCountedInTheSingular)
+// One line of one: the counter names it with the noun of every count.
+TEST_F(Picks, TheOnlyLineIsCountedWithTheNounOfEveryCount)
 {
     showRecipients({recipientLine(recipients()[0])});
     navigator->SetRecipientSelection(0);
-    EXPECT_EQ(navigator->Count1(), "1 of 1 recipient");
+    EXPECT_EQ(navigator->Count1(), "1 of 1 recipients");
 
     addReturn(recipients()[1], 1);
     showFinished({finishedLine(recipients()[1], 1)});
     navigator->SetFinishedSelection(0);
-    EXPECT_EQ(navigator->Count2(), "1 of 1 recipient");
+    EXPECT_EQ(navigator->Count2(), "1 of 1 recipients");
 }
 
 TEST_F(Picks, UnsavedEditsAnsweredYesKeepTheEarlierLine)

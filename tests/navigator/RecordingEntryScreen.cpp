@@ -117,11 +117,12 @@ void RecordingReturnScreen::EnableDelete() { calls << QStringLiteral("EnableDele
 void RecordingReturnScreen::EnablePrint() { calls << QStringLiteral("EnablePrint"); }
 void RecordingReturnScreen::W3Task() { calls << QStringLiteral("W3Task"); }
 void RecordingReturnScreen::ShowFirstTab() { calls << QStringLiteral("ShowFirstTab"); }
-void RecordingReturnScreen::DeleteReturn()
+bool RecordingReturnScreen::DeleteReturn()
 {
     calls << QStringLiteral("DeleteReturn");
     if (onDeleteReturn)
         onDeleteReturn();
+    return true;
 }
 void RecordingReturnScreen::PopulatePayerInPartIII() { calls << QStringLiteral("PopulatePayerInPartIII"); }
 void RecordingReturnScreen::ClearEmployerPart() { calls << QStringLiteral("ClearEmployerPart"); }
@@ -142,7 +143,11 @@ void RecordingSummaryScreen::DisplayStateInfoAll() { calls << QStringLiteral("Di
 void RecordingSummaryScreen::FillStateList() { calls << QStringLiteral("FillStateList"); }
 void RecordingSummaryScreen::RemoveDuplicateStates() { calls << QStringLiteral("RemoveDuplicateStates"); }
 void RecordingSummaryScreen::ClearYearChoice() { calls << QStringLiteral("ClearYearChoice"); }
-void RecordingSummaryScreen::DeleteReturn() { calls << QStringLiteral("DeleteReturn"); }
+bool RecordingSummaryScreen::DeleteReturn()
+{
+    calls << QStringLiteral("DeleteReturn");
+    return true;
+}
 
 // ---- the screens of the form keys ----
 

@@ -145,7 +145,7 @@ public:
     void StateInfoMessage() override {}
     void ClearStateNotice() override {}
     void ShowFirstTab() override;
-    void DeleteReturn() override;
+    bool DeleteReturn() override;
     void PopulatePayerInPartIII() override;
     void ClearEmployerPart() override;
     void ClearIssuerPart() override;
@@ -169,7 +169,7 @@ public:
     void RemoveDuplicateStates() override;
     QString CorrectedYear() const override { return correctedYear; }
     void ClearYearChoice() override;
-    void DeleteReturn() override;
+    bool DeleteReturn() override;
 };
 
 // One recording screen per form key, made on first use.

@@ -448,24 +448,25 @@ void frmW2C::W3CTask()
                   ProgressDisplay(host()));
 }
 
-void frmW2C::DeleteReturn()
+bool frmW2C::DeleteReturn()
 {
     const std::optional<qint64> payer = navigatorState().payerKey;
     if (!payer)
-        return;
+        return true;
     if (prompter().show(W2CDeleteQuestion()) != MsgResult::Yes) {
         KeepW2CFlag(db(), *payer, m_persId);
-        return;
+        return true;
     }
     const W2CKeys keys{*payer, m_persId, boxText(QStringLiteral("lblIDClient"))};
     if (!::DeleteW2C(db(), keys, boxText(QStringLiteral("txtAYear")), boxText(QStringLiteral("txtE_Name1")),
                      ProgressDisplay(host()))) {
         prompter().show(W2CNotSavedMessage());
-        return;
+        return false;
     }
     // The lists' refill leaves a W-2C screen alone, so the return just deleted would
     // stay on it, and a save of it would find no row.
     FullClear();
+    return true;
 }
 
 std::optional<Message> frmW2C::unsavedDataQuestion() const

@@ -50,7 +50,7 @@ public:
     bool Insert() override;
     bool Update() override;
     bool SaveNew() override;
-    void DeleteReturn() override;
+    bool DeleteReturn() override;
     void ShowFirstTab() override;
     // "Is this W-2C completed?" after a stored save, its answer stored with the W-3C.
     bool AskAfterSave() override;

@@ -611,21 +611,24 @@ bool frmW3C::UpdateW3C()
     return true;
 }
 
-void frmW3C::DeleteW3C()
+bool frmW3C::DeleteW3C()
 {
     const QString year = text(QStringLiteral("txtYear"));
     const QString ein = text(QStringLiteral("txtFedID"));
     const QString count = text(QStringLiteral("txtTotal"));
     const std::optional<qint64> payer = navigatorState().payerKey;
     if (year.isEmpty() || ein.isEmpty() || count.isEmpty() || !payer)
-        return;
+        return true;
     Message question = notice(W3CDeleteQuestionText(), MsgIcon::Question);
     question.buttons = MsgButtons::YesNo;
     if (prompter().show(question) != MsgResult::Yes)
-        return;
-    if (!::DeleteW3C(db(), *payer, year, ein, count))
-        prompter().show(notice(QStringLiteral("The W-3C record could not be deleted."), MsgIcon::Critical));
+        return true;
+    // The screen empties only once the W-2Cs and the W-3C are gone from the data file.
+    if (!RunUnitOfWork(db(), prompter(), QStringLiteral("The W-3C record and its related W-2C forms were not deleted."),
+                       kTitle, [&] { return ::DeleteW3C(db(), *payer, year, ein, count); }))
+        return false;
     ClearW3C();
     releaseBinding();
     cboYear->setCurrentIndex(-1);
+    return true;
 }

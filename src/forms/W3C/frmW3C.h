@@ -25,7 +25,7 @@ public:
     void SetSummaryName(const QString& payerEntry) override { SetNameW3C(payerEntry); }
     std::optional<std::vector<ListLine>> FillSummaryList() override { return std::nullopt; }
     void SetFilingMethod(const QString& method) override { (void)method; }
-    void DeleteReturn() override { DeleteW3C(); }
+    bool DeleteReturn() override { return DeleteW3C(); }
     QString CorrectedYear() const override;
     void ClearYearChoice() override;
 
@@ -34,7 +34,8 @@ public:
     void ListYearsW3C();
     void SetLineObjW3C();
     bool UpdateW3C();
-    void DeleteW3C();
+    // False when the data file did not take the delete (told; the screen stays as it was).
+    bool DeleteW3C();
     void StateListW3C();
     // The filing date of the chosen year's W-3C when it is a valid date, else nothing.
     void DisplayDate();
