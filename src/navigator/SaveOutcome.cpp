@@ -25,13 +25,21 @@ void TellWhenSaved(DBObj& db, std::function<void()> told)
     db.WhenCommitted(std::move(told));
 }
 
+namespace {
+
+QString notDoneBecause(DBObj& db, const QString& notDone, const QString& noReason)
+{
+    QString reason = db.TakeFailureReason();
+    if (reason.isEmpty())
+        reason = noReason;
+    return reason.isEmpty() ? notDone : notDone + QStringLiteral("\r\n") + reason;
+}
+
+} // namespace
+
 QString NotDoneText(DBObj& db, const QString& notDone)
 {
-    QString text = notDone;
-    const QString reason = db.TakeFailureReason();
-    if (!reason.isEmpty())
-        text += QStringLiteral("\r\n") + reason;
-    return text;
+    return notDoneBecause(db, notDone, QString());
 }
 
 void TellNotDone(DBObj& db, Prompter& prompter, const QString& notDone, const QString& formTitle)
@@ -58,7 +66,8 @@ bool CommitSave(DBObj& db, Transaction& tx, Prompter& prompter, const QString& f
 }
 
 bool RunUnitOfWork(DBObj& db, Prompter& prompter, const QString& notDone, const QString& formTitle,
-                   const std::function<bool()>& work, const std::function<void()>& restore)
+                   const std::function<bool()>& work, const std::function<void()>& restore,
+                   const QString& noReason)
 {
     QString told;
     try {
@@ -76,10 +85,10 @@ bool RunUnitOfWork(DBObj& db, Prompter& prompter, const QString& notDone, const 
         }
         // Taken while the unit is still open: its rollback would otherwise tell the data
         // file's reason on its own.
-        told = NotDoneText(db, notDone);
+        told = notDoneBecause(db, notDone, noReason);
     } catch (const DbError&) {
         // The unit could not begin.
-        told = NotDoneText(db, notDone);
+        told = notDoneBecause(db, notDone, noReason);
     }
     if (restore)
         restore();

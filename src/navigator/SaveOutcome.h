@@ -41,6 +41,8 @@ bool CommitSave(DBObj& db, Transaction& tx, Prompter& prompter, const QString& f
 // Runs `work` as one unit of work and commits it; true when it is kept. Otherwise (the
 // unit could not begin, `work` answered false, a statement or the commit failed) nothing
 // of it is kept: `restore` runs once the unit has rolled back, so that it reads the data
-// file as it was, and then `notDone` is told with the data file's reason (TellNotDone).
+// file as it was, and then `notDone` is told with the data file's reason (TellNotDone),
+// or with `noReason` where the data file gave none (work that found nothing to change).
 bool RunUnitOfWork(DBObj& db, Prompter& prompter, const QString& notDone, const QString& formTitle,
-                   const std::function<bool()>& work, const std::function<void()>& restore = {});
+                   const std::function<bool()>& work, const std::function<void()>& restore = {},
+                   const QString& noReason = {});

@@ -4,18 +4,14 @@
 #include <QDialog>
 #include <QLineEdit>
 
-#include <optional>
-
 #include "DBObj.h"
-#include "DbError.h"
 #include "EfilePasswordRule.h"
 #include "EfileRequests.h"
 #include "FramedPlacement.h"
-#include "Prompter.h"
+#include "SaveOutcome.h"
 #include "ServiceClient.h"
 #include "Shell.h"
 #include "SupportContacts.h"
-#include "Transaction.h"
 #include "frmEfileAccount.h"
 #include "frmEfileGuide.h"
 #include "frmEfileLogIn.h"
@@ -43,27 +39,7 @@ void EfileScreenServices::showModal(QDialog& dialog) const
 bool WriteOrTellWhy(const EfileScreenServices& services, const QString& title, const QString& notDone,
                     const std::function<bool()>& work, const QString& noReason)
 {
-    QString reason;
-    {
-        std::optional<Transaction> unit;
-        try {
-            unit.emplace(services.db);
-            if (work()) {
-                unit->commit();
-                return true;
-            }
-        } catch (const DbError&) {
-            // The data file refused the unit itself, at its start or its commit.
-        }
-        // The reason is taken before the unit rolls back, so that the data file tells it
-        // in no message of its own; the user is told once the unit has gone.
-        reason = services.db.TakeFailureReason();
-    }
-    if (reason.isEmpty())
-        reason = noReason;
-    services.prompter.msgBox(reason.isEmpty() ? notDone : notDone + QStringLiteral("\r\n") + reason,
-                             int(MsgIcon::Critical), title);
-    return false;
+    return RunUnitOfWork(services.db, services.prompter, notDone, title, work, {}, noReason);
 }
 
 void EfileScreenServices::open(const QString& address) const

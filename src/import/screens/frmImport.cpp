@@ -17,13 +17,12 @@
 
 #include "BusyPointer.h"
 #include "DBObj.h"
-#include "DbError.h"
 #include "EntryGuard.h"
 #include "FileChooser.h"
 #include "Prompter.h"
 #include "RecordSet.h"
+#include "SaveOutcome.h"
 #include "TextHelpers.h"
-#include "Transaction.h"
 #include "modRollOverData.h"
 
 namespace {
@@ -499,33 +498,18 @@ void frmImport::cmdImport_Click()
 
 std::optional<RollOverCounts> frmImport::rollOver(const std::optional<PriorPayer>& payer)
 {
-    QString reason;
-    {
-        const BusyPointer busy;
-        std::optional<Transaction> unit;
-        try {
-            unit.emplace(m_db);
-            const std::optional<RollOverCounts> counts =
-                RollOverPriorYear(m_db, payer, [this](const QString& text) { setMessage(text); });
-            // The roll-over is recorded as done with what it brought in, so that it is
-            // never offered again for data that came in, nor recorded for data that did
-            // not.
-            if (counts && (counts->payers == 0 || SetPriorVersionImported(m_db, txtPath->text()))) {
-                unit->commit();
-                return counts;
-            }
-        } catch (const DbError&) {
-            // The data file refused the unit itself, at its start or its commit.
-        }
-        // Taken before the unit rolls back, so that the data file tells it in no message
-        // of its own.
-        reason = m_db.TakeFailureReason();
-    }
-    QString text = QStringLiteral("The prior year data could not be imported. The current data has not been changed.");
-    if (!reason.isEmpty())
-        text += QStringLiteral("\r\n") + reason;
-    m_prompter.msgBox(text, int(MsgIcon::Critical), kTitle);
-    return std::nullopt;
+    const BusyPointer busy;
+    std::optional<RollOverCounts> counts;
+    // The roll-over is recorded as done with what it brought in, so that it is never
+    // offered again for data that came in, nor recorded for data that did not.
+    const bool kept = RunUnitOfWork(
+        m_db, m_prompter,
+        QStringLiteral("The prior year data could not be imported. The current data has not been changed."), kTitle,
+        [&] {
+            counts = RollOverPriorYear(m_db, payer, [this](const QString& text) { setMessage(text); });
+            return counts && (counts->payers == 0 || SetPriorVersionImported(m_db, txtPath->text()));
+        });
+    return kept ? counts : std::nullopt;
 }
 
 void frmImport::showLeftOut(const QStringList& leftOut)

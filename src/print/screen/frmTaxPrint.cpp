@@ -26,7 +26,6 @@
 #include "AlignmentOffsets.h"
 #include "CorrectedTransmittal.h"
 #include "DBObj.h"
-#include "DbError.h"
 #include "ListRows.h"
 #include "ManyLinesList.h"
 #include "PrintScreenHost.h"
@@ -34,7 +33,7 @@
 #include "Printers.h"
 #include "Prompter.h"
 #include "StatusLists.h"
-#include "Transaction.h"
+#include "SaveOutcome.h"
 #include "TransmittalTotals.h"
 #include "WidestCaptionButton.h"
 
@@ -934,27 +933,11 @@ void frmTaxPrint::cmdAlign_Click()
     const PrintSetupState& s = m_setup.state();
     const AlignmentTexts texts{cboLineUpDown->currentText(), cboLeftRight->currentText(),
                                cboForm2Alignment->currentText()};
-    QString reason;
-    {
-        std::optional<Transaction> unit;
-        try {
-            unit.emplace(m_db);
-            if (m_alignment.SaveAlignment(s.formLink, s.box1096, texts, s.secondFormAlignShown)) {
-                unit->commit();
-                SetAlignmentTwips();
-                return;
-            }
-        } catch (const DbError&) {
-            // The data file refused the unit itself, at its start or its commit.
-        }
-        // Taken before the unit rolls back, so that the data file tells it in no message
-        // of its own.
-        reason = m_db.TakeFailureReason();
-    }
     // The lists keep the texts the user picked, and the offsets what the file holds.
-    if (reason.isEmpty())
-        reason = QStringLiteral("The data file holds no alignment of this form type.");
-    m_prompter.msgBox(QStringLiteral("The form alignment was not saved.\r\n") + reason, int(MsgIcon::Critical), kTitle);
+    if (RunUnitOfWork(m_db, m_prompter, QStringLiteral("The form alignment was not saved."), kTitle,
+                      [&] { return m_alignment.SaveAlignment(s.formLink, s.box1096, texts, s.secondFormAlignShown); },
+                      {}, QStringLiteral("The data file holds no alignment of this form type.")))
+        SetAlignmentTwips();
 }
 
 void frmTaxPrint::cboMethod_Click()
