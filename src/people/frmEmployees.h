@@ -193,8 +193,9 @@ private:
     void trimForEdit();
     void rebuildDisplayLines();
     bool insertRecipient();
-    bool editWrite();
-    bool saveStoredRecipient();
+    void showWhenSaved(const RecipientRecord& recipient);
+    bool writeStoredRecipient(RecipientRecord& recipient);
+    bool saveEdit(bool addFromPool);
     void resetForNextRecipient();
     void overviewRefresh();
     void afterSave();

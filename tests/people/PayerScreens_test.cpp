@@ -1241,7 +1241,8 @@ TEST_F(PayerScreens, APayerSaveWhoseCopyIntoTheFormsFailsKeepsNothing)
     ASSERT_TRUE(screen->hasUnsavedEdits());
 
     QTest::mouseClick(screen->cmdSave, Qt::LeftButton);
-    EXPECT_EQ(shown(), QStringList{"Payer Data|The payer could not be updated; nothing was saved."});
+    EXPECT_EQ(shown(), QStringList{"Payer Data|The payer could not be updated; nothing was saved.\r\nThe database "
+                                   "engine reports: refused (error 1811)."});
     EXPECT_EQ(rows("SELECT * FROM COMPANY"), company);
     EXPECT_EQ(rows("SELECT * FROM [1099MISC]"), misc);
     EXPECT_EQ(rows("SELECT * FROM W2G"), w2g);
