@@ -124,7 +124,12 @@ public:
 
     DBObj& database() { return db; }
     Prompter& messages() { return prompter; }
-    void addRow(const QString& table, const QVariantMap& values) { insertRow(table, values); }
+    // A recipient of the payer, with a W-2 its edit is copied into.
+    void addRecipientWithAW2(qint64 payer, qint64 pers)
+    {
+        addRecipient(payer, pers, QStringLiteral("123-45-6788"));
+        insertRow(QStringLiteral("W2"), {{"COMPFEDID", payer}, {"PERSID", pers}, {"ID_CLIENT", "1"}, {"EE_LNAME", "LEE"}});
+    }
     void addPayerRow(qint64 id) { addPayer(id, QStringLiteral("Acme"), QStringLiteral("12-3456789")); }
     void addNote(qint64 payer, const QString& note)
     {
@@ -165,8 +170,6 @@ public:
     QPointer<frmMasterPayers> overview;
 };
 
-void addRecipient(RefusedSaves& file, qint64 payer, qint64 pers, const QString& ssn);
-
 const SaveCase kSaves[] = {
     {"Payer",
      [](RefusedSaves& file) { file.addPayerRow(7); },
@@ -190,7 +193,7 @@ const SaveCase kSaves[] = {
     {"Recipient",
      [](RefusedSaves& file) {
          file.addPayerRow(3);
-         addRecipient(file, 3, 7, QStringLiteral("123-45-6788"));
+         file.addRecipientWithAW2(3, 7);
      },
      [](RefusedSaves& file) -> QWidget* {
          auto* recipient = new frmEmployees(file.database(), file.messages(),
@@ -267,22 +270,6 @@ std::vector<std::string> saveNames()
     for (const SaveCase& save : kSaves)
         names.push_back(save.name);
     return names;
-}
-
-void addRecipient(RefusedSaves& file, qint64 payer, qint64 pers, const QString& ssn)
-{
-    file.addRow(QStringLiteral("PERSON"), {{"PersID", pers},
-                                           {"COMPANYID", payer},
-                                           {"SSN", ssn},
-                                           {"FNAME", "ANN"},
-                                           {"LNAME", "LEE"},
-                                           {"ADDRESS1", "12 KING ST"},
-                                           {"CITY", "DOVER"},
-                                           {"STATE", "DE"},
-                                           {"ZIP", "19901"},
-                                           {"COUNTRYCODE", "US"},
-                                           {"COUNTRYNAME", "UNITED STATES"}});
-    file.addRow(QStringLiteral("W2"), {{"COMPFEDID", payer}, {"PERSID", pers}, {"ID_CLIENT", "1"}, {"EE_LNAME", "LEE"}});
 }
 
 TEST_P(RefusedSaves, ARefusedSaveIsToldWithItsReasonAndKeepsTheEditsUntilTheSameClickSaves)

@@ -73,27 +73,6 @@ protected:
         PayerDataFile::TearDown();
     }
 
-    void addRecipient(qint64 payer, qint64 pers, const QString& ssn, const QVariantMap& more = {})
-    {
-        QVariantMap values = {{"PersID", pers},
-                              {"COMPANYID", payer},
-                              {"SSN", ssn},
-                              {"FNAME", "ANN"},
-                              {"MNAME", ""},
-                              {"LNAME", "LEE"},
-                              {"NAME2", ""},
-                              {"ADDRESS1", "12 KING ST"},
-                              {"ADDRESS2", ""},
-                              {"CITY", "DOVER"},
-                              {"STATE", "DE"},
-                              {"ZIP", "19901"},
-                              {"PHONE", ""},
-                              {"COUNTRYCODE", "US"},
-                              {"COUNTRYNAME", "UNITED STATES"}};
-        for (auto it = more.cbegin(); it != more.cend(); ++it)
-            values.insert(it.key(), it.value());
-        insertRow("PERSON", values);
-    }
     void addW2(qint64 payer, qint64 pers, const QString& lastName)
     {
         insertRow("W2", {{"COMPFEDID", payer}, {"PERSID", pers}, {"ID_CLIENT", "1"}, {"EE_LNAME", lastName}});
