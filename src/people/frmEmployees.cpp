@@ -242,7 +242,8 @@ void frmEmployees::buildControls()
     // fills in, the trimming and the city line of an edit's save), marks unsaved data while
     // a TIN is entered; a change of the TIN itself marks it while the TIN holds anything.
     // Loading, activating and clearing the screen clear the mark after they have written
-    // the boxes, and so does the focus the screen opens in.
+    // the boxes; the TIN shown without its dashes in the focus the screen opens in is no
+    // change either.
     for (QLineEdit* box : {txtAddress1, txtCity, txtFName, txtLName, txtMI, txtName2, txtPhone, txtSuffix, txtZip})
         connect(box, &QLineEdit::textChanged, this, &frmEmployees::markEdited);
     connect(txtAddress2, &QLineEdit::textChanged, this, &frmEmployees::address2Edited);
