@@ -6,10 +6,9 @@
 #include <optional>
 
 #include "DBObj.h"
-#include "DbError.h"
 #include "Prompter.h"
 #include "SchemaRegistry.h"
-#include "Transaction.h"
+#include "SaveOutcome.h"
 
 namespace {
 
@@ -130,18 +129,10 @@ bool DeleteCoRec(DBObj& db, Prompter& prompter, PayerRecord& payer, const QDate&
     if (prompter.msgBox(confirmationText(), kStopYesNoDefaultNo, kTitle) != MsgResult::Yes)
         return false;
 
-    bool deleted = false;
-    try {
-        Transaction tx(db);
-        deleted = deletePayer(db, rec, today);
-        if (deleted)
-            tx.commit();
-    } catch (const DbError&) {
-        deleted = false;
-    }
+    const WorkOutcome deleted = RunUnitOfWork(db, [&] { return deletePayer(db, rec, today); });
     if (!deleted) {
-        prompter.msgBox(QStringLiteral("The payer could not be deleted; nothing was deleted."), kInformation,
-                        kTitle);
+        TellNotDone(prompter, QStringLiteral("The payer could not be deleted; nothing was deleted."), deleted.reason,
+                    kTitle, MsgIcon::Information);
         return false;
     }
     payer.pnlStatus = QStringLiteral(" Record deleted.");

@@ -2,13 +2,10 @@
 
 #include <QVariantList>
 
-#include <exception>
-
 #include "DBObj.h"
 #include "RecordSet.h"
 #include "SchemaRegistry.h"
 #include "TextHelpers.h"
-#include "Transaction.h"
 
 int CompanyNoteLimit()
 {
@@ -43,21 +40,14 @@ std::optional<QString> LoadCompanyNote(DBObj& db, qint64 companyId)
     return note;
 }
 
-bool SaveCompanyNote(DBObj& db, qint64 companyId, const QString& notes)
+WorkOutcome SaveCompanyNote(DBObj& db, qint64 companyId, const QString& notes)
 {
-    try {
-        Transaction tx(db);
-        if (db.Execute(QStringLiteral("DELETE FROM CompanyNotes WHERE CompanyID = ?"), {companyId},
-                       QStringLiteral("Reset Notes"))
-            != 0)
-            return false;
-        if (db.Execute(QStringLiteral("INSERT INTO CompanyNotes (CompanyID, Notes) VALUES (?, ?)"),
-                       {companyId, QuoteForSql(notes)}, QStringLiteral("Create Notes"))
-            != 0)
-            return false;
-        tx.commit();
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
+    return RunUnitOfWork(db, [&] {
+        return db.Execute(QStringLiteral("DELETE FROM CompanyNotes WHERE CompanyID = ?"), {companyId},
+                          QStringLiteral("Reset Notes"))
+                   == 0
+               && db.Execute(QStringLiteral("INSERT INTO CompanyNotes (CompanyID, Notes) VALUES (?, ?)"),
+                             {companyId, QuoteForSql(notes)}, QStringLiteral("Create Notes"))
+                      == 0;
+    });
 }

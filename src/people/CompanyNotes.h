@@ -5,6 +5,8 @@
 
 #include <optional>
 
+#include "SaveOutcome.h"
+
 class DBObj;
 
 // One free-text note per payer, kept in CompanyNotes with the stored-text convention
@@ -21,6 +23,6 @@ std::optional<qint64> CompanyNoteKey(const QString& text);
 // or the read fails. A NULL note reads as the empty text.
 std::optional<QString> LoadCompanyNote(DBObj& db, qint64 companyId);
 
-// Replaces the payer's note: the delete and the insert are one transaction, so a failed
-// write leaves the old note. False on failure (the database object has reported it).
-bool SaveCompanyNote(DBObj& db, qint64 companyId, const QString& notes);
+// Replaces the payer's note: the delete and the insert are one unit of work, so a failed
+// write leaves the old note. Not kept on failure, with the reason the data file gave.
+WorkOutcome SaveCompanyNote(DBObj& db, qint64 companyId, const QString& notes);

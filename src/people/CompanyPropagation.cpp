@@ -6,12 +6,12 @@
 
 #include "CopyStatement.h"
 #include "DBObj.h"
-#include "DbError.h"
 #include "FormTypes.h"
 #include "PropagationLayout.h"
 #include "Prompter.h"
 #include "SchemaRegistry.h"
 #include "TextHelpers.h"
+#include "SaveOutcome.h"
 #include "Transaction.h"
 
 namespace {
@@ -248,16 +248,12 @@ bool UpdateCompanyAllForms(DBObj& db, Prompter& prompter, PayerRecord& payer)
     if (!payerNumber(payer.lblCo))
         return false;
     bool tinBoxFreed = false;
-    bool written = false;
-    try {
-        written = CopyCompanyIntoForms(db, payer, tinBoxFreed);
-    } catch (const DbError&) {
-        written = false;
-    }
+    const WorkOutcome written = RunUnitOfWork(db, [&] { return CopyCompanyIntoForms(db, payer, tinBoxFreed); });
     if (!written) {
-        prompter.msgBox(QStringLiteral("The payer's changes could not be copied into its tax forms; "
-                                       "the tax forms were left as they were."),
-                        64, QStringLiteral("Payer Data"));
+        TellNotDone(prompter,
+                    QStringLiteral("The payer's changes could not be copied into its tax forms; "
+                                   "the tax forms were left as they were."),
+                    written.reason, QStringLiteral("Payer Data"), MsgIcon::Information);
         return false;
     }
     if (tinBoxFreed)

@@ -7,11 +7,9 @@
 #include <optional>
 
 #include "DBObj.h"
-#include "DbError.h"
 #include "EmployeeKeys.h"
 #include "Prompter.h"
 #include "SchemaRegistry.h"
-#include "Transaction.h"
 
 namespace {
 
@@ -58,23 +56,18 @@ bool DeleteEmpRec(DBObj& db, Prompter& prompter, const RecipientRecord& recipien
         return false;
     const std::optional<qint64> persId = recipientKey(recipient.txtPersID);
     const std::optional<qint64> companyId = recipientKey(recipient.txtCompanyID);
-    bool deleted = false;
+    WorkOutcome deleted;
     if (persId && companyId) {
-        try {
-            Transaction tx(db);
-            deleted = DeleteEmpForms(db, *companyId, *persId) && DeleteEmpControlIDs(db, *companyId, *persId)
-                      && db.Execute(QStringLiteral("DELETE FROM Person WHERE PersID = ? AND COMPANYID = ?"),
-                                    {*persId, *companyId}, QStringLiteral("Person.Delete"))
-                             == 0
-                      && db.GetNumberOfRowsAffected() > 0;
-            if (deleted)
-                tx.commit();
-        } catch (const DbError&) {
-            deleted = false;
-        }
+        deleted = RunUnitOfWork(db, [&] {
+            return DeleteEmpForms(db, *companyId, *persId) && DeleteEmpControlIDs(db, *companyId, *persId)
+                   && db.Execute(QStringLiteral("DELETE FROM Person WHERE PersID = ? AND COMPANYID = ?"),
+                                 {*persId, *companyId}, QStringLiteral("Person.Delete"))
+                          == 0
+                   && db.GetNumberOfRowsAffected() > 0;
+        });
     }
     if (!deleted)
-        reportRecipientFailure(prompter,
-                               QStringLiteral("The recipient/payee could not be deleted; nothing was deleted."));
-    return deleted;
+        reportRecipientFailure(prompter, QStringLiteral("The recipient/payee could not be deleted; nothing was deleted."),
+                               deleted.reason);
+    return deleted.kept;
 }

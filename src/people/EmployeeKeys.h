@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "Prompter.h"
+#include "SaveOutcome.h"
 
 // What the recipient rules share: the screen's title, how they read a key box and how
 // they report a write that did not happen.
@@ -14,6 +15,13 @@ inline const QString& recipientTitle()
 {
     static const QString title = QStringLiteral("Recipient Data");
     return title;
+}
+
+// What an update of a stored recipient that was not kept did not do.
+inline const QString& recipientNotUpdated()
+{
+    static const QString text = QStringLiteral("The recipient/payee could not be updated; nothing was saved.");
+    return text;
 }
 
 // A key box's text as a whole number (blanks around it allowed); none when it is empty
@@ -27,8 +35,9 @@ inline std::optional<qint64> recipientKey(const QString& text)
     return std::nullopt;
 }
 
-// Tells the user that a write of the recipient screen failed and was taken back.
-inline void reportRecipientFailure(Prompter& prompter, const QString& text)
+// Tells the user that a write of the recipient screen failed and was taken back: what was
+// not done, and on its own line why, where the data file gave a reason.
+inline void reportRecipientFailure(Prompter& prompter, const QString& text, const QString& reason)
 {
-    prompter.msgBox(text, static_cast<int>(MsgIcon::Information), recipientTitle());
+    TellNotDone(prompter, text, reason, recipientTitle(), MsgIcon::Information);
 }

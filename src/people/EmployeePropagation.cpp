@@ -4,12 +4,10 @@
 
 #include "CopyStatement.h"
 #include "DBObj.h"
-#include "DbError.h"
 #include "EmployeeKeys.h"
 #include "PropagationLayout.h"
 #include "Prompter.h"
 #include "TextHelpers.h"
-#include "Transaction.h"
 #include "UnitedStates.h"
 
 namespace {
@@ -147,26 +145,21 @@ bool UpdateEmployeeAllForms(DBObj& db, Prompter& prompter, const RecipientRecord
     if (!persId || !companyId)
         return false;
     const RecipientCopyValues values(recipient);
-    bool written = false;
-    try {
-        Transaction tx(db);
-        written = true;
+    const WorkOutcome written = RunUnitOfWork(db, [&] {
         for (const TableCopyLayout* layout : PropagationLayout::instance().tablesFor(CopyKind::RecipientEdit)) {
             // A table marked for propagation that has no recipient copy to rewrite
             // would be a registry fault; it is refused rather than skipped.
-            written = !layout->columnsFor(CopyKind::RecipientEdit).isEmpty()
-                      && updateCopies(db, *layout, values, *persId, *companyId);
-            if (!written)
-                break;
+            if (layout->columnsFor(CopyKind::RecipientEdit).isEmpty()
+                || !updateCopies(db, *layout, values, *persId, *companyId))
+                return false;
         }
-        if (written)
-            tx.commit();
-    } catch (const DbError&) {
-        written = false;
-    }
+        return true;
+    });
     if (!written) {
-        reportRecipientFailure(prompter, QStringLiteral("The recipient/payee's changes could not be copied into its "
-                                                        "tax forms; the tax forms were left as they were."));
+        reportRecipientFailure(prompter,
+                               QStringLiteral("The recipient/payee's changes could not be copied into its tax forms; "
+                                              "the tax forms were left as they were."),
+                               written.reason);
         return false;
     }
     return true;

@@ -5,14 +5,12 @@
 #include <optional>
 
 #include "DBObj.h"
-#include "DbError.h"
 #include "EmployeeKeys.h"
 #include "PersonAndLogFile.h"
 #include "Prompter.h"
 #include "RecipientAccountNumbers.h"
 #include "RecipientFieldRules.h"
 #include "TextHelpers.h"
-#include "Transaction.h"
 #include "UnitedStates.h"
 
 namespace {
@@ -229,24 +227,19 @@ bool InsertLine(DBObj& db, Prompter& prompter, RecipientRecord& recipient)
 
     const std::optional<qint64> persId = recipientKey(r.txtNewPersID);
     const std::optional<qint64> companyId = recipientKey(r.txtCompanyID);
-    bool inserted = false;
+    WorkOutcome inserted;
     if (persId && companyId) {
-        try {
-            Transaction tx(db);
-            inserted = insertPerson(db, r, *persId, *companyId, address);
-            if (inserted && r.optEIN)
-                inserted = db.Execute(QStringLiteral("UPDATE PERSON SET CHKSSN = 0 WHERE SSN = ?"),
-                                      {QuoteForSql(r.txtSSN)}, QStringLiteral("Person.CheckSSN"))
-                           == 0;
-            if (inserted)
-                tx.commit();
-        } catch (const DbError&) {
-            inserted = false;
-        }
+        inserted = RunUnitOfWork(db, [&] {
+            return insertPerson(db, r, *persId, *companyId, address)
+                   && (!r.optEIN
+                       || db.Execute(QStringLiteral("UPDATE PERSON SET CHKSSN = 0 WHERE SSN = ?"),
+                                     {QuoteForSql(r.txtSSN)}, QStringLiteral("Person.CheckSSN"))
+                              == 0);
+        });
     }
     if (!inserted) {
-        reportRecipientFailure(prompter, QStringLiteral("The new recipient/payee could not be added; "
-                                                        "nothing was saved."));
+        reportRecipientFailure(prompter, QStringLiteral("The new recipient/payee could not be added; nothing was saved."),
+                               inserted.reason);
         return false;
     }
     r.bRecipientChanged = false;
@@ -272,23 +265,15 @@ UpdateLineResult UpdateLine(DBObj& db, Prompter& prompter, RecipientRecord& reci
 
     const std::optional<qint64> persId = recipientKey(r.txtPersID);
     const std::optional<qint64> companyId = recipientKey(r.txtCompanyID);
-    bool updated = false;
+    WorkOutcome updated;
     if (persId && companyId) {
         const QString clientIdBefore = r.txtClientID;
-        try {
-            Transaction tx(db);
-            updated = updateRows(db, r, *persId, *companyId, province, postal);
-            if (updated)
-                tx.commit();
-        } catch (const DbError&) {
-            updated = false;
-        }
+        updated = RunUnitOfWork(db, [&] { return updateRows(db, r, *persId, *companyId, province, postal); });
         if (!updated)
             r.txtClientID = clientIdBefore;
     }
     if (!updated) {
-        reportRecipientFailure(prompter,
-                               QStringLiteral("The recipient/payee could not be updated; nothing was saved."));
+        reportRecipientFailure(prompter, recipientNotUpdated(), updated.reason);
         return UpdateLineResult::Failed;
     }
     r.pnlCount = QStringLiteral("recipient/payee updated.");

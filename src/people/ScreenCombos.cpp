@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QStyle>
 
 void AddComboEntries(QComboBox& combo, const QStringList& entries)
@@ -25,20 +26,35 @@ QStringList ComboEntries(const QComboBox& combo)
     return entries;
 }
 
+namespace {
+
+// A text the box is given is shown from its start, however long: its caret, which the box
+// keeps in view, goes before its first character.
+void showFromItsStart(QComboBox& combo)
+{
+    if (QLineEdit* edit = combo.lineEdit())
+        edit->home(false);
+}
+
+}
+
 void ShowEntry(QComboBox& combo, int entry)
 {
     combo.setCurrentIndex(entry);
     if (combo.currentText() != combo.itemText(entry))
         combo.setEditText(combo.itemText(entry));
+    showFromItsStart(combo);
 }
 
 void ShowCountryEntry(QComboBox& combo, const QString& country)
 {
     const qsizetype entry = country.isEmpty() ? -1 : FirstEntryStartingWith(ComboEntries(combo), country);
-    if (entry < 0)
+    if (entry < 0) {
         combo.setEditText(country);
-    else
+        showFromItsStart(combo);
+    } else {
         ShowEntry(combo, int(entry));
+    }
 }
 
 QString ShownCountryName(const QComboBox& combo)

@@ -20,11 +20,12 @@ constexpr int CodeListNameRole = Qt::UserRole + 1;
 QStringList ComboEntries(const QComboBox& combo);
 
 // Chooses an entry of the combo box and shows its whole text, also where it was the
-// choice already under another text (one typed, or set by the program).
+// choice already under another text (one typed, or set by the program); a text longer
+// than the box is shown from its start.
 void ShowEntry(QComboBox& combo, int entry);
 // Shows a country in the country list as a pick from its list shows it: the first entry
-// that begins with `country` (case aside), chosen, its whole text in the box; with no
-// such entry, or no country, the text itself.
+// that begins with `country` (case aside), chosen, its whole text in the box, shown from
+// its start; with no such entry, or no country, the text itself.
 void ShowCountryEntry(QComboBox& combo, const QString& country);
 // The name of the country the list shows: the name of the entry whose text it holds,
 // or the text itself.

@@ -3,9 +3,7 @@
 #include "SqlScan.h"
 
 #include "DBObj.h"
-#include "DbError.h"
 #include "TextHelpers.h"
-#include "Transaction.h"
 
 namespace {
 
@@ -81,13 +79,13 @@ StateIdLookup LookUpStateId(DBObj& db, const StateIdOwner& owner, const QString&
     return lookup;
 }
 
-bool SaveStateId(DBObj& db, const StateIdOwner& owner, const QString& state, const QString& stateId, bool update)
+WorkOutcome SaveStateId(DBObj& db, const StateIdOwner& owner, const QString& state, const QString& stateId,
+                        bool update)
 {
     const QString tin = QuoteForSql(owner.tin);
     const QString code = QuoteForSql(state);
     const QString number = QuoteForSql(stateId);
-    try {
-        Transaction tx(db);
+    return RunUnitOfWork(db, [&] {
         const int saved = update
             ? db.Execute(QStringLiteral("UPDATE StateID SET StateID = ? WHERE Comp_ID = ? AND State = ?"),
                          {number, tin, code}, kSaveLabel)
@@ -99,32 +97,22 @@ bool SaveStateId(DBObj& db, const StateIdOwner& owner, const QString& state, con
             if (db.Execute(returnWrite(column), {number, tin, code}, kSaveLabel) != 0)
                 return false;
         }
-        tx.commit();
         return true;
-    } catch (const DbError&) {
-        return false;
-    }
+    });
 }
 
-bool DeleteStateId(DBObj& db, const QString& tin, const QString& state, const QString& stateId)
+WorkOutcome DeleteStateId(DBObj& db, const QString& tin, const QString& state, const QString& stateId)
 {
     const QString label = QStringLiteral("Delete State ID");
-    try {
-        Transaction tx(db);
-        if (db.Execute(QStringLiteral("DELETE FROM StateID WHERE Comp_ID = ? AND StateID = ? AND State = ?"),
-                       {QuoteForSql(tin), QuoteForSql(stateId), QuoteForSql(state)}, label)
-            != 0)
-            return false;
-        if (db.Execute(QStringLiteral("UPDATE W2 SET E_ID_LN1 = '' WHERE W2.FEDERALID = ? AND W2.STATE_LN1 = ? "
-                                      "AND EXISTS (SELECT 1 FROM StateID WHERE StateID.Comp_ID = W2.FEDERALID)"),
-                       {QuoteForSql(tin), QuoteForSql(state)}, label)
-            != 0)
-            return false;
-        tx.commit();
-        return true;
-    } catch (const DbError&) {
-        return false;
-    }
+    return RunUnitOfWork(db, [&] {
+        return db.Execute(QStringLiteral("DELETE FROM StateID WHERE Comp_ID = ? AND StateID = ? AND State = ?"),
+                          {QuoteForSql(tin), QuoteForSql(stateId), QuoteForSql(state)}, label)
+                   == 0
+               && db.Execute(QStringLiteral("UPDATE W2 SET E_ID_LN1 = '' WHERE W2.FEDERALID = ? AND W2.STATE_LN1 = ? "
+                                            "AND EXISTS (SELECT 1 FROM StateID WHERE StateID.Comp_ID = W2.FEDERALID)"),
+                             {QuoteForSql(tin), QuoteForSql(state)}, label)
+                      == 0;
+    });
 }
 
 bool DeleteStateIdRow(DBObj& db, const StateIdOwner& owner, const QString& state, const QString& stateId)

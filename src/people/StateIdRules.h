@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include "SaveOutcome.h"
+
 class DBObj;
 
 // A payer's state identification numbers (table StateID: one row per payer TIN and
@@ -46,14 +48,16 @@ StateIdLookup LookUpStateId(DBObj& db, const StateIdOwner& owner, const QString&
 
 // Saves the number of a state (inserts a row, or with `update` changes the TIN's row of
 // that state) and writes it into every return of the TIN whose state column holds that
-// state. One unit of work: false, with nothing changed, when any statement fails.
-bool SaveStateId(DBObj& db, const StateIdOwner& owner, const QString& state, const QString& stateId,
-                 bool update);
+// state. One unit of work: not kept, with nothing changed and the reason the data file
+// gave, when any statement fails.
+WorkOutcome SaveStateId(DBObj& db, const StateIdOwner& owner, const QString& state, const QString& stateId,
+                        bool update);
 
 // Deletes the TIN's row of that state and number, then clears the first state line's
 // ID of the TIN's W-2 rows for that state (only while another row of the TIN remains).
-// One unit of work: false, with nothing changed, when either statement fails.
-bool DeleteStateId(DBObj& db, const QString& tin, const QString& state, const QString& stateId);
+// One unit of work: not kept, with nothing changed and the reason the data file gave,
+// when either statement fails.
+WorkOutcome DeleteStateId(DBObj& db, const QString& tin, const QString& state, const QString& stateId);
 
 // Removes one row of the owner's list (the grid's own delete): the StateID row alone,
 // the returns keep their numbers. False when the statement failed.

@@ -97,8 +97,10 @@ void frmCompNotes::cmdSave_Click()
     // A note the data file refuses (one longer than its column, which only the program
     // can put into the box) is not lost without a word: the box keeps it, and the note
     // saved before stays.
-    if (!SaveCompanyNote(m_db, *key, txtNotes->toPlainText()))
-        say(QStringLiteral("The note could not be saved; the payer's note is as it was before."));
+    const WorkOutcome saved = SaveCompanyNote(m_db, *key, txtNotes->toPlainText());
+    if (!saved)
+        TellNotDone(m_prompter, QStringLiteral("The note could not be saved; the payer's note is as it was before."),
+                    saved.reason, QString(), MsgIcon::None);
 }
 
 void frmCompNotes::cmdClose_Click()

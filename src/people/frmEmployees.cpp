@@ -237,18 +237,19 @@ void frmEmployees::buildControls()
     connect(optControlID, &QRadioButton::clicked, this, &frmEmployees::optControlID_Click);
     connect(Timer1, &QTimer::timeout, this, &frmEmployees::Timer1_Timer);
 
-    // The user's edits of these boxes (what a key, a paste, a cut or an undo changes, a
-    // pick from a list) mark unsaved data while a TIN is entered; what the screen writes
-    // itself (a load, a placeholder, the TIN shown without its dashes while it is edited)
-    // is no edit. The key rules that write a box themselves mark it where they do.
+    // Every change of these boxes' texts, the user's or the screen's own (a placeholder put
+    // back on leaving the city or ZIP, the TIN laid out again, the address a TIN looked up
+    // fills in, the trimming and the city line of an edit's save), marks unsaved data while
+    // a TIN is entered; a change of the TIN itself marks it while the TIN holds anything.
+    // Loading, activating and clearing the screen clear the mark after they have written
+    // the boxes; the TIN shown without its dashes in the focus the screen opens in is no
+    // change either.
     for (QLineEdit* box : {txtAddress1, txtCity, txtFName, txtLName, txtMI, txtName2, txtPhone, txtSuffix, txtZip})
-        connect(box, &QLineEdit::textEdited, this, &frmEmployees::markEdited);
-    connect(txtAddress2, &QLineEdit::textEdited, this, &frmEmployees::address2Edited);
-    connect(txtSSN, &QLineEdit::textEdited, this, &frmEmployees::tinEdited);
-    for (QComboBox* combo : {cboCountry, cboProvince, cboState}) {
-        connect(combo->lineEdit(), &QLineEdit::textEdited, this, &frmEmployees::markEdited);
-        connect(combo, &QComboBox::activated, this, &frmEmployees::markEdited);
-    }
+        connect(box, &QLineEdit::textChanged, this, &frmEmployees::markEdited);
+    connect(txtAddress2, &QLineEdit::textChanged, this, &frmEmployees::address2Edited);
+    connect(txtSSN, &QLineEdit::textChanged, this, &frmEmployees::tinEdited);
+    for (QComboBox* combo : {cboCountry, cboProvince, cboState})
+        connect(combo->lineEdit(), &QLineEdit::textChanged, this, &frmEmployees::markEdited);
 }
 
 void frmEmployees::fillLists()

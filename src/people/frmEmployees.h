@@ -58,7 +58,8 @@ public:
     enum class UpdateResult { NothingDone, Updated, Failed };
     UpdateResult UpdateLine();
 
-    // True while the screen holds edits the user made and did not save.
+    // True while the screen holds changes, typed or written by its own rules, that are
+    // not saved.
     bool hasUnsavedEdits() const { return bRecipientChanged; }
 
     // The screen's values as a recipient record, and a record put back on the screen.
@@ -193,8 +194,9 @@ private:
     void trimForEdit();
     void rebuildDisplayLines();
     bool insertRecipient();
-    bool editWrite();
-    bool saveStoredRecipient();
+    void showWhenSaved(const RecipientRecord& recipient);
+    bool writeStoredRecipient(RecipientRecord& recipient);
+    bool saveEdit(bool addFromPool);
     void resetForNextRecipient();
     void overviewRefresh();
     void afterSave();

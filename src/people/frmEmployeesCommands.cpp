@@ -6,13 +6,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 
 #include "CForm.h"
 #include "DBObj.h"
-#include "DbError.h"
 #include "EmployeeCascade.h"
 #include "EmployeeKeys.h"
 #include "EmployeePropagation.h"
@@ -23,7 +23,7 @@
 #include "RecipientScreenHost.h"
 #include "ScreenLists.h"
 #include "TextHelpers.h"
-#include "Transaction.h"
+#include "SaveOutcome.h"
 #include "frmMasterPayers.h"
 #include "modEmployee.h"
 
@@ -62,7 +62,7 @@ void frmEmployees::cmdNew_Click()
         if (!passesChecks(RecipientCommand::New, RecipientScreenMode::Edit))
             return;
         rebuildDisplayLines();
-        if (!editWrite())
+        if (!saveEdit(false))
             return;
         resetForNextRecipient();
         overviewRefresh();
@@ -89,7 +89,8 @@ void frmEmployees::cmdSave_Click()
         if (!passesChecks(RecipientCommand::Save, RecipientScreenMode::Edit))
             return;
         rebuildDisplayLines();
-        if (!saveStoredRecipient())
+        // A recipient the navigator took from the pool has no row of this payer yet.
+        if (!saveEdit(txtPersID->text() == QLatin1String("0")))
             return;
         afterSave();
         break;
@@ -155,66 +156,64 @@ frmEmployees::UpdateResult frmEmployees::UpdateLine()
     const UpdateLineResult result = ::UpdateLine(m_db, m_prompter, recipient);
     if (result == UpdateLineResult::Failed)
         return UpdateResult::Failed;
-    showRecipient(recipient);
+    showWhenSaved(recipient);
     return result == UpdateLineResult::Updated ? UpdateResult::Updated : UpdateResult::NothingDone;
 }
 
-// The stored recipient's row, its TIN flags and its copies in the returns, all or
-// nothing. Each writer reports its own failure; an edit with no stored recipient to
-// write to is reported here.
-bool frmEmployees::editWrite()
+// What the screen shows of a written recipient (its status text and blink, its new key,
+// the change mark cleared) once the write is in the data file; nothing when it is not.
+void frmEmployees::showWhenSaved(const RecipientRecord& recipient)
+{
+    TellWhenSaved(m_db, [screen = QPointer<frmEmployees>(this), recipient] {
+        if (screen)
+            screen->showRecipient(recipient);
+    });
+}
+
+// The stored recipient's row, its TIN flags and its copies in the returns. Each writer
+// tells its own failure; an edit with no stored recipient to write to is told here.
+bool frmEmployees::writeStoredRecipient(RecipientRecord& recipient)
+{
+    const UpdateLineResult updated = ::UpdateLine(m_db, m_prompter, recipient);
+    if (updated == UpdateLineResult::NothingDone)
+        reportRecipientFailure(m_prompter, recipientNotUpdated(), QString());
+    return updated == UpdateLineResult::Updated && CheckTINformat(m_db, m_prompter, recipient)
+           && UpdateEmployeeAllForms(m_db, m_prompter, recipient);
+}
+
+// The edit of the stored recipient, all or nothing; a recipient of the pool without a row
+// of this payer (`addFromPool`) gets one first, and the edit then goes to that row. What
+// the screen shows of the save follows its commit. A save that is not kept is told once,
+// with its reason (by the writer that failed, or here when the commit failed), and leaves
+// the screen as it was: its edits, marked changed.
+bool frmEmployees::saveEdit(bool addFromPool)
 {
     RecipientRecord recipient = recipientFromScreen();
     recipient.Timer1 = false;
-    bool written = false;
-    try {
-        Transaction tx(m_db);
-        const UpdateLineResult updated = ::UpdateLine(m_db, m_prompter, recipient);
-        if (updated == UpdateLineResult::NothingDone)
-            reportRecipientFailure(m_prompter,
-                                   QStringLiteral("The recipient/payee could not be updated; nothing was saved."));
-        written = updated == UpdateLineResult::Updated && CheckTINformat(m_db, m_prompter, recipient)
-            && UpdateEmployeeAllForms(m_db, m_prompter, recipient);
-        if (written)
-            tx.commit();
-    } catch (const DbError&) {
-        reportRecipientFailure(m_prompter, QStringLiteral("The recipient/payee could not be updated; nothing was saved."));
-        written = false;
-    }
-    if (written)
-        showRecipient(recipient);
-    return written;
-}
-
-// Save in edit mode: a recipient of the pool without a row of this payer gets one
-// first, and the edit then goes to that row; all of it or nothing.
-bool frmEmployees::saveStoredRecipient()
-{
-    const bool fromPool = txtPersID->text() == QLatin1String("0");
-    bool saved = false;
-    try {
-        Transaction tx(m_db);
-        if (fromPool) {
-            txtNewPersID->setText(NextPersID(m_db, recipientFromScreen()));
-            if (!insertRecipient())
+    bool toldByWriter = false;
+    const WorkOutcome saved = RunUnitOfWork(m_db, [&] {
+        if (addFromPool) {
+            recipient.txtNewPersID = NextPersID(m_db, recipient);
+            if (!InsertLine(m_db, m_prompter, recipient)) {
+                toldByWriter = true;
                 return false;
-            txtPersID->setText(txtNewPersID->text());
-            pnlCount->setText(QStringLiteral("Recipient (payee) added."));
-            startBlink();
+            }
+            recipient.txtPersID = recipient.txtNewPersID;
         }
-        saved = editWrite();
-        if (saved)
-            tx.commit();
-    } catch (const DbError&) {
-        reportRecipientFailure(m_prompter, QStringLiteral("The recipient/payee could not be updated; nothing was saved."));
-        saved = false;
+        if (!writeStoredRecipient(recipient)) {
+            toldByWriter = true;
+            return false;
+        }
+        showWhenSaved(recipient);
+        return true;
+    });
+    if (!saved) {
+        if (!toldByWriter)
+            reportRecipientFailure(m_prompter, recipientNotUpdated(), saved.reason);
+        if (!recipient.focusTo.isEmpty())
+            focusControl(recipient.focusTo);
     }
-    if (!saved && fromPool) {
-        txtPersID->setText(QStringLiteral("0"));
-        pnlCount->clear();
-        stopBlink();
-    }
-    return saved;
+    return saved.kept;
 }
 
 void frmEmployees::resetForNextRecipient()

@@ -113,8 +113,7 @@ bool frmEmployees::keyPressed(QObject* box, QKeyEvent* event)
             return true;
         if (*letter == key)
             return false;
-        if (ScreenWidgets::typeWithinLimit(line, QString(*letter)))
-            markEdited();
+        ScreenWidgets::typeWithinLimit(line, QString(*letter));
         return true;
     }
     if (box == txtSSN) {
@@ -125,7 +124,6 @@ bool frmEmployees::keyPressed(QObject* box, QKeyEvent* event)
             return true;
         if (key != kBackspace && key.toUpper() != key) {
             txtSSN->insert(QString(key.toUpper()));
-            tinEdited();
             return true;
         }
         return false;
@@ -153,18 +151,14 @@ bool frmEmployees::keyPressed(QObject* box, QKeyEvent* event)
     if (box == cboState) {
         if (key == kBackspace || key == kTab)
             return false;
-        // A key over a whole code empties the box first: the user's edit, even where the
-        // key itself goes in as nothing.
-        if (cboState->currentText().size() == 2) {
+        // A key over a whole code empties the box first, even where the key itself goes in
+        // as nothing.
+        if (cboState->currentText().size() == 2)
             cboState->setEditText(QString());
-            markEdited();
-        }
         // A letter in either case goes in as a capital; the combo itself adds nothing.
         const bool capital = key >= QLatin1Char('A') && key <= QLatin1Char('Z');
-        if (capital || (key >= QLatin1Char('a') && key <= QLatin1Char('z'))) {
+        if (capital || (key >= QLatin1Char('a') && key <= QLatin1Char('z')))
             cboState->lineEdit()->insert(QString(key.toUpper()));
-            markEdited();
-        }
         return true;
     }
     if (box == cboProvince)
@@ -258,7 +252,6 @@ bool frmEmployees::maskedKey(QLineEdit* box, MaskKind kind, QChar key)
         return true;
     box->setText(masked->text);
     box->setCursorPosition(int(masked->cursor));
-    markEdited();
     return true;
 }
 
@@ -285,9 +278,10 @@ void frmEmployees::gotFocus(QObject* box)
     // changed as every change of the TIN does, except in the focus the screen opens in:
     // that belongs to its showing, after which nothing is changed yet.
     if (line == txtSSN && line->text().contains(QLatin1Char('-'))) {
+        const bool changedBefore = bRecipientChanged;
         line->setText(StripDashes(line->text()));
-        if (!opening)
-            tinEdited();
+        if (opening)
+            bRecipientChanged = changedBefore;
     }
     SelectWhenEntered(*line);
 }
@@ -379,7 +373,6 @@ void frmEmployees::cboCountry_LostFocus()
     if (typed.trimmed().isEmpty() || FirstEntryStartingWith(ComboEntries(*cboCountry), typed) < 0)
         cboCountry->setEditText(txtCountryName->text());
     cboCountry_Click();
-    markEdited();
 }
 
 void frmEmployees::cboState_LostFocus()
@@ -414,8 +407,6 @@ void frmEmployees::applyChosenTin(const QString& tin)
     if (txtSSN->text() == tin)
         return;
     txtSSN->setText(tin);
-    // The user's choice of the kind laid the TIN out anew.
-    tinEdited();
 }
 
 void frmEmployees::optLastName_Click()

@@ -18,6 +18,7 @@
 #include "DBObj.h"
 #include "EntryGuard.h"
 #include "Prompter.h"
+#include "SaveOutcome.h"
 #include "ScreenCombos.h"
 #include "ScreenLists.h"
 
@@ -25,6 +26,7 @@ namespace {
 
 const QString kSaveCaption = QStringLiteral("&Save");
 const QString kUpdateCaption = QStringLiteral("&Update");
+const QString kTitle = QStringLiteral("State ID");
 
 }
 
@@ -160,9 +162,10 @@ void frmStateID::cmdSave_Click()
     const QString state = cboState->currentText();
     if (state.isEmpty())
         return;
-    if (!SaveStateId(m_db, owner(), state, txtStateID->text(), cmdSave->text() == kUpdateCaption)) {
-        m_prompter.msgBox(QStringLiteral("The state ID number could not be saved."),
-                          static_cast<int>(MsgIcon::Critical), QStringLiteral("State ID"));
+    const WorkOutcome saved = SaveStateId(m_db, owner(), state, txtStateID->text(), cmdSave->text() == kUpdateCaption);
+    if (!saved) {
+        TellNotDone(m_prompter, QStringLiteral("The state ID number could not be saved."), saved.reason, kTitle,
+                    MsgIcon::Critical);
         return;
     }
     cmdSave->setText(kSaveCaption);
@@ -176,11 +179,11 @@ void frmStateID::cmdDelete_Click()
     const QString state = cboState->currentText();
     if (state.isEmpty())
         return;
-    const bool deleted = DeleteStateId(m_db, lblFedID->text(), state, txtStateID->text());
+    const WorkOutcome deleted = DeleteStateId(m_db, lblFedID->text(), state, txtStateID->text());
     refreshGrid();
     if (!deleted) {
-        m_prompter.msgBox(QStringLiteral("The state ID number could not be deleted."),
-                          static_cast<int>(MsgIcon::Critical), QStringLiteral("State ID"));
+        TellNotDone(m_prompter, QStringLiteral("The state ID number could not be deleted."), deleted.reason, kTitle,
+                    MsgIcon::Critical);
         return;
     }
     txtStateID->clear();

@@ -12,7 +12,7 @@
 #include "RecordSet.h"
 #include "SqlFunctions.h"
 #include "TextHelpers.h"
-#include "Transaction.h"
+#include "SaveOutcome.h"
 
 QString gQuote = QStringLiteral("'");
 QString gEmptyText;
@@ -39,6 +39,12 @@ constexpr qsizetype kTelephoneLength = 14;
 void inform(Prompter& prompter, const QString& text)
 {
     prompter.msgBox(text, kInformation, kTitle);
+}
+
+// A write of the payer that was not kept: what was not done, and why on its own line.
+void notDone(Prompter& prompter, const QString& text, const QString& reason)
+{
+    TellNotDone(prompter, text, reason, kTitle, MsgIcon::Information);
 }
 
 // A payer number written as a whole number (blanks around it allowed).
@@ -388,14 +394,9 @@ bool SaveCompData(DBObj& db, Prompter& prompter, const PayerRecord& payer)
 {
     if (!compDataChecksPass(db, prompter, payer))
         return false;
-    bool written = false;
-    try {
-        written = writeCompData(db, payer);
-    } catch (const DbError&) {
-        written = false;
-    }
+    const WorkOutcome written = RunUnitOfWork(db, [&] { return writeCompData(db, payer); });
     if (!written) {
-        inform(prompter, kUpdateFailedMessage);
+        notDone(prompter, kUpdateFailedMessage, written.reason);
         return false;
     }
     return true;
@@ -405,19 +406,12 @@ bool SaveCompDataAndForms(DBObj& db, Prompter& prompter, PayerRecord& payer)
 {
     if (!compDataChecksPass(db, prompter, payer))
         return false;
-    bool written = false;
     bool tinBoxFreed = false;
-    try {
-        Transaction tx(db);
-        written = writeCompData(db, payer) && CopyCompanyIntoForms(db, payer, tinBoxFreed);
-        if (written)
-            tx.commit();
-    } catch (const DbError&) {
-        written = false;
-    }
+    const WorkOutcome written =
+        RunUnitOfWork(db, [&] { return writeCompData(db, payer) && CopyCompanyIntoForms(db, payer, tinBoxFreed); });
     // Said only now: no message waits on the user while the transaction is open.
     if (!written) {
-        inform(prompter, kUpdateFailedMessage);
+        notDone(prompter, kUpdateFailedMessage, written.reason);
         return false;
     }
     if (tinBoxFreed)
@@ -481,8 +475,10 @@ bool InsertCoRec(DBObj& db, Prompter& prompter, PayerRecord& payer, CompanyRec& 
                                  rec.City,       rec.State,      rec.Zip,         province,        rec.PostalCode,
                                  rec.CountryCode, rec.CountryName, rec.ContactName, rec.Email,     rec.Type,
                                  rec.Kind,       rec.SelComp ? -1 : 0};
-    if (db.Execute(sql, params, QStringLiteral("InsertCoRec")) != 0) {
-        inform(prompter, kInsertFailedMessage);
+    const WorkOutcome inserted =
+        RunUnitOfWork(db, [&] { return db.Execute(sql, params, QStringLiteral("InsertCoRec")) == 0; });
+    if (!inserted) {
+        notDone(prompter, kInsertFailedMessage, inserted.reason);
         return false;
     }
     return true;

@@ -10,7 +10,6 @@
 #include "Prompter.h"
 #include "RecordSet.h"
 #include "TextHelpers.h"
-#include "Transaction.h"
 #include "UnitedStates.h"
 
 namespace {
@@ -67,10 +66,8 @@ bool CheckTINformat(DBObj& db, Prompter& prompter, const RecipientRecord& recipi
     if (!payer)
         return false;
     const QString from = QStringLiteral("CheckTINformat");
-    bool done = false;
-    try {
-        Transaction tx(db);
-        done = db.Execute(QStringLiteral("UPDATE PERSON SET CHKSSN = 0 WHERE SSN = 'APPLIED FOR' AND COMPANYID = ?"),
+    const WorkOutcome done = RunUnitOfWork(db, [&] {
+        return db.Execute(QStringLiteral("UPDATE PERSON SET CHKSSN = 0 WHERE SSN = 'APPLIED FOR' AND COMPANYID = ?"),
                           {*payer}, from)
                    == 0
                && db.Execute(QStringLiteral("UPDATE PERSON SET CHKSSN = 0 WHERE substr(SSN, 3, 1) = '-' "
@@ -81,15 +78,12 @@ bool CheckTINformat(DBObj& db, Prompter& prompter, const RecipientRecord& recipi
                                             "AND COMPANYID = ?"),
                              {*payer}, from)
                       == 0;
-        if (done)
-            tx.commit();
-    } catch (const DbError&) {
-        done = false;
-    }
+    });
     if (!done)
         reportRecipientFailure(prompter, QStringLiteral("The recipients' TIN types could not be updated; "
-                                                        "nothing was changed."));
-    return done;
+                                                        "nothing was changed."),
+                               done.reason);
+    return done.kept;
 }
 
 bool CountDupPerson(DBObj& db, const RecipientRecord& recipient, const QString& tin)

@@ -138,7 +138,8 @@ TEST_F(PayerCascade, AFailurePartWayChangesNothing)
     EXPECT_FALSE(DeleteCoRec(db, prompter, payer, kToday));
 
     EXPECT_EQ(shown(), (QStringList{QStringLiteral("Payer Data|") + confirmation(),
-                                    QStringLiteral("Payer Data|The payer could not be deleted; nothing was deleted.")}));
+                                    QStringLiteral("Payer Data|The payer could not be deleted; nothing was deleted."
+                                                   "\r\nThe database engine reports: refused (error 1811).")}));
     for (const PayerKeyed& table : keyed) {
         SCOPED_TRACE(table.table.toStdString());
         EXPECT_EQ(rowsOf(table, 1), 1);

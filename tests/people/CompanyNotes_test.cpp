@@ -182,7 +182,8 @@ TEST_F(CompanyNotesTest, ANoteLongerThanItsColumnIsNeverLostWithoutAWord)
     QTest::mouseClick(screen->cmdSave, Qt::LeftButton);
     ASSERT_EQ(prompter.shown.size(), 1);
     EXPECT_EQ(prompter.shown.first().text,
-              QStringLiteral("The note could not be saved; the payer's note is as it was before."));
+              QStringLiteral("The note could not be saved; the payer's note is as it was before.\r\nThe database "
+                             "engine reports: CHECK constraint failed: Size:Notes (error 275)."));
     EXPECT_EQ(storedNotes(5), QList<QString>{QStringLiteral("old note")});
     EXPECT_EQ(notes->toPlainText(), set);
     delete guard.data();

@@ -440,7 +440,8 @@ TEST_F(PayerPropagation, NothingIsWrittenWithoutAPayerOrAfterAFailure)
     payer.txtTIN = kSsn;
     EXPECT_FALSE(UpdateCompanyAllForms(db, prompter, payer));
     EXPECT_EQ(shown(), QStringList{QStringLiteral("Payer Data|The payer's changes could not be copied into its tax "
-                                                  "forms; the tax forms were left as they were.")});
+                                                  "forms; the tax forms were left as they were.\r\nThe database "
+                                                  "engine reports: refused (error 1811).")});
     EXPECT_EQ(count(QStringLiteral("W2")), 1);
     EXPECT_EQ(w2Flags(), (QList<QVariantList>{{11, -1}}));
     EXPECT_EQ(valueOf(QStringLiteral("W2G"), QStringLiteral("FEDERALID")), kEin);

@@ -121,7 +121,8 @@ TEST_F(RecipientCascade, AFailureMidwayChangesNothing)
 
     expectNothingDeleted();
     EXPECT_EQ(shown(), QStringList{QStringLiteral("Recipient Data|The recipient/payee could not be deleted; "
-                                                  "nothing was deleted.")});
+                                                  "nothing was deleted.\r\nThe database engine reports: refused "
+                                                  "(error 1811).")});
     EXPECT_EQ(count(QStringLiteral("SQLErrors"), QStringLiteral("CalledFrom = 'Person.Delete'")), 1);
 }
 

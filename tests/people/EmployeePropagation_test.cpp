@@ -251,7 +251,8 @@ TEST_F(RecipientPropagation, AFailureMidwayChangesNothing)
         EXPECT_EQ(valueOf(copy.table, copy.columns.first().first, 1, 7).toString(), QStringLiteral("BEFORE"))
             << copy.table.toStdString();
     EXPECT_EQ(shown(), QStringList{QStringLiteral("Recipient Data|The recipient/payee's changes could not be copied "
-                                                  "into its tax forms; the tax forms were left as they were.")});
+                                                  "into its tax forms; the tax forms were left as they were.\r\nThe "
+                                                  "database engine reports: refused (error 1811).")});
     // One logged failure (a long statement is logged in several pieces).
     EXPECT_EQ(count(QStringLiteral("SQLErrors"),
                     QStringLiteral("CalledFrom = 'Update [5498] Employee Info' AND Entry = PartOf")),

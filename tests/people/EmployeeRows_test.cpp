@@ -236,9 +236,12 @@ TEST_F(RecipientRows, AFailedInsertWritesNothing)
     EXPECT_FALSE(InsertLine(db, prompter, r));
 
     EXPECT_EQ(count(QStringLiteral("PERSON")), 1);
+    // The statement the data file refused is told with its reason; keys that are no
+    // numbers reach no statement.
     const QString failed =
         QStringLiteral("Recipient Data|The new recipient/payee could not be added; nothing was saved.");
-    EXPECT_EQ(shown(), (QStringList{failed, failed}));
+    EXPECT_EQ(shown(),
+              (QStringList{failed + QStringLiteral("\r\nThe database engine reports: refused (error 1811)."), failed}));
     EXPECT_TRUE(r.bRecipientChanged);
 }
 
@@ -329,7 +332,8 @@ TEST_F(RecipientRows, AFailedUpdateWritesNothing)
     EXPECT_EQ(personRow(1, 4, QStringLiteral("LName")), QVariantList{"OLD"});
     EXPECT_EQ(count(QStringLiteral("Recipient"), QStringLiteral("LastName = 'OLD'")), 2);
     EXPECT_EQ(shown(), QStringList{QStringLiteral("Recipient Data|The recipient/payee could not be updated; "
-                                                  "nothing was saved.")});
+                                                  "nothing was saved.\r\nThe database engine reports: refused "
+                                                  "(error 1811).")});
     EXPECT_TRUE(r.txtClientID.isEmpty());
     EXPECT_TRUE(r.pnlCount.isEmpty());
     EXPECT_TRUE(r.bRecipientChanged);

@@ -20,6 +20,28 @@ void PayerDataFile::addPayer(qint64 id, const QString& name, const QString& ein,
                {QStringLiteral("TELEPHONE"), QStringLiteral("(555) 123-4567")}});
 }
 
+void PayerDataFile::addRecipient(qint64 payer, qint64 pers, const QString& ssn, const QVariantMap& more)
+{
+    QVariantMap values = {{"PersID", pers},
+                          {"COMPANYID", payer},
+                          {"SSN", ssn},
+                          {"FNAME", "ANN"},
+                          {"MNAME", ""},
+                          {"LNAME", "LEE"},
+                          {"NAME2", ""},
+                          {"ADDRESS1", "12 KING ST"},
+                          {"ADDRESS2", ""},
+                          {"CITY", "DOVER"},
+                          {"STATE", "DE"},
+                          {"ZIP", "19901"},
+                          {"PHONE", ""},
+                          {"COUNTRYCODE", "US"},
+                          {"COUNTRYNAME", "UNITED STATES"}};
+    for (auto it = more.cbegin(); it != more.cend(); ++it)
+        values.insert(it.key(), it.value());
+    insertRow(QStringLiteral("PERSON"), values);
+}
+
 QStringList PayerDataFile::labelsLoggedWhenRefused(const QString& table, const QString& statement,
                                                   const std::function<void()>& run)
 {

@@ -1241,7 +1241,8 @@ TEST_F(PayerScreens, APayerSaveWhoseCopyIntoTheFormsFailsKeepsNothing)
     ASSERT_TRUE(screen->hasUnsavedEdits());
 
     QTest::mouseClick(screen->cmdSave, Qt::LeftButton);
-    EXPECT_EQ(shown(), QStringList{"Payer Data|The payer could not be updated; nothing was saved."});
+    EXPECT_EQ(shown(), QStringList{"Payer Data|The payer could not be updated; nothing was saved.\r\nThe database "
+                                   "engine reports: refused (error 1811)."});
     EXPECT_EQ(rows("SELECT * FROM COMPANY"), company);
     EXPECT_EQ(rows("SELECT * FROM [1099MISC]"), misc);
     EXPECT_EQ(rows("SELECT * FROM W2G"), w2g);
@@ -1628,6 +1629,74 @@ TEST_F(PayerScreens, TheCountryAndProvinceListsShowTheirLongestNamesWhole)
     }
     delete recipient.data();
     delete payer.data();
+}
+
+// The closed country box shows the country it holds from its first letter, however narrow
+// it stands: the country of a payer or recipient as it loads, and the one the user picks
+// from the open list.
+TEST_F(PayerScreens, TheClosedCountryBoxShowsItsCountryFromItsStart)
+{
+    addPayer(1, "Acme", "12-3456789");
+    addPayer(2, "Albion", "23-4567890");
+    exec("UPDATE COMPANY SET CountryCode = 'GB', CountryName = 'UNITED KINGDOM', State = '', Zip = '', "
+         "PostalCode = 'SW1A 1AA' WHERE COMPANYID = 2");
+    for (const auto& [pers, code, name] : {std::tuple{7, "GB", "UNITED KINGDOM"}, std::tuple{8, "US", "UNITED STATES"}})
+        insertRow("PERSON", {{"PersID", pers},
+                             {"COMPANYID", 1},
+                             {"SSN", QStringLiteral("123-45-678%1").arg(pers)},
+                             {"LNAME", "LEE"},
+                             {"ADDRESS1", "12 KING ST"},
+                             {"CITY", "LONDON"},
+                             {"COUNTRYCODE", code},
+                             {"COUNTRYNAME", name}});
+    QPointer<frmMasterPayers> overview;
+    const auto recipient = [&](const char* persId) -> QWidget* {
+        overview = new frmMasterPayers(db, prompter, nullptr);
+        overview->lblPayerID->setText("1");
+        overview->lblRecipientID->setText(QString::fromLatin1(persId));
+        gPayerEditFromForm = false;
+        gPayerEditFromMaster = true;
+        auto* screen = new frmEmployees(db, prompter, overview);
+        screen->setOverview(overview);
+        screen->Form_Load();
+        return screen;
+    };
+    // Where the box shows its text from: the position of the character at its left edge.
+    const auto firstShown = [](QComboBox* country) {
+        country->grab();
+        QLineEdit* shown = country->lineEdit();
+        return shown->cursorPositionAt(QPoint(3, shown->height() / 2));
+    };
+    const std::tuple<const char*, std::function<QWidget*()>, bool> openings[] = {
+        {"a payer loaded", [&]() -> QWidget* { return openedOnPayer("2", overview); }, false},
+        {"a recipient loaded", [&] { return recipient("7"); }, false},
+        {"picked for a payer", [&]() -> QWidget* { return openedOnPayer("1", overview); }, true},
+        {"picked for a recipient", [&] { return recipient("8"); }, true},
+    };
+    for (const auto& [name, open, picked] : openings) {
+        SCOPED_TRACE(name);
+        QPointer<QWidget> screen = open();
+        ASSERT_TRUE(activate(screen));
+        auto* country = screen->findChild<QComboBox*>("cboCountry");
+        ASSERT_NE(country, nullptr);
+        country->setFixedWidth(120);
+        if (picked) {
+            country->setFocus(Qt::TabFocusReason);
+            QTest::mouseClick(country, Qt::LeftButton, {}, QPoint(country->width() - 6, country->height() / 2));
+            QAbstractItemView* list = country->view();
+            ASSERT_TRUE(eventually([list] { return list->isVisible(); })) << "the list did not open";
+            const int entry = country->findText("UNITED KINGDOM", Qt::MatchStartsWith);
+            ASSERT_GE(entry, 0);
+            list->setCurrentIndex(list->model()->index(entry, country->modelColumn()));
+            QTest::keyClick(list, Qt::Key_Return);
+            ASSERT_TRUE(eventually([list] { return !list->isVisible(); }));
+        }
+        ASSERT_TRUE(country->currentText().startsWith("UNITED KINGDOM")) << country->currentText().toStdString();
+        ASSERT_GT(country->fontMetrics().horizontalAdvance(country->currentText()), country->width());
+        EXPECT_EQ(firstShown(country), 0);
+        dispose(screen);
+        dispose(overview);
+    }
 }
 
 // A Canadian payer without its postal code: the blink points the user at the postal-code

@@ -22,6 +22,7 @@
 #include "PayerScreenGlobals.h"
 #include "RecipientScreenHost.h"
 #include "ReferenceFills.h"
+#include "ScreenCombos.h"
 #include "X11Keys.h"
 #include "frmMasterPayers.h"
 
@@ -72,27 +73,6 @@ protected:
         PayerDataFile::TearDown();
     }
 
-    void addRecipient(qint64 payer, qint64 pers, const QString& ssn, const QVariantMap& more = {})
-    {
-        QVariantMap values = {{"PersID", pers},
-                              {"COMPANYID", payer},
-                              {"SSN", ssn},
-                              {"FNAME", "ANN"},
-                              {"MNAME", ""},
-                              {"LNAME", "LEE"},
-                              {"NAME2", ""},
-                              {"ADDRESS1", "12 KING ST"},
-                              {"ADDRESS2", ""},
-                              {"CITY", "DOVER"},
-                              {"STATE", "DE"},
-                              {"ZIP", "19901"},
-                              {"PHONE", ""},
-                              {"COUNTRYCODE", "US"},
-                              {"COUNTRYNAME", "UNITED STATES"}};
-        for (auto it = more.cbegin(); it != more.cend(); ++it)
-            values.insert(it.key(), it.value());
-        insertRow("PERSON", values);
-    }
     void addW2(qint64 payer, qint64 pers, const QString& lastName)
     {
         insertRow("W2", {{"COMPFEDID", payer}, {"PERSID", pers}, {"ID_CLIENT", "1"}, {"EE_LNAME", lastName}});
@@ -200,12 +180,12 @@ TEST_F(RecipientScreen, TheTinTheScreenOpensInIsEnteredBareAndSelected)
     dispose(screen);
 }
 
-// Only the user's edits mark unsaved data, and only while a TIN is shown. Opened and
-// closed at once, the screen asks nothing, though the focus it opens in shows the TIN
-// without its dashes; what the screen writes itself is no edit either. Typing is, and so
-// is entering the TIN box of the recipient shown, which rewrites the TIN without its
-// dashes.
-TEST_F(RecipientScreen, OnlyTheUsersEditsMarkUnsavedDataWhileATinIsShown)
+// Every change of the recipient's boxes marks unsaved data while a TIN is shown, the
+// user's and the screen's own. Opened and closed at once, the screen asks nothing, though
+// the focus it opens in shows the TIN without its dashes; leaving the TIN box lays it out
+// again, a change; text the screen writes is a change too, and with no TIN shown nothing
+// is.
+TEST_F(RecipientScreen, EveryChangeMarksUnsavedDataWhileATinIsShown)
 {
     addRecipient(3, 7, "123-45-6788");
     QPointer<frmEmployees> screen = fromOverview("3", "7");
@@ -224,19 +204,20 @@ TEST_F(RecipientScreen, OnlyTheUsersEditsMarkUnsavedDataWhileATinIsShown)
     ASSERT_TRUE(activate(screen));
     screen->txtLName->setFocus(Qt::TabFocusReason);
     ASSERT_EQ(screen->txtSSN->text(), "123-45-6788");
-    EXPECT_FALSE(screen->hasUnsavedEdits());
-    screen->txtSSN->setFocus(Qt::TabFocusReason);
-    EXPECT_EQ(screen->txtSSN->text(), "123456788");
     EXPECT_TRUE(screen->hasUnsavedEdits());
     dispose(screen);
 
-    // Written by code, a change is no edit; typed without a TIN neither; with one, a key
-    // that changes a name or the TIN, or a pick of a state, is.
-    screen = fromOverview("3", "7");
-    screen->cboState->setEditText("MD");
-    screen->txtCity->setText("DOVER HEIGHTS");
-    EXPECT_FALSE(screen->hasUnsavedEdits());
-    dispose(screen);
+    for (const auto& [name, write] : std::initializer_list<std::pair<const char*, std::function<void(frmEmployees&)>>>{
+             {"a state", [](frmEmployees& shown) { shown.cboState->setEditText("MD"); }},
+             {"a city", [](frmEmployees& shown) { shown.txtCity->setText("DOVER HEIGHTS"); }},
+             {"a country", [](frmEmployees& shown) { ShowCountryEntry(*shown.cboCountry, "CANADA"); }}}) {
+        SCOPED_TRACE(name);
+        screen = fromOverview("3", "7");
+        write(*screen);
+        EXPECT_TRUE(screen->hasUnsavedEdits());
+        dispose(screen);
+    }
+    // Typed without a TIN, a change marks nothing.
     addRecipient(3, 8, "");
     screen = fromOverview("3", "8");
     ASSERT_TRUE(activate(screen));
@@ -244,14 +225,17 @@ TEST_F(RecipientScreen, OnlyTheUsersEditsMarkUnsavedDataWhileATinIsShown)
     QTest::keyClicks(screen->txtCity, "X");
     EXPECT_FALSE(screen->hasUnsavedEdits());
     dispose(screen);
+    // A TIN applied for reads the same once left: the keys typed then are the change.
+    addRecipient(3, 9, "APPLIED FOR");
     for (const char* box : {"txtFName", "txtSSN", "cboState"}) {
         SCOPED_TRACE(box);
-        screen = fromOverview("3", "7");
+        screen = fromOverview("3", "9");
         ASSERT_TRUE(activate(screen));
         auto* edited = screen->findChild<QWidget*>(QString::fromLatin1(box));
         ASSERT_NE(edited, nullptr);
         edited->setFocus(Qt::TabFocusReason);
         QTest::qWait(0);
+        ASSERT_FALSE(screen->hasUnsavedEdits());
         if (edited == screen->cboState) {
             screen->cboState->setCurrentIndex(-1);
             const int picked = screen->cboState->findText("MD");
@@ -265,20 +249,23 @@ TEST_F(RecipientScreen, OnlyTheUsersEditsMarkUnsavedDataWhileATinIsShown)
         dispose(screen);
     }
     // A key the state box takes as nothing still empties the code it was typed over.
-    screen = fromOverview("3", "7");
+    screen = fromOverview("3", "9");
     ASSERT_TRUE(activate(screen));
     screen->cboState->setFocus(Qt::TabFocusReason);
     QTest::qWait(0);
     ASSERT_EQ(screen->cboState->currentText().size(), 2);
+    ASSERT_FALSE(screen->hasUnsavedEdits());
     QTest::keyClick(screen->cboState, Qt::Key_7, Qt::NoModifier);
     EXPECT_EQ(screen->cboState->currentText(), QString());
     EXPECT_TRUE(screen->hasUnsavedEdits());
     dispose(screen);
 
-    screen = fromOverview("3", "7");
+    // The second street line's placeholder, shown on entering, is no change of its own.
+    screen = fromOverview("3", "9");
     ASSERT_TRUE(activate(screen));
     screen->txtAddress2->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(screen->txtAddress2->text(), "Address 2");   // the placeholder, replaced by the first key
+    EXPECT_FALSE(screen->hasUnsavedEdits());
     QTest::keyClicks(screen->txtAddress2, "Apt 4");
     EXPECT_TRUE(screen->hasUnsavedEdits());
 
@@ -301,8 +288,44 @@ TEST_F(RecipientScreen, OnlyTheUsersEditsMarkUnsavedDataWhileATinIsShown)
     EXPECT_EQ(gSummaryPayerName, "Select Payer");
     EXPECT_TRUE(host.calls.contains("payer panel Select Payer"));
     EXPECT_TRUE(host.calls.contains("index -1"));
-    EXPECT_EQ(scalar("SELECT ADDRESS2 FROM PERSON WHERE PersID = 7").toString(), QString());
+    EXPECT_EQ(scalar("SELECT ADDRESS2 FROM PERSON WHERE PersID = 9").toString(), QString());
     dispose(screen);
+}
+
+// A recipient stored without a city or a ZIP shows the box empty; Tab through it puts the
+// placeholder back, a change of the box the screen writes: the close box then asks. What
+// the load itself writes (the city and ZIP of a recipient without a street) is no change.
+TEST_F(RecipientScreen, TabbingThroughAnEmptyCityOrZipThatTheScreenFillsIsAChange)
+{
+    addRecipient(3, 7, "APPLIED FOR", {{"CITY", ""}, {"ZIP", ""}});
+    addRecipient(3, 8, "APPLIED FOR", {{"ADDRESS1", ""}});
+    QPointer<frmEmployees> screen = fromOverview("3", "8");
+    ASSERT_EQ(screen->txtCity->text(), "CITY");
+    EXPECT_FALSE(screen->hasUnsavedEdits());
+    dispose(screen);
+
+    for (const auto& [box, filled] : {std::pair{"txtCity", "City"}, std::pair{"txtZip", "ZIP"}}) {
+        SCOPED_TRACE(box);
+        prompter.shown.clear();
+        screen = fromOverview("3", "7");
+        ASSERT_TRUE(activate(screen));
+        auto* passed = screen->findChild<QLineEdit*>(QString::fromLatin1(box));
+        ASSERT_NE(passed, nullptr);
+        passed->setFocus(Qt::TabFocusReason);
+        QTest::qWait(0);
+        ASSERT_EQ(passed->text(), QString());
+        ASSERT_FALSE(screen->hasUnsavedEdits());
+        QTest::keyClick(passed, Qt::Key_Tab);
+        EXPECT_FALSE(passed->hasFocus());
+        EXPECT_EQ(passed->text(), QString::fromLatin1(filled));
+        EXPECT_TRUE(screen->hasUnsavedEdits());
+
+        screen->close();
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(shown(), QStringList{"Recipient Data|you have unsaved data.  Click Save on the form screen to save "
+                                       "your data and continue."});
+        dispose(screen);
+    }
 }
 
 // A key into the postal code goes in as a capital, whatever its case, and marks no unsaved

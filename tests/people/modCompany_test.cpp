@@ -428,7 +428,10 @@ TEST_F(PayerRecords, FailedWritesAreReportedAsFailures)
     payer.txtOfficeCode = QStringLiteral("00001");    // longer than the column takes
 
     EXPECT_FALSE(SaveCompData(db, prompter, payer));
-    EXPECT_EQ(shown(), QStringList{QStringLiteral("Payer Data|The payer could not be updated; nothing was saved.")});
+    const QString tooLong =
+        QStringLiteral("\r\nThe database engine reports: CHECK constraint failed: Size:OFFICECODE (error 275).");
+    EXPECT_EQ(shown(),
+              QStringList{QStringLiteral("Payer Data|The payer could not be updated; nothing was saved.") + tooLong});
     EXPECT_EQ(storedRow(1, QStringLiteral("ADDRESS1")), QVariantList{"1 Main St"});
     EXPECT_GT(count(QStringLiteral("SQLErrors")), 0);
 
@@ -442,7 +445,8 @@ TEST_F(PayerRecords, FailedWritesAreReportedAsFailures)
     PayerRecord fresh = newUsPayer();
     fresh.txtOfficeCode = QStringLiteral("00002");
     EXPECT_FALSE(SaveNewCompany(db, prompter, fresh));
-    EXPECT_EQ(shown(), QStringList{QStringLiteral("Payer Data|The new payer could not be added; nothing was saved.")});
+    EXPECT_EQ(shown(),
+              QStringList{QStringLiteral("Payer Data|The new payer could not be added; nothing was saved.") + tooLong});
     EXPECT_EQ(count(QStringLiteral("COMPANY")), 1);
     EXPECT_EQ(fresh.chkNewRec, 1);
     EXPECT_EQ(fresh.chkChgMade, 0);

@@ -78,7 +78,8 @@ TEST_F(RecipientModule, CheckTINformatChangesNothingWhenAStatementFails)
 
     EXPECT_EQ(flags(1), (QVariantList{0, -1}));
     EXPECT_EQ(shown(), QStringList{QStringLiteral("Recipient Data|The recipients' TIN types could not be updated; "
-                                                  "nothing was changed.")});
+                                                  "nothing was changed.\r\nThe database engine reports: refused "
+                                                  "(error 1811).")});
 }
 
 // A duplicate is a recipient of the same payer with the same TIN and the same four name
