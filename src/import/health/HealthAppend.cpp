@@ -58,6 +58,12 @@ QString key(std::initializer_list<QString> parts)
     return joined;
 }
 
+// The person of a staged row (ImportPeople): the sheet has no second name line.
+QByteArray personKey(const QStringList& f)
+{
+    return ImportPersonKey(f[Tin], f[First], f[Last], QString());
+}
+
 struct StagedReturn {
     QStringList fields;   // the staged fields the append reads, recipient fields first
 };
@@ -93,8 +99,9 @@ public:
     // other names agree is the person whatever its second line, where it is the only one;
     // one without a second line comes first.
     QString appliedForKey(const QStringList& f);
-    // The key of the staged rows whose street a recipient takes: its TIN, and where the
-    // TIN is applied for, which many recipients share, the key of its person.
+    // The key of the staged rows whose street a recipient takes: its person's
+    // (ImportPeople), and where the TIN is applied for, which many recipients share, the
+    // key of that person. Two people of one TIN each have their own street.
     QString streetKey(const QStringList& f);
 
 private:
@@ -117,7 +124,7 @@ QString HealthAppendRun::appliedForKey(const QStringList& f)
 
 QString HealthAppendRun::streetKey(const QStringList& f)
 {
-    return ImportTinAppliedFor(f[Tin]) ? appliedForKey(f) : key({f[Tin]});
+    return ImportTinAppliedFor(f[Tin]) ? appliedForKey(f) : QString::fromUtf8(personKey(f));
 }
 
 void HealthAppendRun::readStaged()
@@ -198,12 +205,6 @@ void resetReplacedReturns(HealthAppendRun& c)
                QStringLiteral("Reset ") + c.form.formCode + QStringLiteral(" Switch"));
 }
 
-// The person of a staged row (ImportPeople): the sheet has no second name line.
-QByteArray personKey(const QStringList& f)
-{
-    return ImportPersonKey(f[Tin], f[First], f[Last], QString());
-}
-
 // One new recipient per person (ImportPeople, as the returns will find their recipients;
 // a person of the TIN applied for by its key) the payer has no recipient of, written from
 // the first staged row of that person, keyed in TIN order after the payer's highest key,
@@ -256,12 +257,13 @@ void addRecipients(HealthAppendRun& c)
     }
 }
 
-// Recipients on file whose TIN is staged take the address of its first staged row (of the
-// key of their person where it is applied for) where that row's address replaces theirs
-// (ImportAddressReplaces: the sheet has a street, a city, a state and a ZIP code, no
-// second line and no country, and its state and ZIP code hold a foreign address's province
-// and postal code as well), written as a new recipient is: the street line trimmed, a US
-// address. The staged TINs are the normalised ones only in memory: compare those.
+// The recipient on file of each staged row's person (ImportPeople, as the returns find it;
+// of the key of its person where the TIN is applied for) takes the address of that
+// person's first staged row where it replaces its own (ImportAddressReplaces: the sheet
+// has a street, a city, a state and a ZIP code, no second line and no country, and its
+// state and ZIP code hold a foreign address's province and postal code as well), written
+// as a new recipient is: the street line trimmed, a US address. Another person of the same
+// TIN keeps its own. The staged TINs are the normalised ones only in memory: compare those.
 void giveStreetsOnFile(HealthAppendRun& c)
 {
     const QHash<QString, QStringList>& addresses = c.addresses();
@@ -269,31 +271,46 @@ void giveStreetsOnFile(HealthAppendRun& c)
     const QStringList& columns = ImportAddressColumns();
     const ImportAddressFields sheetHas = ImportAddress1 | ImportAddressCity | ImportAddressState | ImportAddressZip
                                          | ImportAddressForeignInStateAndZip;
+    // The address each recipient on file of a real TIN takes, by its key.
+    const ImportPeople onFile(c.db, c.payer, ImportPeople::SecondLine::NotCompared, label, c.lastRowBefore);
+    QHash<qint64, QStringList> ofRecipient;
+    for (const StagedReturn& row : c.staged()) {
+        const QStringList& f = row.fields;
+        if (ImportTinAppliedFor(f[Tin]))
+            continue;
+        const qint64 persId = onFile.of(personKey(f));
+        if (persId != 0 && !ofRecipient.contains(persId))
+            ofRecipient.insert(persId, addresses.value(c.streetKey(f)));
+    }
     QList<QVariantList> changes;
     try {
         SqlStatement read = SqlStatement::Prepare(c.db.GetDBHandle(),
-                                                  QStringLiteral("SELECT rowid, SSN, FNAME, MNAME, LNAME, SUFFIX, NAME2, ")
+                                                  QStringLiteral("SELECT rowid, PersID, SSN, FNAME, MNAME, LNAME, SUFFIX, NAME2, ")
                                                       + columns.mid(0, kImportAddressValues).join(QStringLiteral(", "))
                                                       + QStringLiteral(" FROM PERSON WHERE COMPANYID = ? AND rowid <= ?"));
         read.Bind({c.payer, c.lastRowBefore});
         while (read.Step()) {
             sqlite3_stmt* row = read.handle();
-            const QString tin = ImportColumnText(row, 1);
-            const QString recipientKey =
-                ImportTinAppliedFor(tin) ? ImportAppliedForKey(ImportColumnText(row, 2), ImportColumnText(row, 3),
-                                                               ImportColumnText(row, 4), ImportColumnText(row, 5),
-                                                               ImportColumnText(row, 6))
-                                         : key({tin});
-            const auto address = addresses.constFind(recipientKey);
-            if (address == addresses.cend())
+            const QString tin = ImportColumnText(row, 2);
+            const QStringList* address = nullptr;
+            if (ImportTinAppliedFor(tin)) {
+                const auto found = addresses.constFind(ImportAppliedForKey(ImportColumnText(row, 3), ImportColumnText(row, 4),
+                                                                          ImportColumnText(row, 5), ImportColumnText(row, 6),
+                                                                          ImportColumnText(row, 7)));
+                address = found == addresses.cend() ? nullptr : &*found;
+            } else {
+                const auto found = ofRecipient.constFind(sqlite3_column_int64(row, 1));
+                address = found == ofRecipient.cend() ? nullptr : &*found;
+            }
+            if (!address)
                 continue;
             const QString none(QLatin1String(""));
             const QStringList given{address->value(0), none, address->value(1), address->value(2), address->value(3),
                                     none, none, UnitedStatesCode()};
-            QStringList onFile;
+            QStringList stored;
             for (int i = 0; i < kImportAddressValues; ++i)
-                onFile.append(ImportColumnText(row, 7 + i));
-            if (!ImportAddressReplaces(given, onFile, sheetHas))
+                stored.append(ImportColumnText(row, 8 + i));
+            if (!ImportAddressReplaces(given, stored, sheetHas))
                 continue;
             QVariantList change;
             for (const QString& value : given)

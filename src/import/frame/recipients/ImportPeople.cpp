@@ -71,13 +71,27 @@ QByteArray ImportPersonKey(const QString& tin, const QString& first, const QStri
     return key;
 }
 
-ImportPeople::ImportPeople(DBObj& db, qint64 payer, SecondLine secondLine, const QString& step)
+ImportPeople::ImportPeople(DBObj& db, qint64 payer, SecondLine secondLine, const QString& step, qint64 lastRowOnFile)
+    : ImportPeople(db, payer, secondLine == SecondLine::Compared ? Names::WithSecondLine : Names::WithoutSecondLine, step,
+                   lastRowOnFile)
+{
+}
+
+ImportPeople ImportPeople::ofTins(DBObj& db, qint64 payer, const QString& step, qint64 lastRowOnFile)
+{
+    return ImportPeople(db, payer, Names::TinAlone, step, lastRowOnFile);
+}
+
+ImportPeople::ImportPeople(DBObj& db, qint64 payer, Names names, const QString& step, qint64 lastRowOnFile)
+    : m_names(names)
 {
     try {
-        SqlStatement people = SqlStatement::Prepare(db.GetDBHandle(),
-                                                    QStringLiteral("SELECT PersID, SSN, FNAME, LNAME, NAME2, MNAME, SUFFIX "
-                                                                   "FROM PERSON WHERE COMPANYID = ? ORDER BY PersID"));
-        people.Bind({payer});
+        SqlStatement people = SqlStatement::Prepare(
+            db.GetDBHandle(), QStringLiteral("SELECT PersID, SSN, FNAME, LNAME, NAME2, MNAME, SUFFIX FROM PERSON WHERE "
+                                             "COMPANYID = ?")
+                                  + (lastRowOnFile >= 0 ? QStringLiteral(" AND rowid <= ?") : QString())
+                                  + QStringLiteral(" ORDER BY PersID"));
+        people.Bind(lastRowOnFile >= 0 ? QVariantList{payer, lastRowOnFile} : QVariantList{payer});
         QByteArray key;
         while (people.Step()) {
             sqlite3_stmt* row = people.handle();
@@ -91,14 +105,29 @@ ImportPeople::ImportPeople(DBObj& db, qint64 payer, SecondLine secondLine, const
                 continue;
             }
             key.resize(0);
-            AppendImportPersonKey(key, columnBytes(row, 1), columnBytes(row, 2), columnBytes(row, 3),
-                                  secondLine == SecondLine::Compared ? columnBytes(row, 4) : QByteArrayView());
+            appendKey(key, columnBytes(row, 1), columnBytes(row, 2), columnBytes(row, 3), columnBytes(row, 4));
             if (!m_byKey.contains(key))
                 m_byKey.insert(key, persId);
         }
     } catch (const DbError&) {
         throw ImportFailure(step);
     }
+}
+
+void ImportPeople::appendKey(QByteArray& key, QByteArrayView tin, QByteArrayView first, QByteArrayView last,
+                             QByteArrayView name2) const
+{
+    if (m_names == Names::TinAlone)
+        AppendImportPersonKey(key, tin, {}, {}, {});
+    else
+        AppendImportPersonKey(key, tin, first, last, m_names == Names::WithSecondLine ? name2 : QByteArrayView());
+}
+
+QByteArray ImportPeople::keyOf(const QString& tin, const QString& first, const QString& last, const QString& name2) const
+{
+    QByteArray key;
+    appendKey(key, tin.toUtf8(), first.toUtf8(), last.toUtf8(), name2.toUtf8());
+    return key;
 }
 
 qint64 ImportPeople::of(QByteArrayView key) const
