@@ -7,6 +7,7 @@
 #include "ImportCountries.h"
 #include "ImportFieldFit.h"
 #include "ImportFrame.h"
+#include "ImportPeople.h"
 #include "ImportRecipientFacts.h"
 #include "ImportRecipients.h"
 #include "ImportReset.h"
@@ -314,6 +315,7 @@ struct ListRecipient {
     qsizetype staged = -1;   // the staged row
     bool repeat = false;
     QString appliedFor;      // the key of a person of the TIN applied for (ImportAppliedForKey)
+    QByteArray person;       // the key of any other person (ImportPersonKey)
 };
 
 // What the steps of one save share.
@@ -522,6 +524,9 @@ void readRecipientsOnFile(RecipientListSave& s)
                      onFile.appliedFor = ImportAppliedForKey(read.Column(2).toString(), read.Column(3).toString(),
                                                              read.Column(4).toString(), read.Column(8).toString(),
                                                              read.Column(5).toString());
+                 else
+                     onFile.person = ImportPersonKey(onFile.tin, read.Column(2).toString(), read.Column(4).toString(),
+                                                     read.Column(5).toString());
                  if (read.Column(6).isNull() || read.Column(6).toString() != onFile.list)
                      lists.append({onFile.list, onFile.rowId});
                  s.recipients.append(onFile);
@@ -546,6 +551,8 @@ void addStagedRecipients(RecipientListSave& s)
         added.staged = i;
         if (ImportTinAppliedFor(v[Tin]))
             added.appliedFor = ImportAppliedForKey(v[First], v[Middle], v[Last], v[Suffix], v[Name2]);
+        else
+            added.person = ImportPersonKey(v[Tin], v[First], v[Last], v[Name2]);
         s.recipients.append(added);
     }
 }
@@ -571,39 +578,34 @@ void keyRecipients(RecipientListSave& s)
     }
 }
 
-// A new recipient that repeats the TIN and name list of the one before it (in TIN,
-// name-list and key order; a row that differs in only one of the two leaves the one
-// compared with as it is) is not saved: the lowest key stays, and recipients on file all
-// stay. A person of the TIN applied for repeats the recipient of its key on file or saved
-// from an earlier row, and no other: its name list holds no suffix.
+// A new recipient of a person the payer already has (ImportPeople's one identity: a
+// recipient on file, or one saved from an earlier row, the lowest key first) is not
+// saved: "Ann Q Lee" or "ANN LEE" listed again is the recipient "ANN Q LEE" on file.
+// Recipients on file all stay. A person of the TIN applied for is known by its key.
 void markRepeats(RecipientListSave& s)
 {
-    QSet<QString> people;
-    for (ListRecipient& recipient : s.recipients) {
-        if (recipient.appliedFor.isEmpty())
-            continue;
-        if (people.contains(recipient.appliedFor))
-            recipient.repeat = recipient.staged >= 0;
+    QList<ListRecipient*> byKey;
+    for (qsizetype i = s.onFile; i < s.recipients.size(); ++i)
+        byKey.append(&s.recipients[i]);
+    std::stable_sort(byKey.begin(), byKey.end(),
+                     [](const ListRecipient* a, const ListRecipient* b) { return a->persId < b->persId; });
+    QSet<QString> appliedFor;
+    QSet<QByteArray> people;
+    for (qsizetype i = 0; i < s.onFile; ++i) {
+        const ListRecipient& onFile = s.recipients[i];
+        if (onFile.appliedFor.isEmpty())
+            people.insert(onFile.person);
         else
-            people.insert(recipient.appliedFor);
+            appliedFor.insert(onFile.appliedFor);
     }
-    QList<ListRecipient*> sorted;
-    for (ListRecipient& recipient : s.recipients)
-        sorted.append(&recipient);
-    std::sort(sorted.begin(), sorted.end(), [](const ListRecipient* a, const ListRecipient* b) {
-        if (a->tin != b->tin)
-            return a->tin < b->tin;
-        if (a->list != b->list)
-            return a->list < b->list;
-        return a->persId < b->persId;
-    });
-    const ListRecipient* reference = nullptr;
-    for (ListRecipient* recipient : sorted) {
-        if (!reference || (recipient->tin != reference->tin && recipient->list != reference->list))
-            reference = recipient;
-        else if (recipient->tin == reference->tin && recipient->list == reference->list && recipient->staged >= 0
-                 && recipient->appliedFor.isEmpty())
-            recipient->repeat = true;
+    for (ListRecipient* recipient : std::as_const(byKey)) {
+        if (recipient->appliedFor.isEmpty()) {
+            recipient->repeat = people.contains(recipient->person);
+            people.insert(recipient->person);
+        } else {
+            recipient->repeat = appliedFor.contains(recipient->appliedFor);
+            appliedFor.insert(recipient->appliedFor);
+        }
     }
 }
 
