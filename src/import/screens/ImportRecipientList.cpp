@@ -24,7 +24,6 @@
 #include "TextKind.h"
 #include "TinFormats.h"
 #include "TinKind.h"
-#include "Transaction.h"
 #include "ValueSpelling.h"
 #include "UnitedStates.h"
 #include "WorkbookRead.h"
@@ -701,8 +700,7 @@ RecipientListOutcome ImportRecipientList(DBObj& db, ImportRun& run, const QList<
     RecipientListOutcome outcome;
     const qint64 payer = run.payer.key;
     const ImportPageCache cache(db);
-    try {
-        Transaction tx(db);
+    const std::optional<ImportFailed> failure = RunImportUnitOfWork(db, [&] {
         ImportExec(db, QStringLiteral("DELETE FROM ImportPayees WHERE COMPANYID = ?"), {payer},
                    QStringLiteral("Delete ImportPayees"));
         run.show(QStringLiteral("Importing..."));
@@ -713,7 +711,7 @@ RecipientListOutcome ImportRecipientList(DBObj& db, ImportRun& run, const QList<
                                   .toLongLong();
         if (staged == 0 && leaving.isEmpty()) {
             outcome.result = RecipientListResult::NothingStaged;
-            return outcome;   // rolled back: nothing changed
+            return false;   // rolled back: nothing changed
         }
         // A list whose every row held a control character saves nothing and leaves the
         // payer's recipients as they are; its rows are listed all the same.
@@ -722,15 +720,17 @@ RecipientListOutcome ImportRecipientList(DBObj& db, ImportRun& run, const QList<
         else
             run.show(QString());
         listRowsTakenOut(db, payer, rows, sheetRows, leaving);
-        tx.commit();
-        outcome.result = RecipientListResult::Imported;
-    } catch (const ImportFailure& failure) {
-        outcome.failedStep = failure.step();
-        return outcome;
-    } catch (const DbError& error) {
-        outcome.failedStep = error.description();
+        return true;
+    });
+    if (failure) {
+        outcome.result = RecipientListResult::Failed;
+        outcome.failedStep = failure->step;
+        outcome.reason = failure->reason;
         return outcome;
     }
+    if (outcome.result == RecipientListResult::NothingStaged)
+        return outcome;
+    outcome.result = RecipientListResult::Imported;
     try {
         outcome.errorsOnFile = ImportScalar(db, QStringLiteral("SELECT count(*) FROM TempPayeeErr WHERE CompanyID = ?"),
                                             {payer}, QStringLiteral("Errors Found"))

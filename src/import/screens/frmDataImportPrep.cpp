@@ -729,8 +729,7 @@ void frmDataImportPrep::importSpreadsheet(const QString& caption)
     busy.release();
     if (outcome.result == ImportResult::Failed) {
         showStatus(QString());
-        m_prompter.msgBox(QStringLiteral("The import could not be completed and nothing was changed. The step that failed: ")
-                              + outcome.failedStep + QLatin1Char('.'),
+        m_prompter.msgBox(ImportFailedText(outcome.failedStep, outcome.reason),
                           int(MsgIcon::Critical), kTitle);
         return;
     }
@@ -799,8 +798,7 @@ void frmDataImportPrep::ImportRecipientList(qint64 records)
         return;
     case RecipientListResult::Failed:
         showStatus(QString());
-        m_prompter.msgBox(QStringLiteral("The import could not be completed and nothing was changed. The step that failed: ")
-                              + outcome.failedStep + QLatin1Char('.'),
+        m_prompter.msgBox(ImportFailedText(outcome.failedStep, outcome.reason),
                           int(MsgIcon::Critical), kTitle);
         return;
     case RecipientListResult::Imported:
