@@ -192,8 +192,9 @@ TEST_F(ImportRefusedWrites, AnImportOnAFullDiskChangesNothingAndTellsTheStepAndW
     db.CloseDB();
 }
 
-// The import screen tells a refused import, a form's and the recipient list's, as one
-// message: what was not done, the step, and the engine's reason on its own line.
+// The import screen tells a refused import, a form's and the recipient list's, and a
+// refused Delete Data, as one message: what was not done, the step, and the engine's
+// reason on its own line.
 TEST_F(ImportRefusedWrites, TheImportScreenTellsTheStepAndTheReasonOnALineOfItsOwn)
 {
     const QString folder = path + QStringLiteral(".dir");
@@ -215,6 +216,8 @@ TEST_F(ImportRefusedWrites, TheImportScreenTellsTheStepAndTheReasonOnALineOfItsO
     const QList<Case> cases{
         {"1099-DIV", returns, kNotCompleted + stepAndReason},
         {"Recipients List", list, kNotCompleted + stepAndReason},
+        {"1099-DIV", QString(),
+         QStringLiteral("The data could not be deleted and nothing was changed. The step that failed: Commit\r\n") + kLocked},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(std::string(each.caption) + (each.file.isEmpty() ? " Delete Data" : " import"));

@@ -485,9 +485,11 @@ void frmDataImportPrep::cmdDBReset_Click()
                                                QStringLiteral("Delete Data"));
     if (answer != MsgResult::Yes)
         return;
-    const QString failed = ResetImportData(m_db, *type, m_payer->key, m_payer->tin);
+    QString reason;
+    const QString failed = ResetImportData(m_db, *type, m_payer->key, m_payer->tin, &reason);
     if (!failed.isEmpty())
-        m_prompter.msgBox(QStringLiteral("The data could not be deleted and nothing was changed. The step that failed: ") + failed,
+        m_prompter.msgBox(QStringLiteral("The data could not be deleted and nothing was changed. The step that failed: ") + failed
+                              + (reason.isEmpty() ? QString() : QStringLiteral("\r\n") + reason),
                           int(MsgIcon::Critical), kTitle);
 }
 
