@@ -140,11 +140,9 @@ bool DBObj::OpenDB()
         if (rc != SQLITE_OK)
             throw DbErrorFromEngine(db, rc);
         m_executeSavepoint = SqlStatement::Prepare(db, QStringLiteral("SAVEPOINT tallyform_execute"));
-        m_executeRollback = SqlStatement::Prepare(db, QStringLiteral("ROLLBACK TO tallyform_execute"));
         m_executeRelease = SqlStatement::Prepare(db, QStringLiteral("RELEASE tallyform_execute"));
     } catch (const DbError& error) {
         m_executeSavepoint.Finalize();
-        m_executeRollback.Finalize();
         m_executeRelease.Finalize();
         if (db)
             sqlite3_close_v2(db);
@@ -178,8 +176,7 @@ void DBObj::CloseDB()
     try {
         // Closing undoes an open transaction; do it first so that the failures logged
         // inside it are written.
-        if (!sqlite3_get_autocommit(dbHandle))
-            runQuiet(QStringLiteral("ROLLBACK"));
+        rollBackEngine();
         flushPendingLog();
     } catch (const DbError&) {
         // The log is best effort; closing goes on.
@@ -188,7 +185,6 @@ void DBObj::CloseDB()
     closeSets();
     clearStatementCache();
     m_executeSavepoint.Finalize();
-    m_executeRollback.Finalize();
     m_executeRelease.Finalize();
     const int rc = sqlite3_close_v2(dbHandle);
     sqlite3* closed = dbHandle;
@@ -306,6 +302,7 @@ void DBObj::runQuiet(const QString& sql)
 void DBObj::runStatement(const QString& sql, const QVariantList& params)
 {
     requireOpen();
+    endStrayTransaction(QStringLiteral("Execute"));
     if (!m_pendingLog.isEmpty() && sqlite3_get_autocommit(dbHandle))
         flushPendingLog();
     const CachedStatement entry = cachedStatement(sql);
@@ -324,7 +321,8 @@ void DBObj::runStatement(const QString& sql, const QVariantList& params)
     }
 
     // Outside a transaction a statement that changes rows runs in a savepoint, so that
-    // one failing row leaves every row as it was (even under OR FAIL).
+    // one failing row leaves every row as it was (even under OR FAIL). That savepoint is
+    // the outermost unit: its release is the commit.
     const bool wrap = entry.changesRows && sqlite3_get_autocommit(dbHandle);
     const int before = sqlite3_total_changes(dbHandle);
     m_rowsAffected = 0;
@@ -335,10 +333,8 @@ void DBObj::runStatement(const QString& sql, const QVariantList& params)
         const DbError error = DbErrorFromEngine(dbHandle, rc);
         sqlite3_reset(stmt);
         sqlite3_clear_bindings(stmt);
-        if (wrap && !sqlite3_get_autocommit(dbHandle)) {
-            stepCached(m_executeRollback.handle());
-            stepCached(m_executeRelease.handle());
-        }
+        if (wrap)
+            rollBackEngine();
         throw error;
     }
     sqlite3_reset(stmt);
@@ -347,14 +343,37 @@ void DBObj::runStatement(const QString& sql, const QVariantList& params)
         try {
             stepCached(m_executeRelease.handle());
         } catch (const DbError&) {
-            if (!sqlite3_get_autocommit(dbHandle)) {
-                stepCached(m_executeRollback.handle());
-                stepCached(m_executeRelease.handle());
-            }
+            // A release the file refuses (another program reads it) leaves the savepoint
+            // open, holding the write lock: all of it is undone, which needs no lock.
+            rollBackEngine();
             throw;
         }
     }
     m_rowsAffected = sqlite3_total_changes(dbHandle) - before;
+}
+
+void DBObj::rollBackEngine() noexcept
+{
+    if (!dbHandle || sqlite3_get_autocommit(dbHandle))
+        return;
+    // Never cached: a statement that failed may hold the cache's entries mid-step.
+    sqlite3_exec(dbHandle, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void DBObj::endStrayTransaction(const QString& from)
+{
+    if (m_txDepth > 0 || sqlite3_get_autocommit(dbHandle))
+        return;
+    // No unit of this object is open, yet the engine is inside a transaction: whatever it
+    // holds would never reach the file, and it keeps the file locked from every other
+    // program. It is undone before anything is built on it, and the unit that found it
+    // fails with the reason, so that nothing is told as saved on top of it.
+    rollBackEngine();
+    const DbError error(JetError::InvalidOperation,
+                        QStringLiteral("The data file was left inside a transaction, which was rolled back"));
+    LogSqlError(error.number(), error.description(), QStringLiteral("Transaction"), QStringLiteral("ROLLBACK"), from);
+    noteError(error.number(), error.description());
+    throw error;
 }
 
 int DBObj::Execute(const QString& strSQL, const QString& strFrom)
@@ -550,8 +569,10 @@ void DBObj::showWriteFailure()
 int DBObj::beginTransaction(bool& savepoint)
 {
     requireOpen();
+    endStrayTransaction(QStringLiteral("Transaction"));
     const int level = m_txDepth + 1;
-    savepoint = m_txDepth > 0 || !sqlite3_get_autocommit(dbHandle);
+    // The outermost unit begins a transaction of its own; one inside it is a savepoint.
+    savepoint = m_txDepth > 0;
     runQuiet(savepoint ? QStringLiteral("SAVEPOINT tallyform_tx%1").arg(level) : QStringLiteral("BEGIN IMMEDIATE"));
     m_txDepth = level;
     return level;
@@ -571,6 +592,11 @@ void DBObj::commitTransaction(int level, bool savepoint)
                     error.engineCode());
         noteError(error.number(), error.description(), error.engineCode());
         noteWriteFailure(error);
+        // A COMMIT the file refuses leaves the transaction open, holding its locks: the
+        // whole unit is undone now, before its failure is told, so that no lock stays
+        // held while the user reads why. Why stays for the message that tells it.
+        if (level == 1)
+            endUnit(level, false);
         throw;
     }
     m_txDepth = level - 1;
@@ -589,18 +615,29 @@ void DBObj::rollbackTransaction(int level, bool savepoint) noexcept
 {
     if (!bOpen || !dbHandle)
         return;
-    try {
-        if (!sqlite3_get_autocommit(dbHandle)) {
-            if (savepoint) {
+    if (level > m_txDepth) {
+        // Undone already, when its commit was refused: what it kept to tell is told now.
+        if (m_txDepth == 0)
+            showWriteFailure();
+        return;
+    }
+    if (savepoint) {
+        try {
+            if (!sqlite3_get_autocommit(dbHandle)) {
                 runQuiet(QStringLiteral("ROLLBACK TO tallyform_tx%1").arg(level));
                 runQuiet(QStringLiteral("RELEASE tallyform_tx%1").arg(level));
-            } else {
-                runQuiet(QStringLiteral("ROLLBACK"));
             }
+        } catch (const DbError&) {
+            // What cannot be undone to the savepoint goes with the enclosing unit.
         }
-    } catch (const DbError&) {
-        // Nothing more can be undone; the connection keeps whatever the engine left.
     }
+    endUnit(level, true);
+}
+
+void DBObj::endUnit(int level, bool tell) noexcept
+{
+    if (level == 1)
+        rollBackEngine();
     m_txDepth = level - 1;
     // What this unit would have told of its work goes with it.
     std::erase_if(m_whenCommitted, [level](const auto& entry) { return entry.first >= level; });
@@ -609,7 +646,8 @@ void DBObj::rollbackTransaction(int level, bool savepoint) noexcept
             flushPendingLog();
         } catch (const DbError&) {
         }
-        showWriteFailure();
+        if (tell)
+            showWriteFailure();
     }
 }
 

@@ -195,6 +195,16 @@ private:
     int beginTransaction(bool& savepoint);
     void commitTransaction(int level, bool savepoint);
     void rollbackTransaction(int level, bool savepoint) noexcept;
+    // Ends unit `level` undone: the outermost one takes the engine's whole transaction with
+    // it. What it handed to WhenCommitted goes; its log rows are written once no unit is
+    // open, and the write-failure message is shown then where `tell` says so (not where
+    // the failure's own message is still to come).
+    void endUnit(int level, bool tell) noexcept;
+    // Rolls back whatever transaction the engine is in: it needs no lock.
+    void rollBackEngine() noexcept;
+    // Where no unit of this object is open but the engine is inside a transaction, rolls
+    // it back and throws DbError: a unit is never built on a transaction it did not open.
+    void endStrayTransaction(const QString& from);
     quint64 connectionGeneration() const { return m_generation; }
 
     sqlite3* dbHandle = nullptr;
@@ -214,7 +224,6 @@ private:
     std::unordered_map<QString, SqlStatement> m_snapshotStatements;
     // Around a statement that changes rows outside a transaction.
     SqlStatement m_executeSavepoint;
-    SqlStatement m_executeRollback;
     SqlStatement m_executeRelease;
     std::vector<std::weak_ptr<RecordSetData>> m_openSets;
     QList<PendingLog> m_pendingLog;

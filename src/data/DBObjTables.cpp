@@ -11,23 +11,31 @@ bool DBObj::BuildTable(const TableDef& def)
 {
     requireOpen();
     const QStringList statements = def.CreateStatements();
-    // The table and its indexes arrive together or not at all.
+    // The table and its indexes arrive together or not at all. Outside a unit of work the
+    // savepoint is the outermost transaction, and its release the commit.
+    endStrayTransaction(QStringLiteral("BuildTable"));
+    const bool outermost = m_txDepth == 0;
     runQuiet(QStringLiteral("SAVEPOINT tallyform_build"));
     try {
         for (const QString& sql : statements) {
             SqlStatement statement = SqlStatement::Prepare(dbHandle, sql);
             statement.Run();
         }
+        runQuiet(QStringLiteral("RELEASE tallyform_build"));
     } catch (const DbError&) {
-        try {
-            runQuiet(QStringLiteral("ROLLBACK TO tallyform_build"));
-            runQuiet(QStringLiteral("RELEASE tallyform_build"));
-        } catch (const DbError&) {
-            // The builder's own failure is the one to report.
+        if (outermost) {
+            // A release the file refuses leaves the savepoint open with its locks.
+            rollBackEngine();
+        } else {
+            try {
+                runQuiet(QStringLiteral("ROLLBACK TO tallyform_build"));
+                runQuiet(QStringLiteral("RELEASE tallyform_build"));
+            } catch (const DbError&) {
+                // The builder's own failure is the one to report.
+            }
         }
         throw;
     }
-    runQuiet(QStringLiteral("RELEASE tallyform_build"));
     return true;
 }
 

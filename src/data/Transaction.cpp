@@ -28,7 +28,17 @@ void Transaction::commit()
         return;
     if (m_db.connectionGeneration() != m_generation)
         throw DbError(JetError::ObjectInvalid, QStringLiteral("Object invalid or no longer set."));
-    m_db.commitTransaction(m_level, m_savepoint);
+    try {
+        m_db.commitTransaction(m_level, m_savepoint);
+    } catch (const DbError&) {
+        // A refused commit of the outermost unit has undone it already: no transaction is
+        // open while its failure is told.
+        if (!m_db.InTransaction() && !m_ended) {
+            m_ended = true;
+            EndNoEventProcessing();
+        }
+        throw;
+    }
     m_done = true;
     if (m_db.InTransaction())
         return;

@@ -18,8 +18,9 @@ public:
     Transaction& operator=(const Transaction&) = delete;
 
     // Makes the work permanent (for a nested one: part of the enclosing one). Throws
-    // DbError when that fails; the destructor then rolls back. The commit of the
-    // outermost one ends it and then runs what DBObj::WhenCommitted was handed in it.
+    // DbError when that fails: the outermost one is then rolled back whole before the
+    // throw, holding no lock; a nested one is rolled back by the destructor. The commit
+    // of the outermost one ends it and then runs what DBObj::WhenCommitted was handed in it.
     void commit();
     bool committed() const { return m_done; }
 
