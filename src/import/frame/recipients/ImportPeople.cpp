@@ -123,13 +123,6 @@ void ImportPeople::appendKey(QByteArray& key, QByteArrayView tin, QByteArrayView
         AppendImportPersonKey(key, tin, first, last, m_names == Names::WithSecondLine ? name2 : QByteArrayView());
 }
 
-QByteArray ImportPeople::keyOf(const QString& tin, const QString& first, const QString& last, const QString& name2) const
-{
-    QByteArray key;
-    appendKey(key, tin.toUtf8(), first.toUtf8(), last.toUtf8(), name2.toUtf8());
-    return key;
-}
-
 qint64 ImportPeople::of(QByteArrayView key) const
 {
     return m_byKey.value(QByteArray::fromRawData(key.data(), key.size()), 0);

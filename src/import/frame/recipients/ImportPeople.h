@@ -49,7 +49,6 @@ public:
     // person is its TIN alone, without the second line where that is not compared.
     void appendKey(QByteArray& key, QByteArrayView tin, QByteArrayView first, QByteArrayView last,
                    QByteArrayView name2) const;
-    QByteArray keyOf(const QString& tin, const QString& first, const QString& last, const QString& name2) const;
 
     // The recipient key of the person `key` names (appendKey); 0 when the payer has none.
     qint64 of(QByteArrayView key) const;
