@@ -314,8 +314,17 @@ struct ListRecipient {
     qsizetype staged = -1;   // the staged row
     bool repeat = false;
     QString appliedFor;      // the key of a person of the TIN applied for (ImportAppliedForKey)
-    QByteArray person;       // the key of any other person (ImportPersonKey)
+    // Any other person's TIN as stored names are compared (ImportPersonKey), and names.
+    QString storedTin, first, last, name2;
 };
+
+void setPerson(ListRecipient& recipient, const QString& first, const QString& last, const QString& name2)
+{
+    recipient.storedTin = QuoteForSql(recipient.tin).trimmed().toUpper();
+    recipient.first = first;
+    recipient.last = last;
+    recipient.name2 = name2;
+}
 
 // What the steps of one save share.
 struct RecipientListSave {
@@ -524,8 +533,7 @@ void readRecipientsOnFile(RecipientListSave& s)
                                                              read.Column(4).toString(), read.Column(8).toString(),
                                                              read.Column(5).toString());
                  else
-                     onFile.person = ImportPersonKey(onFile.tin, read.Column(2).toString(), read.Column(4).toString(),
-                                                     read.Column(5).toString());
+                     setPerson(onFile, read.Column(2).toString(), read.Column(4).toString(), read.Column(5).toString());
                  if (read.Column(6).isNull() || read.Column(6).toString() != onFile.list)
                      lists.append({onFile.list, onFile.rowId});
                  s.recipients.append(onFile);
@@ -551,7 +559,7 @@ void addStagedRecipients(RecipientListSave& s)
         if (ImportTinAppliedFor(v[Tin]))
             added.appliedFor = ImportAppliedForKey(v[First], v[Middle], v[Last], v[Suffix], v[Name2]);
         else
-            added.person = ImportPersonKey(v[Tin], v[First], v[Last], v[Name2]);
+            setPerson(added, v[First], v[Last], v[Name2]);
         s.recipients.append(added);
     }
 }
@@ -583,24 +591,36 @@ void keyRecipients(RecipientListSave& s)
 // Recipients on file all stay. A person of the TIN applied for is known by its key.
 void markRepeats(RecipientListSave& s)
 {
-    QList<ListRecipient*> byKey;
-    for (qsizetype i = s.onFile; i < s.recipients.size(); ++i)
-        byKey.append(&s.recipients[i]);
-    std::stable_sort(byKey.begin(), byKey.end(),
-                     [](const ListRecipient* a, const ListRecipient* b) { return a->persId < b->persId; });
+    // One person's recipients share their TIN as stored (the first part of its key): a
+    // recipient whose TIN no other has is no one's repeat, and is not keyed.
+    QHash<QString, int> ofTin;
+    for (const ListRecipient& recipient : std::as_const(s.recipients)) {
+        if (recipient.appliedFor.isEmpty())
+            ++ofTin[recipient.storedTin];
+    }
+    auto keyed = [&](const ListRecipient& r) { return !r.appliedFor.isEmpty() || ofTin.value(r.storedTin) > 1; };
+    auto person = [](const ListRecipient& r) { return ImportPersonKey(r.tin, r.first, r.last, r.name2); };
     QSet<QString> appliedFor;
     QSet<QByteArray> people;
     for (qsizetype i = 0; i < s.onFile; ++i) {
         const ListRecipient& onFile = s.recipients[i];
-        if (onFile.appliedFor.isEmpty())
-            people.insert(onFile.person);
-        else
+        if (!onFile.appliedFor.isEmpty())
             appliedFor.insert(onFile.appliedFor);
+        else if (keyed(onFile))
+            people.insert(person(onFile));
     }
+    QList<ListRecipient*> byKey;
+    for (qsizetype i = s.onFile; i < s.recipients.size(); ++i) {
+        if (keyed(s.recipients[i]))
+            byKey.append(&s.recipients[i]);
+    }
+    std::stable_sort(byKey.begin(), byKey.end(),
+                     [](const ListRecipient* a, const ListRecipient* b) { return a->persId < b->persId; });
     for (ListRecipient* recipient : std::as_const(byKey)) {
         if (recipient->appliedFor.isEmpty()) {
-            recipient->repeat = people.contains(recipient->person);
-            people.insert(recipient->person);
+            const QByteArray key = person(*recipient);
+            recipient->repeat = people.contains(key);
+            people.insert(key);
         } else {
             recipient->repeat = appliedFor.contains(recipient->appliedFor);
             appliedFor.insert(recipient->appliedFor);
