@@ -46,6 +46,29 @@ void appendStored(QByteArray& key, QByteArrayView utf8)
     }
 }
 
+// The same from a QString: an ASCII text character by character, as its UTF-8 bytes are.
+void appendStored(QByteArray& key, QStringView text)
+{
+    bool ascii = true;
+    for (QChar c : text)
+        ascii = ascii && c.unicode() != 0 && c.unicode() < 0x80;
+    if (!ascii) {
+        key.append(QuoteForSql(text.toString()).trimmed().toUpper().toUtf8());
+        return;
+    }
+    const auto space = [](QChar c) { return asciiSpace(char(c.unicode())); };
+    qsizetype from = 0;
+    qsizetype to = text.size();
+    while (from < to && space(text[from]))
+        ++from;
+    while (to > from && space(text[to - 1]))
+        --to;
+    for (QChar c : text.sliced(from, to - from)) {
+        const char byte = char(c.unicode());
+        key.append(byte == '\'' ? '"' : byte >= 'a' && byte <= 'z' ? char(byte - ('a' - 'A')) : byte);
+    }
+}
+
 QByteArrayView columnBytes(sqlite3_stmt* row, int column)
 {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
@@ -67,7 +90,12 @@ void AppendImportPersonKey(QByteArray& key, QByteArrayView tin, QByteArrayView f
 QByteArray ImportPersonKey(const QString& tin, const QString& first, const QString& last, const QString& name2)
 {
     QByteArray key;
-    AppendImportPersonKey(key, tin.toUtf8(), first.toUtf8(), last.toUtf8(), name2.toUtf8());
+    key.reserve(tin.size() + first.size() + last.size() + name2.size() + 3);
+    appendStored(key, tin);
+    for (const QString* name : {&first, &last, &name2}) {
+        key.append('\1');
+        appendStored(key, *name);
+    }
     return key;
 }
 
