@@ -343,13 +343,13 @@ std::optional<W2CKeys> SaveNewEmpW2C(DBObj& db, ReturnValues& values, bool newEm
     }
 }
 
-std::optional<W2CEmployee> CountPersonBySSN(DBObj& db, const QString& ssn)
+std::optional<W2CEmployee> CountPersonBySSN(DBObj& db, const QString& ssn, std::optional<qint64> payerKey)
 {
     RecordSet snap;
     if (!db.OpenSnap(snap,
                      QStringLiteral("SELECT FNAME, LNAME, MNAME, SUFFIX, ADDRESS1, ADDRESS2, CITY, STATE, ZIP "
-                                    "FROM PERSON WHERE SSN = ? ORDER BY rowid LIMIT 1"),
-                     {ssn}))
+                                    "FROM PERSON WHERE SSN = ? ORDER BY COMPANYID IS NOT ?, rowid LIMIT 1"),
+                     {ssn, payerKey ? QVariant(*payerKey) : QVariant()}))
         return std::nullopt;
     std::optional<W2CEmployee> found;
     if (!snap.IsEOF()) {

@@ -347,11 +347,6 @@ struct ImportForm {
     // all its rows, each listed with this code's message.
     QString duplicateCode;
     QList<ImportPlaceholder> placeholders;
-    // Recipients on file take the address lines of a staged row with their TIN and
-    // names (first, last, second), not of any row of their TIN; both lines trimmed.
-    // Recipients whose TIN is "APPLIED FOR" take those of a row of their key on every form
-    // (ImportAppliedForKeys.h).
-    bool addressByNames = false;
 
     // Options of the wage and gambling forms (each off when left as it is).
     QString yearField;              // staged with the run's year (the screen's year box) after the sheet's columns
