@@ -113,7 +113,7 @@ TEST_F(ImportRefusedWrites, AnImportUnderAnotherProgramsLockChangesNothingAndTel
         QString reason;
     };
     const QList<Case> cases{{OtherConnection::Holding::Read, "Commit", kLocked},
-                            {OtherConnection::Holding::Write, "Begin", QStringLiteral("database is locked")}};
+                            {OtherConnection::Holding::Write, "Begin", kLocked}};
     for (const Case& each : cases) {
         for (const ImportForm* form : ImportForms()) {
             SCOPED_TRACE(form->formCode.toStdString() + " " + each.step);

@@ -458,8 +458,7 @@ std::optional<ImportFailed> RunImportUnitOfWork(DBObj& db, const std::function<b
     } catch (const ImportFailure& failure) {
         return ImportFailed{failure.step(), db.TakeFailureReason()};
     } catch (const DbError& error) {
-        // The start's failure is one the database object does not note: the engine's own
-        // words tell it.
+        // A failure the database object did not note is told in the engine's own words.
         const QString reason = db.TakeFailureReason();
         return ImportFailed{step, reason.isEmpty() ? error.description() : reason};
     }
