@@ -9,10 +9,13 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
 #include <QFontInfo>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -807,6 +810,63 @@ TEST_F(ScreenFaces, EveryEntryScreenDrawsTheInksAndRulesItsPaperFormGives)
     EXPECT_EQ(between, 59);
     EXPECT_GT(years, 20);
     EXPECT_EQ(yearSizes, YearPoints().size());
+}
+
+
+// Every screen of the registry, the return screens, the health-coverage screens and the
+// transmittals, draws its boxes' text in the forms' face (Arial), or narrow where a box's
+// form prints it so: never in the desktop's own face, which the program's screens leave
+// for their dialogs. The desktop's face is made a serif one here, so a box that takes it
+// shows.
+TEST_F(ScreenFaces, EveryScreenDrawsItsBoxesTextInTheFormsFace)
+{
+    const QFont desktop = QApplication::font();
+    QFont serif = desktop;
+    serif.setFamilies({QStringLiteral("DejaVu Serif"), QStringLiteral("Liberation Serif"), QStringLiteral("serif")});
+    serif.setStyleHint(QFont::Serif);
+    QApplication::setFont(serif);
+    const QString arial = QFontInfo(ScreenFonts::font(ScreenFace::Arial)).family();
+    const QString narrow = QFontInfo(ScreenFonts::font(ScreenFace::ArialNarrow)).family();
+    ASSERT_NE(QFontInfo(serif).family(), arial);
+    QList<EntryScreenRow> registry = EntryScreenRows();
+    registry << SummaryScreenRows();
+    int boxes = 0;
+    QStringList screens;
+    for (const EntryScreenRow& row : registry) {
+        SCOPED_TRACE(row.FormKey.toStdString());
+        std::unique_ptr<EntryScreen> made(row.Make(db, prompter, nullptr));
+        auto* screen = dynamic_cast<QWidget*>(made.get());
+        ASSERT_NE(screen, nullptr);
+        screen->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(screen));
+        QStringList blocks;
+        if (const FaceDrawing* drawing = FaceDrawing::of(*screen)) {
+            for (const PaperBlock& block : drawing->face().Blocks)
+                blocks << block.Name;
+        }
+        QList<QWidget*> shown;
+        for (QLineEdit* box : screen->findChildren<QLineEdit*>()) {
+            if (!qobject_cast<QComboBox*>(box->parentWidget()))
+                shown << box;
+        }
+        for (QComboBox* list : screen->findChildren<QComboBox*>())
+            shown << list;
+        for (QWidget* box : shown) {
+            if (!box->isVisible() || blocks.contains(box->objectName()))
+                continue;
+            const QString family = QFontInfo(box->font()).family();
+            EXPECT_TRUE(family == arial || family == narrow)
+                << box->objectName().toStdString() << " in " << family.toStdString();
+            ++boxes;
+        }
+        screens << row.FormKey;
+        screen->hide();
+    }
+    QApplication::setFont(desktop);
+    for (const char* form : {"1098", "1099A", "1099B", "1099C", "1099DIV", "1099S", "1099MSA", "5498ESA", "W2", "W3",
+                             "W3C", "1096", "1095B", "1094B", "1094C"})
+        EXPECT_TRUE(screens.contains(QLatin1String(form))) << form;
+    EXPECT_GT(boxes, 900);
 }
 
 

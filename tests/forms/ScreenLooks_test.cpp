@@ -1529,9 +1529,9 @@ TEST_F(ScreenLooks, EveryInstructionLinkIsArialNineBold)
 
 // The screens beside the return screens, the transmittals and the health-coverage returns,
 // link to their instructions as the return screens do: in Arial 9 bold. The health-coverage
-// screens draw their boxes as their box tables say, on the face and size of the page or
-// strip that holds them where a row gives none: the 1095-C's marks bold at 8.25 points,
-// its SSN, EIN and telephone bold.
+// screens draw their boxes as their box tables say, in the boxes' face and on the size of
+// the page or strip that holds them where a row gives none: the 1095-C's marks bold at
+// 8.25 points, its SSN, EIN and telephone bold.
 TEST_F(ScreenLooks, TheTransmittalAndHealthScreensDrawTheirLinksAndBoxesInTheirFaces)
 {
     const QString arial = drawnFamily(ScreenFonts::font(ScreenFace::Arial));
@@ -1569,7 +1569,7 @@ TEST_F(ScreenLooks, TheTransmittalAndHealthScreensDrawTheirLinksAndBoxesInTheirF
                 SCOPED_TRACE(box.Name.toStdString());
                 const QFont own = control->parentWidget()->font();
                 EXPECT_EQ(drawnFamily(control->font()),
-                          drawnFamily(box.Face ? ScreenFonts::font(*box.Face) : own));
+                          drawnFamily(ScreenFonts::font(box.Face ? *box.Face : kBoxTextFace)));
                 EXPECT_DOUBLE_EQ(control->font().pointSizeF(), box.Points > 0 ? box.Points : own.pointSizeF());
                 EXPECT_EQ(control->font().bold(), box.Bold);
                 ++boxes;

@@ -387,6 +387,13 @@ void drawIn(QWidget* control, const TextLook& look)
     control->setFont(font);
 }
 
+void drawInBoxFace(QWidget* box)
+{
+    // Only the family is the box's own: a font set with nothing else resolved leaves the
+    // size and weight to the screen.
+    box->setFont(ScreenFonts::inFace(QFont(), kBoxTextFace));
+}
+
 void drawFace(EntryScreenWidget& screen)
 {
     FaceDrawing::draw(screen, screen.form().Face);

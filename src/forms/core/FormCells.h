@@ -93,6 +93,9 @@ QHBoxLayout* dollared(QWidget* parent, QWidget* box);
 // A control's text in `look`: its face and size where the look gives them (else those it
 // takes from its screen), bold and underlined as the look says.
 void drawIn(QWidget* control, const TextLook& look);
+// A box made apart from a box table: its text in the face every screen draws its boxes in
+// (kBoxTextFace), its size and weight still its screen's.
+void drawInBoxFace(QWidget* box);
 // Draws the screen's paper face (ReturnForm::Face: ground, inks, looks, the grid and its
 // rules): the last step of a layout, once every control is made.
 void drawFace(EntryScreenWidget& screen);
