@@ -83,9 +83,10 @@ bool facing(int lo1, int hi1, int lo2, int hi2)
     return std::min(hi1, hi2) - std::max(lo1, lo2) > 15;
 }
 
-// A box may stand on its rule, in twips; the pixels a neighbour may reach over.
+// A box may stand on its rule, in twips; the pixels a neighbour may reach over: that
+// much of a rule, and one more where its edge and the rule round to pixels apart.
 constexpr int kOnTheRule = 15;
-constexpr int kTouchPixels = 1;
+constexpr int kTouchPixels = 2;
 // A rule's line and a block's edge or another rule's end this near in twips are one line,
 // drawn within kLinePixels.
 constexpr int kOneLine = 20;
@@ -329,6 +330,12 @@ TEST_F(ScreenFaces, EveryEntryScreenDrawsTheFaceOfItsPaperForm)
             if (placedControl->isVisible())
                 addPlaced(place.Name.toStdString(), Kind::Control, place.Place, pixelsOf(placedControl));
         }
+        for (const PaperLabel& label : face.Labels) {
+            QWidget* text = control(label.Name);
+            ASSERT_NE(text, nullptr) << label.Name.toStdString();
+            if (text->isVisible())
+                addPlaced(label.Name.toStdString(), Kind::Control, label.Place, pixelsOf(text));
+        }
 
         for (const PaperBlock& block : face.Blocks) {
             SCOPED_TRACE(block.Name.toStdString());
@@ -562,6 +569,14 @@ QList<Form> Forms()
     };
 }
 
+// The forms whose screens are laid out at their twips: each rule given by its end points
+// is drawn through the pixels its end points fall in at the screen's one scale.
+const QStringList& AtTheirTwips()
+{
+    static const QStringList forms{"1099CAP", "1098T", "5498MSA"};
+    return forms;
+}
+
 // The size of the year, in bold, where the form gives it.
 const QMap<QString, double>& YearPoints()
 {
@@ -629,7 +644,10 @@ int thicknessBetween(const QImage& shot, QWidget& screen, const Between& rule)
 
 // Every entry screen draws the inks and rules its paper form prints, as the form gives
 // them: its ground light grey; the box grid's cells in the grid's ink; the year in its ink
-// and size; each rule given by its end points in its ink; the dotted rules round their
+// and size; each rule given by its end points in its ink (and, on a screen laid out at its
+// twips, through the pixels its end points fall in, so a stepped border steps where the
+// form steps it: the 1098-T's at 7680 and 8040, the 5498-SA's at 8200 and 8760, the
+// 1099-CAP's at 7740 and 8040); the dotted rules round their
 // boxes; each rule between boxes in its width; each shaded block, each inked caption and
 // each page of a tab widget in its ink.
 TEST_F(ScreenFaces, EveryEntryScreenDrawsTheInksAndRulesItsPaperFormGives)
@@ -639,7 +657,7 @@ TEST_F(ScreenFaces, EveryEntryScreenDrawsTheInksAndRulesItsPaperFormGives)
     QList<EntryScreenRow> registry = EntryScreenRows();
     registry << SummaryScreenRows();
     QStringList seen;
-    int grids = 0, rules = 0, between = 0, years = 0, yearSizes = 0;
+    int grids = 0, rules = 0, between = 0, years = 0, yearSizes = 0, atTwips = 0;
     for (const EntryScreenRow& row : registry) {
         SCOPED_TRACE(row.FormKey.toStdString());
         seen << row.FormKey;
@@ -773,7 +791,17 @@ TEST_F(ScreenFaces, EveryEntryScreenDrawsTheInksAndRulesItsPaperFormGives)
             ++rules;
             PaperRule expected;
             expected.Ink = {line.ink.red(), line.ink.green(), line.ink.blue()};
-            expectInked(shot, drawing->drawnRule(drawn - face.Rules.begin()), expected, blockRects, what);
+            const QRect at = drawing->drawnRule(drawn - face.Rules.begin());
+            expectInked(shot, at, expected, blockRects, what);
+            if (AtTheirTwips().contains(row.FormKey)) {
+                const double scale = screen->logicalDpiX() / 1440.0;
+                const auto pixel = [&](int twips) { return int(std::floor(twips * scale)); };
+                EXPECT_NEAR(at.left(), pixel(std::min(line.x1, line.x2)), 1) << "its left end";
+                EXPECT_NEAR(at.right(), pixel(std::max(line.x1, line.x2)), 1) << "its right end";
+                EXPECT_NEAR(at.top(), pixel(std::min(line.y1, line.y2)), 1) << "its top end";
+                EXPECT_NEAR(at.bottom(), pixel(std::max(line.y1, line.y2)), 1) << "its foot";
+                ++atTwips;
+            }
         }
         for (const Round& round : paperForm.round) {
             SCOPED_TRACE(round.box);
@@ -807,6 +835,7 @@ TEST_F(ScreenFaces, EveryEntryScreenDrawsTheInksAndRulesItsPaperFormGives)
         EXPECT_TRUE(seen.contains(QLatin1String(form.key))) << form.key << " is no entry screen";
     EXPECT_EQ(grids, 5);
     EXPECT_EQ(rules, 80);
+    EXPECT_EQ(atTwips, 49);
     EXPECT_EQ(between, 59);
     EXPECT_GT(years, 20);
     EXPECT_EQ(yearSizes, YearPoints().size());

@@ -127,8 +127,9 @@ QList<QWidget*> commandButtons(const EntryScreenWidget& screen);
 // them right after `after` (where the chain already has it, when null).
 void commandTabOrder(EntryScreenWidget& screen, QWidget* after = nullptr);
 
-// The object name of a screen's last row, its record buttons and saved notice: a host
-// whose screens scroll keeps that row in view below the scrolling form.
+// The object name of the row of a screen's layout that holds its record buttons (and, on a
+// screen laid out in cells, its saved notice): a host whose screens scroll keeps that row
+// in view below the scrolling form.
 inline constexpr char kCommandRowName[] = "layCommands";
 
 // What a screen adds to the rows every return screen has.
