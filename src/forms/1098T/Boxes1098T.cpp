@@ -101,12 +101,11 @@ PaperFace face1098T()
         TwipsRule(2920, 4560, 2920, 5040, Inks::Red, "Line4"),
         TwipsRule(2280, 2400, 2280, 2880, Inks::DarkRed, "Line16"),
     };
-    const TextLook small{std::nullopt, 6.75, false, false};
     face.Labels = {
-        WordsAt("Label23", "Form", {240, 170, 615, 255}, {std::nullopt, 12, false, false}),
-        WordsAt("Label24", "1098-T", {900, 120, 1200, 285}, {std::nullopt, 14.25, true, false}),
-        WordsAt("Label52", "VOID", {3225, 180, 855, 225}, {std::nullopt, 9.75, false, false}),
-        WordsAt("Label25", "CORRECTED", {5040, 180, 2000, 225}, {std::nullopt, 9.75, false, false}),
+        PaperTexts::FormWord("Label23", {240, 170, 615, 255}),
+        PaperTexts::FormName("Label24", "1098-T", {900, 120, 1200, 285}),
+        PaperTexts::MarkWord("Label52", "VOID", {3225, 180, 855, 225}),
+        PaperTexts::MarkWord("Label25", "CORRECTED", {5040, 180, 2000, 225}),
         CaptionAt("Label26", "txtPayer", {240, 500, 4100, 400},
                   "FILER'S name, street address, city or town, state or province, country, ZIP or foreign postal "
                   "code, and telephone no."),
@@ -142,16 +141,13 @@ PaperFace face1098T()
         NumberAt("Label42", "txtBox7", {6240, 4560, 315, 255}),
         CaptionAt("Label40", "txtBox7", {6525, 4575, 1395, 200}),
         DollarAt("Label38", {6240, 4800, 255, 255}),
-        WordsAt("Label19", "OMB No. 1545--1574", {6315, 560, 1335, 210}, small, Qt::AlignHCenter),
+        PaperTexts::Omb("Label19", "OMB No. 1545--1574", {6315, 560, 1335, 210}),
         WordsAt("Label21", "Form", {6400, 2120, 495, 215}),
-        WordsAt("Label22", "1098-T", {6790, 2080, 750, 240}, {std::nullopt, 11.25, true, false}, Qt::AlignHCenter),
+        PaperTexts::TitleName("Label22", "1098-T", {6790, 2080, 750, 240}),
         WordsAt("Label16", "Tuition Statement ", {7800, 960, 1455, 615}, {std::nullopt, 12, true, false},
                 Qt::AlignRight),
-        WordsAt("Label15",
-                "This is important tax information and is being furnished to the Internal Revenue Service. ",
-                {8115, 3120, 1155, 1095}, small, Qt::AlignRight),
-        WordsAt("Label17", "Department of Treasury -- IRS", {7440, 5160, 1815, 210}, {std::nullopt, 6, false, false},
-                Qt::AlignRight),
+        PaperTexts::Important("Label15", {8115, 3120, 1155, 1095}),
+        PaperTexts::Treasury("Label17", {7440, 5160, 1815, 210}, 6),
     };
     // The e-file notice in the screen's text colour.
     PaperLabel efile =

@@ -52,21 +52,18 @@ PaperFace face1099CAP()
         TwipsRule(8040, 1755, 8040, 5035),
     };
     const TextLook narrow{ScreenFace::ArialNarrow, 6.75, false, false};
-    const TextLook small{std::nullopt, 6.75, false, false};
     face.Labels = {
-        WordsAt("Label23", "Form", {240, 170, 615, 255}, {std::nullopt, 12, false, false}),
-        WordsAt("Label24", "1099-CAP", {900, 120, 1500, 320}, {std::nullopt, 14.25, true, false}),
-        WordsAt("Label52", "VOID", {3225, 180, 855, 225}, {std::nullopt, 9.75, false, false}),
-        WordsAt("Label25", "CORRECTED", {5040, 180, 2415, 225}, {std::nullopt, 9.75, false, false}),
-        WordsAt("Label19", "OMB No. 1545--1814", {6200, 495, 1455, 255}, small, Qt::AlignHCenter),
+        PaperTexts::FormWord("Label23", {240, 170, 615, 255}),
+        PaperTexts::FormName("Label24", "1099-CAP", {900, 120, 1500, 320}),
+        PaperTexts::MarkWord("Label52", "VOID", {3225, 180, 855, 225}),
+        PaperTexts::MarkWord("Label25", "CORRECTED", {5040, 180, 2415, 225}),
+        PaperTexts::Omb("Label19", "OMB No. 1545--1814", {6200, 495, 1455, 255}),
         WordsAt("Label21", "Form", {6180, 1520, 405, 210}, {std::nullopt, 8.25, false, false}),
-        WordsAt("Label22", "1099-CAP", {6580, 1480, 1100, 240}, {std::nullopt, 11.25, true, false}, Qt::AlignHCenter),
+        PaperTexts::TitleName("Label22", "1099-CAP", {6580, 1480, 1100, 240}),
         WordsAt("Label16", "Changes in Corporate Control and Capital Structure ", {8200, 480, 1660, 975},
                 {std::nullopt, 9.75, true, false}, Qt::AlignRight),
-        WordsAt("Label15",
-                "This is important tax information and is being furnished to the Internal Revenue Service. ",
-                {8640, 2520, 1155, 1095}, small, Qt::AlignRight),
-        WordsAt("Label17", "Department of Treasury -- IRS", {7680, 5100, 2175, 210}, small, Qt::AlignRight),
+        PaperTexts::Important("Label15", {8640, 2520, 1155, 1095}),
+        PaperTexts::Treasury("Label17", {7680, 5100, 2175, 210}, 6.75),
         CaptionAt("Label26", "txtPayer", {240, 500, 3860, 400},
                   "CORPORATION'S name, street address, city or town, state or province, country, ZIP or foreign "
                   "postal code, and telephone no."),

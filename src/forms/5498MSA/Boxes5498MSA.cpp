@@ -61,13 +61,12 @@ PaperFace face5498MSA()
         TwipsRule(120, 2880, 4440, 2880),  TwipsRule(120, 3360, 8760, 3360),  TwipsRule(120, 3840, 4440, 3840),
         TwipsRule(120, 4320, 8760, 4320),  TwipsRule(120, 4800, 10440, 4800),
     };
-    const TextLook small{std::nullopt, 6.75, false, false};
     const TextLook title{std::nullopt, 11.25, true, false};
     face.Labels = {
-        WordsAt("lblFormWord", "Form", {240, 170, 615, 255}, {std::nullopt, 12, false, false}),
-        WordsAt("lblFormName", "5498-SA", {900, 120, 1500, 300}, {std::nullopt, 14.25, true, false}),
-        WordsAt("lblVoid", "VOID", {3225, 180, 855, 210}, {std::nullopt, 9.75, false, false}),
-        WordsAt("lblCorrected", "CORRECTED", {5040, 180, 2415, 225}, {std::nullopt, 9.75, false, false}),
+        PaperTexts::FormWord("lblFormWord", {240, 170, 615, 255}),
+        PaperTexts::FormName("lblFormName", "5498-SA", {900, 120, 1500, 300}),
+        PaperTexts::MarkWord("lblVoid", "VOID", {3225, 180, 855, 210}),
+        PaperTexts::MarkWord("lblCorrected", "CORRECTED", {5040, 180, 2415, 225}),
         CaptionAt("lblTrustee", "txtPayer", {240, 510, 4095, 400},
                   "TRUSTEE\u2019S name, street address, city or town, state or province, country, ZIP or foreign "
                   "postal code, and telephone no."),
@@ -96,17 +95,14 @@ PaperFace face5498MSA()
         CaptionAt("lblHSA", "txtHSA", {4800, 3420, 690, 210}),
         CaptionAt("lblArcher", "txtArcher", {4800, 3690, 690, 210}),
         CaptionAt("lblChoice", "txtChoice", {4800, 4100, 690, 210}),
-        WordsAt("lblOmb", "OMB No. 1545--1518", {6720, 510, 1405, 225}, small, Qt::AlignHCenter),
+        PaperTexts::Omb("lblOmb", "OMB No. 1545--1518", {6720, 510, 1405, 225}),
         WordsAt("lblTitleForm", "Form", {6720, 1900, 500, 255}, {std::nullopt, 9.75, false, false}),
-        WordsAt("lblTitleName", "5498-SA", {7200, 1890, 1015, 240}, title, Qt::AlignHCenter),
+        PaperTexts::TitleName("lblTitleName", "5498-SA", {7200, 1890, 1015, 240}),
         WordsAt("lblTitle1", "HSA, Archer MSA or", {8220, 800, 2235, 255}, title, Qt::AlignRight),
         WordsAt("lblTitle2", "Medicare Advantage", {8220, 1100, 2235, 255}, title, Qt::AlignRight),
         WordsAt("lblTitle3", "MSA Information", {8220, 1400, 2235, 255}, title, Qt::AlignRight),
-        WordsAt("lblNotice",
-                "This is important tax information and is being furnished to the Internal Revenue Service. ",
-                {9300, 2880, 1155, 1095}, small, Qt::AlignRight),
-        WordsAt("lblTreasury", "Department of Treasury -- IRS", {8760, 4860, 1695, 210},
-                {std::nullopt, 6, false, false}, Qt::AlignRight),
+        PaperTexts::Important("lblNotice", {9300, 2880, 1155, 1095}),
+        PaperTexts::Treasury("lblTreasury", {8760, 4860, 1695, 210}, 6),
     };
     face.Places = {
         {"txtVoid", {2900, 180, 255, 225}},         {"txtCorrected", {4720, 180, 255, 225}},

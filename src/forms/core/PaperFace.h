@@ -159,6 +159,52 @@ inline PaperLabel DollarAt(const QString& name, const QRect& place)
     return {name, place, PaperWords::Dollar, QString(), QString(), {}, Qt::AlignHCenter};
 }
 
+// The texts most paper forms print round their boxes, in the words and print the forms give
+// them; each at the place its form gives it.
+namespace PaperTexts {
+
+// "Form" at the top left, at 12 points.
+inline PaperLabel FormWord(const QString& name, const QRect& place)
+{
+    return WordsAt(name, QStringLiteral("Form"), place, {std::nullopt, 12, false, false});
+}
+// The form's name beside it, bold at 14.25 points.
+inline PaperLabel FormName(const QString& name, const QString& formName, const QRect& place)
+{
+    return WordsAt(name, formName, place, {std::nullopt, 14.25, true, false});
+}
+// "VOID" or "CORRECTED" beside its mark, at 9.75 points.
+inline PaperLabel MarkWord(const QString& name, const QString& word, const QRect& place)
+{
+    return WordsAt(name, word, place, {std::nullopt, 9.75, false, false});
+}
+// The OMB number over the year, centred at 6.75 points.
+inline PaperLabel Omb(const QString& name, const QString& number, const QRect& place)
+{
+    return WordsAt(name, number, place, {std::nullopt, 6.75, false, false}, Qt::AlignHCenter);
+}
+// The form's name under the year, bold at 11.25 points, centred.
+inline PaperLabel TitleName(const QString& name, const QString& formName, const QRect& place)
+{
+    return WordsAt(name, formName, place, {std::nullopt, 11.25, true, false}, Qt::AlignHCenter);
+}
+// "This is important tax information ...", right-aligned at 6.75 points.
+inline PaperLabel Important(const QString& name, const QRect& place)
+{
+    return WordsAt(name,
+                   QStringLiteral("This is important tax information and is being furnished to the Internal Revenue "
+                                  "Service. "),
+                   place, {std::nullopt, 6.75, false, false}, Qt::AlignRight);
+}
+// "Department of Treasury -- IRS", right-aligned at `points`.
+inline PaperLabel Treasury(const QString& name, const QRect& place, qreal points)
+{
+    return WordsAt(name, QStringLiteral("Department of Treasury -- IRS"), place, {std::nullopt, points, false, false},
+                   Qt::AlignRight);
+}
+
+} // namespace PaperTexts
+
 struct PaperFace {
     // The screen's ground.
     PaperInk Ground = Inks::LightGrey;
