@@ -401,7 +401,11 @@ void drawFace(EntryScreenWidget& screen)
 
 QLineEdit* block(EntryScreenWidget& screen, const QString& name)
 {
-    const PaperBlock* row = screen.form().Face.block(name);
+    return block(screen, screen.form().Face.block(name), name);
+}
+
+QLineEdit* block(QWidget& screen, const PaperBlock* row, const QString& name)
+{
     auto* block = new QLineEdit(&screen);
     block->setObjectName(name);
     block->setReadOnly(true);

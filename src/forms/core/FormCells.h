@@ -15,6 +15,7 @@ class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QWidget;
+struct PaperBlock;
 struct TextLook;
 
 // The pieces a form's layout places its boxes in, drawn like the paper form: captions
@@ -103,6 +104,8 @@ void drawFace(EntryScreenWidget& screen);
 // or read; at least the size of its place, filling the room its layout gives it, or a
 // square one line high where its row says so.
 QLineEdit* block(EntryScreenWidget& screen, const QString& name);
+// The block `row` (none: a square one line high) of a screen of any kind, named `name`.
+QLineEdit* block(QWidget& screen, const PaperBlock* row, const QString& name);
 // A block of the paper form between its rules that holds no box (the title and the year):
 // a cell the rules run round, holding `content`.
 QWidget* captionCell(QWidget* parent, QLayout* content);

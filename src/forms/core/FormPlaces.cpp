@@ -5,10 +5,10 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSet>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 
 #include "BoxTable.h"
 #include "EntryScreenWidget.h"
@@ -33,8 +33,19 @@ bool isCommand(const QString& name)
                        [&](const char* command) { return name == QLatin1String(command); });
 }
 
-// The text `label` of the face prints, made as the screen's other captions are.
-QLabel* makeLabel(EntryScreenWidget& screen, const PaperLabel& label)
+// A text of the face in its own words, or a "$": on any screen.
+QLabel* makeWords(QWidget& screen, const PaperLabel& label)
+{
+    QLabel* made = label.Kind == PaperWords::Dollar ? FormCells::ink(&screen, QStringLiteral("$"), false, kDollarPoints)
+                                                    : FormCells::ink(&screen, label.Text);
+    if (label.Kind != PaperWords::Dollar)
+        FormCells::drawIn(made, label.Look);
+    return made;
+}
+
+// The text `label` of the face prints on a return screen, a box's caption and number made
+// as the screen's other captions are, from its box table.
+QLabel* makeReturnText(EntryScreenWidget& screen, const PaperLabel& label)
 {
     const Box* row = label.Box.isEmpty() ? nullptr : screen.form().Boxes->box(label.Box);
     QLabel* made = nullptr;
@@ -49,16 +60,18 @@ QLabel* makeLabel(EntryScreenWidget& screen, const PaperLabel& label)
         made = FormCells::ink(&screen, row ? row->Number : QString(), true, kNumberPoints);
         break;
     case PaperWords::Dollar:
-        made = FormCells::ink(&screen, QStringLiteral("$"), false, kDollarPoints);
-        break;
     case PaperWords::Words:
-        made = FormCells::ink(&screen, label.Text);
-        FormCells::drawIn(made, label.Look);
-        break;
+        return makeWords(screen, label);
     }
     // A caption or number in a print of its own where the face gives one.
-    if (label.Kind != PaperWords::Words && (label.Look.Face || label.Look.Points > 0))
+    if (label.Look.Face || label.Look.Points > 0)
         FormCells::drawIn(made, label.Look);
+    return made;
+}
+
+// A text of the face as its label says: named, aligned and inked.
+QLabel* finishLabel(QLabel* made, const PaperLabel& label)
+{
     made->setObjectName(label.Name);
     made->setAlignment(label.Align | Qt::AlignTop);
     if (!label.Ink) {
@@ -73,12 +86,16 @@ QLabel* makeLabel(EntryScreenWidget& screen, const PaperLabel& label)
 
 // The control of the screen a place of its face names: a box, a frame control or another
 // control the screen made.
-QWidget* placedControl(const EntryScreenWidget& screen, const QString& name)
+QWidget* placedControl(const QWidget& screen, const QString& name)
 {
-    if (QWidget* box = screen.control(name))
-        return box;
+    if (const auto* returnScreen = qobject_cast<const EntryScreenWidget*>(&screen)) {
+        if (QWidget* box = returnScreen->control(name))
+            return box;
+    }
     return screen.findChild<QWidget*>(name);
 }
+
+using MakeText = std::function<QLabel*(const PaperLabel&)>;
 
 void align(QWidget* control, Qt::Alignment alignment)
 {
@@ -90,13 +107,11 @@ void align(QWidget* control, Qt::Alignment alignment)
         label->setAlignment(alignment);
 }
 
-} // namespace
-
-namespace FormPlaces {
-
-void layOut(EntryScreenWidget& screen)
+// Lays `screen` out at `face`'s twips, its texts made by `makeText`; `beforeDrawing` runs once
+// every control has its place, before the face is drawn.
+void layOutAtTwips(QWidget& screen, const PaperFace& face, const MakeText& makeText,
+                   const std::function<void()>& beforeDrawing)
 {
-    const PaperFace& face = screen.form().Face;
     // The command buttons' row: from the highest of their tops to the foot of the form.
     int commandsTop = face.Client.height();
     for (const PaperPlace& place : face.Places) {
@@ -112,21 +127,16 @@ void layOut(EntryScreenWidget& screen)
     // boxes, the rules, then the blocks of colour over the rules that run under them. A text
     // that takes a little more room than its place (a check box's caption) so never covers
     // the box beside it, nor takes its clicks.
-    QSet<const QWidget*> placed;
-    for (const PaperLabel& label : face.Labels) {
-        QLabel* made = makeLabel(screen, label);
-        form->addText(made, label.Place);
-        placed.insert(made);
-    }
+    for (const PaperLabel& label : face.Labels)
+        form->addText(finishLabel(makeText(label), label), label.Place);
     QList<std::pair<QWidget*, QRect>> boxes;
     for (const PaperPlace& place : face.Places) {
         QWidget* control = placedControl(screen, place.Name);
         if (!control) {
-            qWarning("The face of %s places %s, which the screen has not", qPrintable(screen.form().FormKey),
+            qWarning("The face of %s places %s, which the screen has not", qPrintable(screen.objectName()),
                      qPrintable(place.Name));
             continue;
         }
-        placed.insert(control);
         // A box of the paper form is white and flat, without a border of its own: the
         // rules are the form's.
         if (auto* line = qobject_cast<QLineEdit*>(control))
@@ -142,12 +152,6 @@ void layOut(EntryScreenWidget& screen)
     }
     for (const auto& [box, place] : boxes)
         form->addAt(box, place);
-    if (QWidget* suffix = screen.control(screen.form().SuffixBox))
-        suffix->setToolTip(QStringLiteral("Suffix"));
-    for (QWidget* control : screen.frameControls()) {
-        if (!placed.contains(control))
-            control->hide();
-    }
 
     auto* rows = new QVBoxLayout(&screen);
     rows->setContentsMargins(0, 0, 0, 0);
@@ -157,14 +161,45 @@ void layOut(EntryScreenWidget& screen)
     // The room the window gives past the form's height stands below it, the room past its
     // width right of it: the ground, never inside the form.
     rows->addStretch();
-    FormCells::commandTabOrder(screen);
+    beforeDrawing();
     FaceDrawing::draw(screen, face, form);
     for (const PaperBlock& block : face.Blocks)
-        form->addAt(FormCells::block(screen, block.Name), block.Place);
+        form->addAt(FormCells::block(screen, &block, block.Name), block.Place);
     for (int at = 0; at < form->count(); ++at) {
         if (QWidget* widget = form->itemAt(at)->widget())
             widget->raise();
     }
+}
+
+} // namespace
+
+namespace FormPlaces {
+
+void layOut(EntryScreenWidget& screen)
+{
+    const auto makeText = [&screen](const PaperLabel& label) { return makeReturnText(screen, label); };
+    layOutAtTwips(screen, screen.form().Face, makeText, [&screen] {
+        if (QWidget* suffix = screen.control(screen.form().SuffixBox))
+            suffix->setToolTip(QStringLiteral("Suffix"));
+        // A frame control the face gives no place has none on this screen.
+        const PaperFace& face = screen.form().Face;
+        for (QWidget* control : screen.frameControls()) {
+            if (!face.place(control->objectName()))
+                control->hide();
+        }
+        FormCells::commandTabOrder(screen);
+    });
+}
+
+void layOut(QWidget& screen, const PaperFace& face)
+{
+    const auto makeText = [&screen](const PaperLabel& label) {
+        if (label.Kind == PaperWords::Caption || label.Kind == PaperWords::Number)
+            qWarning("The face of %s prints a box's caption or number, which only a return screen's box table gives",
+                     qPrintable(screen.objectName()));
+        return makeWords(screen, label);
+    };
+    layOutAtTwips(screen, face, makeText, [] {});
 }
 
 QLabel* captionOf(const QWidget& screen, const QString& box)

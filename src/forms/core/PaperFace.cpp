@@ -26,12 +26,6 @@ const PaperPlace* PaperFace::place(const QString& name) const
     return found == Places.end() ? nullptr : &*found;
 }
 
-const PaperLabel* PaperFace::label(const QString& name) const
-{
-    const auto found = std::find_if(Labels.begin(), Labels.end(), [&](const PaperLabel& l) { return l.Name == name; });
-    return found == Labels.end() ? nullptr : &*found;
-}
-
 QList<PaperRule> PaperFace::bounds() const
 {
     QList<PaperRule> lines;

@@ -230,7 +230,6 @@ struct PaperFace {
     bool rulesByEndPoints() const;
     const PaperBlock* block(const QString& name) const;
     const PaperPlace* place(const QString& name) const;
-    const PaperLabel* label(const QString& name) const;
     // The face lays its screen out at its twips.
     bool placedAtTwips() const { return !Client.isEmpty(); }
     // The lines that bound the form's cells: the rules given by their end points and the
