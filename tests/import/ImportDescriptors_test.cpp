@@ -1,5 +1,6 @@
 #include "ImportFixture.h"
 #include "ImportForm.h"
+#include "ImportStoredTexts.h"
 #include "ImportForms.h"
 #include "ImportCleanUp.h"
 #include "ImportFieldFit.h"
@@ -605,7 +606,8 @@ TEST_F(ImportDescriptorsTest, EachFormStoresApostrophesAsItsTextsAreStored)
         for (const auto& [first, second] : form->exclusivePairs)
             notText << first << second;
         for (const ReturnColumn& column : form->returnColumns) {
-            if (column.source == S::StagedDate || column.source == S::StagedLookup)
+            if (column.source == S::StagedDate || column.source == S::StagedLookup
+                || ImportFieldReachesAmountColumn(*form, column.field))
                 notText << column.field;
         }
         QMap<QString, QString> cells{{form->staged.tin, QStringLiteral("400-12-3456")}};

@@ -214,8 +214,11 @@ TEST_F(TextImportTest, EachFormsTemplateSavedAsTextIsStagedAsItStands)
             // A ticked mark, as a spreadsheet writes TRUE; it is staged as the screens store it.
             case ImportFieldKind::Mark: values.append(QStringLiteral("TRUE")); break;
             case ImportFieldKind::Text: {
+                // A text the form holds to a number (an amount kept as typed) takes its own
+                // number.
                 const int width = headingWidths[k];
-                values.append(width > 0 && width <= own.size() ? QStringLiteral("V").left(width) : QStringLiteral("V") + own);
+                const QString text = width > 0 && width <= own.size() ? QStringLiteral("V").left(width) : QStringLiteral("V") + own;
+                values.append(fits.fits(k, text) ? text : own);
                 break;
             }
             }

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "AmountBox.h"
+#include "AmountText.h"
 #include "ReturnForm.h"
 #include "ReturnValues.h"
 #include "Cents.h"
@@ -44,6 +45,10 @@ qint64 LeadingAmountCents(const QString& text)
 {
     if (const std::optional<qint64> cents = StoredAmountCents(text))
         return *cents;
+    // A text that is no amount counts nothing here: the box's own check refuses it, when
+    // the box is left right after the form's rules, and before a save.
+    if (ReadAmountText(text).reading != AmountText::Reading::TooLarge)
+        return 0;
     // Too large to read: past every limit a rule compares with, on the side of its sign.
     const QString bare = text.trimmed();
     return bare.startsWith(u'-') ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();

@@ -43,9 +43,11 @@ bool AnyAmountEntered(const ReturnValues& values, const QStringList& amountBoxes
 // it is complete. The boxes are the form's roles.
 std::optional<QString> IncompleteRecipientBox(const ReturnForm& form, const ReturnValues& values);
 
-// A box's amount as the rules between boxes read it: the number its text begins with,
-// commas ignored, in whole cents (half a cent away from zero), as every total reads a
-// stored amount (StoredAmountCents); 0 when it begins with none.
+// A box's amount as the rules between boxes read it: in whole cents (half a cent away
+// from zero), as every total reads a stored amount (StoredAmountCents); 0 for an empty
+// text and for one that is no amount, which the box's own check refuses (on leaving it,
+// and before a save ahead of the rules); an amount too large to read stands past every
+// limit a rule compares with, on the side of its sign.
 qint64 LeadingAmountCents(const QString& text);
 
 inline constexpr char kNoAmountText[] = "Please enter at least one amount.";

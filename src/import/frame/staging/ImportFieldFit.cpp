@@ -7,6 +7,7 @@
 
 #include "AmountKind.h"
 #include "BoxTable.h"
+#include "Cents.h"
 #include "ControlCharacters.h"
 #include "DateKind.h"
 #include "DbError.h"
@@ -193,6 +194,15 @@ public:
     QString holds() const override { return TinKind().holds(); }
 };
 
+// An amount the form carries as typed: a value every total reads as an amount, as it
+// stands (ExactAmountSum), or nothing.
+class AmountAsTypedKind : public ValueKind {
+public:
+    bool reads(QStringView raw) const override { return ExactAmountSum::read(raw).has_value(); }
+    QString stored(const QString& raw) const override { return raw; }
+    QString holds() const override { return AmountKind().holds(); }
+};
+
 // The kind of a form's field, as a route holds the field to it.
 ImportFieldKind kindOf(const ImportForm& form, const QString& name, bool textFile, const QStringList& states)
 {
@@ -363,6 +373,11 @@ ImportFieldFits::ImportFieldFits(DBObj& db, const ImportForm& form, const QStrin
             field.askedHolds = QStringLiteral("a date, which ") + ImportBoxName(form, asked.askedBy) + QStringLiteral(" asks for");
         }
         field.judged = judgedKind(form, name, field.kind);
+        // A text the append writes into an amount's column as typed is judged as every
+        // total reads it (an amount the form stages as an amount its rules judge).
+        if (!field.judged && !form.amountFields.contains(name) && !form.wholeNumberFields.contains(name)
+                 && ImportFieldReachesAmountColumn(form, name))
+            field.judged = std::make_shared<AmountAsTypedKind>();
         field.staged = stagedKind(form, name);
         field.stored = storedKind(form, name);
         field.digits = digitsKeptOf(form, name);
