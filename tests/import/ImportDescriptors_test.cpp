@@ -601,8 +601,8 @@ TEST_F(ImportDescriptorsTest, EachFormStoresApostrophesAsItsTextsAreStored)
         SCOPED_TRACE(form->formCode.toStdString());
         // The TIN, the telephone, the state codes and the ZIP hold no text of names.
         QStringList notText{form->staged.tin, form->staged.phone, form->staged.state, form->staged.zip, form->yearField};
-        notText << form->amountFields << form->wholeNumberFields << form->flagFields << form->dateFields
-                << form->slashFields << ImportStateCodeFields(*form);
+        notText << form->amountFields << form->wholeNumberFields << form->shareCountFields << form->flagFields
+                << form->dateFields << form->slashFields << ImportStateCodeFields(*form);
         for (const auto& [first, second] : form->exclusivePairs)
             notText << first << second;
         for (const ReturnColumn& column : form->returnColumns) {

@@ -65,6 +65,13 @@ Message NotAnAmountMessage(const QString& title)
         int(MsgIcon::Critical) + int(MsgButtons::OKOnly), title);
 }
 
+Message NotAShareCountMessage(const QString& title)
+{
+    return Message::fromStyle(
+        QStringLiteral("This is not a number of shares: a number of shares is a whole number made of digits."),
+        int(MsgIcon::Critical) + int(MsgButtons::OKOnly), title);
+}
+
 bool IsAmountText(const QString& text, bool signedAmount)
 {
     const QString trimmed = text.trimmed();

@@ -45,6 +45,9 @@ struct AmountLeave {
 // both refusals of a box carry one title.
 Message NotAnAmountMessage();
 Message NotAnAmountMessage(const QString& title);
+// The message of a share count box, or a check before saving, that holds no share count
+// (ShareCountKind), under the form's title.
+Message NotAShareCountMessage(const QString& title);
 
 // Leaving the box. Refused when more than ten characters stand before the first point
 // (in the whole text when it has none), or the text is 13 characters long with a

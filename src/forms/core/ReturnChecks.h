@@ -59,9 +59,9 @@ std::optional<CheckFailure> CheckStatePairs(const ReturnValues& values, const QL
                                             const QString& title);
 
 // The first amount box holding more digits than the form takes (with the form's
-// refusal) or what is no amount (notAnAmountRefusal, under the same title); the check
-// before saving refuses it
-// as leaving the box does. A minus sign is an amount's in every box.
+// refusal) or what is no amount (notAnAmountRefusal, under the same title), or share
+// count box holding what is no share count (NotAShareCountMessage); the check before
+// saving refuses it as leaving the box does. A minus sign is an amount's in every box.
 std::optional<CheckFailure> CheckAmountBoxes(const ReturnForm& form, const ReturnValues& values);
 
 // The whole check before saving, in this order: the recipient TIN, the amounts, the

@@ -17,6 +17,7 @@
 #include "ReturnForm.h"
 #include "ReturnForms.h"
 #include "SchemaRegistry.h"
+#include "ShareCountKind.h"
 #include "SqlStatement.h"
 #include "TextHelpers.h"
 #include "TextKind.h"
@@ -253,6 +254,8 @@ std::shared_ptr<const ValueKind> stagedKind(const ImportForm& form, const QStrin
         return std::make_shared<AmountKind>();
     if (form.wholeNumberFields.contains(name))
         return std::make_shared<WholeNumberKind>();
+    if (form.shareCountFields.contains(name))
+        return std::make_shared<ShareCountKind>();
     if (form.dateFields.contains(name))
         return dateKindOf(form, name);
     if (name == form.staged.tin)
@@ -275,7 +278,7 @@ std::shared_ptr<const ValueKind> stagedKind(const ImportForm& form, const QStrin
 ImportKeptDigits digitsKeptOf(const ImportForm& form, const QString& name)
 {
     using D = ImportKeptDigits;
-    if (form.flagFields.contains(name) || form.wholeNumberFields.contains(name))
+    if (form.flagFields.contains(name) || form.wholeNumberFields.contains(name) || form.shareCountFields.contains(name))
         return D::None;
     // An amount's staged form is laid out from the cents it reads as (AmountKind::stored):
     // it keeps them, and is not read again to show it.
@@ -373,9 +376,12 @@ ImportFieldFits::ImportFieldFits(DBObj& db, const ImportForm& form, const QStrin
             field.askedHolds = QStringLiteral("a date, which ") + ImportBoxName(form, asked.askedBy) + QStringLiteral(" asks for");
         }
         field.judged = judgedKind(form, name, field.kind);
-        // A text the append writes into an amount's column as typed is judged as every
-        // total reads it (an amount the form stages as an amount its rules judge).
-        if (!field.judged && !form.amountFields.contains(name) && !form.wholeNumberFields.contains(name)
+        // A share count is judged by its kind on both routes, and so is a text the append
+        // writes into an amount's column as typed, as every total reads it (an amount the
+        // form stages as an amount its rules judge).
+        if (form.shareCountFields.contains(name))
+            field.judged = std::make_shared<ShareCountKind>();
+        else if (!field.judged && !form.amountFields.contains(name) && !form.wholeNumberFields.contains(name)
                  && ImportFieldReachesAmountColumn(form, name))
             field.judged = std::make_shared<AmountAsTypedKind>();
         field.staged = stagedKind(form, name);
