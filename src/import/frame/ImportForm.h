@@ -195,6 +195,9 @@ struct ImportForm {
     bool zeroAmountsStay = false;  // "0" is shaped like any amount, not emptied
     int amountDigits = 10;         // digits before the point an amount may have
     QStringList wholeNumberFields; // "0" -> empty, then a whole number (rounded)
+    // Counts of shares (ShareCountKind): a whole number without a sign, stored without its
+    // separators or leading zeros; on every route a value that is none names its record.
+    QStringList shareCountFields;
     QStringList flagFields;        // "T"/"t" -> "X", anything else -> empty
     bool flagsTakeAnyText = false; // any text that is not blank -> "X"
     QString flagsLabel;            // the flag statement's label; empty: "Update Import Data"
