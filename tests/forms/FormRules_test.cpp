@@ -15,6 +15,7 @@
 #include "EntryScreenFixture.h"
 #include "EntryScreenHost.h"
 #include "EntryScreens.h"
+#include "NavigatorLists.h"
 #include "ReturnForms.h"
 #include "ReturnRecord.h"
 
@@ -50,6 +51,32 @@ protected:
         navigator.state.clientId = 1;
         screen->AttachNavigator(&navigator);
         return screen;
+    }
+
+    QStringList shownTexts() const
+    {
+        QStringList texts;
+        for (const Message& message : prompter.shown)
+            texts << message.text;
+        return texts;
+    }
+
+    // Payer 5 and a recipient new to it, with a domestic address, put on the screen by
+    // code through the form's roles; the TIN kind box is left as the screen holds it.
+    static void showNewRecipient(EntryScreenWidget& screen, const QString& tin)
+    {
+        const ReturnForm& form = screen.form();
+        const QList<QPair<QString, QString>> boxes{
+            {form.PayerKeyBox, "5"},           {form.PayerTinBox, kPayerTin},
+            {form.PayerNameBox, "Acme Supply"}, {form.PayerAddress1Box, "1 Main St"},
+            {form.PayerCityLineBox, "Springfield, IL 62704"}, {form.TinBox, tin},
+            {form.FirstNameBox, "Pat"},        {form.LastNameBox, "O'Neil"},
+            {form.AddressBox, "2 Elm St"},     {form.CityLineBox, "Peoria, IL 61602"},
+        };
+        for (const auto& [box, text] : boxes) {
+            if (!box.isEmpty())
+                screen.setBoxText(box, text);
+        }
     }
 
     // Return 1 of recipient 3 at payer 5 stored with its payer name and TIN, the
@@ -639,6 +666,48 @@ TEST_F(FormRules, TheRecipientClearEmptiesTheBoxesAfterTheTinWithoutMarking)
             EXPECT_EQ(screen->boxText(box), QString()) << box.toStdString();
         EXPECT_EQ(screen->boxText(screen->form().TinBox), QString());
     }
+}
+
+// The W-2's employee and the W-2G's winner are SSN holders whatever the screen's hidden
+// TIN kind box holds (a fresh screen keeps it cleared), as the W-2C's employee is, so the
+// lists of SSN holders offer them; elsewhere the row follows the box: a recipient the user
+// marked as an EIN holder is not offered.
+TEST_F(FormRules, ANewRecipientIsAnSsnHolderByItsFormOrByTheTinKindBox)
+{
+    const struct {
+        const char* form;
+        const char* tin;
+        bool boxTicked;
+        bool ssnHolder;
+    } cases[] = {
+        {"W2", "212-34-5601", false, true},     {"W2G", "212-34-5602", false, true},
+        {"W2C", "212-34-5603", false, true},    {"1099A", "12-3456704", false, false},
+        {"1099A", "212-34-5605", true, true},   {"5498MSA", "212-34-5606", false, false},
+    };
+    exec(QStringLiteral("DELETE FROM Person"));
+    QStringList offered;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        const EntryScreenRow* row = rowOf(c.form);
+        ASSERT_NE(row, nullptr);
+        std::unique_ptr<EntryScreenWidget> screen = make(*row);
+        ASSERT_NE(screen, nullptr);
+        showNewRecipient(*screen, QString::fromLatin1(c.tin));
+        screen->chkSSN->setChecked(c.boxTicked);
+        ASSERT_TRUE(screen->SaveNew()) << shownTexts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(rows(QStringLiteral("SELECT CHKSSN FROM Person WHERE COMPANYID = 5 AND SSN = ?"),
+                       {QString::fromLatin1(c.tin)}),
+                  (QList<QVariantList>{{c.ssnHolder ? -1 : 0}}));
+        if (c.ssnHolder)
+            offered.append(QString::fromLatin1(c.tin));
+    }
+    // The 1098-E's list: the payer's SSN holders without a 1098-E.
+    const std::optional<std::vector<ListLine>> lines = ListRecipients(db, QStringLiteral("1098E"), 5, ListSort::Tin);
+    ASSERT_TRUE(lines);
+    QStringList listed;
+    for (const ListLine& line : *lines)
+        listed.append(line.tin);
+    EXPECT_EQ(listed, offered);
 }
 
 } // namespace

@@ -302,11 +302,12 @@ bool InsertRecipient(DBObj& db, const ReturnForm& form, const ReturnValues& valu
     // The screen takes a domestic address: the row names the United States as the
     // start-up's defaults would, so that every screen shows its state and ZIP. A foreign
     // address of the recipient pool puts its own country in afterwards.
+    const bool ssnHolder = form.NewRecipientHoldsSsn || values.TinIsSsn;
     return run(db,
                QStringLiteral("INSERT INTO Person (CHKSSN, CompanyID, Comp_ID, PersID, SSN, NameList, CONTROLID, "
                               "LName, FName, MName, Suffix, Name2, Province, PostalCode, CountryCode, CountryName, "
                               "Address2, Address1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '', '', ?, ?, ?, ?)"),
-               {values.TinIsSsn ? -1 : 0, *companyId, QuoteForSql(values.roleText(form.PayerTinBox)), *persId, tin,
+               {ssnHolder ? -1 : 0, *companyId, QuoteForSql(values.roleText(form.PayerTinBox)), *persId, tin,
                 nameList,
                 account, lastName, firstName, middle,
                 StoredRoleText(form, values, form.SuffixBox), name2, UnitedStatesCode(), UnitedStatesName(), address2,
