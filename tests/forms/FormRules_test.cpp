@@ -12,6 +12,7 @@
 
 #include <memory>
 
+#include "EfileCollection.h"
 #include "EntryScreenFixture.h"
 #include "EntryScreenHost.h"
 #include "EntryScreens.h"
@@ -665,6 +666,50 @@ TEST_F(FormRules, TheRecipientClearEmptiesTheBoxesAfterTheTinWithoutMarking)
         for (const QString& box : afterTin)
             EXPECT_EQ(screen->boxText(box), QString()) << box.toStdString();
         EXPECT_EQ(screen->boxText(screen->form().TinBox), QString());
+    }
+}
+
+// A recipient added on any return screen is stored in the United States with the state
+// and ZIP of the screen's line, and the e-file collection, which files the country code
+// as stored, files it as the United States, as it files every other domestic recipient.
+TEST_F(FormRules, ANewRecipientIsStoredAndFiledInTheUnitedStates)
+{
+    exec(QStringLiteral("DELETE FROM Person"));
+    QHash<QString, QString> addedOn;   // TIN -> the form whose screen added the recipient
+    for (const EntryScreenRow& row : EntryScreenRows()) {
+        if (!row.OwnBoxes.isEmpty())
+            continue;
+        SCOPED_TRACE(row.FormKey.toStdString());
+        std::unique_ptr<EntryScreenWidget> screen = make(row);
+        ASSERT_NE(screen, nullptr);
+        const QString tin = QStringLiteral("212-34-%1").arg(5601 + addedOn.size());
+        showNewRecipient(*screen, tin);
+        screen->chkSSN->setChecked(true);
+        ASSERT_TRUE(screen->SaveNew()) << shownTexts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(rows(QStringLiteral("SELECT CountryCode, CountryName, City, State, Zip, CHKSSN FROM Person "
+                                      "WHERE COMPANYID = 5 AND SSN = ?"),
+                       {tin}),
+                  (QList<QVariantList>{{"US", "UNITED STATES", "Peoria", "IL", "61602", -1}}));
+        addedOn.insert(tin, row.FormKey);
+    }
+    ASSERT_GT(addedOn.size(), 20);
+
+    // A finished 1099-MISC of each of them, e-filed.
+    exec(QStringLiteral("DELETE FROM [1099MISC]"));
+    for (const QVariantList& person : rows(QStringLiteral("SELECT PERSID, SSN FROM Person WHERE COMPANYID = 5")))
+        addReturn(5, person.at(0).toLongLong(), QStringLiteral("1"), person.at(1).toString(),
+                  {{"P_NAME", "Acme Supply"}, {"RENTS", "100.00"}, {"CORRECTED", ""}, {"VOID", ""}, {"EFILE", "N"},
+                   {"FINISHED", -1}});
+    exec(QStringLiteral("DELETE FROM IRS_1099MISC"));
+    EfileCollection collection(db);
+    ASSERT_TRUE(collection.CollectEfileData(*EfileFormByKey(QStringLiteral("1099MISC")), EfileScope{5, false, 0, {}}));
+    const QList<QVariantList> filed = rows(QStringLiteral(
+        "SELECT p.SSN, w.rcountry, w.rstate, w.rzip FROM IRS_1099MISC w "
+        "INNER JOIN Person p ON p.PERSID = w.PersID AND p.COMPANYID = w.COMPFEDID ORDER BY p.SSN"));
+    EXPECT_EQ(filed.size(), addedOn.size());
+    for (const QVariantList& row : filed) {
+        SCOPED_TRACE(addedOn.value(row.at(0).toString()).toStdString());
+        EXPECT_EQ(row.mid(1), (QVariantList{"US", "IL", "61602"}));
     }
 }
 
