@@ -231,11 +231,14 @@ bool InsertEmpW2C(DBObj& db, const ReturnValues& values, qint64 persId)
     const QString listLine = QString(ssn + QStringLiteral("   ") + last + QStringLiteral(", ") + first
                                      + QLatin1Char(' ') + middle)
                                  .trimmed();
-    // A domestic address, named as the start-up's defaults name it.
+    // A domestic address, stored as a recipient added on any return screen is
+    // (InsertRecipient): its country named at once and no province or postal code, the
+    // empty texts, not nulls. The e-file collection files these columns as stored, and
+    // takes the ZIP for a postal code only where the postal code is the empty text.
     return run(db,
                QStringLiteral("INSERT INTO PERSON (COMPANYID, COMP_ID, SSN, NAMELIST, NAME2, PERSID, LNAME, FNAME, "
-                              "MNAME, SUFFIX, ADDRESS2, ADDRESS1, COUNTRYCODE, COUNTRYNAME) "
-                              "VALUES (?, ?, ?, ?, '', ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                              "MNAME, SUFFIX, ADDRESS2, ADDRESS1, PROVINCE, POSTALCODE, COUNTRYCODE, COUNTRYNAME) "
+                              "VALUES (?, ?, ?, ?, '', ?, ?, ?, ?, ?, ?, ?, '', '', ?, ?)"),
                {*payer, values.text(QStringLiteral("txtEIN")), ssn, listLine, persId, last, first, middle,
                 values.text(QStringLiteral("txtSuffix")), QuoteForSql(values.text(QStringLiteral("txtEE_Address2"))),
                 QuoteForSql(values.text(QStringLiteral("txtEE_Address"))), UnitedStatesCode(), UnitedStatesName()},

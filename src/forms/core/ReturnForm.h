@@ -305,6 +305,10 @@ struct ReturnForm {
     // The description of the new recipient's insert; empty: "Person.InsertEmp" followed
     // by the form key.
     QString InsertRecipientLabel;
+    // The new recipient is stored as an SSN holder (CHKSSN true) whatever the TIN kind box
+    // holds: the form's recipient is a person (an employee, a winner) and its screen keeps
+    // that box hidden, cleared until a load sets it. False: CHKSSN follows the box.
+    bool NewRecipientHoldsSsn = false;
     NewRecipientAddress NewAddress = NewRecipientAddress::PoolThenCityLine;
     // How the new recipient's list line (PERSON.NameList) is laid out.
     NameListLayout NameList = NameListLayout::ByTinKind;
