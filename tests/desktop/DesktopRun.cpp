@@ -9,7 +9,8 @@
 // a test skipped, fails, as a filter that meets nothing or a test that skips on the desktop
 // would otherwise pass unseen. Ends with the program's exit code; with 77 (skipped) where
 // the desktop's programs are missing, unless TALLYFORM_DESKTOP_TESTS=required, where that
-// is a failure.
+// is a failure. Asked for the list of its tests (--gtest_list_tests, as a test run finds
+// the tests to run this way one by one), the program lists them with no desktop.
 
 #include <QCoreApplication>
 #include <QFile>
@@ -62,6 +63,14 @@ int main(int argc, char** argv)
     if (arguments.isEmpty()) {
         std::fprintf(stderr, "usage: desktop-run PROGRAM [ARGUMENTS...]\n");
         return 2;
+    }
+    if (arguments.contains(QStringLiteral("--gtest_list_tests"))) {
+        QProcess lister;
+        lister.setProcessChannelMode(QProcess::ForwardedChannels);
+        lister.start(arguments.constFirst(), arguments.mid(1));
+        if (!lister.waitForFinished(-1) || lister.exitStatus() != QProcess::NormalExit)
+            return 1;
+        return lister.exitCode();
     }
     const QStringList missing = DesktopSession::MissingPrograms();
     if (!missing.isEmpty()) {

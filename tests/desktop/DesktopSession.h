@@ -44,6 +44,9 @@ public:
     // waited for up to `timeoutMs`.
     std::optional<Window> waitForWindow(const QString& name, int timeoutMs,
                                         const QList<Window>& besides = {}) const;
+    // The first window on the screen now whose name is `name`, other than those in
+    // `besides`: once handled() has answered, a window that came of what was sent.
+    std::optional<Window> window(const QString& name, const QList<Window>& besides = {}) const;
     // Whether a window named `name`, other than those in `besides`, is on the screen now.
     bool shows(const QString& name, const QList<Window>& besides = {}) const;
     // Waits until the window manager and the program of each window have handled what the
