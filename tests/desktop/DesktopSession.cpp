@@ -281,6 +281,11 @@ bool DesktopSession::clickAndType(const QPoint& at, const QString& text) const
     return clickThen(at, {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("0"), text});
 }
 
+bool DesktopSession::clickAndPress(const QPoint& at, const QStringList& keys) const
+{
+    return clickThen(at, QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("0")} + keys);
+}
+
 bool DesktopSession::clickThen(const QPoint& at, const QStringList& next) const
 {
     apartFromTheLastClick();

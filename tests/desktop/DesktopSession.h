@@ -72,6 +72,8 @@ public:
     // sent as one: the keys come to the program with the click, as a quick hand's do
     // before the program has done what the click set off.
     bool clickAndType(const QPoint& at, const QString& text) const;
+    // The same with keys pressed (xdotool's key names: "BackSpace").
+    bool clickAndPress(const QPoint& at, const QStringList& keys) const;
     // A window's inner area on the screen, as xwininfo tells it; an empty one when it
     // cannot.
     QRect innerArea(const Window& window) const;
