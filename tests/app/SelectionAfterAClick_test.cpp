@@ -5,8 +5,9 @@
 // window the program opens that selects when entered, found by entering each box a user
 // can reach (every page of the window's tab controls shown in turn) and looking at what
 // its entry step did. Keys typed at once after such a click, before the entry step has run,
-// replace what it selects as keys typed a moment later do, over the same table. On a
-// desktop (the app_tests.OnADesktop.SelectionAfterAClick and KeysTypedAtOnce entries) the
+// replace what it selects as keys typed a moment later do, over the same table. Each screen
+// of the Tax Forms menu is a test of its own, the navigator and the windows outside the
+// menu others. On a desktop (the app_tests.OnADesktop.* entries, one for each test) the
 // messages a click or a leave brings up are real message boxes, answered as a user
 // answers them, so a box whose window loses the activation to one and gets it back must
 // keep what its entry step selected.
