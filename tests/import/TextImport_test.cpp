@@ -1782,47 +1782,16 @@ struct TextLayoutOf {
     QString tinColumn;
 };
 
-// Each record's count of values against the layout's `fields`, as the reader gives the
-// records: its values up to its last that holds text where that is past the layout, else all
-// but the file's own trailing delimiters, which are those most of its lines that reach the
-// layout write past it (a line of exactly the layout's count none, the fewer on a tie), the
-// lines in `moved` (a delimiter inside a value moved them on) not counted; a line whose last
-// value fills the layout's last field may end with one delimiter more where two lines that
-// fill it, one of them with a final delimiter, show that style. The import takes a line of
-// exactly the layout's count as it writes it.
-QList<qsizetype> layoutCounts(const QList<QStringList>& records, qsizetype fields, const QSet<qsizetype>& moved)
+// The values a line cut at its last value writes of `cells`, before a delimiter inside a
+// value splits any: its fields up to the last of `fields` that holds text.
+qsizetype valuesUpToTheLast(const QStringList& fields, const QMap<QString, QString>& cells)
 {
-    const auto held = [](const QStringList& values) {
-        qsizetype n = values.size();
-        while (n > 0 && values[n - 1].trimmed().isEmpty())
-            --n;
-        return n;
-    };
-    // A line that a delimiter inside a value may have moved on gives no count of its own.
-    QMap<qsizetype, qsizetype> votes;
-    qsizetype filling = 0;
-    bool finalDelimiter = false;
-    for (qsizetype r = 0; r < records.size(); ++r) {
-        if (records[r].size() >= fields && held(records[r]) <= fields && !moved.contains(r)) {
-            ++votes[records[r].size() - fields];
-            if (held(records[r]) == fields) {
-                ++filling;
-                finalDelimiter = finalDelimiter || records[r].size() == fields + 1;
-            }
-        }
+    qsizetype written = 0;
+    for (auto it = cells.cbegin(); it != cells.cend(); ++it) {
+        if (!it.value().isEmpty())
+            written = std::max(written, fields.indexOf(it.key()) + 1);
     }
-    qsizetype own = 0;
-    for (auto it = votes.cbegin(); it != votes.cend(); ++it) {
-        if (it.value() > votes.value(own))
-            own = it.key();
-    }
-    QList<qsizetype> counts;
-    for (const QStringList& values : records) {
-        const qsizetype h = held(values);
-        const qsizetype ownHere = h == fields && filling > 1 && finalDelimiter ? std::max<qsizetype>(own, 1) : own;
-        counts.append(h > fields ? h : values.size() - std::min(ownHere, values.size() - h));
-    }
-    return counts;
+    return written;
 }
 
 // The lines of a text file taken as written though a delimiter inside a value moved their
@@ -1938,6 +1907,12 @@ TEST_F(TextImportTest, EveryFormStoresEachRecordAsItsToolsSaveItAndNamesEachOneA
             bool quoting;            // a value holding the delimiter or a quote in quotes
             bool finalDelimiter;     // a delimiter after each line's last value
             const char* qualifier;
+            // Trailing fields left out and a final delimiter after each line: where the early
+            // amount is the layout's last field but one, the sound lines write exactly the
+            // layout's count, so the file writes no trailing delimiters of its own; where the
+            // late amount is its last field, the one line that fills it writes one value past
+            // the layout with its final delimiter, and is named by its count.
+            bool lateOnePast = false;
         } files[] = {
             {"in chunks of 16", allSound, S::ChunksOf16, false, true, false, "\""},
             {"in chunks of 16, with the names' row", allSound, S::ChunksOf16, true, true, false, "\""},
@@ -1948,15 +1923,16 @@ TEST_F(TextImportTest, EveryFormStoresEachRecordAsItsToolsSaveItAndNamesEachOneA
             {"most shifted, every field written, quoted", mostShifted, S::UsedRange, false, true, false, "{none}"},
             {"most shifted, every field written, quoted, a final delimiter", mostShifted, S::UsedRange, false, true, true, "{none}"},
             {"most shifted, trailing fields left out", mostShifted, S::CutToLastValue, false, false, false, "{none}"},
-            {"most shifted, trailing fields left out, a final delimiter", mostShifted, S::CutToLastValue, false, false, true, "{none}"},
+            {"most shifted, trailing fields left out, a final delimiter", mostShifted, S::CutToLastValue, false, false, true, "{none}",
+             true},
             {"most shifted, trailing fields left out, quoted", mostShifted, S::CutToLastValue, false, true, false, "{none}"},
             {"most shifted, trailing fields left out, quoted, a final delimiter", mostShifted, S::CutToLastValue, false, true, true,
-             "{none}"},
+             "{none}", true},
             {"most shifted, in chunks of 16", mostShifted, S::ChunksOf16, false, false, false, "{none}"},
             {"a few shifted, trailing fields left out", fewShifted, S::CutToLastValue, false, false, false, "{none}"},
             {"most shifted, quoted, read with the quote", mostShifted, S::UsedRange, true, true, false, "\""},
             {"most shifted, trailing fields left out, quoted, read with the quote", mostShifted, S::CutToLastValue, false, true,
-             true, "\""},
+             true, "\"", true},
         };
         for (const auto& file : files) {
             SCOPED_TRACE(file.what);
@@ -1992,7 +1968,6 @@ TEST_F(TextImportTest, EveryFormStoresEachRecordAsItsToolsSaveItAndNamesEachOneA
                 if (!file.records[i].shifted.isEmpty() && splits)
                     moved.insert(i);
             }
-            const QList<qsizetype> counts = layoutCounts(parsed.records, fields.size(), moved);
             // Every file holds lines without the sign, which say how it was written: a line
             // "AB, CD" moved on writes one value more than the sound lines of its file (its
             // chunk), or the file was typed by hand, each line stopping at its last value. Either
@@ -2011,11 +1986,12 @@ TEST_F(TextImportTest, EveryFormStoresEachRecordAsItsToolsSaveItAndNamesEachOneA
                     continue;
                 }
                 // A sound line that writes more than the layout's count past the file's own
-                // trailing delimiters (a final delimiter after its last field, where most lines
-                // write exactly the layout's count) is named by its count.
-                if (counts[i] > fields.size()) {
+                // trailing delimiters is named by its count.
+                if (file.lateOnePast && early == fields.size() - 2 && late == fields.size() - 1
+                    && !record.values.value(fields[late]).isEmpty()) {
                     expectedNotes.append(ImportTakenOutRowMessage(
-                        QStringLiteral("Line"), line, QStringLiteral("holds %1 values for %2 fields").arg(counts[i]).arg(fields.size())));
+                        QStringLiteral("Line"), line,
+                        QStringLiteral("holds %1 values for %2 fields").arg(fields.size() + 1).arg(fields.size())));
                     continue;
                 }
                 expectedStored.append(QStringList{record.values.value(f.tin), record.values.value(f.lastName),
@@ -2223,13 +2199,14 @@ TEST_F(TextImportTest, EveryFormNamesAnAmountItsThousandsCommaSplitAndALineOneVa
                     signs.insert(i);
             }
             const bool judgedAlone = signs.size() == file.lines.size();
-            const QList<qsizetype> counts = layoutCounts(parsed.records, n, signs);
             LinesTakenAsWritten asWritten;
             QStringList expectedNotes;
             QStringList expectedStored;
             for (qsizetype i = 0; i < file.lines.size(); ++i) {
                 const Line& line = file.lines[i];
-                if (judgedAlone && counts[i] == n) {
+                // Those lines (values typed after a blank, cut at their last value) write their
+                // own fields: the blank moved nothing on.
+                if (judgedAlone && valuesUpToTheLast(fields, line.cells) == n) {
                     asWritten.add(i + 1, parsed.records[i].value(fields.indexOf(f.tin)), line.cells.value(f.tin));
                     EXPECT_FALSE(rows("SELECT NOTES FROM TempPayeeErr WHERE NOTES = ?",
                                       {ImportTakenOutRowMessage(QStringLiteral("Line"), i + 1, line.note)})
@@ -2459,9 +2436,11 @@ QString freeValueOf(const TextLayoutOf& layout, qsizetype k)
 // count in each chunk (the second chunk with a return filling the last field, the others
 // short): every record is stored, each amount in its box, and no line is named, though
 // "500,250", "5,100" and "12,345.67" each read as one amount, since the lines without such a
-// pair write the count the others of their chunk write. Only where every line holds such a
-// pair (four amounts side by side) is each judged alone: there a short line is named by its
-// pair.
+// pair write the count the others of their chunk write. A chunk whose rows all hold a pair
+// but one (the last chunk of eight rows, three amounts side by side) is no chunk, a run of
+// one line being none: there its rows with a pair are named. Only where every line holds
+// such a pair (four amounts side by side) is each judged alone: there a short line is named
+// by its pair.
 TEST_F(TextImportTest, EveryFormStoresASpreadsheetsCsvOfGeneralAmountsSideBySide)
 {
     using S = SavedRows;
@@ -2531,6 +2510,10 @@ TEST_F(TextImportTest, EveryFormStoresASpreadsheetsCsvOfGeneralAmountsSideBySide
             }
             // Where every line shows a pair, each is judged alone.
             const bool judgedAlone = !pairs.contains(QString());
+            // The lines without a pair in each chunk of 16.
+            QList<qsizetype> withoutAPair(3);
+            for (qsizetype i = 0; i < cells.size(); ++i)
+                withoutAPair[i / 16] += pairs[i].isEmpty();
             QStringList expectedNotes;
             QStringList expectedStored;
             for (qsizetype i = 0; i < cells.size(); ++i) {
@@ -2538,7 +2521,9 @@ TEST_F(TextImportTest, EveryFormStoresASpreadsheetsCsvOfGeneralAmountsSideBySide
                 if (file.fillLast == Last::EveryChunk || file.headings || (file.fillLast == Last::SecondChunk && i / 16 == 1)) {
                     EXPECT_TRUE(full) << i;
                 }
-                const QString named = judgedAlone && !full ? pairs[i] : QString();
+                // Saved in chunks of counts of their own, a chunk with one line without a pair.
+                const bool alone = file.fillLast == Last::SecondChunk && withoutAPair[i / 16] == 1;
+                const QString named = (judgedAlone && !full) || alone ? pairs[i] : QString();
                 shortPairsStored += !full && !pairs[i].isEmpty() && named.isEmpty();
                 if (!named.isEmpty()) {
                     expectedNotes.append(ImportTakenOutRowMessage(QStringLiteral("Line"), i + (file.headings ? 2 : 1),
@@ -2569,6 +2554,130 @@ TEST_F(TextImportTest, EveryFormStoresASpreadsheetsCsvOfGeneralAmountsSideBySide
     }
     EXPECT_GT(forms, 15);
     EXPECT_GT(shortPairsStored, 100);
+}
+
+// A spreadsheet's CSV in chunks of 16 on every form, its first chunk filling the layout's last
+// field on one row, its second chunk of two or four rows holding two amounts side by side as
+// their last values, all but one of them a pair the amount kind reads as one ("500,250"): the
+// one line without a sign in the second chunk is a run of one line, no chunk, whatever it
+// fills and whatever the rows beside it write (a person's file may hold one line typed
+// beside slips whose split writes its count). Its rows with a pair are named, every other
+// row stored.
+TEST_F(TextImportTest, EveryFormNamesThePairsOfAChunkWhoseOnlyLineWithoutASignFillsItsCount)
+{
+    qsizetype forms = 0;
+    for (const ImportForm* form : ImportForms()) {
+        SCOPED_TRACE(form->formCode.toStdString());
+        const TextLayoutOf layout(db, *form, textFileColumns(*form));
+        const QStringList& fields = layout.fields;
+        const qsizetype n = fields.size();
+        const QMap<QString, QString> sound = soundOf(*form, 0);
+        qsizetype extent = 0;
+        for (auto it = sound.cbegin(); it != sound.cend(); ++it)
+            extent = std::max(extent, fields.indexOf(it.key()));
+        const auto amount = [&](qsizetype k) {
+            return layout.fits.kind(k) == ImportFieldKind::Amount && layout.free(k) && layout.read(k);
+        };
+        qsizetype a = extent + 1;
+        while (a + 2 < n && !(amount(a) && amount(a + 1)))
+            ++a;
+        const QString lastValue = freeValueOf(layout, n - 1);
+        if (a + 2 >= n || lastValue.isEmpty())
+            continue;
+        ++forms;
+        for (const qsizetype second : {4, 2}) {
+            SCOPED_TRACE(second == 4 ? "a second chunk of four rows" : "a second chunk of two rows");
+            QList<QMap<QString, QString>> cells;
+            QStringList expectedNotes;
+            QStringList expectedStored;
+            // The second chunk's line without a sign.
+            const int clean = second == 4 ? 18 : 17;
+            for (int i = 0; i < 16 + second; ++i) {
+                QMap<QString, QString> record = soundOf(*form, i);
+                const bool pair = i >= 16 && i != clean;
+                record.insert(fields[a], pair ? QStringLiteral("500") : QStringLiteral("75.25"));
+                record.insert(fields[a + 1], pair ? QStringLiteral("250") : QStringLiteral("5"));
+                if (i == 7)
+                    record.insert(fields[n - 1], lastValue);
+                cells.append(record);
+                if (pair)
+                    expectedNotes.append(ImportTakenOutRowMessage(QStringLiteral("Line"), i + 1,
+                                                                  QStringLiteral("may hold a delimiter in '500,250'")));
+                else
+                    expectedStored.append(record.value(layout.recipient.tin) + QLatin1Char('|')
+                                          + AmountKind().stored(record.value(fields[a])) + QLatin1Char('|')
+                                          + AmountKind().stored(record.value(fields[a + 1])));
+            }
+            clearPayer(*form);
+            const ImportRun run = importText(*form, savedText(recordRows(fields, cells), SavedRows::ChunksOf16, ",", true),
+                                             {",", QStringLiteral("\""), false});
+            EXPECT_EQ(notes(), expectedNotes);
+            EXPECT_EQ(run.errors, expectedNotes.size());
+            QStringList stored;
+            for (const QVariantList& row :
+                 rows(QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE COMPFEDID = 1 ORDER BY %1")
+                          .arg(layout.tinColumn, layout.returnColumn(fields[a]), layout.returnColumn(fields[a + 1]), form->returnTable())))
+                stored.append(row[0].toString() + QLatin1Char('|') + row[1].toString() + QLatin1Char('|') + row[2].toString());
+            std::sort(expectedStored.begin(), expectedStored.end());
+            EXPECT_EQ(stored, expectedStored);
+        }
+    }
+    EXPECT_GT(forms, 15);
+}
+
+// A program's CSV of one count on every form, every field written and nothing quoted: a
+// street typed with a comma ("12 ELM ST, APT 4") writes one value more than the file's
+// other lines and is named by it; two amounts side by side ("500,250", a pair the amount
+// kind reads as one) write the file's count and are stored as two, each in its box.
+TEST_F(TextImportTest, EveryFormNamesAStreetItsCommaSplitAndStoresTwoAmountsSideBySideInASaveOfOneCount)
+{
+    qsizetype forms = 0;
+    for (const ImportForm* form : ImportForms()) {
+        SCOPED_TRACE(form->formCode.toStdString());
+        const TextLayoutOf layout(db, *form, textFileColumns(*form));
+        const QStringList& fields = layout.fields;
+        const qsizetype n = fields.size();
+        const qsizetype street = fields.indexOf(layout.recipient.address1);
+        const auto amount = [&](qsizetype k) {
+            return layout.fits.kind(k) == ImportFieldKind::Amount && layout.free(k) && layout.read(k);
+        };
+        qsizetype a = street + 1;
+        while (a + 1 < n && !(amount(a) && amount(a + 1)))
+            ++a;
+        if (street < 0 || !layout.free(street) || (layout.widths[street] > 0 && layout.widths[street] < 16) || a + 1 >= n)
+            continue;
+        ++forms;
+        QList<QMap<QString, QString>> cells;
+        for (int i = 0; i < 6; ++i) {
+            QMap<QString, QString> record = soundOf(*form, i);
+            record.insert(fields[a], i == 3 ? QStringLiteral("500") : QStringLiteral("75.25"));
+            record.insert(fields[a + 1], i == 3 ? QStringLiteral("250") : QStringLiteral("5"));
+            if (i == 1)
+                record.insert(fields[street], QStringLiteral("12 ELM ST, APT 4"));
+            cells.append(record);
+        }
+        const QStringList expectedNotes{
+            ImportTakenOutRowMessage(QStringLiteral("Line"), 2, QStringLiteral("may hold a delimiter in '12 ELM ST, APT 4'"))};
+        QStringList expectedStored;
+        for (int i : {0, 2, 3, 4, 5})
+            expectedStored.append(cells[i].value(layout.recipient.tin) + QLatin1Char('|') + AmountKind().stored(cells[i].value(fields[a]))
+                                  + QLatin1Char('|') + AmountKind().stored(cells[i].value(fields[a + 1])));
+        for (const char* qualifier : {"{none}", "\""}) {
+            SCOPED_TRACE(qualifier);
+            clearPayer(*form);
+            const ImportRun run = importText(*form, savedText(recordRows(fields, cells), SavedRows::UsedRange, ",", false),
+                                             {",", QString::fromLatin1(qualifier), false});
+            EXPECT_EQ(notes(), expectedNotes);
+            EXPECT_EQ(run.errors, expectedNotes.size());
+            QStringList stored;
+            for (const QVariantList& row :
+                 rows(QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE COMPFEDID = 1 ORDER BY %1")
+                          .arg(layout.tinColumn, layout.returnColumn(fields[a]), layout.returnColumn(fields[a + 1]), form->returnTable())))
+                stored.append(row[0].toString() + QLatin1Char('|') + row[1].toString() + QLatin1Char('|') + row[2].toString());
+            EXPECT_EQ(stored, expectedStored);
+        }
+    }
+    EXPECT_GT(forms, 15);
 }
 
 // A file whose layout's last field is empty on every line (an optional last box: the
@@ -2743,14 +2852,12 @@ TEST_F(TextImportTest, EveryFormNamesAShortLineWithEveryWritingOfAnAmountItsComm
             TextImportRecords parsed;
             const ImportRun run =
                 importText(*form, spreadsheetText(fields, records, ",", false, true), {",", QString::fromLatin1(qualifier), false}, &parsed);
-            QSet<qsizetype> signs;
-            for (qsizetype i = 0; i < records.size(); ++i)
-                signs.insert(i);
-            const QList<qsizetype> counts = layoutCounts(parsed.records, n, signs);
             LinesTakenAsWritten asWritten;
             QStringList expectedNotes;
             for (qsizetype i = 0; i < records.size(); ++i) {
-                if (counts[i] == n)
+                // Each comma of the writing splits it and adds a value to its line.
+                const qsizetype count = valuesUpToTheLast(fields, records[i]) + records[i].value(fields[amountOf[i]]).count(QLatin1Char(','));
+                if (count == n)
                     asWritten.add(i + 1, parsed.records[i].value(fields.indexOf(tin)), records[i].value(tin));
                 else
                     expectedNotes.append(ImportTakenOutRowMessage(
@@ -3520,6 +3627,120 @@ TEST_F(TextImportTest, EveryFormNamesASlipAmongHandTypedLinesWhateverDelimitersT
     EXPECT_GT(forms, 20);
     EXPECT_GT(full, 10);
     EXPECT_GT(named, 500);
+}
+
+// Hand-typed files on every form whose slip, an amount typed with its thousands comma and no
+// quotes ("1,234.56,250.00" for two boxes), splits to the count of the one line typed beside
+// it that fills its own count, a run of one line: after a full line and a line padded to it
+// with two delimiters (rows a spreadsheet could have written), whatever final delimiters the
+// lines end with besides (on one line, on some, around the slip, two on a line), or as the
+// file's only line without a sign, a second slip of another count after it. A run of one
+// line is no chunk, so the slip is named and every other line stored; typed "1234.56", the
+// same lines are stored whole.
+TEST_F(TextImportTest, EveryFormNamesASlipThatWritesTheCountOfTheOneLineTypedBesideIt)
+{
+    qsizetype forms = 0;
+    for (const ImportForm* form : ImportForms()) {
+        SCOPED_TRACE(form->formCode.toStdString());
+        const TextLayoutOf layout(db, *form, textFileColumns(*form));
+        const QStringList& fields = layout.fields;
+        const qsizetype n = fields.size();
+        const QMap<QString, QString> sound = soundOf(*form, 0);
+        qsizetype extent = 0;
+        for (auto it = sound.cbegin(); it != sound.cend(); ++it)
+            extent = std::max(extent, fields.indexOf(it.key()));
+        // Four free amounts side by side past the sound lines' values.
+        qsizetype a = extent + 1;
+        const auto freeAmount = [&](qsizetype k) { return layout.fits.kind(k) == ImportFieldKind::Amount && layout.free(k); };
+        while (a + 3 < n && !(freeAmount(a) && freeAmount(a + 1) && freeAmount(a + 2) && freeAmount(a + 3)))
+            ++a;
+        if (a + 3 >= n)
+            continue;
+        ++forms;
+        const QStringList amounts{"100.00", "200.00", "300.00", "400.00"};
+        // A line of the i-th recipient holding the first `filled` amounts, written to `written`
+        // of them; a slip types `slip` in its first amount and, for two boxes, 250.00 after it.
+        const auto line = [&](int i, qsizetype filled, qsizetype written = 0) {
+            QMap<QString, QString> cells = soundOf(*form, i);
+            for (qsizetype j = 0; j < filled; ++j)
+                cells.insert(fields[a + j], amounts[j]);
+            QString text = savedText(recordRows(fields, {cells}), SavedRows::CutToLastValue, ",", false);
+            text.insert(text.size() - 2, QString(std::max<qsizetype>(0, written - filled), QLatin1Char(',')));
+            return text;
+        };
+        const auto slip = [&](int i, const QString& typed, bool twoBoxes) {
+            QMap<QString, QString> cells = soundOf(*form, i);
+            cells.insert(fields[a], typed);
+            if (twoBoxes)
+                cells.insert(fields[a + 1], QStringLiteral("250.00"));
+            return savedText(recordRows(fields, {cells}), SavedRows::CutToLastValue, ",", false);
+        };
+        struct Slip {
+            int line;   // its place among the file's lines, from 0
+            QString typed;
+            bool twoBoxes;
+        };
+        const QList<std::pair<int, QString>> besideAFullLine{{0, line(0, 4)}, {1, line(1, 2, 4)}, {2, line(2, 3)}, {4, line(4, 1)}};
+        const struct {
+            const char* what;
+            QList<std::pair<int, QString>> lines;   // the sound lines, each with its recipient
+            QList<Slip> slips;
+            QList<int> after = {};                  // the delimiters after each line's last value
+        } files[] = {
+            {"after a full line and a line padded to it", besideAFullLine, {{3, "1,234.56", true}}},
+            {"the same, a final delimiter on the last line", besideAFullLine, {{3, "1,234.56", true}}, {0, 0, 0, 0, 1}},
+            {"the same, a final delimiter on the first and the last line", besideAFullLine, {{3, "1,234.56", true}},
+             {1, 0, 0, 0, 1}},
+            {"the same, a final delimiter on the lines around the slip", besideAFullLine, {{3, "1,234.56", true}},
+             {0, 0, 1, 0, 1}},
+            {"the same, two delimiters on the first line, one on the last", besideAFullLine, {{3, "1,234.56", true}},
+             {2, 0, 0, 0, 1}},
+            {"the only line without a sign, a second slip after the first",
+             {{2, line(2, 3)}},
+             {{1, "1,234.56", true}, {2, "1,500.00", false}}},
+        };
+        for (const auto& file : files) {
+            SCOPED_TRACE(file.what);
+            for (const bool slipped : {true, false}) {
+                SCOPED_TRACE(slipped ? "typed with its comma" : "typed without it");
+                QStringList lines;
+                QStringList tins;
+                for (const auto& [i, text] : file.lines) {
+                    lines.append(text);
+                    tins.append(soundOf(*form, i).value(layout.recipient.tin));
+                }
+                QStringList expectedNotes;
+                for (qsizetype s = 0; s < file.slips.size(); ++s) {
+                    const Slip& typed = file.slips[s];
+                    const int i = 10 + int(s);
+                    QString written = typed.typed;
+                    if (!slipped)
+                        written.remove(QLatin1Char(','));
+                    lines.insert(typed.line, slip(i, written, typed.twoBoxes));
+                    if (slipped)
+                        expectedNotes.append(ImportTakenOutRowMessage(QStringLiteral("Line"), typed.line + 1,
+                                                                      QStringLiteral("may hold a delimiter in '%1'").arg(typed.typed)));
+                    else
+                        tins.append(soundOf(*form, i).value(layout.recipient.tin));
+                }
+                std::sort(tins.begin(), tins.end());
+                for (qsizetype p = 0; p < lines.size(); ++p)
+                    lines[p].insert(lines[p].size() - 2, QString(file.after.value(p), QLatin1Char(',')));
+                for (const char* qualifier : {"{none}", "\""}) {
+                    SCOPED_TRACE(qualifier);
+                    clearPayer(*form);
+                    const ImportRun run = importText(*form, lines.join(QString()), {",", QString::fromLatin1(qualifier), false});
+                    EXPECT_EQ(notes(), expectedNotes);
+                    EXPECT_EQ(run.errors, expectedNotes.size());
+                    QStringList stored;
+                    for (const QVariantList& row : rows("SELECT SSN FROM PERSON WHERE COMPANYID = 1 ORDER BY SSN"))
+                        stored.append(row[0].toString());
+                    EXPECT_EQ(stored, tins);
+                }
+            }
+        }
+    }
+    EXPECT_GT(forms, 10);
 }
 
 // A 1098-E whose every sound line ticks box 2 (a mark any text ticks) after its interest,

@@ -182,19 +182,23 @@ private:
 //   the count at all. By the number of values each writes:
 //   - where they show a person's typing so, the file is typed by hand: a line that shows a
 //     sign is named whatever its count;
-//   - where they write one count, the file is a spreadsheet's save and the count its own:
-//     a line that shows a sign is taken as written where it writes that count (two amounts
-//     side by side unquoted, "500,250"; a text saved with a blank before it) and named by
-//     its value where it writes another (a delimiter inside a value writes one more);
+//   - where they write one count, two lines at least, the file is a spreadsheet's save and
+//     the count its own: a line that shows a sign is taken as written where it writes that
+//     count (two amounts side by side unquoted, "500,250"; a text saved with a blank before
+//     it) and named by its value where it writes another (a delimiter inside a value writes
+//     one more);
 //   - where they write counts of their own, each stopping at its last value (none or one
 //     final delimiter after it), the file is typed by hand: a line that shows a sign is named
 //     whatever its count, the layout's included;
 //   - else the file was saved in chunks, each chunk without the delimiters of its columns
 //     empty in all its rows: a line that shows a sign is taken as written where it writes
 //     the count of the nearest such line before or after it, that line in a run of two lines
-//     at least or filling the count itself (a run of one line that does not is no chunk), and
-//     not one value more than either (where two chunks meet, the line of one the other's
-//     split would write), and named otherwise;
+//     at least, and not one value more than either (where two chunks meet, the line of one
+//     the other's split would write), and named otherwise. A run of one line is no chunk,
+//     whatever it fills and whatever the lines that show a sign beside it write: a slip's
+//     split may bring it to the count of the one line a person typed beside it, and a
+//     spreadsheet's chunk whose rows all show a sign but one is named row by row rather
+//     than stored one box on;
 //   - where every line shows a sign, each is judged alone: one of the layout's count is
 //     taken as written, any other named by its sign.
 // - Whatever the file's lines write, a line that shows a sign is named where its split puts
@@ -593,17 +597,14 @@ private:
             } else if (clean.isEmpty()) {
                 asWritten = count(records[r]) == m_fields;
             } else if (runs.size() == 1) {
-                asWritten = written == runs.first().written;
+                asWritten = written == runs.first().written && runs.first().lines > 1;
             } else if (!ownCounts) {
                 // The chunk the line stands in: the nearest lines without a sign before and
                 // after it, a run of at least two lines of that count.
                 while (next < clean.size() && clean[next].r < r)
                     ++next;
                 const auto chunk = [&](qsizetype k) {
-                    if (k < 0 || k >= clean.size())
-                        return qsizetype(-1);
-                    const CleanLine& line = clean[k];
-                    return runs[line.run].lines > 1 || line.held == line.written ? line.written : qsizetype(-1);
+                    return k >= 0 && k < clean.size() && runs[clean[k].run].lines > 1 ? clean[k].written : qsizetype(-1);
                 };
                 const qsizetype before = next > 0 ? clean[next - 1].written : -1;
                 const qsizetype after = next < clean.size() ? clean[next].written : -1;
