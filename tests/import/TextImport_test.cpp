@@ -93,6 +93,14 @@ protected:
             *read = records;
         return run;
     }
+    // The texts of a query's first column, in its order.
+    QStringList column(const QString& sql)
+    {
+        QStringList texts;
+        for (const QVariantList& row : rows(sql))
+            texts.append(row[0].toString());
+        return texts;
+    }
     // The notes of payer 1's error rows, in order.
     QStringList notes()
     {
@@ -2395,6 +2403,20 @@ namespace {
 
 // The longest run of amounts side by side in a form's text layout that its returns store as
 // read (at most `most` of them): their places, in order.
+// What payer 1's returns of the form hold in two amounts side by side, at the layout's
+// fields `a` and `a + 1`: a line "TIN|amount|amount" for each return, in TIN order; and the
+// line of a record as the form stores it.
+QString twoAmountsSql(const ImportForm& form, const TextLayoutOf& layout, qsizetype a)
+{
+    return QStringLiteral("SELECT %1 || '|' || %2 || '|' || %3 FROM %4 WHERE COMPFEDID = 1 ORDER BY %1")
+        .arg(layout.tinColumn, layout.returnColumn(layout.fields[a]), layout.returnColumn(layout.fields[a + 1]), form.returnTable());
+}
+QString twoAmountsOf(const TextLayoutOf& layout, const QMap<QString, QString>& record, qsizetype a)
+{
+    return record.value(layout.recipient.tin) + QLatin1Char('|') + AmountKind().stored(record.value(layout.fields[a]))
+           + QLatin1Char('|') + AmountKind().stored(record.value(layout.fields[a + 1]));
+}
+
 QList<qsizetype> amountsSideBySide(const TextLayoutOf& layout, qsizetype most)
 {
     QList<qsizetype> longest;
@@ -2604,22 +2626,15 @@ TEST_F(TextImportTest, EveryFormNamesThePairsOfAChunkWhoseOnlyLineWithoutASignFi
                     expectedNotes.append(ImportTakenOutRowMessage(QStringLiteral("Line"), i + 1,
                                                                   QStringLiteral("may hold a delimiter in '500,250'")));
                 else
-                    expectedStored.append(record.value(layout.recipient.tin) + QLatin1Char('|')
-                                          + AmountKind().stored(record.value(fields[a])) + QLatin1Char('|')
-                                          + AmountKind().stored(record.value(fields[a + 1])));
+                    expectedStored.append(twoAmountsOf(layout, record, a));
             }
             clearPayer(*form);
             const ImportRun run = importText(*form, savedText(recordRows(fields, cells), SavedRows::ChunksOf16, ",", true),
                                              {",", QStringLiteral("\""), false});
             EXPECT_EQ(notes(), expectedNotes);
             EXPECT_EQ(run.errors, expectedNotes.size());
-            QStringList stored;
-            for (const QVariantList& row :
-                 rows(QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE COMPFEDID = 1 ORDER BY %1")
-                          .arg(layout.tinColumn, layout.returnColumn(fields[a]), layout.returnColumn(fields[a + 1]), form->returnTable())))
-                stored.append(row[0].toString() + QLatin1Char('|') + row[1].toString() + QLatin1Char('|') + row[2].toString());
             std::sort(expectedStored.begin(), expectedStored.end());
-            EXPECT_EQ(stored, expectedStored);
+            EXPECT_EQ(column(twoAmountsSql(*form, layout, a)), expectedStored);
         }
     }
     EXPECT_GT(forms, 15);
@@ -2660,8 +2675,7 @@ TEST_F(TextImportTest, EveryFormNamesAStreetItsCommaSplitAndStoresTwoAmountsSide
             ImportTakenOutRowMessage(QStringLiteral("Line"), 2, QStringLiteral("may hold a delimiter in '12 ELM ST, APT 4'"))};
         QStringList expectedStored;
         for (int i : {0, 2, 3, 4, 5})
-            expectedStored.append(cells[i].value(layout.recipient.tin) + QLatin1Char('|') + AmountKind().stored(cells[i].value(fields[a]))
-                                  + QLatin1Char('|') + AmountKind().stored(cells[i].value(fields[a + 1])));
+            expectedStored.append(twoAmountsOf(layout, cells[i], a));
         for (const char* qualifier : {"{none}", "\""}) {
             SCOPED_TRACE(qualifier);
             clearPayer(*form);
@@ -2669,12 +2683,7 @@ TEST_F(TextImportTest, EveryFormNamesAStreetItsCommaSplitAndStoresTwoAmountsSide
                                              {",", QString::fromLatin1(qualifier), false});
             EXPECT_EQ(notes(), expectedNotes);
             EXPECT_EQ(run.errors, expectedNotes.size());
-            QStringList stored;
-            for (const QVariantList& row :
-                 rows(QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE COMPFEDID = 1 ORDER BY %1")
-                          .arg(layout.tinColumn, layout.returnColumn(fields[a]), layout.returnColumn(fields[a + 1]), form->returnTable())))
-                stored.append(row[0].toString() + QLatin1Char('|') + row[1].toString() + QLatin1Char('|') + row[2].toString());
-            EXPECT_EQ(stored, expectedStored);
+            EXPECT_EQ(column(twoAmountsSql(*form, layout, a)), expectedStored);
         }
     }
     EXPECT_GT(forms, 15);
@@ -3633,10 +3642,11 @@ TEST_F(TextImportTest, EveryFormNamesASlipAmongHandTypedLinesWhateverDelimitersT
 // quotes ("1,234.56,250.00" for two boxes), splits to the count of the one line typed beside
 // it that fills its own count, a run of one line: after a full line and a line padded to it
 // with two delimiters (rows a spreadsheet could have written), whatever final delimiters the
-// lines end with besides (on one line, on some, around the slip, two on a line), or as the
-// file's only line without a sign, a second slip of another count after it. A run of one
-// line is no chunk, so the slip is named and every other line stored; typed "1234.56", the
-// same lines are stored whole.
+// lines end with besides (on one line, on some, around the slip, two on a line; a final
+// delimiter that brings the line after the slip to that count too), or as the file's only
+// line without a sign, a second slip of another count after it. A run of one line is no
+// chunk, and a line's final delimiter its own style, so the slip is named and every other
+// line stored; typed "1234.56", the same lines are stored whole.
 TEST_F(TextImportTest, EveryFormNamesASlipThatWritesTheCountOfTheOneLineTypedBesideIt)
 {
     qsizetype forms = 0;
@@ -3695,6 +3705,10 @@ TEST_F(TextImportTest, EveryFormNamesASlipThatWritesTheCountOfTheOneLineTypedBes
              {0, 0, 1, 0, 1}},
             {"the same, two delimiters on the first line, one on the last", besideAFullLine, {{3, "1,234.56", true}},
              {2, 0, 0, 0, 1}},
+            {"the line after the slip brought to its count by a final delimiter",
+             {{0, line(0, 4)}, {1, line(1, 2, 4)}, {2, line(2, 3)}, {4, line(4, 2)}},
+             {{3, "1,234.56", true}},
+             {0, 0, 0, 0, 1}},
             {"the only line without a sign, a second slip after the first",
              {{2, line(2, 3)}},
              {{1, "1,234.56", true}, {2, "1,500.00", false}}},

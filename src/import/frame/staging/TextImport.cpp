@@ -195,10 +195,11 @@ private:
 //     the count of the nearest such line before or after it, that line in a run of two lines
 //     at least, and not one value more than either (where two chunks meet, the line of one
 //     the other's split would write), and named otherwise. A run of one line is no chunk,
-//     whatever it fills and whatever the lines that show a sign beside it write: a slip's
-//     split may bring it to the count of the one line a person typed beside it, and a
-//     spreadsheet's chunk whose rows all show a sign but one is named row by row rather
-//     than stored one box on;
+//     whatever it fills and whatever the lines that show a sign beside it write, and a line
+//     that ends with one final delimiter counts for no run's length (a person's own style as
+//     well as a row one short of its chunk): a slip's split may bring it to the count of the one line
+//     a person typed beside it, and a spreadsheet's chunk whose rows all show a sign but one
+//     is named row by row rather than stored one box on;
 //   - where every line shows a sign, each is judged alone: one of the layout's count is
 //     taken as written, any other named by its sign.
 // - Whatever the file's lines write, a line that shows a sign is named where its split puts
@@ -548,7 +549,7 @@ private:
         };
         struct Run {
             qsizetype written;
-            qsizetype lines;
+            qsizetype lines;   // but those that end with one final delimiter, a line's own style
             RunFill fill;
         };
         QList<CleanLine> clean;
@@ -561,7 +562,7 @@ private:
             if (runs.isEmpty() || runs.last().written != written)
                 runs.append({written, 0, {}});
             Run& run = runs.last();
-            ++run.lines;
+            run.lines += written - held != 1;
             run.fill.byClean = run.fill.byClean || held == written;
             run.fill.byAny = run.fill.byAny || held == written;
             clean.append({r, written, held, runs.size() - 1});
