@@ -32,6 +32,12 @@ QVariant ImportScalar(DBObj& db, const QString& sql, const QVariantList& params,
     }
 }
 
+QByteArrayView ImportColumnBytes(sqlite3_stmt* statement, int column)
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    return text ? QByteArrayView(text, sqlite3_column_bytes(statement, column)) : QByteArrayView();
+}
+
 QString ImportColumnText(sqlite3_stmt* statement, int column)
 {
     switch (sqlite3_column_type(statement, column)) {

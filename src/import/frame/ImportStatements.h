@@ -145,6 +145,9 @@ QVariant ImportScalar(DBObj& db, const QString& sql, const QVariantList& params,
 // The text of a result column of a stepped statement: null for NULL, a number as its
 // digits; what SqlStatement::Column(column).toString() gives, without the variant.
 QString ImportColumnText(struct sqlite3_stmt* statement, int column);
+// The UTF-8 bytes of a result column of a stepped statement as the engine gives them as
+// text, until the statement steps again; empty for NULL.
+QByteArrayView ImportColumnBytes(struct sqlite3_stmt* statement, int column);
 // Appends the UTF-8 bytes of `text` to `key` with the ASCII letters in lower case, as the
 // engine's NOCASE compares them: texts equal under it give equal keys, others not.
 void AppendImportFolded(QByteArray& key, QByteArrayView text);

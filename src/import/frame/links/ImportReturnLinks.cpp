@@ -46,10 +46,7 @@ void findReturnsOfTins(DBObj& db, qint64 payer, const ImportLinkedReturns& r, co
     // The people are read only once a return is there to find its person.
     std::optional<ImportPeople> people;
     std::optional<ImportRows> found;
-    auto bytes = [](sqlite3_stmt* row, int column) {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
-        return text ? QByteArrayView(text, sqlite3_column_bytes(row, column)) : QByteArrayView();
-    };
+    const auto bytes = ImportColumnBytes;
     try {
         SqlStatement read = SqlStatement::Prepare(
             db.GetDBHandle(), QStringLiteral("SELECT rowid, PERSID, ID_CLIENT, ") + c.tin + QStringLiteral(", ") + c.firstName

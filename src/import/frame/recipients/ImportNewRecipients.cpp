@@ -254,10 +254,7 @@ QPair<QString, QString> DistinctRecipients::linesOf(sqlite3_stmt* row, const QBy
 
 const QByteArray& DistinctRecipients::personKey(sqlite3_stmt* row)
 {
-    auto bytes = [row](int column) {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
-        return text ? QByteArrayView(text, sqlite3_column_bytes(row, column)) : QByteArrayView();
-    };
+    const auto bytes = [row](int column) { return ImportColumnBytes(row, column); };
     m_personKey.resize(0);
     AppendImportPersonKey(m_personKey, bytes(kTin), bytes(kFirst), bytes(kLast), bytes(kName2));
     return m_personKey;

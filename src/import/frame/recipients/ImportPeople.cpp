@@ -19,60 +19,50 @@ bool asciiSpace(char c)
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
-// One text of the key in the form stored names are compared in: an ASCII text byte by
-// byte (what QString::trimmed() and toUpper() do to it), any other through QString.
-void appendStored(QByteArray& key, QByteArrayView utf8)
+// A text's unit as a code: its ASCII character below 0x80, any other at or above it.
+char16_t unitOf(char c)
 {
-    bool ascii = true;
-    for (char c : utf8)
-        ascii = ascii && c != 0 && static_cast<unsigned char>(c) < 0x80;
-    if (!ascii) {
-        key.append(QuoteForSql(QString::fromUtf8(utf8.data(), utf8.size())).trimmed().toUpper().toUtf8());
-        return;
-    }
-    qsizetype from = 0;
-    qsizetype to = utf8.size();
-    while (from < to && asciiSpace(utf8[from]))
-        ++from;
-    while (to > from && asciiSpace(utf8[to - 1]))
-        --to;
-    const qsizetype start = key.size();
-    key.append(utf8.sliced(from, to - from));
-    for (auto c = key.begin() + start; c != key.end(); ++c) {
-        if (*c == '\'')
-            *c = '"';
-        else if (*c >= 'a' && *c <= 'z')
-            *c = char(*c - ('a' - 'A'));
-    }
+    return static_cast<unsigned char>(c);
+}
+char16_t unitOf(QChar c)
+{
+    return c.unicode();
+}
+QString textOf(QByteArrayView utf8)
+{
+    return QString::fromUtf8(utf8.data(), utf8.size());
+}
+QString textOf(QStringView text)
+{
+    return text.toString();
 }
 
-// The same from a QString: an ASCII text character by character, as its UTF-8 bytes are.
-void appendStored(QByteArray& key, QStringView text)
+// One text of the key in the form stored names are compared in, from its UTF-8 bytes or
+// its QString: an ASCII text unit by unit (what QString::trimmed() and toUpper() do to
+// it), any other through QString.
+template <typename Text>
+void appendStored(QByteArray& key, Text text)
 {
     bool ascii = true;
-    for (QChar c : text)
-        ascii = ascii && c.unicode() != 0 && c.unicode() < 0x80;
+    for (const auto c : text)
+        ascii = ascii && unitOf(c) != 0 && unitOf(c) < 0x80;
     if (!ascii) {
-        key.append(QuoteForSql(text.toString()).trimmed().toUpper().toUtf8());
+        key.append(QuoteForSql(textOf(text)).trimmed().toUpper().toUtf8());
         return;
     }
-    const auto space = [](QChar c) { return asciiSpace(char(c.unicode())); };
     qsizetype from = 0;
     qsizetype to = text.size();
-    while (from < to && space(text[from]))
+    while (from < to && asciiSpace(char(unitOf(text[from]))))
         ++from;
-    while (to > from && space(text[to - 1]))
+    while (to > from && asciiSpace(char(unitOf(text[to - 1]))))
         --to;
-    for (QChar c : text.sliced(from, to - from)) {
-        const char byte = char(c.unicode());
-        key.append(byte == '\'' ? '"' : byte >= 'a' && byte <= 'z' ? char(byte - ('a' - 'A')) : byte);
+    const qsizetype start = key.size();
+    key.resize(start + (to - from));
+    char* out = key.data() + start;
+    for (qsizetype i = from; i < to; ++i) {
+        const char c = char(unitOf(text[i]));
+        *out++ = c == '\'' ? '"' : c >= 'a' && c <= 'z' ? char(c - ('a' - 'A')) : c;
     }
-}
-
-QByteArrayView columnBytes(sqlite3_stmt* row, int column)
-{
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
-    return text ? QByteArrayView(text, sqlite3_column_bytes(row, column)) : QByteArrayView();
 }
 
 } // namespace
@@ -91,10 +81,10 @@ QByteArray ImportPersonKey(const QString& tin, const QString& first, const QStri
 {
     QByteArray key;
     key.reserve(tin.size() + first.size() + last.size() + name2.size() + 3);
-    appendStored(key, tin);
+    appendStored(key, QStringView(tin));
     for (const QString* name : {&first, &last, &name2}) {
         key.append('\1');
-        appendStored(key, *name);
+        appendStored(key, QStringView(*name));
     }
     return key;
 }
@@ -124,7 +114,7 @@ ImportPeople::ImportPeople(DBObj& db, qint64 payer, Names names, const QString& 
         while (people.Step()) {
             sqlite3_stmt* row = people.handle();
             const qint64 persId = sqlite3_column_int64(row, 0);
-            if (ImportTinAppliedFor(columnBytes(row, 1))) {
+            if (ImportTinAppliedFor(ImportColumnBytes(row, 1))) {
                 const QString appliedFor = ImportAppliedForKey(ImportColumnText(row, 2), ImportColumnText(row, 5),
                                                                ImportColumnText(row, 3), ImportColumnText(row, 6),
                                                                ImportColumnText(row, 4));
@@ -133,7 +123,7 @@ ImportPeople::ImportPeople(DBObj& db, qint64 payer, Names names, const QString& 
                 continue;
             }
             key.resize(0);
-            appendKey(key, columnBytes(row, 1), columnBytes(row, 2), columnBytes(row, 3), columnBytes(row, 4));
+            appendKey(key, ImportColumnBytes(row, 1), ImportColumnBytes(row, 2), ImportColumnBytes(row, 3), ImportColumnBytes(row, 4));
             if (!m_byKey.contains(key))
                 m_byKey.insert(key, persId);
         }
