@@ -246,30 +246,33 @@ TEST_F(ImportAppendTest, ANumberThatCannotBeLookedUpFailsTheImport)
     EXPECT_EQ(rows("SELECT COMPANYID, PersID, SSN FROM PERSON ORDER BY rowid"), before);
 }
 
-// Of the payer's recipients in TIN and name-list order, the new ones that repeat another
-// go: by the first recipient of each TIN alone, or by the one just before. Recipients on
-// file stay whatever they repeat.
-TEST_F(ImportAppendTest, EachRuleTakesOutTheNewRecipientsThatRepeatAnother)
+// The new recipients whose person (ImportPeople) has another recipient of the payer go,
+// whatever their name lists: written in other letters, with blanks of any width around the
+// names or without the middle initial, they are the person on file, and an EIN's recipient
+// with a first name is another person than the one without it whose name list it shares.
+// Recipients on file stay whatever they repeat; the one of the lowest key stands for its
+// person.
+TEST_F(ImportAppendTest, TheNewRecipientsOfAPersonWithARecipientGo)
 {
-    const struct {
-        ImportRepeatRule rule;
-        QList<QVariantList> left;
-    } cases[] = {
-        // A second name of a TIN imported again stays beside the one on file.
-        {ImportRepeatRule::FirstOfTin, {{3, "DOE, ANN"}, {8, "DOE, BOB"}, {10, "DOE, ANN"}, {11, "DOE, BOB"}, {12, "DOE, BOB"}}},
-        {ImportRepeatRule::PreviousRecipient, {{3, "DOE, ANN"}, {8, "DOE, BOB"}, {10, "DOE, ANN"}}},
-    };
-    for (const auto& c : cases) {
-        exec("DELETE FROM PERSON WHERE COMPANYID = 1");
-        addRecipient(1, 3, "400-12-3456", "ANN", "DOE", "DOE, ANN");
-        addRecipient(1, 8, "400-12-3456", "BOB", "DOE", "DOE, BOB");
-        addRecipient(1, 10, "400-12-3456", "ANN", "DOE", "DOE, ANN");   // on file twice
-        const qint64 lastBefore = scalar("SELECT MAX(rowid) FROM PERSON").toLongLong();
-        addRecipient(1, 11, "400-12-3456", "BOB", "DOE", "DOE, BOB");
-        addRecipient(1, 12, "400-12-3456", "BOB", "DOE", "DOE, BOB");
-        RemoveRepeatedImportRecipients(db, 1, lastBefore, c.rule);
-        EXPECT_EQ(rows("SELECT PersID, NameList FROM PERSON WHERE COMPANYID = 1 ORDER BY PersID"), c.left);
-    }
+    exec("DELETE FROM PERSON WHERE COMPANYID = 1");
+    addRecipient(1, 3, "400-12-3456", "ANN", "DOE", "400-12-3456   DOE, ANN Q");
+    exec("UPDATE PERSON SET MNAME = 'Q' WHERE COMPANYID = 1 AND PersID = 3");
+    addRecipient(1, 8, "400-12-3456", "BOB", "DOE", "400-12-3456   DOE, BOB");
+    addRecipient(1, 10, "400-12-3456", "ANN", "DOE", "400-12-3456   DOE, ANN");   // on file twice
+    addRecipient(1, 20, "12-3456789", "", "", "12-3456789    ACME");
+    exec("UPDATE PERSON SET NAME2 = 'ACME' WHERE COMPANYID = 1 AND PersID = 20");
+    const qint64 lastBefore = scalar("SELECT MAX(rowid) FROM PERSON").toLongLong();
+    addRecipient(1, 11, "400-12-3456", "ann", "doe", "400-12-3456   DOE, ANN");              // other letters
+    addRecipient(1, 12, "400-12-3456", QStringLiteral("\u2003BOB\u00A0"), "DOE ", "400-12-3456   DOE, BOB");   // blanks
+    addRecipient(1, 13, "400-12-3456", "ANN", "DOE", "400-12-3456   DOE, ANN");              // no middle initial
+    addRecipient(1, 14, "400-12-3456", "CY", "DOE", "400-12-3456   DOE, CY");                // another person
+    addRecipient(1, 15, "12-3456789", "JOHN", "", "12-3456789    ACME");                      // another person, ACME's list
+    exec("UPDATE PERSON SET NAME2 = 'ACME' WHERE COMPANYID = 1 AND PersID = 15");
+    RemoveRepeatedImportRecipients(db, 1, lastBefore);
+    EXPECT_EQ(rows("SELECT PersID FROM PERSON WHERE COMPANYID = 1 ORDER BY PersID"),
+              (QList<QVariantList>{{3}, {8}, {10}, {14}, {15}, {20}}));
+    EXPECT_EQ(rows("SELECT EE_SSN, CompName FROM PayeeCntErr ORDER BY CAST(CompName AS INTEGER)"),
+              (QList<QVariantList>{{"400-12-3456", "11"}, {"400-12-3456", "12"}, {"400-12-3456", "13"}}));
     // Payer 2 is not looked at.
     EXPECT_EQ(count("PERSON", "COMPANYID = 2"), 1);
 }
@@ -335,33 +338,36 @@ TEST_F(ImportAppendTest, NewRecipientsTakeTheirNamesAndAddressLinesCleaned)
     }
 }
 
-// Two rows of one EIN under one second name but other names give two recipients at
-// first, of one name list; the repeat goes, and the row whose names were the repeat's
-// finds the recipient that stays by its name list.
-TEST_F(ImportAppendTest, ARowOfARepeatedRecipientFindsTheOneThatStaysByItsNameList)
+// Two rows of one EIN under one second name but other names are two people, of one name
+// list: two recipients, each holding the return of its own row.
+TEST_F(ImportAppendTest, TwoRowsOfOneEinAndSecondNameWithOtherNamesAreTwoRecipientsEachWithItsReturn)
 {
     const QMap<QString, QString> first{{"TIN", "45-1234567"}, {"LASTNAME", "ACME"}, {"NAME2", "ACME TRUST"}, {"BOX1A", "1"}};
     QMap<QString, QString> second = first;
     second["LASTNAME"] = "ACME CO";
     second["BOX1A"] = "2";
     import({divRow(first), divRow(second)}, 1, true);
-    const QList<QVariantList> kept = rows("SELECT PersID FROM PERSON WHERE COMPANYID = 1 AND SSN = '45-1234567'");
-    ASSERT_EQ(kept.size(), 1);
-    EXPECT_EQ(rows("SELECT PERSID, ID_CLIENT, ORD_DIV FROM [1099DIV] WHERE COMPFEDID = 1 AND R_SSN = '45-1234567' "
-                   "ORDER BY ORD_DIV"),
-              (QList<QVariantList>{{kept[0][0], "1", "1.00"}, {kept[0][0], "2", "2.00"}}));
+    const QList<QVariantList> kept =
+        rows("SELECT PersID, LNAME FROM PERSON WHERE COMPANYID = 1 AND SSN = '45-1234567' ORDER BY PersID");
+    ASSERT_EQ(kept.size(), 2);
+    EXPECT_EQ(kept[0][1], "ACME");
+    EXPECT_EQ(kept[1][1], "ACME CO");
+    EXPECT_EQ(rows("SELECT PERSID, ORD_DIV FROM [1099DIV] WHERE COMPFEDID = 1 AND R_SSN = '45-1234567' ORDER BY ORD_DIV"),
+              (QList<QVariantList>{{kept[0][0], "1.00"}, {kept[1][0], "2.00"}}));
+    EXPECT_EQ(count("PayeeCntErr", "1 = 1"), 0);
 }
 
-// A payer's first import leaves out the passes over recipients on file: its recipients,
-// the repeat it lists and removes and the returns' keys come out as they do for a payer
-// that already has a recipient (whose keys come one later).
+// A payer's first import leaves out the passes over recipients on file: its recipients
+// (a trust's second row under other names another person of its name list) and the
+// returns' keys come out as they do for a payer that already has a recipient (whose keys
+// come one later).
 using ImportFirstRecipientsTest = ImportFixture;
 
 TEST_F(ImportFirstRecipientsTest, ArriveAsBesideARecipientOnFile)
 {
     const QMap<QString, QString> trust{{"TIN", "45-1234567"}, {"LASTNAME", "ACME"}, {"NAME2", "ACME TRUST"},
                                        {"ADDR_LN1", "1 BAY ST "}, {"ADDR_LN2", " SUITE 2 "}, {"BOX1A", "1"}};
-    QMap<QString, QString> trustAgain = trust;   // another name, one name list: a repeat
+    QMap<QString, QString> trustAgain = trust;   // another name, one name list: another person
     trustAgain["LASTNAME"] = "ACME CO";
     trustAgain["BOX1A"] = "2";
     const QList<QStringList> sheet{divRecipient("400-12-3456", "JANE", "DOE"), divRow(trust),
@@ -385,8 +391,8 @@ TEST_F(ImportFirstRecipientsTest, ArriveAsBesideARecipientOnFile)
     const QList<QVariantList> first = stored(1, 0);
     import(sheet, 2);
     EXPECT_EQ(first, stored(2, 1));
-    EXPECT_EQ(count("PERSON", "COMPANYID = 1"), 4);   // the repeat of the trust went
-    EXPECT_EQ(rows("SELECT EE_SSN FROM PayeeCntErr"), (QList<QVariantList>{{"45-1234567"}}));
+    EXPECT_EQ(count("PERSON", "COMPANYID = 1"), 5);
+    EXPECT_EQ(rows("SELECT EE_SSN FROM PayeeCntErr"), QList<QVariantList>{});
 }
 
 // Rows are one recipient when their names and address fields agree but for the case of
@@ -487,8 +493,8 @@ TEST_F(ImportFirstRecipientsTest, NamesUnlikeOnlyInTheCaseOfAnAccentedLetterAreO
 // TIN in the order of their first rows; each is written from its first row, with the
 // address lines of its person's first staged row (a null TIN and an empty one are one
 // person): two people of one TIN each keep their own street. A TIN of many recipients in
-// either case is among them. A new recipient of the empty TIN beside another, whose name
-// lists read alike, goes as a repeat.
+// either case is among them. Two people of the empty TIN, whose name lists read alike, are
+// two recipients: none is a repeat.
 TEST_F(ImportFirstRecipientsTest, AreTheStagedPeopleEachWithTheLinesOfItsFirstRow)
 {
     struct Staged {
@@ -588,7 +594,6 @@ TEST_F(ImportFirstRecipientsTest, AreTheStagedPeopleEachWithTheLinesOfItsFirstRo
         EXPECT_EQ(lines(rows("SELECT PersID, FNAME, MNAME, LNAME, NAME2, SSN, CITY, ADDRESS1, ADDRESS2 FROM PERSON "
                              "WHERE COMPANYID = 1 ORDER BY PersID")),
                   lines(expected));
-        // The repeat: the empty TIN's second person, whose name list is as empty as the first's.
-        EXPECT_EQ(lines(repeats), "2");
+        EXPECT_EQ(lines(repeats), "");
     }
 }

@@ -46,9 +46,6 @@ struct DescriptorFacts {
     QStringList quotedBoxes = {};
     NameLists nameLists = NameLists::WithSecondName;
     bool trimsAddress2OnFile = false;   // the second address line of every recipient of the payer trimmed
-    // Which new recipients repeat another (a form whose recipient is its TIN alone has
-    // no repeats by name list).
-    ImportRepeatRule repeats = ImportRepeatRule::FirstOfTin;
     // A recipient of the payer on file whose TIN has an EIN's length put in the EIN kind.
     bool setsTinKindsOnFile = true;
 };
@@ -57,19 +54,18 @@ const QList<DescriptorFacts>& descriptorFacts()
 {
     using Q = Quotes;
     using N = NameLists;
-    using R = ImportRepeatRule;
     static const QList<DescriptorFacts> facts = {
         {"1099DIV", 10, 3, 3, {}, Q::NamesAndAddress, {"BOX7"}},
         {"1099INT", 10, 3, 3, {}, Q::NamesAndAddress, {"BOX7", "PAYER_RTN"}},
         {"1099MISC", 10, 3, 3},
-        {"1099C", 10, 3, 2, {}, Q::EveryStagedCell, {}, N::WithSecondName, true, R::PreviousRecipient},
+        {"1099C", 10, 3, 2, {}, Q::EveryStagedCell, {}, N::WithSecondName, true},
         {"1099CAP", 2, 0, 2, {}, Q::EveryStagedCell, {}, N::LastFirstRenamingOnFile, true},
-        {"1099G", 2, 0, 2, {}, Q::EveryStagedCell, {}, N::WithSecondName, true, R::PreviousRecipient},
+        {"1099G", 2, 0, 2, {}, Q::EveryStagedCell, {}, N::WithSecondName, true},
         {"1099LTC", 2, 0, 2, {{"BOX3_PERDIEM", "BOX3_REIMBURS"}, {"BOX5_CHRONICALLY", "BOX5_TERMINALLY"}},
-         Q::EveryStagedCell, {}, N::WithSecondName, true, R::PreviousRecipient},
+         Q::EveryStagedCell, {}, N::WithSecondName, true},
         {"1099B", 10, 3, 3, {{"BOX2_1", "BOX2_2"}, {"BOX6_1", "BOX6_2"}}, Q::NamesAndAddress, {}, N::WithSecondName, true},
         {"1099R", 10, 3, 3, {{"BOX2B_NOT_DETERMINED", "BOX2B_TOTAL_DISTRIBUTION"}}, Q::EveryAppendedText, {},
-         N::WithSecondName, false, R::PreviousRecipient},
+         N::WithSecondName, false},
         {"1099A", 2, 0, 2, {}, Q::NamesAndAddress, {"BOX6_1", "BOX6_2", "BOX6_3"}, N::WithSecondName, true},
         {"1099OID", 2, 0, 2, {}, Q::EveryStagedCell},
         {"1099SA", 2, 0, 2, {}, Q::EveryStagedCell},
@@ -85,9 +81,8 @@ const QList<DescriptorFacts>& descriptorFacts()
         {"5498SA", 2, 0, 2, {}, Q::NamesAndAddress, {}, N::LastFirstRenamingOnFile},
         {"5498ESA", 2, 0, 2, {}, Q::NamesAndAddress, {}, N::LastFirstRenamingOnFile},
         {"3921", 2, 0, 1, {}, Q::NamesAndAddress, {"BOX6_1", "BOX6_2", "BOX6_3", "BOX6_4"}, N::LastFirstRenamingOnFile},
-        {"W2", 10, 3, 1, {}, Q::EveryAppendedText, {}, N::LastFirstRenamingOnFile, true, R::FirstOfTin, false},
-        {"W2C", 2, 0, 1, {}, Q::NamesAndAddress, {"INCORR_NAME"}, N::LastFirstKeepingOnFile, true, R::FirstOfTin,
-         false},
+        {"W2", 10, 3, 1, {}, Q::EveryAppendedText, {}, N::LastFirstRenamingOnFile, true, false},
+        {"W2C", 2, 0, 1, {}, Q::NamesAndAddress, {"INCORR_NAME"}, N::LastFirstKeepingOnFile, true, false},
         {"W2G", 2, 0, 2, {}, Q::EveryAppendedText, {}, N::LastFirstRenamingOnFile, true},
         {"3922", 2, 0, 1, {}, Q::EveryAppendedText, {}, N::LastFirstRenamingOnFile},
     };
@@ -913,18 +908,17 @@ TEST_F(ImportDescriptorsTest, The1098ShowsEveryTinItsAmountsTakeOut)
     }
 }
 
-// A new recipient that repeats another by TIN and name list goes again: of the people
-// ANN DOE, BOB Q DOE and one whose first name is "BOB Q" without a middle name (another
-// person whose name list reads as BOB's; where the form has no middle name, one whose
-// last name is "DOE, BOB" without a first name), the rule of the first of each TIN keeps
-// all three, the rule of the one before takes the third.
-TEST_F(ImportDescriptorsTest, EachFormTakesOutTheRepeatsItsRuleFinds)
+// A new recipient is one of a person the payer has no other of, by the one identity every
+// step asks: of the people ANN DOE, BOB Q DOE and one whose first name is "BOB Q" without
+// a middle name (another person whose name list reads as BOB's; where the form has no
+// middle name, one whose last name is "DOE, BOB" without a first name), each form keeps
+// all three, and each return finds its own.
+TEST_F(ImportDescriptorsTest, EachFormKeepsARecipientForEachPersonOfATin)
 {
     for (const auto& [form, facts] : frameForms()) {
         if (form->recipientByTin)
             continue;
         SCOPED_TRACE(form->formCode.toStdString());
-        EXPECT_EQ(form->repeatRule, facts->repeats);
         exec("DELETE FROM PERSON");
         const StagedRecipientFields& f = form->staged;
         auto row = [&](const char* first, const char* middle, const char* last) {
@@ -938,9 +932,9 @@ TEST_F(ImportDescriptorsTest, EachFormTakesOutTheRepeatsItsRuleFinds)
             appendAsStaged(*form, {row("ANN", "", "DOE"), row("BOB", "", "DOE"), row("", "", "DOE, BOB")});
         else
             appendAsStaged(*form, {row("ANN", "", "DOE"), row("BOB", "Q", "DOE"), row("BOB Q", "", "DOE")});
-        const qint64 expected = facts->repeats == ImportRepeatRule::PreviousRecipient ? 2 : 3;
-        EXPECT_EQ(count("PERSON", "COMPANYID = 1"), expected);
-        // Each return finds a recipient that stayed.
+        EXPECT_EQ(count("PERSON", "COMPANYID = 1"), 3);
+        // Each return finds its own recipient.
         EXPECT_EQ(count(form->tableName, "COMPFEDID = 1 AND PERSID IN (SELECT PersID FROM PERSON WHERE COMPANYID = 1)"), 3);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(DISTINCT PERSID) FROM ") + form->returnTable() + " WHERE COMPFEDID = 1").toInt(), 3);
     }
 }

@@ -52,8 +52,6 @@ ImportForm make()
     // Every cell of the sheet keeps its apostrophes as double quotes.
     form.quoteEveryCell = true;
     form.appendSteps.take(ImportAppendStep::TrimAddress2OnFile);
-    // A new recipient repeats the one before it alike, not only the first of its TIN.
-    form.repeatRule = ImportRepeatRule::PreviousRecipient;
     form.captions = ImportFrameCaptions(form.formCode, {.allSsnPass = true});
     form.captions << ImportStepCaption(ImportStage::Checks, "Check Date errors...")
                   << ImportStepCaption(ImportStage::Checks, "Check Amount errors...");

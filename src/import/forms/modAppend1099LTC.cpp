@@ -61,8 +61,6 @@ ImportForm make()
     // Every cell of the sheet keeps its apostrophes as double quotes.
     form.quoteEveryCell = true;
     form.appendSteps.take(ImportAppendStep::TrimAddress2OnFile);
-    // A new recipient repeats the one before it alike, not only the first of its TIN.
-    form.repeatRule = ImportRepeatRule::PreviousRecipient;
     form.captions = ImportFrameCaptions(form.formCode);
     form.captions << ImportStepCaption(ImportStage::Checks, "Check Insured SSN errors...")
                   << ImportStepCaption(ImportStage::Checks, "Check Date errors...");

@@ -95,8 +95,6 @@ ImportForm make()
     // The boxes go in as staged, every text with its apostrophes as double quotes.
     form.quoteAppendedTexts = true;
     form.appendSteps.take(ImportAppendStep::RenewEfileLog);
-    // A new recipient repeats the one before it alike, not only the first of its TIN.
-    form.repeatRule = ImportRepeatRule::PreviousRecipient;
     form.captions = ImportFrameCaptions(form.formCode, {.allSsnPass = true});
     return form;
 }

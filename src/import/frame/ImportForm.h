@@ -106,18 +106,6 @@ struct ImportPlaceholder {
     QString clearLabel;     // the label of the statement that clears it (empty: "Update <column> in <form> table")
 };
 
-// Which new recipients of the payer the append takes for repeats and removes again, the
-// payer's recipients read in order of TIN, name list and key.
-enum class ImportRepeatRule {
-    // A recipient repeats the reference when its TIN and name list both equal the
-    // reference's; it becomes the reference only when both differ. The reference is so
-    // the first recipient of each TIN, and repeats of the TIN's other name lists stay.
-    FirstOfTin,
-    // A recipient repeats the one before it when its TIN and name list both equal that
-    // one's; any other recipient becomes the reference.
-    PreviousRecipient,
-};
-
 // How the import screen goes through a form's sheet as it reads it: the sheet rows it
 // passes one by one, the count its "Reading: " caption shows for each, and the rows its
 // grid holds (a lettered row 0, grid row 1 the sheet's heading row, then the rows from
@@ -310,8 +298,6 @@ struct ImportForm {
     // Of such a form, the new recipients take their keys in the order their first staged
     // rows come, not in TIN order.
     bool newRecipientsInStagedOrder = false;
-    // Which new recipients repeat another (of a form whose recipient is not its TIN alone).
-    ImportRepeatRule repeatRule = ImportRepeatRule::FirstOfTin;
     // How the name list of an 11-character TIN is made (ImportNameList).
     ImportNameListStyle nameListStyle = ImportNameListStyle::WithSecondName;
 

@@ -347,7 +347,7 @@ void buildNameLists(HealthAppendRun& c)
 
 void removeRepeatedRecipients(HealthAppendRun& c)
 {
-    RemoveRepeatedImportRecipients(c.db, c.payer, c.lastRowBefore);
+    RemoveRepeatedImportRecipients(c.db, c.payer, c.lastRowBefore, ImportPeople::SecondLine::NotCompared);
 }
 
 QString linkingStep(const HealthAppendRun& c)

@@ -164,10 +164,7 @@ QList<ImportPersonOnFile> ReadImportPeopleOnFile(ImportAppendRun& c, const QStri
                                          ImportFieldSql(f.name2)}
                              + values;
     constexpr int kNames = 4;
-    auto bytes = [](sqlite3_stmt* row, int column) {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
-        return text ? QByteArrayView(text, sqlite3_column_bytes(row, column)) : QByteArrayView();
-    };
+    const auto bytes = ImportColumnBytes;
     QList<ImportPersonOnFile> found;
     QSet<qint64> met;
     try {
@@ -285,12 +282,15 @@ void ImportRemoveRepeatedRecipients(ImportAppendRun& c)
     if (c.form.recipientByTin || (c.firstRecipients && c.tinsDistinct))
         ImportExec(c.db, QStringLiteral("DELETE FROM PayeeCntErr"), {}, QStringLiteral("Clear off PayeeCntErr table"));
     else
-        RemoveRepeatedImportRecipients(c.db, c.payer, c.lastRowBefore, c.form.repeatRule);
+        RemoveRepeatedImportRecipients(c.db, c.payer, c.lastRowBefore);
 }
 
-void RemoveRepeatedImportRecipients(DBObj& db, qint64 payer, qint64 lastRowBefore, ImportRepeatRule rule)
+void RemoveRepeatedImportRecipients(DBObj& db, qint64 payer, qint64 lastRowBefore, ImportPeople::SecondLine secondLine)
 {
     ImportExec(db, QStringLiteral("DELETE FROM PayeeCntErr"), {}, QStringLiteral("Clear off PayeeCntErr table"));
+    const QString label = QStringLiteral("Record Duplicate SSN");
+    // Every recipient of the payer by person, the lowest key of each.
+    const ImportPeople people(db, payer, secondLine, label);
     struct Repeat {
         qint64 rowId;
         QString tin;
@@ -299,30 +299,23 @@ void RemoveRepeatedImportRecipients(DBObj& db, qint64 payer, qint64 lastRowBefor
     QList<Repeat> repeats;
     try {
         SqlStatement read = SqlStatement::Prepare(db.GetDBHandle(),
-                                                  QStringLiteral("SELECT rowid, SSN, PersID, NAMELIST FROM PERSON WHERE "
-                                                                 "COMPANYID = ? ORDER BY SSN, NAMELIST, PersID"));
-        read.Bind({payer});
-        bool first = true;
-        QString tin;
-        QString list;
+                                                  QStringLiteral("SELECT rowid, SSN, PersID, FNAME, LNAME, NAME2 FROM PERSON "
+                                                                 "WHERE COMPANYID = ? AND rowid > ? ORDER BY rowid"));
+        read.Bind({payer, lastRowBefore});
+        QByteArray key;
         while (read.Step()) {
-            const QString rowTin = ImportColumnText(read.handle(), 1);
-            const QString rowList = ImportColumnText(read.handle(), 3);
-            // A person of the TIN applied for is added only where the payer has no one of its
-            // key: its name list, which holds no suffix, may be another's.
-            const bool repeat = !first && rowTin == tin && rowList == list && !ImportTinAppliedFor(rowTin);
-            const bool reference =
-                first || (rule == ImportRepeatRule::FirstOfTin ? rowTin != tin && rowList != list : !repeat);
-            if (reference) {
-                tin = rowTin;
-                list = rowList;
-                first = false;
-            } else if (repeat && sqlite3_column_int64(read.handle(), 0) > lastRowBefore) {
-                repeats.append({sqlite3_column_int64(read.handle(), 0), rowTin, sqlite3_column_int64(read.handle(), 2)});
-            }
+            sqlite3_stmt* row = read.handle();
+            if (ImportTinAppliedFor(ImportColumnBytes(row, 1)))
+                continue;
+            key.resize(0);
+            people.appendKey(key, ImportColumnBytes(row, 1), ImportColumnBytes(row, 3), ImportColumnBytes(row, 4),
+                             ImportColumnBytes(row, 5));
+            const qint64 persId = sqlite3_column_int64(row, 2);
+            if (people.of(key) != persId)
+                repeats.append({sqlite3_column_int64(row, 0), ImportColumnText(row, 1), persId});
         }
     } catch (const DbError&) {
-        throw ImportFailure(QStringLiteral("Record Duplicate SSN"));
+        throw ImportFailure(label);
     }
     ImportRows record(db, QStringLiteral("INSERT INTO PayeeCntErr (Comp_ID, EE_SSN, CompName) VALUES (?, ?, ?)"),
                       QStringLiteral("Record Duplicate SSN"));

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "ImportForm.h"
+#include "ImportPeople.h"
 
 class DBObj;
 class ImportAppendRun;
@@ -68,18 +69,18 @@ void ImportSetTinKindsOnFile(ImportAppendRun& c);
 void ImportRenameRecipientsOnFile(ImportAppendRun& c);
 // The payer's recipients on file without a name list get one (BuildImportNameLists).
 void ImportBuildNameLists(ImportAppendRun& c);
-// The new recipients that repeat another of the payer go again (RemoveRepeatedImportRecipients
-// by the form's rule); where none can (a recipient that is its TIN alone, or new ones of a
+// The new recipients that repeat another of the payer go again (RemoveRepeatedImportRecipients);
+// where none can (a recipient that is its TIN alone, or new ones of a
 // payer who had none, each of a TIN of its own) the list of repeats is merely emptied.
 void ImportRemoveRepeatedRecipients(ImportAppendRun& c);
 
 // The payer's recipients without a name list get one (ImportNameList).
 void BuildImportNameLists(DBObj& db, qint64 payer, ImportNameListStyle style = ImportNameListStyle::WithSecondName);
 
-// A recipient inserted after `lastRowBefore` that repeats another of the payer by
-// `rule` (same TIN and name list, compared exactly) goes again, listed in PayeeCntErr;
-// of recipients alike the one with the lowest key stays, so recipients on file keep
-// theirs. A recipient of the TIN applied for repeats none: it is added only for a key
-// the payer has no one of, and its name list, without the suffix, may be another's.
+// A recipient inserted after `lastRowBefore` whose person (ImportPeople, its second name
+// line compared by `secondLine`) has another recipient of the payer goes again, listed in
+// PayeeCntErr: of a person's recipients the one with the lowest key stays, so recipients
+// on file keep theirs. A recipient of the TIN applied for repeats none: it is added only
+// for a key the payer has no one of.
 void RemoveRepeatedImportRecipients(DBObj& db, qint64 payer, qint64 lastRowBefore,
-                                    ImportRepeatRule rule = ImportRepeatRule::FirstOfTin);
+                                    ImportPeople::SecondLine secondLine = ImportPeople::SecondLine::Compared);
