@@ -368,11 +368,9 @@ void frmW2::SetStateID()
     }
 }
 
-void frmW2::W3Task()
+bool frmW2::W3Task()
 {
-    if (!::W3Task(db(), KeyNumber(txtCompanyID->text()), txtAddress1->text(), ProgressDisplay(host())))
-        prompter().msgBox(QStringLiteral("The W-3 totals of this payer could not be brought up to date."),
-                          int(MsgIcon::Exclamation), kTitle);
+    return ::W3Task(db(), KeyNumber(txtCompanyID->text()), txtAddress1->text(), ProgressDisplay(host()));
 }
 
 void frmW2::StateInfoMessage()

@@ -453,16 +453,20 @@ bool frmW2C::DeleteReturn()
     const std::optional<qint64> payer = navigatorState().payerKey;
     if (!payer)
         return true;
+    // Either answer writes. What the data file does not take is told, with its reason,
+    // and the command ends with the screen and the panel as they were.
+    const QString title = QStringLiteral("W-2C");
     if (prompter().show(W2CDeleteQuestion()) != MsgResult::Yes) {
-        KeepW2CFlag(db(), *payer, m_persId);
-        return true;
+        return RunUnitOfWork(db(), prompter(),
+                             QStringLiteral("The W-2C is kept, but its employee could not be marked as having one."),
+                             title, [&] { return KeepW2CFlag(db(), *payer, m_persId); });
     }
     const W2CKeys keys{*payer, m_persId, boxText(QStringLiteral("lblIDClient"))};
-    if (!::DeleteW2C(db(), keys, boxText(QStringLiteral("txtAYear")), boxText(QStringLiteral("txtE_Name1")),
-                     ProgressDisplay(host()))) {
-        prompter().show(W2CNotSavedMessage());
+    if (!RunUnitOfWork(db(), prompter(), QStringLiteral("The W-2C was not deleted."), title, [&] {
+            return ::DeleteW2C(db(), keys, boxText(QStringLiteral("txtAYear")), boxText(QStringLiteral("txtE_Name1")),
+                               ProgressDisplay(host()));
+        }))
         return false;
-    }
     // The lists' refill leaves a W-2C screen alone, so the return just deleted would
     // stay on it, and a save of it would find no row.
     FullClear();
