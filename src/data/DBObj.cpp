@@ -371,10 +371,16 @@ void DBObj::requireOwnTransaction(const QString& from)
             throw *m_unitLostBy;
         if (engineInside)
             return;
-        // Ended by a statement run on the handle itself: the unit's work so far is gone.
-        m_unitLostBy = DbError(JetError::TransactionNotOurs,
-                               QStringLiteral("The unit of work's transaction was ended outside it"));
-        WriteErrorLog(false, QStringLiteral("DBObj.") + from + QStringLiteral(": ") + m_unitLostBy->description());
+        // The unit's work so far is gone: the engine ended it on a failure met outside the
+        // statements this object runs (a record set's write on a full disk), which stays the
+        // reason; or a statement run on the handle itself ended it.
+        if (m_lastError != 0) {
+            m_unitLostBy = DbError(m_lastError, m_lastErrorText, m_lastEngineCode);
+        } else {
+            m_unitLostBy = DbError(JetError::TransactionNotOurs,
+                                   QStringLiteral("The unit of work's transaction was ended outside it"));
+            WriteErrorLog(false, QStringLiteral("DBObj.") + from + QStringLiteral(": ") + m_unitLostBy->description());
+        }
         throw *m_unitLostBy;
     }
     if (!engineInside)
@@ -389,6 +395,16 @@ void DBObj::requireOwnTransaction(const QString& from)
     WriteErrorLog(false, QStringLiteral("DBObj.") + from + QStringLiteral(": ") + error.description());
     noteError(error.number(), error.description());
     throw error;
+}
+
+void DBObj::NoteEngineFailure(int rc)
+{
+    if (!bOpen || !dbHandle || rc == SQLITE_OK || rc == SQLITE_DONE || rc == SQLITE_ROW)
+        return;
+    const DbError error = DbErrorFromEngine(dbHandle, rc);
+    noteError(error.number(), error.description(), error.engineCode());
+    if (m_txDepth > 0 && !m_unitLostBy && sqlite3_get_autocommit(dbHandle))
+        m_unitLostBy = error;
 }
 
 void DBObj::noteRefusal(const DbError& error, const QString& procedure, const QString& sql, const QString& from)

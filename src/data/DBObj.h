@@ -125,6 +125,12 @@ public:
     // is the reason, taken here so that it is told once.
     QString TakeFailureReason();
 
+    // A failure the engine gave a statement a caller runs on the handle itself (the
+    // import's bulk insert), `rc` its result: kept as the last failure, and as what ended
+    // the open unit of work's transaction where the engine ended it with this failure, so
+    // that it stays the reason the unit's failure is told with.
+    void NoteEngineFailure(int rc);
+
     // Runs `told` once the unit of work open now is committed with the outermost one it
     // is part of, after that one has ended; at once when none is open. It never runs when
     // the unit it was handed in is rolled back (its own, an enclosing one, or the file
