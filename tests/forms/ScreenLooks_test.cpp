@@ -238,6 +238,17 @@ TEST_F(ScreenLooks, FixedTextsTakeTheSizesTheirFormsPrintThem)
         {"5498-SA", make<frm5498MSA>(), QStringLiteral("MSA Information"), 0, 11.25, true, true},
         {"5498-SA", make<frm5498MSA>(), notice, 0, 6.75, false, true},
         {"5498-SA", make<frm5498MSA>(), treasury, 0, 6, false, false},
+        {"3921", make<frm3921>(), QStringLiteral("Form"), 0, 12, false, false},
+        {"3921", make<frm3921>(), QStringLiteral("3921"), 0, 14.25, true, false},
+        {"3921", make<frm3921>(), QStringLiteral("VOID"), 0, 9.75, false, false},
+        {"3921", make<frm3921>(), QStringLiteral("CORRECTED"), 0, 9.75, false, false},
+        {"3921", make<frm3921>(), QStringLiteral("OMB No. 1545--2129"), 0, 6.75, false, false},
+        {"3921", make<frm3921>(), QStringLiteral("Form 3921"), 0, 14.25, true, false},
+        {"3921", make<frm3921>(), QStringLiteral("(Rev. August 2013 )"), 0, 6.75, false, false},
+        {"3921", make<frm3921>(), QStringLiteral("Exercise of an Incentive Stock Option Under Section 422(b) "), 0,
+         11.25, true, true},
+        {"3921", make<frm3921>(), notice, 0, 6.75, false, true},
+        {"3921", make<frm3921>(), treasury, 0, 6, false, true},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(std::string(each.form) + " \"" + each.text.toStdString() + "\"");
