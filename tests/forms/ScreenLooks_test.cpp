@@ -818,6 +818,23 @@ TEST_F(ScreenLooks, TheEfileNoticeOfThe1098FormsIsCentredInTheTextColour)
     }
 }
 
+// The count notice of the 1099-CAP and the 3921 stands on the screen's grey, as every label
+// of their forms does once loaded: its yellow is the design's only.
+TEST_F(ScreenLooks, TheCountNoticeStandsOnTheScreensGrey)
+{
+    for (const Make& make : {make<frm1099CAP>(), make<frm3921>()}) {
+        EntryScreenWidget& screen = open(make);
+        SCOPED_TRACE(screen.form().FormKey.toStdString());
+        screen.lblTaxCount->show();
+        QTest::qWait(0);
+        const QImage shot = screen.grab().toImage();
+        const QRect notice(screen.lblTaxCount->mapTo(&screen, QPoint()), screen.lblTaxCount->size());
+        ASSERT_TRUE(shot.rect().contains(notice));
+        EXPECT_EQ(shot.pixelColor(notice.topLeft() + QPoint(1, 1)), QColor(224, 224, 224));
+        EXPECT_EQ(shot.pixelColor(notice.bottomRight() - QPoint(1, 1)), QColor(224, 224, 224));
+    }
+}
+
 // The 3921 and 3922 name the suffix box in its tool tip.
 TEST_F(ScreenLooks, The3921And3922NameTheSuffixBox)
 {

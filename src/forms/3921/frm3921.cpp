@@ -1,5 +1,6 @@
 #include "frm3921.h"
 
+#include <QLabel>
 #include <QLineEdit>
 
 #include "Boxes3921.h"
@@ -23,6 +24,9 @@ frm3921::frm3921(DBObj& db, Prompter& prompter, QWidget* parent)
     for (qsizetype i = 0; i < names.size(); ++i)
         *members[i] = box(names.at(i));
     FormPlaces::layOut(*this);
+    // The count notice's yellow is its design's only: loaded, it stands on the screen's
+    // grey, as every label of the form does.
+    lblTaxCount->setStyleSheet(QString());
     // The window names the form's missing e-file; the status panel keeps the short title.
     setWindowTitle(QStringLiteral("Tax Form 3921 --- This software does not support E-File for this form type."));
     Form_Load();
