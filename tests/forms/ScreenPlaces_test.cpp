@@ -656,10 +656,10 @@ const std::vector<SizedScreen>& SizedForms()
           {"lblFormTitle", 6000, 1125, 1580, 360}, {"lblRevision", 6120, 1920, 1335, 210},
           {"lblTitle", 7905, 555, 1815, 1095},    {"lblTreasury", 7995, 1905, 1695, 210},
           {"lblNotice", 8520, 2595, 1155, 1095},  {"lblInstruction", 120, 4995, 2505, 225},
-          {"lblRecordUpdated", 3480, 5000, 3975, 255}, {"cmdDelete", 120, 8640, 1380, 375},
-          {"cmdCompPrint", 5400, 8640, 1380, 375}, {"cmdNew", 6840, 8640, 1380, 375},
-          {"cmdSave", 8295, 8640, 1380, 375}},
-         {{"lblRecordUpdated", "3921 form updated."}}},
+          {"lblRecordUpdated", 3480, 5000, 3975, 255}, {"lblSSNMessage", 8160, 4200, 1575, 450},
+          {"cmdDelete", 120, 8640, 1380, 375},    {"cmdCompPrint", 5400, 8640, 1380, 375},
+          {"cmdNew", 6840, 8640, 1380, 375},      {"cmdSave", 8295, 8640, 1380, 375}},
+         {{"lblRecordUpdated", "3921 form updated."}, {"lblSSNMessage", "This SSN (FID) will not be printed."}}},
     };
     return forms;
 }
