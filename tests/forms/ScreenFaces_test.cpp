@@ -573,7 +573,8 @@ QList<Form> Forms()
 // is drawn through the pixels its end points fall in at the screen's one scale.
 const QStringList& AtTheirTwips()
 {
-    static const QStringList forms{"1099CAP", "1098T", "5498MSA"};
+    static const QStringList forms{"1099CAP", "1098T", "5498MSA",
+                                   "1098E", "3921"};
     return forms;
 }
 
@@ -835,7 +836,7 @@ TEST_F(ScreenFaces, EveryEntryScreenDrawsTheInksAndRulesItsPaperFormGives)
         EXPECT_TRUE(seen.contains(QLatin1String(form.key))) << form.key << " is no entry screen";
     EXPECT_EQ(grids, 5);
     EXPECT_EQ(rules, 80);
-    EXPECT_EQ(atTwips, 49);
+    EXPECT_EQ(atTwips, 77);
     EXPECT_EQ(between, 59);
     EXPECT_GT(years, 20);
     EXPECT_EQ(yearSizes, YearPoints().size());

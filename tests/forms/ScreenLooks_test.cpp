@@ -238,6 +238,17 @@ TEST_F(ScreenLooks, FixedTextsTakeTheSizesTheirFormsPrintThem)
         {"5498-SA", make<frm5498MSA>(), QStringLiteral("MSA Information"), 0, 11.25, true, true},
         {"5498-SA", make<frm5498MSA>(), notice, 0, 6.75, false, true},
         {"5498-SA", make<frm5498MSA>(), treasury, 0, 6, false, false},
+        {"3921", make<frm3921>(), QStringLiteral("Form"), 0, 12, false, false},
+        {"3921", make<frm3921>(), QStringLiteral("3921"), 0, 14.25, true, false},
+        {"3921", make<frm3921>(), QStringLiteral("VOID"), 0, 9.75, false, false},
+        {"3921", make<frm3921>(), QStringLiteral("CORRECTED"), 0, 9.75, false, false},
+        {"3921", make<frm3921>(), QStringLiteral("OMB No. 1545--2129"), 0, 6.75, false, false},
+        {"3921", make<frm3921>(), QStringLiteral("Form 3921"), 0, 14.25, true, false},
+        {"3921", make<frm3921>(), QStringLiteral("(Rev. August 2013 )"), 0, 6.75, false, false},
+        {"3921", make<frm3921>(), QStringLiteral("Exercise of an Incentive Stock Option Under Section 422(b) "), 0,
+         11.25, true, true},
+        {"3921", make<frm3921>(), notice, 0, 6.75, false, true},
+        {"3921", make<frm3921>(), treasury, 0, 6, false, true},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(std::string(each.form) + " \"" + each.text.toStdString() + "\"");
@@ -804,6 +815,23 @@ TEST_F(ScreenLooks, TheEfileNoticeOfThe1098FormsIsCentredInTheTextColour)
         EXPECT_EQ(notice->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
         EXPECT_TRUE(notice->font().bold());
         EXPECT_NE(notice->palette().color(QPalette::WindowText), QColor(192, 0, 0));
+    }
+}
+
+// The count notice of the 1099-CAP and the 3921 stands on the screen's grey, as every label
+// of their forms does once loaded: its yellow is the design's only.
+TEST_F(ScreenLooks, TheCountNoticeStandsOnTheScreensGrey)
+{
+    for (const Make& make : {make<frm1099CAP>(), make<frm3921>()}) {
+        EntryScreenWidget& screen = open(make);
+        SCOPED_TRACE(screen.form().FormKey.toStdString());
+        screen.lblTaxCount->show();
+        QTest::qWait(0);
+        const QImage shot = screen.grab().toImage();
+        const QRect notice(screen.lblTaxCount->mapTo(&screen, QPoint()), screen.lblTaxCount->size());
+        ASSERT_TRUE(shot.rect().contains(notice));
+        EXPECT_EQ(shot.pixelColor(notice.topLeft() + QPoint(1, 1)), QColor(224, 224, 224));
+        EXPECT_EQ(shot.pixelColor(notice.bottomRight() - QPoint(1, 1)), QColor(224, 224, 224));
     }
 }
 
