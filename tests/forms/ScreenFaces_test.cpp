@@ -515,7 +515,6 @@ QList<Form> Forms()
     return {
         {"1099MISC", {}, kDarkRed},
         {"1099DIV", {}, kDarkRed, {}, {}, {}, {{"Text1", kDarkRed}, {"Text2", kDarkRed}}},
-        {"1099INT", {}, kDarkRed, {}, {}, {}, {}, {{"chkSSN", kDarkRed}}},
         {"1099B", {}, kBlack},
         {"1099A", {}, kBlack},
         {"1099C", {}, kBlack},
@@ -563,6 +562,18 @@ QList<Form> Forms()
           {2040, 2280, 2040, 2760}, {120, 2760, 4200, 2760},  {4200, 3000, 7800, 3000},  {120, 3480, 7800, 3480},
           {120, 3960, 4200, 3960},  {120, 4440, 4200, 4440},  {120, 4920, 9720, 4920}},
          none, {}, {}, {{"chkSSN", kDarkRed}}},
+        // The 1099-INT's form gives its boxes' places and no rules: the screen rules it under
+        // the boxes over each rule and midway between the boxes beside it (its captions'
+        // cells: ScreenPlacesTest).
+        {"1099INT", {}, kDarkRed,
+         {{120, 435, 8397, 435},    {120, 5880, 10012, 5880},  {120, 435, 120, 5880},     {10012, 2160, 10012, 5880},
+          {4210, 435, 4210, 5880},  {8397, 435, 8397, 5880},   {120, 2490, 4210, 2490},   {120, 3000, 4210, 3000},
+          {120, 3720, 4210, 3720},  {120, 4210, 4210, 4210},   {120, 4730, 4210, 4730},   {2025, 2490, 2025, 3000},
+          {3327, 4730, 3327, 5880}, {3327, 5395, 4210, 5395},  {4210, 955, 6357, 955},    {4210, 1560, 6357, 1560},
+          {4210, 2160, 10012, 2160}, {4210, 2640, 8397, 2640}, {4210, 3120, 8397, 3120},  {4210, 3600, 8397, 3600},
+          {4210, 4080, 8397, 4080}, {4210, 4560, 8397, 4560},  {4210, 5055, 10012, 5055}, {6357, 435, 6357, 2160},
+          {6357, 2640, 6357, 5055}, {6237, 5055, 6237, 5880},  {6862, 5055, 6862, 5880}},
+         none, {}, {}, {{"chkSSN", kDarkRed}}},
         {"1095C", {}, kDarkRed, {}, none, Rules1095C(), {}, {}, {{"tab1095C", kGround}}},
         {"W2C", {}, {}, {}, none, {}, {}, {}, {{"tabW2C", kGround}}},
         {"1094C", {}, {}, {}, none, {}, {}, {{"lblFormName", kDarkRed}, {"lblCorrected", kDarkRed}}},
@@ -573,7 +584,7 @@ QList<Form> Forms()
 // is drawn through the pixels its end points fall in at the screen's one scale.
 const QStringList& AtTheirTwips()
 {
-    static const QStringList forms{"1099CAP", "1098T", "5498MSA"};
+    static const QStringList forms{"1099CAP", "1098T", "5498MSA", "1099INT"};
     return forms;
 }
 
@@ -834,8 +845,8 @@ TEST_F(ScreenFaces, EveryEntryScreenDrawsTheInksAndRulesItsPaperFormGives)
     for (const Form& form : forms)
         EXPECT_TRUE(seen.contains(QLatin1String(form.key))) << form.key << " is no entry screen";
     EXPECT_EQ(grids, 5);
-    EXPECT_EQ(rules, 80);
-    EXPECT_EQ(atTwips, 49);
+    EXPECT_EQ(rules, 107);
+    EXPECT_EQ(atTwips, 76);
     EXPECT_EQ(between, 59);
     EXPECT_GT(years, 20);
     EXPECT_EQ(yearSizes, YearPoints().size());
