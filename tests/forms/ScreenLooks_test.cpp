@@ -1341,7 +1341,7 @@ TEST_F(ScreenLooks, EveryScreenOfTheRegistryDrawsItselfInTheFacesOfItsPaperForm)
           {"txtArcher", bold}, {"txtChoice", bold}},
          {},
          {{"lblInstruction", {{}, 0, true, false}}, {"lblRecordUpdated", bold}}},
-        {"1099OID", arial9, {},
+        {"1099OID", arial9, arial,
          {{"txtFedID", bold9}, {"txt_EE_SSN", bold9}, {"txtDesc1", {arial, 6.75, {}, {}}},
           {"txtDesc2", {arial, 6.75, {}, {}}}, {"txtStateID", narrowSmall}, {"txtStateID2", narrowSmall},
           {"txtStateTax", small}, {"txtStateTax2", small}},

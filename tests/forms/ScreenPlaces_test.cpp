@@ -136,9 +136,7 @@ const std::vector<ScreenPlaces>& Forms()
           {"txtStateTax", 6860, 5070, 1260},
           {"txtState2", 4350, 5360, 495},
           {"txtStateID2", 5060, 5360, 1500},
-          {"txtStateTax2", 6860, 5360, 1260}},
-         {{"txtDesc1", "txtDesc2"}, {"txtState", "txtState2"}, {"txtStateID", "txtStateID2"},
-          {"txtStateTax", "txtStateTax2"}}},
+          {"txtStateTax2", 6860, 5360, 1260}}},
         // The payer block by its first line, its city line (level with box 2) and its last:
         // its lines stand a screen line apart.
         {"1099INT",
@@ -599,9 +597,9 @@ const std::vector<SizedScreen>& SizedForms()
           {"cmdDelete", 120, 8640, 1380, 375},    {"cmdCompPrint", 6120, 8640, 1380, 375},
           {"cmdNew", 7560, 8640, 1380, 375},      {"cmdSave", 9015, 8640, 1380, 375}},
          {{"lblRecordUpdated", "5498-SA form updated."}}},
-        // The 1099-INT: the boxes' and the frame's places its form gives (box 12 has only
-        // its number); its captions, numbers and rules stand by rules of the screen's own
-        // (EachCaptionStandsAtTheHeadOfItsBoxsCell).
+        // The 1099-INT and 1099-OID: the boxes' and the frame's places their forms give
+        // (box 12 has only its number); their captions, numbers and rules stand by rules of
+        // the screen's own (EachCaptionStandsAtTheHeadOfItsBoxsCell).
         {"1099INT",
          {{"txtVoid", 2900, 180, 255, 225},       {"txtCorrected", 4720, 180, 255, 225},
           {"txtPayer", 240, 1035, 3855, 225},     {"txtPayer2", 240, 1275, 3855, 225},
@@ -630,6 +628,27 @@ const std::vector<SizedScreen>& SizedForms()
           {"cmdDelete", 120, 8640, 1380, 375},    {"cmdCompPrint", 5640, 8640, 1380, 375},
           {"cmdNew", 7080, 8640, 1380, 375},      {"cmdSave", 8535, 8640, 1380, 375}},
          {{"lblRecordUpdated", "1099-INT form updated."}, {"lblSSNMessage", "This SSN (FID) will not be printed."}}},
+        {"1099OID",
+         {{"txtVoid", 2900, 180, 255, 225},       {"txtCorrected", 4720, 180, 255, 225},
+          {"txtPayer", 240, 915, 3855, 225},      {"txtPayer2", 240, 1155, 3855, 225},
+          {"txtAddress1", 240, 1395, 3855, 225},  {"txtAddress2", 240, 1635, 3855, 225},
+          {"txt_E_CSZ", 240, 1875, 3855, 225},    {"txt_E_Phone", 240, 2115, 3855, 225},
+          {"txtFedID", 240, 2625, 1695, 225},     {"txt_EE_SSN", 2750, 2625, 1350, 225},
+          {"txt_EE_FName", 240, 3090, 1525, 225}, {"txtMI", 1785, 3090, 255, 225},
+          {"txt_EE_LName", 2070, 3090, 1710, 225}, {"txtSuffix", 3795, 3090, 300, 225},
+          {"txtName2", 240, 3345, 3855, 225},     {"txt_EE_Address", 240, 3825, 3855, 225},
+          {"txt_EE_CSZ", 240, 4305, 3855, 225},   {"txtAcct", 240, 5400, 2660, 225},
+          {"txtFATCA", 3495, 4920, 255, 225},     {"txtTIN2", 3495, 5400, 255, 225},
+          {"txtDiscount2000", 4560, 1120, 1455, 225}, {"txtInterest", 4560, 1900, 1455, 225},
+          {"txtPenalty", 4560, 2385, 1455, 225},  {"txtFedTax", 6480, 2385, 1455, 225},
+          {"txtMarket", 4560, 2865, 1455, 225},   {"txtAcquisition", 6480, 2865, 1455, 225},
+          {"txtDesc1", 4460, 3340, 3600, 225},    {"txtDesc2", 4460, 3585, 3600, 225},
+          {"txtTreasury", 4560, 4065, 1455, 225}, {"txtExpenses", 4560, 4545, 1455, 225},
+          {"txtState", 4350, 5070, 495, 225},     {"txtStateID", 5060, 5070, 1500, 225},
+          {"txtStateTax", 6860, 5070, 1260, 225}, {"txtState2", 4350, 5360, 495, 225},
+          {"txtStateID2", 5060, 5360, 1500, 225}, {"txtStateTax2", 6860, 5360, 1260, 225},
+          {"cmdDelete", 120, 8640, 1380, 375},    {"cmdCompPrint", 5400, 8640, 1380, 375},
+          {"cmdNew", 6840, 8640, 1380, 375},      {"cmdSave", 8295, 8640, 1380, 375}}},
     };
     return forms;
 }
@@ -840,7 +859,7 @@ TEST_F(ScreenPlacesTest, EveryScreenLaidOutAtItsTwipsStandsEachControlAtItsForms
 }
 
 // The boxes of the screens whose forms give their boxes' places but their captions only in
-// words (the 1099-INT): each caption in the form's words, its box's number
+// words (the 1099-INT and 1099-OID): each caption in the form's words, its box's number
 // where the form prints one, and whether the form prints a "$" before the box.
 struct Captioned {
     const char* box;
@@ -885,6 +904,31 @@ const std::vector<CaptionedScreen>& CaptionedForms()
           {"txtState", "15", "State"},
           {"txtStateID", "16", "State identification no."},
           {"txtStateTax", "17", "State tax withheld", true},
+          {"txtStateTax2", "", "", true}}},
+        {"1099OID",
+         {{"txtPayer", "",
+           "PAYER\u2019S name, street address, city or town, state or province, country, ZIP or foreign postal code, and "
+           "telephone no."},
+          {"txtFedID", "", "PAYER'S federal identification no. "},
+          {"txt_EE_SSN", "", "RECIPIENT'S identification no. "},
+          {"txt_EE_FName", "", "RECIPIENT'S  name"},
+          {"txt_EE_Address", "", "Street address (including apt.no.)"},
+          {"txt_EE_CSZ", "", "City or town, state or province, country, and ZIP or foreign postal code"},
+          {"txtAcct", "", "Account  no. (see instructions)"},
+          {"txtFATCA", "", "FATCA filing requirement"},
+          {"txtTIN2", "", "2nd TIN Not."},
+          {"txtDiscount2000", "1", "Original issue discount for 2015 ", true},
+          {"txtInterest", "2", "Other periodic interest", true},
+          {"txtPenalty", "3", "Early withdrawal penalty", true},
+          {"txtFedTax", "4", "Federal income tax wirhheld ", true},
+          {"txtMarket", "5", "Market discount", true},
+          {"txtAcquisition", "6", "Acquisition premium", true},
+          {"txtDesc1", "7", "Description"},
+          {"txtTreasury", "8", "Original issue discount on U.S. Treasury obligations", true},
+          {"txtExpenses", "9", "Investment expenses", true},
+          {"txtState", "10", "State"},
+          {"txtStateID", "11", "State identification no. "},
+          {"txtStateTax", "12", "State tax withheld", true},
           {"txtStateTax2", "", "", true}}},
     };
     return forms;
@@ -977,7 +1021,7 @@ TEST_F(ScreenPlacesTest, EachCaptionStandsAtTheHeadOfItsBoxsCell)
         }
         screen->hide();
     }
-    EXPECT_EQ(checked, 27);
+    EXPECT_EQ(checked, 49);
 }
 
 // The 1095-C's Part III pages are shut while the self-insured box is empty: their boxes
