@@ -404,7 +404,7 @@ TEST_F(ScreenFaces, EveryEntryScreenDrawsTheFaceOfItsPaperForm)
     EXPECT_GT(blocks, 5);
     EXPECT_GT(rules, 80);
     EXPECT_GT(placed, 150);
-    EXPECT_GE(grids, 5);
+    EXPECT_GE(grids, 4);
     EXPECT_GT(looks, 10);
 }
 
@@ -515,7 +515,6 @@ QList<Form> Forms()
     return {
         {"1099MISC", {}, kDarkRed},
         {"1099DIV", {}, kDarkRed, {}, {}, {}, {{"Text1", kDarkRed}, {"Text2", kDarkRed}}},
-        {"1099INT", {}, kDarkRed, {}, {}, {}, {}, {{"chkSSN", kDarkRed}}},
         {"1099B", {}, kBlack},
         {"1099A", {}, kBlack},
         {"1099C", {}, kBlack},
@@ -526,7 +525,6 @@ QList<Form> Forms()
         {"1098", {}, kBlack, {}, {}, {}, {{"Text1", kDarkRed}}},
         {"W2", {}, kBlack},
         {"5498", kRed, kBlack},
-        {"1099OID", kRed, kDarkRed},
         {"1099PATR", kRed, kDarkRed, {}, {}, {}, {{"Label5", kDarkRed}, {"Label7", kDarkRed}}},
         {"1099Q", kRed, kDarkRed},
         {"1099R", kRed, kDarkRed, {}, {{"txtGrossDist", kRed, true}, {"txt2a", kRed, true}, {"txtFedTax", kRed, true}}},
@@ -563,6 +561,25 @@ QList<Form> Forms()
           {2040, 2280, 2040, 2760}, {120, 2760, 4200, 2760},  {4200, 3000, 7800, 3000},  {120, 3480, 7800, 3480},
           {120, 3960, 4200, 3960},  {120, 4440, 4200, 4440},  {120, 4920, 9720, 4920}},
          none, {}, {}, {{"chkSSN", kDarkRed}}},
+        // The 1099-INT's and 1099-OID's forms give their boxes' places and no rules: the
+        // screens rule them under the boxes over each rule and midway between the boxes
+        // beside it (their captions' cells: ScreenPlacesTest).
+        {"1099INT", {}, kDarkRed,
+         {{120, 435, 8397, 435},    {120, 5880, 10012, 5880},  {120, 435, 120, 5880},     {10012, 2160, 10012, 5880},
+          {4210, 435, 4210, 5880},  {8397, 435, 8397, 5880},   {120, 2490, 4210, 2490},   {120, 3000, 4210, 3000},
+          {120, 3720, 4210, 3720},  {120, 4210, 4210, 4210},   {120, 4730, 4210, 4730},   {2025, 2490, 2025, 3000},
+          {3327, 4730, 3327, 5880}, {3327, 5395, 4210, 5395},  {4210, 955, 6357, 955},    {4210, 1560, 6357, 1560},
+          {4210, 2160, 10012, 2160}, {4210, 2640, 8397, 2640}, {4210, 3120, 8397, 3120},  {4210, 3600, 8397, 3600},
+          {4210, 4080, 8397, 4080}, {4210, 4560, 8397, 4560},  {4210, 5055, 10012, 5055}, {6357, 435, 6357, 2160},
+          {6357, 2640, 6357, 5055}, {6237, 5055, 6237, 5880},  {6862, 5055, 6862, 5880}},
+         none, {}, {}, {{"chkSSN", kDarkRed}}},
+        {"1099OID", {}, kDarkRed,
+         {{120, 435, 8240, 435},    {120, 5655, 8240, 5655},   {120, 435, 120, 5655},     {8240, 435, 8240, 5655},
+          {4225, 435, 4225, 5655},  {120, 2370, 4225, 2370},   {120, 2880, 4225, 2880},   {120, 3600, 4225, 3600},
+          {120, 4080, 4225, 4080},  {120, 4560, 4225, 4560},   {2342, 2370, 2342, 2880},  {3197, 4560, 3197, 5655},
+          {3197, 5175, 4225, 5175}, {4225, 1375, 6247, 1375},  {4225, 2155, 8240, 2155},  {4225, 2640, 8240, 2640},
+          {4225, 3120, 8240, 3120}, {4225, 3840, 8240, 3840},  {4225, 4320, 8240, 4320},  {4225, 4800, 8240, 4800},
+          {6247, 435, 6247, 3120},  {4952, 4800, 4952, 5655},  {6710, 4800, 6710, 5655}}},
         {"1095C", {}, kDarkRed, {}, none, Rules1095C(), {}, {}, {{"tab1095C", kGround}}},
         {"W2C", {}, {}, {}, none, {}, {}, {}, {{"tabW2C", kGround}}},
         {"1094C", {}, {}, {}, none, {}, {}, {{"lblFormName", kDarkRed}, {"lblCorrected", kDarkRed}}},
@@ -573,8 +590,8 @@ QList<Form> Forms()
 // is drawn through the pixels its end points fall in at the screen's one scale.
 const QStringList& AtTheirTwips()
 {
-    static const QStringList forms{"1099CAP", "1098T", "5498MSA",
-                                   "1098E", "3921"};
+    static const QStringList forms{"1099CAP", "1098T", "5498MSA", "1098E", "3921",
+                                   "1099INT", "1099OID"};
     return forms;
 }
 
@@ -834,9 +851,9 @@ TEST_F(ScreenFaces, EveryEntryScreenDrawsTheInksAndRulesItsPaperFormGives)
     }
     for (const Form& form : forms)
         EXPECT_TRUE(seen.contains(QLatin1String(form.key))) << form.key << " is no entry screen";
-    EXPECT_EQ(grids, 5);
-    EXPECT_EQ(rules, 80);
-    EXPECT_EQ(atTwips, 77);
+    EXPECT_EQ(grids, 4);
+    EXPECT_EQ(rules, 130);
+    EXPECT_EQ(atTwips, 127);
     EXPECT_EQ(between, 59);
     EXPECT_GT(years, 20);
     EXPECT_EQ(yearSizes, YearPoints().size());

@@ -537,6 +537,40 @@ TEST_F(ScreenLooks, The1099LtcMarksBoxes4And5Optional)
     }
 }
 
+// The leftmost column of a label's pixels its words ink, on the screen.
+int inkedFrom(QLabel& label, const QWidget& screen)
+{
+    const QImage drawn = label.grab().toImage();
+    const QColor ground = drawn.pixelColor(0, 0);
+    for (int x = 0; x < drawn.width(); ++x) {
+        for (int y = 0; y < drawn.height(); ++y) {
+            if (drawn.pixelColor(x, y) != ground)
+                return label.mapTo(&screen, QPoint(x, 0)).x();
+        }
+    }
+    return INT_MAX;
+}
+
+// The rightmost column of a label's pixels its words ink, on the screen.
+int inkedTo(QLabel& label, const QWidget& screen)
+{
+    const QImage drawn = label.grab().toImage();
+    const QColor ground = drawn.pixelColor(0, 0);
+    for (int x = drawn.width() - 1; x >= 0; --x) {
+        for (int y = 0; y < drawn.height(); ++y) {
+            if (drawn.pixelColor(x, y) != ground)
+                return label.mapTo(&screen, QPoint(x, 0)).x();
+        }
+    }
+    return INT_MIN;
+}
+
+// Where a widget stands on its screen.
+QRect placeOn(const QWidget* widget, const QWidget& screen)
+{
+    return QRect(widget->mapTo(&screen, QPoint(0, 0)), widget->size());
+}
+
 // The forms' names stand at the top left, above the payer block, and again in the title
 // right of the first column of amounts: under the year where the form prints it there.
 TEST_F(ScreenLooks, TheFormsNameStandsTopLeftAndAgainInItsTitle)
@@ -573,25 +607,18 @@ TEST_F(ScreenLooks, TheFormsNameStandsTopLeftAndAgainInItsTitle)
         EXPECT_EQ(topLeft->font().pointSizeF(), 14.25);
         EXPECT_TRUE(topLeft->font().bold());
         std::sort(names.begin(), names.end(), [](const QRect& a, const QRect& b) { return a.top() < b.top(); });
-        QFrame* payerCell = cellOf(screen.box(QStringLiteral("txtPayer")));
-        ASSERT_NE(payerCell, nullptr);
-        const QRect payer(payerCell->mapTo(&screen, QPoint(0, 0)), payerCell->size());
+        // The payer block from its first line to its last (one cell, or its lines on a
+        // screen without cells).
+        const QRect payer = placeOn(cellOrBox(screen.box(QStringLiteral("txtPayer"))), screen)
+                                .united(placeOn(cellOrBox(screen.box(QStringLiteral("txt_E_Phone"))), screen));
         EXPECT_LT(names[0].bottom(), payer.top());
-        EXPECT_LT(names[0].right(), payer.center().x());
-        QFrame* amountCell = cellOf(screen.box(QString::fromLatin1(each.firstAmount)));
-        ASSERT_NE(amountCell, nullptr);
-        const QRect amount(amountCell->mapTo(&screen, QPoint(0, 0)), amountCell->size());
+        EXPECT_LT(inkedTo(*topLeft, screen), payer.center().x());
+        const QRect amount = placeOn(cellOrBox(screen.box(QString::fromLatin1(each.firstAmount))), screen);
         EXPECT_GT(names[1].left(), amount.right());
         EXPECT_LT(names[1].top(), payer.bottom());
         const QRect year(screen.lblFormYear->mapTo(&screen, QPoint(0, 0)), screen.lblFormYear->size());
         EXPECT_EQ(names[1].top() > year.bottom(), each.underYear);
     }
-}
-
-// Where a widget stands on its screen.
-QRect placeOn(const QWidget* widget, const QWidget& screen)
-{
-    return QRect(widget->mapTo(&screen, QPoint(0, 0)), widget->size());
 }
 
 // The first label shown on the screen whose text begins so.
@@ -736,20 +763,6 @@ TEST_F(ScreenLooks, The1099RsTitleBlockStandsAsTheFormPrintsIt)
         EXPECT_DOUBLE_EQ(label->font().pointSizeF(), text.points);
         EXPECT_GT(placeOn(label, screen).left(), year.right());
     }
-}
-
-// The leftmost column of a label's pixels its words ink, on the screen.
-int inkedFrom(QLabel& label, const QWidget& screen)
-{
-    const QImage drawn = label.grab().toImage();
-    const QColor ground = drawn.pixelColor(0, 0);
-    for (int x = 0; x < drawn.width(); ++x) {
-        for (int y = 0; y < drawn.height(); ++y) {
-            if (drawn.pixelColor(x, y) != ground)
-                return label.mapTo(&screen, QPoint(x, 0)).x();
-        }
-    }
-    return INT_MAX;
 }
 
 // The 1098-T's title and its notice stand right-aligned at the form's right edge, their
@@ -1323,7 +1336,7 @@ TEST_F(ScreenLooks, EveryScreenOfTheRegistryDrawsItselfInTheFacesOfItsPaperForm)
          {{"txtVoid", mark}, {"txtCorrected", mark}, {"txtFATCA", mark}, {"txtTIN", mark}, {"txtFedID", bold9},
           {"txt_EE_SSN", bold9}, {"txtPossession", small}, {"txtStateTax", small}, {"txtStateTax2", small},
           {"txtStateID", narrowSmall}, {"txtStateID2", narrowSmall}},
-         {},
+         {"txtFedID", "txtPossession", "txtPrivateBond", "txtBondExempt"},
          {{"lblFormYear", {arial, 24, true, {}}}, {"lblRecordUpdated", {arial, 9.75, true, {}}},
           {"lblEfileMsg", {arial, 12.75, true, {}}}, {"lblInstruction", boldText}, {"lblSSNMessage", bold},
           {"chkSSN", bold}}},
@@ -1356,7 +1369,7 @@ TEST_F(ScreenLooks, EveryScreenOfTheRegistryDrawsItselfInTheFacesOfItsPaperForm)
           {"txtArcher", bold}, {"txtChoice", bold}},
          {},
          {{"lblInstruction", {{}, 0, true, false}}, {"lblRecordUpdated", bold}}},
-        {"1099OID", arial9, {},
+        {"1099OID", arial9, arial,
          {{"txtFedID", bold9}, {"txt_EE_SSN", bold9}, {"txtDesc1", {arial, 6.75, {}, {}}},
           {"txtDesc2", {arial, 6.75, {}, {}}}, {"txtStateID", narrowSmall}, {"txtStateID2", narrowSmall},
           {"txtStateTax", small}, {"txtStateTax2", small}},

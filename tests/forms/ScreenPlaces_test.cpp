@@ -18,12 +18,15 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "EntryScreen.h"
+#include "EntryScreenWidget.h"
 #include "EntryScreens.h"
 #include "Eventually.h"
+#include "FormPlaces.h"
 #include "ReturnFixture.h"
 
 namespace {
@@ -133,9 +136,7 @@ const std::vector<ScreenPlaces>& Forms()
           {"txtStateTax", 6860, 5070, 1260},
           {"txtState2", 4350, 5360, 495},
           {"txtStateID2", 5060, 5360, 1500},
-          {"txtStateTax2", 6860, 5360, 1260}},
-         {{"txtDesc1", "txtDesc2"}, {"txtState", "txtState2"}, {"txtStateID", "txtStateID2"},
-          {"txtStateTax", "txtStateTax2"}}},
+          {"txtStateTax2", 6860, 5360, 1260}}},
         // The payer block by its first line, its city line (level with box 2) and its last:
         // its lines stand a screen line apart.
         {"1099INT",
@@ -181,7 +182,7 @@ const std::vector<ScreenPlaces>& Forms()
           {"lblInstruction", 120, 5955, 2670, 225},
           {"lblRecordUpdated", 3480, 5940, 4000, 255},
           {"lblEfileMsg", 240, 6960, 9585, 300}},
-         {{"txt_EE_FName", "txt_EE_LName", "txtName2"}},
+         {},
          {},
          {},
          {},
@@ -660,6 +661,58 @@ const std::vector<SizedScreen>& SizedForms()
           {"cmdDelete", 120, 8640, 1380, 375},    {"cmdCompPrint", 5400, 8640, 1380, 375},
           {"cmdNew", 6840, 8640, 1380, 375},      {"cmdSave", 8295, 8640, 1380, 375}},
          {{"lblRecordUpdated", "3921 form updated."}, {"lblSSNMessage", "This SSN (FID) will not be printed."}}},
+        // The 1099-INT and 1099-OID: the boxes' and the frame's places their forms give
+        // (box 12 has only its number); their captions, numbers and rules stand by rules of
+        // the screen's own (EachCaptionStandsAtTheHeadOfItsBoxsCell).
+        {"1099INT",
+         {{"txtVoid", 2900, 180, 255, 225},       {"txtCorrected", 4720, 180, 255, 225},
+          {"txtPayer", 240, 1035, 3855, 225},     {"txtPayer2", 240, 1275, 3855, 225},
+          {"txtAddress1", 240, 1515, 3855, 225},  {"txtAddress2", 240, 1755, 3855, 225},
+          {"txt_E_CSZ", 240, 1995, 3855, 225},    {"txt_E_Phone", 240, 2235, 3855, 225},
+          {"txtFedID", 240, 2745, 1695, 225},     {"chkSSN", 2115, 2745, 620, 255},
+          {"txt_EE_SSN", 2750, 2745, 1350, 225},  {"txt_EE_FName", 240, 3220, 1525, 225},
+          {"txtMI", 1785, 3220, 255, 225},        {"txt_EE_LName", 2070, 3220, 1710, 225},
+          {"txtSuffix", 3795, 3220, 300, 225},    {"txtName2", 240, 3465, 3855, 225},
+          {"txt_EE_Address", 240, 3955, 3855, 225}, {"txt_EE_CSZ", 240, 4475, 3855, 225},
+          {"txtAcct", 240, 5625, 2775, 225},      {"txtFATCA", 3640, 5140, 255, 225},
+          {"txtTIN", 3640, 5625, 255, 225},       {"txtRTN", 4320, 700, 1575, 225},
+          {"txtInterest", 4560, 1305, 1575, 225}, {"txtPenalty", 4560, 1905, 1575, 225},
+          {"txtIntBond", 4560, 2385, 1575, 225},  {"txtFedTax", 4560, 2865, 1575, 225},
+          {"txtExpenses", 6580, 2865, 1575, 225}, {"txtForeign", 4560, 3345, 1575, 225},
+          {"txtPossession", 6580, 3345, 1575, 225}, {"txtExempt", 4560, 3825, 1575, 225},
+          {"txtPrivateBond", 6580, 3825, 1575, 225}, {"txtMarket", 4560, 4305, 1575, 225},
+          {"txtBond", 6580, 4305, 1575, 225},     {"lblNumber12", 4260, 4580, 0, 0},
+          {"txtBondExempt", 6580, 4800, 1575, 225}, {"txtCUSIP", 4560, 5625, 1600, 225},
+          {"txtState", 6315, 5310, 495, 225},     {"txtStateID", 6915, 5310, 1320, 225},
+          {"txtStateTax", 8560, 5310, 1400, 225}, {"txtState2", 6315, 5625, 495, 225},
+          {"txtStateID2", 6915, 5625, 1320, 225}, {"txtStateTax2", 8560, 5625, 1400, 225},
+          {"lblFormYear", 6360, 1020, 0, 0},      {"lblInstruction", 120, 5955, 0, 0},
+          {"lblRecordUpdated", 3480, 5940, 4000, 255}, {"lblSSNMessage", 120, 6360, 0, 0},
+          {"lblEfileMsg", 240, 6960, 0, 0},
+          {"cmdDelete", 120, 8640, 1380, 375},    {"cmdCompPrint", 5640, 8640, 1380, 375},
+          {"cmdNew", 7080, 8640, 1380, 375},      {"cmdSave", 8535, 8640, 1380, 375}},
+         {{"lblRecordUpdated", "1099-INT form updated."}, {"lblSSNMessage", "This SSN (FID) will not be printed."}}},
+        {"1099OID",
+         {{"txtVoid", 2900, 180, 255, 225},       {"txtCorrected", 4720, 180, 255, 225},
+          {"txtPayer", 240, 915, 3855, 225},      {"txtPayer2", 240, 1155, 3855, 225},
+          {"txtAddress1", 240, 1395, 3855, 225},  {"txtAddress2", 240, 1635, 3855, 225},
+          {"txt_E_CSZ", 240, 1875, 3855, 225},    {"txt_E_Phone", 240, 2115, 3855, 225},
+          {"txtFedID", 240, 2625, 1695, 225},     {"txt_EE_SSN", 2750, 2625, 1350, 225},
+          {"txt_EE_FName", 240, 3090, 1525, 225}, {"txtMI", 1785, 3090, 255, 225},
+          {"txt_EE_LName", 2070, 3090, 1710, 225}, {"txtSuffix", 3795, 3090, 300, 225},
+          {"txtName2", 240, 3345, 3855, 225},     {"txt_EE_Address", 240, 3825, 3855, 225},
+          {"txt_EE_CSZ", 240, 4305, 3855, 225},   {"txtAcct", 240, 5400, 2660, 225},
+          {"txtFATCA", 3495, 4920, 255, 225},     {"txtTIN2", 3495, 5400, 255, 225},
+          {"txtDiscount2000", 4560, 1120, 1455, 225}, {"txtInterest", 4560, 1900, 1455, 225},
+          {"txtPenalty", 4560, 2385, 1455, 225},  {"txtFedTax", 6480, 2385, 1455, 225},
+          {"txtMarket", 4560, 2865, 1455, 225},   {"txtAcquisition", 6480, 2865, 1455, 225},
+          {"txtDesc1", 4460, 3340, 3600, 225},    {"txtDesc2", 4460, 3585, 3600, 225},
+          {"txtTreasury", 4560, 4065, 1455, 225}, {"txtExpenses", 4560, 4545, 1455, 225},
+          {"txtState", 4350, 5070, 495, 225},     {"txtStateID", 5060, 5070, 1500, 225},
+          {"txtStateTax", 6860, 5070, 1260, 225}, {"txtState2", 4350, 5360, 495, 225},
+          {"txtStateID2", 5060, 5360, 1500, 225}, {"txtStateTax2", 6860, 5360, 1260, 225},
+          {"cmdDelete", 120, 8640, 1380, 375},    {"cmdCompPrint", 5400, 8640, 1380, 375},
+          {"cmdNew", 6840, 8640, 1380, 375},      {"cmdSave", 8295, 8640, 1380, 375}}},
     };
     return forms;
 }
@@ -867,6 +920,172 @@ TEST_F(ScreenPlacesTest, EveryScreenLaidOutAtItsTwipsStandsEachControlAtItsForms
         screen->hide();
     }
     EXPECT_GT(placed, 300);
+}
+
+// The boxes of the screens whose forms give their boxes' places but their captions only in
+// words (the 1099-INT and 1099-OID): each caption in the form's words, its box's number
+// where the form prints one, and whether the form prints a "$" before the box.
+struct Captioned {
+    const char* box;
+    const char* number;
+    const char* words;   // "": the box has no caption of its own (a second state line)
+    bool dollar = false;
+};
+struct CaptionedScreen {
+    const char* form;
+    std::vector<Captioned> boxes;
+};
+
+const std::vector<CaptionedScreen>& CaptionedForms()
+{
+    static const std::vector<CaptionedScreen> forms = {
+        {"1099INT",
+         {{"txtPayer", "",
+           "PAYER'S name, street address, city or town, state or province, country, ZIP or foreign postal code, and "
+           "telephone no."},
+          {"txtFedID", "", "PAYER'S federal identification no."},
+          {"txt_EE_SSN", "", "RECIPIENT'S identification no."},
+          {"txt_EE_FName", "", "RECIPIENT'S name"},
+          {"txt_EE_Address", "", "Street address (including apt. no.)"},
+          {"txt_EE_CSZ", "", "City or town, state or province, country, and ZIP or foreign postal code"},
+          {"txtAcct", "", "Account number (see instructions)"},
+          {"txtFATCA", "", "FATCA filing requirement"},
+          {"txtTIN", "", "2nd TIN not."},
+          {"txtRTN", "", "Payer's RTN (optional)"},
+          {"txtInterest", "1", "Interest income", true},
+          {"txtPenalty", "2", "Early withdrawal penalty", true},
+          {"txtIntBond", "3", "Interest on U.S. Savings Bonds and Treas. obligations", true},
+          {"txtFedTax", "4", "Federal income tax withheld", true},
+          {"txtExpenses", "5", "Investment expenses", true},
+          {"txtForeign", "6", "Foreign tax paid", true},
+          {"txtPossession", "7", "Foreign country or U.S. possession"},
+          {"txtExempt", "8", "Tax-exempt interest", true},
+          {"txtPrivateBond", "9", "Specified priv. activity bond interest", true},
+          {"txtMarket", "10", "Market discount", true},
+          {"txtBond", "11", "Bond premium", true},
+          {"txtBondExempt", "13", "Bond premium on tax-exempt bond", true},
+          {"txtCUSIP", "14", "Tax-exempt and tax credit bond CUSIP no."},
+          {"txtState", "15", "State"},
+          {"txtStateID", "16", "State identification no."},
+          {"txtStateTax", "17", "State tax withheld", true},
+          {"txtStateTax2", "", "", true}}},
+        {"1099OID",
+         {{"txtPayer", "",
+           "PAYER\u2019S name, street address, city or town, state or province, country, ZIP or foreign postal code, and "
+           "telephone no."},
+          {"txtFedID", "", "PAYER'S federal identification no. "},
+          {"txt_EE_SSN", "", "RECIPIENT'S identification no. "},
+          {"txt_EE_FName", "", "RECIPIENT'S  name"},
+          {"txt_EE_Address", "", "Street address (including apt.no.)"},
+          {"txt_EE_CSZ", "", "City or town, state or province, country, and ZIP or foreign postal code"},
+          {"txtAcct", "", "Account  no. (see instructions)"},
+          {"txtFATCA", "", "FATCA filing requirement"},
+          {"txtTIN2", "", "2nd TIN Not."},
+          {"txtDiscount2000", "1", "Original issue discount for 2015 ", true},
+          {"txtInterest", "2", "Other periodic interest", true},
+          {"txtPenalty", "3", "Early withdrawal penalty", true},
+          {"txtFedTax", "4", "Federal income tax wirhheld ", true},
+          {"txtMarket", "5", "Market discount", true},
+          {"txtAcquisition", "6", "Acquisition premium", true},
+          {"txtDesc1", "7", "Description"},
+          {"txtTreasury", "8", "Original issue discount on U.S. Treasury obligations", true},
+          {"txtExpenses", "9", "Investment expenses", true},
+          {"txtState", "10", "State"},
+          {"txtStateID", "11", "State identification no. "},
+          {"txtStateTax", "12", "State tax withheld", true},
+          {"txtStateTax2", "", "", true}}},
+    };
+    return forms;
+}
+
+// The ink of those forms' rules.
+const QColor kRuleInk(255, 0, 0);
+
+// Each box of those screens stands in a cell its form's rules close on the left, the right
+// and the top, as the screen draws them, and no rule runs through it; its caption stands in its form's words at the
+// cell's head, above the box and inside the rules, its words whole; its number, bold,
+// before the caption on its line; and a "$" just before an amount box on its line.
+TEST_F(ScreenPlacesTest, EachCaptionStandsAtTheHeadOfItsBoxsCell)
+{
+    QList<EntryScreenRow> registry = EntryScreenRows();
+    int checked = 0;
+    for (const CaptionedScreen& form : CaptionedForms()) {
+        SCOPED_TRACE(form.form);
+        const auto row = std::find_if(registry.cbegin(), registry.cend(),
+                                      [&](const EntryScreenRow& r) { return r.FormKey == QLatin1String(form.form); });
+        ASSERT_NE(row, registry.cend());
+        std::unique_ptr<EntryScreen> made(row->Make(db, prompter, nullptr));
+        auto* screen = dynamic_cast<EntryScreenWidget*>(made.get());
+        ASSERT_NE(screen, nullptr);
+        screen->resize(screen->sizeHint());
+        screen->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(screen));
+        screen->layout()->activate();
+        const QImage shot = screen->grab().toImage();
+        const auto placeOf = [&](const QWidget* widget) { return QRect(widget->mapTo(screen, QPoint()), widget->size()); };
+        // The first pixel of a rule from `from` on, a step `step` at a time; null: none.
+        const auto ruleFrom = [&](QPoint from, QPoint step) -> std::optional<int> {
+            for (QPoint at = from; shot.rect().contains(at); at += step) {
+                if (shot.pixelColor(at) == kRuleInk)
+                    return step.x() ? at.x() : at.y();
+            }
+            return std::nullopt;
+        };
+        const QList<QLabel*> labels = screen->findChildren<QLabel*>();
+        for (const Captioned& each : form.boxes) {
+            SCOPED_TRACE(each.box);
+            QWidget* box = screen->control(QString::fromLatin1(each.box));
+            ASSERT_NE(box, nullptr);
+            ASSERT_TRUE(box->isVisible());
+            const QRect at = placeOf(box);
+            const auto left = ruleFrom({at.left() - 1, at.center().y()}, {-1, 0});
+            const auto right = ruleFrom({at.right() + 1, at.center().y()}, {1, 0});
+            const auto top = ruleFrom({at.left() + 2, at.top() - 1}, {0, -1});
+            ASSERT_TRUE(left && right && top) << "a box in a cell ruled round it";
+            const auto across = ruleFrom({at.left() + 1, at.center().y()}, {1, 0});
+            EXPECT_TRUE(!across || *across >= at.right()) << "no rule runs through it";
+            const QRect cell(QPoint(*left, *top), QPoint(*right, at.bottom()));
+            const auto inCell = [&](const QRect& r) {
+                return r.left() > cell.left() && r.right() < cell.right() && r.top() > cell.top();
+            };
+            std::optional<QRect> caption;
+            if (*each.words) {
+                QLabel* label = FormPlaces::captionOf(*screen, box->objectName());
+                ASSERT_NE(label, nullptr);
+                EXPECT_EQ(label->text(), QString::fromUtf8(each.words));
+                caption = placeOf(label);
+                EXPECT_TRUE(inCell(*caption)) << "its caption inside its cell";
+                EXPECT_LE(caption->bottom(), at.top()) << "its caption above it";
+                if (label->wordWrap()) {
+                    EXPECT_GE(label->height(), label->heightForWidth(label->width())) << "its words whole";
+                } else {
+                    EXPECT_GE(label->width(), label->sizeHint().width()) << "its words whole";
+                }
+            }
+            if (*each.number) {
+                const auto number = std::find_if(labels.cbegin(), labels.cend(), [&](QLabel* label) {
+                    return label->isVisible() && label->text() == QLatin1String(each.number) && inCell(placeOf(label));
+                });
+                ASSERT_NE(number, labels.cend()) << "its number in its cell";
+                const QRect numbered = placeOf(*number);
+                EXPECT_TRUE((*number)->font().bold());
+                EXPECT_LE(numbered.bottom(), at.top()) << "its number above it";
+                if (caption) {
+                    EXPECT_LE(numbered.left() + (*number)->sizeHint().width(), caption->left() + 1) << "before its caption";
+                    EXPECT_NEAR(numbered.top(), caption->top(), 2) << "on its caption's line";
+                }
+            }
+            const bool dollar = std::any_of(labels.cbegin(), labels.cend(), [&](QLabel* label) {
+                const QRect sign = placeOf(label);
+                return label->isVisible() && label->text() == QLatin1String("$") && sign.left() > cell.left()
+                       && sign.right() < at.left() && sign.top() < at.bottom() && at.top() < sign.bottom();
+            });
+            EXPECT_EQ(dollar, each.dollar) << "a \"$\" before it";
+            ++checked;
+        }
+        screen->hide();
+    }
+    EXPECT_EQ(checked, 49);
 }
 
 // The 1095-C's Part III pages are shut while the self-insured box is empty: their boxes
