@@ -142,9 +142,10 @@ TEST(FormPlaces, ARuleRunsThroughThePixelsItsEndPointsFallIn)
     EXPECT_EQ(shot.pixelColor(upright.center()), QColor(255, 0, 0));
 }
 
-// A grid of five boxes and two rules without end points: A with its number above it and
-// B with its caption, side by side; C and C2, the two lines of one box, under A; D far right
-// of B; a dotted rule round B and a rule between E and F, under the grid.
+// A grid of boxes and two rules without end points: A with its number above it and B with
+// its caption, side by side; C and C2, the two lines of one box, under A; D far right of
+// B, G under D and a little wider; a dotted rule round B and a rule between E and F, under
+// the grid.
 PaperFace GridFace()
 {
     PaperFace face;
@@ -152,8 +153,8 @@ PaperFace GridFace()
     face.Grid = Inks::Red;
     face.Places = {{"txtA", {240, 600, 1560, 225}},  {"txtB", {2400, 600, 1200, 225}},
                    {"txtC", {300, 1200, 1500, 225}}, {"txtC2", {300, 1440, 1500, 225}},
-                   {"txtD", {4500, 600, 900, 225}},  {"txtE", {300, 2400, 600, 225}},
-                   {"txtF", {1500, 2400, 600, 225}}};
+                   {"txtD", {4800, 600, 900, 225}},  {"txtE", {300, 2400, 600, 225}},
+                   {"txtF", {1500, 2400, 600, 225}},  {"txtG", {4800, 1200, 1000, 225}}};
     face.Cells = {{"txtC", "txtC2"}};
     face.Labels = {NumberAt("lblA", "txtA", {240, 360, 195, 210}), CaptionAt("lblB", "txtB", {2400, 375, 1200, 210})};
     PaperRule round;
@@ -168,11 +169,12 @@ PaperFace GridFace()
 
 // The cells the places make: each a margin outside what it holds (its box, its number and
 // caption, the boxes that share it), its right side and foot on the next cell's side where
-// that cell faces it near enough, and no farther.
+// that cell faces it near enough, and no farther; a free right side level with that of the
+// cell under it where that stands a little farther.
 TEST(FormPlaces, TheGridsCellsStandRoundWhatTheyHoldAndMeetTheCellsBesideThem)
 {
     const PaperFace face = GridFace();
-    const QList<PaperCell> cells = face.cells({"txtA", "txtB", "txtC", "txtC2", "txtD"});
+    const QList<PaperCell> cells = face.cells({"txtA", "txtB", "txtC", "txtC2", "txtD", "txtG"});
     const auto cellOf = [&](const char* box) {
         const auto found = std::find_if(cells.begin(), cells.end(),
                                         [&](const PaperCell& cell) { return cell.holds(QLatin1String(box)); });
@@ -188,9 +190,11 @@ TEST(FormPlaces, TheGridsCellsStandRoundWhatTheyHoldAndMeetTheCellsBesideThem)
         {"txtB", 2340, 345, 3630, 855},
         {"txtC", 240, 1170, 1830, 1695},
         {"txtC2", 240, 1170, 1830, 1695},
-        {"txtD", 4440, 570, 5430, 855},
+        // On to G's top; as wide as G.
+        {"txtD", 4740, 570, 5830, 1170},
+        {"txtG", 4740, 1170, 5830, 1455},
     };
-    EXPECT_EQ(cells.size(), 4);
+    EXPECT_EQ(cells.size(), 5);
     for (const auto& cell : expected) {
         SCOPED_TRACE(cell.box);
         const PaperCell drawn = cellOf(cell.box);
@@ -212,7 +216,8 @@ TEST(FormPlaces, TheGridsCellsStandRoundWhatTheyHoldAndMeetTheCellsBesideThem)
     EXPECT_EQ(ruled(2340, 855, 2340, 1170), 1);
     EXPECT_EQ(ruled(240, 1170, 240, 1695), 1);
     EXPECT_EQ(std::count_if(grid.begin(), grid.end(), [](const PaperRule& rule) { return rule.From.y() == 345; }), 0);
-    EXPECT_EQ(grid.size(), 12);
+    EXPECT_EQ(ruled(4740, 570, 4740, 1455), 1);
+    EXPECT_EQ(grid.size(), 13);
     // The rule between E and F upright midway between them, along both.
     EXPECT_EQ(face.besideLine(face.Rules.at(1).Beside), QLine(1200, 2400, 1200, 2625));
 }
@@ -223,7 +228,7 @@ TEST(FormPlaces, TheGridsCellsStandRoundWhatTheyHoldAndMeetTheCellsBesideThem)
 TEST(FormPlaces, TheGridAndTheRulesWithoutEndPointsAreDrawnAtTheScreensScale)
 {
     QWidget screen;
-    for (const char* name : {"txtA", "txtB", "txtC", "txtC2", "txtD", "txtE", "txtF"})
+    for (const char* name : {"txtA", "txtB", "txtC", "txtC2", "txtD", "txtE", "txtF", "txtG"})
         (new QLineEdit(&screen))->setObjectName(QLatin1String(name));
     // A screen without a box table prints no captions or numbers: its cells hold its boxes.
     PaperFace face = GridFace();

@@ -198,6 +198,8 @@ QList<PaperCell> PaperFace::cells(const QStringList& boxes) const
 
     const Margins& m = kCellMargins;
     QList<PaperCell> made;
+    // The sides no cell beside or under it takes.
+    QList<bool> freeRight, freeFoot;
     for (const Held& cell : held) {
         const QRect& in = cell.contents;
         PaperCell drawn{cell.names, in.x() - m.Left, in.y() - m.Top, rightOf(in) + m.Right, bottomOf(in) + m.Bottom};
@@ -221,6 +223,35 @@ QList<PaperCell> PaperFace::cells(const QStringList& boxes) const
         if (foot)
             drawn.Bottom = *foot;
         made << drawn;
+        freeRight << !right;
+        freeFoot << !foot;
+    }
+    // A column of cells ends on one line: a free right side runs on to the free right side
+    // of the cell over or under it that stands a little farther (within kCellSquare), and
+    // a row of cells so ends on one foot.
+    const auto facing = [](int lo1, int hi1, int lo2, int hi2) { return std::min(hi1, hi2) - std::max(lo1, lo2) > kFacing; };
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (qsizetype at = 0; at < made.size(); ++at) {
+            PaperCell& cell = made[at];
+            for (qsizetype by = 0; by < made.size(); ++by) {
+                const PaperCell& other = made.at(by);
+                const bool stacked = (cell.Bottom == other.Top || other.Bottom == cell.Top)
+                                     && facing(cell.Left, cell.Right, other.Left, other.Right);
+                if (freeRight.at(at) && freeRight.at(by) && stacked && other.Right > cell.Right
+                    && other.Right - cell.Right <= kCellSquare) {
+                    cell.Right = other.Right;
+                    moved = true;
+                }
+                const bool besideIt = (cell.Right == other.Left || other.Right == cell.Left)
+                                      && facing(cell.Top, cell.Bottom, other.Top, other.Bottom);
+                if (freeFoot.at(at) && freeFoot.at(by) && besideIt && other.Bottom > cell.Bottom
+                    && other.Bottom - cell.Bottom <= kCellSquare) {
+                    cell.Bottom = other.Bottom;
+                    moved = true;
+                }
+            }
+        }
     }
     return made;
 }

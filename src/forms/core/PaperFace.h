@@ -270,7 +270,8 @@ struct PaperFace {
     // face that print its boxes' captions and numbers; its sides stand a little outside
     // them (kCellMargins), and its right side and foot run on to the next cell's left side
     // and top where that cell stands within kCellReach of it, so two cells side by side
-    // share one line.
+    // share one line; the cells of a column end on one line, those of a row on one foot,
+    // where they end within kCellSquare of each other.
     QList<PaperCell> cells(const QStringList& boxes) const;
     // The borders of `cells` as rules by their end points in the grid's ink, each line
     // once; a side a rule round its box's cell (Around) draws is left to that rule.
@@ -288,5 +289,8 @@ struct PaperFace {
     static constexpr Margins kCellMargins{60, 30, 30, 30};
     // The widest gap, in twips, across which a cell's right side or foot runs on to the
     // cell beside or under it.
-    static constexpr int kCellReach = 600;
+    static constexpr int kCellReach = 900;
+    // The farthest, in twips, the free right side (foot) of a cell runs on to end level with
+    // the cell over or under it (beside it).
+    static constexpr int kCellSquare = 240;
 };
