@@ -558,7 +558,7 @@ QList<Form> Forms()
         {"1099MSA", {}, kBlack, {}, {}, {}, {{"Text1", kDarkRed}, {"Text2", kDarkRed}, {"Text5", kDarkRed}}},
         {"1098", {}, kBlack, {}, {}, {}, {{"Text1", kDarkRed}}},
         {"W2", {}, kBlack},
-        {"5498", kRed, kBlack},
+        {"5498", kRed, kBlack, {}, {}, {}, {}, {}, {}, {}, 8040},
         {"1099OID", kRed, kDarkRed},
         {"1099PATR", kRed, kDarkRed, {}, {}, {}, {{"Label5", kDarkRed}, {"Label7", kDarkRed}}},
         {"1099Q", kRed, kDarkRed},
@@ -896,7 +896,7 @@ TEST_F(ScreenFaces, EveryEntryScreenDrawsTheInksAndRulesItsPaperFormGives)
         EXPECT_TRUE(seen.contains(QLatin1String(form.key))) << form.key << " is no entry screen";
     EXPECT_EQ(grids, 5);
     EXPECT_EQ(rules, 80);
-    EXPECT_EQ(atTwips, 50);
+    EXPECT_EQ(atTwips, 51);
     EXPECT_EQ(between, 59);
     EXPECT_GT(years, 20);
     EXPECT_EQ(yearSizes, YearPoints().size());

@@ -1368,7 +1368,7 @@ TEST_F(ScreenLooks, EveryScreenOfTheRegistryDrawsItselfInTheFacesOfItsPaperForm)
          {{"txtVoid", mark}, {"txtCorrected", mark}, {"chkIRA", mark}, {"chkSEP", mark}, {"chkSIMPLE", mark},
           {"chkRoth", mark}, {"txtRMD", mark}, {"txt13b", mark}, {"txt13c", mark}, {"txt14b", mark},
           {"txt15b", mark}, {"txtDate", bold9}},
-         {},
+         {"txtIRA", "txtRoth", "txtRe_Contrib", "txt15a"},
          buttons({{"lblFormYear", {{}, 24, true, {}}}, {"lblBox14b", {arial, 8.25, {}, {}}},
                   {"lblBox15b", {arial, 8.25, {}, {}}}, {"lblInstruction", {{}, 0, true, true}},
                   {"lblRecordUpdated", bold}})},
