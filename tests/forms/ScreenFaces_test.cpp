@@ -333,6 +333,7 @@ TEST_F(ScreenFaces, EveryEntryScreenDrawsTheFaceOfItsPaperForm)
         for (const PaperLabel& label : face.Labels) {
             QWidget* text = control(label.Name);
             ASSERT_NE(text, nullptr) << label.Name.toStdString();
+            EXPECT_EQ(screen->findChildren<QWidget*>(label.Name).size(), 1) << label.Name.toStdString() << " named once";
             if (text->isVisible())
                 addPlaced(label.Name.toStdString(), Kind::Control, label.Place, pixelsOf(text));
         }
@@ -373,6 +374,15 @@ TEST_F(ScreenFaces, EveryEntryScreenDrawsTheFaceOfItsPaperForm)
             }
             expectBeside(*screen, drawn, rule.Beside, what);
         }
+        // The lines of a grid drawn as its cells' borders on a screen laid out at its twips.
+        for (qsizetype line = 0; line < drawing->gridLines().size(); ++line) {
+            const PaperRule& rule = drawing->gridLines().at(line);
+            const std::string what = "grid line " + std::to_string(line);
+            const QRect drawn = drawing->drawnGridLine(line);
+            ASSERT_FALSE(drawn.isNull()) << what;
+            expectInked(shot, drawn, rule, blockRects, what);
+            addPlaced(what, Kind::Rule, QRect(rule.From, rule.To).normalized(), drawn);
+        }
         placed += int(items.size());
         expectPlacesKept(items);
 
@@ -387,6 +397,24 @@ TEST_F(ScreenFaces, EveryEntryScreenDrawsTheFaceOfItsPaperForm)
                     || box.Name == form.CorrectedBox)
                     continue;
                 SCOPED_TRACE(box.Name.toStdString());
+                if (face.placedAtTwips()) {
+                    // Its cell of the grid its places make, round it.
+                    const QRect cell = drawing->drawnCell(box.Name);
+                    if (cell.isNull()) {
+                        ADD_FAILURE() << "a box outside the grid";
+                        continue;
+                    }
+                    EXPECT_TRUE(cell.contains(pixelsOf(shown)));
+                    const bool round = std::any_of(face.Rules.begin(), face.Rules.end(), [&](const PaperRule& rule) {
+                        const auto ruled = std::find_if(drawing->cells().begin(), drawing->cells().end(),
+                                                        [&](const PaperCell& c) { return c.holds(rule.Around); });
+                        return ruled != drawing->cells().end() && ruled->holds(box.Name);
+                    });
+                    if (!round) {
+                        EXPECT_EQ(shot.pixelColor(cell.left(), cell.center().y()), colourOf(*face.Grid));
+                    }
+                    continue;
+                }
                 QWidget* cell = FaceDrawing::cellOf(shown, screen);
                 if (!cell) {
                     ADD_FAILURE() << "a box outside the grid";
@@ -454,6 +482,11 @@ struct Form {
     QList<Inked> blocks{};
     QList<Inked> texts{};
     QList<Inked> pages{};
+    // The band of the form's image whose edges its grid's outer lines stand on, in twips
+    // (left, top, right and bottom as lines), where the form gives it; the left of the
+    // column of its titles, where its grid ends.
+    std::optional<QRect> band{};
+    int titleColumn = 0;
 };
 
 // The rules of the 1095-C's pages: Part I, Part II's offer grid and each grid of Part III.
@@ -524,10 +557,11 @@ QList<Form> Forms()
         {"1099MSA", {}, kBlack, {}, {}, {}, {{"Text1", kDarkRed}, {"Text2", kDarkRed}, {"Text5", kDarkRed}}},
         {"1098", {}, kBlack, {}, {}, {}, {{"Text1", kDarkRed}}},
         {"W2", {}, kBlack},
-        {"5498", kRed, kBlack},
+        {"5498", kRed, kBlack, {}, {}, {}, {}, {}, {}, {}, 8040},
         {"1099PATR", kRed, kDarkRed, {}, {}, {}, {{"Label5", kDarkRed}, {"Label7", kDarkRed}}},
         {"1099Q", kRed, kDarkRed},
-        {"1099R", kRed, kDarkRed, {}, {{"txtGrossDist", kRed, true}, {"txt2a", kRed, true}, {"txtFedTax", kRed, true}}},
+        {"1099R", kRed, kDarkRed, {}, {{"txtGrossDist", kRed, true}, {"txt2a", kRed, true}, {"txtFedTax", kRed, true}},
+         {}, {}, {}, {}, QRect(QPoint(120, 480), QPoint(10200, 6360))},
         {"5498ESA", {}, kDarkRed, {}, {}, {}, {{"Label1", kDarkRed}}},
         {"W2G", {}, kDarkRed},
         {"1099CAP", {}, kDarkRed,
@@ -773,15 +807,42 @@ TEST_F(ScreenFaces, EveryEntryScreenDrawsTheInksAndRulesItsPaperFormGives)
                 if (box.KeptHidden || !shown || !shown->isVisible() || box.Name == returnForm.VoidBox
                     || box.Name == returnForm.CorrectedBox)
                     continue;
-                auto* cell = qobject_cast<QFrame*>(FaceDrawing::cellOf(shown, screen));
-                if (!cell || cell->frameShape() != QFrame::Box)
+                const bool round = std::any_of(paperForm.round.begin(), paperForm.round.end(),
+                                               [&](const Round& r) { return box.Name == QLatin1String(r.box); });
+                QRect pixels = drawing->drawnCell(box.Name);
+                if (pixels.isNull()) {
+                    auto* cell = qobject_cast<QFrame*>(FaceDrawing::cellOf(shown, screen));
+                    if (!cell || cell->frameShape() != QFrame::Box)
+                        continue;
+                    pixels = pixelsOf(cell);
+                } else if (round) {
                     continue;
+                }
                 ++framed;
-                const QRect pixels = pixelsOf(cell);
                 EXPECT_EQ(shot.pixelColor(pixels.left(), pixels.center().y()), *paperForm.grid)
                     << box.Name.toStdString() << " " << named(shot.pixelColor(pixels.left(), pixels.center().y()));
             }
             EXPECT_GT(framed, 5);
+            // On a screen laid out at its twips the grid's outer lines stand on the band
+            // its form gives its image, and it ends where its title column begins.
+            QRect grid;
+            for (qsizetype line = 0; line < drawing->gridLines().size(); ++line)
+                grid = grid.united(drawing->drawnGridLine(line));
+            const double scale = screen->logicalDpiX() / 1440.0;
+            const auto pixel = [&](int twips) { return int(std::floor(twips * scale)); };
+            if (paperForm.band) {
+                ASSERT_FALSE(grid.isNull());
+                EXPECT_NEAR(grid.left(), pixel(paperForm.band->left()), 1) << "the grid's left";
+                EXPECT_NEAR(grid.top(), pixel(paperForm.band->top()), 1) << "the grid's top";
+                EXPECT_NEAR(grid.right(), pixel(paperForm.band->right()), 1) << "the grid's right";
+                EXPECT_NEAR(grid.bottom(), pixel(paperForm.band->bottom()), 1) << "the grid's foot";
+                ++atTwips;
+            }
+            if (paperForm.titleColumn > 0) {
+                ASSERT_FALSE(grid.isNull());
+                EXPECT_LE(grid.right(), pixel(paperForm.titleColumn)) << "the grid ends at the title column";
+                ++atTwips;
+            }
         }
 
         // The rules given by their end points, each where the form's twips put it.
@@ -853,7 +914,7 @@ TEST_F(ScreenFaces, EveryEntryScreenDrawsTheInksAndRulesItsPaperFormGives)
         EXPECT_TRUE(seen.contains(QLatin1String(form.key))) << form.key << " is no entry screen";
     EXPECT_EQ(grids, 4);
     EXPECT_EQ(rules, 130);
-    EXPECT_EQ(atTwips, 127);
+    EXPECT_EQ(atTwips, 129);
     EXPECT_EQ(between, 59);
     EXPECT_GT(years, 20);
     EXPECT_EQ(yearSizes, YearPoints().size());

@@ -25,6 +25,7 @@
 
 #include "EntryScreen.h"
 #include "EntryScreenWidget.h"
+#include "FaceDrawing.h"
 #include "EntryScreens.h"
 #include "FormCells.h"
 #include "FormPlaces.h"
@@ -148,6 +149,16 @@ QWidget* cellOrBox(QWidget* box)
 {
     QFrame* cell = cellOf(box);
     return cell ? static_cast<QWidget*>(cell) : box;
+}
+
+// Where the cell a box stands in is drawn on its screen: its frame, or on a screen laid
+// out at its form's twips its cell of the form's grid; null outside a cell.
+QRect cellPlace(QWidget* box, const QWidget& screen)
+{
+    if (QFrame* cell = cellOf(box))
+        return QRect(cell->mapTo(&screen, QPoint(0, 0)), cell->size());
+    const FaceDrawing* drawing = FaceDrawing::of(screen);
+    return drawing ? drawing->drawnCell(box->objectName()) : QRect();
 }
 
 // The "$" labels of the row a box stands on inside its cell.
@@ -786,10 +797,10 @@ TEST_F(ScreenLooks, The1099RsBoxesAreRuledInRed)
 {
     for (const auto& [make, red] : {std::pair{make<frm1099R>(), true}, std::pair{make<frm1099MISC>(), false}}) {
         EntryScreenWidget& screen = open(make);
-        QFrame* account = cellOf(screen.box(QStringLiteral("txtAcct")));
-        ASSERT_NE(account, nullptr);
-        const QImage drawn = account->grab().toImage();
-        EXPECT_EQ(drawn.pixelColor(0, drawn.height() / 2) == QColor(255, 0, 0), red);
+        const QRect account = cellPlace(screen.box(QStringLiteral("txtAcct")), screen);
+        ASSERT_FALSE(account.isNull());
+        const QImage drawn = screen.grab().toImage();
+        EXPECT_EQ(drawn.pixelColor(account.left(), account.center().y()) == QColor(255, 0, 0), red);
     }
 }
 
@@ -887,14 +898,12 @@ TEST_F(ScreenLooks, TheW2sStateIdIsNarrowAtTheSizeOfItsLine)
 TEST_F(ScreenLooks, The5498sBox2StandsUnderBox1)
 {
     EntryScreenWidget& screen = open(make<frm5498>());
-    QFrame* one = cellOf(screen.box(QStringLiteral("txtIRA")));
-    QFrame* two = cellOf(screen.box(QStringLiteral("txtRollover")));
-    ASSERT_NE(one, nullptr);
-    ASSERT_NE(two, nullptr);
-    const QRect first(one->mapTo(&screen, QPoint(0, 0)), one->size());
-    const QRect second(two->mapTo(&screen, QPoint(0, 0)), two->size());
+    const QRect first = cellPlace(screen.box(QStringLiteral("txtIRA")), screen);
+    const QRect second = cellPlace(screen.box(QStringLiteral("txtRollover")), screen);
+    ASSERT_FALSE(first.isNull());
+    ASSERT_FALSE(second.isNull());
     EXPECT_EQ(second.left(), first.left());
-    EXPECT_GT(second.top(), first.bottom());
+    EXPECT_GE(second.top(), first.bottom());
 }
 
 // The 1099-DIV's Box 5 stands in the right column, under Box 4 and as wide.
@@ -1071,10 +1080,13 @@ TEST_F(ScreenLooks, EveryCaptionStandsAtTheSizeItsFormPrintsIt)
         if (smallPrint.contains(key)) {
             checked << key;
             int captions = 0;
-            for (QFrame* frame : screen.findChildren<QFrame*>()) {
-                const QLabel* caption = FormCells::captionOf(frame);
-                if (!caption || caption->text().isEmpty())
+            QSet<const QLabel*> seen;
+            for (const Box& box : screen.form().Boxes->boxes()) {
+                QWidget* control = screen.control(box.Name);
+                const QLabel* caption = control ? captionOfBox(control) : nullptr;
+                if (!caption || caption->text().isEmpty() || seen.contains(caption))
                     continue;
+                seen.insert(caption);
                 ++captions;
                 SCOPED_TRACE(caption->text().toStdString());
                 EXPECT_GE(caption->font().pointSizeF(), 5.25);
@@ -1345,7 +1357,7 @@ TEST_F(ScreenLooks, EveryScreenOfTheRegistryDrawsItselfInTheFacesOfItsPaperForm)
           {"txt_EE_SSN", bold9}, {"txt8", narrowSmall}, {"txtStateLn_1", narrowSmall},
           {"txtStateLn_2", narrowSmall}, {"txt10_1", small}, {"txt10_2", small}, {"txt12_1", small},
           {"txt12_2", small}, {"txt13_1", small}, {"txt13_2", small}, {"txt15_1", small}, {"txt15_2", small}},
-         {},
+         {"txt9aPercent", "txt9b"},
          {{"chkSSN", {arial, 8.25, true, {}}}, {"lblFormYear", {{}, 24, true, {}}}, {"lblInstruction", link},
           {"lblRecordUpdated", notice}, {"lblSSNMessage", ssnMessage}, {"lblEfileMsg", efile},
           {"lblTaxCount", taxCount}, {"lblSelect", select}}},
@@ -1399,7 +1411,7 @@ TEST_F(ScreenLooks, EveryScreenOfTheRegistryDrawsItselfInTheFacesOfItsPaperForm)
          {{"txtVoid", mark}, {"txtCorrected", mark}, {"chkIRA", mark}, {"chkSEP", mark}, {"chkSIMPLE", mark},
           {"chkRoth", mark}, {"txtRMD", mark}, {"txt13b", mark}, {"txt13c", mark}, {"txt14b", mark},
           {"txt15b", mark}, {"txtDate", bold9}},
-         {},
+         {"txtIRA", "txtRoth", "txtRe_Contrib", "txt15a"},
          buttons({{"lblFormYear", {{}, 24, true, {}}}, {"lblBox14b", {arial, 8.25, {}, {}}},
                   {"lblBox15b", {arial, 8.25, {}, {}}}, {"lblInstruction", {{}, 0, true, true}},
                   {"lblRecordUpdated", bold}})},

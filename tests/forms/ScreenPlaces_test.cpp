@@ -17,6 +17,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +27,7 @@
 #include "EntryScreenWidget.h"
 #include "EntryScreens.h"
 #include "Eventually.h"
+#include "FaceDrawing.h"
 #include "FormPlaces.h"
 #include "ReturnFixture.h"
 
@@ -38,6 +40,9 @@ struct Place {
     int left = 0, top = 0, width = 0, height = 285;
 };
 constexpr int kLine = 240;
+
+// Where a caption stands against its box.
+enum class Side { Above, Left, Right };
 
 // A box of the paper form that holds several of the screen's boxes (a state line's box, a
 // description's lines): they stand in one cell, inside its frame.
@@ -58,6 +63,14 @@ struct ScreenPlaces {
     // Notices the screen shows only after a save, with the text a save shows: they are
     // placed as they stand while shown.
     std::vector<std::pair<const char*, const char*>> notices{};
+    // Boxes whose caption the form prints over them ("in or above the box"), on their left
+    // or on their right: the caption stands there, next to the box, in the box's cell.
+    std::vector<std::pair<const char*, Side>> captions{};
+    // Boxes whose number the form prints at the top left corner of their box (the cell).
+    std::vector<const char*> numbered{};
+    // The amounts with a "$" on their left, level with them in their cell: every "$" of
+    // the screen.
+    std::vector<const char*> dollars{};
 };
 
 const std::vector<ScreenPlaces>& Forms()
@@ -101,7 +114,29 @@ const std::vector<ScreenPlaces>& Forms()
           {"txt14b", 6480, 5390, 500},
           {"txt15a", 4515, 6105},
           {"txt15b", 6435, 6105, 500}},
-         {{"txtPayer", "txtPayer2", "txtAddress1", "txtAddress2", "txt_E_CSZ", "txt_E_Phone"}}},
+         {{"txtPayer", "txtPayer2", "txtAddress1", "txtAddress2", "txt_E_CSZ", "txt_E_Phone"},
+          {"txt_EE_FName", "txtMI", "txt_EE_LName", "txtSuffix", "txtName2"},
+          {"chkIRA", "chkSEP", "chkSIMPLE", "chkRoth"}},
+         {},
+         {},
+         {},
+         {},
+         // Every caption over its box, the box 7 marks' on their left.
+         {{"txtPayer", Side::Above},     {"txtFedID", Side::Above},     {"txt_EE_SSN", Side::Above},
+          {"txt_EE_FName", Side::Above}, {"txt_EE_Address", Side::Above}, {"txt_EE_CSZ", Side::Above},
+          {"txtAcct", Side::Above},      {"txtIRA", Side::Above},       {"txtRollover", Side::Above},
+          {"txtRoth", Side::Above},      {"txtRe_Contrib", Side::Above}, {"txtMarket", Side::Above},
+          {"txtInsurance", Side::Above}, {"chkIRA", Side::Left},        {"chkSEP", Side::Left},
+          {"chkSIMPLE", Side::Left},     {"chkRoth", Side::Left},       {"txtSEP", Side::Above},
+          {"txtSIMPLE", Side::Above},    {"txtRothIRA", Side::Above},   {"txtRMD", Side::Above},
+          {"txtDate", Side::Above},      {"txtRMDamount", Side::Above}, {"txt13a", Side::Above},
+          {"txt13b", Side::Above},       {"txt13c", Side::Above},       {"txt14a", Side::Above},
+          {"txt14b", Side::Above},       {"txt15a", Side::Above},       {"txt15b", Side::Above}},
+         {"txtIRA", "txtRollover", "txtRoth", "txtRe_Contrib", "txtMarket", "txtInsurance", "chkIRA", "txtSEP",
+          "txtSIMPLE", "txtRothIRA", "txtRMD", "txtDate", "txtRMDamount", "txt13a", "txt13b", "txt13c", "txt14a",
+          "txt14b", "txt15a", "txt15b"},
+         {"txtIRA", "txtRollover", "txtRoth", "txtRe_Contrib", "txtMarket", "txtInsurance", "txtSEP", "txtSIMPLE",
+          "txtRothIRA", "txtRMDamount", "txt13a", "txt14a", "txt15a"}},
         {"1099OID",
          {{"txtVoid", 2900, 180, 255},
           {"txtCorrected", 4720, 180, 255},
@@ -235,7 +270,28 @@ const std::vector<ScreenPlaces>& Forms()
           {"txtBlank2", 500, 5370, 1570, 225},
           {"txtDate", 2760, 5280, 975, 225},
           {"lblInstruction", 120, 6435, 2670, 225},
-          {"lblEfileMsg", 240, 7320, 9615, 300}}},
+          {"lblEfileMsg", 240, 7320, 9615, 300}},
+         // The payer's lines, the name, and the two lines of each state and local box in
+         // one box of the form each.
+         {{"txtPayer", "txtPayer2", "txtAddress1", "txtAddress2", "txt_E_CSZ", "txt_E_Phone"},
+          {"txt_EE_FName", "txtMI", "txt_EE_LName", "txtSuffix", "txtName2"},
+          {"txt2b_1", "txt2b_2"},
+          {"txt10_1", "txt10_2"},
+          {"txtState_1", "txtStateLn_1", "txtState_2", "txtStateLn_2"},
+          {"txt12_1", "txt12_2"},
+          {"txt13_1", "txt13_2"},
+          {"txt14_1", "txt14_2"},
+          {"txt15_1", "txt15_2"}},
+         {},
+         {},
+         {},
+         {},
+         // The "%" right of box 8's percentage.
+         {{"txt8Percent", Side::Right}},
+         {"txtGrossDist", "txt2a", "txt2b_1", "txt3", "txtFedTax", "txt5", "txt6", "txt7", "txt8", "txt9aPercent",
+          "txt9b", "txtBlank2", "txtDate", "txt10_1", "txtState_1", "txt12_1", "txt13_1", "txt14_1", "txt15_1"},
+         {"txtGrossDist", "txt2a", "txt3", "txtFedTax", "txt5", "txt6", "txt8", "txt9b", "txtBlank2", "txt10_1",
+          "txt10_2", "txt12_1", "txt12_2", "txt13_1", "txt13_2", "txt15_1", "txt15_2"}},
         {"1099CAP",
          {{"txtVoid", 2900, 180, 255, 225},
           {"txtCorrected", 4720, 180, 255, 225},
@@ -472,13 +528,15 @@ void showPagesOf(QWidget* widget)
 
 // The screens laid out at their paper forms' twips: every control and text each form's
 // layout lists, at its left, top, width and height in twips, as the form gives them (a
-// width or height of 0: the form gives none). Texts the form gives no name are named as the
-// screen names them. Hidden controls the form lists (the transaction list, the count
-// notice) are left out; the saved notice is placed as it stands while shown.
+// width or height of 0: the form gives none; a top of kNoTop: the form gives the text's
+// left alone, "right of box 1, from Left 6120"). Texts the form gives no name are named
+// as the screen names them. Hidden controls the form lists (the transaction list, the
+// count notice) are left out; the saved notice is placed as it stands while shown.
 struct Sized {
     const char* name;
     int left, top, width, height;
 };
+constexpr int kNoTop = -1;
 struct SizedScreen {
     const char* form;
     std::vector<Sized> places;
@@ -713,6 +771,70 @@ const std::vector<SizedScreen>& SizedForms()
           {"txtStateID2", 5060, 5360, 1500, 225}, {"txtStateTax2", 6860, 5360, 1260, 225},
           {"cmdDelete", 120, 8640, 1380, 375},    {"cmdCompPrint", 5400, 8640, 1380, 375},
           {"cmdNew", 6840, 8640, 1380, 375},      {"cmdSave", 8295, 8640, 1380, 375}}},
+        // Its boxes' heights, its captions' places and its title texts' have no size on the
+        // form.
+        {"1099R",
+         {{"txtVoid", 2900, 180, 255, 0},         {"txtCorrected", 4720, 180, 255, 0},
+          {"txtPayer", 240, 880, 3975, 0},        {"txtPayer2", 240, 1120, 3975, 0},
+          {"txtAddress1", 240, 1360, 3975, 0},    {"txtAddress2", 240, 1600, 3975, 0},
+          {"txt_E_CSZ", 240, 1840, 3975, 0},      {"txt_E_Phone", 240, 2080, 3975, 0},
+          {"txtFedID", 240, 2740, 1860, 0},       {"chkSSN", 2300, 2740, 620, 0},
+          {"txt_EE_SSN", 2960, 2740, 1260, 0},    {"txt_EE_FName", 240, 3210, 1625, 0},
+          {"txtMI", 1885, 3210, 255, 0},          {"txt_EE_LName", 2170, 3210, 1710, 0},
+          {"txtSuffix", 3910, 3210, 300, 0},      {"txtName2", 240, 3470, 3975, 0},
+          {"txt_EE_Address", 240, 3940, 3975, 0}, {"txt_EE_CSZ", 240, 4650, 3975, 0},
+          {"txtAcct", 240, 5865, 3975, 0},        {"txtGrossDist", 4680, 915, 1455, 0},
+          {"txt2a", 4680, 1635, 1455, 0},         {"txt2b_1", 5920, 2100, 255, 0},
+          {"txt2b_2", 7980, 2100, 255, 0},        {"txt3", 4680, 2740, 1455, 0},
+          {"txtFedTax", 6720, 2740, 1575, 0},     {"txt5", 4680, 3470, 1455, 0},
+          {"txt6", 6720, 3470, 1575, 0},          {"txt7", 4680, 4180, 855, 0},
+          {"txtIRA", 5760, 4180, 375, 0},         {"txt8", 6680, 4180, 1140, 0},
+          {"txt8Percent", 7900, 4180, 350, 0},    {"txt9aPercent", 5715, 4660, 375, 0},
+          {"txt9b", 6720, 4660, 1695, 0},         {"txt10_1", 4680, 5130, 1575, 0},
+          {"txtState_1", 6480, 5130, 520, 0},     {"txtStateLn_1", 7040, 5130, 1440, 0},
+          {"txt12_1", 8880, 5130, 1300, 0},       {"txt10_2", 4680, 5370, 1575, 0},
+          {"txtState_2", 6480, 5370, 520, 0},     {"txtStateLn_2", 7040, 5370, 1440, 0},
+          {"txt12_2", 8880, 5370, 1300, 0},       {"txt13_1", 4680, 5860, 1575, 0},
+          {"txt14_1", 6600, 5860, 1820, 0},       {"txt15_1", 8880, 5860, 1300, 0},
+          {"txt13_2", 4680, 6100, 1575, 0},       {"txt14_2", 6600, 6100, 1820, 0},
+          {"txt15_2", 8880, 6100, 1300, 0},       {"txtBlank2", 500, 5370, 1570, 0},
+          {"txtDate", 2760, 5280, 975, 0},        {"lblInstruction", 120, 6435, 0, 0},
+          {"lblRecordUpdated", 3480, 6440, 4095, 0}, {"lblEfileMsg", 240, 7320, 9615, 0},
+          {"cmdDelete", 120, 8640, 1380, 375},    {"cmdCompPrint", 5880, 8640, 1380, 375},
+          {"cmdNew", 7320, 8640, 1380, 375},      {"cmdSave", 8775, 8640, 1380, 375}},
+         {{"lblRecordUpdated", "1099-R form updated."}}},
+        // Amounts 1455 by 225, marks 255 by 210 (VOID and CORRECTED 225 high), the
+        // payer's and the recipient's lines 3855 by 225; the date, the year and code boxes
+        // and the account number without a height, the texts right of box 1 and at the far
+        // right by their left alone.
+        {"5498",
+         {{"txtVoid", 2900, 165, 255, 225},       {"txtCorrected", 4720, 165, 255, 225},
+          {"txtPayer", 240, 840, 3855, 225},      {"txtPayer2", 240, 1080, 3855, 225},
+          {"txtAddress1", 240, 1320, 3855, 225},  {"txtAddress2", 240, 1560, 3855, 225},
+          {"txt_E_CSZ", 240, 1800, 3855, 225},    {"txt_E_Phone", 240, 2040, 3855, 225},
+          {"txtFedID", 240, 2745, 1695, 225},     {"txt_EE_SSN", 2740, 2745, 1350, 225},
+          {"txt_EE_FName", 240, 3240, 1525, 225}, {"txtMI", 1785, 3240, 255, 225},
+          {"txt_EE_LName", 2070, 3240, 1710, 225}, {"txtSuffix", 3795, 3240, 300, 225},
+          {"txtName2", 240, 3480, 3855, 225},     {"txt_EE_Address", 240, 4080, 3855, 225},
+          {"txt_EE_CSZ", 240, 4920, 3855, 225},   {"txtAcct", 240, 6105, 2655, 0},
+          {"txtIRA", 4560, 1080, 1455, 225},      {"txtRollover", 4560, 1560, 1455, 225},
+          {"txtRoth", 4560, 2030, 1455, 225},     {"txtRe_Contrib", 6480, 2030, 1455, 225},
+          {"txtMarket", 4560, 2745, 1455, 225},   {"txtInsurance", 6480, 2745, 1455, 225},
+          {"chkIRA", 4910, 3010, 255, 210},       {"chkSEP", 5640, 3010, 255, 210},
+          {"chkSIMPLE", 6630, 3010, 255, 210},    {"chkRoth", 7610, 3010, 255, 210},
+          {"txtSEP", 4560, 3480, 1455, 225},      {"txtSIMPLE", 6480, 3480, 1455, 225},
+          {"txtRothIRA", 4560, 3950, 1455, 225},  {"txtRMD", 6960, 3960, 255, 210},
+          {"txtDate", 4560, 4440, 0, 0},          {"txtRMDamount", 6480, 4440, 1455, 225},
+          {"txt13a", 4560, 4920, 1455, 225},      {"txt13b", 6480, 4920, 615, 0},
+          {"txt13c", 7560, 4920, 420, 0},         {"txt14a", 4560, 5390, 1455, 225},
+          {"txt14b", 6480, 5390, 500, 0},         {"txt15a", 4515, 6105, 1455, 225},
+          {"txt15b", 6435, 6105, 500, 0},         {"lblOmb", 6120, kNoTop, 0, 0},
+          {"lblFormYear", 6120, kNoTop, 0, 0},    {"lblTitleForm", 6120, kNoTop, 0, 0},
+          {"lblTitle", 8040, kNoTop, 0, 0},       {"lblNotice", 8160, 3060, 1455, 2565},
+          {"lblInstruction", 120, 6435, 2505, 225}, {"lblRecordUpdated", 3480, 6440, 3975, 255},
+          {"cmdDelete", 120, 8640, 1380, 375},    {"cmdCompPrint", 5280, 8640, 1380, 375},
+          {"cmdNew", 6720, 8640, 1380, 375},      {"cmdSave", 8175, 8640, 1380, 375}},
+         {{"lblRecordUpdated", "5498 form updated."}}},
     };
     return forms;
 }
@@ -788,18 +910,26 @@ TEST_F(ScreenPlacesTest, EveryEntryScreenPlacesItsBoxesAsItsFormPlacesThem)
             EXPECT_NE(found, nullptr) << name;
             return found;
         };
+        // A screen laid out at its twips draws its cells as the borders of its grid.
+        const FaceDrawing* drawing = FaceDrawing::of(*screen);
+        const auto cellAt = [&](const QWidget* box) -> std::optional<QRect> {
+            if (drawing && !drawing->drawnCell(box->objectName()).isNull())
+                return drawing->drawnCell(box->objectName());
+            if (const QFrame* cell = cellOf(box, screen))
+                return QRect(cell->mapTo(screen, QPoint()), cell->size());
+            return std::nullopt;
+        };
         for (const OneBox& box : form.boxes) {
             const QWidget* first = widget(box.front());
             ASSERT_NE(first, nullptr);
-            const QFrame* cell = cellOf(first, screen);
-            ASSERT_NE(cell, nullptr) << box.front() << " stands in no cell";
-            const QRect inside(cell->mapTo(screen, QPoint()), cell->size());
+            const std::optional<QRect> inside = cellAt(first);
+            ASSERT_TRUE(inside) << box.front() << " stands in no cell";
             for (const char* name : box) {
                 const QWidget* line = widget(name);
                 ASSERT_NE(line, nullptr);
                 EXPECT_TRUE(line->isVisible()) << name;
-                EXPECT_EQ(cellOf(line, screen), cell) << name << " stands in the cell of " << box.front();
-                EXPECT_TRUE(inside.contains(QRect(line->mapTo(screen, QPoint()), line->size())))
+                EXPECT_EQ(cellAt(line), inside) << name << " stands in the cell of " << box.front();
+                EXPECT_TRUE(inside->contains(QRect(line->mapTo(screen, QPoint()), line->size())))
                     << name << " inside the frame of " << box.front();
                 ++pairs;
             }
@@ -836,6 +966,84 @@ TEST_F(ScreenPlacesTest, EveryEntryScreenPlacesItsBoxesAsItsFormPlacesThem)
                     ++pairs;
                 }
                 before = box;
+            }
+        }
+        // Each caption next to its box on the side its form prints it, in the box's cell.
+        constexpr int kNext = 8;
+        const auto at = [&](const QWidget* shown) { return QRect(shown->mapTo(screen, QPoint()), shown->size()); };
+        for (const auto& [boxName, side] : form.captions) {
+            SCOPED_TRACE(boxName);
+            QWidget* box = widget(boxName);
+            ASSERT_NE(box, nullptr);
+            QLabel* caption = FormPlaces::captionOf(*screen, QLatin1String(boxName));
+            ASSERT_NE(caption, nullptr) << "no caption";
+            const QRect boxAt = at(box);
+            const QRect words = at(caption);
+            const bool level = words.top() < boxAt.bottom() && words.bottom() > boxAt.top();
+            const bool over = words.left() < boxAt.right() && words.right() > boxAt.left();
+            switch (side) {
+            case Side::Above:
+                EXPECT_TRUE(over) << "over its box";
+                EXPECT_LT(words.top(), boxAt.top()) << "above its box";
+                EXPECT_GE(words.bottom(), boxAt.top() - kNext) << "right over its box";
+                EXPECT_LE(words.bottom(), boxAt.top() + 2) << "over its box, not on it";
+                break;
+            case Side::Left:
+                EXPECT_TRUE(level) << "level with its box";
+                EXPECT_LE(words.right(), boxAt.left() + 2) << "left of its box";
+                EXPECT_GE(words.right(), boxAt.left() - kNext) << "next to its box";
+                break;
+            case Side::Right:
+                EXPECT_TRUE(level) << "level with its box";
+                EXPECT_GE(words.left(), boxAt.right() - 2) << "right of its box";
+                EXPECT_LE(words.left(), boxAt.right() + kNext) << "next to its box";
+                break;
+            }
+            if (const std::optional<QRect> cell = cellAt(box)) {
+                EXPECT_TRUE(cell->contains(words)) << "in its box's cell";
+            }
+            ++pairs;
+        }
+        // Each box's number at the top left corner of its cell.
+        constexpr int kCorner = 6;
+        auto* returnScreen = dynamic_cast<EntryScreenWidget*>(screen);
+        for (const char* boxName : form.numbered) {
+            SCOPED_TRACE(boxName);
+            QWidget* box = widget(boxName);
+            ASSERT_TRUE(box && returnScreen);
+            const std::optional<QRect> cell = cellAt(box);
+            ASSERT_TRUE(cell) << "in no cell";
+            const QString number = returnScreen->form().Boxes->box(QLatin1String(boxName))->Number;
+            const QLabel* found = nullptr;
+            for (const QLabel* label : screen->findChildren<QLabel*>()) {
+                if (label->isVisible() && label->text() == number && cell->contains(at(label)))
+                    found = label;
+            }
+            ASSERT_NE(found, nullptr) << "no number " << number.toStdString() << " in its cell";
+            EXPECT_LE(std::abs(at(found).left() - cell->left()), kCorner) << "at its cell's left";
+            EXPECT_LE(std::abs(at(found).top() - cell->top()), kCorner) << "at its cell's top";
+            ++pairs;
+        }
+        // A "$" left of each amount, level with it in its cell, and no other.
+        if (!form.dollars.empty()) {
+            QList<QRect> dollars;
+            for (const QLabel* label : screen->findChildren<QLabel*>()) {
+                if (label->isVisible() && label->text() == QLatin1String("$"))
+                    dollars << at(label);
+            }
+            EXPECT_EQ(dollars.size(), qsizetype(form.dollars.size()));
+            for (const char* boxName : form.dollars) {
+                SCOPED_TRACE(boxName);
+                QWidget* box = widget(boxName);
+                ASSERT_NE(box, nullptr);
+                const QRect boxAt = at(box);
+                const std::optional<QRect> cell = cellAt(box);
+                EXPECT_TRUE(std::any_of(dollars.begin(), dollars.end(), [&](const QRect& sign) {
+                    return sign.center().y() >= boxAt.top() && sign.center().y() <= boxAt.bottom()
+                           && sign.right() <= boxAt.left() + 2 && sign.right() >= boxAt.left() - kNext
+                           && (!cell || cell->contains(sign));
+                })) << "no $ on its left";
+                ++pairs;
             }
         }
         for (const OneBox& column : form.columns) {
@@ -905,7 +1113,9 @@ TEST_F(ScreenPlacesTest, EveryScreenLaidOutAtItsTwipsStandsEachControlAtItsForms
                 } else {
                     EXPECT_NEAR(at.left(), pixels(place.left), kEdgePixels) << "left";
                 }
-                EXPECT_NEAR(at.top(), pixels(place.top), kEdgePixels) << "top";
+                if (place.top != kNoTop) {
+                    EXPECT_NEAR(at.top(), pixels(place.top), kEdgePixels) << "top";
+                }
                 if (place.width > 0) {
                     const double wide = check ? std::max(pixels(place.width), double(widget->minimumSizeHint().width()))
                                               : pixels(place.width);
