@@ -124,7 +124,7 @@ void BM_BareW2CUpdateAndSum(benchmark::State& state)
             tx.commit();
         }
         RecordSet snap;
-        if (!db->OpenSnap(snap, QStringLiteral("SELECT SUM(Val(WAGES)), SUM(Val(CORR_WAGE)) FROM W2C "
+        if (!db->OpenSnap(snap, QStringLiteral("SELECT SumCents(WAGES), SumCents(CORR_WAGE) FROM W2C "
                                                "WHERE COMPFEDID = ? AND YR_CORR = ? AND YEAR = 'X'"),
                           {kPayer, QStringLiteral("2014")})) {
             state.SkipWithError("the sum failed");

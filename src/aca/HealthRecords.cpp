@@ -24,7 +24,8 @@ bool InsertHealthRecipient(DBObj& db, const ReturnValues& values, const QString&
     const QString first = QuoteForSql(values.text(QStringLiteral("txt_FName")));
     const QString middle = QuoteForSql(values.text(QStringLiteral("txtMI")));
     const QString storedTin = QuoteForSql(tin);
-    // A domestic address, named as the start-up's defaults name it.
+    // A domestic address whose country is named at once, as for a recipient added on any
+    // return screen (InsertRecipient): the e-file collection files the code as stored.
     return db.Execute(QStringLiteral("INSERT INTO Person (CHKSSN, CompanyID, Comp_ID, PersID, SSN, NameList, "
                                      "CONTROLID, LName, FName, MName, Suffix, Name2, Province, PostalCode, "
                                      "CountryCode, CountryName, Address2, Address1) "

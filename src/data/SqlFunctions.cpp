@@ -9,9 +9,9 @@
 #include "ControlCharacters.h"
 
 
-#include <charconv>
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 
 namespace {
 
@@ -155,88 +155,35 @@ std::optional<double> VbVal(QStringView text)
 
 namespace {
 
-// Val of the text amounts are stored as ("1234.50", "-7", "", ".5"), read without the
-// general reader; none for any other text.
-std::optional<double> plainDecimal(const char* bytes, int length)
-{
-    if (length == 0)
-        return 0.0;
-    if (length > 24)
-        return std::nullopt;
-    int at = bytes[0] == '-' ? 1 : 0;
-    bool digit = false;
-    bool point = false;
-    for (int i = at; i < length; ++i) {
-        const char c = bytes[i];
-        if (c >= '0' && c <= '9')
-            digit = true;
-        else if (c == '.' && !point)
-            point = true;
-        else
-            return std::nullopt;
-    }
-    if (!digit)
-        return std::nullopt;
-    double value = 0.0;
-    const auto [end, error] = std::from_chars(bytes + at, bytes + length, value);
-    if (error != std::errc() || end != bytes + length)
-        return std::nullopt;
-    return at == 1 ? -value : value;
-}
-
-void valFunction(sqlite3_context* context, int, sqlite3_value** args)
-{
-    sqlite3_value* arg = args[0];
-    switch (sqlite3_value_type(arg)) {
-    case SQLITE_NULL:
-        sqlite3_result_null(context);
-        return;
-    case SQLITE_INTEGER:
-        sqlite3_result_double(context, double(sqlite3_value_int64(arg)));
-        return;
-    case SQLITE_FLOAT:
-        sqlite3_result_double(context, sqlite3_value_double(arg));
-        return;
-    default:
-        break;
-    }
-    const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(arg));
-    const int length = sqlite3_value_bytes(arg);
-    if (const std::optional<double> plain = plainDecimal(bytes, length)) {
-        sqlite3_result_double(context, *plain);
-        return;
-    }
-    const QString text = QString::fromUtf8(bytes, length);
-    const std::optional<double> value = VbVal(text);
-    if (!value) {
-        sqlite3_result_error(context, "Overflow", -1);
-        return;
-    }
-    sqlite3_result_double(context, *value);
-}
-
-// Adds an argument of the amount aggregates to `sum`: the common ASCII text straight from
-// the engine's bytes, any other value through its text. False when it is too large to
-// read or the sum would grow past what it holds.
+// Adds an argument of the amount aggregates to `sum`, read straight from the engine's
+// UTF-8 bytes: an amount's characters are ASCII, so a byte past ASCII is no character of
+// one, and a text holding one reads as none, as it does as a text. False when it cannot
+// be read (no amount, or too large) or the sum would grow past what it holds.
 bool addArgument(ExactAmountSum& sum, sqlite3_value* value)
 {
     const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(value));
     const int length = sqlite3_value_bytes(value);
-    bool ascii = true;
-    for (int i = 0; ascii && i < length; ++i)
-        ascii = static_cast<unsigned char>(bytes[i]) < 0x80;
-    const std::optional<ExactAmountSum> amount = ascii ? ExactAmountSum::read(QLatin1StringView(bytes, length))
-                                                       : ExactAmountSum::read(QString::fromUtf8(bytes, length));
+    const std::optional<ExactAmountSum> amount = ExactAmountSum::read(QLatin1StringView(bytes, length));
     return amount && sum.add(*amount);
 }
 
-// The running state of AmountSum and SumCents: the exact sum of the amounts met, whether
-// any was met and whether one could not be held.
+// The running state of AmountSum and SumCents: the exact sum of the amounts met, held as
+// the object's own bytes from row to row, whether any was met and whether one could not
+// be held.
+static_assert(std::is_trivially_copyable_v<ExactAmountSum>);
 struct AmountSumState {
-    char bytes[16];
+    char sum[sizeof(ExactAmountSum)];   // the engine aligns the state only as a pointer
     bool started;
     bool failed;
 };
+
+ExactAmountSum heldSum(const AmountSumState& state)
+{
+    ExactAmountSum sum;
+    if (state.started)
+        std::memcpy(static_cast<void*>(&sum), state.sum, sizeof sum);
+    return sum;
+}
 
 void amountSumStep(sqlite3_context* context, int count, sqlite3_value** args)
 {
@@ -247,9 +194,7 @@ void amountSumStep(sqlite3_context* context, int count, sqlite3_value** args)
     }
     if (state->failed)
         return;
-    ExactAmountSum sum;
-    if (state->started)
-        sum = ExactAmountSum::fromBytes(QByteArray::fromRawData(state->bytes, sizeof state->bytes)).value_or(sum);
+    ExactAmountSum sum = heldSum(*state);
     bool any = false;
     for (int i = 0; i < count; ++i) {
         if (sqlite3_value_type(args[i]) == SQLITE_NULL)
@@ -262,8 +207,7 @@ void amountSumStep(sqlite3_context* context, int count, sqlite3_value** args)
     }
     if (!any)
         return;
-    const QByteArray bytes = sum.bytes();
-    std::memcpy(state->bytes, bytes.constData(), sizeof state->bytes);
+    std::memcpy(state->sum, static_cast<const void*>(&sum), sizeof sum);
     state->started = true;
 }
 
@@ -279,7 +223,7 @@ std::optional<ExactAmountSum> finalSum(sqlite3_context* context)
         sqlite3_result_null(context);
         return std::nullopt;
     }
-    return ExactAmountSum::fromBytes(QByteArray::fromRawData(state->bytes, sizeof state->bytes));
+    return heldSum(*state);
 }
 
 void amountSumFinal(sqlite3_context* context)
@@ -332,7 +276,6 @@ int RegisterSqlFunctions(sqlite3* db)
         void (*call)(sqlite3_context*, int, sqlite3_value**);
     };
     static const Function functions[] = {
-        {"Val", valFunction},
         {"WithoutControlCharacters", withoutControlCharactersFunction},
     };
     for (const Function& function : functions) {

@@ -6,8 +6,9 @@
 
 struct sqlite3;
 
-// The VB functions that statements call, registered as SQL functions on every
-// connection the database object opens.
+// The functions that statements call, registered as SQL functions on every connection
+// the database object opens, and VB's Val, which the rules of some boxes read a number
+// with.
 
 // VB's Val: blanks, tabs and line feeds are skipped wherever they stand; then an
 // optional sign, digits with at most one decimal point and an optional exponent
@@ -18,14 +19,12 @@ struct sqlite3;
 // hexadecimal / octal value passes 32 bits (VB's Overflow).
 std::optional<double> VbVal(QStringView text);
 
-// Registers Val on the connection: Val(NULL) is NULL, Val of a text or a number the
-// Double VbVal gives, an overflow fails the statement with "Overflow". Registers the
-// aggregates of amounts too, which every total over stored amount texts sums with:
-// AmountSum(X, ...) is the exact sum (ExactAmountSum, Cents.h) of the amounts of its
+// Registers the aggregates of amounts, which every total over stored amount texts sums
+// with: AmountSum(X, ...) is the exact sum (ExactAmountSum, Cents.h) of the amounts of its
 // arguments over the rows, as the sum's bytes (ExactAmountSum::fromBytes); SumCents(X,
 // ...) is that sum rounded once to whole cents. Both skip a Null argument and are Null
-// over no amount; an amount too large to read, or a sum past what it holds, fails the
-// statement with "Overflow". Registers WithoutControlCharacters too:
+// over no amount; a text that is no amount or too large to read, or a sum past what it
+// holds, fails the statement with "Overflow". Registers WithoutControlCharacters too:
 // WithoutControlCharacters(X) is a text X without the characters no name, address, code
 // or ID may hold (ControlCharacters.h), a BLOB the text its bytes spell (UTF-8) without
 // them, any other value (a number, NULL) as it is, for copies of rows from another data

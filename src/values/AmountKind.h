@@ -9,18 +9,18 @@
 
 #include "ValueKind.h"
 
-// An amount: a number as an amount box takes one, blanks of any width at either end aside
-// (a control character is no blank: a Tab or a line end makes a text no amount): an optional
-// sign, digits with thousands separators (a comma before each group of three digits) and
-// at most one decimal point; written as a sheet shows an amount, also a currency sign "$"
-// before the digits (after or before a minus sign) and parentheses around a negative
-// amount ("-$1,234.50", "($1,234.50)"), and a zero as an Accounting format draws it, a
-// dash alone or after the currency sign ("-", "$ -"), which is zero. An exponent ("1e3"),
-// another separator ("12,34") or any other character makes a text no amount. Its stored
-// form is "#########0.00": no separators, rounded half away from zero to whole cents, a
-// minus sign kept. A number of 10^16 or more has no stored form (it is beyond any amount
-// a box or a total takes) and stays as it stands, as does any text that is no amount. A
-// value is read as it spells (ValueSpelling): a minus sign before a full-width 5 is -5.00.
+// An amount: a number as an amount box takes one and every total reads one (AmountText:
+// an optional sign, digits with thousands separators before groups of three digits, at
+// most one decimal point; written as a sheet shows an amount, also a currency sign and
+// parentheses around a negative amount, and a zero as an Accounting format draws it),
+// blanks of any width at either end aside (a control character is no blank: a Tab or a
+// line end makes a text no amount). An exponent ("1e3"), another separator ("12,34") or
+// any other character makes a text no amount. Its stored form is "#########0.00": no
+// separators, rounded half away from zero to whole cents, a minus sign kept, which every
+// total reads as the amount the value is (ExactAmountSum). A number of 10^16 or more has
+// no stored form (it is beyond any amount a box or a total takes) and stays as it stands,
+// as does any text that is no amount. A value is read as it spells (ValueSpelling): a
+// minus sign before a full-width 5 is -5.00.
 class AmountKind : public ValueKind {
 public:
     // `zeroIsEmpty`: a lone "0" is stored as no amount (the empty text), as the imports

@@ -23,14 +23,17 @@ void WorkspaceFit::Apply(QWidget& screen)
     QLayout* layout = screen.layout();
     if (!layout)
         return;
-    // The screen's record buttons, its layout's last row, stay in view below the form.
+    // The screen's record buttons, the row of its layout so named, stay in view below the
+    // form (the room below the form then stays in the scrolling area).
     QLayout* commands = nullptr;
-    if (auto* rows = qobject_cast<QBoxLayout*>(layout); rows && rows->count() > 0) {
-        QLayout* last = rows->itemAt(rows->count() - 1)->layout();
-        if (last && last->objectName() == QLatin1String(FormCells::kCommandRowName)) {
-            rows->takeAt(rows->count() - 1);
-            last->setParent(nullptr);
-            commands = last;
+    if (auto* rows = qobject_cast<QBoxLayout*>(layout)) {
+        for (int at = rows->count() - 1; at >= 0 && !commands; --at) {
+            QLayout* row = rows->itemAt(at)->layout();
+            if (row && row->objectName() == QLatin1String(FormCells::kCommandRowName)) {
+                rows->takeAt(at);
+                row->setParent(nullptr);
+                commands = row;
+            }
         }
     }
     // The screen's other children (hidden keys and work boxes) stay where they are.

@@ -302,24 +302,35 @@ TEST_F(ScreenFitEndToEnd, AFormTallerThanTheRoomScrollsInsideItsScreen)
 }
 
 // The record buttons of a return screen stay in view below its form while the form
-// scrolls.
+// scrolls: on a screen laid out in cells and on one laid out at its form's twips (made
+// shorter than its form here, as a user may make it).
 TEST_F(ScreenFitEndToEnd, AReturnScreensButtonsStayInViewBelowItsScrollingForm)
 {
     loadWithNavigator();
     onASmallScreen();
-    QWidget* screen = open("mnu1099MISC", "frm1099MISC");
-    QScrollArea* area = formArea(screen);
-    ASSERT_NE(area, nullptr);
-    ASSERT_GT(area->widget()->height(), area->viewport()->height());
-    area->verticalScrollBar()->setValue(0);
-    settle();
-    for (const char* name : {"cmdDelete", "cmdCompPrint", "cmdNew", "cmdSave"}) {
+    for (const auto& [item, name] : {std::pair{"mnu1099MISC", "frm1099MISC"}, std::pair{"mnu1099CAP", "frm1099CAP"}}) {
         SCOPED_TRACE(name);
-        auto* button = screen->findChild<QAbstractButton*>(QString::fromLatin1(name));
-        ASSERT_NE(button, nullptr);
-        EXPECT_FALSE(area->isAncestorOf(button));
-        EXPECT_TRUE(button->isVisible());
-        EXPECT_TRUE(screen->rect().contains(QRect(button->mapTo(screen, QPoint(0, 0)), button->size())));
+        QWidget* screen = open(item, name);
+        QScrollArea* area = formArea(screen);
+        ASSERT_NE(area, nullptr);
+        QMdiSubWindow* frame = frameOf(screen);
+        ASSERT_NE(frame, nullptr);
+        if (area->widget()->height() <= area->viewport()->height()) {
+            frame->resize(frame->width(), frame->height() - (area->widget()->height() - area->viewport()->height()) - 120);
+            settle();
+        }
+        ASSERT_GT(area->widget()->height(), area->viewport()->height());
+        area->verticalScrollBar()->setValue(0);
+        settle();
+        for (const char* command : {"cmdDelete", "cmdCompPrint", "cmdNew", "cmdSave"}) {
+            SCOPED_TRACE(command);
+            auto* button = screen->findChild<QAbstractButton*>(QString::fromLatin1(command));
+            ASSERT_NE(button, nullptr);
+            EXPECT_FALSE(area->isAncestorOf(button));
+            EXPECT_TRUE(button->isVisible());
+            EXPECT_TRUE(screen->rect().contains(QRect(button->mapTo(screen, QPoint(0, 0)), button->size())));
+        }
+        closeLettingEditsGo(frame);
     }
 }
 

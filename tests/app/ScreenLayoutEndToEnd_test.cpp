@@ -1,8 +1,8 @@
 // Every entry screen and the transmittal and health-coverage screens on a 1600 x 1000
 // screen: each transmittal window fits the workspace beside the navigator, so its close
 // box is on screen, and on every page of every screen, with a payer and a recipient
-// chosen, every caption, box and button is in view, not overlapped, and as wide as its
-// text. A transmittal's box the user cannot change looks read-only.
+// chosen, every caption, box and button is in view, not overlapped (on a screen laid out
+// at its form's twips: no box by another), and as wide as its text. A transmittal's box the user cannot change looks read-only.
 
 #include <algorithm>
 
@@ -65,7 +65,16 @@ QList<QWidget*> shownControls(QWidget* page)
     return shown;
 }
 
-void expectLaidOut(QWidget* frame, QWidget* page, const QString& where)
+// A box the user types into or picks from.
+bool isBox(const QWidget* control)
+{
+    return qobject_cast<const QLineEdit*>(control) || qobject_cast<const QComboBox*>(control);
+}
+
+// `atTwips`: the page is laid out at its paper form's twips, whose texts may run a few
+// twips into the box beside them where the form puts them so (the screen places test
+// holds each at its form's place); only its boxes are kept clear of each other.
+void expectLaidOut(QWidget* frame, QWidget* page, const QString& where, bool atTwips = false)
 {
     const QRect inside = frame->rect();
     const QList<QWidget*> controls = shownControls(page);
@@ -110,6 +119,8 @@ void expectLaidOut(QWidget* frame, QWidget* page, const QString& where)
         for (qsizetype j = i + 1; j < places.size(); ++j) {
             if (controls[i]->isAncestorOf(controls[j]) || controls[j]->isAncestorOf(controls[i]))
                 continue;
+            if (atTwips && !(isBox(controls[i]) && isBox(controls[j])))
+                continue;
             EXPECT_FALSE(places[i].intersects(places[j]))
                 << QString(where + QLatin1Char(' ') + controls[i]->objectName() + QStringLiteral(" / ")
                            + controls[j]->objectName())
@@ -122,7 +133,8 @@ void expectEveryPageLaidOut(QWidget* frame, QWidget* screen, const QString& wher
 {
     const QList<QTabWidget*> tabs = screen->findChildren<QTabWidget*>();
     if (tabs.isEmpty()) {
-        expectLaidOut(frame, screen, where);
+        const FaceDrawing* drawing = FaceDrawing::of(*screen);
+        expectLaidOut(frame, screen, where, drawing && drawing->face().placedAtTwips());
         return;
     }
     for (int page = 0; page < tabs.front()->count(); ++page) {

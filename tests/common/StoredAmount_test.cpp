@@ -5,17 +5,23 @@
 
 namespace {
 
-// Each stored text counts with the number at its start, commas skipped, exactly.
+// Each stored text counts as the amount it is, exactly; one that is no amount is read by
+// no reader, from a text as from the engine's bytes.
 TEST(StoredAmount, ReadsEachStoredTextExactlyAndItsCentsRoundedOnce)
 {
     for (const StoredAmountText& c : kStoredAmountTexts) {
         SCOPED_TRACE(c.text);
         const std::optional<ExactAmountSum> value = ExactAmountSum::read(QString::fromLatin1(c.text));
+        const std::optional<ExactAmountSum> fromBytes = ExactAmountSum::read(QLatin1StringView(c.text));
+        if (!c.value) {
+            EXPECT_FALSE(value);
+            EXPECT_FALSE(fromBytes);
+            EXPECT_FALSE(StoredAmountCents(QString::fromLatin1(c.text)));
+            continue;
+        }
         ASSERT_TRUE(value);
         EXPECT_EQ(value->text(), QString::fromLatin1(c.value));
         EXPECT_EQ(StoredAmountCents(QString::fromLatin1(c.text)), c.cents);
-        // The engine's bytes read the same as the text.
-        const std::optional<ExactAmountSum> fromBytes = ExactAmountSum::read(QLatin1StringView(c.text));
         ASSERT_TRUE(fromBytes);
         EXPECT_EQ(fromBytes->text(), QString::fromLatin1(c.value));
     }
@@ -57,46 +63,56 @@ TEST(StoredAmount, SumsTheTableExactlyAndRoundsOnlyTheSum)
     }
 }
 
-// What Val reads beyond the plain forms, and where a text is too large to read.
-TEST(StoredAmount, ReadsTheLeadingNumberAsValDoesAndRefusesWhatIsTooLarge)
+// What the reader reads beyond the plain forms, and what it refuses: anything that is no
+// amount as the amount kind reads one, and a number too large to read.
+TEST(StoredAmount, ReadsAnAmountAsTheAmountKindDoesAndRefusesAnyOtherText)
 {
     const struct {
         const char* text;
-        const char* value;   // nullptr: too large to read
+        const char* value;   // nullptr: refused
     } cases[] = {
         {"+7.", "7"},
-        {" 1 234.5", "1234.5"},   // blanks are skipped wherever they stand
-        {"- 3", "-3"},
         {".5", "0.5"},
         {"-.5", "-0.5"},
-        {"abc", "0"},
-        {"-", "0"},
-        {"$5", "0"},
-        {"-1.5D2", "-150"},
-        {"&H10", "16"},
-        {"&hFFFF", "-1"},
-        {"&O17", "15"},
-        {"1e", "1"},
-        {"12e-2", "0.12"},
-        {"0.0000000000000005", "0.000000000000001"},   // its fifteenth decimal, half away from zero
-        {"0.0000000000000004", "0"},
-        {"1e-999", "0"},
         {"007.50", "7.5"},
         {"-3.999", "-3.999"},
+        {"1,234,567.5", "1234567.5"},
+        {"($1,234.50)", "-1234.5"},
+        {"-$5", "-5"},
+        {"$ -", "0"},
+        {"-", "0"},
+        {"   ", "0"},
+        {" -0- ", "0"},   // the W-3C's zero mark
+        {"0.0000000000000005", "0.000000000000001"},   // its fifteenth decimal, half away from zero
+        {"0.0000000000000004", "0"},
         {"9999999999999999.99", "9999999999999999.99"},
-        {"10000000000000000", nullptr},
+        {" 1 234.5", nullptr},
+        {"- 3", nullptr},
+        {"abc", nullptr},
+        {"7 apples", nullptr},
+        {"-1.5D2", nullptr},
+        {"&H10", nullptr},
+        {"1e", nullptr},
+        {"12e-2", nullptr},
+        {"1,2,3", nullptr},
+        {"12\t", nullptr},
+        {"\t12", nullptr},
+        {"--0-", nullptr},
+        {"10000000000000000", nullptr},   // too large to read
         {"9E16", nullptr},
         {"1e999", nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        const std::optional<ExactAmountSum> value = ExactAmountSum::read(QString::fromLatin1(c.text));
+        const QString text = QString::fromLatin1(c.text);
+        const std::optional<ExactAmountSum> value = ExactAmountSum::read(text);
         if (!c.value) {
             EXPECT_FALSE(value);
-            EXPECT_FALSE(StoredAmountCents(QString::fromLatin1(c.text)));
+            EXPECT_FALSE(StoredAmountCents(text));
             ExactAmountSum sum;
-            EXPECT_FALSE(sum.add(QString::fromLatin1(c.text)));
-            EXPECT_TRUE(sum.isZero());
+            ASSERT_TRUE(sum.add(QStringLiteral("2.5")));
+            EXPECT_FALSE(sum.add(text));
+            EXPECT_EQ(sum.text(), QStringLiteral("2.5"));
             continue;
         }
         ASSERT_TRUE(value);

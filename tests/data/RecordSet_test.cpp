@@ -132,7 +132,7 @@ TEST_F(RecordSetTest, ReadOnlySetsRefuseWrites)
     ASSERT_TRUE(db.OpenSnap(snap, QStringLiteral("SELECT * FROM [1099MISC]")));
     ASSERT_TRUE(db.OpenDyn(joined, QStringLiteral("SELECT * FROM [1099MISC], COMPANY")));
     ASSERT_TRUE(db.OpenDyn(grouped, QStringLiteral("SELECT R_NAME, count(*) AS n FROM [1099MISC] GROUP BY R_NAME")));
-    ASSERT_TRUE(db.OpenDyn(mixed, QStringLiteral("SELECT PERSID, Val(AMT) * 2 AS Twice FROM [1099MISC] ORDER BY PERSID")));
+    ASSERT_TRUE(db.OpenDyn(mixed, QStringLiteral("SELECT PERSID, CAST(AMT AS REAL) * 2 AS Twice FROM [1099MISC] ORDER BY PERSID")));
     EXPECT_EQ(thrown([&] { snap.Edit(); }), 3027);
     EXPECT_EQ(thrown([&] { snap.AddNew(); }), 3027);
     EXPECT_EQ(thrown([&] { joined.Edit(); }), 3027);

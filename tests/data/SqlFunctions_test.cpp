@@ -64,27 +64,6 @@ TEST(VbVal, ReadsNumbersAsVBDoes)
     EXPECT_FALSE(VbVal(u"&H100000000").has_value());
 }
 
-TEST_F(SqlFunctionsTest, ValIsAnSqlFunctionOfEveryConnection)
-{
-    exec(QStringLiteral("CREATE TABLE Amounts (Amt TEXT(15))"));
-    exec(QStringLiteral("INSERT INTO Amounts VALUES ('1,000.50'), (' 12.25'), (NULL), ('')"));
-    // Val(NULL) stays NULL, as any SQL expression over a missing value; '' is 0.
-    EXPECT_EQ(rows(QStringLiteral("SELECT Val(Amt) FROM Amounts ORDER BY rowid")),
-              (QList<QVariantList>{{1.0}, {12.25}, {QVariant()}, {0.0}}));
-    // A Double, so division is not integer division.
-    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT Val('3') / 2")).toDouble(), 1.5);
-    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT Val(?)"), {12}).toDouble(), 12.0);
-    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT val('&H10')")).toDouble(), 16.0);
-    EXPECT_NE(db.Exec(QStringLiteral("UPDATE Amounts SET Amt = Val('1e999')")), 0);
-    EXPECT_EQ(db.LastErrorDescription(), QStringLiteral("Overflow"));
-
-    db.CloseDB();
-    db.DatabaseName(path);
-    ASSERT_TRUE(db.OpenDB());
-    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT Val('7 apples')")).toDouble(), 7.0);
-}
-
-
 // WithoutControlCharacters(X): a text without the characters no name or address may hold,
 // anything else as it is: a number keeps its type, NULL stays NULL, a text without such
 // a character comes back unchanged.
@@ -129,12 +108,16 @@ TEST_F(SqlFunctionsTest, AmountSumAndSumCentsAddTheStoredTextsExactly)
               1225);
     EXPECT_TRUE(scalar(QStringLiteral("SELECT SumCents(Other) FROM Amounts WHERE Other IS NULL")).isNull());
     EXPECT_TRUE(scalar(QStringLiteral("SELECT AmountSum(Amt) FROM Amounts WHERE 0")).isNull());
-    // An amount too large to read fails the statement rather than counting as nothing.
-    EXPECT_NE(db.Exec(QStringLiteral("UPDATE Amounts SET Amt = (SELECT SumCents('1e999'))")), 0);
-    EXPECT_EQ(db.LastErrorDescription(), QStringLiteral("Overflow"));
+    // A text that is no amount, or one too large to read, fails the statement rather than
+    // counting as nothing or as the number it begins with.
+    const QStringList unread = NoAmountTextList() << QStringLiteral("10000000000000000");
+    for (const QString& text : unread) {
+        EXPECT_NE(db.Exec(QStringLiteral("UPDATE Amounts SET Amt = (SELECT SumCents(?))"), {text}), 0) << text.toStdString();
+        EXPECT_EQ(db.LastErrorDescription(), QStringLiteral("Overflow"));
+    }
     // So does a sum whose cents do not fit 64 bits.
     EXPECT_NE(db.Exec(QStringLiteral("UPDATE Amounts SET Amt = (WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
-                                     "SELECT i + 1 FROM n WHERE i < 11) SELECT SumCents('9E15') FROM n)")),
+                                     "SELECT i + 1 FROM n WHERE i < 11) SELECT SumCents('9000000000000000') FROM n)")),
               0);
     EXPECT_EQ(db.LastErrorDescription(), QStringLiteral("Overflow"));
 }

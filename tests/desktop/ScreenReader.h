@@ -112,8 +112,9 @@ private:
     // The bus name of the program whose root is named `application`; none before it
     // has spoken on the bus.
     std::optional<QString> serviceOf(const QString& application);
-    void walk(const QString& service, const QString& path, int depth,
-              const std::function<void(const QString& path, uint role, const QString& name, bool selected)>& visit);
+    // Every showing object of the program on the bus as `service`, in the order a reader
+    // walks them.
+    QList<Object> walk(const QString& service);
 
     std::unique_ptr<QProcess> m_bus;
     QString m_sessionAddress;

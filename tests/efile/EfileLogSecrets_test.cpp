@@ -37,6 +37,7 @@ enum class Spelling {
     Mixed,              // each character in the next of the ways above
     CEscapesMixed,      // a C string's escapes in turn: "\060", "\x31", "\u0032", "\063"
     CEscapesMixedShort, // the same, its octal as short as its byte allows: "\60", "\x31", "\u0032", "\6"
+    CSignEscapes,       // a C string's escapes of the signs it escapes by a backslash alone: "\?", "\"", "\'", "\\"
 };
 constexpr Spelling kSpellings[] = {Spelling::Plain,         Spelling::PercentUpper,     Spelling::PercentLower,
                                    Spelling::PercentPlusBlank, Spelling::PercentTwice,  Spelling::EntityDecimal,
@@ -44,7 +45,7 @@ constexpr Spelling kSpellings[] = {Spelling::Plain,         Spelling::PercentUpp
                                    Spelling::JsonUnicode,   Spelling::JsonUnicodeTwice, Spelling::JsonEscaped,
                                    Spelling::BytesLower,    Spelling::BytesUpper,       Spelling::BytesOctal,
                                    Spelling::BytesOctalShort, Spelling::Mixed, Spelling::CEscapesMixed,
-                                   Spelling::CEscapesMixedShort};
+                                   Spelling::CEscapesMixedShort, Spelling::CSignEscapes};
 
 // The HTML names of the characters the secrets below hold.
 QString entityName(char32_t c)
@@ -96,6 +97,10 @@ QString spelt(const QString& secret, Spelling how)
                 text += QLatin1Char('\\') + QStringLiteral("%1").arg(uint(code), how == Spelling::CEscapesMixed ? 3 : 0, 8,
                                                                       QLatin1Char('0'));
             }
+            continue;
+        }
+        if (how == Spelling::CSignEscapes) {
+            text += QStringLiteral("?\"'\\").contains(character) ? QLatin1Char('\\') + character : character;
             continue;
         }
         Spelling way = how;
@@ -162,6 +167,8 @@ const QString kTokenValue = QStringLiteral("4XqZ-9_kL2");
 // A password that holds a backslash before digits, which a C string's octal escape would
 // read with them.
 const QString kBackslashPassword = QStringLiteral("0123\\456");
+// A password that holds a question mark, which a C string may write as \?.
+const QString kQuestionPassword = QStringLiteral("Pa?s5word");
 
 // The HTML names of the signs the secrets below hold, as a page may write them.
 QString signName(char32_t c)
@@ -355,10 +362,11 @@ TEST(EfileLogSecretsTest, EverySecretTheProgramHoldsIsMaskedInEverySpellingAndTh
     secrets.addSecret(kPin);
     secrets.addCredential(kToken);
     secrets.addSecret(kBackslashPassword);
+    secrets.addSecret(kQuestionPassword);
 
     QStringList lines;
     QByteArray expected;
-    for (const QString& secret : {kPassword, kPin, kTokenValue, kBackslashPassword}) {
+    for (const QString& secret : {kPassword, kPin, kTokenValue, kBackslashPassword, kQuestionPassword}) {
         for (const Spelling how : kSpellings) {
             const QString text = spelt(secret, how);
             const auto line = [&text](const QString& around) {

@@ -137,14 +137,14 @@ TEST(Finished3921, SharesWithABoxOneDateOrTheCorrectionFinish)
     }
 }
 
-// What leaving a share box or a Box 6 line makes of the text.
+// The share box is a share count of eight digits (what leaving it makes of a count is
+// its kind's, tested over every share box); what leaving a Box 6 line makes of the text.
 TEST(Boxes3921, SharesAndBoxSixLinesAreTidiedOnLeaving)
 {
     const Box* shares = Boxes3921().box(QStringLiteral("txtShares"));
-    ASSERT_TRUE(shares && shares->LeaveRule);
+    ASSERT_TRUE(shares);
+    EXPECT_EQ(shares->Kind, BoxKind::ShareCount);
     EXPECT_EQ(shares->MaxLength, 8);
-    for (const auto& [typed, left] : {std::pair{"00042", "42"}, {"12345678", "12345678"}, {"", ""}, {"0", "0"}})
-        EXPECT_EQ(shares->LeaveRule(QString::fromLatin1(typed)), QString::fromLatin1(left)) << typed;
 
     const Box* line = Boxes3921().box(QStringLiteral("txtNote3"));
     ASSERT_TRUE(line && line->LeaveRule);

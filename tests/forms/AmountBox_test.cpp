@@ -78,24 +78,36 @@ TEST(AmountBox, CentsHoldAmountsBeyondADoublesPrecision)
     EXPECT_FALSE(AmountCents(QStringLiteral(".")));
 }
 
-// The screens' readers of an amount read each stored text as the totals read it: the
-// rules between boxes by the number the text begins with, the box's own reading (a
-// text that is an amount as a whole) alike wherever it reads one.
+// The screens' readers of an amount read each stored text as the totals read it: a box
+// shows an amount as its cents laid out, and a text that is no amount as it stands, which
+// it refuses to save; the rules between boxes read an amount's cents, and a text that is
+// no amount as nothing.
 TEST(AmountBox, TheScreensReadTheStoredTextsAsTheTotalsDo)
 {
-    const QStringList notWholeAmounts = {"(5.00)", "", "12abc", "1.2.3", "1e3"};
     for (const StoredAmountText& c : kStoredAmountTexts) {
         SCOPED_TRACE(c.text);
         const QString text = QString::fromLatin1(c.text);
-        EXPECT_EQ(LeadingAmountCents(text), c.cents);
-        if (notWholeAmounts.contains(text))
+        if (!c.value) {
             EXPECT_FALSE(AmountCents(text));
-        else
-            EXPECT_EQ(AmountCents(text), c.cents);
+            EXPECT_EQ(FormatAmount(text), text);
+            EXPECT_EQ(LeadingAmountCents(text), 0);
+            EXPECT_EQ(SavedAmountFault(text), AmountLeave::Fault::NotAnAmount);
+            continue;
+        }
+        EXPECT_EQ(LeadingAmountCents(text), c.cents);
+        if (text.trimmed().isEmpty()) {
+            EXPECT_FALSE(AmountCents(text));
+            EXPECT_EQ(FormatAmount(text), QString());
+            continue;
+        }
+        EXPECT_EQ(AmountCents(text), c.cents);
+        EXPECT_EQ(FormatAmount(text), GroupedCentsText(c.cents));
+        // Shown so, the box saves what the totals read.
+        EXPECT_EQ(StoredAmountCents(StoredAmount(FormatAmount(text))), c.cents);
     }
     // Too large to read: past every limit a rule compares with.
-    EXPECT_EQ(LeadingAmountCents(QStringLiteral("1e20")), std::numeric_limits<qint64>::max());
-    EXPECT_EQ(LeadingAmountCents(QStringLiteral(" -1e20")), std::numeric_limits<qint64>::min());
+    EXPECT_EQ(LeadingAmountCents(QStringLiteral("100000000000000000000")), std::numeric_limits<qint64>::max());
+    EXPECT_EQ(LeadingAmountCents(QStringLiteral(" -100000000000000000000")), std::numeric_limits<qint64>::min());
 }
 
 TEST(AmountBox, FinishedAndEnteredTestsDifferOnZeroAndBlanks)

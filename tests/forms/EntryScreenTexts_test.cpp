@@ -13,8 +13,10 @@
 #include <optional>
 
 #include "EntryScreenFixture.h"
+#include "AmountBox.h"
 #include "EntryScreens.h"
 #include "NavigatorData.h"
+#include "ReturnChecks.h"
 #include "ReturnForms.h"
 #include "frm1099C.h"
 #include "frm1099OID.h"
@@ -539,6 +541,60 @@ TEST_F(TinKind1099C, TheTinKindBoxFollowsTheTinAndLaysItsDigitsOut)
     EXPECT_EQ(screen->chkSSN->text(), QStringLiteral("SSN"));
     screen->chkSSN->setChecked(false);
     EXPECT_EQ(screen->txt_EE_SSN->text(), QStringLiteral("12-3456789"));
+}
+
+// A share count box reads its text as every total reads a count: a stored count written
+// with separators, leading zeros or zero decimals (as an older import kept it) is laid out
+// in its one form when the box is left and when it is saved; a text that is no count (a
+// sign, a currency sign, a fraction) is refused with a message that says so, on leaving
+// the box and before a save, on every screen that has such a box.
+TEST_F(RegisteredScreens, AShareCountBoxKeepsOneFormAndRefusesWhatIsNoCount)
+{
+    const struct {
+        const char* held;
+        const char* left;   // nullptr: refused
+    } cases[] = {
+        {"1,000", "1000"}, {"00042", "42"}, {" 2,000.00 ", "2000"}, {"", ""},
+        {"(5.00)", nullptr}, {"$5", nullptr}, {"2,000.5", nullptr}, {"-5", nullptr}, {"1e3", nullptr},
+    };
+    int boxes = 0;
+    for (const ReturnForm* form : ReturnForms::all()) {
+        for (const Box* row : form->Boxes->ofKind(BoxKind::ShareCount)) {
+            ++boxes;
+            std::unique_ptr<EntryScreenWidget> screen = made(form->FormKey);
+            ASSERT_NE(screen, nullptr);
+            QLineEdit* box = screen->box(row->Name);
+            QLineEdit* next = screen->box(form->AccountBox);
+            ASSERT_NE(box, nullptr);
+            ASSERT_NE(next, nullptr);
+            for (const auto& c : cases) {
+                SCOPED_TRACE(form->FormKey.toStdString() + " " + row->Name.toStdString() + " '" + c.held + "'");
+                prompter.shown.clear();
+                screen->setBoxText(row->Name, QString::fromLatin1(c.held));
+                ReturnValues values = screen->valuesFromScreen();
+                FixedPrefixes prefixes;
+                const std::optional<CheckFailure> failure = VerifyReturn(*form, values, prefixes);
+                focusInto(box);
+                focusInto(next);
+                if (c.left) {
+                    EXPECT_TRUE(prompter.shown.isEmpty());
+                    EXPECT_EQ(box->text(), QString::fromLatin1(c.left));
+                    EXPECT_EQ(StoredBoxText(row->Kind, QString::fromLatin1(c.held)), QString::fromLatin1(c.left));
+                    EXPECT_TRUE(!failure || failure->message.text != NotAShareCountMessage(form->Caption).text);
+                    continue;
+                }
+                const Message refusal = NotAShareCountMessage(form->Caption);
+                ASSERT_EQ(prompter.shown.size(), 1);
+                EXPECT_EQ(prompter.shown.first().text, refusal.text);
+                EXPECT_EQ(prompter.shown.first().title, form->Caption);
+                EXPECT_EQ(box->text(), QString::fromLatin1(c.held));
+                EXPECT_EQ(QApplication::focusWidget(), box);
+                ASSERT_TRUE(failure);
+                EXPECT_EQ(failure->message.text, refusal.text);
+            }
+        }
+    }
+    EXPECT_EQ(boxes, 2) << "the 3921's box 5 and the 3922's box 6";
 }
 
 } // namespace

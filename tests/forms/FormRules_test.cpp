@@ -12,9 +12,11 @@
 
 #include <memory>
 
+#include "EfileCollection.h"
 #include "EntryScreenFixture.h"
 #include "EntryScreenHost.h"
 #include "EntryScreens.h"
+#include "NavigatorLists.h"
 #include "ReturnForms.h"
 #include "ReturnRecord.h"
 
@@ -50,6 +52,32 @@ protected:
         navigator.state.clientId = 1;
         screen->AttachNavigator(&navigator);
         return screen;
+    }
+
+    QStringList shownTexts() const
+    {
+        QStringList texts;
+        for (const Message& message : prompter.shown)
+            texts << message.text;
+        return texts;
+    }
+
+    // Payer 5 and a recipient new to it, with a domestic address, put on the screen by
+    // code through the form's roles; the TIN kind box is left as the screen holds it.
+    static void showNewRecipient(EntryScreenWidget& screen, const QString& tin)
+    {
+        const ReturnForm& form = screen.form();
+        const QList<QPair<QString, QString>> boxes{
+            {form.PayerKeyBox, "5"},           {form.PayerTinBox, kPayerTin},
+            {form.PayerNameBox, "Acme Supply"}, {form.PayerAddress1Box, "1 Main St"},
+            {form.PayerCityLineBox, "Springfield, IL 62704"}, {form.TinBox, tin},
+            {form.FirstNameBox, "Pat"},        {form.LastNameBox, "O'Neil"},
+            {form.AddressBox, "2 Elm St"},     {form.CityLineBox, "Peoria, IL 61602"},
+        };
+        for (const auto& [box, text] : boxes) {
+            if (!box.isEmpty())
+                screen.setBoxText(box, text);
+        }
     }
 
     // Return 1 of recipient 3 at payer 5 stored with its payer name and TIN, the
@@ -639,6 +667,92 @@ TEST_F(FormRules, TheRecipientClearEmptiesTheBoxesAfterTheTinWithoutMarking)
             EXPECT_EQ(screen->boxText(box), QString()) << box.toStdString();
         EXPECT_EQ(screen->boxText(screen->form().TinBox), QString());
     }
+}
+
+// A recipient added on any return screen is stored in the United States with the state
+// and ZIP of the screen's line, and the e-file collection, which files the country code
+// as stored, files it as the United States, as it files every other domestic recipient.
+TEST_F(FormRules, ANewRecipientIsStoredAndFiledInTheUnitedStates)
+{
+    exec(QStringLiteral("DELETE FROM Person"));
+    QHash<QString, QString> addedOn;   // TIN -> the form whose screen added the recipient
+    for (const EntryScreenRow& row : EntryScreenRows()) {
+        if (!row.OwnBoxes.isEmpty())
+            continue;
+        SCOPED_TRACE(row.FormKey.toStdString());
+        std::unique_ptr<EntryScreenWidget> screen = make(row);
+        ASSERT_NE(screen, nullptr);
+        const QString tin = QStringLiteral("212-34-%1").arg(5601 + addedOn.size());
+        showNewRecipient(*screen, tin);
+        screen->chkSSN->setChecked(true);
+        ASSERT_TRUE(screen->SaveNew()) << shownTexts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(rows(QStringLiteral("SELECT CountryCode, CountryName, City, State, Zip, CHKSSN FROM Person "
+                                      "WHERE COMPANYID = 5 AND SSN = ?"),
+                       {tin}),
+                  (QList<QVariantList>{{"US", "UNITED STATES", "Peoria", "IL", "61602", -1}}));
+        addedOn.insert(tin, row.FormKey);
+    }
+    ASSERT_GT(addedOn.size(), 20);
+
+    // A finished 1099-MISC of each of them, e-filed.
+    exec(QStringLiteral("DELETE FROM [1099MISC]"));
+    for (const QVariantList& person : rows(QStringLiteral("SELECT PERSID, SSN FROM Person WHERE COMPANYID = 5")))
+        addReturn(5, person.at(0).toLongLong(), QStringLiteral("1"), person.at(1).toString(),
+                  {{"P_NAME", "Acme Supply"}, {"RENTS", "100.00"}, {"CORRECTED", ""}, {"VOID", ""}, {"EFILE", "N"},
+                   {"FINISHED", -1}});
+    exec(QStringLiteral("DELETE FROM IRS_1099MISC"));
+    EfileCollection collection(db);
+    ASSERT_TRUE(collection.CollectEfileData(*EfileFormByKey(QStringLiteral("1099MISC")), EfileScope{5, false, 0, {}}));
+    const QList<QVariantList> filed = rows(QStringLiteral(
+        "SELECT p.SSN, w.rcountry, w.rstate, w.rzip FROM IRS_1099MISC w "
+        "INNER JOIN Person p ON p.PERSID = w.PersID AND p.COMPANYID = w.COMPFEDID ORDER BY p.SSN"));
+    EXPECT_EQ(filed.size(), addedOn.size());
+    for (const QVariantList& row : filed) {
+        SCOPED_TRACE(addedOn.value(row.at(0).toString()).toStdString());
+        EXPECT_EQ(row.mid(1), (QVariantList{"US", "IL", "61602"}));
+    }
+}
+
+// The W-2's employee and the W-2G's winner are SSN holders whatever the screen's hidden
+// TIN kind box holds (a fresh screen keeps it cleared), as the W-2C's employee is, so the
+// lists of SSN holders offer them; elsewhere the row follows the box: a recipient the user
+// marked as an EIN holder is not offered.
+TEST_F(FormRules, ANewRecipientIsAnSsnHolderByItsFormOrByTheTinKindBox)
+{
+    const struct {
+        const char* form;
+        const char* tin;
+        bool boxTicked;
+        bool ssnHolder;
+    } cases[] = {
+        {"W2", "212-34-5601", false, true},     {"W2G", "212-34-5602", false, true},
+        {"W2C", "212-34-5603", false, true},    {"1099A", "12-3456704", false, false},
+        {"1099A", "212-34-5605", true, true},   {"5498MSA", "212-34-5606", false, false},
+    };
+    exec(QStringLiteral("DELETE FROM Person"));
+    QStringList offered;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        const EntryScreenRow* row = rowOf(c.form);
+        ASSERT_NE(row, nullptr);
+        std::unique_ptr<EntryScreenWidget> screen = make(*row);
+        ASSERT_NE(screen, nullptr);
+        showNewRecipient(*screen, QString::fromLatin1(c.tin));
+        screen->chkSSN->setChecked(c.boxTicked);
+        ASSERT_TRUE(screen->SaveNew()) << shownTexts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(rows(QStringLiteral("SELECT CHKSSN FROM Person WHERE COMPANYID = 5 AND SSN = ?"),
+                       {QString::fromLatin1(c.tin)}),
+                  (QList<QVariantList>{{c.ssnHolder ? -1 : 0}}));
+        if (c.ssnHolder)
+            offered.append(QString::fromLatin1(c.tin));
+    }
+    // The 1098-E's list: the payer's SSN holders without a 1098-E.
+    const std::optional<std::vector<ListLine>> lines = ListRecipients(db, QStringLiteral("1098E"), 5, ListSort::Tin);
+    ASSERT_TRUE(lines);
+    QStringList listed;
+    for (const ListLine& line : *lines)
+        listed.append(line.tin);
+    EXPECT_EQ(listed, offered);
 }
 
 } // namespace

@@ -9,10 +9,13 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
 #include <QFontInfo>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -80,9 +83,10 @@ bool facing(int lo1, int hi1, int lo2, int hi2)
     return std::min(hi1, hi2) - std::max(lo1, lo2) > 15;
 }
 
-// A box may stand on its rule, in twips; the pixels a neighbour may reach over.
+// A box may stand on its rule, in twips; the pixels a neighbour may reach over: that
+// much of a rule, and one more where its edge and the rule round to pixels apart.
 constexpr int kOnTheRule = 15;
-constexpr int kTouchPixels = 1;
+constexpr int kTouchPixels = 2;
 // A rule's line and a block's edge or another rule's end this near in twips are one line,
 // drawn within kLinePixels.
 constexpr int kOneLine = 20;
@@ -326,6 +330,12 @@ TEST_F(ScreenFaces, EveryEntryScreenDrawsTheFaceOfItsPaperForm)
             if (placedControl->isVisible())
                 addPlaced(place.Name.toStdString(), Kind::Control, place.Place, pixelsOf(placedControl));
         }
+        for (const PaperLabel& label : face.Labels) {
+            QWidget* text = control(label.Name);
+            ASSERT_NE(text, nullptr) << label.Name.toStdString();
+            if (text->isVisible())
+                addPlaced(label.Name.toStdString(), Kind::Control, label.Place, pixelsOf(text));
+        }
 
         for (const PaperBlock& block : face.Blocks) {
             SCOPED_TRACE(block.Name.toStdString());
@@ -559,6 +569,14 @@ QList<Form> Forms()
     };
 }
 
+// The forms whose screens are laid out at their twips: each rule given by its end points
+// is drawn through the pixels its end points fall in at the screen's one scale.
+const QStringList& AtTheirTwips()
+{
+    static const QStringList forms{"1099CAP", "1098T", "5498MSA"};
+    return forms;
+}
+
 // The size of the year, in bold, where the form gives it.
 const QMap<QString, double>& YearPoints()
 {
@@ -626,7 +644,10 @@ int thicknessBetween(const QImage& shot, QWidget& screen, const Between& rule)
 
 // Every entry screen draws the inks and rules its paper form prints, as the form gives
 // them: its ground light grey; the box grid's cells in the grid's ink; the year in its ink
-// and size; each rule given by its end points in its ink; the dotted rules round their
+// and size; each rule given by its end points in its ink (and, on a screen laid out at its
+// twips, through the pixels its end points fall in, so a stepped border steps where the
+// form steps it: the 1098-T's at 7680 and 8040, the 5498-SA's at 8200 and 8760, the
+// 1099-CAP's at 7740 and 8040); the dotted rules round their
 // boxes; each rule between boxes in its width; each shaded block, each inked caption and
 // each page of a tab widget in its ink.
 TEST_F(ScreenFaces, EveryEntryScreenDrawsTheInksAndRulesItsPaperFormGives)
@@ -636,7 +657,7 @@ TEST_F(ScreenFaces, EveryEntryScreenDrawsTheInksAndRulesItsPaperFormGives)
     QList<EntryScreenRow> registry = EntryScreenRows();
     registry << SummaryScreenRows();
     QStringList seen;
-    int grids = 0, rules = 0, between = 0, years = 0, yearSizes = 0;
+    int grids = 0, rules = 0, between = 0, years = 0, yearSizes = 0, atTwips = 0;
     for (const EntryScreenRow& row : registry) {
         SCOPED_TRACE(row.FormKey.toStdString());
         seen << row.FormKey;
@@ -770,7 +791,17 @@ TEST_F(ScreenFaces, EveryEntryScreenDrawsTheInksAndRulesItsPaperFormGives)
             ++rules;
             PaperRule expected;
             expected.Ink = {line.ink.red(), line.ink.green(), line.ink.blue()};
-            expectInked(shot, drawing->drawnRule(drawn - face.Rules.begin()), expected, blockRects, what);
+            const QRect at = drawing->drawnRule(drawn - face.Rules.begin());
+            expectInked(shot, at, expected, blockRects, what);
+            if (AtTheirTwips().contains(row.FormKey)) {
+                const double scale = screen->logicalDpiX() / 1440.0;
+                const auto pixel = [&](int twips) { return int(std::floor(twips * scale)); };
+                EXPECT_NEAR(at.left(), pixel(std::min(line.x1, line.x2)), 1) << "its left end";
+                EXPECT_NEAR(at.right(), pixel(std::max(line.x1, line.x2)), 1) << "its right end";
+                EXPECT_NEAR(at.top(), pixel(std::min(line.y1, line.y2)), 1) << "its top end";
+                EXPECT_NEAR(at.bottom(), pixel(std::max(line.y1, line.y2)), 1) << "its foot";
+                ++atTwips;
+            }
         }
         for (const Round& round : paperForm.round) {
             SCOPED_TRACE(round.box);
@@ -804,9 +835,67 @@ TEST_F(ScreenFaces, EveryEntryScreenDrawsTheInksAndRulesItsPaperFormGives)
         EXPECT_TRUE(seen.contains(QLatin1String(form.key))) << form.key << " is no entry screen";
     EXPECT_EQ(grids, 5);
     EXPECT_EQ(rules, 80);
+    EXPECT_EQ(atTwips, 49);
     EXPECT_EQ(between, 59);
     EXPECT_GT(years, 20);
     EXPECT_EQ(yearSizes, YearPoints().size());
+}
+
+
+// Every screen of the registry, the return screens, the health-coverage screens and the
+// transmittals, draws its boxes' text in the forms' face (Arial), or narrow where a box's
+// form prints it so: never in the desktop's own face, which the program's screens leave
+// for their dialogs. The desktop's face is made a serif one here, so a box that takes it
+// shows.
+TEST_F(ScreenFaces, EveryScreenDrawsItsBoxesTextInTheFormsFace)
+{
+    const QFont desktop = QApplication::font();
+    QFont serif = desktop;
+    serif.setFamilies({QStringLiteral("DejaVu Serif"), QStringLiteral("Liberation Serif"), QStringLiteral("serif")});
+    serif.setStyleHint(QFont::Serif);
+    QApplication::setFont(serif);
+    const QString arial = QFontInfo(ScreenFonts::font(ScreenFace::Arial)).family();
+    const QString narrow = QFontInfo(ScreenFonts::font(ScreenFace::ArialNarrow)).family();
+    ASSERT_NE(QFontInfo(serif).family(), arial);
+    QList<EntryScreenRow> registry = EntryScreenRows();
+    registry << SummaryScreenRows();
+    int boxes = 0;
+    QStringList screens;
+    for (const EntryScreenRow& row : registry) {
+        SCOPED_TRACE(row.FormKey.toStdString());
+        std::unique_ptr<EntryScreen> made(row.Make(db, prompter, nullptr));
+        auto* screen = dynamic_cast<QWidget*>(made.get());
+        ASSERT_NE(screen, nullptr);
+        screen->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(screen));
+        QStringList blocks;
+        if (const FaceDrawing* drawing = FaceDrawing::of(*screen)) {
+            for (const PaperBlock& block : drawing->face().Blocks)
+                blocks << block.Name;
+        }
+        QList<QWidget*> shown;
+        for (QLineEdit* box : screen->findChildren<QLineEdit*>()) {
+            if (!qobject_cast<QComboBox*>(box->parentWidget()))
+                shown << box;
+        }
+        for (QComboBox* list : screen->findChildren<QComboBox*>())
+            shown << list;
+        for (QWidget* box : shown) {
+            if (!box->isVisible() || blocks.contains(box->objectName()))
+                continue;
+            const QString family = QFontInfo(box->font()).family();
+            EXPECT_TRUE(family == arial || family == narrow)
+                << box->objectName().toStdString() << " in " << family.toStdString();
+            ++boxes;
+        }
+        screens << row.FormKey;
+        screen->hide();
+    }
+    QApplication::setFont(desktop);
+    for (const char* form : {"1098", "1099A", "1099B", "1099C", "1099DIV", "1099S", "1099MSA", "5498ESA", "W2", "W3",
+                             "W3C", "1096", "1095B", "1094B", "1094C"})
+        EXPECT_TRUE(screens.contains(QLatin1String(form))) << form;
+    EXPECT_GT(boxes, 900);
 }
 
 

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QCheckBox>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,6 +17,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -25,6 +27,7 @@
 #include "EntryScreenWidget.h"
 #include "EntryScreens.h"
 #include "FormCells.h"
+#include "FormPlaces.h"
 #include "ReturnFixture.h"
 #include "frm1098.h"
 #include "frm1098E.h"
@@ -123,10 +126,28 @@ QFrame* cellOf(QWidget* box)
     return nullptr;
 }
 
+// The caption a box shows: its cell's, or on a screen laid out at its form's twips the text
+// its face names the box's caption.
+QLabel* captionOfBox(QWidget* box)
+{
+    for (QWidget* up = box; up; up = up->parentWidget()) {
+        if (auto* screen = qobject_cast<EntryScreenWidget*>(up))
+            return FormPlaces::captionOf(*screen, box->objectName());
+    }
+    return nullptr;
+}
+
 QString captionAt(QWidget* box)
 {
-    QLabel* caption = FormCells::captionOf(cellOf(box));
+    QLabel* caption = captionOfBox(box);
     return caption ? caption->text() : QStringLiteral("<none>");
+}
+
+// The cell a box stands in, or the box itself on a screen without cells.
+QWidget* cellOrBox(QWidget* box)
+{
+    QFrame* cell = cellOf(box);
+    return cell ? static_cast<QWidget*>(cell) : box;
 }
 
 // The "$" labels of the row a box stands on inside its cell.
@@ -706,18 +727,32 @@ TEST_F(ScreenLooks, The1099RsTitleBlockStandsAsTheFormPrintsIt)
     }
 }
 
-// The 1098-T's title and its notice stand right-aligned at the form's right edge, right of
-// every box.
+// The leftmost column of a label's pixels its words ink, on the screen.
+int inkedFrom(QLabel& label, const QWidget& screen)
+{
+    const QImage drawn = label.grab().toImage();
+    const QColor ground = drawn.pixelColor(0, 0);
+    for (int x = 0; x < drawn.width(); ++x) {
+        for (int y = 0; y < drawn.height(); ++y) {
+            if (drawn.pixelColor(x, y) != ground)
+                return label.mapTo(&screen, QPoint(x, 0)).x();
+        }
+    }
+    return INT_MAX;
+}
+
+// The 1098-T's title and its notice stand right-aligned at the form's right edge, their
+// words right of every box.
 TEST_F(ScreenLooks, The1098TsTitleAndNoticeAreRightAligned)
 {
     EntryScreenWidget& screen = open(make<frm1098T>());
-    const QRect boxes = placeOn(cellOf(screen.box(QStringLiteral("txtGrants"))), screen);
+    const QRect boxes = placeOn(cellOrBox(screen.box(QStringLiteral("txtGrants"))), screen);
     for (const char* start : {"Tuition Statement ", "This is important tax information"}) {
         SCOPED_TRACE(start);
         QLabel* label = labelStarting(screen, QString::fromLatin1(start));
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
-        EXPECT_GT(placeOn(label, screen).left(), boxes.right());
+        EXPECT_GT(inkedFrom(*label, screen), boxes.right());
     }
 }
 
@@ -987,7 +1022,7 @@ TEST_F(ScreenLooks, EveryCaptionStandsAtTheSizeItsFormPrintsIt)
             checked << key;
             for (const auto& [box, points] : form->second) {
                 SCOPED_TRACE(box.toStdString());
-                const QLabel* caption = FormCells::captionOf(cellOf(screen.box(box)));
+                const QLabel* caption = captionOfBox(screen.box(box));
                 ASSERT_NE(caption, nullptr);
                 EXPECT_DOUBLE_EQ(caption->font().pointSizeF(), points) << caption->text().toStdString();
             }
@@ -1084,8 +1119,9 @@ QString familyOn(const ReturnForm& form, std::optional<ScreenFace> face)
 
 // Every control of every return screen is drawn as its form's tables declare: each box in
 // the look of its row and its form (face, size, weight), each frame control and each
-// control the form gives a look of its own in that look, the captions whose rows give
-// them a face in it, and every other label, button and list in the screen's face.
+// control the form gives a look of its own in that look, the texts of its face in theirs,
+// the captions whose rows give them a face in it, and every other label, button and list
+// in the screen's face.
 TEST_F(ScreenLooks, EveryControlIsDrawnInTheLookItsFormDeclares)
 {
     const qreal usualPoints = QApplication::font().pointSizeF();
@@ -1108,7 +1144,7 @@ TEST_F(ScreenLooks, EveryControlIsDrawnInTheLookItsFormDeclares)
             ++boxes;
             if (!row.CaptionFace)
                 continue;
-            QLabel* caption = FormCells::captionOf(cellOf(control));
+            QLabel* caption = captionOfBox(control);
             ASSERT_NE(caption, nullptr);
             EXPECT_EQ(drawnFamily(caption->font()), drawnFamily(ScreenFonts::font(*row.CaptionFace)));
             checked.insert(caption);
@@ -1131,6 +1167,19 @@ TEST_F(ScreenLooks, EveryControlIsDrawnInTheLookItsFormDeclares)
             EXPECT_EQ(control->font().bold(), look.Bold);
             EXPECT_EQ(control->font().underline(), look.Underline);
             checked.insert(control);
+            ++named;
+        }
+        // The texts a face laid out at its twips prints in a look of its own.
+        for (const PaperLabel& label : form.Face.Labels) {
+            if (label.Kind != PaperWords::Words)
+                continue;
+            SCOPED_TRACE(label.Name.toStdString());
+            auto* text = screen.findChild<QLabel*>(label.Name);
+            ASSERT_NE(text, nullptr);
+            EXPECT_EQ(drawnFamily(text->font()), familyOn(form, label.Look.Face));
+            EXPECT_DOUBLE_EQ(text->font().pointSizeF(), label.Look.Points > 0 ? label.Look.Points : usualPoints);
+            EXPECT_EQ(text->font().bold(), label.Look.Bold);
+            checked.insert(text);
             ++named;
         }
         for (QWidget* other : screen.findChildren<QWidget*>()) {
@@ -1473,7 +1522,7 @@ TEST_F(ScreenLooks, EveryScreenOfTheRegistryDrawsItselfInTheFacesOfItsPaperForm)
         for (const auto& [name, look] : each->apart)
             EXPECT_TRUE(boxNames.contains(name)) << name.toStdString();
         for (const QString& name : each->narrowCaptions) {
-            QLabel* caption = FormCells::captionOf(cellOf(control(name)));
+            QLabel* caption = captionOfBox(control(name));
             ASSERT_NE(caption, nullptr) << name.toStdString();
             EXPECT_EQ(drawnFamily(caption->font()), drawnFamily(ScreenFonts::font(ScreenFace::ArialNarrow)))
                 << caption->text().toStdString();
@@ -1529,9 +1578,9 @@ TEST_F(ScreenLooks, EveryInstructionLinkIsArialNineBold)
 
 // The screens beside the return screens, the transmittals and the health-coverage returns,
 // link to their instructions as the return screens do: in Arial 9 bold. The health-coverage
-// screens draw their boxes as their box tables say, on the face and size of the page or
-// strip that holds them where a row gives none: the 1095-C's marks bold at 8.25 points,
-// its SSN, EIN and telephone bold.
+// screens draw their boxes as their box tables say, in the boxes' face and on the size of
+// the page or strip that holds them where a row gives none: the 1095-C's marks bold at
+// 8.25 points, its SSN, EIN and telephone bold.
 TEST_F(ScreenLooks, TheTransmittalAndHealthScreensDrawTheirLinksAndBoxesInTheirFaces)
 {
     const QString arial = drawnFamily(ScreenFonts::font(ScreenFace::Arial));
@@ -1569,7 +1618,7 @@ TEST_F(ScreenLooks, TheTransmittalAndHealthScreensDrawTheirLinksAndBoxesInTheirF
                 SCOPED_TRACE(box.Name.toStdString());
                 const QFont own = control->parentWidget()->font();
                 EXPECT_EQ(drawnFamily(control->font()),
-                          drawnFamily(box.Face ? ScreenFonts::font(*box.Face) : own));
+                          drawnFamily(ScreenFonts::font(box.Face ? *box.Face : kBoxTextFace)));
                 EXPECT_DOUBLE_EQ(control->font().pointSizeF(), box.Points > 0 ? box.Points : own.pointSizeF());
                 EXPECT_EQ(control->font().bold(), box.Bold);
                 ++boxes;

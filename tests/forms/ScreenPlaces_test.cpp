@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
@@ -468,6 +469,137 @@ void showPagesOf(QWidget* widget)
     }
 }
 
+// The screens laid out at their paper forms' twips: every control and text each form's
+// layout lists, at its left, top, width and height in twips, as the form gives them (a
+// width or height of 0: the form gives none). Texts the form gives no name are named as the
+// screen names them. Hidden controls the form lists (the transaction list, the count
+// notice) are left out; the saved notice is placed as it stands while shown.
+struct Sized {
+    const char* name;
+    int left, top, width, height;
+};
+struct SizedScreen {
+    const char* form;
+    std::vector<Sized> places;
+    std::vector<std::pair<const char*, const char*>> notices{};
+};
+
+const std::vector<SizedScreen>& SizedForms()
+{
+    static const std::vector<SizedScreen> forms = {
+        {"1099CAP",
+         {{"Label23", 240, 170, 615, 255},        {"Label24", 900, 120, 1500, 320},
+          {"txtVoid", 2900, 180, 255, 225},       {"Label52", 3225, 180, 855, 225},
+          {"txtCorrected", 4720, 180, 255, 225},  {"Label25", 5040, 180, 2415, 225},
+          {"Label19", 6200, 495, 1455, 255},      {"lblFormYear", 6240, 900, 1365, 435},
+          {"Label21", 6180, 1520, 405, 210},      {"Label22", 6580, 1480, 1100, 240},
+          {"Label16", 8200, 480, 1660, 975},      {"Label15", 8640, 2520, 1155, 1095},
+          {"Label17", 7680, 5100, 2175, 210},     {"Label26", 240, 500, 3860, 400},
+          {"txtPayer", 240, 940, 3855, 225},      {"txtPayer2", 240, 1180, 3855, 225},
+          {"txtAddress1", 240, 1420, 3855, 225},  {"txtAddress2", 240, 1660, 3855, 225},
+          {"txt_E_CSZ", 240, 1900, 3855, 225},    {"txt_E_Phone", 240, 2140, 3855, 225},
+          {"Label2", 225, 2430, 1770, 405},       {"txtFedID", 240, 2865, 1695, 225},
+          {"Label3", 2115, 2430, 1965, 405},      {"chkSSN", 2115, 2865, 620, 255},
+          {"txt_EE_SSN", 2750, 2865, 1350, 225},  {"Label27", 240, 3135, 2775, 210},
+          {"txt_EE_FName", 240, 3345, 1525, 225}, {"txtMI", 1790, 3345, 255, 225},
+          {"txt_EE_LName", 2075, 3345, 1730, 225}, {"txtSuffix", 3825, 3345, 300, 225},
+          {"Label28", 240, 3615, 2535, 210},      {"txt_EE_Address", 240, 3825, 3855, 225},
+          {"Label29", 240, 4095, 3900, 210},      {"txt_EE_CSZ", 240, 4305, 3855, 225},
+          {"Label30", 240, 4575, 3855, 210},      {"txtAcct", 240, 4785, 3855, 225},
+          {"Label5", 4280, 480, 195, 255},        {"Label32", 4560, 500, 1380, 210},
+          {"txtDate", 4560, 880, 1455, 225},      {"Label7", 4280, 1140, 195, 255},
+          {"Label33", 4560, 1160, 1500, 300},     {"Label39", 4280, 1520, 255, 210},
+          {"txtAggregate", 4560, 1500, 1455, 225}, {"Label8", 4280, 1760, 195, 255},
+          {"Label38", 4560, 1780, 1400, 210},     {"txtShares", 4560, 2100, 1335, 225},
+          {"Label13", 6240, 1755, 195, 255},      {"Label47", 6480, 1785, 1485, 210},
+          {"txtClasses", 6480, 2100, 1455, 225},  {"Label20", 4200, 2400, 3855, 1440},
+          {"Label9", 4280, 3840, 195, 255},       {"txtDesc1", 4300, 4065, 3660, 225},
+          {"txtDesc2", 4300, 4305, 3660, 225},    {"Label46", 4560, 4560, 3015, 405},
+          {"lblInstruction", 150, 5115, 2925, 225}, {"lblRecordUpdated", 3480, 5100, 4000, 270},
+          {"cmdDelete", 120, 8640, 1380, 375},    {"cmdCompPrint", 5520, 8640, 1380, 375},
+          {"cmdNew", 6960, 8640, 1380, 375},      {"cmdSave", 8415, 8640, 1380, 375}},
+         {{"lblRecordUpdated", "1099-CAP form updated."}}},
+        {"1098T",
+         {{"Label23", 240, 170, 615, 255},        {"Label24", 900, 120, 1200, 285},
+          {"txtVoid", 2900, 180, 255, 225},       {"Label52", 3225, 180, 855, 225},
+          {"txtCorrected", 4720, 180, 255, 225},  {"Label25", 5040, 180, 2000, 225},
+          {"Label26", 240, 500, 4100, 400},       {"txtPayer", 240, 910, 4095, 225},
+          {"txtPayer2", 240, 1150, 4095, 225},    {"txtAddress1", 240, 1390, 4095, 225},
+          {"txtAddress2", 240, 1630, 4095, 225},  {"txt_E_CSZ", 240, 1870, 4095, 225},
+          {"txt_E_Phone", 240, 2110, 4095, 225},  {"Label2", 240, 2415, 2085, 210},
+          {"txtFedID", 240, 2625, 1935, 225},     {"Label3", 2355, 2415, 2000, 210},
+          {"txt_EE_SSN", 3000, 2625, 1340, 225},  {"Label27", 240, 2895, 3015, 210},
+          {"txt_EE_FName", 240, 3105, 1625, 225}, {"txtMI", 1890, 3105, 255, 225},
+          {"txt_EE_LName", 2175, 3105, 1830, 225}, {"txtSuffix", 4035, 3105, 300, 225},
+          {"Label28", 240, 3615, 2415, 210},      {"txt_EE_Address", 240, 3825, 4095, 225},
+          {"Label29", 240, 4095, 4095, 210},      {"txt_EE_CSZ", 240, 4305, 4095, 225},
+          {"Label30", 240, 4580, 2500, 210},      {"txtAcct", 240, 4800, 2655, 225},
+          {"Label6", 2940, 4560, 195, 255},       {"Label1", 3160, 4575, 920, 405},
+          {"txtDesc1", 4120, 4785, 255, 225},     {"Label5", 4455, 480, 195, 255},
+          {"Label32", 4680, 500, 1500, 550},      {"Label39", 4440, 1260, 255, 255},
+          {"txtTuition", 4680, 1260, 1455, 225},  {"Label7", 4455, 1520, 195, 255},
+          {"Label4", 4680, 1550, 1455, 550},      {"Label41", 4440, 2140, 255, 255},
+          {"txtRelatedPay", 4680, 2140, 1455, 225}, {"Label8", 4455, 2400, 195, 255},
+          {"Label35", 4680, 2415, 2295, 405},     {"txtMethod", 7680, 2625, 255, 225},
+          {"Label20", 4455, 2880, 195, 255},      {"Label12", 4680, 2895, 1515, 405},
+          {"Label11", 4440, 3360, 255, 255},      {"txtBox3", 4680, 3345, 1455, 225},
+          {"Label13", 6255, 2880, 195, 255},      {"Label18", 6480, 2895, 1515, 210},
+          {"Label14", 6240, 3360, 255, 255},      {"txtGrants", 6480, 3345, 1455, 225},
+          {"Label34", 4455, 3600, 195, 255},      {"Label33", 4680, 3615, 1515, 555},
+          {"Label31", 4440, 4320, 255, 255},      {"txtBox5", 4680, 4305, 1455, 225},
+          {"Label37", 6255, 3600, 195, 255},      {"Label36", 6480, 3620, 1200, 920},
+          {"txtBox6", 7680, 4305, 255, 225},      {"Label10", 4455, 4560, 195, 255},
+          {"Label9", 4680, 4575, 1160, 375},      {"txtDesc2", 5880, 4785, 255, 225},
+          {"Label42", 6240, 4560, 315, 255},      {"Label40", 6525, 4575, 1395, 200},
+          {"Label38", 6240, 4800, 255, 255},      {"txtBox7", 6480, 4785, 1455, 225},
+          {"Label19", 6315, 560, 1335, 210},      {"lblFormYear", 6380, 1180, 1200, 495},
+          {"Label21", 6400, 2120, 495, 215},      {"Label22", 6790, 2080, 750, 240},
+          {"Label16", 7800, 960, 1455, 615},      {"Label15", 8115, 3120, 1155, 1095},
+          {"Label17", 7440, 5160, 1815, 210},     {"lblInstruction", 120, 5160, 2670, 225},
+          {"lblRecordUpdated", 3480, 5160, 3855, 255}, {"lblEfileMsg", 840, 6240, 7455, 615},
+          {"cmdDelete", 120, 8640, 1380, 375},    {"cmdCompPrint", 4920, 8640, 1380, 375},
+          {"cmdNew", 6360, 8640, 1380, 375},      {"cmdSave", 7815, 8640, 1380, 375}},
+         {{"lblRecordUpdated", "1098-T form updated."}}},
+        // Box 6's captions and the "$" of its amounts have no size on the form.
+        {"5498MSA",
+         {{"lblFormWord", 240, 170, 615, 255},    {"lblFormName", 900, 120, 1500, 300},
+          {"txtVoid", 2900, 180, 255, 225},       {"lblVoid", 3225, 180, 855, 210},
+          {"txtCorrected", 4720, 180, 255, 225},  {"lblCorrected", 5040, 180, 2415, 225},
+          {"lblTrustee", 240, 510, 4095, 400},    {"txtPayer", 240, 945, 4095, 225},
+          {"txtPayer2", 240, 1185, 4095, 225},    {"txtAddress1", 240, 1425, 4095, 225},
+          {"txtAddress2", 240, 1665, 4095, 225},  {"txt_E_CSZ", 240, 1905, 4095, 225},
+          {"txt_E_Phone", 240, 2145, 4095, 225},  {"lblTrusteeTin", 240, 2430, 1965, 210},
+          {"txtFedID", 240, 2625, 1815, 225},     {"lblParticipantTin", 2355, 2430, 1990, 210},
+          {"chkSSN", 2355, 2625, 620, 255},       {"txt_EE_SSN", 2980, 2625, 1350, 225},
+          {"lblParticipantName", 240, 2925, 3855, 210}, {"txt_EE_FName", 240, 3120, 1625, 225},
+          {"txtMI", 1890, 3120, 255, 225},        {"txt_EE_LName", 2175, 3120, 1830, 225},
+          {"txtSuffix", 4035, 3120, 300, 225},    {"lblStreet", 240, 3380, 3855, 210},
+          {"txt_EE_Address", 240, 3580, 4095, 225}, {"lblCity", 240, 3870, 4100, 210},
+          {"txt_EE_CSZ", 240, 4060, 4095, 225},   {"lblAccount", 240, 4350, 3960, 210},
+          {"txtAcct", 240, 4560, 2775, 225},      {"lblBox1", 4500, 480, 0, 0},
+          {"lblBox1Caption", 4725, 510, 1880, 495}, {"txtMSA", 4800, 1120, 1695, 225},
+          {"lblBox2", 4500, 1380, 0, 0},          {"lblBox2Caption", 4800, 1400, 1660, 405},
+          {"txt2000", 4800, 1900, 1695, 225},     {"lblBox3", 4500, 2160, 0, 0},
+          {"lblBox3Caption", 4800, 2205, 3940, 210}, {"txt2001", 4800, 2390, 1695, 225},
+          {"lblBox4", 4500, 2640, 0, 0},          {"lblBox4Caption", 4800, 2660, 1700, 210},
+          {"txtRollover", 4800, 3100, 1695, 225}, {"lblBox5", 6660, 2640, 0, 0},
+          {"lblBox5Caption", 6960, 2660, 1700, 400}, {"txtMarket", 6960, 3100, 1695, 225},
+          {"lblBox6", 4500, 3380, 0, 0},          {"lblHSA", 4800, 3420, 0, 0},
+          {"txtHSA", 5500, 3400, 255, 225},       {"lblArcher", 4800, 3690, 0, 0},
+          {"txtArcher", 5500, 3740, 255, 225},    {"lblChoice", 4800, 4100, 0, 0},
+          {"txtChoice", 5500, 4060, 255, 225},    {"lblOmb", 6720, 510, 1405, 225},
+          {"lblFormYear", 6720, 1000, 1380, 600}, {"lblTitleForm", 6720, 1900, 500, 255},
+          {"lblTitleName", 7200, 1890, 1015, 240}, {"lblTitle1", 8220, 800, 2235, 255},
+          {"lblTitle2", 8220, 1100, 2235, 255},   {"lblTitle3", 8220, 1400, 2235, 255},
+          {"lblNotice", 9300, 2880, 1155, 1095},  {"lblTreasury", 8760, 4860, 1695, 210},
+          {"lblInstruction", 120, 4860, 2805, 225}, {"lblRecordUpdated", 3480, 4860, 4215, 255},
+          {"cmdDelete", 120, 8640, 1380, 375},    {"cmdCompPrint", 6120, 8640, 1380, 375},
+          {"cmdNew", 7560, 8640, 1380, 375},      {"cmdSave", 9015, 8640, 1380, 375}},
+         {{"lblRecordUpdated", "5498-SA form updated."}}},
+    };
+    return forms;
+}
+
 class ScreenPlacesTest : public ReturnDataFile {};
 
 // Every screen of the table, every pair of its controls: level on the form, their rows meet
@@ -602,6 +734,75 @@ TEST_F(ScreenPlacesTest, EveryEntryScreenPlacesItsBoxesAsItsFormPlacesThem)
         screen->hide();
     }
     EXPECT_GT(pairs, 100);
+}
+
+// Every screen laid out at its paper form's twips stands each control and text at its
+// form's left, top, width and height times the screen's one scale (its logical DPI, 1,440
+// twips to the inch, across and down alike), within a few pixels: a text a little wider or
+// taller than its place in the screen's print may take that much more, a check box the
+// width its caption needs. The room past the
+// form stays outside it: the screen made larger moves nothing.
+TEST_F(ScreenPlacesTest, EveryScreenLaidOutAtItsTwipsStandsEachControlAtItsFormsSize)
+{
+    constexpr int kEdgePixels = 2;
+    constexpr int kTextPixels = 5;
+    QList<EntryScreenRow> registry = EntryScreenRows();
+    int placed = 0;
+    for (const SizedScreen& form : SizedForms()) {
+        SCOPED_TRACE(form.form);
+        const auto row = std::find_if(registry.cbegin(), registry.cend(),
+                                      [&](const EntryScreenRow& r) { return r.FormKey == QLatin1String(form.form); });
+        ASSERT_NE(row, registry.cend());
+        std::unique_ptr<EntryScreen> made(row->Make(db, prompter, nullptr));
+        auto* screen = dynamic_cast<QWidget*>(made.get());
+        ASSERT_NE(screen, nullptr);
+        for (const QSize& size : {screen->sizeHint(), screen->sizeHint() + QSize(400, 300)}) {
+            SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+            screen->resize(size);
+            screen->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(screen));
+            for (const auto& [name, text] : form.notices) {
+                auto* notice = screen->findChild<QLabel*>(QLatin1String(name));
+                ASSERT_NE(notice, nullptr) << name;
+                notice->setText(QString::fromLatin1(text));
+                notice->show();
+            }
+            screen->layout()->activate();
+            const double scale = screen->logicalDpiX() / 1440.0;
+            ASSERT_EQ(screen->logicalDpiX(), screen->logicalDpiY());
+            const auto pixels = [&](int twips) { return twips * scale; };
+            for (const Sized& place : form.places) {
+                SCOPED_TRACE(place.name);
+                auto* widget = screen->findChild<QWidget*>(QLatin1String(place.name));
+                ASSERT_NE(widget, nullptr);
+                EXPECT_TRUE(widget->isVisible());
+                const QRect at(widget->mapTo(screen, QPoint()), widget->size());
+                const auto* label = qobject_cast<QLabel*>(widget);
+                const bool right = label && (label->alignment() & Qt::AlignRight);
+                // A check box as wide as its caption needs in the screen's print, where that
+                // is more than its place.
+                const bool check = qobject_cast<QCheckBox*>(widget);
+                const int slack = label ? kTextPixels : kEdgePixels;
+                if (right && place.width > 0) {
+                    EXPECT_NEAR(at.left() + at.width(), pixels(place.left + place.width), kEdgePixels) << "right";
+                } else {
+                    EXPECT_NEAR(at.left(), pixels(place.left), kEdgePixels) << "left";
+                }
+                EXPECT_NEAR(at.top(), pixels(place.top), kEdgePixels) << "top";
+                if (place.width > 0) {
+                    const double wide = check ? std::max(pixels(place.width), double(widget->minimumSizeHint().width()))
+                                              : pixels(place.width);
+                    EXPECT_NEAR(at.width(), wide, slack) << "width";
+                }
+                if (place.height > 0) {
+                    EXPECT_NEAR(at.height(), pixels(place.height), slack) << "height";
+                }
+                ++placed;
+            }
+        }
+        screen->hide();
+    }
+    EXPECT_GT(placed, 300);
 }
 
 // The 1095-C's Part III pages are shut while the self-insured box is empty: their boxes

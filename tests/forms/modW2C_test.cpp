@@ -218,15 +218,27 @@ TEST_F(W2CReturn, ANewEmployeeAndW2CAreStoredTogether)
     EXPECT_EQ(LatestW2CRecord(db, 5, 99), std::nullopt);
 }
 
-TEST_F(W2CReturn, AnEmployeeIsFoundBySsnAmongEveryPayersRecipients)
+// The employee of the SSN is looked up among every payer's recipients; where the payer
+// of the W-2C has one of its own, that one fills the boxes, though another payer's was
+// stored first.
+TEST_F(W2CReturn, AnEmployeeIsFoundBySsnAmongEveryPayersRecipientsThePayersOwnFirst)
 {
     insertRow(QStringLiteral("PERSON"), {{"COMPANYID", 6}, {"PERSID", 1}, {"SSN", "555-12-3456"}, {"FNAME", "Ann"},
                                          {"LNAME", "O\"Hara"}, {"CITY", "Dayton"}, {"STATE", "OH"}, {"ZIP", "45402"}});
-    const std::optional<W2CEmployee> found = CountPersonBySSN(db, QStringLiteral("555-12-3456"));
+    const std::optional<W2CEmployee> found = CountPersonBySSN(db, QStringLiteral("555-12-3456"), 5);
     ASSERT_TRUE(found);
     EXPECT_EQ(found->Last, QStringLiteral("O'Hara"));
     EXPECT_EQ(found->City, QStringLiteral("Dayton"));
-    EXPECT_FALSE(CountPersonBySSN(db, QStringLiteral("999-99-9999")));
+    EXPECT_FALSE(CountPersonBySSN(db, QStringLiteral("999-99-9999"), 5));
+
+    insertRow(QStringLiteral("PERSON"), {{"COMPANYID", 5}, {"PERSID", 4}, {"SSN", "555-12-3456"}, {"FNAME", "Ann"},
+                                         {"LNAME", "Lee"}, {"CITY", "Akron"}, {"STATE", "OH"}, {"ZIP", "44308"}});
+    for (const auto& [payer, city] : {std::pair<std::optional<qint64>, const char*>{5, "Akron"}, {6, "Dayton"},
+                                      {7, "Dayton"}, {std::nullopt, "Dayton"}}) {
+        const std::optional<W2CEmployee> own = CountPersonBySSN(db, QStringLiteral("555-12-3456"), payer);
+        ASSERT_TRUE(own);
+        EXPECT_EQ(own->City, QLatin1String(city)) << payer.value_or(0);
+    }
 }
 
 TEST(W2CMessages, TheUnsavedDataQuestionFollowsTheSaveCaption)

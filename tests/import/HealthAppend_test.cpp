@@ -79,13 +79,13 @@ TEST_F(HealthAppend, ARecipientOnFileKeepsItsKeyAndTakesTheStagedAddress)
            {employee("345-67-8901", "BO", "DAY", {{"R_ADDR", "9 NEW RD"}}),
             employee("345-67-8901", "BOB", "DAY", {{"R_ADDR", "7 ALT RD"}}), employee("567-89-0123", "ED", "FAY")},
            2, true);
-    // The person on file: no second row; another first name: a new recipient. New
-    // recipients are keyed after 9. The recipient on file takes the street and the city of
-    // its first row.
+    // The person on file: no second row; another first name: a new recipient, at its own
+    // street. New recipients are keyed after 9. The recipient on file takes the street and
+    // the city of its first row.
     EXPECT_EQ(rows("SELECT PersID, FNAME, ADDRESS1, ADDRESS2, CITY FROM PERSON WHERE COMPANYID = 2 ORDER BY PersID"),
               (QList<QVariantList>{{4, "BO", "9 NEW RD", "", "DENVER"},
                                    {9, "ANN", "OLD ST", "APT 2", "BOULDER"},
-                                   {10, "BOB", "9 NEW RD", "", "DENVER"},
+                                   {10, "BOB", "7 ALT RD", "", "DENVER"},
                                    {11, "ED", "1 MAIN ST", "", "DENVER"}}));
     // Add mode: the new return of recipient 4 follows returns 1 and 2, continuation row alike.
     EXPECT_EQ(numbers(QStringLiteral("1095C"), 2),

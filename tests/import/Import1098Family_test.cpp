@@ -453,8 +453,8 @@ TEST_F(Import1098FamilyTest, The1099SChecksTakeOutOnlyTheRowThatFails)
                                    {"46-1234567", "The TIN is invalid"}}));
 }
 
-// A 1099-S import end to end: the transferor on file under the TIN takes the address
-// whatever its name, the return's boxes and the e-file log row.
+// A 1099-S import end to end: a transferor of another name under the TIN on file is
+// another person, who keeps the address on file; the return's boxes and the e-file log row.
 TEST_F(Import1098FamilyTest, A1099SImportWritesItsReturns)
 {
     const ImportForm& s = Import1099SForm();
@@ -469,7 +469,7 @@ TEST_F(Import1098FamilyTest, A1099SImportWritesItsReturns)
     const ImportRun run = importForm(s, {sheetRow(s, row), sheetRow(s, second)}, 1, true);
     EXPECT_EQ(run.total, 2);
     EXPECT_EQ(rows("SELECT PersID, FNAME, ADDRESS1, ADDRESS2 FROM PERSON WHERE COMPANYID = 1 ORDER BY PersID"),
-              (QList<QVariantList>{{1, "JOHN", "1 MAIN ST", ""}, {2, "JON", "1 MAIN ST", ""}}));
+              (QList<QVariantList>{{1, "JOHN", "OLD", "  KEEP"}, {2, "JON", "1 MAIN ST", ""}}));
     EXPECT_EQ(rows("SELECT PERSID, ID_CLIENT, TXTDATE, GROSS_PROC, TXT_NOTE1, TXT_NOTE2, CHKBOX4, REAL_TAX FROM [1099S] "
                    "ORDER BY ID_CLIENT"),
               (QList<QVariantList>{{2, "1", "06/30/2015", "250000.00", "PARCEL 12 OF SMITH\"S ADDITION", "LOT #4", "X", "1200.50"},

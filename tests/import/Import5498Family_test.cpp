@@ -289,7 +289,7 @@ TEST_F(Import5498FamilyTest, The3921GrantDateTakesOutTheTin)
             EXPECT_EQ(run.total, 3) << label;
             EXPECT_EQ(notes("DATE"), QStringList(2, "Same TIN with different First and Last Name")) << label;
             EXPECT_EQ(rows("SELECT BOX1, BOX3, BOX4, BOX5, BOX6_1 FROM y153921 WHERE LASTNAME = 'DATE'"),
-                      (QList<QVariantList>{{c.stored, "1234.50", "0.00", "1,000", "ACME\"S STOCK"}}))
+                      (QList<QVariantList>{{c.stored, "1234.50", "0.00", "1000", "ACME\"S STOCK"}}))
                 << label;
         } else {
             EXPECT_EQ(kept(f3921()), (QList<QVariantList>{{"401-12-3456", "OTHER"}})) << label;

@@ -485,11 +485,11 @@ TEST_F(ImportFirstRecipientsTest, NamesUnlikeOnlyInTheCaseOfAnAccentedLetterAreO
 // second name line, each trimmed and upper-cased (all five names where the TIN is applied
 // for, in any letter case; a null TIN and an empty one alike), in TIN order and within a
 // TIN in the order of their first rows; each is written from its first row, with the
-// address lines of the first row of its key: its TIN, or with a 1098 and for a TIN
-// applied for its TIN and names (a null TIN and an empty one share a key). A TIN of many
-// recipients in either case is among them. A new recipient of the empty TIN beside
-// another, whose name lists read alike, goes as a repeat.
-TEST_F(ImportFirstRecipientsTest, AreTheDistinctStagedRowsEachWithTheLinesOfItsKeysFirstRow)
+// address lines of its person's first staged row (a null TIN and an empty one are one
+// person): two people of one TIN each keep their own street. A TIN of many recipients in
+// either case is among them. A new recipient of the empty TIN beside another, whose name
+// lists read alike, goes as a repeat.
+TEST_F(ImportFirstRecipientsTest, AreTheStagedPeopleEachWithTheLinesOfItsFirstRow)
 {
     struct Staged {
         QVariant tin, first, middle, last, city, address1;
@@ -543,8 +543,8 @@ TEST_F(ImportFirstRecipientsTest, AreTheDistinctStagedRowsEachWithTheLinesOfItsK
         AppendImportRecipients(db, run, form);
 
         // The same from the staged rows (as the names' clean-up left them): a person's
-        // values are those of its first row (a null written as an empty text), and a
-        // key's lines those of its first row.
+        // values are those of its first row as read (a null written as an empty text), its
+        // lines those of its first staged row.
         auto folded = [](const QVariant& value) { return value.toString().toLower(); };
         auto stored = [](const QVariant& value) { return value.toString().trimmed().toUpper(); };
         auto appliedFor = [&](const Staged& row) { return folded(row.tin) == QLatin1String("applied for"); };
@@ -552,10 +552,6 @@ TEST_F(ImportFirstRecipientsTest, AreTheDistinctStagedRowsEachWithTheLinesOfItsK
             return appliedFor(row) ? QStringList{QStringLiteral("applied for"), stored(row.first), stored(row.middle),
                                                  stored(row.last)}
                                    : QStringList{stored(row.tin), stored(row.first), stored(row.last)};
-        };
-        auto lineKey = [&](const Staged& row) {
-            return form.addressByNames || appliedFor(row) ? QStringList{folded(row.tin), folded(row.first), folded(row.last)}
-                                                          : QStringList{folded(row.tin)};
         };
         // The rows read in TIN order (a null first, the case of ASCII letters aside), each
         // TIN's in the order they were staged.
@@ -577,9 +573,9 @@ TEST_F(ImportFirstRecipientsTest, AreTheDistinctStagedRowsEachWithTheLinesOfItsK
                 continue;
             people.append(person(row));
             qsizetype first = 0;
-            while (lineKey(each.staged[first]) != lineKey(row))
+            while (person(each.staged[first]) != person(row))
                 ++first;
-            const Staged& linesRow = appliedFor(row) ? row : each.staged[first];
+            const Staged& linesRow = each.staged[first];
             distinct.append({row.first.toString(), row.middle.toString(), row.last.toString(), QString(""),
                              row.tin.toString(), row.city.toString(), linesRow.address1.toString(), QStringLiteral("SUITE 1")});
         }

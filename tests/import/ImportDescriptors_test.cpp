@@ -1,5 +1,6 @@
 #include "ImportFixture.h"
 #include "ImportForm.h"
+#include "ImportStoredTexts.h"
 #include "ImportForms.h"
 #include "ImportCleanUp.h"
 #include "ImportFieldFit.h"
@@ -619,12 +620,13 @@ TEST_F(ImportDescriptorsTest, EachFormStoresApostrophesAsItsTextsAreStored)
         SCOPED_TRACE(form->formCode.toStdString());
         // The TIN, the telephone, the state codes and the ZIP hold no text of names.
         QStringList notText{form->staged.tin, form->staged.phone, form->staged.state, form->staged.zip, form->yearField};
-        notText << form->amountFields << form->wholeNumberFields << form->flagFields << form->dateFields
-                << form->slashFields << ImportStateCodeFields(*form);
+        notText << form->amountFields << form->wholeNumberFields << form->shareCountFields << form->flagFields
+                << form->dateFields << form->slashFields << ImportStateCodeFields(*form);
         for (const auto& [first, second] : form->exclusivePairs)
             notText << first << second;
         for (const ReturnColumn& column : form->returnColumns) {
-            if (column.source == S::StagedDate || column.source == S::StagedLookup)
+            if (column.source == S::StagedDate || column.source == S::StagedLookup
+                || ImportFieldReachesAmountColumn(*form, column.field))
                 notText << column.field;
         }
         QMap<QString, QString> cells{{form->staged.tin, QStringLiteral("400-12-3456")}};

@@ -231,8 +231,8 @@ TEST_F(RecipientListTest, OverwriteReplacesThePayersRecipientsAndEveryReturn)
 
 TEST_F(RecipientListTest, AddKeepsRecipientsOnFileAndDropsOnlyNewRepeats)
 {
-    // Two equal recipients on file both stay; a third of another name shows that the
-    // pass compares each row with the last one that differed in TIN and name list.
+    // Two equal recipients on file both stay; a person listed twice beside another person
+    // of its TIN on file is saved once.
     addRecipient(1, 1, "400-12-3456", "JANE", "DOE", "400-12-3456   DOE, JANE");
     addRecipient(1, 2, "400-12-3456", "JANE", "DOE", "400-12-3456   DOE, JANE");
     addRecipient(1, 3, "401-12-3456", "ANN", "AX", "401-12-3456   AX, ANN");
@@ -248,9 +248,40 @@ TEST_F(RecipientListTest, AddKeepsRecipientsOnFileAndDropsOnlyNewRepeats)
                                    {2, "400-12-3456", "JANE"},
                                    {3, "401-12-3456", "ANN"},
                                    {5, "400-12-3456", "JOHN"},
-                                   {6, "401-12-3456", "BO"},
-                                   {7, "401-12-3456", "BO"}}));
+                                   {6, "401-12-3456", "BO"}}));
     EXPECT_EQ(count("1099DIV", "COMPFEDID = 1"), 1);
+}
+
+// A recipient on file listed again is the recipient on file, however the list writes its
+// names: in other letters, with blanks of any width around them, without the middle
+// initial on file, or where the names on file carry blanks of their own; so is a person
+// listed twice so. Another person of the TIN is a recipient of its own.
+TEST_F(RecipientListTest, ARecipientOnFileListedAgainInOtherLettersBlanksOrWithoutItsMiddleInitialIsOnePerson)
+{
+    struct Case {
+        const char* what;
+        const char* firstOnFile;   // ANN Q LEE on file, this first name
+        QList<QStringList> listed;
+    };
+    const QString tin = QStringLiteral("400-12-3456");
+    const QList<Case> cases{
+        {"in small letters", "ANN", {listRow(tin, "Ann", "Lee", {{"MIDDLENAME", "q"}})}},
+        {"without the middle initial", "ANN", {listRow(tin, "ANN", "LEE")}},
+        {"with blanks of any width", "ANN", {listRow(tin, "\u2003ANN\u00A0", "LEE\u3000", {{"MIDDLENAME", "Q"}})}},
+        {"with blanks on file", " ANN ", {listRow(tin, "ANN", "LEE", {{"MIDDLENAME", "Q"}})}},
+        {"twice, once without the middle initial", "ANN",
+         {listRow(tin, "ann", "lee"), listRow(tin, "ANN", "LEE", {{"MIDDLENAME", "Q"}})}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        exec("DELETE FROM PERSON WHERE COMPANYID = 1");
+        insertRow("PERSON", {{"COMPANYID", 1}, {"PersID", 1}, {"SSN", tin}, {"FNAME", each.firstOnFile}, {"MNAME", "Q"},
+                             {"LNAME", "LEE"}, {"NAME2", ""}, {"NAMELIST", "400-12-3456   LEE, ANN Q"}});
+        const RecipientListOutcome outcome = importList(each.listed + QList<QStringList>{listRow(tin, "BOB", "LEE")}, true);
+        ASSERT_EQ(outcome.result, RecipientListResult::Imported);
+        EXPECT_EQ(rows("SELECT PersID, trim(FNAME) FROM PERSON WHERE COMPANYID = 1 ORDER BY PersID"),
+                  (QList<QVariantList>{{1, "ANN"}, {each.listed.size() + 2, "BOB"}}));
+    }
 }
 
 // No recipient of the payer keeps a TIN of a length no TIN has: those on file go, in add

@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -658,7 +659,8 @@ TEST_F(ImportRecipientsTest, NewRecipientsOfTheFormsKeyedByTheirRowsTakeKeysInTh
 // A recipient is one person, known by the TIN, first name, last name and second name line
 // that its returns are given to it by, each name in its stored form: a row that writes
 // them in other letters, with blanks of any width around them, or without the middle
-// initial on file, is the recipient on file; rows of one file that differ so are one new
+// initial on file, is the recipient on file, and so is a row that writes without blanks
+// the names the recipient on file keeps with blanks; rows of one file that differ so are one new
 // recipient. Each import adds no second recipient of the TIN, every return goes to the
 // one recipient, and that recipient alone carries the form's flag: no recipient holds the
 // flag without a return of the form. On every form, from a workbook and a text file.
@@ -673,6 +675,7 @@ TEST_F(ImportRecipientsTest, ARecipientImportedAgainInOtherLettersBlanksOrWithou
         const char* what;
         bool onFile;          // ANN Q LEE on file with no return of the form
         QList<Names> rows;
+        const char* firstOnFile = "ANN";
     };
     const QList<Case> cases{
         {"in small letters", true, {{"Ann", "q", "Lee"}}},
@@ -682,6 +685,7 @@ TEST_F(ImportRecipientsTest, ARecipientImportedAgainInOtherLettersBlanksOrWithou
         {"two rows of one new person", false, {{"ANN", "Q", "LEE"}, {"Ann", "q", "Lee"}}},
         {"two rows of one new person, one without the middle initial", false, {{"ANN", "Q", "LEE"}, {"\u2002Ann ", "", "LEE"}}},
         {"three rows of the person on file", true, {{"Ann", "", "Lee"}, {"ANN", "Q", "LEE"}, {"ANN\u3000", "q", "lee"}}},
+        {"the first name on file with blanks", true, {{"ANN", "Q", "LEE"}}, " ANN "},
     };
     const QString tin = QStringLiteral("400-12-3001");
     qsizetype tried = 0;
@@ -711,10 +715,11 @@ TEST_F(ImportRecipientsTest, ARecipientImportedAgainInOtherLettersBlanksOrWithou
                     if (each.onFile)
                         exec(QStringLiteral("INSERT INTO PERSON (COMPANYID, PersID, COMP_ID, SSN, FNAME, MNAME, LNAME, SUFFIX, "
                                             "NAME2, ADDRESS1, CITY, STATE, ZIP, NAMELIST, CHKSSN, %1) VALUES (1, 1, "
-                                            "'12-3456789', ?, 'ANN', 'Q', 'LEE', '', '', '12 MAIN ST', 'DENVER', 'CO', '80202', "
+                                            "'12-3456789', ?, ?, 'Q', 'LEE', '', '', '12 MAIN ST', 'DENVER', 'CO', '80202', "
                                             "?, -1, 0)")
                                  .arg(flag),
-                             {tin, QuoteForSql(ImportNameList(tin, "ANN", "Q", "LEE", "", form->nameListStyle))});
+                             {tin, each.firstOnFile,
+                              QuoteForSql(ImportNameList(tin, each.firstOnFile, "Q", "LEE", "", form->nameListStyle))});
                     const ImportRun run = importRecords(route, *form, records, append, m_dir.path());
                     EXPECT_EQ(run.total, records.size());
                     EXPECT_EQ(run.errors, 0);
@@ -737,4 +742,125 @@ TEST_F(ImportRecipientsTest, ARecipientImportedAgainInOtherLettersBlanksOrWithou
         }
     }
     EXPECT_GT(tried, 400);
+}
+
+// Two people of one TIN in one file are two recipients, each written with the street and
+// city of its own row, and each return goes to its own person: on every form whose
+// recipient is more than its TIN and that takes a TIN on two rows, from a workbook and a
+// text file, on a replace and an add.
+TEST_F(ImportRecipientsTest, TwoNewPeopleOfOneTinAreEachWrittenWithTheirOwnStreet)
+{
+    const QString tin = QStringLiteral("400-12-3001");
+    qsizetype tried = 0;
+    for (const ImportForm* form : ImportForms()) {
+        if (form->recipientByTin || !form->duplicateCode.isEmpty())
+            continue;
+        const StagedRecipientFields& f = form->errorListFields ? *form->errorListFields : form->staged;
+        QList<QMap<QString, QString>> records;
+        for (const auto& [first, street, city, zip] : {std::tuple{"ANN", "10 ELM ST", "DENVER", "80202"},
+                                                        std::tuple{"BOB", "20 OAK ST", "BOULDER", "80302"}}) {
+            QMap<QString, QString> cells = soundCells(*form, tin, QStringLiteral("LEE"));
+            cells.insert(f.firstName, QString::fromLatin1(first));
+            cells.insert(f.address1, QString::fromLatin1(street));
+            cells.insert(f.city, QString::fromLatin1(city));
+            cells.insert(f.zip, QString::fromLatin1(zip));
+            records.append(cells);
+        }
+        for (const Route route : {Route::Workbook, Route::Csv}) {
+            for (const bool append : {false, true}) {
+                SCOPED_TRACE(form->formCode.toStdString() + (route == Route::Workbook ? " workbook" : " CSV")
+                             + (append ? " add" : " replace"));
+                clearPayer(*form);
+                const ImportRun run = importRecords(route, *form, records, append, m_dir.path());
+                EXPECT_EQ(run.total, 2);
+                EXPECT_EQ(rows("SELECT FNAME, ADDRESS1, CITY, ZIP FROM PERSON WHERE COMPANYID = 1 ORDER BY PersID"),
+                          (QList<QVariantList>{{"ANN", "10 ELM ST", "DENVER", "80202"},
+                                               {"BOB", "20 OAK ST", "BOULDER", "80302"}}));
+                EXPECT_EQ(streetsOfReturns(*form), (QList<QVariantList>{{"10 ELM ST"}, {"20 OAK ST"}}));
+                ++tried;
+            }
+        }
+    }
+    EXPECT_GT(tried, 60);
+}
+
+// Of two people of one TIN on file, the one a row names takes the row's whole new address
+// and its return; the other keeps its address and name list: a row never writes every
+// recipient of its TIN. The row names its person however it writes the names: in other
+// letters (an accented capital too), with blanks of any width, without the middle initial,
+// or without the blanks the names on file keep. A form whose recipient is its TIN alone
+// gives the return and the address to the TIN's recipient, the lowest key. On every form,
+// from a workbook and a text file, on a replace and an add.
+TEST_F(ImportRecipientsTest, OfTwoPeopleOfOneTinOnFileTheOneARowNamesTakesItsAddressAndReturn)
+{
+    struct Case {
+        const char* what;
+        const char* first;     // the row's names
+        const char* middle;
+        const char* last;
+        int named;             // the key of the person on file the row names
+        const char* firstOnFile = "ANN";   // the first person's first name on file (ANN Q LEE)
+    };
+    const QList<Case> cases{
+        {"the second person", "BOB", "", "LEE", 2},
+        {"the second person in small letters", "Bob", "", "Lee", 2},
+        {"the first without its middle initial", "ANN", "", "LEE", 1},
+        {"the first in small letters", "ann", "q", "lee", 1},
+        {"the first with blanks of any width", "\u2003ANN\u00A0", "Q", "\u3000LEE ", 1},
+        {"the first, whose name on file has blanks", "ANN", "Q", "LEE", 1, " ANN "},
+        {"the first, an accented capital in small letters", "\u00E9MILE", "Q", "LEE", 1, "\u00C9MILE"},
+    };
+    const QString tin = QStringLiteral("400-12-3001");
+    const QString columns = QStringLiteral("PersID, trim(FNAME), ADDRESS1, CITY, STATE, ZIP, NAMELIST");
+    qsizetype tried = 0;
+    for (const ImportForm* form : ImportForms()) {
+        const StagedRecipientFields& f = form->errorListFields ? *form->errorListFields : form->staged;
+        for (const Case& each : cases) {
+            QMap<QString, QString> cells = soundCells(*form, tin, QString::fromUtf8(each.last));
+            cells.insert(f.firstName, QString::fromUtf8(each.first));
+            if (hasMiddleName(*form))
+                cells.insert(f.middleName, QString::fromUtf8(each.middle));
+            cells.insert(f.address1, QStringLiteral("30 PINE ST"));
+            cells.insert(f.city, QStringLiteral("GOLDEN"));
+            cells.insert(f.zip, QStringLiteral("80401"));
+            // The return's recipient, and the one whose address the row's replaces.
+            const int holder = form->recipientByTin ? 1 : each.named;
+            for (const Route route : {Route::Workbook, Route::Csv}) {
+                for (const bool append : {false, true}) {
+                    SCOPED_TRACE(form->formCode.toStdString() + (route == Route::Workbook ? " workbook " : " CSV ")
+                                 + (append ? "add: " : "replace: ") + each.what);
+                    clearPayer(*form);
+                    const QString insert = QStringLiteral(
+                        "INSERT INTO PERSON (COMPANYID, PersID, COMP_ID, SSN, FNAME, MNAME, LNAME, SUFFIX, NAME2, "
+                        "ADDRESS1, CITY, STATE, ZIP, COUNTRYCODE, COUNTRYNAME, NAMELIST, CHKSSN) VALUES (1, ?, "
+                        "'12-3456789', ?, ?, ?, 'LEE', '', '', ?, ?, 'CO', ?, 'US', 'UNITED STATES', ?, -1)");
+                    const QString firstOnFile = QString::fromUtf8(each.firstOnFile);
+                    exec(insert, {1, tin, firstOnFile, "Q", "10 ELM ST", "DENVER", "80202",
+                                  QuoteForSql(ImportNameList(tin, firstOnFile, "Q", "LEE", "", form->nameListStyle))});
+                    exec(insert, {2, tin, "BOB", "", "20 OAK ST", "BOULDER", "80302",
+                                  QuoteForSql(ImportNameList(tin, "BOB", "", "LEE", "", form->nameListStyle))});
+                    QList<QVariantList> expected = rows(QStringLiteral("SELECT ") + columns
+                                                        + QStringLiteral(" FROM PERSON WHERE COMPANYID = 1 ORDER BY PersID"));
+                    const ImportRun run = importRecords(route, *form, {cells}, append, m_dir.path());
+                    EXPECT_EQ(run.total, 1);
+                    EXPECT_EQ(run.errors, 0);
+                    const QList<QVariantList> after = rows(QStringLiteral("SELECT ") + columns
+                                                           + QStringLiteral(" FROM PERSON WHERE COMPANYID = 1 ORDER BY PersID"));
+                    ASSERT_EQ(after.size(), 2);
+                    // The holder's address is the row's; its name list is the form's to renew.
+                    QVariantList& taken = expected[holder - 1];
+                    taken[2] = "30 PINE ST";
+                    taken[3] = "GOLDEN";
+                    taken[5] = "80401";
+                    taken[6] = after[holder - 1][6];
+                    EXPECT_EQ(after, expected);
+                    EXPECT_EQ(rows(QStringLiteral("SELECT DISTINCT PERSID FROM ") + form->returnTable()
+                                   + QStringLiteral(" WHERE COMPFEDID = 1")),
+                              (QList<QVariantList>{{holder}}));
+                    ++tried;
+                }
+            }
+        }
+    }
+    EXPECT_GT(tried, 700);
 }

@@ -49,8 +49,8 @@ protected:
                            {QStringLiteral("ID_CLIENT"), QString::fromLatin1(r.number)}};
         const ReturnRecipientColumns& c = form.recipient;
         const QList<QPair<QString, QString>> names{{c.tin, QString::fromLatin1(r.person->tin)},
-                                                   {c.firstName, QString::fromLatin1(r.person->first)},
-                                                   {c.lastName, QString::fromLatin1(r.person->last)},
+                                                   {c.firstName, QString::fromUtf8(r.person->first)},
+                                                   {c.lastName, QString::fromUtf8(r.person->last)},
                                                    {c.middleName, QString()},
                                                    {c.suffix, QString()},
                                                    {c.name2, QString()}};
@@ -80,7 +80,10 @@ protected:
 // return stands on its own person (the lowest key of its recipient rows, an applied-for
 // person found by its names), numbered after that person's highest return in the order
 // the returns stood; no two returns share a key; every continuation row has moved with
-// its return. The imported return comes after them.
+// its return. A return finds its person as a new one does, its names in their stored form
+// (an accented capital written small, on another person of its TIN, moves to its own; a
+// form whose recipient is its TIN alone moves both to the TIN's lowest key). The imported
+// return comes after them.
 TEST_F(ImportReturnLinksTest, EveryOlderReturnMovesToItsOwnPersonWithItsContinuationRows)
 {
     const OnFile ann{1, "400-12-3001", "ANN", "LEE"};
@@ -88,20 +91,29 @@ TEST_F(ImportReturnLinksTest, EveryOlderReturnMovesToItsOwnPersonWithItsContinua
     const OnFile cy{3, "APPLIED FOR", "CY", "CEDAR"};
     const OnFile bob{4, "APPLIED FOR", "BOB", "ASH"};
     const OnFile bobAgain{5, "APPLIED FOR", "BOB", "ASH"};
+    const OnFile emile{6, "400-12-3002", "\u00C9MILE", "ZOLA"};
+    const OnFile bo{7, "400-12-3002", "BO", "ZOLA"};
+    const OnFile emileWrittenSmall{0, "400-12-3002", "\u00E9MILE", "ZOLA"};
     const QList<ReturnOnFile> returns{
         {"ann 1", 1, "1", &ann}, {"ann 2", 2, "1", &ann}, {"ann 3", 2, "2", &ann}, {"cy", 3, "1", &cy},
         {"bob on cy", 3, "2", &bob}, {"bob 1", 4, "1", &bob}, {"bob 2", 5, "1", &bob},
+        {"bo", 7, "1", &bo}, {"emile on bo", 7, "2", &emileWrittenSmall},
     };
-    const QMap<QString, QString> expected{{"ann 1", "1/1"}, {"ann 2", "1/2"}, {"ann 3", "1/3"}, {"cy", "3/1"},
-                                          {"bob on cy", "4/2"}, {"bob 1", "4/1"}, {"bob 2", "4/3"}};
     for (const ImportForm* form : ImportForms()) {
+        QMap<QString, QString> expected{{"ann 1", "1/1"}, {"ann 2", "1/2"}, {"ann 3", "1/3"}, {"cy", "3/1"},
+                                        {"bob on cy", "4/2"}, {"bob 1", "4/1"}, {"bob 2", "4/3"},
+                                        {"bo", "7/1"}, {"emile on bo", "6/1"}};
+        if (form->recipientByTin) {
+            expected.insert("bo", "6/1");
+            expected.insert("emile on bo", "6/2");
+        }
         for (const Route route : {Route::Workbook, Route::Csv}) {
             SCOPED_TRACE(form->formCode.toStdString() + (route == Route::Workbook ? " workbook" : " CSV"));
             exec("DELETE FROM PERSON WHERE COMPANYID = 1");
             exec(QStringLiteral("DELETE FROM ") + form->returnTable() + QStringLiteral(" WHERE COMPFEDID = 1"));
             for (const SchemaTable* table : continuations(*form))
                 exec(QStringLiteral("DELETE FROM [%1] WHERE COMPFEDID = 1").arg(table->name()));
-            for (const OnFile* person : {&ann, &annAgain, &cy, &bob, &bobAgain})
+            for (const OnFile* person : {&ann, &annAgain, &cy, &bob, &bobAgain, &emile, &bo})
                 exec("INSERT INTO PERSON (COMPANYID, PersID, COMP_ID, SSN, FNAME, MNAME, LNAME, SUFFIX, NAME2, NAMELIST, "
                      "CHKSSN) VALUES (1, ?, '12-3456789', ?, ?, '', ?, '', '', '', -1)",
                      {person->persId, person->tin, person->first, person->last});
@@ -123,7 +135,7 @@ TEST_F(ImportReturnLinksTest, EveryOlderReturnMovesToItsOwnPersonWithItsContinua
                 importRecords(route, *form, {soundCells(*form, QString::fromLatin1(ann.tin), QStringLiteral("LEE"))}, true,
                               m_dir.path());
             EXPECT_EQ(run.total, 1);
-            EXPECT_EQ(count(QStringLiteral("PERSON"), QStringLiteral("COMPANYID = 1")), 5);
+            EXPECT_EQ(count(QStringLiteral("PERSON"), QStringLiteral("COMPANYID = 1")), 7);
             const QHash<qint64, QString> keys = keysOf(form->tableName);
             QMap<QString, QString> stands;
             for (auto r = rowIds.cbegin(); r != rowIds.cend(); ++r)

@@ -351,10 +351,11 @@ TEST_F(ImportTotalsTest, An1096RowFollowsTheReturnsLeftWhenNothingIsImported)
 }
 
 // The amounts an import stores are read from the engine's bytes; every other text is
-// still read the way Val reads it.
-TEST_F(ImportTotalsTest, The1096TotalReadsEveryAmountTextAsValDoes)
+// read as the amount it is, as a sheet shows one; a text that is no amount fails the
+// rebuild rather than counting as the number it begins with.
+TEST_F(ImportTotalsTest, The1096TotalReadsEveryAmountTextAsTheAmountItIs)
 {
-    const QList<QVariant> amounts{"1234.50", "-3", "", QVariant(), "7.5", " 12.5", "1.005", "12abc", "+4", "-", ".25"};
+    const QList<QVariant> amounts{"1234.50", "-3", "", QVariant(), "7.5", " 12.5", "1.005", "$12", "+4", "-", ".25"};
     int key = 0;
     for (const QVariant& amount : amounts)
         insertRow("1099DIV", {{"COMPFEDID", 1}, {"PERSID", 1}, {"ID_CLIENT", QString::number(++key)}, {"ORD_DIV", amount},
@@ -363,6 +364,9 @@ TEST_F(ImportTotalsTest, The1096TotalReadsEveryAmountTextAsValDoes)
     Build1096FromImport(db, run, "1099DIV");
     // 1234.50 - 3 + 7.50 + 12.50 + 1.01 + 12 + 4 + 0.25
     EXPECT_EQ(rows("SELECT totCount, TotalAmt FROM [1096] WHERE COMPFEDID = 1"), (QList<QVariantList>{{11, "1268.76"}}));
+
+    exec("UPDATE [1099DIV] SET ORD_DIV = '12abc' WHERE ID_CLIENT = '8'");
+    EXPECT_THROW(Build1096FromImport(db, run, "1099DIV"), ImportFailure);
 }
 
 TEST_F(ImportTotalsTest, TheW3TotalsCompletedPaperW2sWithBox12OfCompletedOnes)
@@ -499,7 +503,8 @@ TEST_F(ImportTotalsTest, TheTotalsAfterAnImportSumTheStoredTextsExactly)
     asImported("1099DIV", "R_SSN", "401-12-3456");
     import({divRecipient("402-12-3456", "ANN", "POE", "1")}, 1, true);
     EXPECT_EQ(rows("SELECT totCount, FEDTAX, TotalAmt FROM [1096] WHERE COMPFEDID = 1 AND FILING = 'P'"),
-              (QList<QVariantList>{{qint64(std::size(kStoredAmountTexts)) + 2, "14.00", "9007200489311151.07"}}));
+              (QList<QVariantList>{{qint64(StoredAmountTextList().size()) + 2,
+                                    QStringLiteral("%1.00").arg(StoredAmountTextList().size()), "9007200489310137.87"}}));
 
     const ImportForm& w2 = ImportW2Form();
     exec("UPDATE COMPANY SET TYPE = '941 (Regular)', KIND = 'None Apply' WHERE COMPANYID = 1");
@@ -518,5 +523,5 @@ TEST_F(ImportTotalsTest, TheTotalsAfterAnImportSumTheStoredTextsExactly)
     asImported("W2", "EE_SSN", "402-12-3456");
     importForm(w2, {sheet("403-12-3456", "DOE")}, 1, true);
     EXPECT_EQ(rows("SELECT HIRE_WAGE FROM W3 WHERE COMPFEDID = 1 AND FILING = 'P'"),
-              (QList<QVariantList>{{"9007200489311159.07"}}));
+              (QList<QVariantList>{{"9007200489310145.87"}}));
 }

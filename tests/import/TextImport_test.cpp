@@ -214,8 +214,11 @@ TEST_F(TextImportTest, EachFormsTemplateSavedAsTextIsStagedAsItStands)
             // A ticked mark, as a spreadsheet writes TRUE; it is staged as the screens store it.
             case ImportFieldKind::Mark: values.append(QStringLiteral("TRUE")); break;
             case ImportFieldKind::Text: {
+                // A text the form holds to a number (a count of shares, an amount kept as
+                // typed) takes its own number.
                 const int width = headingWidths[k];
-                values.append(width > 0 && width <= own.size() ? QStringLiteral("V").left(width) : QStringLiteral("V") + own);
+                const QString text = width > 0 && width <= own.size() ? QStringLiteral("V").left(width) : QStringLiteral("V") + own;
+                values.append(fits.fits(k, text) ? text : own);
                 break;
             }
             }
@@ -2263,7 +2266,8 @@ TEST_F(TextImportTest, EveryFormNamesAnAmountItsThousandsCommaSplitAndALineOneVa
 
 // A box 6 line of a 3921 is a free text: "AB, CD" written in quotes by a spreadsheet is
 // stored whole, with the one trailing blank the return screen's save gives every box 6
-// line, and the values after it stay in their boxes.
+// line, and the values after it stay in their boxes (the count of shares before it in its
+// stored form).
 TEST_F(TextImportTest, A3921BoxSixLineQuotedWithItsCommaIsStoredWhole)
 {
     const ImportForm& form = Import3921Form();
@@ -2283,7 +2287,7 @@ TEST_F(TextImportTest, A3921BoxSixLineQuotedWithItsCommaIsStoredWhole)
         ASSERT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
         EXPECT_EQ(run.errors, 0);
         EXPECT_EQ(rows("SELECT BOX5, BOX6_1, BOX6_2, BOX6_3, BOX6_4 FROM [3921] WHERE COMPFEDID = 1"),
-                  (QList<QVariantList>{{"1,050", "AB, CD ", "1 ELM ST, DENVER, CO ", "12-3456789 ", " "}}));
+                  (QList<QVariantList>{{"1050", "AB, CD ", "1 ELM ST, DENVER, CO ", "12-3456789 ", " "}}));
     }
 }
 

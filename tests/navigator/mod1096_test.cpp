@@ -136,7 +136,7 @@ TEST_F(Build1096Test, PaperRowCountsOnlyFinishedPaperReturnsThatAreNotVoid)
 // One read of a payer's returns totals the paper and the e-file returns at once, each
 // exactly as the read of that filing method alone totals it, and all of them together as
 // the 1096 screen's "All" read does: the same rows of payer blocks (their letter case
-// folded, the first spelling kept), counts and sums, amounts read as Val reads them.
+// folded, the first spelling kept), counts and sums, amounts read as a sheet shows them.
 TEST_F(Build1096Test, OneReadOfBothFilingMethodsTotalsEachAsItsOwnReadDoes)
 {
     const struct {
@@ -150,16 +150,16 @@ TEST_F(Build1096Test, OneReadOfBothFilingMethodsTotalsEachAsItsOwnReadDoes)
         qint64 payer;
     } returns[] = {
         {1, "1000.50", "100", true, "N", "", "Acme on returns", 1},
-        {2, " 2 000", "", true, "N", "", "ACME ON RETURNS", 1},      // the same block in capitals
+        {2, " 2,000", "", true, "N", "", "ACME ON RETURNS", 1},      // the same block in capitals
         {3, "5000", "500", false, "N", "", "Acme on returns", 1},    // unfinished
         {4, "5000", "500", true, "N", "X", "Acme on returns", 1},    // void
-        {5, "1e3", "10", true, "Y", "", "acme on RETURNS", 1},
-        {6, "&H10", "", true, "Y", "", "Acme on returns", 1},
-        {7, "12abc", "0.005", true, nullptr, "", "Acme on returns", 1},   // neither filing method
+        {5, "$1,000", "10", true, "Y", "", "acme on RETURNS", 1},
+        {6, "16", "", true, "Y", "", "Acme on returns", 1},
+        {7, "12", "0.005", true, nullptr, "", "Acme on returns", 1},   // neither filing method
         {8, "7", "0.5", true, "N", "", "Other name", 1},             // a second block
         {9, "9", "9", true, "Y", "", "Other name", 1},
         {10, "5000", "500", true, "N", "", "Acme on returns", 2},    // another payer
-        {11, "\xc2\xa0" "3", "", true, "N", "", "Other name", 1},    // a text Val reads as 0
+        {11, "$ -", "", true, "N", "", "Other name", 1},    // a zero as an Accounting format shows it
     };
     for (const auto& r : returns) {
         addMisc(r.persId, QString::fromUtf8(r.rents), QString::fromLatin1(r.withheld), r.finished,
@@ -202,7 +202,7 @@ TEST_F(Build1096Test, OneReadOfBothFilingMethodsTotalsEachAsItsOwnReadDoes)
 
     // Each filing method's sums are held apart: one too large to hold fails that filing
     // method's row alone.
-    exec(QStringLiteral("UPDATE [1099MISC] SET RENTS = '9E16' WHERE PERSID IN (5, 6, 9)"));
+    exec(QStringLiteral("UPDATE [1099MISC] SET RENTS = '90000000000000000' WHERE PERSID IN (5, 6, 9)"));
     const std::optional<Totals1096ByFiling> large = Total1096Returns(db, 1, rule, Returns1096::PaperAndEfile);
     ASSERT_TRUE(large);
     EXPECT_TRUE(large->efile.tooLarge);
@@ -238,7 +238,7 @@ TEST_F(Build1096Test, TotalsTheStoredTextsExactlyAndRoundsOnce)
     EXPECT_EQ(totals->every.rows.first().fedTax.cents(), kStoredAmountSumCents);
     EXPECT_EQ(build(), Build1096Result::Created);
     EXPECT_EQ(rows(QStringLiteral("SELECT totCount, FEDTAX, TotalAmt FROM [1096] WHERE [1099MISC] = 'X'")),
-              (QList<QVariantList>{{qint64(std::size(kStoredAmountTexts)), QString::fromLatin1(kStoredAmountSum),
+              (QList<QVariantList>{{qint64(StoredAmountTextList().size()), QString::fromLatin1(kStoredAmountSum),
                                     QString::fromLatin1(kStoredAmountSum)}}));
 }
 
@@ -279,8 +279,10 @@ TEST_F(Build1096Test, LargeTotalsStayExact)
 }
 
 // The 1096 totals of amounts at a return's maximum, just above it and far above it (as
-// an older file or an import may hold them): the right total, or Failed with its
-// message and the kept row as it was; never a total wrapped round.
+// an older file or an import may hold them), and of a text that is no amount (as a file
+// written elsewhere may hold one): the right total, or Failed with its message and the
+// kept row as it was; never a total wrapped round, nor one that counts the text as the
+// number it begins with.
 TEST_F(Build1096Test, TotalsTooLargeToHoldFailWithAMessage)
 {
     const struct {
@@ -290,11 +292,12 @@ TEST_F(Build1096Test, TotalsTooLargeToHoldFailWithAMessage)
     } cases[] = {
         {"at the maximum", {"9999999999.99", "9999999999.99", "9999999999.99"}, "29999999999.97"},
         {"just above it", {"10000000000.00", "10000000000.00", "10000000000.00"}, "30000000000.00"},
-        {"far above it, held", {"9E15"}, "9000000000000000.00"},
-        {"far above it, summed past 64 bits",
-         {"9E15", "9E15", "9E15", "9E15", "9E15", "9E15", "9E15", "9E15", "9E15", "9E15", "9E15"}, nullptr},
-        {"too large to read", {"9E16"}, nullptr},
-        {"too large to read", {"1E20", "1"}, nullptr},
+        {"far above it, held", {"9000000000000000"}, "9000000000000000.00"},
+        {"far above it, summed past 64 bits", QStringList(11, QStringLiteral("9000000000000000")), nullptr},
+        {"too large to read", {"90000000000000000"}, nullptr},
+        {"too large to read", {"10000000000000000000", "1"}, nullptr},
+        {"no amount", {"1", "12abc"}, nullptr},
+        {"no amount", {"1e3"}, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -244,7 +244,7 @@ TEST_F(PayerTotalsRun, EveryMemberSumsTheStoredTextsExactlyAndRoundsOnce)
             SCOPED_TRACE(amount.column.toStdString());
             const char* expected = narrow ? (amount.format == TotalsFormat::Money ? kStoredSharesSumGrouped : kStoredSharesSum)
                                    : amount.format == TotalsFormat::Money ? kStoredAmountSumGrouped
-                                   : amount.format == TotalsFormat::Whole ? "9007200489311149"
+                                   : amount.format == TotalsFormat::Whole ? kStoredAmountSumWhole
                                                                           : kStoredAmountSum;
             EXPECT_EQ(rows(QStringLiteral("SELECT ") + QuoteIdentifier(amount.column) + QStringLiteral(" FROM ")
                            + QuoteIdentifier(m.printTable)),

@@ -108,7 +108,7 @@ TEST_F(Print1096SelectedTest, ChosenReturnsTotalTheStoredTextsExactly)
     ASSERT_TRUE(CollectSelectedForms(db, chosen(persIds)));
     ASSERT_TRUE(StageTempPrint1096Selected(db, chosen(persIds)));
     EXPECT_EQ(staged(), QStringList({QStringLiteral("%1|%2|%3|Acme Supply|X|")
-                                         .arg(std::size(kStoredAmountTexts))
+                                         .arg(StoredAmountTextList().size())
                                          .arg(QLatin1String(kStoredAmountSum), QLatin1String(kStoredAmountSumGrouped))}));
 }
 

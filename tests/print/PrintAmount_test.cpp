@@ -23,14 +23,15 @@ TEST(PrintAmountTest, PrintedFormOfAmountTexts)
     EXPECT_EQ(PrintedAmount(QStringLiteral("7"), QString()), QStringLiteral("7.00"));
 }
 
-// A return prints each stored text that is one number as the totals count it: the cents
-// the sum of its returns is made of; a text that is no number as a whole prints as it is.
+// A return prints each stored text that is an amount as the totals count it: the cents
+// the sum of its returns is made of; a text that is no amount prints as it stands, as the
+// screens show it ("1e3" is never 1000.00).
 TEST(PrintAmountTest, AReturnPrintsTheStoredTextsAsTheTotalsCountThem)
 {
-    const QStringList printedAsTheyStand = {"(5.00)", "", "12abc", "1.2.3"};
     for (const StoredAmountText& c : kStoredAmountTexts) {
         const QString text = QString::fromLatin1(c.text);
-        EXPECT_EQ(PrintedAmount(text), printedAsTheyStand.contains(text) ? text : CentsText(c.cents)) << c.text;
+        const bool asItStands = !c.value || text.isEmpty();
+        EXPECT_EQ(PrintedAmount(text), asItStands ? text : CentsText(c.cents)) << c.text;
     }
 }
 

@@ -368,7 +368,7 @@ TEST_F(PrintStagingTest, TotalsAddTheAmountsAsTheyStandAndRoundOnce)
         {"1099MISC", "RENTS", "FINISHED", StoredAmountTextList(), kStoredAmountSum},
         {"3921", "BOX5", "FINISHED", StoredAmountTextList(kSharesWidth), kStoredSharesSum},
         {"3922", "BOX6", "FINISHED", StoredAmountTextList(kSharesWidth), kStoredSharesSum},
-        {"1099CAP", "BOX3", "FINISHED", StoredAmountTextList(), "9007200489311149"},
+        {"1099CAP", "BOX3", "FINISHED", StoredAmountTextList(), kStoredAmountSumWhole},
         {"W2", "WAGES", "YEAR", StoredAmountTextList(), kStoredAmountSum},
     };
     for (const auto& c : cases) {
@@ -417,8 +417,9 @@ TEST_F(PrintStagingTest, W2GTotalsRowLeavesVoidUnmarked)
 }
 
 // Totals of amounts at a return's maximum, just above it and far above it (as an older
-// file or an import may hold them): the right total, or a failure with its message and
-// the print table as it was; never a total wrapped round or one that skips an amount.
+// file or an import may hold them), and of a text that is no amount: the right total, or
+// a failure with its message and the print table as it was; never a total wrapped round,
+// one that skips an amount or one that counts a text as the number it begins with.
 TEST_F(PrintStagingTest, TotalsTooLargeToHoldFailWithAMessage)
 {
     addPayer(7, QStringLiteral("Supply"), QStringLiteral("12-3456789"));
@@ -436,9 +437,10 @@ TEST_F(PrintStagingTest, TotalsTooLargeToHoldFailWithAMessage)
     } cases[] = {
         {"at the maximum", {"9999999999.99", "9999999999.99", "9999999999.99"}, "29999999999.97"},
         {"just above it", {"10000000000.00", "10000000000.00", "10000000000.00"}, "30000000000.00"},
-        {"far above it, held", {"9E15", huge}, "18999999999999999.99"},
+        {"far above it, held", {"9000000000000000", huge}, "18999999999999999.99"},
         {"far above it, summed past 64 bits", QStringList(10, huge), nullptr},
-        {"too large to read", {"9E16", "1"}, nullptr},
+        {"too large to read", {"90000000000000000", "1"}, nullptr},
+        {"no amount", {"1", "1e3"}, nullptr},
         {"summed past 64 bits across key groups", acrossGroups, nullptr},
     };
     for (const auto& c : cases) {

@@ -1,6 +1,7 @@
 #include "AmountKind.h"
 #include "Cents.h"
 #include "StoredAmountTexts.h"
+#include "ValueWritings.h"
 
 #include <gtest/gtest.h>
 
@@ -91,24 +92,39 @@ TEST(AmountKind, ReadsAnAmountAsASheetShowsIt)
     EXPECT_EQ(WholeNumberKind().stored("1,500"), "1500");
 }
 
-// The stored form laid out as bytes is the stored form as a text, for every value the
-// bytes take; a value they do not take is left to the text.
-// What a user types or an import gives, read as an amount, counts what the totals count
-// of its stored form; a negative in parentheses is an amount here (a sheet shows one so)
-// and is stored with its minus sign, so no stored text holds one.
-TEST(AmountKind, ReadsTheStoredTextsAsTheTotalsCountThem)
+// What a user types or an import gives, read as an amount, is what every total reads of
+// its stored form, however the user's tools wrote it; a text the totals read as no amount
+// the kind reads as none either, so that no route stores it (a screen refuses it, an
+// import names its record).
+TEST(AmountKind, ReadsTheStoredTextsAsTheTotalsReadThemAndStoresNoneTheyCannotRead)
 {
-    const QStringList noAmounts = {"(5.00)", "", "12abc", "1.2.3", "1e3"};
+    const AmountKind amount;
     for (const StoredAmountText& c : kStoredAmountTexts) {
         const QString text = QString::fromLatin1(c.text);
-        if (noAmounts.contains(text))
-            continue;
-        EXPECT_EQ(AmountKind::cents(text), c.cents) << c.text;
-        EXPECT_EQ(StoredAmountCents(AmountKind().stored(text)), c.cents) << c.text;
+        std::vector<ValueWriting> writings = ValueWritings();
+        writings.push_back({"as stored", [](const QString& v) { return v; }});
+        for (const ValueWriting& writing : writings) {
+            SCOPED_TRACE(std::string(c.text) + " " + writing.name);
+            const QString written = writing.of(text);
+            if (!c.value) {
+                EXPECT_FALSE(amount.reads(written));
+                EXPECT_FALSE(AmountKind::cents(written));
+                continue;
+            }
+            ASSERT_TRUE(amount.reads(written));
+            if (!text.trimmed().isEmpty()) {
+                EXPECT_EQ(AmountKind::cents(written), c.cents);
+            }
+            const QString stored = amount.stored(written);
+            EXPECT_EQ(StoredAmountCents(stored), c.cents) << stored.toStdString();
+        }
     }
-    EXPECT_EQ(AmountKind().stored(QStringLiteral("(5.00)")), QStringLiteral("-5.00"));
+    EXPECT_EQ(amount.stored(QStringLiteral("(5.00)")), QStringLiteral("-5.00"));
+    EXPECT_EQ(amount.stored(QStringLiteral("$5")), QStringLiteral("5.00"));
 }
 
+// The stored form laid out as bytes is the stored form as a text, for every value the
+// bytes take; a value they do not take is left to the text.
 TEST(AmountKind, LaidOutAsBytesAsTheTextGivesIt)
 {
     for (const bool zeroIsEmpty : {false, true}) {

@@ -2,6 +2,7 @@
 #include "DateKind.h"
 #include "MarkKind.h"
 #include "PhoneKind.h"
+#include "ShareCountKind.h"
 #include "StateCodeKind.h"
 #include "TextKind.h"
 #include "TinKind.h"
@@ -24,6 +25,7 @@ TEST(ValueKind, EachKindJudgesTheStoredFormAgainstTheWidth)
     kinds.push_back(std::make_unique<AmountKind>());
     kinds.push_back(std::make_unique<AmountKind>(true));
     kinds.push_back(std::make_unique<WholeNumberKind>());
+    kinds.push_back(std::make_unique<ShareCountKind>());
     kinds.push_back(std::make_unique<DateKind>());
     kinds.push_back(std::make_unique<DateKind>(true));
     kinds.push_back(std::make_unique<TinKind>());

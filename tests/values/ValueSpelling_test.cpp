@@ -2,6 +2,7 @@
 #include "DateKind.h"
 #include "MarkKind.h"
 #include "PhoneKind.h"
+#include "ShareCountKind.h"
 #include "StateCodeKind.h"
 #include "TextKind.h"
 #include "TinKind.h"
@@ -28,6 +29,7 @@ TEST(ValueSpelling, EveryKindThatReadsDigitsReadsAValueAsItSpells)
     const std::vector<Kind> kinds = {
         {"amount", std::make_shared<AmountKind>(), {"-1,234.50", "0", "7"}},
         {"whole number", std::make_shared<WholeNumberKind>(), {"12.6", "-3"}},
+        {"share count", std::make_shared<ShareCountKind>(), {"1,000", "00042", "2,000.00"}},
         {"date", std::make_shared<DateKind>(), {"01-05-2015", "1/5/15", "2015-01-05", "01052015"}},
         {"date from digits", std::make_shared<DateKind>(false, true), {"02.03.2001"}},
         {"TIN applied for", std::make_shared<TinKind>(true), {"123-45-6789", "12.3456789", "123 45 6789", "12345678"}},

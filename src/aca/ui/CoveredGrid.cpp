@@ -117,6 +117,7 @@ void CoveredGrid::build(QWidget* page, int firstRow, int rows)
         for (int index = 0; index < kCoveredCells; ++index) {
             auto* cell = new QLineEdit(page);
             cell->setObjectName(CoveredCellName(line, index));
+            FormCells::drawInBoxFace(cell);
             cell->setMaxLength(CoveredHeldLimit(index));
             cell->setAlignment(index == 0 ? Qt::AlignLeft : Qt::AlignCenter);
             if (index >= 3)

@@ -68,6 +68,7 @@ QLineEdit* HealthScreen::makeLine(const QString& name, QWidget* parent)
 {
     auto* line = new QLineEdit(parent);
     line->setObjectName(name);
+    FormCells::drawInBoxFace(line);
     line->installEventFilter(this);
     m_lines.insert(name, line);
     lineMade(name, line);

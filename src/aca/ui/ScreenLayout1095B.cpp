@@ -10,6 +10,7 @@
 #include "CodeListBox.h"
 #include "CoveredGrid.h"
 #include "FaceDrawing.h"
+#include "FormCells.h"
 #include "NavigatorState.h"
 #include "frm1095B.h"
 
@@ -112,6 +113,7 @@ QWidget* ScreenLayout1095B::partsOneToThree(frm1095B& s)
     grid->addWidget(caption(QStringLiteral("8     Enter letter identifying Origin of the Policy"), page), 7, 0, 1, 4);
     s.cboCode = new CodeListBox(page);
     s.cboCode->setObjectName(QStringLiteral("cboCode"));
+    FormCells::drawInBoxFace(s.cboCode);
     s.cboCode->setEditable(false);
     s.cboCode->installEventFilter(&s);
     s.m_codes.insert(QStringLiteral("cboCode"), s.cboCode);

@@ -1,5 +1,7 @@
 #include "Cents.h"
 
+#include "AmountText.h"
+
 #include <cstring>
 #include <limits>
 
@@ -54,7 +56,6 @@ namespace {
 __extension__ typedef __int128 Units;
 
 constexpr int kExactDecimals = 15;
-constexpr int kLargestDigits = 16;   // digits before the point of a number read
 constexpr qint64 kCentsScale = 10000000000000;   // 10^13 units make a cent
 
 constexpr Units unitsPerWhole()
@@ -72,140 +73,33 @@ constexpr Units kLargestSum = unitsPerWhole() * Units(1000000000000000000LL) * 1
 char16_t unitAt(QStringView text, qsizetype i) { return text[i].unicode(); }
 char16_t unitAt(QLatin1StringView text, qsizetype i) { return char16_t(static_cast<unsigned char>(text[i].toLatin1())); }
 
-bool isSkipped(char16_t c)
-{
-    return c == u' ' || c == u'\t' || c == u'\n' || c == u',';
-}
-
-bool isDigit(char16_t c)
-{
-    return c >= u'0' && c <= u'9';
-}
-
-// A hexadecimal or octal literal (`i` after its &H or &O) in units, as Val reads one: a
-// 16-bit value when it fits four hex digits (six octal), else a 32-bit one; none past
-// 32 bits.
+// Whether a text that is no amount counts as none: blanks alone (or nothing), or the zero
+// mark "-0-" the W-3C's boxes store, blanks around it aside.
 template <typename Text>
-std::optional<Units> radixUnits(const Text& text, qsizetype i, int radix)
+bool countsNothing(const Text& text)
 {
-    quint64 value = 0;
-    for (; i < text.size(); ++i) {
-        const char16_t c = unitAt(text, i);
-        if (c == u' ' || c == u'\t' || c == u'\n')
-            continue;
-        int digit = -1;
-        if (isDigit(c))
-            digit = c - u'0';
-        else if (radix == 16 && c >= u'a' && c <= u'f')
-            digit = c - u'a' + 10;
-        else if (radix == 16 && c >= u'A' && c <= u'F')
-            digit = c - u'A' + 10;
-        if (digit < 0 || digit >= radix)
-            break;
-        value = value * quint64(radix) + quint64(digit);
-        if (value > 0xFFFFFFFFull)
-            return std::nullopt;
-    }
-    const qint64 number = value <= 0xFFFF ? qint64(qint16(quint16(value))) : qint64(qint32(quint32(value)));
-    return Units(number) * unitsPerWhole();
+    qsizetype from = 0;
+    qsizetype to = text.size();
+    while (from < to && unitAt(text, from) == u' ')
+        ++from;
+    while (to > from && unitAt(text, to - 1) == u' ')
+        --to;
+    return from == to
+           || (to - from == 3 && unitAt(text, from) == u'-' && unitAt(text, from + 1) == u'0'
+               && unitAt(text, from + 2) == u'-');
 }
 
-// The number at the start of a text in units of 10^-15, as ExactAmountSum reads it.
+// A stored amount's text in units of 10^-15, as ExactAmountSum reads it; none for a text
+// it cannot read.
 template <typename Text>
 std::optional<Units> readUnits(const Text& text)
 {
-    const qsizetype n = text.size();
-    qsizetype i = 0;
-    while (i < n && isSkipped(unitAt(text, i)))
-        ++i;
-    if (i + 1 < n && unitAt(text, i) == u'&') {
-        const char16_t prefix = unitAt(text, i + 1);
-        if (prefix == u'H' || prefix == u'h' || prefix == u'O' || prefix == u'o')
-            return radixUnits(text, i + 2, prefix == u'H' || prefix == u'h' ? 16 : 8);
-    }
-    bool negative = false;
-    if (i < n && (unitAt(text, i) == u'+' || unitAt(text, i) == u'-')) {
-        negative = unitAt(text, i) == u'-';
-        ++i;
-    }
-    // The significant digits (leading zeros dropped) and where the point stands among
-    // them: the value is 0.d1d2d3... times 10^point.
-    char digits[kLargestDigits + kExactDecimals + 2];
-    int kept = 0;
-    bool anyDigit = false;
-    bool seenPoint = false;
-    bool roundsUp = false;   // the first digit past those kept is 5 or more
-    bool beyond = false;     // digits past those kept were met
-    qint64 point = 0;
-    for (; i < n; ++i) {
-        const char16_t c = unitAt(text, i);
-        if (isSkipped(c))
-            continue;
-        if (c == u'.' && !seenPoint) {
-            seenPoint = true;
-            continue;
-        }
-        if (!isDigit(c))
-            break;
-        anyDigit = true;
-        if (kept == 0 && c == u'0') {
-            if (seenPoint)
-                --point;
-            continue;
-        }
-        if (!seenPoint)
-            ++point;
-        if (kept < int(sizeof digits)) {
-            digits[kept++] = char(c - u'0');
-        } else if (!beyond) {
-            beyond = true;
-            roundsUp = c >= u'5';
-        }
-    }
-    if (!anyDigit)
+    const AmountText read = ReadAmountText(text);
+    if (read.isAmount())
+        return read.scaled<Units>(kExactDecimals);
+    if (read.reading == AmountText::Reading::NoAmount && countsNothing(text))
         return Units(0);
-    if (i < n && (unitAt(text, i) == u'e' || unitAt(text, i) == u'E' || unitAt(text, i) == u'd' || unitAt(text, i) == u'D')) {
-        qsizetype j = i + 1;
-        while (j < n && isSkipped(unitAt(text, j)))
-            ++j;
-        bool negativeExponent = false;
-        if (j < n && (unitAt(text, j) == u'+' || unitAt(text, j) == u'-')) {
-            negativeExponent = unitAt(text, j) == u'-';
-            ++j;
-        }
-        qint64 exponent = 0;
-        bool exponentDigits = false;
-        for (; j < n; ++j) {
-            const char16_t c = unitAt(text, j);
-            if (isSkipped(c))
-                continue;
-            if (!isDigit(c))
-                break;
-            exponentDigits = true;
-            if (exponent < 1000000)
-                exponent = exponent * 10 + (c - u'0');
-        }
-        if (exponentDigits)
-            point += negativeExponent ? -exponent : exponent;
-    }
-    if (kept == 0)
-        return Units(0);
-    if (point > kLargestDigits)
-        return std::nullopt;
-    // The digits that stand at or above the last decimal held.
-    const qint64 places = point + kExactDecimals;
-    if (places < 0)
-        return Units(0);
-    Units units = 0;
-    for (qint64 d = 0; d < places; ++d)
-        units = units * 10 + (d < kept ? digits[d] : 0);
-    if (places < kept)
-        roundsUp = digits[places] >= 5;
-    else if (places > kept)
-        roundsUp = false;
-    if (roundsUp)
-        ++units;
-    return negative ? -units : units;
+    return std::nullopt;
 }
 
 // `units` divided by `scale`, rounded half away from zero; none past 64 bits.

@@ -27,24 +27,23 @@ std::optional<qint64> AddCents(qint64 sum, qint64 cents);
 
 // A stored amount's text as every total reads it, and the exact sum of such texts.
 //
-// The text counts with the number at its start, as the database's Val reads it: blanks
-// (spaces, tabs, line feeds) are skipped wherever they stand, then an optional sign,
-// digits with at most one decimal point and an optional exponent (E or D with its own
-// sign), or &H / &O and hexadecimal / octal digits; reading stops at the first other
-// character, and a text without a number counts 0. Thousands commas are skipped as
-// well, so that an amount written with its separators counts whole ("1,234" is 1234).
-// The number is read exactly as written, to its fifteenth decimal ("1.005" is 1.005; a
-// longer fraction rounds half away from zero there), never through a binary double, and
-// a sum is rounded only once, where a total is written out. A number of 10^16 or more
-// is too large to read (beyond any amount a form or a total takes).
+// A text counts as the amount it is (AmountText: "1,234.50", "-7", ".5", also "$5" and
+// "(5.00)" as a sheet shows an amount), read exactly as written, to its fifteenth decimal
+// ("1.005" is 1.005; a longer fraction rounds half away from zero there), never through
+// a binary double; a sum is rounded only once, where a total is written out. Blanks alone
+// and the W-3C's zero mark "-0-" count as none. Any other text is no amount and is never
+// read as one ("12abc", "1.2.3", "1e3", "12,34"): the total it stands in fails, as one
+// past 10^16 does (too large to read, beyond any amount a form or a total takes), and
+// tells the user so (TotalTooLargeMessage); no amount the program stores is such a text,
+// as every value kind judges what it stores.
 class ExactAmountSum {
 public:
-    // The value of one text; none when it is too large to read.
+    // The value of one text; none when it is no amount or too large to read.
     static std::optional<ExactAmountSum> read(QStringView text);
     static std::optional<ExactAmountSum> read(QLatin1StringView text);
 
-    // Adds an amount text or a sum; false, with the sum as it was, when the text is too
-    // large to read or the sum would grow past what it holds.
+    // Adds an amount text or a sum; false, with the sum as it was, when the text cannot be
+    // read or the sum would grow past what it holds.
     bool add(QStringView text);
     bool add(const ExactAmountSum& other);
     bool isZero() const { return m_units == 0; }
@@ -67,5 +66,5 @@ private:
 };
 
 // One stored amount's text in whole cents, read as ExactAmountSum reads it and rounded
-// half away from zero; none when it is too large to read.
+// half away from zero; none when it cannot be read.
 std::optional<qint64> StoredAmountCents(QStringView text);

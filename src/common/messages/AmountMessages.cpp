@@ -43,8 +43,9 @@ void MsgMaxAmount1096(Prompter& prompter)
 
 Message TotalTooLargeMessage()
 {
-    return Message::fromStyle(QStringLiteral("The amounts are too large to be added up, so no total was written. "
-                                             "Please check the amounts of these returns."),
+    return Message::fromStyle(QStringLiteral("An amount of these returns is not a number, or the amounts are too large "
+                                             "to be added up, so no total was written. Please check the amounts of "
+                                             "these returns."),
                               StopOK, AppInfo::title());
 }
 

@@ -15,6 +15,7 @@ void MsgMaxAmountW2(Prompter& prompter);
 Message MaxAmount1096Message();
 void MsgMaxAmount1096(Prompter& prompter);
 
-// A total of amounts too large to hold (AddCents): the total is not written.
+// A total of amounts that holds a stored text that is no amount, or that is too large to
+// hold (ExactAmountSum, AddCents): the total is not written.
 Message TotalTooLargeMessage();
 void MsgTotalTooLarge(Prompter& prompter);

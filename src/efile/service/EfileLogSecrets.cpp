@@ -50,8 +50,9 @@ struct LineSpan {
 
 // Whether an escape of one of the decodings can hold the character: one that starts an
 // escape ("%", "&", "\", a form's "+") or one an escape holds after its start (hex
-// digits, an entity's name, number, "#" and ";", the character after JSON's backslash,
-// the x of a bytes literal's \x, the braces of a script's \u{…}).
+// digits, an entity's name, number, "#" and ";", the character after JSON's or a C
+// string's backslash, the "?" of a C string's \? among them, the x of a bytes literal's
+// \x, the braces of a script's \u{…}).
 // An escape never holds any other character, in whichever decoding of the line, so the
 // line is decoded in pieces between such characters.
 bool startsEscape(QChar c)
@@ -63,7 +64,7 @@ bool canStandInEscape(QChar c)
 {
     const char16_t u = c.unicode();
     return (u >= '0' && u <= '9') || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || startsEscape(c)
-           || u == '#' || u == ';' || u == '"' || u == '\'' || u == '/' || u == '{' || u == '}';
+           || u == '#' || u == ';' || u == '"' || u == '\'' || u == '/' || u == '?' || u == '{' || u == '}';
 }
 
 // One way of reading a piece of a line: its text decoded some number of times, and where

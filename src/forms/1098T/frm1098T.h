@@ -6,10 +6,10 @@
 
 class QLineEdit;
 
-// "Tax Form 1098-T": the entry screen of Form 1098-T, Tuition Statement, laid out like
-// the paper form beside the return navigator. The filer is the payer, the student the
-// recipient. The shared entry screen makes its boxes from the 1098-T box table and runs
-// them; this class places them and keeps the screen's member names (Clear1098T is the
+// "Tax Form 1098-T": the entry screen of Form 1098-T, Tuition Statement, beside the return
+// navigator. The filer is the payer, the student the recipient. The shared entry screen
+// makes its boxes from the 1098-T box table, runs them and lays them out at the paper
+// form's twips (its face); this class keeps the screen's member names (Clear1098T is the
 // full clear, Clear98T the return's boxes, ...).
 class frm1098T : public EntryScreenWidget {
     Q_OBJECT
@@ -50,7 +50,4 @@ public:
     // Hidden keys and work boxes.
     QLineEdit *txtCompanyID, *txtPersID, *lblIDClient, *txtCity, *txtSt, *txtZip, *txtEE_City, *txtEE_State,
         *txtEE_Zip, *txt_EE_Address2, *txtIndex, *txtTransIndex;
-
-private:
-    void buildLayout();
 };

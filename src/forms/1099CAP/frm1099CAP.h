@@ -7,11 +7,11 @@
 class QLineEdit;
 
 // "Tax Form 1099-CAP": the entry screen of Form 1099-CAP, Changes in Corporate Control
-// and Capital Structure, laid out like the paper form beside the return navigator. The
-// corporation is the payer, the shareholder the recipient. The shared entry screen makes
-// its boxes from the 1099-CAP box table and runs them; this class places them and keeps
-// the screen's member names (Clear1099CAP is the full clear, SetLineObj1099CAP the
-// record binder, ...).
+// and Capital Structure, beside the return navigator. The corporation is the payer, the
+// shareholder the recipient. The shared entry screen makes its boxes from the 1099-CAP box
+// table, runs them and lays them out at the paper form's twips (its face); this class keeps
+// the screen's member names (Clear1099CAP is the full clear, SetLineObj1099CAP the record
+// binder, ...).
 class frm1099CAP : public EntryScreenWidget {
     Q_OBJECT
 public:
@@ -56,7 +56,4 @@ public:
 
 protected:
     void afterBoxLeft(const QString& box) override;
-
-private:
-    void buildLayout();
 };

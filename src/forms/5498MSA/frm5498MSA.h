@@ -7,9 +7,9 @@
 class QLineEdit;
 
 // "Tax Form 5498-SA": the entry screen of Form 5498-SA, HSA, Archer MSA or Medicare
-// Advantage MSA Information, laid out like the paper form beside the return navigator.
-// The shared entry screen makes its boxes from the 5498-SA box table and runs them;
-// this class places them and keeps the screen's member names (Clear5498MSA is the full
+// Advantage MSA Information, beside the return navigator. The shared entry screen makes
+// its boxes from the 5498-SA box table, runs them and lays them out at the paper form's
+// twips (its face); this class keeps the screen's member names (Clear5498MSA is the full
 // clear, Clear54MSA the return's boxes, ...). The TIN kind box is the user's to tick:
 // a click only toggles it, and the check before saving reads it.
 class frm5498MSA : public EntryScreenWidget {
@@ -52,7 +52,4 @@ public:
     // Hidden keys and work boxes.
     QLineEdit *txtCompanyID, *txtPersID, *lblIDClient, *txtIndex, *txtCity, *txtSt, *txtZip, *txtEE_City,
         *txtEE_State, *txtEE_Zip, *txt_EE_Address2;
-
-private:
-    void buildLayout();
 };

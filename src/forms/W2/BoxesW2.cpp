@@ -250,6 +250,7 @@ const ReturnForm& FormW2()
         f.RecipientClearEmptiesFirst = {BoxGroup::Account};
         f.Boxes = &BoxesW2();
         f.InsertRecipientLabel = QStringLiteral("Person.InsertEmp");
+        f.NewRecipientHoldsSsn = true;
         f.Lines.States = {stateLineRows(1).line, stateLineRows(2).line};
         for (const char* n : {"1", "2"}) {
             const QString i = QString::fromLatin1(n);

@@ -563,7 +563,8 @@ void frmW2C::lookUpEmployee()
 {
     if (!navigatorState().inNewMode())
         return;
-    const std::optional<W2CEmployee> found = CountPersonBySSN(db(), boxText(QStringLiteral("txtCorrectSSN")));
+    const std::optional<W2CEmployee> found = CountPersonBySSN(db(), boxText(QStringLiteral("txtCorrectSSN")),
+                                                                navigatorState().payerKey);
     if (found)
         LoadPersonBySSN(*found);
     if (QLineEdit* next = box(found ? QStringLiteral("txtIncorrect_SSN") : QStringLiteral("txtFirst")))

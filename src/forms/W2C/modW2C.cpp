@@ -231,11 +231,14 @@ bool InsertEmpW2C(DBObj& db, const ReturnValues& values, qint64 persId)
     const QString listLine = QString(ssn + QStringLiteral("   ") + last + QStringLiteral(", ") + first
                                      + QLatin1Char(' ') + middle)
                                  .trimmed();
-    // A domestic address, named as the start-up's defaults name it.
+    // A domestic address, stored as a recipient added on any return screen is
+    // (InsertRecipient): its country named at once and no province or postal code, the
+    // empty texts, not nulls. The e-file collection files these columns as stored, and
+    // takes the ZIP for a postal code only where the postal code is the empty text.
     return run(db,
                QStringLiteral("INSERT INTO PERSON (COMPANYID, COMP_ID, SSN, NAMELIST, NAME2, PERSID, LNAME, FNAME, "
-                              "MNAME, SUFFIX, ADDRESS2, ADDRESS1, COUNTRYCODE, COUNTRYNAME) "
-                              "VALUES (?, ?, ?, ?, '', ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                              "MNAME, SUFFIX, ADDRESS2, ADDRESS1, PROVINCE, POSTALCODE, COUNTRYCODE, COUNTRYNAME) "
+                              "VALUES (?, ?, ?, ?, '', ?, ?, ?, ?, ?, ?, ?, '', '', ?, ?)"),
                {*payer, values.text(QStringLiteral("txtEIN")), ssn, listLine, persId, last, first, middle,
                 values.text(QStringLiteral("txtSuffix")), QuoteForSql(values.text(QStringLiteral("txtEE_Address2"))),
                 QuoteForSql(values.text(QStringLiteral("txtEE_Address"))), UnitedStatesCode(), UnitedStatesName()},
@@ -343,13 +346,13 @@ std::optional<W2CKeys> SaveNewEmpW2C(DBObj& db, ReturnValues& values, bool newEm
     }
 }
 
-std::optional<W2CEmployee> CountPersonBySSN(DBObj& db, const QString& ssn)
+std::optional<W2CEmployee> CountPersonBySSN(DBObj& db, const QString& ssn, std::optional<qint64> payerKey)
 {
     RecordSet snap;
     if (!db.OpenSnap(snap,
                      QStringLiteral("SELECT FNAME, LNAME, MNAME, SUFFIX, ADDRESS1, ADDRESS2, CITY, STATE, ZIP "
-                                    "FROM PERSON WHERE SSN = ? ORDER BY rowid LIMIT 1"),
-                     {ssn}))
+                                    "FROM PERSON WHERE SSN = ? ORDER BY COMPANYID IS NOT ?, rowid LIMIT 1"),
+                     {ssn, payerKey ? QVariant(*payerKey) : QVariant()}))
         return std::nullopt;
     std::optional<W2CEmployee> found;
     if (!snap.IsEOF()) {

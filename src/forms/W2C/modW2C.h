@@ -108,11 +108,13 @@ bool UpdatePersonAddressW2C(DBObj& db, const ReturnValues& values, qint64 payerK
 // UpdateW2C's statements. The keys of the stored row; none when nothing was stored.
 std::optional<W2CKeys> SaveNewEmpW2C(DBObj& db, ReturnValues& values, bool newEmployee);
 // CountPersonBySSN: the name and address of a recipient of any payer with that SSN, to
-// fill a new employee typed on the screen; none when nobody has it.
+// fill a new employee typed on the screen; none when nobody has it. Where the payer
+// `payerKey` has a recipient of that SSN, its own is taken, the oldest first, before any
+// other payer's.
 struct W2CEmployee {
     QString First, Last, Middle, Suffix, Address1, Address2, City, State, Zip;
 };
-std::optional<W2CEmployee> CountPersonBySSN(DBObj& db, const QString& ssn);
+std::optional<W2CEmployee> CountPersonBySSN(DBObj& db, const QString& ssn, std::optional<qint64> payerKey);
 
 // --- messages (title "W-2C") ---
 Message W2CNoEmployeeMessage();     // "Please select an employee first."

@@ -160,6 +160,7 @@ const ReturnForm& FormW2G()
         f.AccountBox.clear();
         f.SuffixBox.clear();
         f.Name2Box.clear();
+        f.NewRecipientHoldsSsn = true;
         f.PayerTinBox = QStringLiteral("txtFed_ID");
         f.PayerNameBox = QStringLiteral("txtFullName");
         f.PayerAddress1Box = QStringLiteral("txtAddress");

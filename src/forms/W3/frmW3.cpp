@@ -12,6 +12,7 @@
 #include "EntryGuard.h"
 #include "EntryScreenHost.h"
 #include "FaceDrawing.h"
+#include "FormCells.h"
 #include "NavigatorGlobals.h"
 #include "SaveOutcome.h"
 #include "TextHelpers.h"
@@ -163,6 +164,7 @@ void frmW3::buildBoxes()
     ++row;
     cboState = new QComboBox(this);
     cboState->setObjectName(QStringLiteral("cboState"));
+    FormCells::drawInBoxFace(cboState);
     cboState->setEditable(true);
     EntryGuard::AsTyped(*cboState);
     m_grid->addWidget(new QLabel(QStringLiteral("State"), this), row, 0);

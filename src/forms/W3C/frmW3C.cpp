@@ -17,6 +17,7 @@
 #include "DateText.h"
 #include "EntryScreenHost.h"
 #include "FaceDrawing.h"
+#include "FormCells.h"
 #include "NavigatorLink.h"
 #include "Prompter.h"
 #include "SaveOutcome.h"
@@ -215,9 +216,11 @@ void frmW3C::buildBoxes()
     m_grid->setVerticalSpacing(2);
     cboYear = new QComboBox(this);
     cboYear->setObjectName(QStringLiteral("cboYear"));
+    FormCells::drawInBoxFace(cboYear);
     cboYear->setToolTip(QStringLiteral("Click this drop-down list to select the year for W3C tax"));
     cboState = new QComboBox(this);
     cboState->setObjectName(QStringLiteral("cboState"));
+    FormCells::drawInBoxFace(cboState);
     auto* top = new QHBoxLayout;
     top->setSpacing(gap);
     top->addWidget(new QLabel(QStringLiteral("a  Tax year corrected"), this));

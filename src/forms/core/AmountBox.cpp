@@ -5,13 +5,6 @@
 #include "Cents.h"
 #include "TextHelpers.h"
 
-namespace {
-
-// Whole-dollar digits above this no longer fit cents in 64 bits.
-constexpr qsizetype kMaxWholeDigits = 16;
-
-} // namespace
-
 bool AmountKeyAllowed(QChar typed, bool signedAmount)
 {
     const char16_t c = typed.unicode();
@@ -72,6 +65,13 @@ Message NotAnAmountMessage(const QString& title)
         int(MsgIcon::Critical) + int(MsgButtons::OKOnly), title);
 }
 
+Message NotAShareCountMessage(const QString& title)
+{
+    return Message::fromStyle(
+        QStringLiteral("This is not a number of shares: a number of shares is a whole number made of digits."),
+        int(MsgIcon::Critical) + int(MsgButtons::OKOnly), title);
+}
+
 bool IsAmountText(const QString& text, bool signedAmount)
 {
     const QString trimmed = text.trimmed();
@@ -100,49 +100,18 @@ AmountLeave::Fault SavedAmountFault(const QString& text, int digits)
         return AmountLeave::Fault::None;
     if (AmountTooLong(RemoveCommas(trimmed), digits))
         return AmountLeave::Fault::TooLarge;
-    // A separator alone is no amount, though it leaves nothing once the commas are gone.
-    if (!IsAmountText(trimmed, true))
+    // A separator alone is no amount, though it leaves nothing once the commas are gone;
+    // nor is a text that holds its commas out of their places, which no total would read.
+    if (!IsAmountText(trimmed, true) || !AmountCents(trimmed))
         return AmountLeave::Fault::NotAnAmount;
     return AmountLeave::Fault::None;
 }
 
 std::optional<qint64> AmountCents(const QString& text)
 {
-    QString digits = RemoveCommas(text).trimmed();
-    bool negative = false;
-    if (digits.startsWith(u'-')) {
-        negative = true;
-        digits.remove(0, 1);
-    }
-    if (digits.isEmpty())
+    if (text.trimmed().isEmpty())
         return std::nullopt;
-    const qsizetype point = digits.indexOf(u'.');
-    const QString whole = point < 0 ? digits : digits.left(point);
-    const QString fraction = point < 0 ? QString() : digits.mid(point + 1);
-    if (whole.isEmpty() && fraction.isEmpty())
-        return std::nullopt;
-    auto allDigits = [](const QString& part) {
-        for (QChar c : part) {
-            if (c.unicode() < u'0' || c.unicode() > u'9')
-                return false;
-        }
-        return true;
-    };
-    if (!allDigits(whole) || !allDigits(fraction))
-        return std::nullopt;
-    QString wholeDigits = whole;
-    while (wholeDigits.size() > 1 && wholeDigits.startsWith(u'0'))
-        wholeDigits.remove(0, 1);
-    if (wholeDigits.size() > kMaxWholeDigits)
-        return std::nullopt;
-
-    qint64 cents = wholeDigits.isEmpty() ? 0 : wholeDigits.toLongLong() * 100;
-    const QString padded = QString(fraction + QStringLiteral("000")).left(3);
-    cents += padded.left(2).toLongLong();
-    // Half a cent or more rounds away from zero.
-    if (padded.at(2).unicode() >= u'5')
-        cents += 1;
-    return negative ? -cents : cents;
+    return StoredAmountCents(text);
 }
 
 QString FormatAmount(const QString& text)

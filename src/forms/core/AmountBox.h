@@ -45,6 +45,9 @@ struct AmountLeave {
 // both refusals of a box carry one title.
 Message NotAnAmountMessage();
 Message NotAnAmountMessage(const QString& title);
+// The message of a share count box, or a check before saving, that holds no share count
+// (ShareCountKind), under the form's title.
+Message NotAShareCountMessage(const QString& title);
 
 // Leaving the box. Refused when more than ten characters stand before the first point
 // (in the whole text when it has none), or the text is 13 characters long with a
@@ -69,8 +72,8 @@ bool IsAmountText(const QString& text, bool signedAmount = false);
 // ",", "-0-"), None for an empty box or an amount.
 AmountLeave::Fault SavedAmountFault(const QString& text, int digits = 10);
 
-// The amount in whole cents, rounded half away from zero; none for an empty text or a
-// text that is no number. Commas are ignored.
+// The amount in whole cents as every total reads a stored amount (StoredAmountCents),
+// rounded half away from zero; none for an empty text or a text that is no amount.
 std::optional<qint64> AmountCents(const QString& text);
 // A text formatted as an amount: empty stays empty; no number stays as it stands.
 QString FormatAmount(const QString& text);

@@ -17,6 +17,7 @@
 #include "PayerScreenQueries.h"
 #include "QuickReferenceHint.h"
 #include "ReturnChecks.h"
+#include "ShareCountKind.h"
 #include "StateBoxes.h"
 #include "TextHelpers.h"
 #include "TinFormats.h"
@@ -263,6 +264,16 @@ BoxBehaviour::Leave BoxBehaviour::left(QWidget* box)
     case BoxKind::Mark:
     case BoxKind::ExclusiveMark:
         line->setText(MarkLeft(line->text()));
+        return Leave::Accepted;
+    case BoxKind::ShareCount:
+        // A count read as every total reads it; a text that is none (a stored one
+        // holding a sign, a currency sign or a fraction) is refused as it stands.
+        if (!ShareCountKind().reads(line->text())) {
+            m_screen.refocus(line);
+            m_screen.prompter().show(NotAShareCountMessage(form.Caption));
+            return Leave::Refused;
+        }
+        line->setText(ShareCountKind().stored(line->text()));
         return Leave::Accepted;
     default:
         return Leave::Accepted;

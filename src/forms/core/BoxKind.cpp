@@ -2,6 +2,7 @@
 
 #include "AmountBox.h"
 #include "DateText.h"
+#include "ShareCountKind.h"
 #include "TextHelpers.h"
 #include "TextKind.h"
 #include "TinFormats.h"
@@ -56,6 +57,7 @@ std::optional<QChar> FilterBoxKey(BoxKind kind, QChar typed)
         return std::nullopt;
     case BoxKind::Year:
     case BoxKind::Digits:
+    case BoxKind::ShareCount:
         if (isControl(typed) || isAsciiDigit(typed))
             return typed;
         return std::nullopt;
@@ -89,6 +91,8 @@ QString StoredBoxText(BoxKind kind, const QString& shown)
 {
     if (IsAmountKind(kind))
         return StoredAmount(shown);
+    if (kind == BoxKind::ShareCount)
+        return ShareCountKind().stored(shown);
     // Free text in the stored form of text; a year without the blanks around it.
     return TextKind(TextKind::Rules{TextKind::Form::Quoted, false, kind == BoxKind::Year, false}).stored(shown);
 }

@@ -18,6 +18,8 @@ enum class BoxKind {
     MaskedSsn,      // an SSN "ddd-dd-dddd": digits typed through the SSN mask, stored as shown
     Year,           // a four-digit year
     Digits,         // an identifying number typed as digits only (a routing or CUSIP number)
+    ShareCount,     // a count of shares: digits typed, a whole number kept without separators
+                    // or leading zeros (ShareCountKind); any other text is refused
     CodeList,       // a code picked from a fixed list (a drop-down list; nothing is typed)
     UpperText,      // free text typed in capitals
     StateCode,      // a two-letter state code, upper case
@@ -39,8 +41,8 @@ std::optional<QChar> FilterBoxKey(BoxKind kind, QChar typed);
 // formatted, other text with its double quotes turned back into apostrophes.
 QString ShownBoxText(BoxKind kind, const QString& stored);
 // The text stored for a shown value: amounts without thousands separators, years
-// trimmed, text with apostrophes turned into double quotes (QuoteForSql), marks as they
-// stand.
+// trimmed, a share count in its stored form, text with apostrophes turned into double
+// quotes (QuoteForSql), marks as they stand.
 QString StoredBoxText(BoxKind kind, const QString& shown);
 // The text a box shows while it has the focus: amounts without thousands separators,
 // everything else unchanged.

@@ -82,14 +82,6 @@ Box returnDate(const QString& name, const QString& column, const QString& number
     return b;
 }
 
-QString SharesLeft(const QString& text)
-{
-    const QString trimmed = text.trimmed();
-    bool ok = false;
-    const qulonglong count = trimmed.toULongLong(&ok);
-    return ok ? QString::number(count) : text;
-}
-
 QString StrippedLineLeft(const QString& text)
 {
     QString kept = StripSpecialChars(text);
@@ -104,9 +96,7 @@ std::function<QString(const QString&)> EmptiedWhenReading(const QString& words)
 
 Box shares(const QString& name, const QString& column, const QString& number, const QString& caption, int maxLength)
 {
-    Box b = text(name, column, number, caption, BoxKind::Digits, maxLength);
-    b.LeaveRule = &SharesLeft;
-    return b;
+    return text(name, column, number, caption, BoxKind::ShareCount, maxLength);
 }
 
 Box strippedLine(const QString& name, const QString& column, const QString& number, const QString& caption,

@@ -36,16 +36,15 @@ Box text(const QString& name, const QString& column, const QString& number, cons
 // message for no date or a year before 1915 (then with the information icon).
 Box returnDate(const QString& name, const QString& column, const QString& number, const QString& caption,
          const QString& invalidText);
-// A count of shares: digits only, shown without separators or leading zeros ("00042"
-// shows 42).
+// A count of shares (BoxKind::ShareCount): digits only, shown without separators or
+// leading zeros once left ("00042" shows 42); a text that is no share count is refused.
 Box shares(const QString& name, const QString& column, const QString& number, const QString& caption,
            int maxLength = 8);
 // A free-text line that loses the characters of StripSpecialChars on leaving and shows a
 // double quote as an apostrophe; stored with one trailing blank.
 Box strippedLine(const QString& name, const QString& column, const QString& number, const QString& caption,
                  int maxLength);
-// What leaving a share box or a stripped line makes of its text.
-QString SharesLeft(const QString& text);
+// What leaving a stripped line makes of its text.
 QString StrippedLineLeft(const QString& text);
 // A leave rule that empties a box reading exactly `words` (a placeholder's words typed or
 // stored as data) and leaves any other text alone.

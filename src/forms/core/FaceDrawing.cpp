@@ -17,6 +17,7 @@
 
 #include "FormCells.h"
 #include "TwipsGeometry.h"
+#include "TwipsLayout.h"
 
 namespace {
 
@@ -74,7 +75,8 @@ class RuleLine : public QWidget {
 public:
     RuleLine(const PaperRule& rule, QWidget* parent)
         : QWidget(parent), m_ink(colourOf(rule.Ink)), m_width(std::max(1, rule.Width)),
-          m_dotted(rule.Style == RuleStyle::Dotted), m_outline(!rule.Around.isEmpty())
+          m_dotted(rule.Style == RuleStyle::Dotted), m_outline(!rule.Around.isEmpty()),
+          m_across(!rule.isUpright())
     {
         setObjectName(rule.Name);
         setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -88,8 +90,10 @@ public:
         if (m_outline) {
             setGeometry(pixels);
         } else if (pixels.height() == 1) {
+            m_across = true;
             setGeometry(pixels.left(), pixels.top() - (m_width - 1) / 2, pixels.width(), m_width);
         } else {
+            m_across = false;
             setGeometry(pixels.left() - (m_width - 1) / 2, pixels.top(), m_width, pixels.height());
         }
         m_drawn = pixels;
@@ -104,12 +108,11 @@ protected:
         QPainter painter(this);
         const QRect all = rect();
         if (!m_outline) {
-            const bool across = m_drawn.height() == 1;
-            const int length = across ? all.width() : all.height();
+            const int length = m_across ? all.width() : all.height();
             for (int at = 0; at < length; ++at) {
                 if (m_dotted && at % 2 == 1)
                     continue;
-                if (across)
+                if (m_across)
                     painter.fillRect(at, 0, 1, all.height(), m_ink);
                 else
                     painter.fillRect(0, at, all.width(), 1, m_ink);
@@ -135,6 +138,7 @@ private:
     int m_width;
     bool m_dotted;
     bool m_outline;
+    bool m_across;
     QRect m_drawn;
 };
 
@@ -182,15 +186,15 @@ QWidget* commonParent(const QList<QWidget*>& widgets, QWidget* fallback)
 
 } // namespace
 
-FaceDrawing::FaceDrawing(QWidget& screen, PaperFace face)
-    : QObject(&screen), m_screen(screen), m_face(std::move(face))
+FaceDrawing::FaceDrawing(QWidget& screen, PaperFace face, TwipsLayout* atTwips)
+    : QObject(&screen), m_screen(screen), m_face(std::move(face)), m_atTwips(atTwips)
 {
     setObjectName(QLatin1String(kDrawingName));
 }
 
-FaceDrawing* FaceDrawing::draw(QWidget& screen, PaperFace face)
+FaceDrawing* FaceDrawing::draw(QWidget& screen, PaperFace face, TwipsLayout* atTwips)
 {
-    auto* drawing = new FaceDrawing(screen, std::move(face));
+    auto* drawing = new FaceDrawing(screen, std::move(face), atTwips);
     drawing->drawInks();
     drawing->drawCells();
     drawing->makeRules();
@@ -315,14 +319,34 @@ QWidget* FaceDrawing::placesParent() const
     return commonParent(cells, &m_screen);
 }
 
+bool FaceDrawing::laidOutAtTwips(qsizetype index) const
+{
+    return m_atTwips && m_face.Rules.at(index).hasEndPoints();
+}
+
 void FaceDrawing::makeRules()
 {
-    m_screen.installEventFilter(this);
-    for (const PaperRule& rule : m_face.Rules) {
+    for (qsizetype index = 0; index < m_face.Rules.size(); ++index) {
+        const PaperRule& rule = m_face.Rules.at(index);
+        auto* line = new RuleLine(rule, &m_screen);
+        m_rules << line;
+        if (laidOutAtTwips(index)) {
+            m_atTwips->addRule(line, rule.From, rule.To, rule.Width);
+            continue;
+        }
         for (QWidget* neighbour : neighboursOf(rule))
             watch(neighbour);
-        m_rules << new RuleLine(rule, &m_screen);
     }
+    // A block of colour covers the rules that run under it, as on the paper form.
+    for (const PaperBlock& block : m_face.Blocks) {
+        if (QWidget* drawn = control(block.Name))
+            drawn->raise();
+    }
+    // The layout at the screen's twips places its rules with its controls; elsewhere they
+    // follow the boxes they run along.
+    if (m_atTwips)
+        return;
+    m_screen.installEventFilter(this);
     for (const PaperPlace& place : m_face.Places) {
         if (QWidget* placed = control(place.Name))
             watch(placed);
@@ -365,10 +389,10 @@ bool FaceDrawing::eventFilter(QObject* watched, QEvent* event)
 
 void FaceDrawing::place()
 {
-    if (m_placing)
+    m_pending = false;
+    if (m_placing || m_atTwips)
         return;
     m_placing = true;
-    m_pending = false;
     TwipsAxis across(TwipsToPixelsX(m_screen, 14400) / 14400.0);
     TwipsAxis down(TwipsToPixelsY(m_screen, 14400) / 14400.0);
     const QRect ruledArea = m_face.ruledArea();
@@ -412,6 +436,8 @@ void FaceDrawing::place()
     }
 
     for (qsizetype index = 0; index < m_face.Rules.size(); ++index) {
+        if (laidOutAtTwips(index))
+            continue;
         const PaperRule& rule = m_face.Rules.at(index);
         auto* line = static_cast<RuleLine*>(m_rules.at(index));
         QWidget* parent = rule.hasEndPoints() ? ground : commonParent(neighboursOf(rule), &m_screen);
@@ -490,7 +516,7 @@ QRect FaceDrawing::drawnRule(qsizetype index) const
     const auto* line = static_cast<const RuleLine*>(m_rules.at(index));
     if (line->isHidden())
         return {};
-    const QRect drawn = line->drawn();
+    const QRect drawn = laidOutAtTwips(index) ? m_atTwips->rulePixels(line) : line->drawn();
     return QRect(line->parentWidget()->mapTo(&m_screen, drawn.topLeft()), drawn.size());
 }
 

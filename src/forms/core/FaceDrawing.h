@@ -10,17 +10,19 @@
 #include "PaperFace.h"
 
 class QWidget;
+class TwipsLayout;
 
 // Draws a screen's paper face (PaperFace) once its layout is made: its ground, the inks
 // and faces of its controls, its cells' borders in the grid's ink (or none where the form's
-// rules draw the grid), and its rules, laid out again whenever the boxes they run along
-// move. It stays on the screen as its child, so what a screen draws is read from the
-// screen itself.
+// rules draw the grid), and its rules: on a screen laid out at its twips, by that layout at
+// their end points; elsewhere laid out again whenever the boxes they run along move. It
+// stays on the screen as its child, so what a screen draws is read from the screen itself.
 class FaceDrawing : public QObject {
     Q_OBJECT
 public:
-    // Draws `face` on `screen`, whose layout holds every control already.
-    static FaceDrawing* draw(QWidget& screen, PaperFace face);
+    // Draws `face` on `screen`, whose layout holds every control already; the rules given
+    // by their end points laid out by `atTwips` where the screen is laid out at its twips.
+    static FaceDrawing* draw(QWidget& screen, PaperFace face, TwipsLayout* atTwips = nullptr);
     // The face drawn on a screen; null for a screen that draws none.
     static const FaceDrawing* of(const QWidget& screen);
 
@@ -48,7 +50,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    FaceDrawing(QWidget& screen, PaperFace face);
+    FaceDrawing(QWidget& screen, PaperFace face, TwipsLayout* atTwips);
+    // The rule `index` is laid out by the screen's layout at its twips.
+    bool laidOutAtTwips(qsizetype index) const;
     void drawInks();
     void drawCells();
     void makeRules();
@@ -62,6 +66,7 @@ private:
 
     QWidget& m_screen;
     PaperFace m_face;
+    QPointer<TwipsLayout> m_atTwips;
     QList<QWidget*> m_rules;
     mutable QHash<QString, QPointer<QWidget>> m_controls;
     bool m_placing = false;

@@ -387,6 +387,13 @@ void drawIn(QWidget* control, const TextLook& look)
     control->setFont(font);
 }
 
+void drawInBoxFace(QWidget* box)
+{
+    // Only the family is the box's own: a font set with nothing else resolved leaves the
+    // size and weight to the screen.
+    box->setFont(ScreenFonts::inFace(QFont(), kBoxTextFace));
+}
+
 void drawFace(EntryScreenWidget& screen)
 {
     FaceDrawing::draw(screen, screen.form().Face);
@@ -394,7 +401,11 @@ void drawFace(EntryScreenWidget& screen)
 
 QLineEdit* block(EntryScreenWidget& screen, const QString& name)
 {
-    const PaperBlock* row = screen.form().Face.block(name);
+    return block(screen, screen.form().Face.block(name), name);
+}
+
+QLineEdit* block(QWidget& screen, const PaperBlock* row, const QString& name)
+{
     auto* block = new QLineEdit(&screen);
     block->setObjectName(name);
     block->setReadOnly(true);

@@ -15,6 +15,7 @@ class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QWidget;
+struct PaperBlock;
 struct TextLook;
 
 // The pieces a form's layout places its boxes in, drawn like the paper form: captions
@@ -93,6 +94,9 @@ QHBoxLayout* dollared(QWidget* parent, QWidget* box);
 // A control's text in `look`: its face and size where the look gives them (else those it
 // takes from its screen), bold and underlined as the look says.
 void drawIn(QWidget* control, const TextLook& look);
+// A box made apart from a box table: its text in the face every screen draws its boxes in
+// (kBoxTextFace), its size and weight still its screen's.
+void drawInBoxFace(QWidget* box);
 // Draws the screen's paper face (ReturnForm::Face: ground, inks, looks, the grid and its
 // rules): the last step of a layout, once every control is made.
 void drawFace(EntryScreenWidget& screen);
@@ -100,6 +104,8 @@ void drawFace(EntryScreenWidget& screen);
 // or read; at least the size of its place, filling the room its layout gives it, or a
 // square one line high where its row says so.
 QLineEdit* block(EntryScreenWidget& screen, const QString& name);
+// The block `row` (none: a square one line high) of a screen of any kind, named `name`.
+QLineEdit* block(QWidget& screen, const PaperBlock* row, const QString& name);
 // A block of the paper form between its rules that holds no box (the title and the year):
 // a cell the rules run round, holding `content`.
 QWidget* captionCell(QWidget* parent, QLayout* content);
@@ -124,8 +130,9 @@ QList<QWidget*> commandButtons(const EntryScreenWidget& screen);
 // them right after `after` (where the chain already has it, when null).
 void commandTabOrder(EntryScreenWidget& screen, QWidget* after = nullptr);
 
-// The object name of a screen's last row, its record buttons and saved notice: a host
-// whose screens scroll keeps that row in view below the scrolling form.
+// The object name of the row of a screen's layout that holds its record buttons (and, on a
+// screen laid out in cells, its saved notice): a host whose screens scroll keeps that row
+// in view below the scrolling form.
 inline constexpr char kCommandRowName[] = "layCommands";
 
 // What a screen adds to the rows every return screen has.

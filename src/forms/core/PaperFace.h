@@ -3,6 +3,7 @@
 #include <QList>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -13,7 +14,8 @@
 // What a screen draws of its paper form besides its boxes and captions: the ground, the
 // inks of its controls, its blocks of colour, its rules and the faces of its controls.
 // Places and end points are in twips from the top left corner of the form, as the paper
-// form's layout gives them; the screen's layout places its cells, and the rules and blocks
+// form's layout gives them. A face that gives its client area (Client) lays its screen out
+// at those twips; elsewhere the screen's layout places its cells, and the rules and blocks
 // stand where the twips put them against the boxes beside them.
 
 // A colour of the paper form's print, by its red, green and blue.
@@ -99,12 +101,109 @@ inline PaperRule TwipsRule(int x1, int y1, int x2, int y2, PaperInk ink = Inks::
     return rule;
 }
 
-// Where a control stands on the paper form. The places of the boxes tie the rules' twips
-// to the screen: a rule runs along the edges of the cells of the boxes its twips border.
+// Where a control stands on the paper form. On a face laid out at its twips (Client) the
+// control stands at its place times the screen's scale; elsewhere the places of the boxes
+// tie the rules' twips to the screen: a rule runs along the edges of the cells of the boxes
+// its twips border.
 struct PaperPlace {
     QString Name;
     QRect Place;
+    // Its text's alignment where the form gives one (a centred box); none: its own.
+    Qt::Alignment Align = {};
 };
+
+// What a text of the paper form prints.
+enum class PaperWords {
+    Words,     // its own words (Text)
+    Caption,   // the caption of a box (Box), in the print the box table gives its caption
+    Number,    // the number of a box (Box), bold at 8.25 points
+    Dollar,    // "$" before an amount, at 9 points
+};
+
+// A text of the paper form at its place, made by the screen: a box's caption or number, a
+// "$", a title, a notice. Its words are its own (Text) or the box table's for its box; a
+// caption whose words the form prints otherwise than the box table gives them (the name
+// line's "SHAREHOLDER'S  name") gives them in Text. Its look is the box table's for a
+// caption or number, else the screen's, changed where Look gives a face, size or weight.
+struct PaperLabel {
+    QString Name;          // "Label32"
+    QRect Place;
+    PaperWords Kind = PaperWords::Words;
+    QString Text;
+    QString Box;           // the box whose caption or number it is
+    TextLook Look{};
+    Qt::Alignment Align = Qt::AlignLeft;
+    // Its ink; none: the screen's text colour.
+    std::optional<PaperInk> Ink = Inks::DarkRed;
+};
+
+// The paper form's words `text` at `place`, in `look`.
+inline PaperLabel WordsAt(const QString& name, const QString& text, const QRect& place, const TextLook& look = {},
+                          Qt::Alignment align = Qt::AlignLeft)
+{
+    return {name, place, PaperWords::Words, text, QString(), look, align};
+}
+// The caption of `box` at `place`; in `text` where the form words it otherwise.
+inline PaperLabel CaptionAt(const QString& name, const QString& box, const QRect& place, const QString& text = {})
+{
+    return {name, place, PaperWords::Caption, text, box};
+}
+// The number of `box` at `place`.
+inline PaperLabel NumberAt(const QString& name, const QString& box, const QRect& place)
+{
+    return {name, place, PaperWords::Number, QString(), box};
+}
+// A "$" at `place`.
+inline PaperLabel DollarAt(const QString& name, const QRect& place)
+{
+    return {name, place, PaperWords::Dollar, QString(), QString(), {}, Qt::AlignHCenter};
+}
+
+// The texts most paper forms print round their boxes, in the words and print the forms give
+// them; each at the place its form gives it.
+namespace PaperTexts {
+
+// "Form" at the top left, at 12 points.
+inline PaperLabel FormWord(const QString& name, const QRect& place)
+{
+    return WordsAt(name, QStringLiteral("Form"), place, {std::nullopt, 12, false, false});
+}
+// The form's name beside it, bold at 14.25 points.
+inline PaperLabel FormName(const QString& name, const QString& formName, const QRect& place)
+{
+    return WordsAt(name, formName, place, {std::nullopt, 14.25, true, false});
+}
+// "VOID" or "CORRECTED" beside its mark, at 9.75 points.
+inline PaperLabel MarkWord(const QString& name, const QString& word, const QRect& place)
+{
+    return WordsAt(name, word, place, {std::nullopt, 9.75, false, false});
+}
+// The OMB number over the year, centred at 6.75 points.
+inline PaperLabel Omb(const QString& name, const QString& number, const QRect& place)
+{
+    return WordsAt(name, number, place, {std::nullopt, 6.75, false, false}, Qt::AlignHCenter);
+}
+// The form's name under the year, bold at 11.25 points, centred.
+inline PaperLabel TitleName(const QString& name, const QString& formName, const QRect& place)
+{
+    return WordsAt(name, formName, place, {std::nullopt, 11.25, true, false}, Qt::AlignHCenter);
+}
+// "This is important tax information ...", right-aligned at 6.75 points.
+inline PaperLabel Important(const QString& name, const QRect& place)
+{
+    return WordsAt(name,
+                   QStringLiteral("This is important tax information and is being furnished to the Internal Revenue "
+                                  "Service. "),
+                   place, {std::nullopt, 6.75, false, false}, Qt::AlignRight);
+}
+// "Department of Treasury -- IRS", right-aligned at `points`.
+inline PaperLabel Treasury(const QString& name, const QRect& place, qreal points)
+{
+    return WordsAt(name, QStringLiteral("Department of Treasury -- IRS"), place, {std::nullopt, points, false, false},
+                   Qt::AlignRight);
+}
+
+} // namespace PaperTexts
 
 struct PaperFace {
     // The screen's ground.
@@ -117,6 +216,12 @@ struct PaperFace {
     QList<PaperBlock> Blocks;
     QList<PaperRule> Rules;
     QList<PaperPlace> Places;
+    // The paper form's texts the screen makes (a face laid out at its twips).
+    QList<PaperLabel> Labels;
+    // The screen's client area in twips, where the face lays its screen out at its twips:
+    // every control, text, block and rule at its place times one scale (FormPlaces); none:
+    // the screen places its cells in a grid.
+    QSize Client;
     // The controls beside the boxes that the form draws apart from the screens' usual
     // look (their faces, sizes, weight).
     QList<ControlLook> Looks;
@@ -125,6 +230,8 @@ struct PaperFace {
     bool rulesByEndPoints() const;
     const PaperBlock* block(const QString& name) const;
     const PaperPlace* place(const QString& name) const;
+    // The face lays its screen out at its twips.
+    bool placedAtTwips() const { return !Client.isEmpty(); }
     // The lines that bound the form's cells: the rules given by their end points and the
     // edges of the blocks that have a place.
     QList<PaperRule> bounds() const;

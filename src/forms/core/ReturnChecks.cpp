@@ -3,8 +3,10 @@
 #include <limits>
 
 #include "AmountBox.h"
+#include "AmountText.h"
 #include "ReturnForm.h"
 #include "ReturnValues.h"
+#include "ShareCountKind.h"
 #include "Cents.h"
 #include "TextHelpers.h"
 #include "TinFormats.h"
@@ -44,6 +46,10 @@ qint64 LeadingAmountCents(const QString& text)
 {
     if (const std::optional<qint64> cents = StoredAmountCents(text))
         return *cents;
+    // A text that is no amount counts nothing here: the box's own check refuses it, when
+    // the box is left right after the form's rules, and before a save.
+    if (ReadAmountText(text).reading != AmountText::Reading::TooLarge)
+        return 0;
     // Too large to read: past every limit a rule compares with, on the side of its sign.
     const QString bare = text.trimmed();
     return bare.startsWith(u'-') ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();
@@ -83,6 +89,8 @@ std::optional<CheckFailure> CheckStatePairs(const ReturnValues& values, const QL
 std::optional<CheckFailure> CheckAmountBoxes(const ReturnForm& form, const ReturnValues& values)
 {
     for (const Box& box : form.Boxes->boxes()) {
+        if (box.Kind == BoxKind::ShareCount && !ShareCountKind().reads(values.text(box.Name)))
+            return CheckFailure{NotAShareCountMessage(form.Caption), box.Name};
         if (!IsAmountKind(box.Kind))
             continue;
         // A stored amount keeps its sign, in a box that types none too.
@@ -105,8 +113,8 @@ std::optional<CheckFailure> checksInOrder(const ReturnForm& form, const ReturnVa
     if (std::optional<CheckFailure> tin =
             CheckRecipientTin(values.text(form.TinBox), form.TinBox, prefixes, form.AppliedForPasses))
         return tin;
-    // An amount box holding more than the form takes, or what is no amount, is refused
-    // as leaving the box refuses it.
+    // An amount box holding more than the form takes, or what is no amount, and a share
+    // count box holding what is no share count, are refused as leaving the box refuses it.
     if (std::optional<CheckFailure> amount = CheckAmountBoxes(form, values))
         return amount;
     const QStringList amountBoxes = form.Boxes->amountBoxes();

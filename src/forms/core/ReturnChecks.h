@@ -43,9 +43,11 @@ bool AnyAmountEntered(const ReturnValues& values, const QStringList& amountBoxes
 // it is complete. The boxes are the form's roles.
 std::optional<QString> IncompleteRecipientBox(const ReturnForm& form, const ReturnValues& values);
 
-// A box's amount as the rules between boxes read it: the number its text begins with,
-// commas ignored, in whole cents (half a cent away from zero), as every total reads a
-// stored amount (StoredAmountCents); 0 when it begins with none.
+// A box's amount as the rules between boxes read it: in whole cents (half a cent away
+// from zero), as every total reads a stored amount (StoredAmountCents); 0 for an empty
+// text and for one that is no amount, which the box's own check refuses (on leaving it,
+// and before a save ahead of the rules); an amount too large to read stands past every
+// limit a rule compares with, on the side of its sign.
 qint64 LeadingAmountCents(const QString& text);
 
 inline constexpr char kNoAmountText[] = "Please enter at least one amount.";
@@ -57,9 +59,9 @@ std::optional<CheckFailure> CheckStatePairs(const ReturnValues& values, const QL
                                             const QString& title);
 
 // The first amount box holding more digits than the form takes (with the form's
-// refusal) or what is no amount (notAnAmountRefusal, under the same title); the check
-// before saving refuses it
-// as leaving the box does. A minus sign is an amount's in every box.
+// refusal) or what is no amount (notAnAmountRefusal, under the same title), or share
+// count box holding what is no share count (NotAShareCountMessage); the check before
+// saving refuses it as leaving the box does. A minus sign is an amount's in every box.
 std::optional<CheckFailure> CheckAmountBoxes(const ReturnForm& form, const ReturnValues& values);
 
 // The whole check before saving, in this order: the recipient TIN, the amounts, the

@@ -108,7 +108,8 @@ TextLook ReturnForm::boxLook(const Box& box) const
 {
     const bool tin = box.Name == TinBox || box.Name == PayerTinBox;
     const bool flag = box.Name == VoidBox || box.Name == CorrectedBox;
-    return {box.Face ? box.Face : BoxFace, box.Points > 0 ? box.Points : BoxPoints, box.Bold || tin || flag, false};
+    const ScreenFace face = box.Face ? *box.Face : BoxFace ? *BoxFace : kBoxTextFace;
+    return {face, box.Points > 0 ? box.Points : BoxPoints, box.Bold || tin || flag, false};
 }
 
 TextLook ReturnForm::controlLook(const QString& name, const TextLook& usual) const

@@ -305,6 +305,10 @@ struct ReturnForm {
     // The description of the new recipient's insert; empty: "Person.InsertEmp" followed
     // by the form key.
     QString InsertRecipientLabel;
+    // The new recipient is stored as an SSN holder (CHKSSN true) whatever the TIN kind box
+    // holds: the form's recipient is a person (an employee, a winner) and its screen keeps
+    // that box hidden, cleared until a load sets it. False: CHKSSN follows the box.
+    bool NewRecipientHoldsSsn = false;
     NewRecipientAddress NewAddress = NewRecipientAddress::PoolThenCityLine;
     // How the new recipient's list line (PERSON.NameList) is laid out.
     NameListLayout NameList = NameListLayout::ByTinKind;
@@ -315,8 +319,8 @@ struct ReturnForm {
     // screens' usual size.
     qreal CaptionPoints = 0;
     // The face and point size of the boxes' text, where the form gives them (a box may
-    // give its own: Box::Face, Box::Points); none (0): the screen's face (CaptionFace) and
-    // the usual size.
+    // give its own: Box::Face, Box::Points); none (0): the face every screen draws its
+    // boxes in (kBoxTextFace) and the usual size.
     std::optional<ScreenFace> BoxFace;
     qreal BoxPoints = 0;
     // The face of the screen's text where the form gives one: its captions, box numbers,
@@ -377,8 +381,8 @@ struct ReturnForm {
     // limit. An amount box takes amountEditLength(), any other its TypedLimit, or else its
     // MaxLength. Text the program puts into a box is never cut to it.
     int typedLimit(const Box& box) const;
-    // How a box draws its text: its row's face and size, else the form's; bold where its
-    // row says so, and always for the TINs and the VOID and CORRECTED marks.
+    // How a box draws its text: its row's face and size, else the form's, else the face
+    // every screen draws its boxes in (kBoxTextFace); bold where its row says so, and always for the TINs and the VOID and CORRECTED marks.
     TextLook boxLook(const Box& box) const;
     // The look the form gives the control named `name`, or `usual` where it gives none.
     TextLook controlLook(const QString& name, const TextLook& usual) const;

@@ -299,14 +299,18 @@ bool InsertRecipient(DBObj& db, const ReturnForm& form, const ReturnValues& valu
     // stores it: an account number without apostrophes, the W-2's control number, whose
     // box keeps them, with each as a double quote.
     const QString account = StoredAccountText(form, values);
-    // The screen takes a domestic address: the row names the United States as the
-    // start-up's defaults would, so that every screen shows its state and ZIP. A foreign
-    // address of the recipient pool puts its own country in afterwards.
+    // The screen takes a domestic address, and the row names its country at once: the
+    // e-file collection files PERSON.COUNTRYCODE as it is stored, and every other domestic
+    // recipient (one the recipient screen or an import added, a row the start-up filled)
+    // goes out as "US". Left empty, this one would be filed without a country until the
+    // main window's next activation filled it in. The name is the one every row coded "US"
+    // carries. A foreign address of the recipient pool puts its own country in afterwards.
+    const bool ssnHolder = form.NewRecipientHoldsSsn || values.TinIsSsn;
     return run(db,
                QStringLiteral("INSERT INTO Person (CHKSSN, CompanyID, Comp_ID, PersID, SSN, NameList, CONTROLID, "
                               "LName, FName, MName, Suffix, Name2, Province, PostalCode, CountryCode, CountryName, "
                               "Address2, Address1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '', '', ?, ?, ?, ?)"),
-               {values.TinIsSsn ? -1 : 0, *companyId, QuoteForSql(values.roleText(form.PayerTinBox)), *persId, tin,
+               {ssnHolder ? -1 : 0, *companyId, QuoteForSql(values.roleText(form.PayerTinBox)), *persId, tin,
                 nameList,
                 account, lastName, firstName, middle,
                 StoredRoleText(form, values, form.SuffixBox), name2, UnitedStatesCode(), UnitedStatesName(), address2,

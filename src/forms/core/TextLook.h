@@ -18,6 +18,10 @@ struct TextLook {
     bool operator==(const TextLook&) const = default;
 };
 
+// The face every screen draws its boxes' text in where neither the box nor its form names
+// another: the face of the forms' own print.
+inline constexpr ScreenFace kBoxTextFace = ScreenFace::Arial;
+
 // The look a form gives one of its screen's controls other than a box (the year, a notice,
 // the SSN box, a command button), in place of the one the screens usually give it.
 struct ControlLook {

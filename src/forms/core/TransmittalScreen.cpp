@@ -22,6 +22,7 @@
 #include "FocusLeave.h"
 #include "FormSweep.h"
 #include "NavigatorGlobals.h"
+#include "FormCells.h"
 #include "PaperFace.h"
 #include "Prompter.h"
 #include "SchemaRegistry.h"
@@ -79,6 +80,7 @@ TransmittalScreen::TransmittalScreen(DBObj& db, Prompter& prompter, QString form
     lblFormYear->setObjectName(QStringLiteral("lblFormYear"));
     cboMethod = new QComboBox(this);
     cboMethod->setObjectName(QStringLiteral("cboMethod"));
+    FormCells::drawInBoxFace(cboMethod);
     cboMethod->addItems({QString(), QStringLiteral("Paper"), QStringLiteral("E-File"), QStringLiteral("All")});
     cmdSave = new QPushButton(QStringLiteral("&Save"), this);
     cmdSave->setObjectName(QStringLiteral("cmdSave"));
@@ -139,6 +141,7 @@ QLineEdit* TransmittalScreen::addBox(const QString& name, int maxLength, bool lo
 {
     auto* made = new QLineEdit(this);
     made->setObjectName(name);
+    FormCells::drawInBoxFace(made);
     // A short box is no wider than what it holds.
     if (maxLength > 0 && maxLength <= kShortBox)
         made->setMaximumWidth(made->fontMetrics().horizontalAdvance(QString(std::max(maxLength, 2), QLatin1Char('0')))

@@ -35,7 +35,6 @@ ImportForm make()
     form.ownCheckFields = QStringList{"BOX1", "BOX2", "BOX3"};
     form.ownChecksEveryTin = true;
     form.messages = {{QStringLiteral("MissingAmount"), QStringLiteral("Amount required in at least one Box 1, 2, or 3")}};
-    form.addressByNames = true;
     form.recipient = ImportRecipientColumnsWithPrefix(QStringLiteral("R_"));
     form.returnColumns = ImportPartyReturnColumns(QStringLiteral("P_"), QStringLiteral("R_"));
     form.returnColumns << ImportStagedReturnColumn("INTEREST", "BOX1") << ImportStagedReturnColumn("POINTPAID", "BOX2")

@@ -30,6 +30,7 @@ ImportForm make()
                     {"FIRSTNAME", "LASTNAME", "NAME2", "ADDR_LN1", "ADDR_LN2", "CITY", "BOX6_1", "BOX6_2", "BOX6_3", "BOX6_4"});
     form.emptyFields = kForeignAddress;
     form.amountFields = QStringList{"BOX3", "BOX4"};
+    form.shareCountFields = QStringList{"BOX5"};
     form.dateFields = QStringList{"BOX1", "BOX2"};
     form.zeroAmountsStay = true;
     form.appliedForTest = false;

@@ -26,6 +26,7 @@ ImportForm make()
                  << text("ACCOUNT_NO", 20) << text("BOX1", 10) << text("BOX2", 10) << amount("BOX3")
                  << amount("BOX4") << amount("BOX5") << text("BOX6", 8) << text("BOX7", 10) << amount("BOX8");
     form.amountFields = QStringList{"BOX3", "BOX4", "BOX5", "BOX8"};
+    form.shareCountFields = QStringList{"BOX6"};
     form.dateFields = QStringList{"BOX1", "BOX2", "BOX7"};
     form.zeroAmountsStay = true;
     form.appliedForTest = false;

@@ -195,6 +195,9 @@ struct ImportForm {
     bool zeroAmountsStay = false;  // "0" is shaped like any amount, not emptied
     int amountDigits = 10;         // digits before the point an amount may have
     QStringList wholeNumberFields; // "0" -> empty, then a whole number (rounded)
+    // Counts of shares (ShareCountKind): a whole number without a sign, stored without its
+    // separators or leading zeros; on every route a value that is none names its record.
+    QStringList shareCountFields;
     QStringList flagFields;        // "T"/"t" -> "X", anything else -> empty
     bool flagsTakeAnyText = false; // any text that is not blank -> "X"
     QString flagsLabel;            // the flag statement's label; empty: "Update Import Data"
@@ -347,11 +350,6 @@ struct ImportForm {
     // all its rows, each listed with this code's message.
     QString duplicateCode;
     QList<ImportPlaceholder> placeholders;
-    // Recipients on file take the address lines of a staged row with their TIN and
-    // names (first, last, second), not of any row of their TIN; both lines trimmed.
-    // Recipients whose TIN is "APPLIED FOR" take those of a row of their key on every form
-    // (ImportAppliedForKeys.h).
-    bool addressByNames = false;
 
     // Options of the wage and gambling forms (each off when left as it is).
     QString yearField;              // staged with the run's year (the screen's year box) after the sheet's columns

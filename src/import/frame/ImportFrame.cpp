@@ -440,6 +440,40 @@ void cleanUpAndSave(DBObj& db, ImportRun& run, const ImportForm& form, const Imp
 
 } // namespace
 
+std::optional<ImportFailed> RunImportUnitOfWork(DBObj& db, const std::function<bool()>& work)
+{
+    // The unit stands until its failure is read: a reason the data file keeps for the end
+    // of the unit (a write it could not make) is taken before the rollback, so that the
+    // import's message alone tells it.
+    std::optional<Transaction> tx;
+    QString step = QStringLiteral("Begin");
+    try {
+        tx.emplace(db);
+        step.clear();
+        if (!work())
+            return std::nullopt;
+        step = QStringLiteral("Commit");
+        tx->commit();
+        return std::nullopt;
+    } catch (const ImportFailure& failure) {
+        return ImportFailed{failure.step(), db.TakeFailureReason()};
+    } catch (const DbError& error) {
+        // A failure the database object did not note is told in the engine's own words.
+        const QString reason = db.TakeFailureReason();
+        return ImportFailed{step, reason.isEmpty() ? error.description() : reason};
+    }
+}
+
+QString ImportFailedText(const QString& failedStep, const QString& reason)
+{
+    QString text = QStringLiteral("The import could not be completed and nothing was changed.");
+    if (!failedStep.isEmpty())
+        text += QStringLiteral(" The step that failed: ") + failedStep + QLatin1Char('.');
+    if (!reason.isEmpty())
+        text += QStringLiteral("\r\n") + reason;
+    return text;
+}
+
 ImportOutcome RunStagedImport(DBObj& db, ImportRun& run, const ImportForm& form, const ImportStaging& staging,
                               EinPrefixLookup& prefixes)
 {
@@ -447,8 +481,7 @@ ImportOutcome RunStagedImport(DBObj& db, ImportRun& run, const ImportForm& form,
     run.original = run.errors = run.total = run.listed = 0;
     run.stagedForPayerOnly = false;
     const ImportPageCache cache(db);
-    try {
-        Transaction tx(db);
+    const std::optional<ImportFailed> failure = RunImportUnitOfWork(db, [&] {
         const ImportListedRows listed(db);
         const QString empty = QStringLiteral("DELETE FROM ") + form.stagingTable();
         ImportExec(db, empty, {}, QStringLiteral("Delete Payer's tax info"));
@@ -459,14 +492,14 @@ ImportOutcome RunStagedImport(DBObj& db, ImportRun& run, const ImportForm& form,
         copy.addIndexes();
         cleanUpAndSave(db, run, form, staging, leaving, listed, prefixes);
         ImportExec(db, empty, {}, QStringLiteral("Delete Payer's tax info"));
-        tx.commit();
+        return true;
+    });
+    if (failure) {
+        outcome.failedStep = failure->step;
+        outcome.reason = failure->reason;
+        run.original = run.errors = run.total = run.listed = 0;
+    } else {
         outcome.result = ImportResult::Imported;
-    } catch (const ImportFailure& failure) {
-        outcome.failedStep = failure.step();
-        run.original = run.errors = run.total = run.listed = 0;
-    } catch (const DbError& error) {
-        outcome.failedStep = error.description();
-        run.original = run.errors = run.total = run.listed = 0;
     }
     // The staging table holds no row of the run's any more.
     run.stagedForPayerOnly = false;

@@ -91,7 +91,23 @@ enum class ImportResult {
 struct ImportOutcome {
     ImportResult result = ImportResult::Failed;
     QString failedStep;   // the description of the statement that failed
+    QString reason;       // why, in the data file's words (DBObj::TakeFailureReason); may be empty
 };
+
+// An import's unit of work: `work` runs inside one transaction, which is committed where
+// it answers true and rolled back where it answers false. A failure of one of its steps
+// (ImportFailure), of the transaction's start ("Begin") or of the data file's commit
+// ("Commit", as the SQL error log names it) rolls everything back and is given as the
+// step that failed and the data file's reason for it, taken while the unit still stands,
+// so that it is told once, in the import's message; none after a success.
+struct ImportFailed {
+    QString step;
+    QString reason;
+};
+std::optional<ImportFailed> RunImportUnitOfWork(DBObj& db, const std::function<bool()>& work);
+// What the import screens tell of a failed import: "The import could not be completed and
+// nothing was changed. The step that failed: Commit." and, on the next line, the reason.
+QString ImportFailedText(const QString& failedStep, const QString& reason);
 
 // A count as the import screen shows it: "##,###,##0".
 QString ImportCountText(qint64 count);

@@ -60,6 +60,9 @@ QString key(std::initializer_list<QString> parts)
 
 struct StagedReturn {
     QStringList fields;   // the staged fields the append reads, recipient fields first
+    // The key of its person (ImportPeople: the sheet has no second name line), where its
+    // TIN is not applied for.
+    QByteArray person;
 };
 
 // What the steps of one append share: the run, the form, and the staged rows, read once.
@@ -87,15 +90,16 @@ public:
     const QList<int>& sources();
     // The address of the first staged row of each recipient key (streetKey): its street
     // line trimmed, its city, state and ZIP code.
-    const QHash<QString, QStringList>& addresses();
+    const QHash<QByteArray, QStringList>& addresses();
     // The key of the person of the TIN applied for that a staged row names
     // (ImportAppliedForKey). The sheet has no second name line: a recipient on file whose
     // other names agree is the person whatever its second line, where it is the only one;
     // one without a second line comes first.
     QString appliedForKey(const QStringList& f);
-    // The key of the staged rows whose street a recipient takes: its TIN, and where the
-    // TIN is applied for, which many recipients share, the key of its person.
-    QString streetKey(const QStringList& f);
+    // The key of the staged rows whose street a recipient takes: its person's
+    // (ImportPeople), and where the TIN is applied for, which many recipients share, the
+    // key of that person. Two people of one TIN each have their own street.
+    QByteArray streetKey(const StagedReturn& row);
 
 private:
     void readStaged();
@@ -103,7 +107,7 @@ private:
     QStringList m_fields;
     QList<int> m_sources;
     std::optional<QList<StagedReturn>> m_staged;
-    std::optional<QHash<QString, QStringList>> m_addresses;
+    std::optional<QHash<QByteArray, QStringList>> m_addresses;
     // The people on file of the TIN applied for.
     std::optional<ImportAppliedForPeople> m_appliedForOnFile;
 };
@@ -115,9 +119,9 @@ QString HealthAppendRun::appliedForKey(const QStringList& f)
     return m_appliedForOnFile->keyWithoutSecondLine(ImportAppliedForKey(f[First], f[Middle], f[Last], f[Suffix], QString()));
 }
 
-QString HealthAppendRun::streetKey(const QStringList& f)
+QByteArray HealthAppendRun::streetKey(const StagedReturn& row)
 {
-    return ImportTinAppliedFor(f[Tin]) ? appliedForKey(f) : key({f[Tin]});
+    return ImportTinAppliedFor(row.fields[Tin]) ? appliedForKey(row.fields).toUtf8() : row.person;
 }
 
 void HealthAppendRun::readStaged()
@@ -151,6 +155,9 @@ void HealthAppendRun::readStaged()
                 row.fields.append(text.isNull() ? QString(QLatin1String("")) : text);
             }
             normalise(row.fields);
+            const QStringList& f = row.fields;
+            if (!ImportTinAppliedFor(f[Tin]))
+                row.person = ImportPersonKey(f[Tin], f[First], f[Last], QString());
             m_staged->append(row);
         }
     } catch (const DbError&) {
@@ -172,12 +179,12 @@ const QList<int>& HealthAppendRun::sources()
     return m_sources;
 }
 
-const QHash<QString, QStringList>& HealthAppendRun::addresses()
+const QHash<QByteArray, QStringList>& HealthAppendRun::addresses()
 {
     if (!m_addresses) {
         m_addresses.emplace();
         for (const StagedReturn& row : staged()) {
-            const QString rowKey = streetKey(row.fields);
+            const QByteArray rowKey = streetKey(row);
             const QStringList& f = row.fields;
             if (!m_addresses->contains(rowKey))
                 m_addresses->insert(rowKey, {f[Street].trimmed(), f[City], f[State], f[Zip]});
@@ -196,12 +203,6 @@ void resetReplacedReturns(HealthAppendRun& c)
     ImportExec(c.db, QStringLiteral("DELETE FROM ") + c.continuation + QStringLiteral(" WHERE COMPFEDID = ?"), {c.payer}, reset);
     ImportExec(c.db, QStringLiteral("UPDATE PERSON SET ") + c.flag + QStringLiteral(" = 0 WHERE COMPANYID = ?"), {c.payer},
                QStringLiteral("Reset ") + c.form.formCode + QStringLiteral(" Switch"));
-}
-
-// The person of a staged row (ImportPeople): the sheet has no second name line.
-QByteArray personKey(const QStringList& f)
-{
-    return ImportPersonKey(f[Tin], f[First], f[Last], QString());
 }
 
 // One new recipient per person (ImportPeople, as the returns will find their recipients;
@@ -230,10 +231,9 @@ void addRecipients(HealthAppendRun& c)
             if (added)
                 appliedForMet.insert(person);
         } else {
-            const QByteArray person = personKey(f);
-            added = onFile.of(person) == 0 && !met.contains(person);
+            added = onFile.of(row.person) == 0 && !met.contains(row.person);
             if (added)
-                met.insert(person);
+                met.insert(row.person);
         }
         if (added)
             recipients.append(&row);
@@ -251,49 +251,65 @@ void addRecipients(HealthAppendRun& c)
     for (const StagedReturn* recipient : recipients) {
         const QStringList& f = recipient->fields;
         add.run({next++, f[First], f[Middle], f[Last], f[Suffix], f[Tin], f[City], f[State], f[Zip], UnitedStatesCode(),
-                 UnitedStatesName(), c.payer, c.run.payer.tin, c.addresses().value(c.streetKey(f)).value(0),
+                 UnitedStatesName(), c.payer, c.run.payer.tin, c.addresses().value(c.streetKey(*recipient)).value(0),
                  QuoteForSql(ImportNameList(f[Tin], f[First], f[Middle], f[Last], QString()))});
     }
 }
 
-// Recipients on file whose TIN is staged take the address of its first staged row (of the
-// key of their person where it is applied for) where that row's address replaces theirs
-// (ImportAddressReplaces: the sheet has a street, a city, a state and a ZIP code, no
-// second line and no country, and its state and ZIP code hold a foreign address's province
-// and postal code as well), written as a new recipient is: the street line trimmed, a US
-// address. The staged TINs are the normalised ones only in memory: compare those.
+// The recipient on file of each staged row's person (ImportPeople, as the returns find it;
+// of the key of its person where the TIN is applied for) takes the address of that
+// person's first staged row where it replaces its own (ImportAddressReplaces: the sheet
+// has a street, a city, a state and a ZIP code, no second line and no country, and its
+// state and ZIP code hold a foreign address's province and postal code as well), written
+// as a new recipient is: the street line trimmed, a US address. Another person of the same
+// TIN keeps its own. The staged TINs are the normalised ones only in memory: compare those.
 void giveStreetsOnFile(HealthAppendRun& c)
 {
-    const QHash<QString, QStringList>& addresses = c.addresses();
+    const QHash<QByteArray, QStringList>& addresses = c.addresses();
     const QString label = QStringLiteral("Update Address field in PERSON table");
     const QStringList& columns = ImportAddressColumns();
     const ImportAddressFields sheetHas = ImportAddress1 | ImportAddressCity | ImportAddressState | ImportAddressZip
                                          | ImportAddressForeignInStateAndZip;
+    // The address each recipient on file of a real TIN takes, by its key.
+    const ImportPeople onFile(c.db, c.payer, ImportPeople::SecondLine::NotCompared, label, c.lastRowBefore);
+    QHash<qint64, QStringList> ofRecipient;
+    for (const StagedReturn& row : c.staged()) {
+        if (ImportTinAppliedFor(row.fields[Tin]))
+            continue;
+        const qint64 persId = onFile.of(row.person);
+        if (persId != 0 && !ofRecipient.contains(persId))
+            ofRecipient.insert(persId, addresses.value(row.person));
+    }
     QList<QVariantList> changes;
     try {
         SqlStatement read = SqlStatement::Prepare(c.db.GetDBHandle(),
-                                                  QStringLiteral("SELECT rowid, SSN, FNAME, MNAME, LNAME, SUFFIX, NAME2, ")
+                                                  QStringLiteral("SELECT rowid, PersID, SSN, FNAME, MNAME, LNAME, SUFFIX, NAME2, ")
                                                       + columns.mid(0, kImportAddressValues).join(QStringLiteral(", "))
                                                       + QStringLiteral(" FROM PERSON WHERE COMPANYID = ? AND rowid <= ?"));
         read.Bind({c.payer, c.lastRowBefore});
         while (read.Step()) {
             sqlite3_stmt* row = read.handle();
-            const QString tin = ImportColumnText(row, 1);
-            const QString recipientKey =
-                ImportTinAppliedFor(tin) ? ImportAppliedForKey(ImportColumnText(row, 2), ImportColumnText(row, 3),
-                                                               ImportColumnText(row, 4), ImportColumnText(row, 5),
-                                                               ImportColumnText(row, 6))
-                                         : key({tin});
-            const auto address = addresses.constFind(recipientKey);
-            if (address == addresses.cend())
+            const QString tin = ImportColumnText(row, 2);
+            const QStringList* address = nullptr;
+            if (ImportTinAppliedFor(tin)) {
+                const auto found = addresses.constFind(ImportAppliedForKey(ImportColumnText(row, 3), ImportColumnText(row, 4),
+                                                                          ImportColumnText(row, 5), ImportColumnText(row, 6),
+                                                                          ImportColumnText(row, 7))
+                                                         .toUtf8());
+                address = found == addresses.cend() ? nullptr : &*found;
+            } else {
+                const auto found = ofRecipient.constFind(sqlite3_column_int64(row, 1));
+                address = found == ofRecipient.cend() ? nullptr : &*found;
+            }
+            if (!address)
                 continue;
             const QString none(QLatin1String(""));
             const QStringList given{address->value(0), none, address->value(1), address->value(2), address->value(3),
                                     none, none, UnitedStatesCode()};
-            QStringList onFile;
+            QStringList stored;
             for (int i = 0; i < kImportAddressValues; ++i)
-                onFile.append(ImportColumnText(row, 7 + i));
-            if (!ImportAddressReplaces(given, onFile, sheetHas))
+                stored.append(ImportColumnText(row, 8 + i));
+            if (!ImportAddressReplaces(given, stored, sheetHas))
                 continue;
             QVariantList change;
             for (const QString& value : given)
@@ -355,7 +371,7 @@ void linkOlderReturns(HealthAppendRun& c)
 class HealthRecipients {
 public:
     explicit HealthRecipients(HealthAppendRun& c);
-    qint64 of(const QStringList& f) const;
+    qint64 of(const StagedReturn& row) const;
 
 private:
     HealthAppendRun& m_c;
@@ -380,11 +396,12 @@ HealthRecipients::HealthRecipients(HealthAppendRun& c)
     }
 }
 
-qint64 HealthRecipients::of(const QStringList& f) const
+qint64 HealthRecipients::of(const StagedReturn& row) const
 {
+    const QStringList& f = row.fields;
     if (ImportTinAppliedFor(f[Tin]))
         return m_people.ofAppliedFor(m_c.appliedForKey(f));
-    const qint64 persId = m_people.of(personKey(f));
+    const qint64 persId = m_people.of(row.person);
     if (persId > 0)
         return persId;
     return m_byNameList.value(key({f[Tin]}) + QuoteForSql(ImportNameList(f[Tin], f[First], f[Middle], f[Last], QString())), 0);
@@ -438,7 +455,7 @@ void writeReturns(HealthAppendRun& c)
     c.run.show(QStringLiteral(" Counting tax transactions..."));
     for (const StagedReturn& row : c.staged()) {
         const QStringList& f = row.fields;
-        const qint64 persId = recipients.of(f);
+        const qint64 persId = recipients.of(row);
         QVariantList values{c.payer};
         for (qsizetype column = 0; column < c.form.returnColumns.size(); ++column) {
             const int source = sources[column];

@@ -370,8 +370,7 @@ void FrmImportTextFile::cmdFinish_Click()
         cmdNext->setEnabled(true);
         cmdPrevious->setEnabled(true);
         cmdFinish->setEnabled(true);
-        m_prompter.msgBox(QStringLiteral("The import could not be completed and nothing was changed. The step that failed: ")
-                              + outcome.failedStep + QLatin1Char('.'),
+        m_prompter.msgBox(ImportFailedText(outcome.failedStep, outcome.reason),
                           int(MsgIcon::Information), kError);
         return;
     }

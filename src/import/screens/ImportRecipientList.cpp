@@ -7,6 +7,7 @@
 #include "ImportCountries.h"
 #include "ImportFieldFit.h"
 #include "ImportFrame.h"
+#include "ImportPeople.h"
 #include "ImportRecipientFacts.h"
 #include "ImportRecipients.h"
 #include "ImportReset.h"
@@ -23,7 +24,6 @@
 #include "TextKind.h"
 #include "TinFormats.h"
 #include "TinKind.h"
-#include "Transaction.h"
 #include "ValueSpelling.h"
 #include "UnitedStates.h"
 #include "WorkbookRead.h"
@@ -314,7 +314,17 @@ struct ListRecipient {
     qsizetype staged = -1;   // the staged row
     bool repeat = false;
     QString appliedFor;      // the key of a person of the TIN applied for (ImportAppliedForKey)
+    // Any other person's TIN as stored names are compared (ImportPersonKey), and names.
+    QString storedTin, first, last, name2;
 };
+
+void setPerson(ListRecipient& recipient, const QString& first, const QString& last, const QString& name2)
+{
+    recipient.storedTin = QuoteForSql(recipient.tin).trimmed().toUpper();
+    recipient.first = first;
+    recipient.last = last;
+    recipient.name2 = name2;
+}
 
 // What the steps of one save share.
 struct RecipientListSave {
@@ -522,6 +532,8 @@ void readRecipientsOnFile(RecipientListSave& s)
                      onFile.appliedFor = ImportAppliedForKey(read.Column(2).toString(), read.Column(3).toString(),
                                                              read.Column(4).toString(), read.Column(8).toString(),
                                                              read.Column(5).toString());
+                 else
+                     setPerson(onFile, read.Column(2).toString(), read.Column(4).toString(), read.Column(5).toString());
                  if (read.Column(6).isNull() || read.Column(6).toString() != onFile.list)
                      lists.append({onFile.list, onFile.rowId});
                  s.recipients.append(onFile);
@@ -546,6 +558,8 @@ void addStagedRecipients(RecipientListSave& s)
         added.staged = i;
         if (ImportTinAppliedFor(v[Tin]))
             added.appliedFor = ImportAppliedForKey(v[First], v[Middle], v[Last], v[Suffix], v[Name2]);
+        else
+            setPerson(added, v[First], v[Last], v[Name2]);
         s.recipients.append(added);
     }
 }
@@ -571,39 +585,46 @@ void keyRecipients(RecipientListSave& s)
     }
 }
 
-// A new recipient that repeats the TIN and name list of the one before it (in TIN,
-// name-list and key order; a row that differs in only one of the two leaves the one
-// compared with as it is) is not saved: the lowest key stays, and recipients on file all
-// stay. A person of the TIN applied for repeats the recipient of its key on file or saved
-// from an earlier row, and no other: its name list holds no suffix.
+// A new recipient of a person the payer already has (ImportPeople's one identity: a
+// recipient on file, or one saved from an earlier row, the lowest key first) is not
+// saved: "Ann Q Lee" or "ANN LEE" listed again is the recipient "ANN Q LEE" on file.
+// Recipients on file all stay. A person of the TIN applied for is known by its key.
 void markRepeats(RecipientListSave& s)
 {
-    QSet<QString> people;
-    for (ListRecipient& recipient : s.recipients) {
+    // One person's recipients share their TIN as stored (the first part of its key): a
+    // recipient whose TIN no other has is no one's repeat, and is not keyed.
+    QHash<QString, int> ofTin;
+    for (const ListRecipient& recipient : std::as_const(s.recipients)) {
         if (recipient.appliedFor.isEmpty())
-            continue;
-        if (people.contains(recipient.appliedFor))
-            recipient.repeat = recipient.staged >= 0;
-        else
-            people.insert(recipient.appliedFor);
+            ++ofTin[recipient.storedTin];
     }
-    QList<ListRecipient*> sorted;
-    for (ListRecipient& recipient : s.recipients)
-        sorted.append(&recipient);
-    std::sort(sorted.begin(), sorted.end(), [](const ListRecipient* a, const ListRecipient* b) {
-        if (a->tin != b->tin)
-            return a->tin < b->tin;
-        if (a->list != b->list)
-            return a->list < b->list;
-        return a->persId < b->persId;
-    });
-    const ListRecipient* reference = nullptr;
-    for (ListRecipient* recipient : sorted) {
-        if (!reference || (recipient->tin != reference->tin && recipient->list != reference->list))
-            reference = recipient;
-        else if (recipient->tin == reference->tin && recipient->list == reference->list && recipient->staged >= 0
-                 && recipient->appliedFor.isEmpty())
-            recipient->repeat = true;
+    auto keyed = [&](const ListRecipient& r) { return !r.appliedFor.isEmpty() || ofTin.value(r.storedTin) > 1; };
+    auto person = [](const ListRecipient& r) { return ImportPersonKey(r.tin, r.first, r.last, r.name2); };
+    QSet<QString> appliedFor;
+    QSet<QByteArray> people;
+    for (qsizetype i = 0; i < s.onFile; ++i) {
+        const ListRecipient& onFile = s.recipients[i];
+        if (!onFile.appliedFor.isEmpty())
+            appliedFor.insert(onFile.appliedFor);
+        else if (keyed(onFile))
+            people.insert(person(onFile));
+    }
+    QList<ListRecipient*> byKey;
+    for (qsizetype i = s.onFile; i < s.recipients.size(); ++i) {
+        if (keyed(s.recipients[i]))
+            byKey.append(&s.recipients[i]);
+    }
+    std::stable_sort(byKey.begin(), byKey.end(),
+                     [](const ListRecipient* a, const ListRecipient* b) { return a->persId < b->persId; });
+    for (ListRecipient* recipient : std::as_const(byKey)) {
+        if (recipient->appliedFor.isEmpty()) {
+            const QByteArray key = person(*recipient);
+            recipient->repeat = people.contains(key);
+            people.insert(key);
+        } else {
+            recipient->repeat = appliedFor.contains(recipient->appliedFor);
+            appliedFor.insert(recipient->appliedFor);
+        }
     }
 }
 
@@ -699,8 +720,7 @@ RecipientListOutcome ImportRecipientList(DBObj& db, ImportRun& run, const QList<
     RecipientListOutcome outcome;
     const qint64 payer = run.payer.key;
     const ImportPageCache cache(db);
-    try {
-        Transaction tx(db);
+    const std::optional<ImportFailed> failure = RunImportUnitOfWork(db, [&] {
         ImportExec(db, QStringLiteral("DELETE FROM ImportPayees WHERE COMPANYID = ?"), {payer},
                    QStringLiteral("Delete ImportPayees"));
         run.show(QStringLiteral("Importing..."));
@@ -711,7 +731,7 @@ RecipientListOutcome ImportRecipientList(DBObj& db, ImportRun& run, const QList<
                                   .toLongLong();
         if (staged == 0 && leaving.isEmpty()) {
             outcome.result = RecipientListResult::NothingStaged;
-            return outcome;   // rolled back: nothing changed
+            return false;   // rolled back: nothing changed
         }
         // A list whose every row held a control character saves nothing and leaves the
         // payer's recipients as they are; its rows are listed all the same.
@@ -720,15 +740,17 @@ RecipientListOutcome ImportRecipientList(DBObj& db, ImportRun& run, const QList<
         else
             run.show(QString());
         listRowsTakenOut(db, payer, rows, sheetRows, leaving);
-        tx.commit();
-        outcome.result = RecipientListResult::Imported;
-    } catch (const ImportFailure& failure) {
-        outcome.failedStep = failure.step();
-        return outcome;
-    } catch (const DbError& error) {
-        outcome.failedStep = error.description();
+        return true;
+    });
+    if (failure) {
+        outcome.result = RecipientListResult::Failed;
+        outcome.failedStep = failure->step;
+        outcome.reason = failure->reason;
         return outcome;
     }
+    if (outcome.result == RecipientListResult::NothingStaged)
+        return outcome;
+    outcome.result = RecipientListResult::Imported;
     try {
         outcome.errorsOnFile = ImportScalar(db, QStringLiteral("SELECT count(*) FROM TempPayeeErr WHERE CompanyID = ?"),
                                             {payer}, QStringLiteral("Errors Found"))

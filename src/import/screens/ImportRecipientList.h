@@ -62,6 +62,7 @@ enum class RecipientListResult {
 struct RecipientListOutcome {
     RecipientListResult result = RecipientListResult::Failed;
     QString failedStep;        // the description of the statement that failed
+    QString reason;            // why, in the data file's words; may be empty
     bool errorsOnFile = false; // the payer has rows in the import error list (any import)
 };
 

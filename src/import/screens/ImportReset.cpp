@@ -1,12 +1,11 @@
 #include "ImportReset.h"
 
 #include "ImportFormTypes.h"
+#include "ImportFrame.h"
 #include "ImportStatements.h"
 
 #include "DBObj.h"
-#include "DbError.h"
 #include "SchemaRegistry.h"
-#include "Transaction.h"
 
 namespace {
 
@@ -45,11 +44,10 @@ void DeletePayerTaxData(DBObj& db, qint64 payerKey)
                    QStringLiteral("Reset Tax file"));
 }
 
-QString ResetImportData(DBObj& db, const ImportFormType& type, qint64 payerKey, const QString& payerTin)
+QString ResetImportData(DBObj& db, const ImportFormType& type, qint64 payerKey, const QString& payerTin, QString* reason)
 {
     const QString t = type.tableName;
-    try {
-        Transaction tx(db);
+    const std::optional<ImportFailed> failure = RunImportUnitOfWork(db, [&] {
         if (t.isEmpty()) {
             ImportExec(db, QStringLiteral("DELETE FROM PERSON WHERE COMPANYID = ?"), {payerKey}, kResetPerson);
             DeletePayerTaxData(db, payerKey);
@@ -78,11 +76,11 @@ QString ResetImportData(DBObj& db, const ImportFormType& type, qint64 payerKey, 
         }
         ImportExec(db, QStringLiteral("DELETE FROM ControlID WHERE TaxForm = ? AND COMPANYID = ?"), {t, payerKey},
                    QStringLiteral("Reset ControlID TABLE"));
-        tx.commit();
-    } catch (const ImportFailure& failure) {
-        return failure.step();
-    } catch (const DbError& error) {
-        return error.description();
-    }
-    return QString();
+        return true;
+    });
+    if (!failure)
+        return QString();
+    if (reason)
+        *reason = failure->reason;
+    return failure->step;
 }

@@ -18,6 +18,8 @@ void DeletePayerTaxData(DBObj& db, qint64 payerKey);
 
 // Deletes the payer's data of one form type: its returns and their lines, its
 // transmittal row of the type, the recipients' flag of the type and its account-number
-// rows; for "Recipients List" the payer's recipients and every return. All or nothing:
-// an empty text when done, else the description of the statement that failed.
-QString ResetImportData(DBObj& db, const ImportFormType& type, qint64 payerKey, const QString& payerTin);
+// rows; for "Recipients List" the payer's recipients and every return. All or nothing,
+// one unit of work as an import is (RunImportUnitOfWork): an empty text when done, else
+// the description of the statement that failed, and in `reason` why.
+QString ResetImportData(DBObj& db, const ImportFormType& type, qint64 payerKey, const QString& payerTin,
+                        QString* reason = nullptr);

@@ -485,9 +485,11 @@ void frmDataImportPrep::cmdDBReset_Click()
                                                QStringLiteral("Delete Data"));
     if (answer != MsgResult::Yes)
         return;
-    const QString failed = ResetImportData(m_db, *type, m_payer->key, m_payer->tin);
+    QString reason;
+    const QString failed = ResetImportData(m_db, *type, m_payer->key, m_payer->tin, &reason);
     if (!failed.isEmpty())
-        m_prompter.msgBox(QStringLiteral("The data could not be deleted and nothing was changed. The step that failed: ") + failed,
+        m_prompter.msgBox(QStringLiteral("The data could not be deleted and nothing was changed. The step that failed: ") + failed
+                              + (reason.isEmpty() ? QString() : QStringLiteral("\r\n") + reason),
                           int(MsgIcon::Critical), kTitle);
 }
 
@@ -729,8 +731,7 @@ void frmDataImportPrep::importSpreadsheet(const QString& caption)
     busy.release();
     if (outcome.result == ImportResult::Failed) {
         showStatus(QString());
-        m_prompter.msgBox(QStringLiteral("The import could not be completed and nothing was changed. The step that failed: ")
-                              + outcome.failedStep + QLatin1Char('.'),
+        m_prompter.msgBox(ImportFailedText(outcome.failedStep, outcome.reason),
                           int(MsgIcon::Critical), kTitle);
         return;
     }
@@ -799,8 +800,7 @@ void frmDataImportPrep::ImportRecipientList(qint64 records)
         return;
     case RecipientListResult::Failed:
         showStatus(QString());
-        m_prompter.msgBox(QStringLiteral("The import could not be completed and nothing was changed. The step that failed: ")
-                              + outcome.failedStep + QLatin1Char('.'),
+        m_prompter.msgBox(ImportFailedText(outcome.failedStep, outcome.reason),
                           int(MsgIcon::Critical), kTitle);
         return;
     case RecipientListResult::Imported:

@@ -10,8 +10,9 @@
 // Amount texts as the print tables hold them. Arithmetic is done in whole cents.
 
 // An amount text in printed form: `zeroText` for exactly "0" ("-0-" on the forms, the
-// empty text on the W-3), "-0-" and the empty text unchanged, a number in the
-// "###########0.00" form, any other text unchanged.
+// empty text on the W-3), "-0-" and the empty text unchanged, an amount in the
+// "###########0.00" form of the cents every total reads it as (StoredAmountCents: "$5"
+// prints 5.00, "(5.00)" -5.00), any other text unchanged ("1e3" prints as it stands).
 QString PrintedAmount(const QString& text, const QString& zeroText = QStringLiteral("-0-"));
 
 // A count in printed form (the number of shares): as PrintedAmount, but a number in the

@@ -1,13 +1,21 @@
 #include "ImportReturnLinks.h"
 
 #include "ImportAppliedForKeys.h"
+#include "ImportPeople.h"
 #include "ImportStatements.h"
 
+#include "DbError.h"
 #include "DBObj.h"
 #include "SchemaRegistry.h"
+#include "SqlStatement.h"
 #include "TextHelpers.h"
 
+#include <QByteArrayView>
 #include <QStringList>
+
+#include <optional>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -30,25 +38,51 @@ QList<const SchemaTable*> continuationTables(const QString& table)
 }
 
 // The returns of a TIN other than "APPLIED FOR" that stand on a recipient other than the
-// lowest of their person's.
+// lowest of their person's (ImportPeople, as the new returns find theirs).
 void findReturnsOfTins(DBObj& db, qint64 payer, const ImportLinkedReturns& r, const QString& returns, const QString& label)
 {
     const ReturnRecipientColumns& c = r.recipient;
-    QString person = QStringLiteral("+p.COMPANYID = t.COMPFEDID AND p.SSN = t.") + c.tin
-                     + QStringLiteral(" AND p.SSN <> 'APPLIED FOR'");
-    if (!r.byTinAlone) {
-        person += QStringLiteral(" AND p.FNAME = t.") + c.firstName + QStringLiteral(" AND p.LNAME = t.") + c.lastName;
-        if (!c.name2.isEmpty())
-            person += QStringLiteral(" AND p.NAME2 = t.") + c.name2;
+    const QString name2 = c.name2.isEmpty() ? QStringLiteral("''") : c.name2;
+    // The people are read only once a return is there to find its person.
+    std::optional<ImportPeople> people;
+    std::optional<ImportRows> found;
+    auto bytes = [](sqlite3_stmt* row, int column) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+        return text ? QByteArrayView(text, sqlite3_column_bytes(row, column)) : QByteArrayView();
+    };
+    try {
+        SqlStatement read = SqlStatement::Prepare(
+            db.GetDBHandle(), QStringLiteral("SELECT rowid, PERSID, ID_CLIENT, ") + c.tin + QStringLiteral(", ") + c.firstName
+                                  + QStringLiteral(", ") + c.lastName + QStringLiteral(", ") + name2 + QStringLiteral(" FROM ")
+                                  + returns + QStringLiteral(" WHERE COMPFEDID = ? AND ") + c.tin
+                                  + QStringLiteral(" <> 'APPLIED FOR'"));
+        read.Bind({payer});
+        QByteArray key;
+        while (read.Step()) {
+            sqlite3_stmt* row = read.handle();
+            if (!people) {
+                if (r.byTinAlone)
+                    people.emplace(ImportPeople::ofTins(db, payer, label));
+                else
+                    people.emplace(db, payer,
+                                   c.name2.isEmpty() ? ImportPeople::SecondLine::NotCompared : ImportPeople::SecondLine::Compared,
+                                   label);
+                found.emplace(db,
+                              QStringLiteral("INSERT INTO ") + kFound
+                                  + QStringLiteral(" (rid, was, n, target) VALUES (?, ?, ?, ?)"),
+                              label);
+            }
+            key.resize(0);
+            people->appendKey(key, bytes(row, 3), bytes(row, 4), bytes(row, 5), bytes(row, 6));
+            const qint64 target = people->of(key);
+            const bool onNoOne = sqlite3_column_type(row, 1) == SQLITE_NULL;
+            if (target == 0 || (!onNoOne && sqlite3_column_int64(row, 1) == target))
+                continue;
+            found->run({sqlite3_column_int64(row, 0), read.Column(1), read.Column(2), target});
+        }
+    } catch (const DbError&) {
+        throw ImportFailure(label);
     }
-    // (LIMIT keeps the inner query whole, so the look-up is not run again for the outer WHERE.)
-    ImportExec(db,
-               QStringLiteral("INSERT INTO ") + kFound + QStringLiteral(" (rid, was, n, target) SELECT rid, was, n, target FROM "
-                                                                      "(SELECT t.rowid AS rid, t.PERSID AS was, t.ID_CLIENT AS n, "
-                                                                      "(SELECT MIN(p.PersID) FROM PERSON p WHERE ")
-                   + person + QStringLiteral(") AS target FROM ") + returns + QStringLiteral(" t WHERE t.COMPFEDID = ? AND t.")
-                   + c.tin + QStringLiteral(" <> 'APPLIED FOR' LIMIT -1) WHERE target IS NOT NULL AND target IS NOT was"),
-               {payer}, label);
 }
 
 // The same for the returns of the TIN applied for, each found by its key.

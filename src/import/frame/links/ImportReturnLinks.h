@@ -21,10 +21,10 @@ struct ImportLinkedReturns {
 
 // Each of the payer's returns in the table that stands on another recipient than its own
 // person's moves to that person, the lowest of its recipient keys: a return of the TIN
-// applied for to the person of its key (ImportAppliedForKeys.h); another to the
-// recipients of its TIN (with its first and last names, and its second name line where
-// the table has one, unless a recipient is its TIN alone). A return that finds no person
-// keeps its key. The returns that move to one recipient are numbered after that
+// applied for to the person of its key (ImportAppliedForKeys.h); another to the person
+// its TIN and names are (ImportPeople, as a new return finds its recipient: its second
+// name line where the table has one, its TIN alone where a recipient is). A return that
+// finds no person keeps its key. The returns that move to one recipient are numbered after that
 // recipient's highest return (or continuation row), in the order they stood (by the
 // recipient they stood on, then their numbers), so no two returns share a key; every row
 // of a moved return's continuation tables (the schema registry's) moves with it. A

@@ -140,8 +140,8 @@ private:
 // Writes the new recipients of a form whose recipient is not its TIN alone, row by row.
 // The staged rows come in TIN order, those of one TIN in the order they were staged. Each
 // person (ImportPeople) the payer has no recipient of, on file or written from an earlier
-// row, is one recipient, written from its first row as it is read, with the address lines
-// of the first row of its key: all the rows of a key share its TIN, and so come together.
+// row, is one recipient, written from its first row as it is read, with that row's own
+// address lines: two people of one TIN each keep their own street.
 class DistinctRecipients {
 public:
     explicit DistinctRecipients(ImportAppendRun& c);
@@ -153,10 +153,9 @@ private:
 
     QString readSql(const QString& where) const;
     void judgeCollations(sqlite3_stmt* read);
-    const QByteArray& addressKey(sqlite3_stmt* row);
     void readEmptyTinLines();
     void startTin(sqlite3_stmt* row);
-    const QPair<QString, QString>& linesOf(sqlite3_stmt* row);
+    QPair<QString, QString> linesOf(sqlite3_stmt* row, const QByteArray& person) const;
     const QByteArray& personKey(sqlite3_stmt* row);
     void noteTin(sqlite3_stmt* row);
     qint64 add(sqlite3_stmt* row, const QPair<QString, QString>& address);
@@ -169,15 +168,12 @@ private:
     QStringList m_columns;             // PERSON's columns written
     ImportRows m_added;
     qint64 m_next = 0;                 // the next key
-    QByteArray m_key;
-    // A null TIN and an empty one share their key, though the engine reads their rows
-    // apart: the lines of those keys are read first.
+    // A null TIN and an empty one share their person, though the engine reads their rows
+    // apart: the lines of the first row of each such person are read first.
     QHash<QByteArray, QPair<QString, QString>> m_emptyTinLines;
     QByteArray m_group;          // the TIN of the rows read, as the engine compares it (never empty)
     QByteArray m_rowGroup;
     QByteArray m_personKey;
-    KeysMet m_lineKeys;          // of the TIN: each key, with its lines
-    QList<QPair<QString, QString>> m_lines;
     KeysMet m_tins;              // of the TIN: the texts of the recipients' TINs
     bool m_emptyTinWritten = false;
     // The payer's people, on file and written, each asked as the returns will ask them.
@@ -223,18 +219,6 @@ void DistinctRecipients::judgeCollations(sqlite3_stmt* read)
         throw ImportFailure(kStep);
 }
 
-// A key holds the engine's bytes with the letters folded as it compares them, so that the
-// rows it takes for one recipient find one address.
-const QByteArray& DistinctRecipients::addressKey(sqlite3_stmt* row)
-{
-    m_key.resize(0);
-    if (c.form.addressByNames)
-        AppendImportFoldedColumns(m_key, row, {kTin, kFirst, kLast, kName2});
-    else
-        AppendImportFoldedColumns(m_key, row, {kTin});
-    return m_key;
-}
-
 void DistinctRecipients::readEmptyTinLines()
 {
     SqlStatement empty = SqlStatement::Prepare(
@@ -242,7 +226,7 @@ void DistinctRecipients::readEmptyTinLines()
                                     + QStringLiteral(" = '') ORDER BY rowid")));
     empty.Bind({c.payer});
     while (empty.Step()) {
-        const QByteArray& rowKey = addressKey(empty.handle());
+        const QByteArray& rowKey = personKey(empty.handle());
         if (!m_emptyTinLines.contains(rowKey))
             m_emptyTinLines.insert(rowKey,
                                    {ImportColumnText(empty.handle(), m_fields), ImportColumnText(empty.handle(), m_fields + 1)});
@@ -256,22 +240,16 @@ void DistinctRecipients::startTin(sqlite3_stmt* row)
     if (m_rowGroup == m_group)
         return;
     std::swap(m_group, m_rowGroup);
-    m_lineKeys.clear();
-    m_lines.clear();
     m_tins.clear();
 }
 
-const QPair<QString, QString>& DistinctRecipients::linesOf(sqlite3_stmt* row)
+// The address lines of a person's first row, the row read being the first of its person
+// as read.
+QPair<QString, QString> DistinctRecipients::linesOf(sqlite3_stmt* row, const QByteArray& person) const
 {
-    const QByteArray& rowKey = addressKey(row);
-    qsizetype line = m_lineKeys.indexOf(rowKey);
-    if (line < 0) {   // the lines are read only for the first row of a key
-        line = m_lineKeys.add(rowKey);
-        const bool emptyTin = sqlite3_column_bytes(row, kTin) == 0;
-        m_lines.append(emptyTin ? m_emptyTinLines.value(rowKey)
-                                : QPair<QString, QString>{ImportColumnText(row, m_fields), ImportColumnText(row, m_fields + 1)});
-    }
-    return m_lines.at(line);
+    if (sqlite3_column_bytes(row, kTin) == 0)
+        return m_emptyTinLines.value(person);
+    return {ImportColumnText(row, m_fields), ImportColumnText(row, m_fields + 1)};
 }
 
 const QByteArray& DistinctRecipients::personKey(sqlite3_stmt* row)
@@ -358,12 +336,12 @@ void DistinctRecipients::write()
             }
             continue;
         }
-        const QPair<QString, QString>& address = linesOf(row);
-        if (m_people->of(personKey(row)) != 0)
+        const QByteArray& person = personKey(row);
+        if (m_people->of(person) != 0)
             continue;
         noteTin(row);
-        const QByteArray key = m_personKey;
-        m_people->add(key, add(row, address));
+        const QByteArray key = person;
+        m_people->add(key, add(row, linesOf(row, key)));
     }
 }
 

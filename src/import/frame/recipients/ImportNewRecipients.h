@@ -9,8 +9,7 @@ class ImportAppendRun;
 // the country step fills in. A recipient that is its TIN alone is one per staged TIN the
 // payer has none of (ImportRecipientsByTin.h); any other is one per person (ImportPeople:
 // as the returns will find their recipients) the payer has no recipient of, written from
-// the first staged row of that person, with the address lines of the first staged row of
-// its TIN, or of its TIN and names where the form keys the lines by names. A person of
+// the first staged row of that person, with that row's address lines. A person of
 // the TIN applied for is one per key (ImportAppliedForKey) the payer has no recipient
 // of, written from the first staged row of its key. Learns the payer's last recipient before the import, whether it had any,
 // and whether two new ones share a TIN. A failure is ImportFailure "Save to PERSON table".

@@ -46,6 +46,29 @@ void appendStored(QByteArray& key, QByteArrayView utf8)
     }
 }
 
+// The same from a QString: an ASCII text character by character, as its UTF-8 bytes are.
+void appendStored(QByteArray& key, QStringView text)
+{
+    bool ascii = true;
+    for (QChar c : text)
+        ascii = ascii && c.unicode() != 0 && c.unicode() < 0x80;
+    if (!ascii) {
+        key.append(QuoteForSql(text.toString()).trimmed().toUpper().toUtf8());
+        return;
+    }
+    const auto space = [](QChar c) { return asciiSpace(char(c.unicode())); };
+    qsizetype from = 0;
+    qsizetype to = text.size();
+    while (from < to && space(text[from]))
+        ++from;
+    while (to > from && space(text[to - 1]))
+        --to;
+    for (QChar c : text.sliced(from, to - from)) {
+        const char byte = char(c.unicode());
+        key.append(byte == '\'' ? '"' : byte >= 'a' && byte <= 'z' ? char(byte - ('a' - 'A')) : byte);
+    }
+}
+
 QByteArrayView columnBytes(sqlite3_stmt* row, int column)
 {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
@@ -67,17 +90,36 @@ void AppendImportPersonKey(QByteArray& key, QByteArrayView tin, QByteArrayView f
 QByteArray ImportPersonKey(const QString& tin, const QString& first, const QString& last, const QString& name2)
 {
     QByteArray key;
-    AppendImportPersonKey(key, tin.toUtf8(), first.toUtf8(), last.toUtf8(), name2.toUtf8());
+    key.reserve(tin.size() + first.size() + last.size() + name2.size() + 3);
+    appendStored(key, tin);
+    for (const QString* name : {&first, &last, &name2}) {
+        key.append('\1');
+        appendStored(key, *name);
+    }
     return key;
 }
 
-ImportPeople::ImportPeople(DBObj& db, qint64 payer, SecondLine secondLine, const QString& step)
+ImportPeople::ImportPeople(DBObj& db, qint64 payer, SecondLine secondLine, const QString& step, qint64 lastRowOnFile)
+    : ImportPeople(db, payer, secondLine == SecondLine::Compared ? Names::WithSecondLine : Names::WithoutSecondLine, step,
+                   lastRowOnFile)
+{
+}
+
+ImportPeople ImportPeople::ofTins(DBObj& db, qint64 payer, const QString& step, qint64 lastRowOnFile)
+{
+    return ImportPeople(db, payer, Names::TinAlone, step, lastRowOnFile);
+}
+
+ImportPeople::ImportPeople(DBObj& db, qint64 payer, Names names, const QString& step, qint64 lastRowOnFile)
+    : m_names(names)
 {
     try {
-        SqlStatement people = SqlStatement::Prepare(db.GetDBHandle(),
-                                                    QStringLiteral("SELECT PersID, SSN, FNAME, LNAME, NAME2, MNAME, SUFFIX "
-                                                                   "FROM PERSON WHERE COMPANYID = ? ORDER BY PersID"));
-        people.Bind({payer});
+        SqlStatement people = SqlStatement::Prepare(
+            db.GetDBHandle(), QStringLiteral("SELECT PersID, SSN, FNAME, LNAME, NAME2, MNAME, SUFFIX FROM PERSON WHERE "
+                                             "COMPANYID = ?")
+                                  + (lastRowOnFile >= 0 ? QStringLiteral(" AND rowid <= ?") : QString())
+                                  + QStringLiteral(" ORDER BY PersID"));
+        people.Bind(lastRowOnFile >= 0 ? QVariantList{payer, lastRowOnFile} : QVariantList{payer});
         QByteArray key;
         while (people.Step()) {
             sqlite3_stmt* row = people.handle();
@@ -91,14 +133,22 @@ ImportPeople::ImportPeople(DBObj& db, qint64 payer, SecondLine secondLine, const
                 continue;
             }
             key.resize(0);
-            AppendImportPersonKey(key, columnBytes(row, 1), columnBytes(row, 2), columnBytes(row, 3),
-                                  secondLine == SecondLine::Compared ? columnBytes(row, 4) : QByteArrayView());
+            appendKey(key, columnBytes(row, 1), columnBytes(row, 2), columnBytes(row, 3), columnBytes(row, 4));
             if (!m_byKey.contains(key))
                 m_byKey.insert(key, persId);
         }
     } catch (const DbError&) {
         throw ImportFailure(step);
     }
+}
+
+void ImportPeople::appendKey(QByteArray& key, QByteArrayView tin, QByteArrayView first, QByteArrayView last,
+                             QByteArrayView name2) const
+{
+    if (m_names == Names::TinAlone)
+        AppendImportPersonKey(key, tin, {}, {}, {});
+    else
+        AppendImportPersonKey(key, tin, first, last, m_names == Names::WithSecondLine ? name2 : QByteArrayView());
 }
 
 qint64 ImportPeople::of(QByteArrayView key) const

@@ -50,19 +50,6 @@ bool ImportTinAppliedFor(QByteArrayView tinUtf8)
     return tinUtf8.size() == 11 && qstrnicmp(tinUtf8.data(), "APPLIED FOR", 11) == 0;
 }
 
-QString ImportStagedRowOfRecipientSql(const ImportForm& form, const QString& staged, const QString& person)
-{
-    const StagedRecipientFields& f = form.staged;
-    QString sql = ImportFieldSql(f.tin, staged) + QStringLiteral(" = ") + person + QStringLiteral(".SSN AND ") + person
-                  + QStringLiteral(".SSN <> 'APPLIED FOR'");
-    if (form.addressByNames)
-        sql += QStringLiteral(" AND ") + ImportFieldSql(f.firstName, staged) + QStringLiteral(" = ") + person
-               + QStringLiteral(".FNAME AND ") + ImportFieldSql(f.lastName, staged) + QStringLiteral(" = ") + person
-               + QStringLiteral(".LNAME AND ") + ImportFieldSql(f.name2, staged) + QStringLiteral(" = ") + person
-               + QStringLiteral(".NAME2");
-    return sql;
-}
-
 void SetImportTinKindsOnFile(DBObj& db, qint64 payer)
 {
     ImportExec(db, QStringLiteral("UPDATE PERSON SET CHKSSN = 0 WHERE COMPANYID = ? AND CHKSSN <> 0 AND length(SSN) = 10"),

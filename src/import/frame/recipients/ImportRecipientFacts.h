@@ -32,13 +32,6 @@ void SetImportTinKindsOnFile(DBObj& db, qint64 payer);
 // that recipients share, who are then told apart by their names.
 bool ImportTinAppliedFor(QStringView tin);
 bool ImportTinAppliedFor(QByteArrayView tinUtf8);
-// The SQL condition that the staged row `staged` (an alias of the staging table) is one
-// of the rows of the recipient `person` (an alias of PERSON, or PERSON), the payer aside:
-// its TIN, and where the form keys the recipient's lines by names its first and last
-// names and its second name, as the engine compares them. A recipient of the TIN applied
-// for is no recipient of any row here: it is found by its key (ImportAppliedForKeys.h).
-QString ImportStagedRowOfRecipientSql(const ImportForm& form, const QString& staged, const QString& person);
-
 // The columns of PERSON a new recipient is written to, after its key: names, TIN,
 // address, payer, name list, TIN kind, the form's flag and the country name.
 QStringList ImportNewRecipientColumns(const ImportForm& form);

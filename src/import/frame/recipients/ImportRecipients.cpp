@@ -5,6 +5,7 @@
 #include "ImportAppliedForKeys.h"
 #include "ImportForm.h"
 #include "ImportNewRecipients.h"
+#include "ImportPeople.h"
 #include "ImportRecipientFacts.h"
 #include "ImportRecipientsByTin.h"
 #include "ImportRun.h"
@@ -16,6 +17,8 @@
 #include "SqlStatement.h"
 #include "TextHelpers.h"
 #include "UnitedStates.h"
+
+#include <QSet>
 
 #include <sqlite3.h>
 
@@ -90,13 +93,12 @@ void ImportGiveAddressLinesOnFile(ImportAppendRun& c)
     const QStringList fields = ImportAddressStagedFields(c.fields);
     const ImportAddressFields fileHas = ImportStagedAddressFields(c.form, c.fields);
     const QString label = QStringLiteral("Update Address field in PERSON table");
-    // A recipient on file whose TIN is staged takes the address of the first staged row of
-    // its recipient where that row's address replaces its own (ImportAddressOnFile.h),
-    // each value as a new recipient is written with it (the first line trimmed; the
-    // country's name the United States' beside its code, any other left to the country
-    // fill). An empty country code is the United States', as a new recipient's is.
-    // ?1 is the United States' code, ?2 its name, ?3 the payer, ?4 PERSON's last rowid
-    // before the import.
+    // The recipient on file of a staged row's person takes the address of that person's
+    // first staged row where it replaces its own (ImportAddressOnFile.h), each value as a
+    // new recipient is written with it (the first line trimmed; the country's name the
+    // United States' beside its code, any other left to the country fill). An empty
+    // country code is the United States', as a new recipient's is. ?1 is the United
+    // States' code, ?2 its name.
     const QString unitedStates =
         QStringLiteral("ifnull(") + ImportFieldSql(c.fields.countryCode) + QStringLiteral(", '') IN ('', ?1)");
     QStringList values;
@@ -111,30 +113,24 @@ void ImportGiveAddressLinesOnFile(ImportAppendRun& c)
             value = QStringLiteral("replace(") + value + QStringLiteral(", '''', '\"')");
         values.append(value);
     }
-    const QString name = QStringLiteral("CASE WHEN ") + unitedStates + QStringLiteral(" THEN ?2 ELSE '' END");
-    const QString ofRecipient = ImportStagedRowOfRecipientSql(c.form, QStringLiteral("s"), QStringLiteral("PERSON"))
-                                + QStringLiteral(" AND +s.COMPFEDID = PERSON.COMPANYID");
-    const QString firstRow = QStringLiteral(" FROM ") + c.staging + QStringLiteral(" WHERE rowid = (SELECT MIN(s.rowid) FROM ")
-                             + c.staging + QStringLiteral(" s WHERE ") + ofRecipient + QStringLiteral("))");
-    const QString staged = c.form.addressByNames
-                               ? QString(QStringLiteral(" AND EXISTS (SELECT 1 FROM ") + c.staging
-                                         + QStringLiteral(" s WHERE ") + ofRecipient + QLatin1Char(')'))
-                               : QStringLiteral(" AND SSN IN (SELECT ") + c.fields.tin + QStringLiteral(" FROM ") + c.staging
-                                     + QStringLiteral(" WHERE COMPFEDID = ?3) AND SSN <> 'APPLIED FOR'");
-    ImportExec(c.db,
-               QStringLiteral("UPDATE PERSON SET (") + ImportAddressColumns().join(QStringLiteral(", "))
-                   + QStringLiteral(") = (SELECT ") + values.join(QStringLiteral(", ")) + QStringLiteral(", ") + name + firstRow
-                   + QStringLiteral(" WHERE COMPANYID = ?3 AND rowid <= ?4") + staged + QStringLiteral(" AND (SELECT ")
-                   + ImportAddressReplacesSql(values, addressOnFileSql(QStringLiteral("PERSON.")), fileHas) + firstRow,
-               {UnitedStatesCode(), UnitedStatesName(), c.payer, c.lastRowBefore}, label);
-    // A person of the TIN applied for takes the address of the first staged row of its key,
-    // by the same rule: ?1 to ?9 the address and its country's name.
+    values.append(QStringLiteral("CASE WHEN ") + unitedStates + QStringLiteral(" THEN ?2 ELSE '' END"));
+    // Every recipient is written by the same assignments and rule: ?1 to ?9 the address
+    // and its country's name.
     QStringList assignments;
     QStringList given;
     for (qsizetype i = 0; i < ImportAddressColumns().size(); ++i) {
         given.append(QStringLiteral("?") + QString::number(i + 1));
         assignments.append(ImportAddressColumns()[i] + QStringLiteral(" = ") + given.last());
     }
+    const QString replaces = ImportAddressReplacesSql(given, addressOnFileSql(QString()), fileHas);
+    const QList<ImportPersonOnFile> people = ReadImportPeopleOnFile(c, values, {UnitedStatesCode(), UnitedStatesName()}, label);
+    ImportRows write(c.db,
+                     QStringLiteral("UPDATE PERSON SET ") + assignments.join(QStringLiteral(", "))
+                         + QStringLiteral(" WHERE COMPANYID = ?10 AND PersID = ?11 AND ") + replaces,
+                     label);
+    for (const ImportPersonOnFile& person : people)
+        write.run(person.values + QVariantList{c.payer, person.persId});
+    // A person of the TIN applied for takes the address of the first staged row of its key.
     GiveImportAppliedForRecipientsOnFile(
         c, fields, assignments.join(QStringLiteral(", ")), label,
         [&c, &fields](const QVariantList& row) {
@@ -151,10 +147,59 @@ void ImportGiveAddressLinesOnFile(ImportAppendRun& c)
             address.append(unitedStates ? UnitedStatesName() : QString(QLatin1String("")));
             return address;
         },
-        ImportAddressReplacesSql(given, addressOnFileSql(QString()), fileHas));
+        replaces);
     ImportExec(c.db,
                QStringLiteral("UPDATE PERSON SET ADDRESS1 = trim(ADDRESS1) WHERE COMPANYID = ? AND ADDRESS1 <> trim(ADDRESS1)"),
                {c.payer}, label);
+}
+
+QList<ImportPersonOnFile> ReadImportPeopleOnFile(ImportAppendRun& c, const QStringList& values,
+                                                 const QVariantList& parameters, const QString& label)
+{
+    const ImportPeople people =
+        c.form.recipientByTin ? ImportPeople::ofTins(c.db, c.payer, label, c.lastRowBefore)
+                              : ImportPeople(c.db, c.payer, ImportPeople::SecondLine::Compared, label, c.lastRowBefore);
+    const StagedRecipientFields& f = c.fields;
+    const QStringList read = QStringList{ImportFieldSql(f.tin), ImportFieldSql(f.firstName), ImportFieldSql(f.lastName),
+                                         ImportFieldSql(f.name2)}
+                             + values;
+    constexpr int kNames = 4;
+    auto bytes = [](sqlite3_stmt* row, int column) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+        return text ? QByteArrayView(text, sqlite3_column_bytes(row, column)) : QByteArrayView();
+    };
+    QList<ImportPersonOnFile> found;
+    QSet<qint64> met;
+    try {
+        SqlStatement staged = SqlStatement::Prepare(
+            c.db.GetDBHandle(), QStringLiteral("SELECT ") + read.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
+                                    + c.staging + QStringLiteral(" WHERE COMPFEDID = ?")
+                                    + QString::number(parameters.size() + 1) + QStringLiteral(" ORDER BY rowid"));
+        staged.Bind(parameters + QVariantList{c.payer});
+        QByteArray key;
+        while (staged.Step()) {
+            sqlite3_stmt* row = staged.handle();
+            const QByteArrayView tin = bytes(row, 0);
+            if (ImportTinAppliedFor(tin))
+                continue;
+            key.resize(0);
+            people.appendKey(key, tin, bytes(row, 1), bytes(row, 2), bytes(row, 3));
+            const qint64 persId = people.of(key);
+            if (persId == 0 || met.contains(persId))
+                continue;
+            met.insert(persId);
+            ImportPersonOnFile person{persId, {}};
+            for (int i = 0; i < values.size(); ++i) {
+                const int column = kNames + i;
+                person.values.append(sqlite3_column_type(row, column) == SQLITE_NULL ? QVariant()
+                                                                                    : QVariant(ImportColumnText(row, column)));
+            }
+            found.append(std::move(person));
+        }
+    } catch (const DbError&) {
+        throw ImportFailure(label);
+    }
+    return found;
 }
 
 void GiveImportAppliedForRecipientsOnFile(ImportAppendRun& c, const QStringList& fields, const QString& assignments,
@@ -196,9 +241,26 @@ void ImportRenameRecipientsOnFile(ImportAppendRun& c)
 {
     if (c.firstRecipients)
         return;
-    RenameImportRecipientsOnFile(c.db, c.run, c.form, c.lastRowBefore);
-    // A person of the TIN applied for takes the name list of the first staged row of its key.
     const StagedRecipientFields& f = c.fields;
+    const QString label = QStringLiteral("UPDATE NameList OF PERSON");
+    // The recipient on file of a staged row's person takes the name list of that person's
+    // first staged row, as a new recipient of that row would get it; its names stay. A row
+    // of which no list is built leaves the recipient's as it is.
+    const QList<ImportPersonOnFile> people = ReadImportPeopleOnFile(
+        c,
+        {ImportFieldSql(f.tin), ImportFieldSql(f.firstName), ImportFieldSql(f.middleName), ImportFieldSql(f.lastName),
+         ImportFieldSql(f.name2)},
+        {}, label);
+    ImportRows write(c.db, QStringLiteral("UPDATE PERSON SET NAMELIST = ? WHERE COMPANYID = ? AND PersID = ?"), label);
+    for (const ImportPersonOnFile& person : people) {
+        const QVariantList& v = person.values;
+        const QString list = QuoteForSql(
+            ImportNameList(v[0].toString(), v[1].toString(), v[2].toString(), v[3].toString(), v[4].toString(),
+                           c.form.nameListStyle));
+        if (!list.isEmpty())
+            write.run({list, c.payer, person.persId});
+    }
+    // A person of the TIN applied for takes the name list of the first staged row of its key.
     GiveImportAppliedForRecipientsOnFile(c, {f.tin, f.firstName, f.middleName, f.lastName, f.name2}, QStringLiteral("NAMELIST = ?"),
                                          QStringLiteral("UPDATE NameList OF PERSON"), [&c](const QVariantList& staged) {
                                              const QString list = QuoteForSql(ImportNameList(

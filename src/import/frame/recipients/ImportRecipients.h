@@ -29,12 +29,24 @@ ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const Impor
 // In replace mode the payer's returns of the form go and its recipients' flags of the form
 // are cleared.
 void ImportResetReplacedReturns(ImportAppendRun& c);
-// The payer's recipients on file whose TIN is staged take the address of the first staged
-// row of their TIN (of their TIN and names where the form keys the lines by names, of
-// their key where the TIN is applied for) where that row's address replaces theirs
-// (ImportAddressReplaces); the first lines of all trimmed. Nothing to do for a payer who
-// had no recipients.
+// The recipient on file of each staged row's person (ImportPeople, as the returns find
+// it; of its key where the TIN is applied for) takes the address of the person's first
+// staged row where that row's address replaces its own (ImportAddressReplaces): another
+// person of the same TIN keeps its own. The first lines of all trimmed. Nothing to do for
+// a payer who had no recipients.
 void ImportGiveAddressLinesOnFile(ImportAppendRun& c);
+// The recipients on file (those before the import added any) the staged rows name, each
+// the recipient of a row's person (ImportPeople: by the TIN alone for a form whose
+// recipient is its TIN alone) with the SQL values `values` of its person's first staged
+// row, null where a value is null. `values` may read `parameters` as ?1 to ?N. A row of
+// the TIN applied for names no one here (GiveImportAppliedForRecipientsOnFile finds those
+// by key). A failure is ImportFailure `label`.
+struct ImportPersonOnFile {
+    qint64 persId = 0;
+    QVariantList values;
+};
+QList<ImportPersonOnFile> ReadImportPeopleOnFile(ImportAppendRun& c, const QStringList& values,
+                                                 const QVariantList& parameters, const QString& label);
 // The payer's recipients on file of the TIN applied for whose key stands on a staged row
 // take `assignments` (a SET list of PERSON with parameters), bound to what `values`
 // makes of the staged `fields` of the key's first row (the fields themselves where it is
@@ -49,9 +61,10 @@ void GiveImportAppliedForRecipientsOnFile(ImportAppendRun& c, const QStringList&
 void ImportTrimAddress2OnFile(ImportAppendRun& c);
 // The payer's recipients on file of a ten-character TIN take the EIN kind.
 void ImportSetTinKindsOnFile(ImportAppendRun& c);
-// The payer's recipients on file under a staged TIN take the name list its first staged
-// row builds (RenameImportRecipientsOnFile); one of the TIN applied for that of the first
-// staged row of its key.
+// The recipient on file of each staged row's person (ReadImportPeopleOnFile) takes the
+// name list its person's first staged row builds, as a new recipient of that row would
+// get it; its names stay. One of the TIN applied for that of the first staged row of its
+// key.
 void ImportRenameRecipientsOnFile(ImportAppendRun& c);
 // The payer's recipients on file without a name list get one (BuildImportNameLists).
 void ImportBuildNameLists(ImportAppendRun& c);

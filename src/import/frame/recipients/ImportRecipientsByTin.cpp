@@ -128,25 +128,3 @@ void InsertImportRecipientsByTin(DBObj& db, const ImportRun& run, const ImportFo
                {NextImportPersID(db, payer).toLongLong(), payer, run.payer.tin}, step);
     ImportExec(db, QStringLiteral("DROP TABLE ") + order, {}, step);
 }
-
-void RenameImportRecipientsOnFile(DBObj& db, const ImportRun& run, const ImportForm& form, qint64 lastRowBefore)
-{
-    registerFunctions(db);
-    const qint64 payer = run.payer.key;
-    const QString staging = form.stagingTable();
-    const QString tin = form.staged.tin;
-    auto staged = [](const QString& field) -> QString {
-        return QStringLiteral("ifnull(") + ImportFieldSql(field, QStringLiteral("s")) + QStringLiteral(", '')");
-    };
-    const QString list = QStringLiteral("(SELECT ") + nameListSql(form, staged) + QStringLiteral(" FROM ") + staging
-                         + QStringLiteral(" s WHERE s.rowid = (SELECT MIN(f.rowid) FROM ") + staging + QStringLiteral(" f WHERE ")
-                         + ImportStagedRowOfRecipientSql(form, QStringLiteral("f"), QStringLiteral("PERSON"))
-                         + QStringLiteral(" AND f.COMPFEDID = ?))");
-    // A TIN of which no list is built leaves the recipient's as it is; so does a recipient
-    // whose TIN is applied for that no staged row of its names holds.
-    ImportExec(db,
-               QStringLiteral("UPDATE PERSON SET NAMELIST = ifnull(nullif(") + list
-                   + QStringLiteral(", ''), NAMELIST) WHERE COMPANYID = ? AND rowid <= ? AND SSN IN (SELECT ") + tin
-                   + QStringLiteral(" FROM ") + staging + QStringLiteral(" WHERE COMPFEDID = ?)"),
-               {payer, payer, lastRowBefore, payer}, QStringLiteral("UPDATE NameList OF PERSON"));
-}

@@ -18,10 +18,3 @@ struct ImportRun;
 // once the staged names and address lines are in their recipients' forms; a failure is
 // ImportFailure "Save to PERSON table".
 void InsertImportRecipientsByTin(DBObj& db, const ImportRun& run, const ImportForm& form);
-
-// The payer's recipients on file (rows up to `lastRowBefore`) under a TIN the payer's
-// staged rows hold take the name list built from the TIN's first staged row (of the TIN
-// and their names where the form keys the lines by names; a recipient of the TIN applied
-// for keeps its list here, ImportRenameRecipientsOnFile gives it that of its key), as a
-// new recipient of the TIN would get it; their names stay. A failure is ImportFailure.
-void RenameImportRecipientsOnFile(DBObj& db, const ImportRun& run, const ImportForm& form, qint64 lastRowBefore);

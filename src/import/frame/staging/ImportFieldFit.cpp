@@ -7,6 +7,7 @@
 
 #include "AmountKind.h"
 #include "BoxTable.h"
+#include "Cents.h"
 #include "ControlCharacters.h"
 #include "DateKind.h"
 #include "DbError.h"
@@ -16,6 +17,7 @@
 #include "ReturnForm.h"
 #include "ReturnForms.h"
 #include "SchemaRegistry.h"
+#include "ShareCountKind.h"
 #include "SqlStatement.h"
 #include "TextHelpers.h"
 #include "TextKind.h"
@@ -193,6 +195,15 @@ public:
     QString holds() const override { return TinKind().holds(); }
 };
 
+// An amount the form carries as typed: a value every total reads as an amount, as it
+// stands (ExactAmountSum), or nothing.
+class AmountAsTypedKind : public ValueKind {
+public:
+    bool reads(QStringView raw) const override { return ExactAmountSum::read(raw).has_value(); }
+    QString stored(const QString& raw) const override { return raw; }
+    QString holds() const override { return AmountKind().holds(); }
+};
+
 // The kind of a form's field, as a route holds the field to it.
 ImportFieldKind kindOf(const ImportForm& form, const QString& name, bool textFile, const QStringList& states)
 {
@@ -243,6 +254,8 @@ std::shared_ptr<const ValueKind> stagedKind(const ImportForm& form, const QStrin
         return std::make_shared<AmountKind>();
     if (form.wholeNumberFields.contains(name))
         return std::make_shared<WholeNumberKind>();
+    if (form.shareCountFields.contains(name))
+        return std::make_shared<ShareCountKind>();
     if (form.dateFields.contains(name))
         return dateKindOf(form, name);
     if (name == form.staged.tin)
@@ -265,7 +278,7 @@ std::shared_ptr<const ValueKind> stagedKind(const ImportForm& form, const QStrin
 ImportKeptDigits digitsKeptOf(const ImportForm& form, const QString& name)
 {
     using D = ImportKeptDigits;
-    if (form.flagFields.contains(name) || form.wholeNumberFields.contains(name))
+    if (form.flagFields.contains(name) || form.wholeNumberFields.contains(name) || form.shareCountFields.contains(name))
         return D::None;
     // An amount's staged form is laid out from the cents it reads as (AmountKind::stored):
     // it keeps them, and is not read again to show it.
@@ -363,6 +376,14 @@ ImportFieldFits::ImportFieldFits(DBObj& db, const ImportForm& form, const QStrin
             field.askedHolds = QStringLiteral("a date, which ") + ImportBoxName(form, asked.askedBy) + QStringLiteral(" asks for");
         }
         field.judged = judgedKind(form, name, field.kind);
+        // A share count is judged by its kind on both routes, and so is a text the append
+        // writes into an amount's column as typed, as every total reads it (an amount the
+        // form stages as an amount its rules judge).
+        if (form.shareCountFields.contains(name))
+            field.judged = std::make_shared<ShareCountKind>();
+        else if (!field.judged && !form.amountFields.contains(name) && !form.wholeNumberFields.contains(name)
+                 && ImportFieldReachesAmountColumn(form, name))
+            field.judged = std::make_shared<AmountAsTypedKind>();
         field.staged = stagedKind(form, name);
         field.stored = storedKind(form, name);
         field.digits = digitsKeptOf(form, name);

@@ -194,6 +194,8 @@ ImportRowForms::ImportRowForms(const ImportForm& form)
             m_kinds.append(Kind::Date);
         else if (form.wholeNumberFields.contains(column.field))
             m_kinds.append(Kind::Whole);
+        else if (form.shareCountFields.contains(column.field))
+            m_kinds.append(Kind::Shares);
         else if (form.flagFields.contains(column.field))
             m_kinds.append(Kind::Flag);
         else if (column.field == form.staged.tin)
@@ -246,6 +248,7 @@ QString ImportRowForms::storedOf(Kind kind, const QString& value) const
     switch (kind) {
     case Kind::Amount: return m_amount.stored(value);
     case Kind::Whole: return m_whole.stored(value);
+    case Kind::Shares: return m_shares.stored(value);
     case Kind::Flag: return m_mark.stored(value);
     case Kind::Tin: return m_tin.stored(value);
     case Kind::Phone: return m_phone.stored(value);

@@ -13,6 +13,7 @@
 #include "DateKind.h"
 #include "MarkKind.h"
 #include "PhoneKind.h"
+#include "ShareCountKind.h"
 #include "TinKind.h"
 #include "ZipKind.h"
 
@@ -22,9 +23,9 @@ struct ImportColumn;
 struct ImportForm;
 
 // The stored forms an import gives its staged values, by the value kinds of the form's
-// fields: amounts, whole numbers, marks, the TIN, the telephone, the ZIP code, dates, the
-// further TINs whose slashes become dashes, the texts kept without their commas and the
-// stand-ins of empty values. A value a kind reads digits from is read as it spells
+// fields: amounts, whole numbers, share counts, marks, the TIN, the telephone, the ZIP
+// code, dates, the further TINs whose slashes become dashes, the texts kept without their
+// commas and the stand-ins of empty values. A value a kind reads digits from is read as it spells
 // (ValueSpelling) on every route: an en dash in a TIN is its dash, and a spreadsheet's text
 // marker before it nothing, also where the column stages its apostrophes as double quotes.
 
@@ -78,7 +79,7 @@ public:
     int storedAmountBytes(qsizetype column, QStringView cell, char (&out)[48]) const;
 
 private:
-    enum class Kind { Other, Amount, Whole, Flag, Tin, Phone, Zip, Date, Slash, State };
+    enum class Kind { Other, Amount, Whole, Shares, Flag, Tin, Phone, Zip, Date, Slash, State };
     QString storedOf(Kind kind, const QString& value) const;
 
     QList<Kind> m_kinds;
@@ -87,6 +88,7 @@ private:
     QList<bool> m_quoted;
     AmountKind m_amount;
     WholeNumberKind m_whole;
+    ShareCountKind m_shares;
     MarkKind m_mark;
     TinKind m_tin;
     TinKind m_otherTin;   // a further TIN, never applied for

@@ -30,6 +30,21 @@ bool ImportColumnKeepsOneTrailingBlank(const ImportForm& form, const QString& co
     return false;
 }
 
+bool ImportFieldReachesAmountColumn(const ImportForm& form, const QString& field)
+{
+    for (const ReturnForm* screen : ReturnForms::all()) {
+        if (screen->Table.compare(form.tableName, Qt::CaseInsensitive) != 0 || !screen->Boxes)
+            continue;
+        for (const ReturnColumn& column : form.returnColumns) {
+            if (column.field != field)
+                continue;
+            if (const Box* box = screen->Boxes->boxForColumn(column.column); box && IsAmountKind(box->Kind))
+                return true;
+        }
+    }
+    return false;
+}
+
 QString ImportBoxName(const ImportForm& form, const QString& field)
 {
     for (const ReturnForm* screen : ReturnForms::all()) {

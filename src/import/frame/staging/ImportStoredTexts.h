@@ -17,6 +17,10 @@ TextKind::Rules ImportStoredTextRules(const ImportForm& form, const QString& fie
 // Whether the form's screen stores its return column `column` as a line with one trailing
 // blank.
 bool ImportColumnKeepsOneTrailingBlank(const ImportForm& form, const QString& column);
+// Whether the append writes the staged field `field` into a return column that the form's
+// screen holds as an amount (an amount the form carries as typed, the 1099-OID's box 6):
+// every total reads such a column as an amount.
+bool ImportFieldReachesAmountColumn(const ImportForm& form, const QString& field);
 // A staged field as a user reads it on the form's screen: "box 1b", by the box the append
 // writes it to; the field's own name where no box shows it.
 QString ImportBoxName(const ImportForm& form, const QString& field);
