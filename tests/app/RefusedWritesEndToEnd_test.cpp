@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -36,6 +37,9 @@
 #include "FormsWithAnUndelete.h"
 #include "NavigatorFormOptions.h"
 #include "HinderedWrite.h"
+#include "ImportFixture.h"
+#include "ImportForm.h"
+#include "ImportForms.h"
 #include "IniSettings.h"
 #include "MainScreenHost.h"
 #include "SchemaRegistry.h"
@@ -46,12 +50,20 @@
 #include "frmMasterPayers.h"
 #include "frmStateID.h"
 #include "frmEfileAccount.h"
+#include "WorkbookFiles.h"
+#include "frmDataImportPrep.h"
 #include "frmImport.h"
 #include "frmTaxEfile.h"
 #include "frmTaxPrint.h"
 #include "modRollOverData.h"
 
 namespace {
+
+// The rows an import of any form takes, as the import tests build them.
+struct ImportRows : ImportFixture {
+    using ImportFixture::sheetRow;
+    using ImportFixture::soundCells;
+};
 
 // How the data file stands in the command's way.
 enum class Way { NothingInTheWay, OtherProgramReads, FullDisk };
@@ -101,8 +113,9 @@ struct WriteCommand {
     // what the command writes before that point is not what is refused.
     bool hinderedWhileItRuns = false;
     // What the command tells where its words do not follow what it did not do and why
-    // ("title|text"); none: notDone and the reason.
-    std::function<QString(Hindrance)> toldWhenRefused = {};
+    // ("title|text"), given the hindrance and the reason the data file gives for it;
+    // none: notDone and the reason on a line of its own.
+    std::function<QString(Hindrance, const QString& reason)> toldWhenRefused = {};
 };
 
 class RefusedWritesEndToEnd : public FilledScreens,
@@ -424,6 +437,36 @@ protected:
         return lines;
     }
 
+    // The import screen of Utilities, payer 1 and the form (by its caption) chosen, one
+    // record to import.
+    frmDataImportPrep* importScreen(const QString& caption)
+    {
+        window->menuItem(QStringLiteral("mnuImportCurrentYear"))->trigger();
+        settle();
+        auto* import = ShownWindow<frmDataImportPrep>();
+        if (!import)
+            return nullptr;
+        comeTo(import->cboCompany);
+        import->cboCompany->setEditText(QStringLiteral("Acme"));
+        import->cboCompany_Click();
+        settle();
+        pickEntry(import->cboTaxForm, caption);
+        typeOver(import->txtExcelRecord, QStringLiteral("1"));
+        return import;
+    }
+    // A workbook of one return of the form, as the form's template lays it out, for a
+    // recipient the data file does not hold yet.
+    QString workbookOf(const ImportForm& form)
+    {
+        const QString path = sheets.filePath(form.formCode + QStringLiteral(".xlsx"));
+        WriteTextWorkbook(path, form.worksheet,
+                          {ImportRows::sheetRow(form, ImportRows::soundCells(form, QStringLiteral("400-12-3001"),
+                                                                             QStringLiteral("LEE")))},
+                          form.firstDataRow);
+        return path;
+    }
+    QTemporaryDir sheets;
+
     // The screen the command is given on.
     QPointer<QWidget> screen;
 
@@ -442,6 +485,7 @@ private:
     static void addPrintScreenCommands(std::vector<WriteCommand>& commands);
     static void addEfileCommands(std::vector<WriteCommand>& commands);
     static void addRollOver(std::vector<WriteCommand>& commands);
+    static void addImports(std::vector<WriteCommand>& commands);
 };
 
 // Every Save of the registry's return and transmittal screens.
@@ -866,7 +910,7 @@ void RefusedWritesEndToEnd::addEfileCommands(std::vector<WriteCommand>& commands
         false,
         // The submission tells what failed before what it did not do, as every failure
         // before its upload does.
-        [](Hindrance hindrance) -> QString {
+        [](Hindrance hindrance, const QString&) -> QString {
             return QStringLiteral("E-file My Forms|")
                    + (hindrance == Hindrance::OtherProgramReads ? QStringLiteral("3260  -  database is locked.")
                                                                 : QStringLiteral("3026  -  database or disk is full."))
@@ -1046,6 +1090,119 @@ void RefusedWritesEndToEnd::addRollOver(std::vector<WriteCommand>& commands)
     });
 }
 
+// The imports of the Utilities menu's import screen: a workbook of every form it imports
+// and of the recipient list, and its Delete Data.
+void RefusedWritesEndToEnd::addImports(std::vector<WriteCommand>& commands)
+{
+    const auto shows = [](RefusedWritesEndToEnd& t) {
+        return QStringList{t.textOf("cboCompany"), t.textOf("cboTaxForm"), t.textOf("txtExcelRecord"),
+                           t.textOf("txtOriginal"), t.textOf("txtErrors"), t.textOf("txtTotal")};
+    };
+    // What an import the data file refuses tells: the step that failed, and why.
+    const auto notImported = [](const QString& step) {
+        return [step](Hindrance hindrance, const QString& reason) -> QString {
+            return QStringLiteral("Import Data|The import could not be completed and nothing was changed. The step "
+                                  "that failed: ")
+                   + (hindrance == Hindrance::OtherProgramReads ? QStringLiteral("Commit") : step)
+                   + QStringLiteral(".\r\n") + reason;
+        };
+    };
+    for (const ImportForm* form : ImportForms()) {
+        const QString caption = form->caption;
+        const QString table = form->tableName;
+        commands.push_back({
+            "Import" + form->formCode.toStdString(),
+            [caption](RefusedWritesEndToEnd& t, const std::function<void()>& atTheCommand) {
+                t.startTheProgram();
+                t.screen = t.importScreen(caption);
+                ASSERT_TRUE(t.screen);
+                atTheCommand();
+            },
+            [form](RefusedWritesEndToEnd& t) {
+                t.files.answers.enqueue(t.workbookOf(*form));
+                t.click(t.shownScreen<frmDataImportPrep>()->cmdImport, {MsgResult::Yes});
+            },
+            shows,
+            {},
+            [table](RefusedWritesEndToEnd& t) {
+                EXPECT_EQ(t.told(), QStringList{});
+                EXPECT_EQ(t.count(table), 1);
+                EXPECT_EQ(t.scalar(QStringLiteral("SELECT count(*) FROM PERSON WHERE SSN = '400-12-3001'")).toInt(), 1);
+            },
+            {QStringLiteral("Import Data|You are about to import a list of tax data of ") + caption
+             + QStringLiteral(" for this payer/company?  \r\n\r\nPlease select whether you would like to overwrite "
+                              "existing ")
+             + caption + QStringLiteral(" records or add to existing ") + caption + QStringLiteral(" records.")},
+            {},
+            false,
+            notImported(QStringLiteral("Delete Payer's tax info")),
+        });
+    }
+    commands.push_back({
+        "ImportRecipientsList",
+        [](RefusedWritesEndToEnd& t, const std::function<void()>& atTheCommand) {
+            t.startTheProgram();
+            t.screen = t.importScreen(QStringLiteral("Recipients List"));
+            ASSERT_TRUE(t.screen);
+            atTheCommand();
+        },
+        [](RefusedWritesEndToEnd& t) {
+            // Columns A to P: the TIN, the first and last names, the street, city, state and ZIP.
+            QStringList row(16);
+            row[0] = QStringLiteral("401-12-3001");
+            row[1] = QStringLiteral("BOB");
+            row[3] = QStringLiteral("LEE");
+            row[6] = QStringLiteral("1 ELM ST");
+            row[8] = QStringLiteral("DENVER");
+            row[9] = QStringLiteral("CO");
+            row[10] = QStringLiteral("80202");
+            const QString path = t.sheets.filePath(QStringLiteral("list.xlsx"));
+            WriteTextWorkbook(path, QStringLiteral("RecipientList"), {row}, 2);
+            t.files.answers.enqueue(path);
+            t.click(t.shownScreen<frmDataImportPrep>()->cmdImport, {MsgResult::Yes});
+        },
+        shows,
+        {},
+        [](RefusedWritesEndToEnd& t) {
+            EXPECT_EQ(t.told(), QStringList{});
+            EXPECT_EQ(t.scalar(QStringLiteral("SELECT FNAME FROM PERSON WHERE SSN = '401-12-3001'")).toString(),
+                      QStringLiteral("BOB"));
+        },
+        {QStringLiteral("Import Data|You are about to import a list of recipients for this payer/company?     \r\n\r\n"
+                        "Please select whether you would like to overwrite existing recipient records or add to "
+                        "existing recipient records.\r\n")},
+        {},
+        false,
+        notImported(QStringLiteral("Import recipient rows")),
+    });
+    commands.push_back({
+        "DeleteImportedData",
+        [](RefusedWritesEndToEnd& t, const std::function<void()>& atTheCommand) {
+            t.startTheProgram();
+            t.screen = t.importScreen(QStringLiteral("1099-MISC"));
+            ASSERT_TRUE(t.screen);
+            atTheCommand();
+        },
+        [](RefusedWritesEndToEnd& t) { t.click(t.shownScreen<frmDataImportPrep>()->cmdDBReset, {MsgResult::Yes}); },
+        shows,
+        {},
+        [](RefusedWritesEndToEnd& t) {
+            EXPECT_EQ(t.told(), QStringList{});
+            EXPECT_EQ(t.count(QStringLiteral("1099MISC")), 0);
+        },
+        {QStringLiteral("Delete Data|Are you sure you want to delete all 1099-MISCs for this payer?\r\nThis action "
+                        "cannot be undone.")},
+        [](RefusedWritesEndToEnd& t) { t.storeAMiscReturn(false); },
+        false,
+        [](Hindrance hindrance, const QString& reason) -> QString {
+            return QStringLiteral("Import Data|The data could not be deleted and nothing was changed. The step that "
+                                  "failed: ")
+                   + (hindrance == Hindrance::OtherProgramReads ? QStringLiteral("Commit") : QStringLiteral("Reset Tax Files"))
+                   + QStringLiteral("\r\n") + reason;
+        },
+    });
+}
+
 const std::vector<WriteCommand>& RefusedWritesEndToEnd::commands()
 {
     static const std::vector<WriteCommand> kCommands = [] {
@@ -1056,6 +1213,7 @@ const std::vector<WriteCommand>& RefusedWritesEndToEnd::commands()
         addPrintScreenCommands(all);
         addEfileCommands(all);
         addRollOver(all);
+        addImports(all);
         return all;
     }();
     return kCommands;
@@ -1107,7 +1265,7 @@ TEST_P(RefusedWritesEndToEnd, ARefusedWriteIsToldAndChangesNothingUntilTheSameCo
         command->give(*this);
         ASSERT_FALSE(hinderPending) << "the command came to no write";
         const QString refused = command->toldWhenRefused
-                                    ? command->toldWhenRefused(toHindrance(way))
+                                    ? command->toldWhenRefused(toHindrance(way), hindrance->reason())
                                     : command->notDone + QStringLiteral("\r\n") + hindrance->reason();
         EXPECT_EQ(told(), command->asked + QStringList{refused});
         EXPECT_EQ(DataFileQueries::TablesThatDiffer(DataFileQueries::EveryTable(db, kLogTables), storedBefore),
