@@ -453,16 +453,17 @@ bool frmW2C::DeleteReturn()
     const std::optional<qint64> payer = navigatorState().payerKey;
     if (!payer)
         return true;
-    // Either answer writes. What the data file does not take is told, with its reason,
-    // and the command ends with the screen and the panel as they were.
-    const QString title = QStringLiteral("W-2C");
+    // A No writes too: the employee keeps the mark of a W-2C. What the data file does not
+    // take is told with its reason, and the command ends with the screen as it was.
     if (prompter().show(W2CDeleteQuestion()) != MsgResult::Yes) {
         return RunUnitOfWork(db(), prompter(),
                              QStringLiteral("The W-2C is kept, but its employee could not be marked as having one."),
-                             title, [&] { return KeepW2CFlag(db(), *payer, m_persId); });
+                             QStringLiteral("W-2C"), [&] { return KeepW2CFlag(db(), *payer, m_persId); });
     }
     const W2CKeys keys{*payer, m_persId, boxText(QStringLiteral("lblIDClient"))};
-    if (!RunUnitOfWork(db(), prompter(), QStringLiteral("The W-2C was not deleted."), title, [&] {
+    // A delete the data file refuses is told with the data file's reason, once, and
+    // leaves the return on the screen as it is stored.
+    if (!RunUnitOfWork(db(), prompter(), QStringLiteral("The W-2C return was not deleted."), QStringLiteral("W-2C"), [&] {
             return ::DeleteW2C(db(), keys, boxText(QStringLiteral("txtAYear")), boxText(QStringLiteral("txtE_Name1")),
                                ProgressDisplay(host()));
         }))
