@@ -161,9 +161,7 @@ bool Navigator::saveReturn(ReturnEntryScreen& entryScreen, SaveKind kind, Printe
         // A W-2 is saved together with its payer's W-3 totals, or not at all.
         W2ScreenTasks* tasks = Offered<W2ScreenTasks>(&entryScreen);
         if (tasks && !entryScreen.BoxText(QStringLiteral("txtLName")).isEmpty() && !tasks->W3Task()) {
-            const QString title = FormTitle(m_state.formKey);
-            TellNotDone(m_prompter, QStringLiteral("The ") % title % QStringLiteral(" form was not saved: ") % W3NotRebuilt(),
-                        m_db.TakeFailureReason(), title, MsgIcon::Critical);
+            TellNotSaved(m_db, m_prompter, FormTitle(m_state.formKey), W3NotRebuilt());
             return false;
         }
     }

@@ -54,10 +54,11 @@ bool RunUnitOfWork(DBObj& db, Prompter& prompter, const QString& notDone, const 
 void TellNotDone(Prompter& prompter, const QString& notDone, const QString& reason, const QString& title,
                  MsgIcon icon);
 
-// "The <form> form was not saved." and, on the next line, the reason the data file gave
-// for the failure, as a critical message titled with the form ("W-3", "1099-MISC");
-// nothing inside the work of a told RunUnitOfWork.
-void TellNotSaved(DBObj& db, Prompter& prompter, const QString& formTitle);
+// "The <form> form was not saved." ("... not saved: <why>" where a step of the save says
+// why it could not go on) and, on the next line, the reason the data file gave for the
+// failure, as a critical message titled with the form ("W-3", "1099-MISC"); nothing
+// inside the work of a told RunUnitOfWork.
+void TellNotSaved(DBObj& db, Prompter& prompter, const QString& formTitle, const QString& why = {});
 
 // Commits the unit of work of a save. True when it is kept; otherwise the failure has been
 // told (TellNotSaved) and the unit rolls back when `tx` goes.
