@@ -587,4 +587,48 @@ TEST_F(RefusedW3Totals, ASaveWithoutItsW3TotalsIsToldAndKeepsTheEditsUntilTheSam
     EXPECT_FALSE(screens->LoadedScreen(QStringLiteral("W2"))->bChange());
 }
 
+// A second W-2 for the same employee, begun with New.
+TEST_F(RefusedW3Totals, ANewW2WithoutItsW3TotalsIsNotStoredAndKeepsItsScreenUntilTheSameClickStoresIt)
+{
+    QWidget* window = screens->window(QStringLiteral("W2"));
+    prompter.answers.enqueue(MsgResult::Yes);
+    panel->cmdNew->click();
+    prompter.answers.clear();
+    ASSERT_EQ(panel->navigator().State().mode, NavigatorMode::New);
+    for (const auto& [box, text] : {std::pair{"txtFName", "ANN"}, std::pair{"txt1", "700.00"}}) {
+        QLineEdit* edit = window->findChild<QLineEdit*>(QString::fromLatin1(box));
+        ASSERT_NE(edit, nullptr) << box;
+        edit->setText(QString::fromLatin1(text));
+    }
+    screens->LoadedScreen(QStringLiteral("W2"))->SetBChange(true);
+    // The keys the screen shows: the employee's, and the record number the new return
+    // has not been given yet.
+    const auto keys = [&] {
+        return QStringList{window->findChild<QLineEdit*>(QStringLiteral("txtPersID"))->text(),
+                           window->findChild<QLineEdit*>(QStringLiteral("lblIDClient"))->text()};
+    };
+    const QStringList keysBefore = keys();
+    const std::map<QString, QStringList> stored = everyTable();
+    prompter.shown.clear();
+
+    withoutW3Totals([&] { panel->cmdSave->click(); });
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_TRUE(prompter.shown.front().text.startsWith(QStringLiteral("The W-2 form was not saved: ") + whyNot()
+                                                       + QStringLiteral("\r\nThe database engine reports: ")))
+        << prompter.shown.front().text.toStdString();
+    EXPECT_EQ(differences(everyTable(), stored), QStringList{});
+    EXPECT_EQ(keys(), keysBefore);
+    EXPECT_TRUE(screens->LoadedScreen(QStringLiteral("W2"))->bChange());
+    EXPECT_EQ(panel->navigator().State().mode, NavigatorMode::New);
+
+    prompter.shown.clear();
+    prompter.answers.enqueue(MsgResult::No);
+    panel->cmdSave->click();
+    prompter.answers.clear();
+    for (const Shown& shown : shownNow())
+        EXPECT_FALSE(shown.text.contains(QStringLiteral("not saved"))) << shown.text.toStdString();
+    EXPECT_EQ(count(QStringLiteral("W2")), 2);
+    EXPECT_EQ(count(QStringLiteral("W2"), QStringLiteral("WAGES = '700.00'")), 1);
+}
+
 } // namespace
