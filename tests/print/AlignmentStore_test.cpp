@@ -164,6 +164,19 @@ TEST_F(AlignmentStoreTest, AStepTheDataFileRefusesKeepsNothingOfIt)
     EXPECT_EQ(stored(QStringLiteral("1099MISC")), zero);
 }
 
+// A load that must add the missing rows and cannot: no row is added, and the load says
+// it did not give the texts, with the data file's reason.
+TEST_F(AlignmentStoreTest, ALoadWhoseMissingRowsAreRefusedAddsNoneAndSaysWhy)
+{
+    exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON FormAlignment WHEN NEW.FormName = 'zDO NOT' "
+                        "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    const AlignmentLoad load = store_.LoadAlignment(QStringLiteral("1099MISC"), false);
+    EXPECT_FALSE(load.outcome);
+    EXPECT_EQ(load.outcome.reason, QStringLiteral("The database engine reports: refused (error 1811)."));
+    EXPECT_EQ(load.texts, AlignmentTexts{});
+    EXPECT_EQ(count(QStringLiteral("FormAlignment")), 0);
+}
+
 TEST(SetAlignmentTwipsTest, OffsetsFollowFormTypeLayoutAndShifts)
 {
     struct Case {
