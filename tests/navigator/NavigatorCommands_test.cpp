@@ -348,6 +348,12 @@ TEST_F(NavigatorCommands, EinPayerIsTakenForW2)
     EXPECT_TRUE(screen.calls.contains(QStringLiteral("W3Task")));
     EXPECT_FALSE(navigator.State().b1096Family);
     EXPECT_EQ(navigator.State().mode, NavigatorMode::Normal);  // the W-2 resets the Delete button
+
+    // W-3 totals that cannot be brought up to date are told; the payer stays chosen.
+    screen.w3TaskAnswer = false;
+    navigator.cboCompany_Click(QStringLiteral("0001   Acme Supply"), 0);
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("W-2|The W-3 totals of this payer could not be brought up to date.")});
+    EXPECT_EQ(navigator.State().payerKey, 7);
 }
 
 // ---- New ----
