@@ -335,17 +335,19 @@ TEST_F(ScreenFitEndToEnd, AReturnScreensButtonsStayInViewBelowItsScrollingForm)
 }
 
 // Made smaller, the main window keeps the screen inside its workspace: the screen gets
-// narrower and its form scrolls.
+// narrower and its form scrolls. (A screen laid out at its paper form's twips keeps the
+// one width of its form; this is a screen of captions, which wrap.)
 TEST_F(ScreenFitEndToEnd, AScreenKeepsInsideTheWorkspaceWhenTheWindowIsMadeSmaller)
 {
     loadWithNavigator();
     screenSized(*window);
-    QWidget* screen = open("mnu1099R", "frm1099R");
+    QWidget* screen = open("mnu1099Q", "frm1099Q");
     ASSERT_NE(screen, nullptr);
     QMdiSubWindow* frame = frameOf(screen);
     ASSERT_NE(frame, nullptr);
     const int wide = frame->width();
-    window->resize(1366, 708);
+    // Room for three quarters of the screen's width right of where it stands.
+    window->resize(frame->x() + wide * 3 / 4, 708);
     settle();
     EXPECT_LT(frame->width(), wide);
     EXPECT_TRUE(window->MDIClient->viewport()->rect().contains(frame->geometry()));
