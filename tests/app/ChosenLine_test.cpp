@@ -362,8 +362,8 @@ protected:
         for (qsizetype each = messages; each < prompter.shown.size(); ++each)
             brought << QStringLiteral("message ") + prompter.shown.at(each).text;
         prompter.shown.clear();
-        if (held && held->window() != QApplication::activeWindow()) {
-            QApplication::setActiveWindow(held->window());
+        if (held) {
+            EXPECT_TRUE(makeActive(*held));
             settle();
         }
         return state + brought;

@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "Eventually.h"
 #include "MainWindowFixture.h"
 #include "MainWindowGlobals.h"
 #include "NavigatorGlobals.h"
@@ -74,7 +75,7 @@ protected:
         }
         settle();
         QApplication::setActiveWindow(window.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        ASSERT_TRUE(eventually([&] { return window->isActiveWindow(); }));
         settle();
     }
 

@@ -82,7 +82,7 @@ protected:
         }
         settle();
         QApplication::setActiveWindow(window.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        ASSERT_TRUE(eventually([&] { return window->isActiveWindow(); }));
         settle();
     }
 
@@ -115,7 +115,7 @@ protected:
     {
         if (QApplication::activeWindow() != window.get()) {
             QApplication::setActiveWindow(window.get());
-            EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+            EXPECT_TRUE(eventually([&] { return window->isActiveWindow(); }));
         }
         for (QWidget* up = target; up; up = up->parentWidget()) {
             if (auto* frame = qobject_cast<QMdiSubWindow*>(up)) {

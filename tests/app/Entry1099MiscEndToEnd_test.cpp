@@ -98,7 +98,7 @@ protected:
         settle();
         // Leave checks ignore focus lost to another window: the main window is the active one.
         QApplication::setActiveWindow(window.get());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        EXPECT_TRUE(eventually([&] { return window->isActiveWindow(); }));
         settle();
         return *window;
     }
@@ -125,7 +125,7 @@ protected:
     {
         if (QApplication::activeWindow() != window.get()) {
             QApplication::setActiveWindow(window.get());
-            EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+            EXPECT_TRUE(eventually([&] { return window->isActiveWindow(); }));
         }
         for (QWidget* up = target; up; up = up->parentWidget()) {
             if (auto* frame = qobject_cast<QMdiSubWindow*>(up)) {
@@ -154,7 +154,7 @@ protected:
         const ModalAnswer<frmEmployees> editorAnswer([&](frmEmployees* editor) {
             title = editor->windowTitle();
             QApplication::setActiveWindow(editor);
-            (void)QTest::qWaitForWindowActive(editor);
+            EXPECT_TRUE(eventually([&] { return editor->isActiveWindow(); }));
             // The TIN typed into the return's TIN box, the key that opened the editor first.
             EXPECT_TRUE(eventuallyEquals([&] { return editor->txtSSN->text(); }, QStringLiteral("212345678")));
             editor->txtFName->setFocus(Qt::TabFocusReason);
@@ -423,7 +423,7 @@ TEST_F(Entry1099MiscEndToEnd, APayerEditedFromTheScreenIsShownAndKeptByTheNextSa
     bool closedBySave = false;
     const ModalAnswer<frmCompany> editorAnswer([&](frmCompany* editor) {
         QApplication::setActiveWindow(editor);
-        (void)QTest::qWaitForWindowActive(editor);
+        EXPECT_TRUE(eventually([&] { return editor->isActiveWindow(); }));
         editor->txtCoName->setFocus(Qt::TabFocusReason);
         editor->txtCoName->selectAll();
         QTest::keyClicks(editor->txtCoName, QStringLiteral("Acme Holdings"));

@@ -80,7 +80,7 @@ protected:
         }
         settle();
         QApplication::setActiveWindow(window.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        ASSERT_TRUE(eventually([&] { return window->isActiveWindow(); }));
         settle();
     }
 
@@ -111,7 +111,7 @@ protected:
         bool saved = false;
         const ModalAnswer<frmEmployees> editorAnswer([&](frmEmployees* editor) {
             QApplication::setActiveWindow(editor);
-            (void)QTest::qWaitForWindowActive(editor);
+            EXPECT_TRUE(eventually([&] { return editor->isActiveWindow(); }));
             // The TIN typed into the return's TIN box, the key that opened the editor first.
             EXPECT_TRUE(eventuallyEquals([&] { return editor->txtSSN->text(); }, QStringLiteral("212345678")));
             editor->txtFName->setFocus(Qt::TabFocusReason);
@@ -139,7 +139,7 @@ protected:
     {
         if (QApplication::activeWindow() != window.get()) {
             QApplication::setActiveWindow(window.get());
-            EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+            EXPECT_TRUE(eventually([&] { return window->isActiveWindow(); }));
         }
         for (QWidget* up = target; up; up = up->parentWidget()) {
             if (auto* frame = qobject_cast<QMdiSubWindow*>(up)) {

@@ -93,7 +93,7 @@ protected:
         }
         settle();
         QApplication::setActiveWindow(window.get());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        EXPECT_TRUE(eventually([&] { return window->isActiveWindow(); }));
         settle();
         return *window;
     }
@@ -105,7 +105,7 @@ protected:
     {
         if (QApplication::activeWindow() != window.get()) {
             QApplication::setActiveWindow(window.get());
-            EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+            EXPECT_TRUE(eventually([&] { return window->isActiveWindow(); }));
         }
         for (QWidget* up = target; up; up = up->parentWidget()) {
             if (auto* frame = qobject_cast<QMdiSubWindow*>(up)) {
@@ -178,7 +178,7 @@ TEST_F(EntryW2EndToEnd, ANewW2IsSavedListedTotalledOnThePaperW3AndReloaded)
     const ModalAnswer<frmEmployees> editorAnswer([&](frmEmployees* editor) {
         title = editor->windowTitle();
         QApplication::setActiveWindow(editor);
-        (void)QTest::qWaitForWindowActive(editor);
+        EXPECT_TRUE(eventually([&] { return editor->isActiveWindow(); }));
         // The TIN typed into the return's TIN box, the key that opened the editor first.
         EXPECT_TRUE(eventuallyEquals([&] { return editor->txtSSN->text(); }, QStringLiteral("212345678")));
         editor->txtFName->setFocus(Qt::TabFocusReason);

@@ -17,6 +17,7 @@
 #include <optional>
 
 #include "EfileScreens.h"
+#include "Eventually.h"
 #include "MainWindowFixture.h"
 #include "NavigatorGlobals.h"
 #include "NavigatorScreens.h"
@@ -71,11 +72,10 @@ protected:
         QSignalSpy activated(window.get(), &frmMain::firstActivationFinished);
         EXPECT_EQ(window->Form_Load(), frmMain::LoadOutcome::Loaded);
         if (!window->firstActivationDone()) {
-            EXPECT_TRUE(activated.wait(10000));
+            EXPECT_TRUE(activated.wait(kEventuallyMs));
         }
         settle();
-        QApplication::setActiveWindow(window.get());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        EXPECT_TRUE(makeActive(*window));
         settle();
         return *window;
     }
@@ -156,12 +156,11 @@ protected:
         return window ? window->findChild<Screen*>() : nullptr;
     }
 
+    // The window of `target` made the active one, and the workspace window it stands in
+    // the active one of the workspace.
     void activate(QWidget* target)
     {
-        if (QApplication::activeWindow() != window.get()) {
-            QApplication::setActiveWindow(window.get());
-            EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        }
+        EXPECT_TRUE(makeActive(*target));
         for (QWidget* up = target; up; up = up->parentWidget()) {
             if (auto* frame = qobject_cast<QMdiSubWindow*>(up)) {
                 window->MDIClient->setActiveSubWindow(frame);

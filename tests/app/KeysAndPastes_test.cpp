@@ -29,6 +29,7 @@
 #include "DataFileGlobals.h"
 #include "EfileScreens.h"
 #include "EntryScreens.h"
+#include "Eventually.h"
 #include "FrmImportTextFile.h"
 #include "HealthEntryFixture.h"
 #include "HelpWindow.h"
@@ -148,7 +149,7 @@ protected:
             activate(box);
         } else if (QApplication::activeWindow() != top) {
             QApplication::setActiveWindow(top);
-            EXPECT_TRUE(QTest::qWaitForWindowActive(top));
+            EXPECT_TRUE(eventually([&] { return top->isActiveWindow(); }));
         }
         box->setFocus(Qt::TabFocusReason);
         settle();

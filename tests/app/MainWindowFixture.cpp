@@ -15,6 +15,7 @@
 #include <QWindow>
 
 #include "DataFileQueries.h"
+#include "Eventually.h"
 #include "MainWindowGlobals.h"
 #include "NavigatorGlobals.h"
 #include "OpenDataFile.h"
@@ -87,8 +88,7 @@ frmMain& MainWindowTest::loadedOver(WorkspaceScreens& workspace)
     frmMain& main = newWindowOver(workspace);
     load(main);
     // Leave checks ignore focus lost to another window: the main window is the active one.
-    QApplication::setActiveWindow(&main);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&main));
+    EXPECT_TRUE(makeActive(main));
     settle();
     return main;
 }
@@ -109,6 +109,28 @@ void MainWindowTest::settle()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+::testing::AssertionResult MainWindowTest::makeActive(QWidget& widget)
+{
+    QWidget* top = widget.window();
+    if (top->isActiveWindow())
+        return ::testing::AssertionSuccess();
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        top->activateWindow();
+    else
+        QApplication::setActiveWindow(top);
+    if (!eventually([&] { return top->isActiveWindow(); }))
+        return ::testing::AssertionFailure() << top->metaObject()->className() << " was not made active ("
+                                             << (QApplication::activeWindow()
+                                                     ? QApplication::activeWindow()->metaObject()->className()
+                                                     : "none")
+                                             << " is, "
+                                             << (QApplication::activeModalWidget()
+                                                     ? QApplication::activeModalWidget()->metaObject()->className()
+                                                     : "none")
+                                             << " is modal)";
+    return ::testing::AssertionSuccess();
+}
+
 void MainWindowTest::screenSized(frmMain& main)
 {
     main.showNormal();
@@ -120,10 +142,8 @@ void MainWindowTest::clickAsUser(QWidget* target)
 {
     QWidget* top = target->window();
     // A click on a window makes it the active one.
-    if (QApplication::activeWindow() != top) {
-        QApplication::setActiveWindow(top);
-        settle();
-    }
+    EXPECT_TRUE(makeActive(*top));
+    settle();
     const QPoint at = target->mapTo(top, target->rect().center());
     QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, at);
     settle();
@@ -154,7 +174,7 @@ void MainWindowTest::activateInWorkspace(QWidget* screen)
     ASSERT_NE(frame, nullptr);
     if (!window->isActiveWindow()) {
         window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        ASSERT_TRUE(eventually([&] { return window->isActiveWindow(); }));
     }
     window->MDIClient->setActiveSubWindow(frame);
     settle();

@@ -47,6 +47,11 @@ protected:
     frmMain& loadedOver(WorkspaceScreens& workspace);
     // Lets pending events, deletions included, run.
     static void settle();
+    // Makes the window of `widget` the active one as the window system does, and waits
+    // until it is: on a desktop the window manager is asked and gives it in its own time
+    // (an activation the test told the program of itself would be overturned a moment
+    // later by the window manager's own); offscreen the platform gives it at once.
+    static ::testing::AssertionResult makeActive(QWidget& widget);
     // The main window at the size of a 1600 x 1000 screen, not maximized.
     static void screenSized(frmMain& main);
     // A left click as the window system delivers it: through the top-level window, at

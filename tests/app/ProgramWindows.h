@@ -212,8 +212,8 @@ protected:
     {
         if (box->window() == window.get()) {
             activate(box);
-        } else if (!box->isActiveWindow()) {
-            QApplication::setActiveWindow(box->window());
+        } else {
+            EXPECT_TRUE(makeActive(*box));
             settle();
         }
         box->setFocus(Qt::TabFocusReason);
@@ -240,34 +240,8 @@ protected:
         sizeMainWindow(*window);
         watchForModalWindows();
         int windows = 0;
-        for (const TaxFormItem& item : walk == Walk::Every ? TaxFormItems() : QList<TaxFormItem>{}) {
-            window->menuItem(item.Control)->trigger();
-            QPointer<QWidget> screen;
-            EXPECT_TRUE(eventually([&] { return (screen = window->findChild<QWidget*>(item.Screen)) != nullptr; }))
-                << item.Control.toStdString();
-            if (!screen)
-                continue;
-            if (item.Procedure == TaxFormProcedure::Entry && panel()) {
-                Q_EMIT panel()->cboCompany->activated(0);
-                settle();
-                if (panel() && panel()->lstEmployee->count() > 0)
-                    pick(panel()->lstEmployee, 0);
-            }
-            prompter.shown.clear();
-            if (!screen)
-                continue;
-            activate(screen);
-            ++m_windowNumber;
-            eachPage(screen, item.FormKey.toStdString(), visit);
-            ++windows;
-            // The navigator beside the screen, as the screen's form has it.
-            if (screen && panel() && panel()->isVisible()) {
-                ++m_windowNumber;
-                visit(panel(), item.FormKey.toStdString() + " navigator");
-            }
-            if (screen)
-                closeLettingEditsGo(frameOf(screen) ? static_cast<QWidget*>(frameOf(screen)) : screen.data());
-        }
+        for (const TaxFormItem& item : walk == Walk::Every ? TaxFormItems() : QList<TaxFormItem>{})
+            walkTaxFormScreen(item, visit, windows);
         for (const OtherWindow& other : otherWindows()) {
             prompter.shown.clear();
             if (other.runsModally) {
@@ -294,6 +268,18 @@ protected:
         }
         if (counted)
             *counted = windows;
+    }
+
+    // The screen of one item of the Tax Forms menu, as the walk of every window hands it
+    // over: each page in turn, then the navigator beside it.
+    void forEachPageOfScreen(const TaxFormItem& item, const Visit& visit)
+    {
+        loadWithNavigator();
+        sizeMainWindow(*window);
+        watchForModalWindows();
+        int windows = 0;
+        walkTaxFormScreen(item, visit, windows);
+        EXPECT_EQ(windows, 1) << item.Control.toStdString() << " was not walked";
     }
 
     // The window's pages: every tab widget of it, each page made current in turn, or the
@@ -361,13 +347,44 @@ private:
         std::vector<Onward> onward = {};
     };
 
+    // The screen of a Tax Forms item from its item, with payer 1 chosen and, on a return
+    // screen, its first recipient picked: each page in turn, then the navigator beside it;
+    // closed after.
+    void walkTaxFormScreen(const TaxFormItem& item, const Visit& visit, int& windows)
+    {
+        window->menuItem(item.Control)->trigger();
+        QPointer<QWidget> screen;
+        EXPECT_TRUE(eventually([&] { return (screen = window->findChild<QWidget*>(item.Screen)) != nullptr; }))
+            << item.Control.toStdString();
+        if (!screen)
+            return;
+        if (item.Procedure == TaxFormProcedure::Entry && panel()) {
+            Q_EMIT panel()->cboCompany->activated(0);
+            settle();
+            if (panel() && panel()->lstEmployee->count() > 0)
+                pick(panel()->lstEmployee, 0);
+        }
+        prompter.shown.clear();
+        if (!screen)
+            return;
+        activate(screen);
+        ++m_windowNumber;
+        eachPage(screen, item.FormKey.toStdString(), visit);
+        ++windows;
+        // The navigator beside the screen, as the screen's form has it.
+        if (screen && panel() && panel()->isVisible()) {
+            ++m_windowNumber;
+            visit(panel(), item.FormKey.toStdString() + " navigator");
+        }
+        if (screen)
+            closeLettingEditsGo(frameOf(screen) ? static_cast<QWidget*>(frameOf(screen)) : screen.data());
+    }
+
     // The window handed over, up and active, each page in turn; then again after each of
     // the steps onward a user takes on it.
     void walkShown(const QPointer<QWidget>& shown, const OtherWindow& other, const Visit& visit, int& windows)
     {
-        QPointer<QWidget> top = shown->window();
-        QApplication::setActiveWindow(top);
-        EXPECT_TRUE(eventually([&] { return !top || top->isActiveWindow(); })) << other.name;
+        EXPECT_TRUE(makeActive(*shown)) << other.name;
         if (!shown)
             return;
         ++m_windowNumber;

@@ -10,8 +10,9 @@
 // lists and spin boxes among them, refused for each of those texts it refuses. Each
 // message box is answered as a user answers it, through the desktop's keyboard and
 // pointer: with Return and with a click on its button, in turn, and every box refused is
-// answered both ways. The test runs on a desktop of its own (app_tests.OnADesktop.*): the
-// test program holds it only when it is started there.
+// answered both ways. A test for each screen of the Tax Forms menu and one for the
+// windows outside it, each run on a desktop of its own (app_tests.OnADesktop.*): the test
+// program holds them only when it is started there.
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -21,10 +22,12 @@
 #include <QScopeGuard>
 #include <QSet>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "Boxes1095B.h"
 #include "Boxes1095C.h"
@@ -33,6 +36,7 @@
 #include "ProgramWindows.h"
 #include "RealAnswers.h"
 #include "SwitchedOn.h"
+#include "TaxFormItems.h"
 #include "X11Keys.h"
 
 namespace {
@@ -168,6 +172,10 @@ protected:
         return typed.line ? typed.line->text() : QString();
     }
 
+    // Every box the walk hands over that a message box refuses, refused and answered; how
+    // many boxes were refused on each window.
+    std::map<std::string, int> refuseEveryBox(const std::function<void(const Visit&)>& walk);
+
     std::optional<RealMessageBoxes> messageBoxes;
 
 private:
@@ -177,23 +185,9 @@ private:
 
 // Every text a box refuses, each refusal answered in turn with Return and with a click;
 // a box refused only one way (it refuses one text) is refused once more with that text,
-// answered the other way.
-class ARefusedBoxComesBackSelectedAndTheNextKeyReplacesWhatWasRefused : public RefusalUnderAMessageBox {
-public:
-    void TestBody() override;
-};
-
-// Real message boxes need a desktop: the test is there only when the program is started
-// on one (app_tests.OnADesktop.Refusals), so an offscreen run lists no test it could only
-// skip.
-const bool kRegistered = RegisteredOnADesktop([] {
-    ::testing::RegisterTest("RefusalUnderAMessageBox", "ARefusedBoxComesBackSelectedAndTheNextKeyReplacesWhatWasRefused",
-                            nullptr, nullptr, __FILE__, __LINE__, []() -> RefusalUnderAMessageBox* {
-                                return new ARefusedBoxComesBackSelectedAndTheNextKeyReplacesWhatWasRefused;
-                            });
-});
-
-void ARefusedBoxComesBackSelectedAndTheNextKeyReplacesWhatWasRefused::TestBody()
+// answered the other way. Answers how many boxes were refused on each window the walk
+// handed over.
+std::map<std::string, int> RefusalUnderAMessageBox::refuseEveryBox(const std::function<void(const Visit&)>& walk)
 {
     using Way = RealAnswers::Way;
     RealAnswers& answers = *messageBoxes->given();
@@ -202,7 +196,7 @@ void ARefusedBoxComesBackSelectedAndTheNextKeyReplacesWhatWasRefused::TestBody()
     int answeredBothWays = 0;
     std::map<std::string, int> byWindow;
     int pickedOn = 0;
-    forEachWindow([&](QWidget* shown, const std::string& where) {
+    walk([&](QWidget* shown, const std::string& where) {
         messageBoxes->setMainWindow(window.get());
         // A return screen shows the return on file the navigator lists (the health
         // forms' with their coverage and covered individuals), picked as a user picks it.
@@ -334,12 +328,64 @@ void ARefusedBoxComesBackSelectedAndTheNextKeyReplacesWhatWasRefused::TestBody()
                 ++answeredBothWays;
         }
     });
-    EXPECT_GT(boxesRefused, 50);
-    EXPECT_GT(refusals, boxesRefused);
     EXPECT_EQ(answeredBothWays, boxesRefused);
-    // The payer's, the recipient's and the health-coverage screens' refusals were met.
-    for (const char* screen : {"payer screen", "new recipient screen", "1095B", "1095C"})
-        EXPECT_GT(byWindow[screen], 0) << screen;
+    EXPECT_GE(refusals, boxesRefused);
+    return byWindow;
 }
+
+// The screen of one item of the Tax Forms menu, as its item opens it, and the navigator
+// beside it.
+class ARefusedBoxOfAScreenComesBackSelected : public RefusalUnderAMessageBox {
+public:
+    explicit ARefusedBoxOfAScreenComesBackSelected(QString control)
+        : m_control(std::move(control))
+    {
+    }
+    void TestBody() override
+    {
+        const TaxFormItem* item = TaxFormItemByControl(m_control);
+        ASSERT_NE(item, nullptr);
+        std::map<std::string, int> byWindow
+            = refuseEveryBox([&](const Visit& visit) { forEachPageOfScreen(*item, visit); });
+        // The health-coverage screens' covered individuals are refused too.
+        if (item->FormKey == u"1095B" || item->FormKey == u"1095C") {
+            EXPECT_GT(byWindow[item->FormKey.toStdString()], 0);
+        }
+    }
+
+private:
+    QString m_control;
+};
+
+// The windows outside the Tax Forms menu, the payer's and the recipient's screens among
+// them.
+class ARefusedBoxOfAnotherWindowComesBackSelected : public RefusalUnderAMessageBox {
+public:
+    void TestBody() override
+    {
+        std::map<std::string, int> byWindow = refuseEveryBox(
+            [&](const Visit& visit) { forEachWindow(visit, nullptr, Walk::OutsideTheMenu); });
+        for (const char* screen : {"payer screen", "new recipient screen"})
+            EXPECT_GT(byWindow[screen], 0) << screen;
+    }
+};
+
+// Real message boxes need a desktop: the tests are there only when the program is started
+// on one (app_tests.OnADesktop.*), so an offscreen run lists no test it could only skip.
+// One test for each screen of the Tax Forms menu, one for the windows outside it.
+const bool kRegistered = RegisteredOnADesktop([] {
+    const char* test = "ARefusedBoxComesBackSelectedAndTheNextKeyReplacesWhatWasRefused";
+    for (const TaxFormItem& item : TaxFormItems()) {
+        ::testing::RegisterTest("TaxForms/RefusalUnderAMessageBoxOnAScreen",
+                                (std::string(test) + "/" + item.Control.toStdString()).c_str(), nullptr, nullptr,
+                                __FILE__, __LINE__, [control = item.Control]() -> RefusalUnderAMessageBox* {
+                                    return new ARefusedBoxOfAScreenComesBackSelected(control);
+                                });
+    }
+    ::testing::RegisterTest("RefusalUnderAMessageBox", (std::string(test) + "OnEveryOtherWindow").c_str(), nullptr,
+                            nullptr, __FILE__, __LINE__, []() -> RefusalUnderAMessageBox* {
+                                return new ARefusedBoxOfAnotherWindowComesBackSelected;
+                            });
+});
 
 } // namespace

@@ -5,8 +5,9 @@
 // window the program opens that selects when entered, found by entering each box a user
 // can reach (every page of the window's tab controls shown in turn) and looking at what
 // its entry step did. Keys typed at once after such a click, before the entry step has run,
-// replace what it selects as keys typed a moment later do, over the same table. On a
-// desktop (the app_tests.OnADesktop.SelectionAfterAClick and KeysTypedAtOnce entries) the
+// replace what it selects as keys typed a moment later do, over the same table. Each screen
+// of the Tax Forms menu is a test of its own, the navigator and the windows outside the
+// menu others. On a desktop (the app_tests.OnADesktop.* entries, one for each test) the
 // messages a click or a leave brings up are real message boxes, answered as a user
 // answers them, so a box whose window loses the activation to one and gets it back must
 // keep what its entry step selected.
@@ -32,6 +33,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -45,6 +47,8 @@
 #include "frm1095C.h"
 #include "Boxes1095C.h"
 #include "CodeListBox.h"
+#include "ReturnForm.h"
+#include "ReturnForms.h"
 
 namespace {
 
@@ -71,6 +75,23 @@ public:
 
 private:
     int m_closed = 0;
+    WindowShowWatch m_watch;
+};
+
+// Whether a message box was shown while it lived.
+class MessageBoxShown {
+public:
+    MessageBoxShown()
+        : m_watch(WindowShowWatch::Kind::Modal, [](QWidget*) {}, [this](QWidget* shown) {
+            m_shown = m_shown || qobject_cast<QMessageBox*>(shown);
+            return false;
+        })
+    {
+    }
+    bool shown() const { return m_shown; }
+
+private:
+    bool m_shown = false;
     WindowShowWatch m_watch;
 };
 
@@ -142,11 +163,7 @@ protected:
     // The window the user works in on the screen: its workspace window or its own.
     void bringForward(QWidget& screen)
     {
-        QWidget* top = screen.window();
-        if (QApplication::activeWindow() != top) {
-            QApplication::setActiveWindow(top);
-            ASSERT_TRUE(eventually([&] { return top->isActiveWindow(); }));
-        }
+        ASSERT_TRUE(makeActive(screen));
         QMdiSubWindow* frame = frameOf(&screen);
         if (frame && frame->mdiArea()->activeSubWindow() != frame) {
             frame->mdiArea()->setActiveSubWindow(frame);
@@ -207,6 +224,29 @@ protected:
         QTest::qWait(0);
     }
 
+    // The box's window the active one again, as the next key needs it. On a desktop a
+    // message box (`told`) leaves the window manager to hand the activation back once it
+    // is answered, in its own time, with the focus to the box that held it: keys reach the
+    // window only then. Otherwise the window is made active.
+    static ::testing::AssertionResult activeAgain(const QPointer<QLineEdit>& box, bool told)
+    {
+        if (!box)
+            return ::testing::AssertionSuccess();
+        if (told && OnADesktop()) {
+            if (eventually([&] {
+                    return !box || (box->window()->isActiveWindow() && QApplication::focusWidget() == holderOf(*box));
+                }))
+                return ::testing::AssertionSuccess();
+            const QWidget* active = QApplication::activeWindow();
+            const QWidget* focus = QApplication::focusWidget();
+            return ::testing::AssertionFailure()
+                   << "the activation did not come back to the box after its message box: "
+                   << (active ? active->objectName().toStdString() : "no window") << " is active, "
+                   << (focus ? focus->objectName().toStdString() : "no widget") << " has the focus";
+        }
+        return makeActive(*box);
+    }
+
     // What a box's entry step selects of what it holds: all of it, or its text without
     // the blanks around it.
     enum class Selects { Whole, Trimmed };
@@ -233,8 +273,17 @@ protected:
         if (QWidget* focused = QApplication::focusWidget())
             focused->clearFocus();
         box.deselect();
+        const QPointer<QWidget> top = box.window();
+        const bool active = top->isActiveWindow();
+        const MessageBoxShown told;
         holderOf(box)->setFocus(reason);
         letEntryStepsRun();
+        // A notice the entering showed, once answered, leaves the window manager to hand the
+        // activation back to the box's window in its own time.
+        if (active && told.shown() && OnADesktop()) {
+            EXPECT_TRUE(eventually([&] { return !top || top->isActiveWindow(); }))
+                << "the activation did not come back to the box's window after its notice";
+        }
     }
     // Whether Backspace typed at the end of what the box holds takes its last character
     // back: a box whose keys do something else (a mark, a line whose key opens an editor)
@@ -338,15 +387,19 @@ protected:
                     ASSERT_TRUE(withoutFocus(box)) << "the box kept the focus";
                     box->deselect();
                     const QString held = box->text();
+                    const MessageBoxShown told;
                     {
                         const CloseWhatOpens closer;
                         click.make(*box);
                         letEntryStepsRun();
-                        if (box && withBackspace)
+                        if (box && withBackspace) {
+                            ASSERT_TRUE(activeAgain(box, told.shown()));
                             backspaceEmpties(*box, selected);
+                        }
                     }
                     if (!box)
                         return;
+                    EXPECT_TRUE(activeAgain(box, told.shown()));
                     bringForward(screen);
                     EXPECT_EQ(QApplication::focusWidget(), holderOf(*box));
                     // What the click left (a mark it ticked), selected as the step selects.
@@ -402,9 +455,11 @@ protected:
     // behind the click, all of them waiting with the click's press before its entry step
     // has run: the box holds the keys alone, as when they come after the step, whether it
     // held a text or nothing (and put in its prompt as it was entered). The keys are ones
-    // the box takes: digits, letters, or a mark's x. `prompts` counts the boxes that put a
-    // prompt in when entered empty. Answers how many boxes were typed into.
-    int typeAtOnceIntoEverySelectingBox(QWidget& screen, int& prompts)
+    // the box takes: digits, letters, or a mark's x. `prompts` is given each box typed
+    // into, by the name of the widget that holds its focus, with the prompt it put in when
+    // entered empty (an empty one where it put in none). Answers how many boxes were typed
+    // into.
+    int typeAtOnceIntoEverySelectingBox(QWidget& screen, QHash<QString, QString>& prompts)
     {
         int typedInto = 0;
         forEverySelectingBox(screen, [&](const QPointer<QLineEdit>& box, Selects) {
@@ -443,8 +498,7 @@ protected:
             }
             if (!box || keys.isEmpty())
                 return;
-            if (!prompt.isEmpty())
-                ++prompts;
+            prompts.insert(holderOf(*box)->objectName(), prompt);
             ++typedInto;
             for (const bool empty : {false, true}) {
                 SCOPED_TRACE(empty ? (prompt.isEmpty() ? "empty" : "empty, its prompt put in") : "holding a text");
@@ -477,49 +531,45 @@ protected:
         return typedInto;
     }
 
-    // The screens of the Tax Forms menu, each opened for the payer as its item opens it,
-    // and the navigator beside them, each handed to `sweep`, which answers how many boxes
-    // it checked there.
-    void overTaxFormScreensAndTheNavigator(const std::function<int(QWidget&)>& sweep)
+    // The screen of a Tax Forms item, opened for the payer as its item opens it, handed to
+    // `sweep`, which answers how many boxes it checked there; or, where `navigator` asks
+    // for it, the navigator beside it.
+    void overTaxFormScreen(const TaxFormItem& item, const std::function<int(QWidget&)>& sweep, bool navigator = false)
     {
         loadWithNavigator();
         boxesOver(window.get());
-        int screens = 0;
-        for (const TaxFormItem& item : TaxFormItems()) {
-            SCOPED_TRACE(item.Control.toStdString());
-            window->menuItem(item.Control)->trigger();
-            settle();
-            if (item.Procedure == TaxFormProcedure::Entry) {
-                ASSERT_TRUE(choosePayer(1));
-            }
-            QPointer<QWidget> screen = window->findChild<QWidget*>(item.Screen);
-            ASSERT_NE(screen, nullptr);
+        window->menuItem(item.Control)->trigger();
+        settle();
+        if (item.Procedure == TaxFormProcedure::Entry) {
+            ASSERT_TRUE(choosePayer(1));
+        }
+        QPointer<QWidget> screen = window->findChild<QWidget*>(item.Screen);
+        ASSERT_NE(screen, nullptr);
+        activate(screen);
+        // The covered individuals of a 1095-C are entered once the self-insured box is
+        // marked; a line 15 amount is typed into a new return of the payer's employee,
+        // once its month's line 14 code is one that takes it.
+        if (auto* form = qobject_cast<frm1095C*>(screen.data())) {
+            ASSERT_GT(panel()->lstEmployee->count(), 0);
+            pick(panel()->lstEmployee, 0);
             activate(screen);
-            // The covered individuals of a 1095-C are entered once the self-insured box is
-            // marked; a line 15 amount is typed into a new return of the payer's employee,
-            // once its month's line 14 code is one that takes it.
-            if (auto* form = qobject_cast<frm1095C*>(screen.data())) {
-                ASSERT_GT(panel()->lstEmployee->count(), 0);
-                pick(panel()->lstEmployee, 0);
-                activate(screen);
-                showPageOf(*form->txtSelfInsured);
-                QueuedInput::click(*form->txtSelfInsured);
-                settle();
-                for (const QString& code : Code14Boxes())
-                    form->codeList(code)->showCode(QStringLiteral("1E"));
-                settle();
-            }
-            EXPECT_GT(sweep(*screen), 0);
-            if (screens++ == 0) {
-                ASSERT_NE(panel(), nullptr);
-                EXPECT_GT(sweep(*panel()), 0) << "the navigator";
-            }
-            if (screen)
-                closeLettingEditsGo(frameOf(screen) ? frameOf(screen) : screen.data());
-            workspace.UnloadScreen(item.Screen);
+            showPageOf(*form->txtSelfInsured);
+            QueuedInput::click(*form->txtSelfInsured);
+            settle();
+            for (const QString& code : Code14Boxes())
+                form->codeList(code)->showCode(QStringLiteral("1E"));
             settle();
         }
-        EXPECT_EQ(screens, TaxFormItems().size());
+        if (navigator) {
+            ASSERT_NE(panel(), nullptr);
+            EXPECT_GT(sweep(*panel()), 0) << "the navigator";
+        } else {
+            EXPECT_GT(sweep(*screen), 0);
+        }
+        if (screen)
+            closeLettingEditsGo(frameOf(screen) ? frameOf(screen) : screen.data());
+        workspace.UnloadScreen(item.Screen);
+        settle();
     }
 
     // The windows outside the Tax Forms menu, every one the walk opens, each handed once to
@@ -557,11 +607,53 @@ protected:
     }
 };
 
-// The screens of the Tax Forms menu, each opened for the payer as its item opens it, and
-// the navigator beside them.
-TEST_F(SelectionAfterAClick, OnEveryTaxFormScreenAndTheNavigator)
+// The items of the Tax Forms menu, by their menu controls.
+std::vector<std::string> TaxFormControls()
 {
-    overTaxFormScreensAndTheNavigator([&](QWidget& screen) { return clickIntoEverySelectingBox(screen); });
+    std::vector<std::string> controls;
+    for (const TaxFormItem& item : TaxFormItems())
+        controls.push_back(item.Control.toStdString());
+    return controls;
+}
+
+// One screen of the Tax Forms menu, opened for the payer as its item opens it.
+class SelectionAfterAClickOnAScreen : public SelectionAfterAClick, public ::testing::WithParamInterface<std::string> {
+protected:
+    const TaxFormItem& item() const
+    {
+        const TaxFormItem* item = TaxFormItemByControl(QString::fromStdString(GetParam()));
+        Q_ASSERT(item);
+        return *item;
+    }
+};
+
+TEST_P(SelectionAfterAClickOnAScreen, AClickIntoASelectingBoxKeepsItsSelection)
+{
+    overTaxFormScreen(item(), [&](QWidget& screen) { return clickIntoEverySelectingBox(screen); });
+}
+
+// Keys typed at once after a click: each box with a prompt (the W-2's second address line)
+// puts its own in when entered empty, which the keys replace.
+TEST_P(SelectionAfterAClickOnAScreen, KeysTypedAtOnceReplaceWhatTheEntryStepSelects)
+{
+    QHash<QString, QString> prompts;
+    overTaxFormScreen(item(), [&](QWidget& screen) { return typeAtOnceIntoEverySelectingBox(screen, prompts); });
+    const ReturnForm* form = ReturnForms::byKey(item().FormKey);
+    for (const Box& box : form && form->Boxes ? form->Boxes->boxes() : QList<Box>()) {
+        if (!box.Prompt.isEmpty() && prompts.contains(box.Name)) {
+            EXPECT_EQ(prompts.value(box.Name).toStdString(), box.Prompt.toStdString()) << box.Name.toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(TaxForms, SelectionAfterAClickOnAScreen, ::testing::ValuesIn(TaxFormControls()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+// The navigator beside the first screen of the Tax Forms menu.
+TEST_F(SelectionAfterAClick, OnTheNavigator)
+{
+    overTaxFormScreen(TaxFormItems().constFirst(), [&](QWidget& panel) { return clickIntoEverySelectingBox(panel); },
+                      true);
 }
 
 // The boxes of the payer and recipient editors that select their text when entered, as
@@ -596,22 +688,22 @@ TEST_F(SelectionAfterAClick, OnEveryOtherScreen)
     }
 }
 
-// Keys typed at once after a click, on the screens of the Tax Forms menu and the navigator:
-// the W-2's second address line puts in its prompt, which the keys replace.
-TEST_F(SelectionAfterAClick, KeysTypedAtOnceReplaceWhatTheEntryStepSelectsOnEveryTaxFormScreen)
+// Keys typed at once after a click into the navigator's boxes.
+TEST_F(SelectionAfterAClick, KeysTypedAtOnceReplaceWhatTheEntryStepSelectsOnTheNavigator)
 {
-    int prompts = 0;
-    overTaxFormScreensAndTheNavigator([&](QWidget& screen) { return typeAtOnceIntoEverySelectingBox(screen, prompts); });
-    EXPECT_GT(prompts, 0);
+    QHash<QString, QString> prompts;
+    overTaxFormScreen(
+        TaxFormItems().constFirst(), [&](QWidget& panel) { return typeAtOnceIntoEverySelectingBox(panel, prompts); }, true);
 }
 
 // The same on the windows outside the Tax Forms menu, the recipient editor's Apt. or Suite
 // box with its prompt among them.
 TEST_F(SelectionAfterAClick, KeysTypedAtOnceReplaceWhatTheEntryStepSelectsOnEveryOtherScreen)
 {
-    int prompts = 0;
+    QHash<QString, QString> prompts;
     overEveryOtherScreen([&](QWidget& screen) { return typeAtOnceIntoEverySelectingBox(screen, prompts); });
-    EXPECT_GT(prompts, 0);
+    EXPECT_TRUE(std::any_of(prompts.cbegin(), prompts.cend(), [](const QString& prompt) { return !prompt.isEmpty(); }))
+        << "no box put in its prompt";
 }
 
 // A mark of any window the user clicks into as a user clicks, the button held a moment:
@@ -674,7 +766,7 @@ TEST_F(MarkClicks, AClickIntoAMarkLeavesItSelectedWhereItsEntryStepSelects)
             // The return's VOID and CORRECTED boxes run their own steps when clicked.
             if (box->objectName() == u"txtVoid" || box->objectName() == u"txtCorrected")
                 continue;
-            QApplication::setActiveWindow(box->window());
+            EXPECT_TRUE(makeActive(*box));
             box->setFocus(Qt::OtherFocusReason);
             settle();
             if (!held || QApplication::focusWidget() != box || !isMark(held) || !held)

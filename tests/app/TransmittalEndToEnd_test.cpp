@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "Eventually.h"
 #include "MainWindowFixture.h"
 #include "MainWindowGlobals.h"
 #include "NavigatorGlobals.h"
@@ -86,7 +87,7 @@ protected:
         }
         settle();
         QApplication::setActiveWindow(window.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        ASSERT_TRUE(eventually([&] { return window->isActiveWindow(); }));
         settle();
     }
 

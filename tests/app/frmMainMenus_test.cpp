@@ -22,6 +22,7 @@
 
 #include "DBObj.h"
 #include "DataFileCompaction.h"
+#include "Eventually.h"
 #include "FakeFileChooser.h"
 #include "frmDataImportPrep.h"
 #include "FakeProcesses.h"
@@ -409,7 +410,7 @@ TEST_F(frmMainMenusTest, EveryMenuOpensInOneColumnInsideTheScreen)
     frmMain& main = loadedWindow();
     main.show();
     QApplication::setActiveWindow(&main);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    ASSERT_TRUE(eventually([&] { return main.isActiveWindow(); }));
     int menus = 0;
     for (QAction* title : main.menuBar()->actions()) {
         QMenu* menu = title->menu();

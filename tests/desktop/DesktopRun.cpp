@@ -9,7 +9,9 @@
 // a test skipped, fails, as a filter that meets nothing or a test that skips on the desktop
 // would otherwise pass unseen. Ends with the program's exit code; with 77 (skipped) where
 // the desktop's programs are missing, unless TALLYFORM_DESKTOP_TESTS=required, where that
-// is a failure.
+// is a failure. Asked for the list of its tests (--gtest_list_tests, as a test run finds
+// the tests to run this way one by one), the program lists them with no desktop, as it
+// would on one: those it holds only on a desktop among them.
 
 #include <QCoreApplication>
 #include <QFile>
@@ -62,6 +64,19 @@ int main(int argc, char** argv)
     if (arguments.isEmpty()) {
         std::fprintf(stderr, "usage: desktop-run PROGRAM [ARGUMENTS...]\n");
         return 2;
+    }
+    if (arguments.contains(QStringLiteral("--gtest_list_tests"))) {
+        QProcess lister;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        // The desktop's platform is asked for, the one without a display taken in its place.
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb;offscreen"));
+        environment.remove(QStringLiteral("DISPLAY"));
+        lister.setProcessEnvironment(environment);
+        lister.setProcessChannelMode(QProcess::ForwardedChannels);
+        lister.start(arguments.constFirst(), arguments.mid(1));
+        if (!lister.waitForFinished(-1) || lister.exitStatus() != QProcess::NormalExit)
+            return 1;
+        return lister.exitCode();
     }
     const QStringList missing = DesktopSession::MissingPrograms();
     if (!missing.isEmpty()) {

@@ -188,13 +188,18 @@ bool DesktopSession::handled(const QList<Window>& programs) const
     return run(QStringLiteral(INPUT_HANDLED_TOOL), arguments, kHandledMs + kClientMs).has_value();
 }
 
+std::optional<DesktopSession::Window> DesktopSession::window(const QString& name, const QList<Window>& besides) const
+{
+    for (const Window& shown : windows()) {
+        if (shown.name == name && !besides.contains(shown))
+            return shown;
+    }
+    return std::nullopt;
+}
+
 bool DesktopSession::shows(const QString& name, const QList<Window>& besides) const
 {
-    for (const Window& window : windows()) {
-        if (window.name == name && !besides.contains(window))
-            return true;
-    }
-    return false;
+    return window(name, besides).has_value();
 }
 
 std::optional<QString> DesktopSession::run(const QString& program, const QStringList& arguments) const
@@ -240,10 +245,8 @@ std::optional<DesktopSession::Window> DesktopSession::waitForWindow(const QStrin
 {
     const QDeadlineTimer deadline(timeoutMs);
     do {
-        for (const Window& window : windows()) {
-            if (window.name == name && !besides.contains(window))
-                return window;
-        }
+        if (std::optional<Window> shown = window(name, besides))
+            return shown;
         QThread::msleep(100);
     } while (!deadline.hasExpired());
     return std::nullopt;
@@ -276,6 +279,11 @@ bool DesktopSession::click(const QPoint& at) const
 bool DesktopSession::clickAndType(const QPoint& at, const QString& text) const
 {
     return clickThen(at, {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("0"), text});
+}
+
+bool DesktopSession::clickAndPress(const QPoint& at, const QStringList& keys) const
+{
+    return clickThen(at, QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("0")} + keys);
 }
 
 bool DesktopSession::clickThen(const QPoint& at, const QStringList& next) const

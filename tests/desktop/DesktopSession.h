@@ -44,6 +44,9 @@ public:
     // waited for up to `timeoutMs`.
     std::optional<Window> waitForWindow(const QString& name, int timeoutMs,
                                         const QList<Window>& besides = {}) const;
+    // The first window on the screen now whose name is `name`, other than those in
+    // `besides`: once handled() has answered, a window that came of what was sent.
+    std::optional<Window> window(const QString& name, const QList<Window>& besides = {}) const;
     // Whether a window named `name`, other than those in `besides`, is on the screen now.
     bool shows(const QString& name, const QList<Window>& besides = {}) const;
     // Waits until the window manager and the program of each window have handled what the
@@ -69,6 +72,8 @@ public:
     // sent as one: the keys come to the program with the click, as a quick hand's do
     // before the program has done what the click set off.
     bool clickAndType(const QPoint& at, const QString& text) const;
+    // The same with keys pressed (xdotool's key names: "BackSpace").
+    bool clickAndPress(const QPoint& at, const QStringList& keys) const;
     // A window's inner area on the screen, as xwininfo tells it; an empty one when it
     // cannot.
     QRect innerArea(const Window& window) const;

@@ -146,6 +146,8 @@ TEST_F(EditorRefusals, ARefusedCodeComesBackSelectedAndTheNextKeyReplacesIt)
                        && text->selectedText() == QString::fromLatin1(refusal.refused);
             })) << "holds \"" << text->text().toStdString() << "\", selected \"" << text->selectedText().toStdString()
                 << "\"";
+            // Once the Tab and what it set off have been handled, no refusal comes of it any more.
+            EXPECT_TRUE(UserHands::handled(*editor));
             EXPECT_EQ(answers.answered, QStringList{QString::fromLatin1(refusal.message)});
             answers.answered.clear();
             ASSERT_TRUE(UserHands::type(QString::fromLatin1(refusal.next)));
@@ -404,6 +406,7 @@ TEST_F(EditorRefusals, TheBoxMovedIntoPastATinNoticeIsEnteredOnceAndTheNextKeyRe
                                && target->selectedText() == target->text();
                     })) << "holds \"" << target->text().toStdString() << "\", selected \""
                         << target->selectedText().toStdString() << "\"";
+                    EXPECT_TRUE(UserHands::handled(*editor));
                     EXPECT_EQ(answers.answered, tells);
                     answers.answered.clear();
                     ASSERT_TRUE(UserHands::type(QStringLiteral("Q")));

@@ -264,6 +264,8 @@ protected:
         });
         EXPECT_TRUE(entered) << "holds \"" << target.text().toStdString() << "\", selected \""
                              << target.selectedText().toStdString() << "\"";
+        // Once what the move set off has been handled, no notice comes of it any more.
+        EXPECT_TRUE(UserHands::handled(target));
         EXPECT_EQ(answers.answered, shown);
         answers.answered.clear();
         if (!typing.keys.isEmpty()) {

@@ -56,14 +56,17 @@ protected:
         return ::testing::AssertionSuccess();
     }
     // Alt+F4 on the main window, until its backup question comes: on a loaded machine the
-    // first activation's windows can still take the focus from it after the start.
+    // first activation's windows can still take the focus from it after the start. Once
+    // the program has handled the key, the question has come of it or not.
     ::testing::AssertionResult closeMainWindow(const ProgramUnderTest& program)
     {
         const QString question = QStringLiteral("Tallyform for 2015 - Backup Data");
         for (int tries = 0; tries < 4; ++tries) {
             if (!program.activateMain() || !session.keys({QStringLiteral("alt+F4")}))
                 continue;
-            if (session.waitForWindow(question, kWindowMs / 4))
+            if (!program.handled())
+                return ::testing::AssertionFailure() << "the program did not handle Alt+F4";
+            if (session.shows(question))
                 return ::testing::AssertionSuccess();
         }
         return ::testing::AssertionFailure() << "no window \"" << question.toStdString() << "\" came";

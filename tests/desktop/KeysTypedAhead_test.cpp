@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -13,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,19 +62,20 @@ TEST_P(KeysTypedAhead, ATinTypedIntoANewReturnReachesAddRecipientWhole)
     tin->setFocus(Qt::OtherFocusReason);
     ASSERT_TRUE(eventually([&] { return tin->hasFocus() && screen->window()->isActiveWindow(); }));
 
-    // What the new recipient's TIN box holds once it holds as many digits as were typed
-    // (or when the wait is over); then the editor is cancelled.
+    // What the new recipient's TIN box holds once it holds as many digits as were typed,
+    // or once this process has handled every key the X server sent it: a key missing then
+    // never comes. Then the editor is cancelled.
     const QString typed = QStringLiteral("212345678");
     QString arrived;
     bool seen = false;
-    const QDeadlineTimer deadline(kEventuallyMs);
     QTimer watch;
     watch.setInterval(20);
+    std::optional<UserHands::Handled> allKeys;
     QObject::connect(&watch, &QTimer::timeout, [&] {
         auto* editor = ShownWindow<frmEmployees>();
         if (!editor || !editor->isActiveWindow())
             return;
-        if (StripDashes(editor->txtSSN->text()).size() < typed.size() && !deadline.hasExpired())
+        if (StripDashes(editor->txtSSN->text()).size() < typed.size() && !(allKeys && allKeys->done()))
             return;
         watch.stop();
         arrived = editor->txtSSN->text();
@@ -83,6 +84,7 @@ TEST_P(KeysTypedAhead, ATinTypedIntoANewReturnReachesAddRecipientWhole)
     });
     watch.start();
     ASSERT_TRUE(UserHands::type(typed, 10));
+    allKeys.emplace(*screen);
     ASSERT_TRUE(eventually([&] { return seen; })) << "Add Recipient did not open";
     EXPECT_EQ(StripDashes(arrived), typed) << "Add Recipient's TIN box holds \"" << arrived.toStdString() << "\"";
     EXPECT_TRUE(eventually([&] { return !ShownWindow<frmEmployees>(); }));

@@ -221,6 +221,29 @@ TEST_F(ListsAndWindowsOnADesktop, KeysTypedRightAfterAClickIntoARecipientsBoxAre
         EXPECT_EQ(recipientColumn(QString::fromLatin1(box.column), kBakerTin), box.saved) << box.caption;
 }
 
+// Backspace and a new code pressed at full speed right after a click into the recipient's
+// state code, which holds the recipient's "IL", the program held a moment so that they
+// come in before the box's entry step has selected the code: Backspace empties the box, as
+// it does a moment later, and the code saved is the one typed, not a letter of the old one
+// taken with the new.
+TEST_F(ListsAndWindowsOnADesktop, BackspaceRightAfterAClickIntoTheRecipientsStateCodeEmptiesIt)
+{
+    ASSERT_TRUE(openOverviewOnTheFirstPayer());
+    ASSERT_TRUE(hands.clickOn(line(QStringLiteral("Baker")), "Baker's line"));
+    const std::optional<DesktopSession::Window> screen = viewEdit();
+    ASSERT_TRUE(screen) << "no recipient screen opened";
+    ASSERT_EQ(recipientColumn(QStringLiteral("STATE"), kBakerTin), "IL");
+    const std::optional<Object> state = hands.reach(ScreenReader::onLine(Role::ComboBox, QStringLiteral("State, Zip code:")));
+    ASSERT_TRUE(state);
+    ASSERT_TRUE(program.whileHeld([&] {
+        return session.clickAndPress(state->centre(), {QStringLiteral("BackSpace"), QStringLiteral("C"), QStringLiteral("A")});
+    }));
+    handled();
+    ASSERT_TRUE(hands.clickOn(button(*screen, QStringLiteral("Save")), "Save button"));
+    ASSERT_TRUE(gone(*screen));
+    EXPECT_EQ(recipientColumn(QStringLiteral("STATE"), kBakerTin), "CA");
+}
+
 // A phone typed after Tab from the ZIP is the recipient's phone, and the country stays
 // the one shown.
 TEST_F(ListsAndWindowsOnADesktop, TabFromTheZipGoesToThePhone)

@@ -128,9 +128,10 @@ protected:
         handled();
         ASSERT_TRUE(session.click(lists[1].centre()));
         handled();
+        // The click was handled: a notice the form type brings shows now.
         ASSERT_TRUE(hands.clickOn(ScreenReader::named(Role::ListItem, form), form.toStdString()));
         if (const std::optional<DesktopSession::Window> notice
-            = session.waitForWindow(QStringLiteral("How-to Test Print Alignment"), 3000)) {
+            = session.window(QStringLiteral("How-to Test Print Alignment"))) {
             ASSERT_TRUE(session.activate(*notice));
             ASSERT_TRUE(session.keys({QStringLiteral("alt+F4")}));
             handled();
@@ -216,8 +217,8 @@ TEST_F(PrintFailuresOnADesktop, APrintToAFullDiskSaysWhatFailedMarksNothingAndKe
             const bool box = choice.contains(QLatin1String("Copy"));
             ASSERT_TRUE(hands.clickOn(ScreenReader::named(box ? Role::CheckBox : Role::RadioButton, choice), choice.toStdString()));
         }
-        // A reminder that comes with the orientation is closed.
-        if (reader.waitFor(kProgram, ScreenReader::named(Role::PushButton, QStringLiteral("OK")), 1000)) {
+        // A reminder that comes with the orientation, handled with its click, is closed.
+        if (ScreenReader::named(Role::PushButton, QStringLiteral("OK"))(reader.everything(kProgram))) {
             ASSERT_TRUE(hands.clickOn(ScreenReader::named(Role::PushButton, QStringLiteral("OK")), "OK"));
         }
         if (!path.line.isEmpty()) {

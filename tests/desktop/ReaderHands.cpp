@@ -10,9 +10,6 @@
 
 namespace {
 
-// How long what a test looks for may take to show before the lists are turned through
-// for it: a window that is still opening is waited for first.
-constexpr int kOpeningMs = 2000;
 // Turns of the wheel a list is given at most each way: far more than the longest list's
 // lines, three to a turn.
 constexpr int kMostTurns = 120;
@@ -106,7 +103,11 @@ std::optional<ScreenReader::Object> ReaderHands::wholeInItsList(const Object& fo
         if (!list || stands(now->place, list->place))
             return now;
         turnWheelAt(list->centre(), now->place.top() < list->place.top() ? -1 : 1);
-        now = find(m_reader.everything(m_application));
+        const std::optional<Object> turned = find(m_reader.everything(m_application));
+        // A list the wheel moves no further shows the line as far as it can.
+        if (turned && turned->place == now->place)
+            return turned;
+        now = turned;
     }
     return now;
 }
@@ -114,14 +115,20 @@ std::optional<ScreenReader::Object> ReaderHands::wholeInItsList(const Object& fo
 std::optional<ScreenReader::Object> ReaderHands::reach(const ScreenReader::Finder& find)
 {
     const QDeadlineTimer deadline(m_timeoutMs);
-    const QDeadlineTimer opening(kOpeningMs);
     QList<QRect> turnedThrough;
     std::optional<Object> found;
+    // Once the program has handled what it was sent, a window that came of it is up:
+    // what does not show then is looked for in the lists, a line out of view.
+    bool handled = false;
     for (;;) {
         const QList<Object> objects = m_reader.everything(m_application);
         found = find(objects);
-        if (!found && opening.hasExpired()) {
-            // A line out of view in a list that shows: the lists are turned through for it.
+        if (!found && !handled) {
+            handledOrFail();
+            handled = true;
+            continue;
+        }
+        if (!found) {
             for (const Object& list : objects) {
                 if (list.role != Role::List || turnedThrough.contains(list.place))
                     continue;
@@ -131,6 +138,7 @@ std::optional<ScreenReader::Object> ReaderHands::reach(const ScreenReader::Finde
                     break;
             }
         }
+        // What comes later of the program's own steps is looked for again, up to the bound.
         if (found || deadline.hasExpired())
             break;
         QThread::msleep(200);

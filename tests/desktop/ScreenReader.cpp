@@ -3,11 +3,13 @@
 #include <QDBusArgument>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
+#include <QDBusPendingCall>
 #include <QDBusVariant>
 #include <QDeadlineTimer>
 #include <QThread>
 
 #include <algorithm>
+#include <vector>
 
 #include "DesktopSession.h"
 
@@ -38,6 +40,82 @@ std::optional<QVariant> firstValue(const QDBusMessage& reply)
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
         return std::nullopt;
     return reply.arguments().constFirst();
+}
+
+// Calls sent together and answered in turn: the program answers them one after the other
+// from its queue, so a tree is read in a few round trips rather than one for each of its
+// objects' every property, which a busy machine makes long.
+class CallsAtOnce {
+public:
+    explicit CallsAtOnce(const QDBusConnection& bus)
+        : m_bus(bus)
+    {
+    }
+    // Sends the call; its number, for answer().
+    qsizetype send(const QString& service, const QString& path, const QString& interface, const QString& method,
+                   const QVariantList& arguments = {})
+    {
+        QDBusMessage message = QDBusMessage::createMethodCall(service, path, interface, method);
+        message.setArguments(arguments);
+        m_calls.append(m_bus.asyncCall(message, kCallMs));
+        return m_calls.size() - 1;
+    }
+    // The first value the call's answer holds, waited for; none when it failed.
+    std::optional<QVariant> answer(qsizetype call)
+    {
+        QDBusPendingCall& pending = m_calls[call];
+        pending.waitForFinished();
+        return firstValue(pending.reply());
+    }
+
+private:
+    const QDBusConnection& m_bus;
+    QList<QDBusPendingCall> m_calls;
+};
+
+// The object paths an accessible's children are, from its GetChildren answer.
+QStringList childPathsOf(const QVariant& children)
+{
+    QStringList paths;
+    const QDBusArgument list = children.value<QDBusArgument>();
+    list.beginArray();
+    while (!list.atEnd()) {
+        QString childService;
+        QDBusObjectPath childPath;
+        list.beginStructure();
+        list >> childService >> childPath;
+        list.endStructure();
+        paths.append(childPath.path());
+    }
+    list.endArray();
+    return paths;
+}
+
+// The first word of an accessible's state bits; none when it tells none.
+std::optional<uint> firstStateWord(const QVariant& state)
+{
+    const QDBusArgument bits = state.value<QDBusArgument>();
+    std::optional<uint> first;
+    bits.beginArray();
+    while (!bits.atEnd()) {
+        uint word = 0;
+        bits >> word;
+        if (!first)
+            first = word;
+    }
+    bits.endArray();
+    return first;
+}
+
+// An accessible's place on the screen, from its GetExtents answer.
+QRect placeOf(const QVariant& extents)
+{
+    int x = 0, y = 0, width = 0, height = 0;
+    const QDBusArgument box = extents.value<QDBusArgument>();
+    box.beginStructure();
+    box >> x >> y >> width >> height;
+    box.endStructure();
+    return QRect(x, y, width, height);
 }
 
 } // namespace
@@ -122,64 +200,92 @@ std::optional<QString> ScreenReader::serviceOf(const QString& application)
                           QStringLiteral("org.freedesktop.DBus"), QStringLiteral("ListNames")));
     if (!names)
         return std::nullopt;
+    CallsAtOnce calls(*m_accessibility);
+    QList<std::pair<QString, qsizetype>> asked;
     for (const QString& name : names->toStringList()) {
         if (!name.startsWith(QLatin1Char(':')) || name == m_accessibility->baseService())
             continue;
-        const std::optional<QVariant> rootName
-            = firstValue(call(*m_accessibility, name, kRootPath, QStringLiteral("org.freedesktop.DBus.Properties"),
-                              QStringLiteral("Get"), {kAccessible, QStringLiteral("Name")}, 1000));
-        if (rootName && rootName->value<QDBusVariant>().variant().toString() == application)
-            return name;
+        asked.append({name, calls.send(name, kRootPath, QStringLiteral("org.freedesktop.DBus.Properties"),
+                                       QStringLiteral("Get"), {kAccessible, QStringLiteral("Name")})});
     }
-    return std::nullopt;
+    std::optional<QString> service;
+    for (const auto& [name, call] : asked) {
+        const std::optional<QVariant> rootName = calls.answer(call);
+        if (!service && rootName && rootName->value<QDBusVariant>().variant().toString() == application)
+            service = name;
+    }
+    return service;
 }
 
-void ScreenReader::walk(const QString& service, const QString& path, int depth,
-                        const std::function<void(const QString& path, uint role, const QString& name, bool selected)>& visit)
+QList<ScreenReader::Object> ScreenReader::walk(const QString& service)
 {
-    if (depth > kDeepest)
-        return;
-    const std::optional<QVariant> children
-        = firstValue(call(*m_accessibility, service, path, kAccessible, QStringLiteral("GetChildren")));
-    if (!children)
-        return;
-    QList<QString> childPaths;
-    const QDBusArgument list = children->value<QDBusArgument>();
-    list.beginArray();
-    while (!list.atEnd()) {
-        QString childService;
-        QDBusObjectPath childPath;
-        list.beginStructure();
-        list >> childService >> childPath;
-        list.endStructure();
-        childPaths.append(childPath.path());
-    }
-    list.endArray();
-    for (const QString& child : childPaths) {
-        const std::optional<QVariant> state
-            = firstValue(call(*m_accessibility, service, child, kAccessible, QStringLiteral("GetState")));
-        if (!state)
-            continue;
-        QList<uint> words;
-        const QDBusArgument bits = state->value<QDBusArgument>();
-        bits.beginArray();
-        while (!bits.atEnd()) {
-            uint word = 0;
-            bits >> word;
-            words.append(word);
+    // The tree is read a level at a time, each level's calls sent at once: the children of
+    // every showing object of the level, then each child's state, role, name and place.
+    struct Node {
+        QString path;
+        std::optional<Object> shown;   // none for the root and for what is not showing
+        QList<qsizetype> children;
+    };
+    std::vector<Node> nodes{{kRootPath, std::nullopt, {}}};
+    QList<qsizetype> level{0};
+    for (int depth = 0; depth <= kDeepest && !level.isEmpty(); ++depth) {
+        CallsAtOnce asked(*m_accessibility);
+        QList<qsizetype> childrenCalls;
+        for (const qsizetype parent : level)
+            childrenCalls.append(asked.send(service, nodes[size_t(parent)].path, kAccessible, QStringLiteral("GetChildren")));
+        QList<qsizetype> children;
+        for (qsizetype i = 0; i < level.size(); ++i) {
+            const std::optional<QVariant> answer = asked.answer(childrenCalls[i]);
+            if (!answer)
+                continue;
+            for (const QString& path : childPathsOf(*answer)) {
+                nodes[size_t(level[i])].children.append(qsizetype(nodes.size()));
+                children.append(qsizetype(nodes.size()));
+                nodes.push_back({path, std::nullopt, {}});
+            }
         }
-        bits.endArray();
-        if (words.isEmpty() || !(words.constFirst() & (1u << kShowing)))
-            continue;
-        const std::optional<QVariant> role = firstValue(call(*m_accessibility, service, child, kAccessible,
-                                                             QStringLiteral("GetRole")));
-        const std::optional<QVariant> name
-            = firstValue(call(*m_accessibility, service, child, QStringLiteral("org.freedesktop.DBus.Properties"),
-                              QStringLiteral("Get"), {kAccessible, QStringLiteral("Name")}));
-        visit(child, role ? role->toUInt() : 0, name ? name->value<QDBusVariant>().variant().toString() : QString(),
-              (words.constFirst() & (1u << kSelected)) != 0);
-        walk(service, child, depth + 1, visit);
+        struct Asked {
+            qsizetype state, role, name, place;
+        };
+        QList<Asked> calls;
+        for (const qsizetype child : children) {
+            const QString& path = nodes[size_t(child)].path;
+            calls.append({asked.send(service, path, kAccessible, QStringLiteral("GetState")),
+                          asked.send(service, path, kAccessible, QStringLiteral("GetRole")),
+                          asked.send(service, path, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),
+                                     {kAccessible, QStringLiteral("Name")}),
+                          asked.send(service, path, QStringLiteral("org.a11y.atspi.Component"),
+                                     QStringLiteral("GetExtents"), {QVariant::fromValue(uint(0))})});
+        }
+        level.clear();
+        for (qsizetype i = 0; i < children.size(); ++i) {
+            const std::optional<QVariant> state = asked.answer(calls[i].state);
+            const std::optional<uint> word = state ? firstStateWord(*state) : std::nullopt;
+            const std::optional<QVariant> role = asked.answer(calls[i].role);
+            const std::optional<QVariant> name = asked.answer(calls[i].name);
+            const std::optional<QVariant> place = asked.answer(calls[i].place);
+            if (!word || !(*word & (1u << kShowing)))
+                continue;
+            // An object whose place cannot be read is walked through, not read.
+            Node& node = nodes[size_t(children[i])];
+            if (place)
+                node.shown = Object{Role(role ? role->toUInt() : 0),
+                                    name ? name->value<QDBusVariant>().variant().toString() : QString(), placeOf(*place),
+                                    (*word & (1u << kSelected)) != 0};
+            level.append(children[i]);
+        }
     }
+    // In the order a reader walks them: each object, then what it holds.
+    QList<Object> walked;
+    const std::function<void(qsizetype)> visit = [&](qsizetype at) {
+        for (const qsizetype child : nodes[size_t(at)].children) {
+            if (nodes[size_t(child)].shown)
+                walked.append(*nodes[size_t(child)].shown);
+            visit(child);
+        }
+    };
+    visit(0);
+    return walked;
 }
 
 QList<ScreenReader::Object> ScreenReader::find(const QString& application, Role role,
@@ -200,21 +306,10 @@ QList<ScreenReader::Object> ScreenReader::read(const QString& application,
     const std::optional<QString> service = serviceOf(application);
     if (!service)
         return found;
-    walk(*service, kRootPath, 0, [&](const QString& path, uint objectRole, const QString& name, bool selected) {
-        if (!wanted(objectRole, name))
-            return;
-        const QDBusMessage reply = call(*m_accessibility, *service, path, QStringLiteral("org.a11y.atspi.Component"),
-                                        QStringLiteral("GetExtents"), {QVariant::fromValue(uint(0))});
-        const std::optional<QVariant> extents = firstValue(reply);
-        if (!extents)
-            return;
-        int x = 0, y = 0, width = 0, height = 0;
-        const QDBusArgument box = extents->value<QDBusArgument>();
-        box.beginStructure();
-        box >> x >> y >> width >> height;
-        box.endStructure();
-        found.append({Role(objectRole), name, QRect(x, y, width, height), selected});
-    });
+    for (const Object& object : walk(*service)) {
+        if (wanted(uint(object.role), object.name))
+            found.append(object);
+    }
     return found;
 }
 
@@ -319,6 +414,25 @@ ScreenReader::Finder ScreenReader::onLine(Role role, const QString& caption, int
     };
 }
 
+ScreenReader::Finder ScreenReader::below(Role role, const QString& caption, int index)
+{
+    return [=](const QList<Object>& objects) -> std::optional<Object> {
+        const std::optional<Object> column = named(Role::Label, caption, true)(objects);
+        if (!column)
+            return std::nullopt;
+        QList<Object> under;
+        for (const Object& object : objects) {
+            const int middle = object.centre().x();
+            if (object.role == role && middle >= column->place.left() && middle <= column->place.right()
+                && object.place.top() >= column->place.bottom())
+                under.append(object);
+        }
+        std::stable_sort(under.begin(), under.end(),
+                         [](const Object& a, const Object& b) { return a.place.top() < b.place.top(); });
+        return index < under.size() ? std::optional<Object>(under.at(index)) : std::nullopt;
+    };
+}
+
 ScreenReader::Finder ScreenReader::inFrame(const QString& frame, const Finder& find)
 {
     return [=](const QList<Object>& objects) -> std::optional<Object> {
@@ -333,8 +447,8 @@ std::optional<ScreenReader::Object> ScreenReader::inView(const QString& applicat
 {
     constexpr int kMostTurns = 40;
     std::optional<Object> now = object;
+    QList<Object> objects = everything(application);
     for (int turn = 0; now && turn < kMostTurns; ++turn) {
-        const QList<Object> objects = everything(application);
         // The innermost window or screen above whose bottom edge, or inside which, it
         // begins.
         std::optional<Object> screen;
@@ -345,14 +459,22 @@ std::optional<ScreenReader::Object> ScreenReader::inView(const QString& applicat
             if (frame.role == Role::Frame && holds && (!screen || screen->place.contains(place)))
                 screen = frame;
         }
-        if (!screen || screen->place.contains(now->place))
+        // Only what stands below the screen's room is scrolled to: a line of a list's
+        // drop-down, which may be wider than the screen it opens over, is in view where it
+        // stands.
+        if (!screen || now->place.bottom() <= screen->place.bottom())
             return now;
         const std::optional<Object> caption
             = first(inside(objects, *screen), Role::Label, [](const QString& read) { return !read.isEmpty(); });
         if (!caption)
             return now;
         scrollDownAt(caption->centre());
-        now = find(everything(application));
+        objects = everything(application);
+        const std::optional<Object> turned = find(objects);
+        // A page the wheel moves no further holds it where it stands.
+        if (turned && turned->place == now->place)
+            return turned;
+        now = turned;
     }
     return now;
 }

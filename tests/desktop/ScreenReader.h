@@ -77,6 +77,10 @@ public:
     // The `index`th of the role on the line that the caption beginning with `caption`
     // begins, from left to right.
     static Finder onLine(Role role, const QString& caption, int index = 0);
+    // The `index`th of the role, from the top, under the caption beginning with
+    // `caption`: its middle within the caption's width (a box of a column, or of a line of
+    // boxes, by the caption above it).
+    static Finder below(Role role, const QString& caption, int index = 0);
     // What `find` picks among the objects of the window, or the part of one, read as
     // `frame`.
     static Finder inFrame(const QString& frame, const Finder& find);
@@ -108,8 +112,9 @@ private:
     // The bus name of the program whose root is named `application`; none before it
     // has spoken on the bus.
     std::optional<QString> serviceOf(const QString& application);
-    void walk(const QString& service, const QString& path, int depth,
-              const std::function<void(const QString& path, uint role, const QString& name, bool selected)>& visit);
+    // Every showing object of the program on the bus as `service`, in the order a reader
+    // walks them.
+    QList<Object> walk(const QString& service);
 
     std::unique_ptr<QProcess> m_bus;
     QString m_sessionAddress;

@@ -34,6 +34,8 @@ constexpr char kOnTheDesktop[] = "TALLYFORM_SCREENS_ON_A_DESKTOP";
 // The longest the test on the desktop may take, within the run's limit for a desktop test.
 constexpr int kSecondProcessMs = 200000;
 constexpr int kClientMs = 10000;
+// The longest this process and the window manager take to handle what the X server sent.
+constexpr int kHandledMs = 60000;
 
 bool inTheSecondProcess()
 {
@@ -233,14 +235,59 @@ std::optional<QPoint> MiddleOnScreen(QWidget& target)
     return xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QString::number(delayMs), text});
 }
 
-MessageBoxAnswers::MessageBoxAnswers()
+UserHands::Handled::Handled(const QWidget& window)
+    : m_tool(std::make_unique<QProcess>())
 {
-    m_poll.setInterval(20);
-    connect(&m_poll, &QTimer::timeout, this, &MessageBoxAnswers::poll);
-    m_poll.start();
+    EndsWithTheTest(*m_tool);
+    m_tool->start(QStringLiteral(INPUT_HANDLED_TOOL),
+                  {QStringLiteral("--timeout-ms"), QString::number(kHandledMs), QString::number(window.window()->winId())});
 }
 
-void MessageBoxAnswers::poll()
+UserHands::Handled::~Handled()
+{
+    EndProcess(*m_tool);
+}
+
+bool UserHands::Handled::done()
+{
+    if (m_tool->state() != QProcess::NotRunning)
+        return false;
+    if (!m_reported && (m_tool->exitStatus() != QProcess::NormalExit || m_tool->exitCode() != 0)) {
+        m_reported = true;
+        ADD_FAILURE() << "this process did not handle what the X server sent it: "
+                      << m_tool->readAllStandardError().toStdString();
+    }
+    return true;
+}
+
+::testing::AssertionResult UserHands::handled(const QWidget& window)
+{
+    Handled wait(window);
+    if (!eventually([&] { return wait.done(); }, kHandledMs + kClientMs))
+        return ::testing::AssertionFailure() << "this process did not handle what the X server sent it in time";
+    return ::testing::AssertionSuccess();
+}
+
+MessageBoxAnswers::MessageBoxAnswers()
+{
+    QApplication::instance()->installEventFilter(this);
+    // A window that waits already.
+    QMetaObject::invokeMethod(this, &MessageBoxAnswers::answerWaiting, Qt::QueuedConnection);
+}
+
+MessageBoxAnswers::~MessageBoxAnswers()
+{
+    QApplication::instance()->removeEventFilter(this);
+}
+
+bool MessageBoxAnswers::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::FocusIn)
+        QMetaObject::invokeMethod(this, &MessageBoxAnswers::answerWaiting, Qt::QueuedConnection);
+    return false;
+}
+
+void MessageBoxAnswers::answerWaiting()
 {
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
     if (!dialog || dialog == m_last || !dialog->isActiveWindow())

@@ -5,7 +5,6 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
-#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -15,6 +14,7 @@
 #include "DesktopTest.h"
 
 class NavigatorScreens;
+class QProcess;
 class RunningProgram;
 class QDialog;
 class QMessageBox;
@@ -73,28 +73,55 @@ public:
     // the program learns of its focus.
     static ::testing::AssertionResult waitUntilActive(const QWidget& target);
     static ::testing::AssertionResult type(const QString& text, int delayMs = 30);
+
+    // From its making on, waits for this process to handle what the X server has sent it
+    // so far and what that set off (DesktopSession::handled, with this process's windows):
+    // the wait runs beside the event loop, which answers it, whatever loop runs then (a
+    // dialog's own). A key or click sent before it that has not come once it is done does
+    // not come.
+    class Handled {
+    public:
+        explicit Handled(const QWidget& window);
+        ~Handled();
+        Handled(const Handled&) = delete;
+        Handled& operator=(const Handled&) = delete;
+        // Whether the wait is over; a wait that failed is named as a failure.
+        bool done();
+
+    private:
+        std::unique_ptr<QProcess> m_tool;
+        bool m_reported = false;
+    };
+    // Waits, letting the events run, until this process has handled what the X server has
+    // sent it so far.
+    static ::testing::AssertionResult handled(const QWidget& window);
 };
 
 // Answers each message box, and each other modal window that tells the user something,
 // that comes up, as the user answers it: once the window is the active one with one of its
-// buttons holding the focus, Return, or a click on that button. It notes what each window
-// it answered said: a message box's text, another window's kind (its class name).
+// buttons holding the focus, Return, or a click on that button. It looks each time a window
+// is activated or a widget takes the focus, once that event is over. It notes what each
+// window it answered said: a message box's text, another window's kind (its class name).
 class MessageBoxAnswers : public QObject {
 public:
     enum class Way { Return, Click };
 
     MessageBoxAnswers();
+    ~MessageBoxAnswers() override;
     void answerBy(Way way) { m_way = way; }
     // What the user does while a box is up, before answering it.
     void beforeAnswering(std::function<void(QMessageBox&)> step) { m_before = std::move(step); }
 
     QStringList answered;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
-    void poll();
+    // Answers the modal window that waits for the user, where one does.
+    void answerWaiting();
 
     Way m_way = Way::Return;
     std::function<void(QMessageBox&)> m_before;
     QPointer<QDialog> m_last;
-    QTimer m_poll;
 };

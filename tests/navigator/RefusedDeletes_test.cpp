@@ -209,31 +209,12 @@ protected:
 
     // Every row of every table of the data file but the log of failed statements, which
     // may note the refusal.
-    std::map<QString, QStringList> everyTable()
-    {
-        std::map<QString, QStringList> tables;
-        for (const QVariantList& row : DataFileQueries::Rows(
-                 db,
-                 QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' "
-                                "AND name <> 'SQLErrors' ORDER BY name"),
-                 {})) {
-            const QString table = row.value(0).toString();
-            tables[table] = DataFileQueries::RowsWithKinds(db, table);
-        }
-        return tables;
-    }
+    std::map<QString, QStringList> everyTable() { return DataFileQueries::EveryTable(db, {QStringLiteral("SQLErrors")}); }
 
     // The tables whose rows differ, with the rows of each side.
     static QStringList differences(const std::map<QString, QStringList>& now, const std::map<QString, QStringList>& then)
     {
-        QStringList differ;
-        for (const auto& [table, rows] : then) {
-            const auto found = now.find(table);
-            if (found == now.end() || found->second != rows)
-                differ << table + QStringLiteral(" now: ") + (found == now.end() ? QString() : found->second.join(u" / "))
-                              + QStringLiteral(" then: ") + rows.join(u" / ");
-        }
-        return differ;
+        return DataFileQueries::TablesThatDiffer(now, then);
     }
 
     // What the panel shows: its counters, lists with the chosen lines, and buttons.

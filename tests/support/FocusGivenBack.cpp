@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QPointer>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
 #include <QTest>
@@ -37,7 +36,6 @@ void Settle()
 
 ::testing::AssertionResult GiveFocusBackByActivation(QWidget& window)
 {
-    QPointer<QWidget> focused = window.focusWidget();
     {
         QWidget other;
         other.setWindowTitle(QStringLiteral("other"));
@@ -45,12 +43,10 @@ void Settle()
         QApplication::setActiveWindow(&other);
         if (!eventually([&] { return other.isActiveWindow(); }))
             return ::testing::AssertionFailure() << "the other window was not made active";
+        // The window gives the focus back, with its activation, to the widget that held it
+        // (a cell's editor that closed when its window was left holds none).
         QApplication::setActiveWindow(&window);
-        // The window gives the focus back to the widget that held it (a cell's editor that
-        // closed when its window was left holds none).
-        if (!eventually([&] { return window.isActiveWindow() && (!focused || QApplication::focusWidget() == focused); },
-                        2000)
-            && !window.isActiveWindow())
+        if (!eventually([&] { return window.isActiveWindow(); }))
             return ::testing::AssertionFailure() << "the window was not made active again ("
                                                  << (QApplication::activeWindow()
                                                          ? QApplication::activeWindow()->metaObject()->className()

@@ -462,11 +462,13 @@ bool frmW2C::DeleteReturn()
         return true;
     }
     const W2CKeys keys{*payer, m_persId, boxText(QStringLiteral("lblIDClient"))};
-    if (!::DeleteW2C(db(), keys, boxText(QStringLiteral("txtAYear")), boxText(QStringLiteral("txtE_Name1")),
-                     ProgressDisplay(host()))) {
-        prompter().show(W2CNotSavedMessage());
+    // A delete the data file refuses is told with the data file's reason, once, and
+    // leaves the return on the screen as it is stored.
+    if (!RunUnitOfWork(db(), prompter(), QStringLiteral("The W-2C return was not deleted."), QStringLiteral("W-2C"), [&] {
+            return ::DeleteW2C(db(), keys, boxText(QStringLiteral("txtAYear")), boxText(QStringLiteral("txtE_Name1")),
+                               ProgressDisplay(host()));
+        }))
         return false;
-    }
     // The lists' refill leaves a W-2C screen alone, so the return just deleted would
     // stay on it, and a save of it would find no row.
     FullClear();

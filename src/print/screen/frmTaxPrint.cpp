@@ -988,10 +988,14 @@ void frmTaxPrint::markChosen(QListWidget* list, bool printed)
         m_prompter.msgBox(printed ? NoneChosenForDownText() : NoneChosenForUpText(), int(MsgIcon::Critical), kTitle);
         return;
     }
-    const MarkResult result = printed ? MarkChosenPrinted(m_db, chosen) : UnmarkChosenPrinted(m_db, chosen);
-    if (result == MarkResult::Failed)
-        m_prompter.msgBox(QStringLiteral("The chosen returns could not be marked. Nothing was changed."),
-                          int(MsgIcon::Critical), kTitle);
+    // Marks the data file refuses are told with its reason, and the lists stay as they
+    // were, the returns still chosen for the same click.
+    if (!RunUnitOfWork(m_db, m_prompter, QStringLiteral("The chosen returns could not be marked. Nothing was changed."),
+                       kTitle, [&] {
+                           return (printed ? MarkChosenPrinted(m_db, chosen) : UnmarkChosenPrinted(m_db, chosen))
+                                  == MarkResult::Marked;
+                       }))
+        return;
     refreshPayeeAnalysis();
     if (!printed)
         Enable1094Commands();
