@@ -388,12 +388,13 @@ TEST_F(ScreenFitEndToEnd, AScreenMadeLargerThanItsFormKeepsItsFormAndCommandsWhe
 }
 
 // Made smaller, the main window keeps the screen inside its workspace: the screen gets
-// narrower and its form scrolls.
+// narrower and its form scrolls. The 1099-Q's form is wider than the room the smaller
+// window leaves beside the navigator.
 TEST_F(ScreenFitEndToEnd, AScreenKeepsInsideTheWorkspaceWhenTheWindowIsMadeSmaller)
 {
     loadWithNavigator();
     screenSized(*window);
-    QWidget* screen = open("mnu1099R", "frm1099R");
+    QWidget* screen = open("mnu1099Q", "frm1099Q");
     ASSERT_NE(screen, nullptr);
     QMdiSubWindow* frame = frameOf(screen);
     ASSERT_NE(frame, nullptr);
