@@ -47,8 +47,8 @@ void WorkspaceFit::Apply(QWidget& screen)
     if (!layout)
         return;
     // The screen's record buttons, the row of its layout so named (wherever it stands in
-    // the layout), stay in view below the form (the room below the form then stays in the
-    // scrolling area).
+    // the layout), stay in view below the form, right under it: a window taller than the
+    // form leaves its room below the buttons, as the ground.
     QLayout* commands = layout->findChild<QLayout*>(QLatin1String(FormCells::kCommandRowName));
     QMargins around;
     if (auto* holder = commands ? qobject_cast<QLayout*>(commands->parent()) : nullptr) {
@@ -63,11 +63,14 @@ void WorkspaceFit::Apply(QWidget& screen)
     auto* outer = new QVBoxLayout(&screen);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
-    outer->addWidget(area, 1);
+    // The area as tall as its form where the window has the room, shorter (its form
+    // scrolling) where it has not.
+    outer->addWidget(area);
     if (commands) {
         commands->setContentsMargins(around.left(), 0, around.right(), around.bottom());
         outer->addWidget(new CommandBand(screen, *area->widget(), *commands), 0, Qt::AlignLeft);
     }
+    outer->addStretch(1);
     auto* fit = new WorkspaceFit(screen, *area);
     screen.installEventFilter(fit);
     fit->watchFrame();

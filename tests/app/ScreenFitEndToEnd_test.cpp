@@ -376,8 +376,7 @@ TEST_F(ScreenFitEndToEnd, AScreenMadeLargerThanItsFormKeepsItsFormAndCommandsWhe
             ASSERT_TRUE(after.contains(button));
             EXPECT_FALSE(area->isAncestorOf(button));
             EXPECT_LE(after.value(button).right(), formRight + 4);
-            EXPECT_EQ(after.value(button).x(), before.value(button).x());
-            EXPECT_EQ(after.value(button).size(), before.value(button).size());
+            EXPECT_EQ(after.value(button), before.value(button));
         }
         for (auto it = before.cbegin(); it != before.cend(); ++it) {
             if (area->isAncestorOf(it.key()))
