@@ -103,6 +103,10 @@ void frmW2C::buildLayout()
     tabW2C->addTab(employeePage(), QStringLiteral("Employee Data"));
     tabW2C->addTab(federalPage(), QStringLiteral("Federal Data"));
     tabW2C->addTab(statePage(), QStringLiteral("State/Local Data"));
+    // Each page as close round its boxes as the form round its own, so that the pages
+    // stand within the form's client area.
+    for (int page = 0; page < tabW2C->count(); ++page)
+        tabW2C->widget(page)->layout()->setContentsMargins(4, 4, 4, 4);
 
     // Below the pages: the instructions link at the left and the form's title at the
     // right; then Delete at the left, and Print, New and Save at the right.
@@ -116,7 +120,7 @@ void frmW2C::buildLayout()
     title->setSizePolicy(takesTheRest);
     auto* grid = new QGridLayout;
     grid->addWidget(tabW2C, 0, 0);
-    FormCells::finishLayout(*this, grid, {.notes = {title}, .printBesideNew = true});
+    FormCells::finishLayout(*this, grid, {.notes = {title}, .printBesideNew = true, .client = {10425, 9075}});
 }
 
 QWidget* frmW2C::employeePage()
