@@ -21,6 +21,7 @@
 #include "SaveOutcome.h"
 #include "ScreenCombos.h"
 #include "ScreenLists.h"
+#include "ScreenWidgets.h"
 
 namespace {
 
@@ -44,9 +45,9 @@ frmStateID::frmStateID(DBObj& db, Prompter& prompter, QWidget* parent)
     cboState->setObjectName(QStringLiteral("cboState"));
     cboState->setEditable(true);
     cboState->setInsertPolicy(QComboBox::NoInsert);
-    txtStateID = new QLineEdit(this);
-    txtStateID->setObjectName(QStringLiteral("txtStateID"));
-    txtStateID->setMaxLength(20);
+    // What may be typed stops at the column's width; a number the data file holds shows
+    // whole, so that an Update never cuts it.
+    txtStateID = ScreenWidgets::lineEdit(this, "txtStateID", 20);
     gridStateID = new QTableWidget(0, 2, this);
     gridStateID->setObjectName(QStringLiteral("gridStateID"));
     gridStateID->setHorizontalHeaderLabels({QStringLiteral("State"), QStringLiteral("StateID")});
@@ -83,9 +84,9 @@ frmStateID::frmStateID(DBObj& db, Prompter& prompter, QWidget* parent)
     layout->addLayout(buttons);
 
     // Neither box has a key rule: what is pasted into them goes in as typed, without the
-    // tabs and line ends a copy brings along.
-    for (QLineEdit* line : {cboState->lineEdit(), txtStateID})
-        EntryGuard::AsTyped(*line);
+    // tabs and line ends a copy brings along, and within the number's typing limit.
+    EntryGuard::AsTyped(*cboState->lineEdit());
+    EntryGuard::AsTyped(*txtStateID, ScreenWidgets::typingLimit(txtStateID));
     cboState->installEventFilter(this);
     txtStateID->installEventFilter(this);
     gridStateID->installEventFilter(this);

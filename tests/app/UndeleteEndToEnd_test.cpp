@@ -119,28 +119,11 @@ protected:
 class UndeleteOfAForm : public UndeleteEndToEnd, public ::testing::WithParamInterface<std::string> {
 protected:
     // Every row of every table of the data file, table by table.
-    std::map<QString, QStringList> everyTable()
-    {
-        std::map<QString, QStringList> tables;
-        for (const QString& table : scalars(QStringLiteral(
-                 "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY name")))
-            tables[table] = rowsOf(table);
-        return tables;
-    }
+    std::map<QString, QStringList> everyTable() { return DataFileQueries::EveryTable(db); }
     static QStringList tablesThatDiffer(const std::map<QString, QStringList>& a,
                                         const std::map<QString, QStringList>& b)
     {
-        QStringList differ;
-        for (const auto& [table, rows] : a) {
-            const auto other = b.find(table);
-            if (other == b.end() || other->second != rows)
-                differ << table;
-        }
-        for (const auto& [table, rows] : b) {
-            if (!a.count(table))
-                differ << table;
-        }
-        return differ;
+        return DataFileQueries::TablesThatDiffer(b, a);
     }
 
     // The transmittal of the payer's returns of the form type, as the user saved it on its

@@ -64,21 +64,7 @@ protected:
     // `caption`.
     static ScreenReader::Finder lineBox(const QString& caption, int index)
     {
-        return [=](const QList<Object>& objects) -> std::optional<Object> {
-            const std::optional<Object> column = ScreenReader::named(Role::Label, caption, true)(objects);
-            if (!column)
-                return std::nullopt;
-            QList<Object> boxes;
-            for (const Object& object : objects) {
-                const int middle = object.centre().x();
-                if (object.role == Role::Text && middle >= column->place.left() && middle <= column->place.right()
-                    && object.place.top() >= column->place.bottom())
-                    boxes.append(object);
-            }
-            std::stable_sort(boxes.begin(), boxes.end(),
-                             [](const Object& a, const Object& b) { return a.place.top() < b.place.top(); });
-            return boxes.size() > index ? std::optional<Object>(boxes.at(index)) : std::nullopt;
-        };
+        return ScreenReader::below(Role::Text, caption, index);
     }
     // The workspace window of the 1099-B screen, and where its inner area begins: the
     // window's first object, the screen it frames, begins where its title bar ends.

@@ -414,6 +414,25 @@ ScreenReader::Finder ScreenReader::onLine(Role role, const QString& caption, int
     };
 }
 
+ScreenReader::Finder ScreenReader::below(Role role, const QString& caption, int index)
+{
+    return [=](const QList<Object>& objects) -> std::optional<Object> {
+        const std::optional<Object> column = named(Role::Label, caption, true)(objects);
+        if (!column)
+            return std::nullopt;
+        QList<Object> under;
+        for (const Object& object : objects) {
+            const int middle = object.centre().x();
+            if (object.role == role && middle >= column->place.left() && middle <= column->place.right()
+                && object.place.top() >= column->place.bottom())
+                under.append(object);
+        }
+        std::stable_sort(under.begin(), under.end(),
+                         [](const Object& a, const Object& b) { return a.place.top() < b.place.top(); });
+        return index < under.size() ? std::optional<Object>(under.at(index)) : std::nullopt;
+    };
+}
+
 ScreenReader::Finder ScreenReader::inFrame(const QString& frame, const Finder& find)
 {
     return [=](const QList<Object>& objects) -> std::optional<Object> {

@@ -77,6 +77,10 @@ public:
     // The `index`th of the role on the line that the caption beginning with `caption`
     // begins, from left to right.
     static Finder onLine(Role role, const QString& caption, int index = 0);
+    // The `index`th of the role, from the top, under the caption beginning with
+    // `caption`: its middle within the caption's width (a box of a column, or of a line of
+    // boxes, by the caption above it).
+    static Finder below(Role role, const QString& caption, int index = 0);
     // What `find` picks among the objects of the window, or the part of one, read as
     // `frame`.
     static Finder inFrame(const QString& frame, const Finder& find);

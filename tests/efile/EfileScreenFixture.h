@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "EfileInstallation.h"
 #include "EfileLoginFlags.h"
 #include "EfileRequestLog.h"
 #include "EfileScreens.h"
@@ -24,16 +25,7 @@ protected:
     {
         OpenDataFile::SetUp();
         services.programFolder = programFolder();
-        const QString section = QStringLiteral("Efile");
-        settings.SaveSetting(section, QStringLiteral("BaseAddress"), QStringLiteral("https://svc.example.com"));
-        settings.SaveSetting(section, QStringLiteral("ProductKey"), QStringLiteral("PK-2015"));
-        settings.SaveSetting(section, QStringLiteral("ProductName"), QStringLiteral("TFXL"));
-        settings.SaveSetting(section, QStringLiteral("PartnerSite"), QStringLiteral("partner.example.com"));
-        settings.SaveSetting(section, QStringLiteral("ProductionDomain"), QStringLiteral("example.com"));
-        settings.SaveSetting(section, QStringLiteral("TestDomain"), QStringLiteral("test.example.com"));
-        settings.SaveSetting(section, QStringLiteral("SupportPhone"), QStringLiteral("800-555-0100"));
-        settings.SaveSetting(section, QStringLiteral("HelpCentre"), QStringLiteral("https://help.example.com"));
-        settings.SaveSetting(section, QStringLiteral("TimeoutSeconds"), QStringLiteral("5"));
+        SaveEfileSettings(settings);
         writeServiceIni(service.base());
         // The e-file templates, as the installation puts them into the program folder.
         ASSERT_TRUE(WriteEfileTemplates(programFolder() + QStringLiteral("Export_Template")));
@@ -47,12 +39,7 @@ protected:
         gEfileLastLink.clear();
     }
 
-    void writeServiceIni(const QString& url)
-    {
-        QFile file(inProgramFolder(QStringLiteral("WebService.ini")));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("[WebService]\r\nURL=" + url.toUtf8() + "\r\n");
-    }
+    void writeServiceIni(const QString& url) { ASSERT_TRUE(WriteServiceIni(programFolder(), url)); }
 
     QByteArray logBytes() const
     {

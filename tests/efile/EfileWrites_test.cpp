@@ -81,17 +81,7 @@ protected:
 
     // The program folder as the installation and the uploader leave it; made again where
     // the folder was moved to a disk of its own.
-    void furnishProgramFolder()
-    {
-        writeServiceIni(service.base());
-        ASSERT_TRUE(WriteEfileTemplates(programFolder() + QStringLiteral("Export_Template")));
-        ASSERT_TRUE(QDir(programFolder()).mkpath(QStringLiteral("E-file")));
-        // The uploader is there; the scripted processes run in its place.
-        QFile uploaderProgram(programFolder() + QStringLiteral("EfileUpload"));
-        ASSERT_TRUE(uploaderProgram.open(QIODevice::WriteOnly));
-        uploaderProgram.close();
-        uploaderProgram.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
+    void furnishProgramFolder() { ASSERT_TRUE(FurnishForUploads(programFolder(), service.base())); }
 
     // What the commands write: the account, the payers' marks, the returns' marks and
     // the totals.

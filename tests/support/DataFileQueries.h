@@ -6,6 +6,8 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <map>
+
 #include <gtest/gtest.h>
 
 #include "DBObj.h"
@@ -61,6 +63,40 @@ inline QStringList RowsWithKinds(DBObj& db, const QString& table)
         rows << values.join(u'|');
     }
     return rows;
+}
+
+// Every row of every table of the data file (RowsWithKinds), table by table, but the
+// tables named in `apart` (the log of failed statements, say).
+inline std::map<QString, QStringList> EveryTable(DBObj& db, const QStringList& apart = {})
+{
+    std::map<QString, QStringList> tables;
+    for (const QVariantList& row :
+         Rows(db, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'"),
+              {})) {
+        const QString table = row.value(0).toString();
+        if (!apart.contains(table, Qt::CaseInsensitive))
+            tables[table] = RowsWithKinds(db, table);
+    }
+    return tables;
+}
+
+// The tables two reads of EveryTable differ in, each with its rows on both sides; empty
+// where the data file holds what it held.
+inline QStringList TablesThatDiffer(const std::map<QString, QStringList>& now,
+                                    const std::map<QString, QStringList>& then)
+{
+    QStringList differ;
+    for (const auto& [table, rows] : then) {
+        const auto found = now.find(table);
+        if (found == now.end() || found->second != rows)
+            differ << table + QStringLiteral(" now: ") + (found == now.end() ? QString() : found->second.join(u" / "))
+                          + QStringLiteral(" then: ") + rows.join(u" / ");
+    }
+    for (const auto& [table, rows] : now) {
+        if (!then.count(table))
+            differ << table + QStringLiteral(" is new");
+    }
+    return differ;
 }
 
 } // namespace DataFileQueries

@@ -712,8 +712,17 @@ void frmTaxEfile::cmdEfile_Click()
             if (exported.result == EfileExportResult::Failed)
                 failure = exported.failure;
         }
-        if (failure.isEmpty())
-            submission.commit();
+        if (failure.isEmpty()) {
+            try {
+                submission.commit();
+            } catch (const DbError& error) {
+                failure = EfileCollectionFailure(error.number(), error.description());
+            }
+        }
+        // This message tells the data file's refusal: its own message of a write it
+        // refused does not come as a second one when the unit ends.
+        if (!failure.isEmpty())
+            m_services.db.TakeFailureReason();
     } catch (const DbError& error) {
         // The data file refused the unit of work itself, at its start or its commit.
         failure = EfileCollectionFailure(error.number(), error.description());

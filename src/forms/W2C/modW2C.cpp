@@ -382,12 +382,6 @@ Message W2CCompletedQuestion()
     return message(QStringLiteral("Is this W-2C completed?"), QStringLiteral("W-2C"), MsgButtons::YesNo, MsgIcon::Question);
 }
 
-Message W2CNotSavedMessage()
-{
-    return message(QStringLiteral("The W-2C could not be saved. Nothing was changed."), QStringLiteral("W-2C"),
-                   MsgButtons::OKOnly, MsgIcon::Critical);
-}
-
 Message W2CNotMarkedMessage()
 {
     return message(QStringLiteral("The W-2C was saved, but whether it is completed could not be recorded."),

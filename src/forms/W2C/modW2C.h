@@ -119,7 +119,6 @@ std::optional<W2CEmployee> CountPersonBySSN(DBObj& db, const QString& ssn, std::
 // --- messages (title "W-2C") ---
 Message W2CNoEmployeeMessage();     // "Please select an employee first."
 Message W2CCompletedQuestion();     // "Is this W-2C completed?"
-Message W2CNotSavedMessage();       // the save failed: nothing stored
 Message W2CNotMarkedMessage();      // the boxes were stored, the completion mark was not
 Message W2CDeleteQuestion();        // "Delete this W2C tax?" (title "W2C")
 // The unsaved-data question for the navigator's Save caption ("&Save", "&Update"); none
