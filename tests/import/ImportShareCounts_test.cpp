@@ -1,6 +1,7 @@
 #include "ImportFixture.h"
 #include "ImportForm.h"
 #include "ImportFrame.h"
+#include "TextImport.h"
 #include "ValueWritings.h"
 #include "WorkbookFiles.h"
 #include "modAppend3921.h"
@@ -142,6 +143,47 @@ TEST_F(ImportShareCountsTest, ACountCellIsReadAsItsFormatShowsIt)
         QStringList found;
         for (qsizetype i = 0; i < qsizetype(std::size(cells)); ++i)
             found.append(resultOf(f, i, QStringLiteral("Row %1").arg(f.form.firstDataRow + i)));
+        EXPECT_EQ(found, expected);
+    }
+}
+
+// A count typed by hand into a comma file without quotes: a count with a thousands comma
+// is split at it, and its line is named by that sign whatever the values after it, never
+// stored as the digits before the comma with the rest moved into the next box (the 3921's
+// box 6 takes any text). The lines stop at their counts, as a person types them.
+TEST_F(ImportShareCountsTest, ACountSplitAtItsCommaInAFileTypedByHandNamesItsLine)
+{
+    const QList<ShareText> texts = {{"1,000", nullptr}, {"00042", "42"}, {"2,000.00", nullptr}, {"7", "7"},
+                                    {"12,345,678", nullptr}, {"300", "300"}};
+    for (const ShareForm& f : shareForms()) {
+        SCOPED_TRACE(f.form.formCode.toStdString());
+        clearPayer(f.form);
+        QList<QMap<QString, QString>> records;
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            records.append(soundCells(f.form, tinOf(i), QStringLiteral("TYPED%1").arg(i)));
+            records.last().insert(QString::fromLatin1(f.field), texts[i].written);
+        }
+        const QList<QStringList> lines = recordRows(textFileColumns(f.form), records);
+        const QString text = savedText(lines, SavedRows::CutToLastValue, QStringLiteral(","), false);
+        TextImportOptions options{",", "\"", false};
+        SetTextImportLayout(options, f.form);
+        ImportRun run = runOf(f.form, 1);
+        const ImportOutcome outcome = RunTextImport(db, run, f.form, ReadTextImportFileRecords(text, options), prefixes);
+        ASSERT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
+        QStringList found;
+        QStringList expected;
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            const QList<QVariantList> stored = rows(QStringLiteral("SELECT %1 FROM %2 WHERE COMPFEDID = 1 AND R_SSN = ?")
+                                                        .arg(QString::fromLatin1(f.field), f.form.returnTable()),
+                                                    {tinOf(i)});
+            const QString note =
+                scalar("SELECT NOTES FROM TempPayeeErr WHERE CompanyID = 1 AND SSN = ?", {tinOf(i)}).toString();
+            if (!stored.isEmpty())
+                found.append(stored[0][0].toString());
+            else
+                found.append(note.startsWith(QStringLiteral("Line %1 ").arg(i + 1)) ? QStringLiteral("named") : note);
+            expected.append(texts[i].stored ? QString::fromLatin1(texts[i].stored) : QStringLiteral("named"));
+        }
         EXPECT_EQ(found, expected);
     }
 }

@@ -2833,11 +2833,13 @@ TEST_F(TextImportTest, EveryFormNamesAShortLineWithEveryWritingOfAnAmountItsComm
         const QStringList& fields = layout.fields;
         const qsizetype n = fields.size();
         const QString& tin = layout.recipient.tin;
-        // The amounts whose fields on either side a sound return leaves empty.
+        // The amounts whose fields on either side a sound return leaves empty; a count of
+        // shares takes none of these writings whole (ImportShareCounts_test).
         const QMap<QString, QString> sound = soundOf(*form, 0);
         QList<qsizetype> amounts;
         for (qsizetype k = 0; k < n; ++k) {
             if ((layout.fits.kind(k) == ImportFieldKind::Amount || layout.fits.kind(k) == ImportFieldKind::WholeNumber)
+                && !form->shareCountFields.contains(fields[k])
                 && (k + 1 == n || sound.value(fields[k + 1]).isEmpty()) && (k == 0 || sound.value(fields[k - 1]).isEmpty()))
                 amounts.append(k);
         }

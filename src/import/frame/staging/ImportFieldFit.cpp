@@ -223,7 +223,7 @@ ImportFieldKind kindOf(const ImportForm& form, const QString& name, bool textFil
         return ImportFieldKind::Date;
     if (textFile && name == form.staged.tin)
         return ImportFieldKind::Tin;
-    if (form.wholeNumberFields.contains(name))
+    if (form.wholeNumberFields.contains(name) || form.shareCountFields.contains(name))
         return ImportFieldKind::WholeNumber;
     // A sheet's amounts are judged by the clean-up's amount rules, but where the form's own
     // clean-up judges an amount only beside the box that asks for one (the 1095-C's line

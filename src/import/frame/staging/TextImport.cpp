@@ -1285,7 +1285,8 @@ void SetTextImportLayout(TextImportOptions& options, const ImportForm& form)
     // The commas after an amount the reader keeps for the stage to judge (TextLineEvidence).
     options.amountFields.clear();
     for (qsizetype k = 0; k < staging.names.size(); ++k) {
-        if (form.amountFields.contains(staging.names[k]) || form.wholeNumberFields.contains(staging.names[k]))
+        if (form.amountFields.contains(staging.names[k]) || form.wholeNumberFields.contains(staging.names[k])
+            || form.shareCountFields.contains(staging.names[k]))
             options.amountFields.append(k);
     }
     // A template filled in and saved as text carries its notes and its headings again.
