@@ -192,6 +192,7 @@ void DBObj::CloseDB()
     bOpen = false;
     strDBName.clear();
     m_txDepth = 0;
+    m_unitLostBy.reset();
     m_whenCommitted.clear();
     ++m_generation;
     if (m_holds > 0)
@@ -302,7 +303,7 @@ void DBObj::runQuiet(const QString& sql)
 void DBObj::runStatement(const QString& sql, const QVariantList& params)
 {
     requireOpen();
-    endStrayTransaction(QStringLiteral("Execute"));
+    requireOwnTransaction(QStringLiteral("Execute"));
     if (!m_pendingLog.isEmpty() && sqlite3_get_autocommit(dbHandle))
         flushPendingLog();
     const CachedStatement entry = cachedStatement(sql);
@@ -335,6 +336,8 @@ void DBObj::runStatement(const QString& sql, const QVariantList& params)
         sqlite3_clear_bindings(stmt);
         if (wrap)
             rollBackEngine();
+        else if (m_txDepth > 0 && sqlite3_get_autocommit(dbHandle))
+            m_unitLostBy = error;   // the engine rolled the whole unit back on this failure
         throw error;
     }
     sqlite3_reset(stmt);
@@ -360,20 +363,55 @@ void DBObj::rollBackEngine() noexcept
     sqlite3_exec(dbHandle, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
-void DBObj::endStrayTransaction(const QString& from)
+void DBObj::requireOwnTransaction(const QString& from)
 {
-    if (m_txDepth > 0 || sqlite3_get_autocommit(dbHandle))
+    const bool engineInside = !sqlite3_get_autocommit(dbHandle);
+    if (m_txDepth > 0) {
+        if (m_unitLostBy)
+            throw *m_unitLostBy;
+        if (engineInside)
+            return;
+        // The unit's work so far is gone: the engine ended it on a failure met outside the
+        // statements this object runs (a record set's write on a full disk), which stays the
+        // reason; or a statement run on the handle itself ended it.
+        if (m_lastError != 0) {
+            m_unitLostBy = DbError(m_lastError, m_lastErrorText, m_lastEngineCode);
+        } else {
+            m_unitLostBy = DbError(JetError::TransactionNotOurs,
+                                   QStringLiteral("The unit of work's transaction was ended outside it"));
+            WriteErrorLog(false, QStringLiteral("DBObj.") + from + QStringLiteral(": ") + m_unitLostBy->description());
+        }
+        throw *m_unitLostBy;
+    }
+    if (!engineInside)
         return;
     // No unit of this object is open, yet the engine is inside a transaction: whatever it
     // holds would never reach the file, and it keeps the file locked from every other
-    // program. It is undone before anything is built on it, and the unit that found it
+    // program. It is undone before anything is built on it, and the work that found it
     // fails with the reason, so that nothing is told as saved on top of it.
     rollBackEngine();
-    const DbError error(JetError::InvalidOperation,
+    const DbError error(JetError::TransactionNotOurs,
                         QStringLiteral("The data file was left inside a transaction, which was rolled back"));
-    LogSqlError(error.number(), error.description(), QStringLiteral("Transaction"), QStringLiteral("ROLLBACK"), from);
+    WriteErrorLog(false, QStringLiteral("DBObj.") + from + QStringLiteral(": ") + error.description());
     noteError(error.number(), error.description());
     throw error;
+}
+
+void DBObj::NoteEngineFailure(int rc)
+{
+    if (!bOpen || !dbHandle || rc == SQLITE_OK || rc == SQLITE_DONE || rc == SQLITE_ROW)
+        return;
+    const DbError error = DbErrorFromEngine(dbHandle, rc);
+    noteError(error.number(), error.description(), error.engineCode());
+    if (m_txDepth > 0 && !m_unitLostBy && sqlite3_get_autocommit(dbHandle))
+        m_unitLostBy = error;
+}
+
+void DBObj::noteRefusal(const DbError& error, const QString& procedure, const QString& sql, const QString& from)
+{
+    LogSqlError(error.number(), error.description(), procedure, sql, from, error.engineCode());
+    noteError(error.number(), error.description(), error.engineCode());
+    noteWriteFailure(error);
 }
 
 int DBObj::Execute(const QString& strSQL, const QString& strFrom)
@@ -386,10 +424,8 @@ int DBObj::Execute(const QString& strSQL, const QVariantList& params, const QStr
     try {
         runStatement(strSQL, params);
     } catch (const DbError& error) {
-        LogSqlError(error.number(), error.description(), QStringLiteral("Execute"), strSQL, strFrom, error.engineCode());
         HandleDbError(error.number(), error.description());
-        noteError(error.number(), error.description(), error.engineCode());
-        noteWriteFailure(error);
+        noteRefusal(error, QStringLiteral("Execute"), strSQL, strFrom);
         return -1;
     }
     noteError(0, QString());
@@ -494,6 +530,20 @@ void DBObj::writeSqlErrorRows(const PendingLog& entry)
         const int engineCode = db.m_lastEngineCode;
         ~KeepLastError() { db.noteError(number, text, engineCode); }
     } keep{*this};
+    const auto toErrorLog = [&entry](const QString& why) {
+        WriteErrorLog(false, QStringLiteral("DBObj.") + entry.procedure + QStringLiteral(" ") + entry.from
+                                 + QStringLiteral(": error ") + QString::number(entry.number) + QStringLiteral(" (engine ")
+                                 + QString::number(entry.engineCode) + QStringLiteral(") ") + entry.description
+                                 + QStringLiteral(": ") + entry.sql + QStringLiteral(" [not in SQLErrors: ") + why
+                                 + QLatin1Char(']'));
+    };
+    // A failure another program's lock caused would meet the same lock in the log, after
+    // the wait every statement gives a lock: it goes to error.log at once.
+    const int primary = entry.engineCode & 0xff;
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) {
+        toErrorLog(QStringLiteral("the data file is locked"));
+        return;
+    }
     RecordSet snap;
     if (!OpenSnap(snap, QStringLiteral("SELECT MAX(Entry) From SQLErrors")))
         return;
@@ -537,11 +587,7 @@ void DBObj::writeSqlErrorRows(const PendingLog& entry)
         // failure is still reported to its caller.
         if (dyn.EditMode() != 0)
             dyn.CancelUpdate();
-        WriteErrorLog(false, QStringLiteral("DBObj.") + entry.procedure + QStringLiteral(" ") + entry.from
-                                 + QStringLiteral(": error ") + QString::number(entry.number) + QStringLiteral(" (engine ")
-                                 + QString::number(entry.engineCode) + QStringLiteral(") ") + entry.description
-                                 + QStringLiteral(": ") + entry.sql + QStringLiteral(" [not in SQLErrors: ")
-                                 + failure.description() + QLatin1Char(']'));
+        toErrorLog(failure.description());
     }
     CloseDyn(dyn);
 }
@@ -569,7 +615,7 @@ void DBObj::showWriteFailure()
 int DBObj::beginTransaction(bool& savepoint)
 {
     requireOpen();
-    endStrayTransaction(QStringLiteral("Transaction"));
+    requireOwnTransaction(QStringLiteral("Transaction"));
     const int level = m_txDepth + 1;
     // The outermost unit begins a transaction of its own; one inside it is a savepoint.
     savepoint = m_txDepth > 0;
@@ -579,10 +625,7 @@ int DBObj::beginTransaction(bool& savepoint)
     } catch (const DbError& error) {
         // The unit cannot begin (another program holds a write of the file): why is kept
         // for the message that tells what was not done, as for a refused commit.
-        LogSqlError(error.number(), error.description(), QStringLiteral("Begin"), sql, QStringLiteral("Transaction"),
-                    error.engineCode());
-        noteError(error.number(), error.description(), error.engineCode());
-        noteWriteFailure(error);
+        noteRefusal(error, QStringLiteral("Begin"), sql, QStringLiteral("Transaction"));
         throw;
     }
     m_txDepth = level;
@@ -596,13 +639,13 @@ void DBObj::commitTransaction(int level, bool savepoint)
         throw DbError(JetError::InvalidOperation, QStringLiteral("Invalid operation."));
     const QString sql = savepoint ? QStringLiteral("RELEASE tallyform_tx%1").arg(level) : QStringLiteral("COMMIT");
     try {
+        // A unit whose transaction the engine ended on a failure has nothing to commit.
+        if (m_unitLostBy)
+            throw *m_unitLostBy;
         runQuiet(sql);
     } catch (const DbError& error) {
         // The work stays undone (the unit is rolled back); why is kept as for a statement.
-        LogSqlError(error.number(), error.description(), QStringLiteral("Commit"), sql, QStringLiteral("Transaction"),
-                    error.engineCode());
-        noteError(error.number(), error.description(), error.engineCode());
-        noteWriteFailure(error);
+        noteRefusal(error, QStringLiteral("Commit"), sql, QStringLiteral("Transaction"));
         // A COMMIT the file refuses leaves the transaction open, holding its locks: the
         // whole unit is undone now, before its failure is told, so that no lock stays
         // held while the user reads why. Why stays for the message that tells it.
@@ -647,8 +690,10 @@ void DBObj::rollbackTransaction(int level, bool savepoint) noexcept
 
 void DBObj::endUnit(int level, bool tell) noexcept
 {
-    if (level == 1)
+    if (level == 1) {
         rollBackEngine();
+        m_unitLostBy.reset();
+    }
     m_txDepth = level - 1;
     // What this unit would have told of its work goes with it.
     std::erase_if(m_whenCommitted, [level](const auto& entry) { return entry.first >= level; });

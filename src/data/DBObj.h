@@ -16,9 +16,9 @@
 
 #include "QueryDef.h"
 #include "RecordSet.h"
+#include "DbError.h"
 #include "SqlStatement.h"
 
-class DbError;
 class Prompter;
 class TableDef;
 struct sqlite3;
@@ -125,6 +125,12 @@ public:
     // is the reason, taken here so that it is told once.
     QString TakeFailureReason();
 
+    // A failure the engine gave a statement a caller runs on the handle itself (the
+    // import's bulk insert), `rc` its result: kept as the last failure, and as what ended
+    // the open unit of work's transaction where the engine ended it with this failure, so
+    // that it stays the reason the unit's failure is told with.
+    void NoteEngineFailure(int rc);
+
     // Runs `told` once the unit of work open now is committed with the outermost one it
     // is part of, after that one has ended; at once when none is open. It never runs when
     // the unit it was handed in is rolled back (its own, an enclosing one, or the file
@@ -204,7 +210,13 @@ private:
     void rollBackEngine() noexcept;
     // Where no unit of this object is open but the engine is inside a transaction, rolls
     // it back and throws DbError: a unit is never built on a transaction it did not open.
-    void endStrayTransaction(const QString& from);
+    // Where a unit is open but its transaction is gone (the engine rolled it back on a
+    // failure: a full disk), throws that failure again: nothing more of the unit is
+    // written, not even each statement on its own.
+    void requireOwnTransaction(const QString& from);
+    // A statement, a begin or a commit the data file refused: logged, and why kept for the
+    // message that tells what was not done.
+    void noteRefusal(const DbError& error, const QString& procedure, const QString& sql, const QString& from);
     quint64 connectionGeneration() const { return m_generation; }
 
     sqlite3* dbHandle = nullptr;
@@ -231,6 +243,8 @@ private:
     QSet<int> m_writeFailuresShown;
     qint64 m_rowsAffected = 0;
     int m_txDepth = 0;
+    // The failure with which the engine ended the open unit's transaction itself.
+    std::optional<DbError> m_unitLostBy;
     // DataFileHold objects alive now.
     int m_holds = 0;
     // The file was closed while a command held it, and has not been opened since: what

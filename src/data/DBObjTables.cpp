@@ -13,7 +13,7 @@ bool DBObj::BuildTable(const TableDef& def)
     const QStringList statements = def.CreateStatements();
     // The table and its indexes arrive together or not at all. Outside a unit of work the
     // savepoint is the outermost transaction, and its release the commit.
-    endStrayTransaction(QStringLiteral("BuildTable"));
+    requireOwnTransaction(QStringLiteral("BuildTable"));
     const bool outermost = m_txDepth == 0;
     runQuiet(QStringLiteral("SAVEPOINT tallyform_build"));
     try {

@@ -44,6 +44,7 @@ constexpr int IndexExists = 3375;
 constexpr int ObjectInvalid = 3420;        // a record set whose database was closed
 constexpr int TypeMismatch = 3464;
 constexpr int TextHoldsNul = 3900;         // our own: a bound text holding NUL, refused before it runs
+constexpr int TransactionNotOurs = 3901;   // our own: the engine in a transaction no unit of work opened
 constexpr int OutOfMemory = 7;
 constexpr int Overflow = 6;                // a number or a total too large to hold
 }

@@ -92,9 +92,11 @@ void expectLaidOut(QWidget* frame, QWidget* page, const QString& where, bool atT
         for (QWidget* holder = each->parentWidget(); holder && holder != frame; holder = holder->parentWidget())
             EXPECT_TRUE(holder->rect().contains(QRect(each->mapTo(holder, QPoint(0, 0)), each->size())))
                 << name.toStdString() << " in " << holder->objectName().toStdString();
-        // No row is squeezed below the height its text needs: a line of text, and a box's
-        // frame around it.
-        const int textHeight = each->fontMetrics().height();
+        // No row is squeezed below the height its text needs: a line of text (its font's
+        // line spacing, where the font sets its lines closer than its ascent and descent
+        // reach, as some narrow faces do), and a box's frame around it.
+        const QFontMetrics metrics = each->fontMetrics();
+        const int textHeight = std::min(metrics.height(), metrics.lineSpacing());
         auto* edit = qobject_cast<QLineEdit*>(each);
         if (qobject_cast<QLabel*>(each) || (edit && !edit->hasFrame())) {
             EXPECT_GE(each->height(), textHeight) << name.toStdString();

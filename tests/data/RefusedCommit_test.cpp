@@ -262,6 +262,8 @@ TEST_F(RefusedCommit, AUnitNeverBuildsOnATransactionItDidNotOpen)
         EXPECT_EQ(db.TakeFailureReason(),
                   QStringLiteral("The database engine reports: The data file was left inside a transaction, which was "
                                  "rolled back."));
+        // The caller tells it; the data layer shows no message of its own.
+        EXPECT_TRUE(prompter.shown.isEmpty());
         EXPECT_TRUE(OtherConnection::CanBeginWrite(path, key()));
         {
             Transaction tx(db);
@@ -271,7 +273,58 @@ TEST_F(RefusedCommit, AUnitNeverBuildsOnATransactionItDidNotOpen)
     }
     EXPECT_EQ(seen("SELECT count(*) FROM T WHERE a = 99"), 0);
     EXPECT_EQ(seen("SELECT count(*) FROM T WHERE a = 2"), 2);
-    EXPECT_EQ(seen("SELECT count(*) FROM SQLErrors WHERE Procedure = 'Transaction'"), 2);
+    // A fault of the program's own, kept where its faults are kept.
+    QFile log(inProgramFolder(QStringLiteral("error.log")));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_EQ(log.readAll().count("The data file was left inside a transaction"), 2);
+}
+
+// A unit whose transaction the engine ended (a failure it answers by rolling back the whole
+// transaction, as it may on a full disk; or a statement run on the handle itself) writes
+// nothing more: each later statement of the unit fails with what ended it, instead of
+// being committed on its own, and so does its commit. The next unit works.
+TEST_F(RefusedCommit, NothingMoreOfAUnitIsWrittenOnceItsTransactionIsGone)
+{
+    exec(QStringLiteral("CREATE TABLE U (a LONG UNIQUE)"));
+    const struct {
+        const char* way;
+        std::function<void()> end;
+        const char* reason;
+    } ways[] = {
+        {"a failure that rolls the whole transaction back",
+         [this] {
+             ASSERT_EQ(db.Execute(QStringLiteral("INSERT INTO U VALUES (?)"), {1}, QStringLiteral("test")), 0);
+             EXPECT_EQ(db.Execute(QStringLiteral("INSERT OR ROLLBACK INTO U VALUES (?)"), {1}, QStringLiteral("test")),
+                       -1);
+         },
+         "UNIQUE constraint failed: U.a"},
+        {"a statement run on the handle itself",
+         [this] { ASSERT_EQ(sqlite3_exec(db.GetDBHandle(), "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK); },
+         "The unit of work's transaction was ended outside it"},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        {
+            Transaction tx(db);
+            ASSERT_EQ(insertInto(db, 1), 0);
+            way.end();
+            EXPECT_EQ(insertInto(db, 2), -1);
+            EXPECT_TRUE(db.LastErrorDescription().startsWith(QString::fromLatin1(way.reason)))
+                << db.LastErrorDescription().toStdString();
+            EXPECT_THROW(tx.commit(), DbError);
+        }
+        EXPECT_FALSE(db.InTransaction());
+        EXPECT_EQ(seen("SELECT count(*) FROM T"), 0);
+        EXPECT_EQ(seen("SELECT count(*) FROM U"), 0);
+        EXPECT_TRUE(OtherConnection::CanBeginWrite(path, key()));
+        {
+            Transaction tx(db);
+            ASSERT_EQ(insertInto(db, 3), 0);
+            tx.commit();
+        }
+        EXPECT_EQ(seen("SELECT count(*) FROM T WHERE a = 3"), 1);
+        exec(QStringLiteral("DELETE FROM T"));
+    }
 }
 
 } // namespace

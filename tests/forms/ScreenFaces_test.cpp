@@ -333,6 +333,7 @@ TEST_F(ScreenFaces, EveryEntryScreenDrawsTheFaceOfItsPaperForm)
         for (const PaperLabel& label : face.Labels) {
             QWidget* text = control(label.Name);
             ASSERT_NE(text, nullptr) << label.Name.toStdString();
+            EXPECT_EQ(screen->findChildren<QWidget*>(label.Name).size(), 1) << label.Name.toStdString() << " named once";
             if (text->isVisible())
                 addPlaced(label.Name.toStdString(), Kind::Control, label.Place, pixelsOf(text));
         }
@@ -373,6 +374,15 @@ TEST_F(ScreenFaces, EveryEntryScreenDrawsTheFaceOfItsPaperForm)
             }
             expectBeside(*screen, drawn, rule.Beside, what);
         }
+        // The lines of a grid drawn as its cells' borders on a screen laid out at its twips.
+        for (qsizetype line = 0; line < drawing->gridLines().size(); ++line) {
+            const PaperRule& rule = drawing->gridLines().at(line);
+            const std::string what = "grid line " + std::to_string(line);
+            const QRect drawn = drawing->drawnGridLine(line);
+            ASSERT_FALSE(drawn.isNull()) << what;
+            expectInked(shot, drawn, rule, blockRects, what);
+            addPlaced(what, Kind::Rule, QRect(rule.From, rule.To).normalized(), drawn);
+        }
         placed += int(items.size());
         expectPlacesKept(items);
 
@@ -387,6 +397,24 @@ TEST_F(ScreenFaces, EveryEntryScreenDrawsTheFaceOfItsPaperForm)
                     || box.Name == form.CorrectedBox)
                     continue;
                 SCOPED_TRACE(box.Name.toStdString());
+                if (face.placedAtTwips()) {
+                    // Its cell of the grid its places make, round it.
+                    const QRect cell = drawing->drawnCell(box.Name);
+                    if (cell.isNull()) {
+                        ADD_FAILURE() << "a box outside the grid";
+                        continue;
+                    }
+                    EXPECT_TRUE(cell.contains(pixelsOf(shown)));
+                    const bool round = std::any_of(face.Rules.begin(), face.Rules.end(), [&](const PaperRule& rule) {
+                        const auto ruled = std::find_if(drawing->cells().begin(), drawing->cells().end(),
+                                                        [&](const PaperCell& c) { return c.holds(rule.Around); });
+                        return ruled != drawing->cells().end() && ruled->holds(box.Name);
+                    });
+                    if (!round) {
+                        EXPECT_EQ(shot.pixelColor(cell.left(), cell.center().y()), colourOf(*face.Grid));
+                    }
+                    continue;
+                }
                 QWidget* cell = FaceDrawing::cellOf(shown, screen);
                 if (!cell) {
                     ADD_FAILURE() << "a box outside the grid";
@@ -404,7 +432,7 @@ TEST_F(ScreenFaces, EveryEntryScreenDrawsTheFaceOfItsPaperForm)
     EXPECT_GT(blocks, 5);
     EXPECT_GT(rules, 80);
     EXPECT_GT(placed, 150);
-    EXPECT_GE(grids, 5);
+    EXPECT_GE(grids, 4);
     EXPECT_GT(looks, 10);
 }
 
@@ -454,6 +482,11 @@ struct Form {
     QList<Inked> blocks{};
     QList<Inked> texts{};
     QList<Inked> pages{};
+    // The band of the form's image whose edges its grid's outer lines stand on, in twips
+    // (left, top, right and bottom as lines), where the form gives it; the left of the
+    // column of its titles, where its grid ends.
+    std::optional<QRect> band{};
+    int titleColumn = 0;
 };
 
 // The rules of the 1095-C's pages: Part I, Part II's offer grid and each grid of Part III.
@@ -515,7 +548,6 @@ QList<Form> Forms()
     return {
         {"1099MISC", {}, kDarkRed},
         {"1099DIV", {}, kDarkRed, {}, {}, {}, {{"Text1", kDarkRed}, {"Text2", kDarkRed}}},
-        {"1099INT", {}, kDarkRed, {}, {}, {}, {}, {{"chkSSN", kDarkRed}}},
         {"1099B", {}, kBlack},
         {"1099A", {}, kBlack},
         {"1099C", {}, kBlack},
@@ -525,11 +557,11 @@ QList<Form> Forms()
         {"1099MSA", {}, kBlack, {}, {}, {}, {{"Text1", kDarkRed}, {"Text2", kDarkRed}, {"Text5", kDarkRed}}},
         {"1098", {}, kBlack, {}, {}, {}, {{"Text1", kDarkRed}}},
         {"W2", {}, kBlack},
-        {"5498", kRed, kBlack},
-        {"1099OID", kRed, kDarkRed},
+        {"5498", kRed, kBlack, {}, {}, {}, {}, {}, {}, {}, 8040},
         {"1099PATR", kRed, kDarkRed, {}, {}, {}, {{"Label5", kDarkRed}, {"Label7", kDarkRed}}},
         {"1099Q", kRed, kDarkRed},
-        {"1099R", kRed, kDarkRed, {}, {{"txtGrossDist", kRed, true}, {"txt2a", kRed, true}, {"txtFedTax", kRed, true}}},
+        {"1099R", kRed, kDarkRed, {}, {{"txtGrossDist", kRed, true}, {"txt2a", kRed, true}, {"txtFedTax", kRed, true}},
+         {}, {}, {}, {}, QRect(QPoint(120, 480), QPoint(10200, 6360))},
         {"5498ESA", {}, kDarkRed, {}, {}, {}, {{"Label1", kDarkRed}}},
         {"W2G", {}, kDarkRed},
         {"1099CAP", {}, kDarkRed,
@@ -563,6 +595,25 @@ QList<Form> Forms()
           {2040, 2280, 2040, 2760}, {120, 2760, 4200, 2760},  {4200, 3000, 7800, 3000},  {120, 3480, 7800, 3480},
           {120, 3960, 4200, 3960},  {120, 4440, 4200, 4440},  {120, 4920, 9720, 4920}},
          none, {}, {}, {{"chkSSN", kDarkRed}}},
+        // The 1099-INT's and 1099-OID's forms give their boxes' places and no rules: the
+        // screens rule them under the boxes over each rule and midway between the boxes
+        // beside it (their captions' cells: ScreenPlacesTest).
+        {"1099INT", {}, kDarkRed,
+         {{120, 435, 8397, 435},    {120, 5880, 10012, 5880},  {120, 435, 120, 5880},     {10012, 2160, 10012, 5880},
+          {4210, 435, 4210, 5880},  {8397, 435, 8397, 5880},   {120, 2490, 4210, 2490},   {120, 3000, 4210, 3000},
+          {120, 3720, 4210, 3720},  {120, 4210, 4210, 4210},   {120, 4730, 4210, 4730},   {2025, 2490, 2025, 3000},
+          {3327, 4730, 3327, 5880}, {3327, 5395, 4210, 5395},  {4210, 955, 6357, 955},    {4210, 1560, 6357, 1560},
+          {4210, 2160, 10012, 2160}, {4210, 2640, 8397, 2640}, {4210, 3120, 8397, 3120},  {4210, 3600, 8397, 3600},
+          {4210, 4080, 8397, 4080}, {4210, 4560, 8397, 4560},  {4210, 5055, 10012, 5055}, {6357, 435, 6357, 2160},
+          {6357, 2640, 6357, 5055}, {6237, 5055, 6237, 5880},  {6862, 5055, 6862, 5880}},
+         none, {}, {}, {{"chkSSN", kDarkRed}}},
+        {"1099OID", {}, kDarkRed,
+         {{120, 435, 8240, 435},    {120, 5655, 8240, 5655},   {120, 435, 120, 5655},     {8240, 435, 8240, 5655},
+          {4225, 435, 4225, 5655},  {120, 2370, 4225, 2370},   {120, 2880, 4225, 2880},   {120, 3600, 4225, 3600},
+          {120, 4080, 4225, 4080},  {120, 4560, 4225, 4560},   {2342, 2370, 2342, 2880},  {3197, 4560, 3197, 5655},
+          {3197, 5175, 4225, 5175}, {4225, 1375, 6247, 1375},  {4225, 2155, 8240, 2155},  {4225, 2640, 8240, 2640},
+          {4225, 3120, 8240, 3120}, {4225, 3840, 8240, 3840},  {4225, 4320, 8240, 4320},  {4225, 4800, 8240, 4800},
+          {6247, 435, 6247, 3120},  {4952, 4800, 4952, 5655},  {6710, 4800, 6710, 5655}}},
         {"1095C", {}, kDarkRed, {}, none, Rules1095C(), {}, {}, {{"tab1095C", kGround}}},
         {"W2C", {}, {}, {}, none, {}, {}, {}, {{"tabW2C", kGround}}},
         {"1094C", {}, {}, {}, none, {}, {}, {{"lblFormName", kDarkRed}, {"lblCorrected", kDarkRed}}},
@@ -573,7 +624,8 @@ QList<Form> Forms()
 // is drawn through the pixels its end points fall in at the screen's one scale.
 const QStringList& AtTheirTwips()
 {
-    static const QStringList forms{"1099CAP", "1098T", "5498MSA"};
+    static const QStringList forms{"1099CAP", "1098T", "5498MSA", "1098E", "3921",
+                                   "1099INT", "1099OID"};
     return forms;
 }
 
@@ -755,15 +807,42 @@ TEST_F(ScreenFaces, EveryEntryScreenDrawsTheInksAndRulesItsPaperFormGives)
                 if (box.KeptHidden || !shown || !shown->isVisible() || box.Name == returnForm.VoidBox
                     || box.Name == returnForm.CorrectedBox)
                     continue;
-                auto* cell = qobject_cast<QFrame*>(FaceDrawing::cellOf(shown, screen));
-                if (!cell || cell->frameShape() != QFrame::Box)
+                const bool round = std::any_of(paperForm.round.begin(), paperForm.round.end(),
+                                               [&](const Round& r) { return box.Name == QLatin1String(r.box); });
+                QRect pixels = drawing->drawnCell(box.Name);
+                if (pixels.isNull()) {
+                    auto* cell = qobject_cast<QFrame*>(FaceDrawing::cellOf(shown, screen));
+                    if (!cell || cell->frameShape() != QFrame::Box)
+                        continue;
+                    pixels = pixelsOf(cell);
+                } else if (round) {
                     continue;
+                }
                 ++framed;
-                const QRect pixels = pixelsOf(cell);
                 EXPECT_EQ(shot.pixelColor(pixels.left(), pixels.center().y()), *paperForm.grid)
                     << box.Name.toStdString() << " " << named(shot.pixelColor(pixels.left(), pixels.center().y()));
             }
             EXPECT_GT(framed, 5);
+            // On a screen laid out at its twips the grid's outer lines stand on the band
+            // its form gives its image, and it ends where its title column begins.
+            QRect grid;
+            for (qsizetype line = 0; line < drawing->gridLines().size(); ++line)
+                grid = grid.united(drawing->drawnGridLine(line));
+            const double scale = screen->logicalDpiX() / 1440.0;
+            const auto pixel = [&](int twips) { return int(std::floor(twips * scale)); };
+            if (paperForm.band) {
+                ASSERT_FALSE(grid.isNull());
+                EXPECT_NEAR(grid.left(), pixel(paperForm.band->left()), 1) << "the grid's left";
+                EXPECT_NEAR(grid.top(), pixel(paperForm.band->top()), 1) << "the grid's top";
+                EXPECT_NEAR(grid.right(), pixel(paperForm.band->right()), 1) << "the grid's right";
+                EXPECT_NEAR(grid.bottom(), pixel(paperForm.band->bottom()), 1) << "the grid's foot";
+                ++atTwips;
+            }
+            if (paperForm.titleColumn > 0) {
+                ASSERT_FALSE(grid.isNull());
+                EXPECT_LE(grid.right(), pixel(paperForm.titleColumn)) << "the grid ends at the title column";
+                ++atTwips;
+            }
         }
 
         // The rules given by their end points, each where the form's twips put it.
@@ -833,9 +912,9 @@ TEST_F(ScreenFaces, EveryEntryScreenDrawsTheInksAndRulesItsPaperFormGives)
     }
     for (const Form& form : forms)
         EXPECT_TRUE(seen.contains(QLatin1String(form.key))) << form.key << " is no entry screen";
-    EXPECT_EQ(grids, 5);
-    EXPECT_EQ(rules, 80);
-    EXPECT_EQ(atTwips, 49);
+    EXPECT_EQ(grids, 4);
+    EXPECT_EQ(rules, 130);
+    EXPECT_EQ(atTwips, 129);
     EXPECT_EQ(between, 59);
     EXPECT_GT(years, 20);
     EXPECT_EQ(yearSizes, YearPoints().size());

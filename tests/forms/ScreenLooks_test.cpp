@@ -25,6 +25,7 @@
 
 #include "EntryScreen.h"
 #include "EntryScreenWidget.h"
+#include "FaceDrawing.h"
 #include "EntryScreens.h"
 #include "FormCells.h"
 #include "FormPlaces.h"
@@ -150,6 +151,16 @@ QWidget* cellOrBox(QWidget* box)
     return cell ? static_cast<QWidget*>(cell) : box;
 }
 
+// Where the cell a box stands in is drawn on its screen: its frame, or on a screen laid
+// out at its form's twips its cell of the form's grid; null outside a cell.
+QRect cellPlace(QWidget* box, const QWidget& screen)
+{
+    if (QFrame* cell = cellOf(box))
+        return QRect(cell->mapTo(&screen, QPoint(0, 0)), cell->size());
+    const FaceDrawing* drawing = FaceDrawing::of(screen);
+    return drawing ? drawing->drawnCell(box->objectName()) : QRect();
+}
+
 // The "$" labels of the row a box stands on inside its cell.
 int dollarsAt(QWidget* box)
 {
@@ -238,6 +249,17 @@ TEST_F(ScreenLooks, FixedTextsTakeTheSizesTheirFormsPrintThem)
         {"5498-SA", make<frm5498MSA>(), QStringLiteral("MSA Information"), 0, 11.25, true, true},
         {"5498-SA", make<frm5498MSA>(), notice, 0, 6.75, false, true},
         {"5498-SA", make<frm5498MSA>(), treasury, 0, 6, false, false},
+        {"3921", make<frm3921>(), QStringLiteral("Form"), 0, 12, false, false},
+        {"3921", make<frm3921>(), QStringLiteral("3921"), 0, 14.25, true, false},
+        {"3921", make<frm3921>(), QStringLiteral("VOID"), 0, 9.75, false, false},
+        {"3921", make<frm3921>(), QStringLiteral("CORRECTED"), 0, 9.75, false, false},
+        {"3921", make<frm3921>(), QStringLiteral("OMB No. 1545--2129"), 0, 6.75, false, false},
+        {"3921", make<frm3921>(), QStringLiteral("Form 3921"), 0, 14.25, true, false},
+        {"3921", make<frm3921>(), QStringLiteral("(Rev. August 2013 )"), 0, 6.75, false, false},
+        {"3921", make<frm3921>(), QStringLiteral("Exercise of an Incentive Stock Option Under Section 422(b) "), 0,
+         11.25, true, true},
+        {"3921", make<frm3921>(), notice, 0, 6.75, false, true},
+        {"3921", make<frm3921>(), treasury, 0, 6, false, true},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(std::string(each.form) + " \"" + each.text.toStdString() + "\"");
@@ -526,6 +548,40 @@ TEST_F(ScreenLooks, The1099LtcMarksBoxes4And5Optional)
     }
 }
 
+// The leftmost column of a label's pixels its words ink, on the screen.
+int inkedFrom(QLabel& label, const QWidget& screen)
+{
+    const QImage drawn = label.grab().toImage();
+    const QColor ground = drawn.pixelColor(0, 0);
+    for (int x = 0; x < drawn.width(); ++x) {
+        for (int y = 0; y < drawn.height(); ++y) {
+            if (drawn.pixelColor(x, y) != ground)
+                return label.mapTo(&screen, QPoint(x, 0)).x();
+        }
+    }
+    return INT_MAX;
+}
+
+// The rightmost column of a label's pixels its words ink, on the screen.
+int inkedTo(QLabel& label, const QWidget& screen)
+{
+    const QImage drawn = label.grab().toImage();
+    const QColor ground = drawn.pixelColor(0, 0);
+    for (int x = drawn.width() - 1; x >= 0; --x) {
+        for (int y = 0; y < drawn.height(); ++y) {
+            if (drawn.pixelColor(x, y) != ground)
+                return label.mapTo(&screen, QPoint(x, 0)).x();
+        }
+    }
+    return INT_MIN;
+}
+
+// Where a widget stands on its screen.
+QRect placeOn(const QWidget* widget, const QWidget& screen)
+{
+    return QRect(widget->mapTo(&screen, QPoint(0, 0)), widget->size());
+}
+
 // The forms' names stand at the top left, above the payer block, and again in the title
 // right of the first column of amounts: under the year where the form prints it there.
 TEST_F(ScreenLooks, TheFormsNameStandsTopLeftAndAgainInItsTitle)
@@ -562,25 +618,18 @@ TEST_F(ScreenLooks, TheFormsNameStandsTopLeftAndAgainInItsTitle)
         EXPECT_EQ(topLeft->font().pointSizeF(), 14.25);
         EXPECT_TRUE(topLeft->font().bold());
         std::sort(names.begin(), names.end(), [](const QRect& a, const QRect& b) { return a.top() < b.top(); });
-        QFrame* payerCell = cellOf(screen.box(QStringLiteral("txtPayer")));
-        ASSERT_NE(payerCell, nullptr);
-        const QRect payer(payerCell->mapTo(&screen, QPoint(0, 0)), payerCell->size());
+        // The payer block from its first line to its last (one cell, or its lines on a
+        // screen without cells).
+        const QRect payer = placeOn(cellOrBox(screen.box(QStringLiteral("txtPayer"))), screen)
+                                .united(placeOn(cellOrBox(screen.box(QStringLiteral("txt_E_Phone"))), screen));
         EXPECT_LT(names[0].bottom(), payer.top());
-        EXPECT_LT(names[0].right(), payer.center().x());
-        QFrame* amountCell = cellOf(screen.box(QString::fromLatin1(each.firstAmount)));
-        ASSERT_NE(amountCell, nullptr);
-        const QRect amount(amountCell->mapTo(&screen, QPoint(0, 0)), amountCell->size());
+        EXPECT_LT(inkedTo(*topLeft, screen), payer.center().x());
+        const QRect amount = placeOn(cellOrBox(screen.box(QString::fromLatin1(each.firstAmount))), screen);
         EXPECT_GT(names[1].left(), amount.right());
         EXPECT_LT(names[1].top(), payer.bottom());
         const QRect year(screen.lblFormYear->mapTo(&screen, QPoint(0, 0)), screen.lblFormYear->size());
         EXPECT_EQ(names[1].top() > year.bottom(), each.underYear);
     }
-}
-
-// Where a widget stands on its screen.
-QRect placeOn(const QWidget* widget, const QWidget& screen)
-{
-    return QRect(widget->mapTo(&screen, QPoint(0, 0)), widget->size());
 }
 
 // The first label shown on the screen whose text begins so.
@@ -727,20 +776,6 @@ TEST_F(ScreenLooks, The1099RsTitleBlockStandsAsTheFormPrintsIt)
     }
 }
 
-// The leftmost column of a label's pixels its words ink, on the screen.
-int inkedFrom(QLabel& label, const QWidget& screen)
-{
-    const QImage drawn = label.grab().toImage();
-    const QColor ground = drawn.pixelColor(0, 0);
-    for (int x = 0; x < drawn.width(); ++x) {
-        for (int y = 0; y < drawn.height(); ++y) {
-            if (drawn.pixelColor(x, y) != ground)
-                return label.mapTo(&screen, QPoint(x, 0)).x();
-        }
-    }
-    return INT_MAX;
-}
-
 // The 1098-T's title and its notice stand right-aligned at the form's right edge, their
 // words right of every box.
 TEST_F(ScreenLooks, The1098TsTitleAndNoticeAreRightAligned)
@@ -762,10 +797,10 @@ TEST_F(ScreenLooks, The1099RsBoxesAreRuledInRed)
 {
     for (const auto& [make, red] : {std::pair{make<frm1099R>(), true}, std::pair{make<frm1099MISC>(), false}}) {
         EntryScreenWidget& screen = open(make);
-        QFrame* account = cellOf(screen.box(QStringLiteral("txtAcct")));
-        ASSERT_NE(account, nullptr);
-        const QImage drawn = account->grab().toImage();
-        EXPECT_EQ(drawn.pixelColor(0, drawn.height() / 2) == QColor(255, 0, 0), red);
+        const QRect account = cellPlace(screen.box(QStringLiteral("txtAcct")), screen);
+        ASSERT_FALSE(account.isNull());
+        const QImage drawn = screen.grab().toImage();
+        EXPECT_EQ(drawn.pixelColor(account.left(), account.center().y()) == QColor(255, 0, 0), red);
     }
 }
 
@@ -804,6 +839,23 @@ TEST_F(ScreenLooks, TheEfileNoticeOfThe1098FormsIsCentredInTheTextColour)
         EXPECT_EQ(notice->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
         EXPECT_TRUE(notice->font().bold());
         EXPECT_NE(notice->palette().color(QPalette::WindowText), QColor(192, 0, 0));
+    }
+}
+
+// The count notice of the 1099-CAP and the 3921 stands on the screen's grey, as every label
+// of their forms does once loaded: its yellow is the design's only.
+TEST_F(ScreenLooks, TheCountNoticeStandsOnTheScreensGrey)
+{
+    for (const Make& make : {make<frm1099CAP>(), make<frm3921>()}) {
+        EntryScreenWidget& screen = open(make);
+        SCOPED_TRACE(screen.form().FormKey.toStdString());
+        screen.lblTaxCount->show();
+        QTest::qWait(0);
+        const QImage shot = screen.grab().toImage();
+        const QRect notice(screen.lblTaxCount->mapTo(&screen, QPoint()), screen.lblTaxCount->size());
+        ASSERT_TRUE(shot.rect().contains(notice));
+        EXPECT_EQ(shot.pixelColor(notice.topLeft() + QPoint(1, 1)), QColor(224, 224, 224));
+        EXPECT_EQ(shot.pixelColor(notice.bottomRight() - QPoint(1, 1)), QColor(224, 224, 224));
     }
 }
 
@@ -846,14 +898,12 @@ TEST_F(ScreenLooks, TheW2sStateIdIsNarrowAtTheSizeOfItsLine)
 TEST_F(ScreenLooks, The5498sBox2StandsUnderBox1)
 {
     EntryScreenWidget& screen = open(make<frm5498>());
-    QFrame* one = cellOf(screen.box(QStringLiteral("txtIRA")));
-    QFrame* two = cellOf(screen.box(QStringLiteral("txtRollover")));
-    ASSERT_NE(one, nullptr);
-    ASSERT_NE(two, nullptr);
-    const QRect first(one->mapTo(&screen, QPoint(0, 0)), one->size());
-    const QRect second(two->mapTo(&screen, QPoint(0, 0)), two->size());
+    const QRect first = cellPlace(screen.box(QStringLiteral("txtIRA")), screen);
+    const QRect second = cellPlace(screen.box(QStringLiteral("txtRollover")), screen);
+    ASSERT_FALSE(first.isNull());
+    ASSERT_FALSE(second.isNull());
     EXPECT_EQ(second.left(), first.left());
-    EXPECT_GT(second.top(), first.bottom());
+    EXPECT_GE(second.top(), first.bottom());
 }
 
 // The 1099-DIV's Box 5 stands in the right column, under Box 4 and as wide.
@@ -1030,10 +1080,13 @@ TEST_F(ScreenLooks, EveryCaptionStandsAtTheSizeItsFormPrintsIt)
         if (smallPrint.contains(key)) {
             checked << key;
             int captions = 0;
-            for (QFrame* frame : screen.findChildren<QFrame*>()) {
-                const QLabel* caption = FormCells::captionOf(frame);
-                if (!caption || caption->text().isEmpty())
+            QSet<const QLabel*> seen;
+            for (const Box& box : screen.form().Boxes->boxes()) {
+                QWidget* control = screen.control(box.Name);
+                const QLabel* caption = control ? captionOfBox(control) : nullptr;
+                if (!caption || caption->text().isEmpty() || seen.contains(caption))
                     continue;
+                seen.insert(caption);
                 ++captions;
                 SCOPED_TRACE(caption->text().toStdString());
                 EXPECT_GE(caption->font().pointSizeF(), 5.25);
@@ -1295,7 +1348,7 @@ TEST_F(ScreenLooks, EveryScreenOfTheRegistryDrawsItselfInTheFacesOfItsPaperForm)
          {{"txtVoid", mark}, {"txtCorrected", mark}, {"txtFATCA", mark}, {"txtTIN", mark}, {"txtFedID", bold9},
           {"txt_EE_SSN", bold9}, {"txtPossession", small}, {"txtStateTax", small}, {"txtStateTax2", small},
           {"txtStateID", narrowSmall}, {"txtStateID2", narrowSmall}},
-         {},
+         {"txtFedID", "txtPossession", "txtPrivateBond", "txtBondExempt"},
          {{"lblFormYear", {arial, 24, true, {}}}, {"lblRecordUpdated", {arial, 9.75, true, {}}},
           {"lblEfileMsg", {arial, 12.75, true, {}}}, {"lblInstruction", boldText}, {"lblSSNMessage", bold},
           {"chkSSN", bold}}},
@@ -1304,7 +1357,7 @@ TEST_F(ScreenLooks, EveryScreenOfTheRegistryDrawsItselfInTheFacesOfItsPaperForm)
           {"txt_EE_SSN", bold9}, {"txt8", narrowSmall}, {"txtStateLn_1", narrowSmall},
           {"txtStateLn_2", narrowSmall}, {"txt10_1", small}, {"txt10_2", small}, {"txt12_1", small},
           {"txt12_2", small}, {"txt13_1", small}, {"txt13_2", small}, {"txt15_1", small}, {"txt15_2", small}},
-         {},
+         {"txt9aPercent", "txt9b"},
          {{"chkSSN", {arial, 8.25, true, {}}}, {"lblFormYear", {{}, 24, true, {}}}, {"lblInstruction", link},
           {"lblRecordUpdated", notice}, {"lblSSNMessage", ssnMessage}, {"lblEfileMsg", efile},
           {"lblTaxCount", taxCount}, {"lblSelect", select}}},
@@ -1328,7 +1381,7 @@ TEST_F(ScreenLooks, EveryScreenOfTheRegistryDrawsItselfInTheFacesOfItsPaperForm)
           {"txtArcher", bold}, {"txtChoice", bold}},
          {},
          {{"lblInstruction", {{}, 0, true, false}}, {"lblRecordUpdated", bold}}},
-        {"1099OID", arial9, {},
+        {"1099OID", arial9, arial,
          {{"txtFedID", bold9}, {"txt_EE_SSN", bold9}, {"txtDesc1", {arial, 6.75, {}, {}}},
           {"txtDesc2", {arial, 6.75, {}, {}}}, {"txtStateID", narrowSmall}, {"txtStateID2", narrowSmall},
           {"txtStateTax", small}, {"txtStateTax2", small}},
@@ -1358,7 +1411,7 @@ TEST_F(ScreenLooks, EveryScreenOfTheRegistryDrawsItselfInTheFacesOfItsPaperForm)
          {{"txtVoid", mark}, {"txtCorrected", mark}, {"chkIRA", mark}, {"chkSEP", mark}, {"chkSIMPLE", mark},
           {"chkRoth", mark}, {"txtRMD", mark}, {"txt13b", mark}, {"txt13c", mark}, {"txt14b", mark},
           {"txt15b", mark}, {"txtDate", bold9}},
-         {},
+         {"txtIRA", "txtRoth", "txtRe_Contrib", "txt15a"},
          buttons({{"lblFormYear", {{}, 24, true, {}}}, {"lblBox14b", {arial, 8.25, {}, {}}},
                   {"lblBox15b", {arial, 8.25, {}, {}}}, {"lblInstruction", {{}, 0, true, true}},
                   {"lblRecordUpdated", bold}})},

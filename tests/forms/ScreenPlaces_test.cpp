@@ -17,13 +17,18 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "EntryScreen.h"
+#include "EntryScreenWidget.h"
 #include "EntryScreens.h"
 #include "Eventually.h"
+#include "FaceDrawing.h"
+#include "FormPlaces.h"
 #include "ReturnFixture.h"
 
 namespace {
@@ -35,6 +40,9 @@ struct Place {
     int left = 0, top = 0, width = 0, height = 285;
 };
 constexpr int kLine = 240;
+
+// Where a caption stands against its box.
+enum class Side { Above, Left, Right };
 
 // A box of the paper form that holds several of the screen's boxes (a state line's box, a
 // description's lines): they stand in one cell, inside its frame.
@@ -55,6 +63,14 @@ struct ScreenPlaces {
     // Notices the screen shows only after a save, with the text a save shows: they are
     // placed as they stand while shown.
     std::vector<std::pair<const char*, const char*>> notices{};
+    // Boxes whose caption the form prints over them ("in or above the box"), on their left
+    // or on their right: the caption stands there, next to the box, in the box's cell.
+    std::vector<std::pair<const char*, Side>> captions{};
+    // Boxes whose number the form prints at the top left corner of their box (the cell).
+    std::vector<const char*> numbered{};
+    // The amounts with a "$" on their left, level with them in their cell: every "$" of
+    // the screen.
+    std::vector<const char*> dollars{};
 };
 
 const std::vector<ScreenPlaces>& Forms()
@@ -98,7 +114,29 @@ const std::vector<ScreenPlaces>& Forms()
           {"txt14b", 6480, 5390, 500},
           {"txt15a", 4515, 6105},
           {"txt15b", 6435, 6105, 500}},
-         {{"txtPayer", "txtPayer2", "txtAddress1", "txtAddress2", "txt_E_CSZ", "txt_E_Phone"}}},
+         {{"txtPayer", "txtPayer2", "txtAddress1", "txtAddress2", "txt_E_CSZ", "txt_E_Phone"},
+          {"txt_EE_FName", "txtMI", "txt_EE_LName", "txtSuffix", "txtName2"},
+          {"chkIRA", "chkSEP", "chkSIMPLE", "chkRoth"}},
+         {},
+         {},
+         {},
+         {},
+         // Every caption over its box, the box 7 marks' on their left.
+         {{"txtPayer", Side::Above},     {"txtFedID", Side::Above},     {"txt_EE_SSN", Side::Above},
+          {"txt_EE_FName", Side::Above}, {"txt_EE_Address", Side::Above}, {"txt_EE_CSZ", Side::Above},
+          {"txtAcct", Side::Above},      {"txtIRA", Side::Above},       {"txtRollover", Side::Above},
+          {"txtRoth", Side::Above},      {"txtRe_Contrib", Side::Above}, {"txtMarket", Side::Above},
+          {"txtInsurance", Side::Above}, {"chkIRA", Side::Left},        {"chkSEP", Side::Left},
+          {"chkSIMPLE", Side::Left},     {"chkRoth", Side::Left},       {"txtSEP", Side::Above},
+          {"txtSIMPLE", Side::Above},    {"txtRothIRA", Side::Above},   {"txtRMD", Side::Above},
+          {"txtDate", Side::Above},      {"txtRMDamount", Side::Above}, {"txt13a", Side::Above},
+          {"txt13b", Side::Above},       {"txt13c", Side::Above},       {"txt14a", Side::Above},
+          {"txt14b", Side::Above},       {"txt15a", Side::Above},       {"txt15b", Side::Above}},
+         {"txtIRA", "txtRollover", "txtRoth", "txtRe_Contrib", "txtMarket", "txtInsurance", "chkIRA", "txtSEP",
+          "txtSIMPLE", "txtRothIRA", "txtRMD", "txtDate", "txtRMDamount", "txt13a", "txt13b", "txt13c", "txt14a",
+          "txt14b", "txt15a", "txt15b"},
+         {"txtIRA", "txtRollover", "txtRoth", "txtRe_Contrib", "txtMarket", "txtInsurance", "txtSEP", "txtSIMPLE",
+          "txtRothIRA", "txtRMDamount", "txt13a", "txt14a", "txt15a"}},
         {"1099OID",
          {{"txtVoid", 2900, 180, 255},
           {"txtCorrected", 4720, 180, 255},
@@ -133,9 +171,7 @@ const std::vector<ScreenPlaces>& Forms()
           {"txtStateTax", 6860, 5070, 1260},
           {"txtState2", 4350, 5360, 495},
           {"txtStateID2", 5060, 5360, 1500},
-          {"txtStateTax2", 6860, 5360, 1260}},
-         {{"txtDesc1", "txtDesc2"}, {"txtState", "txtState2"}, {"txtStateID", "txtStateID2"},
-          {"txtStateTax", "txtStateTax2"}}},
+          {"txtStateTax2", 6860, 5360, 1260}}},
         // The payer block by its first line, its city line (level with box 2) and its last:
         // its lines stand a screen line apart.
         {"1099INT",
@@ -181,7 +217,7 @@ const std::vector<ScreenPlaces>& Forms()
           {"lblInstruction", 120, 5955, 2670, 225},
           {"lblRecordUpdated", 3480, 5940, 4000, 255},
           {"lblEfileMsg", 240, 6960, 9585, 300}},
-         {{"txt_EE_FName", "txt_EE_LName", "txtName2"}},
+         {},
          {},
          {},
          {},
@@ -234,7 +270,28 @@ const std::vector<ScreenPlaces>& Forms()
           {"txtBlank2", 500, 5370, 1570, 225},
           {"txtDate", 2760, 5280, 975, 225},
           {"lblInstruction", 120, 6435, 2670, 225},
-          {"lblEfileMsg", 240, 7320, 9615, 300}}},
+          {"lblEfileMsg", 240, 7320, 9615, 300}},
+         // The payer's lines, the name, and the two lines of each state and local box in
+         // one box of the form each.
+         {{"txtPayer", "txtPayer2", "txtAddress1", "txtAddress2", "txt_E_CSZ", "txt_E_Phone"},
+          {"txt_EE_FName", "txtMI", "txt_EE_LName", "txtSuffix", "txtName2"},
+          {"txt2b_1", "txt2b_2"},
+          {"txt10_1", "txt10_2"},
+          {"txtState_1", "txtStateLn_1", "txtState_2", "txtStateLn_2"},
+          {"txt12_1", "txt12_2"},
+          {"txt13_1", "txt13_2"},
+          {"txt14_1", "txt14_2"},
+          {"txt15_1", "txt15_2"}},
+         {},
+         {},
+         {},
+         {},
+         // The "%" right of box 8's percentage.
+         {{"txt8Percent", Side::Right}},
+         {"txtGrossDist", "txt2a", "txt2b_1", "txt3", "txtFedTax", "txt5", "txt6", "txt7", "txt8", "txt9aPercent",
+          "txt9b", "txtBlank2", "txtDate", "txt10_1", "txtState_1", "txt12_1", "txt13_1", "txt14_1", "txt15_1"},
+         {"txtGrossDist", "txt2a", "txt3", "txtFedTax", "txt5", "txt6", "txt8", "txt9b", "txtBlank2", "txt10_1",
+          "txt10_2", "txt12_1", "txt12_2", "txt13_1", "txt13_2", "txt15_1", "txt15_2"}},
         {"1099CAP",
          {{"txtVoid", 2900, 180, 255, 225},
           {"txtCorrected", 4720, 180, 255, 225},
@@ -471,13 +528,15 @@ void showPagesOf(QWidget* widget)
 
 // The screens laid out at their paper forms' twips: every control and text each form's
 // layout lists, at its left, top, width and height in twips, as the form gives them (a
-// width or height of 0: the form gives none). Texts the form gives no name are named as the
-// screen names them. Hidden controls the form lists (the transaction list, the count
-// notice) are left out; the saved notice is placed as it stands while shown.
+// width or height of 0: the form gives none; a top of kNoTop: the form gives the text's
+// left alone, "right of box 1, from Left 6120"). Texts the form gives no name are named
+// as the screen names them. Hidden controls the form lists (the transaction list, the
+// count notice) are left out; the saved notice is placed as it stands while shown.
 struct Sized {
     const char* name;
     int left, top, width, height;
 };
+constexpr int kNoTop = -1;
 struct SizedScreen {
     const char* form;
     std::vector<Sized> places;
@@ -596,6 +655,186 @@ const std::vector<SizedScreen>& SizedForms()
           {"cmdDelete", 120, 8640, 1380, 375},    {"cmdCompPrint", 6120, 8640, 1380, 375},
           {"cmdNew", 7560, 8640, 1380, 375},      {"cmdSave", 9015, 8640, 1380, 375}},
          {{"lblRecordUpdated", "5498-SA form updated."}}},
+        {"1098E",
+         {{"Label23", 240, 170, 615, 255},        {"Label24", 900, 120, 1200, 285},
+          {"txtVoid", 2900, 180, 255, 225},       {"Label52", 3225, 180, 855, 225},
+          {"txtCorrected", 4720, 180, 255, 225},  {"Label25", 5040, 180, 2415, 225},
+          {"Label26", 240, 500, 4100, 400},       {"txtPayer", 240, 920, 4095, 225},
+          {"txtPayer2", 240, 1160, 4095, 225},    {"txtAddress1", 240, 1400, 4095, 225},
+          {"txtAddress2", 240, 1640, 4095, 225},  {"txt_E_CSZ", 240, 1880, 4095, 225},
+          {"txt_E_Phone", 240, 2120, 4095, 225},  {"Text1", 4440, 480, 2055, 1935},
+          {"Label19", 6555, 560, 1360, 210},      {"lblFormYear", 6620, 1150, 1200, 550},
+          {"Label16", 8280, 720, 1695, 855},      {"Label21", 6640, 2150, 500, 210},
+          {"Label22", 7040, 2110, 795, 240},      {"Label2", 240, 2445, 2085, 210},
+          {"txtFedID", 240, 2625, 1935, 225},     {"Label3", 2400, 2445, 1935, 210},
+          {"chkSSN", 2355, 2625, 620, 255},       {"txt_EE_SSN", 3000, 2625, 1340, 225},
+          {"Label5", 4470, 2400, 150, 210},       {"Label32", 4680, 2445, 3000, 210},
+          {"Label39", 4455, 2655, 195, 210},      {"txtInterest", 4680, 2625, 2055, 225},
+          {"Text2", 4440, 2880, 3735, 1455},      {"Label15", 8760, 2960, 1155, 1095},
+          {"Label27", 240, 2925, 3855, 210},      {"txt_EE_FName", 240, 3105, 1625, 225},
+          {"txtMI", 1890, 3105, 255, 225},        {"txt_EE_LName", 2175, 3105, 1830, 225},
+          {"txtSuffix", 4035, 3105, 300, 225},    {"Label28", 240, 3405, 3855, 210},
+          {"txt_EE_Address", 240, 3585, 4095, 225}, {"Label29", 240, 3885, 4000, 210},
+          {"txt_EE_CSZ", 240, 4065, 4095, 225},   {"Label30", 240, 4365, 3855, 210},
+          {"txtAcct", 240, 4600, 2535, 225},      {"Label1", 4470, 4320, 150, 210},
+          {"Label4", 4680, 4360, 3060, 540},      {"txtFee", 7800, 4660, 255, 225},
+          {"lblInstruction", 120, 5040, 2670, 225}, {"lblRecordUpdated", 3480, 5040, 4005, 255},
+          {"Label17", 7920, 5040, 2055, 210},     {"cmdDelete", 120, 8640, 1380, 375},
+          {"cmdCompPrint", 5640, 8640, 1380, 375}, {"cmdNew", 7080, 8640, 1380, 375},
+          {"cmdSave", 8535, 8640, 1380, 375}},
+         {{"lblRecordUpdated", "1098-E form updated."}}},
+        // The box numbers and the "$" of Boxes 3 and 4 have no size on the form.
+        {"3921",
+         {{"lblFormWord", 240, 170, 615, 255},    {"lblFormName", 900, 120, 1200, 300},
+          {"txtVoid", 2880, 180, 255, 225},       {"lblVoid", 3225, 180, 495, 225},
+          {"txtCorrected", 4720, 180, 255, 225},  {"lblCorrected", 5040, 180, 2535, 225},
+          {"lblTransferor", 240, 495, 3855, 320}, {"txtPayer", 240, 825, 3855, 225},
+          {"txtPayer2", 240, 1065, 3855, 225},    {"txtAddress1", 240, 1305, 3855, 225},
+          {"txtAddress2", 240, 1545, 3855, 225},  {"txt_E_CSZ", 240, 1785, 3855, 225},
+          {"txt_E_Phone", 240, 2025, 3855, 225},  {"lblTransferorTin", 240, 2295, 1800, 210},
+          {"txtFedID", 240, 2505, 1695, 225},     {"lblEmployeeTin", 2115, 2295, 1950, 210},
+          {"chkSSN", 2115, 2505, 620, 255},       {"txt_EE_SSN", 2750, 2505, 1350, 225},
+          {"lblEmployeeName", 240, 2775, 3855, 210}, {"txt_EE_FName", 240, 2985, 1525, 225},
+          {"txtMI", 1785, 2985, 255, 225},        {"txt_EE_LName", 2070, 2985, 1710, 225},
+          {"txtSuffix", 3795, 2985, 300, 225},    {"txtName2", 240, 3225, 3855, 225},
+          {"lblStreet", 240, 3495, 3855, 210},    {"txt_EE_Address", 240, 3705, 3855, 225},
+          {"lblCity", 240, 3975, 3855, 210},      {"txt_EE_CSZ", 240, 4185, 3855, 225},
+          {"lblAccount", 240, 4455, 3855, 210},   {"txtAcct", 240, 4665, 2415, 225},
+          {"lblBox1", 4320, 500, 0, 0},           {"lblBox1Caption", 4560, 500, 1400, 210},
+          {"txtDate", 4560, 1140, 1335, 225},     {"lblBox2", 4320, 1470, 0, 0},
+          {"lblBox2Caption", 4575, 1470, 1395, 210}, {"txtDateExercised", 4560, 1980, 1335, 225},
+          {"lblBox3", 4320, 2280, 0, 0},          {"lblBox3Caption", 4575, 2295, 1395, 405},
+          {"lblDollar3", 4320, 2745, 0, 0},       {"txtSharePrice", 4560, 2745, 1335, 225},
+          {"lblBox4", 6120, 2280, 0, 0},          {"lblBox4Caption", 6360, 2295, 1395, 405},
+          {"lblDollar4", 6120, 2760, 0, 0},       {"txtFMV", 6360, 2745, 1335, 225},
+          {"lblBox5", 4320, 3000, 0, 0},          {"lblBox5Caption", 4560, 3015, 1395, 210},
+          {"txtShares", 4560, 3225, 1335, 225},   {"lblBox6", 4320, 3480, 0, 0},
+          {"lblBox6Caption", 4560, 3510, 3195, 405}, {"txtNote1", 4360, 3945, 3600, 225},
+          {"txtNote2", 4360, 4185, 3600, 225},    {"txtNote3", 4360, 4425, 3600, 225},
+          {"txtNote4", 4360, 4665, 3600, 225},    {"lblOmb", 6000, 495, 1575, 255},
+          {"lblFormTitle", 6000, 1125, 1580, 360}, {"lblRevision", 6120, 1920, 1335, 210},
+          {"lblTitle", 7905, 555, 1815, 1095},    {"lblTreasury", 7995, 1905, 1695, 210},
+          {"lblNotice", 8520, 2595, 1155, 1095},  {"lblInstruction", 120, 4995, 2505, 225},
+          {"lblRecordUpdated", 3480, 5000, 3975, 255}, {"lblSSNMessage", 8160, 4200, 1575, 450},
+          {"cmdDelete", 120, 8640, 1380, 375},    {"cmdCompPrint", 5400, 8640, 1380, 375},
+          {"cmdNew", 6840, 8640, 1380, 375},      {"cmdSave", 8295, 8640, 1380, 375}},
+         {{"lblRecordUpdated", "3921 form updated."}, {"lblSSNMessage", "This SSN (FID) will not be printed."}}},
+        // The 1099-INT and 1099-OID: the boxes' and the frame's places their forms give
+        // (box 12 has only its number); their captions, numbers and rules stand by rules of
+        // the screen's own (EachCaptionStandsAtTheHeadOfItsBoxsCell).
+        {"1099INT",
+         {{"txtVoid", 2900, 180, 255, 225},       {"txtCorrected", 4720, 180, 255, 225},
+          {"txtPayer", 240, 1035, 3855, 225},     {"txtPayer2", 240, 1275, 3855, 225},
+          {"txtAddress1", 240, 1515, 3855, 225},  {"txtAddress2", 240, 1755, 3855, 225},
+          {"txt_E_CSZ", 240, 1995, 3855, 225},    {"txt_E_Phone", 240, 2235, 3855, 225},
+          {"txtFedID", 240, 2745, 1695, 225},     {"chkSSN", 2115, 2745, 620, 255},
+          {"txt_EE_SSN", 2750, 2745, 1350, 225},  {"txt_EE_FName", 240, 3220, 1525, 225},
+          {"txtMI", 1785, 3220, 255, 225},        {"txt_EE_LName", 2070, 3220, 1710, 225},
+          {"txtSuffix", 3795, 3220, 300, 225},    {"txtName2", 240, 3465, 3855, 225},
+          {"txt_EE_Address", 240, 3955, 3855, 225}, {"txt_EE_CSZ", 240, 4475, 3855, 225},
+          {"txtAcct", 240, 5625, 2775, 225},      {"txtFATCA", 3640, 5140, 255, 225},
+          {"txtTIN", 3640, 5625, 255, 225},       {"txtRTN", 4320, 700, 1575, 225},
+          {"txtInterest", 4560, 1305, 1575, 225}, {"txtPenalty", 4560, 1905, 1575, 225},
+          {"txtIntBond", 4560, 2385, 1575, 225},  {"txtFedTax", 4560, 2865, 1575, 225},
+          {"txtExpenses", 6580, 2865, 1575, 225}, {"txtForeign", 4560, 3345, 1575, 225},
+          {"txtPossession", 6580, 3345, 1575, 225}, {"txtExempt", 4560, 3825, 1575, 225},
+          {"txtPrivateBond", 6580, 3825, 1575, 225}, {"txtMarket", 4560, 4305, 1575, 225},
+          {"txtBond", 6580, 4305, 1575, 225},     {"lblNumber12", 4260, 4580, 0, 0},
+          {"txtBondExempt", 6580, 4800, 1575, 225}, {"txtCUSIP", 4560, 5625, 1600, 225},
+          {"txtState", 6315, 5310, 495, 225},     {"txtStateID", 6915, 5310, 1320, 225},
+          {"txtStateTax", 8560, 5310, 1400, 225}, {"txtState2", 6315, 5625, 495, 225},
+          {"txtStateID2", 6915, 5625, 1320, 225}, {"txtStateTax2", 8560, 5625, 1400, 225},
+          {"lblFormYear", 6360, 1020, 0, 0},      {"lblInstruction", 120, 5955, 0, 0},
+          {"lblRecordUpdated", 3480, 5940, 4000, 255}, {"lblSSNMessage", 120, 6360, 0, 0},
+          {"lblEfileMsg", 240, 6960, 0, 0},
+          {"cmdDelete", 120, 8640, 1380, 375},    {"cmdCompPrint", 5640, 8640, 1380, 375},
+          {"cmdNew", 7080, 8640, 1380, 375},      {"cmdSave", 8535, 8640, 1380, 375}},
+         {{"lblRecordUpdated", "1099-INT form updated."}, {"lblSSNMessage", "This SSN (FID) will not be printed."}}},
+        {"1099OID",
+         {{"txtVoid", 2900, 180, 255, 225},       {"txtCorrected", 4720, 180, 255, 225},
+          {"txtPayer", 240, 915, 3855, 225},      {"txtPayer2", 240, 1155, 3855, 225},
+          {"txtAddress1", 240, 1395, 3855, 225},  {"txtAddress2", 240, 1635, 3855, 225},
+          {"txt_E_CSZ", 240, 1875, 3855, 225},    {"txt_E_Phone", 240, 2115, 3855, 225},
+          {"txtFedID", 240, 2625, 1695, 225},     {"txt_EE_SSN", 2750, 2625, 1350, 225},
+          {"txt_EE_FName", 240, 3090, 1525, 225}, {"txtMI", 1785, 3090, 255, 225},
+          {"txt_EE_LName", 2070, 3090, 1710, 225}, {"txtSuffix", 3795, 3090, 300, 225},
+          {"txtName2", 240, 3345, 3855, 225},     {"txt_EE_Address", 240, 3825, 3855, 225},
+          {"txt_EE_CSZ", 240, 4305, 3855, 225},   {"txtAcct", 240, 5400, 2660, 225},
+          {"txtFATCA", 3495, 4920, 255, 225},     {"txtTIN2", 3495, 5400, 255, 225},
+          {"txtDiscount2000", 4560, 1120, 1455, 225}, {"txtInterest", 4560, 1900, 1455, 225},
+          {"txtPenalty", 4560, 2385, 1455, 225},  {"txtFedTax", 6480, 2385, 1455, 225},
+          {"txtMarket", 4560, 2865, 1455, 225},   {"txtAcquisition", 6480, 2865, 1455, 225},
+          {"txtDesc1", 4460, 3340, 3600, 225},    {"txtDesc2", 4460, 3585, 3600, 225},
+          {"txtTreasury", 4560, 4065, 1455, 225}, {"txtExpenses", 4560, 4545, 1455, 225},
+          {"txtState", 4350, 5070, 495, 225},     {"txtStateID", 5060, 5070, 1500, 225},
+          {"txtStateTax", 6860, 5070, 1260, 225}, {"txtState2", 4350, 5360, 495, 225},
+          {"txtStateID2", 5060, 5360, 1500, 225}, {"txtStateTax2", 6860, 5360, 1260, 225},
+          {"cmdDelete", 120, 8640, 1380, 375},    {"cmdCompPrint", 5400, 8640, 1380, 375},
+          {"cmdNew", 6840, 8640, 1380, 375},      {"cmdSave", 8295, 8640, 1380, 375}}},
+        // Its boxes' heights, its captions' places and its title texts' have no size on the
+        // form.
+        {"1099R",
+         {{"txtVoid", 2900, 180, 255, 0},         {"txtCorrected", 4720, 180, 255, 0},
+          {"txtPayer", 240, 880, 3975, 0},        {"txtPayer2", 240, 1120, 3975, 0},
+          {"txtAddress1", 240, 1360, 3975, 0},    {"txtAddress2", 240, 1600, 3975, 0},
+          {"txt_E_CSZ", 240, 1840, 3975, 0},      {"txt_E_Phone", 240, 2080, 3975, 0},
+          {"txtFedID", 240, 2740, 1860, 0},       {"chkSSN", 2300, 2740, 620, 0},
+          {"txt_EE_SSN", 2960, 2740, 1260, 0},    {"txt_EE_FName", 240, 3210, 1625, 0},
+          {"txtMI", 1885, 3210, 255, 0},          {"txt_EE_LName", 2170, 3210, 1710, 0},
+          {"txtSuffix", 3910, 3210, 300, 0},      {"txtName2", 240, 3470, 3975, 0},
+          {"txt_EE_Address", 240, 3940, 3975, 0}, {"txt_EE_CSZ", 240, 4650, 3975, 0},
+          {"txtAcct", 240, 5865, 3975, 0},        {"txtGrossDist", 4680, 915, 1455, 0},
+          {"txt2a", 4680, 1635, 1455, 0},         {"txt2b_1", 5920, 2100, 255, 0},
+          {"txt2b_2", 7980, 2100, 255, 0},        {"txt3", 4680, 2740, 1455, 0},
+          {"txtFedTax", 6720, 2740, 1575, 0},     {"txt5", 4680, 3470, 1455, 0},
+          {"txt6", 6720, 3470, 1575, 0},          {"txt7", 4680, 4180, 855, 0},
+          {"txtIRA", 5760, 4180, 375, 0},         {"txt8", 6680, 4180, 1140, 0},
+          {"txt8Percent", 7900, 4180, 350, 0},    {"txt9aPercent", 5715, 4660, 375, 0},
+          {"txt9b", 6720, 4660, 1695, 0},         {"txt10_1", 4680, 5130, 1575, 0},
+          {"txtState_1", 6480, 5130, 520, 0},     {"txtStateLn_1", 7040, 5130, 1440, 0},
+          {"txt12_1", 8880, 5130, 1300, 0},       {"txt10_2", 4680, 5370, 1575, 0},
+          {"txtState_2", 6480, 5370, 520, 0},     {"txtStateLn_2", 7040, 5370, 1440, 0},
+          {"txt12_2", 8880, 5370, 1300, 0},       {"txt13_1", 4680, 5860, 1575, 0},
+          {"txt14_1", 6600, 5860, 1820, 0},       {"txt15_1", 8880, 5860, 1300, 0},
+          {"txt13_2", 4680, 6100, 1575, 0},       {"txt14_2", 6600, 6100, 1820, 0},
+          {"txt15_2", 8880, 6100, 1300, 0},       {"txtBlank2", 500, 5370, 1570, 0},
+          {"txtDate", 2760, 5280, 975, 0},        {"lblInstruction", 120, 6435, 0, 0},
+          {"lblRecordUpdated", 3480, 6440, 4095, 0}, {"lblEfileMsg", 240, 7320, 9615, 0},
+          {"cmdDelete", 120, 8640, 1380, 375},    {"cmdCompPrint", 5880, 8640, 1380, 375},
+          {"cmdNew", 7320, 8640, 1380, 375},      {"cmdSave", 8775, 8640, 1380, 375}},
+         {{"lblRecordUpdated", "1099-R form updated."}}},
+        // Amounts 1455 by 225, marks 255 by 210 (VOID and CORRECTED 225 high), the
+        // payer's and the recipient's lines 3855 by 225; the date, the year and code boxes
+        // and the account number without a height, the texts right of box 1 and at the far
+        // right by their left alone.
+        {"5498",
+         {{"txtVoid", 2900, 165, 255, 225},       {"txtCorrected", 4720, 165, 255, 225},
+          {"txtPayer", 240, 840, 3855, 225},      {"txtPayer2", 240, 1080, 3855, 225},
+          {"txtAddress1", 240, 1320, 3855, 225},  {"txtAddress2", 240, 1560, 3855, 225},
+          {"txt_E_CSZ", 240, 1800, 3855, 225},    {"txt_E_Phone", 240, 2040, 3855, 225},
+          {"txtFedID", 240, 2745, 1695, 225},     {"txt_EE_SSN", 2740, 2745, 1350, 225},
+          {"txt_EE_FName", 240, 3240, 1525, 225}, {"txtMI", 1785, 3240, 255, 225},
+          {"txt_EE_LName", 2070, 3240, 1710, 225}, {"txtSuffix", 3795, 3240, 300, 225},
+          {"txtName2", 240, 3480, 3855, 225},     {"txt_EE_Address", 240, 4080, 3855, 225},
+          {"txt_EE_CSZ", 240, 4920, 3855, 225},   {"txtAcct", 240, 6105, 2655, 0},
+          {"txtIRA", 4560, 1080, 1455, 225},      {"txtRollover", 4560, 1560, 1455, 225},
+          {"txtRoth", 4560, 2030, 1455, 225},     {"txtRe_Contrib", 6480, 2030, 1455, 225},
+          {"txtMarket", 4560, 2745, 1455, 225},   {"txtInsurance", 6480, 2745, 1455, 225},
+          {"chkIRA", 4910, 3010, 255, 210},       {"chkSEP", 5640, 3010, 255, 210},
+          {"chkSIMPLE", 6630, 3010, 255, 210},    {"chkRoth", 7610, 3010, 255, 210},
+          {"txtSEP", 4560, 3480, 1455, 225},      {"txtSIMPLE", 6480, 3480, 1455, 225},
+          {"txtRothIRA", 4560, 3950, 1455, 225},  {"txtRMD", 6960, 3960, 255, 210},
+          {"txtDate", 4560, 4440, 0, 0},          {"txtRMDamount", 6480, 4440, 1455, 225},
+          {"txt13a", 4560, 4920, 1455, 225},      {"txt13b", 6480, 4920, 615, 0},
+          {"txt13c", 7560, 4920, 420, 0},         {"txt14a", 4560, 5390, 1455, 225},
+          {"txt14b", 6480, 5390, 500, 0},         {"txt15a", 4515, 6105, 1455, 225},
+          {"txt15b", 6435, 6105, 500, 0},         {"lblOmb", 6120, kNoTop, 0, 0},
+          {"lblFormYear", 6120, kNoTop, 0, 0},    {"lblTitleForm", 6120, kNoTop, 0, 0},
+          {"lblTitle", 8040, kNoTop, 0, 0},       {"lblNotice", 8160, 3060, 1455, 2565},
+          {"lblInstruction", 120, 6435, 2505, 225}, {"lblRecordUpdated", 3480, 6440, 3975, 255},
+          {"cmdDelete", 120, 8640, 1380, 375},    {"cmdCompPrint", 5280, 8640, 1380, 375},
+          {"cmdNew", 6720, 8640, 1380, 375},      {"cmdSave", 8175, 8640, 1380, 375}},
+         {{"lblRecordUpdated", "5498 form updated."}}},
     };
     return forms;
 }
@@ -671,18 +910,26 @@ TEST_F(ScreenPlacesTest, EveryEntryScreenPlacesItsBoxesAsItsFormPlacesThem)
             EXPECT_NE(found, nullptr) << name;
             return found;
         };
+        // A screen laid out at its twips draws its cells as the borders of its grid.
+        const FaceDrawing* drawing = FaceDrawing::of(*screen);
+        const auto cellAt = [&](const QWidget* box) -> std::optional<QRect> {
+            if (drawing && !drawing->drawnCell(box->objectName()).isNull())
+                return drawing->drawnCell(box->objectName());
+            if (const QFrame* cell = cellOf(box, screen))
+                return QRect(cell->mapTo(screen, QPoint()), cell->size());
+            return std::nullopt;
+        };
         for (const OneBox& box : form.boxes) {
             const QWidget* first = widget(box.front());
             ASSERT_NE(first, nullptr);
-            const QFrame* cell = cellOf(first, screen);
-            ASSERT_NE(cell, nullptr) << box.front() << " stands in no cell";
-            const QRect inside(cell->mapTo(screen, QPoint()), cell->size());
+            const std::optional<QRect> inside = cellAt(first);
+            ASSERT_TRUE(inside) << box.front() << " stands in no cell";
             for (const char* name : box) {
                 const QWidget* line = widget(name);
                 ASSERT_NE(line, nullptr);
                 EXPECT_TRUE(line->isVisible()) << name;
-                EXPECT_EQ(cellOf(line, screen), cell) << name << " stands in the cell of " << box.front();
-                EXPECT_TRUE(inside.contains(QRect(line->mapTo(screen, QPoint()), line->size())))
+                EXPECT_EQ(cellAt(line), inside) << name << " stands in the cell of " << box.front();
+                EXPECT_TRUE(inside->contains(QRect(line->mapTo(screen, QPoint()), line->size())))
                     << name << " inside the frame of " << box.front();
                 ++pairs;
             }
@@ -719,6 +966,84 @@ TEST_F(ScreenPlacesTest, EveryEntryScreenPlacesItsBoxesAsItsFormPlacesThem)
                     ++pairs;
                 }
                 before = box;
+            }
+        }
+        // Each caption next to its box on the side its form prints it, in the box's cell.
+        constexpr int kNext = 8;
+        const auto at = [&](const QWidget* shown) { return QRect(shown->mapTo(screen, QPoint()), shown->size()); };
+        for (const auto& [boxName, side] : form.captions) {
+            SCOPED_TRACE(boxName);
+            QWidget* box = widget(boxName);
+            ASSERT_NE(box, nullptr);
+            QLabel* caption = FormPlaces::captionOf(*screen, QLatin1String(boxName));
+            ASSERT_NE(caption, nullptr) << "no caption";
+            const QRect boxAt = at(box);
+            const QRect words = at(caption);
+            const bool level = words.top() < boxAt.bottom() && words.bottom() > boxAt.top();
+            const bool over = words.left() < boxAt.right() && words.right() > boxAt.left();
+            switch (side) {
+            case Side::Above:
+                EXPECT_TRUE(over) << "over its box";
+                EXPECT_LT(words.top(), boxAt.top()) << "above its box";
+                EXPECT_GE(words.bottom(), boxAt.top() - kNext) << "right over its box";
+                EXPECT_LE(words.bottom(), boxAt.top() + 2) << "over its box, not on it";
+                break;
+            case Side::Left:
+                EXPECT_TRUE(level) << "level with its box";
+                EXPECT_LE(words.right(), boxAt.left() + 2) << "left of its box";
+                EXPECT_GE(words.right(), boxAt.left() - kNext) << "next to its box";
+                break;
+            case Side::Right:
+                EXPECT_TRUE(level) << "level with its box";
+                EXPECT_GE(words.left(), boxAt.right() - 2) << "right of its box";
+                EXPECT_LE(words.left(), boxAt.right() + kNext) << "next to its box";
+                break;
+            }
+            if (const std::optional<QRect> cell = cellAt(box)) {
+                EXPECT_TRUE(cell->contains(words)) << "in its box's cell";
+            }
+            ++pairs;
+        }
+        // Each box's number at the top left corner of its cell.
+        constexpr int kCorner = 6;
+        auto* returnScreen = dynamic_cast<EntryScreenWidget*>(screen);
+        for (const char* boxName : form.numbered) {
+            SCOPED_TRACE(boxName);
+            QWidget* box = widget(boxName);
+            ASSERT_TRUE(box && returnScreen);
+            const std::optional<QRect> cell = cellAt(box);
+            ASSERT_TRUE(cell) << "in no cell";
+            const QString number = returnScreen->form().Boxes->box(QLatin1String(boxName))->Number;
+            const QLabel* found = nullptr;
+            for (const QLabel* label : screen->findChildren<QLabel*>()) {
+                if (label->isVisible() && label->text() == number && cell->contains(at(label)))
+                    found = label;
+            }
+            ASSERT_NE(found, nullptr) << "no number " << number.toStdString() << " in its cell";
+            EXPECT_LE(std::abs(at(found).left() - cell->left()), kCorner) << "at its cell's left";
+            EXPECT_LE(std::abs(at(found).top() - cell->top()), kCorner) << "at its cell's top";
+            ++pairs;
+        }
+        // A "$" left of each amount, level with it in its cell, and no other.
+        if (!form.dollars.empty()) {
+            QList<QRect> dollars;
+            for (const QLabel* label : screen->findChildren<QLabel*>()) {
+                if (label->isVisible() && label->text() == QLatin1String("$"))
+                    dollars << at(label);
+            }
+            EXPECT_EQ(dollars.size(), qsizetype(form.dollars.size()));
+            for (const char* boxName : form.dollars) {
+                SCOPED_TRACE(boxName);
+                QWidget* box = widget(boxName);
+                ASSERT_NE(box, nullptr);
+                const QRect boxAt = at(box);
+                const std::optional<QRect> cell = cellAt(box);
+                EXPECT_TRUE(std::any_of(dollars.begin(), dollars.end(), [&](const QRect& sign) {
+                    return sign.center().y() >= boxAt.top() && sign.center().y() <= boxAt.bottom()
+                           && sign.right() <= boxAt.left() + 2 && sign.right() >= boxAt.left() - kNext
+                           && (!cell || cell->contains(sign));
+                })) << "no $ on its left";
+                ++pairs;
             }
         }
         for (const OneBox& column : form.columns) {
@@ -788,7 +1113,9 @@ TEST_F(ScreenPlacesTest, EveryScreenLaidOutAtItsTwipsStandsEachControlAtItsForms
                 } else {
                     EXPECT_NEAR(at.left(), pixels(place.left), kEdgePixels) << "left";
                 }
-                EXPECT_NEAR(at.top(), pixels(place.top), kEdgePixels) << "top";
+                if (place.top != kNoTop) {
+                    EXPECT_NEAR(at.top(), pixels(place.top), kEdgePixels) << "top";
+                }
                 if (place.width > 0) {
                     const double wide = check ? std::max(pixels(place.width), double(widget->minimumSizeHint().width()))
                                               : pixels(place.width);
@@ -803,6 +1130,172 @@ TEST_F(ScreenPlacesTest, EveryScreenLaidOutAtItsTwipsStandsEachControlAtItsForms
         screen->hide();
     }
     EXPECT_GT(placed, 300);
+}
+
+// The boxes of the screens whose forms give their boxes' places but their captions only in
+// words (the 1099-INT and 1099-OID): each caption in the form's words, its box's number
+// where the form prints one, and whether the form prints a "$" before the box.
+struct Captioned {
+    const char* box;
+    const char* number;
+    const char* words;   // "": the box has no caption of its own (a second state line)
+    bool dollar = false;
+};
+struct CaptionedScreen {
+    const char* form;
+    std::vector<Captioned> boxes;
+};
+
+const std::vector<CaptionedScreen>& CaptionedForms()
+{
+    static const std::vector<CaptionedScreen> forms = {
+        {"1099INT",
+         {{"txtPayer", "",
+           "PAYER'S name, street address, city or town, state or province, country, ZIP or foreign postal code, and "
+           "telephone no."},
+          {"txtFedID", "", "PAYER'S federal identification no."},
+          {"txt_EE_SSN", "", "RECIPIENT'S identification no."},
+          {"txt_EE_FName", "", "RECIPIENT'S name"},
+          {"txt_EE_Address", "", "Street address (including apt. no.)"},
+          {"txt_EE_CSZ", "", "City or town, state or province, country, and ZIP or foreign postal code"},
+          {"txtAcct", "", "Account number (see instructions)"},
+          {"txtFATCA", "", "FATCA filing requirement"},
+          {"txtTIN", "", "2nd TIN not."},
+          {"txtRTN", "", "Payer's RTN (optional)"},
+          {"txtInterest", "1", "Interest income", true},
+          {"txtPenalty", "2", "Early withdrawal penalty", true},
+          {"txtIntBond", "3", "Interest on U.S. Savings Bonds and Treas. obligations", true},
+          {"txtFedTax", "4", "Federal income tax withheld", true},
+          {"txtExpenses", "5", "Investment expenses", true},
+          {"txtForeign", "6", "Foreign tax paid", true},
+          {"txtPossession", "7", "Foreign country or U.S. possession"},
+          {"txtExempt", "8", "Tax-exempt interest", true},
+          {"txtPrivateBond", "9", "Specified priv. activity bond interest", true},
+          {"txtMarket", "10", "Market discount", true},
+          {"txtBond", "11", "Bond premium", true},
+          {"txtBondExempt", "13", "Bond premium on tax-exempt bond", true},
+          {"txtCUSIP", "14", "Tax-exempt and tax credit bond CUSIP no."},
+          {"txtState", "15", "State"},
+          {"txtStateID", "16", "State identification no."},
+          {"txtStateTax", "17", "State tax withheld", true},
+          {"txtStateTax2", "", "", true}}},
+        {"1099OID",
+         {{"txtPayer", "",
+           "PAYER\u2019S name, street address, city or town, state or province, country, ZIP or foreign postal code, and "
+           "telephone no."},
+          {"txtFedID", "", "PAYER'S federal identification no. "},
+          {"txt_EE_SSN", "", "RECIPIENT'S identification no. "},
+          {"txt_EE_FName", "", "RECIPIENT'S  name"},
+          {"txt_EE_Address", "", "Street address (including apt.no.)"},
+          {"txt_EE_CSZ", "", "City or town, state or province, country, and ZIP or foreign postal code"},
+          {"txtAcct", "", "Account  no. (see instructions)"},
+          {"txtFATCA", "", "FATCA filing requirement"},
+          {"txtTIN2", "", "2nd TIN Not."},
+          {"txtDiscount2000", "1", "Original issue discount for 2015 ", true},
+          {"txtInterest", "2", "Other periodic interest", true},
+          {"txtPenalty", "3", "Early withdrawal penalty", true},
+          {"txtFedTax", "4", "Federal income tax wirhheld ", true},
+          {"txtMarket", "5", "Market discount", true},
+          {"txtAcquisition", "6", "Acquisition premium", true},
+          {"txtDesc1", "7", "Description"},
+          {"txtTreasury", "8", "Original issue discount on U.S. Treasury obligations", true},
+          {"txtExpenses", "9", "Investment expenses", true},
+          {"txtState", "10", "State"},
+          {"txtStateID", "11", "State identification no. "},
+          {"txtStateTax", "12", "State tax withheld", true},
+          {"txtStateTax2", "", "", true}}},
+    };
+    return forms;
+}
+
+// The ink of those forms' rules.
+const QColor kRuleInk(255, 0, 0);
+
+// Each box of those screens stands in a cell its form's rules close on the left, the right
+// and the top, as the screen draws them, and no rule runs through it; its caption stands in its form's words at the
+// cell's head, above the box and inside the rules, its words whole; its number, bold,
+// before the caption on its line; and a "$" just before an amount box on its line.
+TEST_F(ScreenPlacesTest, EachCaptionStandsAtTheHeadOfItsBoxsCell)
+{
+    QList<EntryScreenRow> registry = EntryScreenRows();
+    int checked = 0;
+    for (const CaptionedScreen& form : CaptionedForms()) {
+        SCOPED_TRACE(form.form);
+        const auto row = std::find_if(registry.cbegin(), registry.cend(),
+                                      [&](const EntryScreenRow& r) { return r.FormKey == QLatin1String(form.form); });
+        ASSERT_NE(row, registry.cend());
+        std::unique_ptr<EntryScreen> made(row->Make(db, prompter, nullptr));
+        auto* screen = dynamic_cast<EntryScreenWidget*>(made.get());
+        ASSERT_NE(screen, nullptr);
+        screen->resize(screen->sizeHint());
+        screen->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(screen));
+        screen->layout()->activate();
+        const QImage shot = screen->grab().toImage();
+        const auto placeOf = [&](const QWidget* widget) { return QRect(widget->mapTo(screen, QPoint()), widget->size()); };
+        // The first pixel of a rule from `from` on, a step `step` at a time; null: none.
+        const auto ruleFrom = [&](QPoint from, QPoint step) -> std::optional<int> {
+            for (QPoint at = from; shot.rect().contains(at); at += step) {
+                if (shot.pixelColor(at) == kRuleInk)
+                    return step.x() ? at.x() : at.y();
+            }
+            return std::nullopt;
+        };
+        const QList<QLabel*> labels = screen->findChildren<QLabel*>();
+        for (const Captioned& each : form.boxes) {
+            SCOPED_TRACE(each.box);
+            QWidget* box = screen->control(QString::fromLatin1(each.box));
+            ASSERT_NE(box, nullptr);
+            ASSERT_TRUE(box->isVisible());
+            const QRect at = placeOf(box);
+            const auto left = ruleFrom({at.left() - 1, at.center().y()}, {-1, 0});
+            const auto right = ruleFrom({at.right() + 1, at.center().y()}, {1, 0});
+            const auto top = ruleFrom({at.left() + 2, at.top() - 1}, {0, -1});
+            ASSERT_TRUE(left && right && top) << "a box in a cell ruled round it";
+            const auto across = ruleFrom({at.left() + 1, at.center().y()}, {1, 0});
+            EXPECT_TRUE(!across || *across >= at.right()) << "no rule runs through it";
+            const QRect cell(QPoint(*left, *top), QPoint(*right, at.bottom()));
+            const auto inCell = [&](const QRect& r) {
+                return r.left() > cell.left() && r.right() < cell.right() && r.top() > cell.top();
+            };
+            std::optional<QRect> caption;
+            if (*each.words) {
+                QLabel* label = FormPlaces::captionOf(*screen, box->objectName());
+                ASSERT_NE(label, nullptr);
+                EXPECT_EQ(label->text(), QString::fromUtf8(each.words));
+                caption = placeOf(label);
+                EXPECT_TRUE(inCell(*caption)) << "its caption inside its cell";
+                EXPECT_LE(caption->bottom(), at.top()) << "its caption above it";
+                if (label->wordWrap()) {
+                    EXPECT_GE(label->height(), label->heightForWidth(label->width())) << "its words whole";
+                } else {
+                    EXPECT_GE(label->width(), label->sizeHint().width()) << "its words whole";
+                }
+            }
+            if (*each.number) {
+                const auto number = std::find_if(labels.cbegin(), labels.cend(), [&](QLabel* label) {
+                    return label->isVisible() && label->text() == QLatin1String(each.number) && inCell(placeOf(label));
+                });
+                ASSERT_NE(number, labels.cend()) << "its number in its cell";
+                const QRect numbered = placeOf(*number);
+                EXPECT_TRUE((*number)->font().bold());
+                EXPECT_LE(numbered.bottom(), at.top()) << "its number above it";
+                if (caption) {
+                    EXPECT_LE(numbered.left() + (*number)->sizeHint().width(), caption->left() + 1) << "before its caption";
+                    EXPECT_NEAR(numbered.top(), caption->top(), 2) << "on its caption's line";
+                }
+            }
+            const bool dollar = std::any_of(labels.cbegin(), labels.cend(), [&](QLabel* label) {
+                const QRect sign = placeOf(label);
+                return label->isVisible() && label->text() == QLatin1String("$") && sign.left() > cell.left()
+                       && sign.right() < at.left() && sign.top() < at.bottom() && at.top() < sign.bottom();
+            });
+            EXPECT_EQ(dollar, each.dollar) << "a \"$\" before it";
+            ++checked;
+        }
+        screen->hide();
+    }
+    EXPECT_EQ(checked, 49);
 }
 
 // The 1095-C's Part III pages are shut while the self-insured box is empty: their boxes

@@ -1,6 +1,5 @@
 #include <QApplication>
 #include <QCheckBox>
-#include <QFrame>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -10,10 +9,11 @@
 #include <memory>
 
 #include "EntryScreenHost.h"
+#include "FaceDrawing.h"
+#include "FormPlaces.h"
 #include "NavigatorGlobals.h"
 #include "NavigatorLink.h"
 #include "ReturnFixture.h"
-#include "FormCells.h"
 #include "frm1099R.h"
 
 namespace {
@@ -299,35 +299,41 @@ TEST_F(Frm1099RScreen, ASavedNewReturnLoadsBackAsTyped)
     EXPECT_EQ(screen->txtStateLn_2->text(), QStringLiteral("OH-77"));
 }
 
-// Box 13 reads as one box: the state code and the payer's state number side by side
-// under their one caption, at the screen's width and at its narrowest.
+// Box 13 reads as one box: the state code and the payer's state number side by side on
+// each line, under their one number and caption, all in the box's one cell of the grid,
+// at the screen's width and made wider.
 TEST_F(Frm1099RScreen, BoxThirteenStandsUnderItsCaption)
 {
-    // Box 13's number and caption.
-    QFrame* caption = nullptr;
-    for (QFrame* frame : screen->findChildren<QFrame*>()) {
-        const QLabel* text = FormCells::captionOf(frame);
-        if (text && text->text() == QLatin1String("State / Payer's  state  no."))
-            caption = frame;
-    }
+    QLabel* caption = FormPlaces::captionOf(*screen, QStringLiteral("txtState_1"));
     ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->text(), QStringLiteral("State / Payer's  state  no."));
     QLabel* boxNumber = nullptr;
-    for (QLabel* label : caption->findChildren<QLabel*>()) {
+    for (QLabel* label : screen->findChildren<QLabel*>()) {
         if (label->text() == QLatin1String("13"))
             boxNumber = label;
     }
     ASSERT_NE(boxNumber, nullptr);
+    const FaceDrawing* drawing = FaceDrawing::of(*screen);
+    ASSERT_NE(drawing, nullptr);
     const auto place = [this](QWidget* widget) { return QRect(widget->mapTo(screen.get(), QPoint(0, 0)), widget->size()); };
-    for (const QSize size : {screen->sizeHint(), screen->minimumSizeHint()}) {
+    for (const QSize size : {screen->sizeHint(), screen->sizeHint() + QSize(300, 200)}) {
         SCOPED_TRACE(size.width());
         screen->resize(size);
         screen->layout()->activate();
+        const QRect cell = drawing->drawnCell(QStringLiteral("txtState_1"));
+        ASSERT_FALSE(cell.isNull());
+        EXPECT_TRUE(cell.contains(place(caption)));
+        EXPECT_TRUE(cell.contains(place(boxNumber)));
         for (const char* line : {"_1", "_2"}) {
             const QRect code = place(box(QStringLiteral("txtState") + QLatin1String(line)));
             const QRect number = place(box(QStringLiteral("txtStateLn") + QLatin1String(line)));
+            EXPECT_TRUE(cell.contains(code));
+            EXPECT_TRUE(cell.contains(number));
+            EXPECT_EQ(drawing->drawnCell(QStringLiteral("txtStateLn") + QLatin1String(line)), cell);
             EXPECT_EQ(number.center().y(), code.center().y());
+            EXPECT_GE(number.left(), code.right());
             EXPECT_LE(number.left() - code.right(), 8);
-            EXPECT_LE(std::abs(place(boxNumber).left() - code.left()), 2);
+            EXPECT_LT(place(boxNumber).top(), code.top());
             EXPECT_GT(place(caption).right(), number.left());
         }
     }

@@ -9,8 +9,8 @@ class QLineEdit;
 // "Tax Form 1098-E": the entry screen of Form 1098-E, Student Loan Interest Statement,
 // laid out like the paper form beside the return navigator. The lender is the payer, the
 // borrower the recipient. The shared entry screen makes its boxes from the 1098-E box
-// table and runs them; this class places them and keeps the screen's member names
-// (Clear1098E is the full clear, Clear98E the return's boxes, ...).
+// table, runs them and lays them out at the paper form's twips (its face); this class keeps
+// the screen's member names (Clear1098E is the full clear, Clear98E the return's boxes, ...).
 class frm1098E : public EntryScreenWidget {
     Q_OBJECT
 public:
@@ -60,7 +60,4 @@ protected:
     // A loaded or saved return whose borrower TIN has the EIN's form is told the TIN
     // should be an SSN.
     void afterFormat() override;
-
-private:
-    void buildLayout();
 };

@@ -1,5 +1,6 @@
 #include "frm1099CAP.h"
 
+#include <QLabel>
 #include <QLineEdit>
 
 #include "Boxes1099CAP.h"
@@ -23,6 +24,9 @@ frm1099CAP::frm1099CAP(DBObj& db, Prompter& prompter, QWidget* parent)
     for (qsizetype i = 0; i < names.size(); ++i)
         *members[i] = box(names.at(i));
     FormPlaces::layOut(*this);
+    // The count notice's yellow is its design's only: loaded, it stands on the screen's
+    // grey, as every label of the form does.
+    lblTaxCount->setStyleSheet(QString());
     // The window names the form's missing e-file; the status panel keeps the short title.
     setWindowTitle(QStringLiteral("Tax Form 1099-CAP --- This software does not support E-File for this form type."));
     Form_Load();

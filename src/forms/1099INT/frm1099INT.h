@@ -4,12 +4,11 @@
 
 #include "EntryScreenWidget.h"
 
-class QLabel;
 class QLineEdit;
 
-// "Tax Form 1099-INT": the 1099-INT entry screen, laid out like the paper form, beside
-// the return navigator. The shared entry screen makes its boxes from the 1099-INT box
-// table and runs them; this class places them, adds the box 4 and state tax rules on
+// "Tax Form 1099-INT": the 1099-INT entry screen beside the return navigator. The shared
+// entry screen makes its boxes from the 1099-INT box table, runs them and lays them out at
+// the paper form's twips (its face); this class adds the box 4 and state tax rules on
 // leaving and keeps the screen's member names (Clear1099INT is the full clear,
 // SetLineObj1099INT the record binder, ...).
 class frm1099INT : public EntryScreenWidget {
@@ -63,13 +62,8 @@ public:
     // Hidden keys and work boxes.
     QLineEdit *txtCompanyID, *txtPersID, *lblIDClient, *txtCity, *txtSt, *txtZip, *txtEE_City, *txtEE_State,
         *txtEE_Zip, *txt_EE_Address2, *txtIndex, *txtTransIndex;
-    // Notes of the screen.
-    QLabel* lblEfileMsg;
 
 protected:
     // Box 4 against box 1; each state tax against its line's state and number.
     void afterBoxLeft(const QString& box) override;
-
-private:
-    void buildLayout();
 };

@@ -4,12 +4,11 @@
 
 #include "EntryScreenWidget.h"
 
-class QLabel;
 class QLineEdit;
 
-// "Tax Form 1099-OID": the 1099-OID entry screen, laid out like the paper form, beside
-// the return navigator. The shared entry screen makes its boxes from the 1099-OID box
-// table and runs them; this class places them and keeps the screen's member names
+// "Tax Form 1099-OID": the 1099-OID entry screen beside the return navigator. The shared
+// entry screen makes its boxes from the 1099-OID box table, runs them and lays them out at
+// the paper form's twips (its face); this class keeps the screen's member names
 // (Clear1099OID is the full clear, SetLineObj1099OID the record binder, ...).
 class frm1099OID : public EntryScreenWidget {
     Q_OBJECT
@@ -53,10 +52,4 @@ public:
     // Hidden keys and work boxes.
     QLineEdit *txtCompanyID, *txtPersID, *lblIDClient, *txtCity, *txtSt, *txtZip, *txtEE_City, *txtEE_State,
         *txtEE_Zip, *txt_EE_Address2, *txtIndex, *txtTransIndex;
-
-protected:
-    // The description lines show their stored double quotes as apostrophes again.
-
-private:
-    void buildLayout();
 };

@@ -98,6 +98,178 @@ Box percent(const QString& name, const QString& column, const QString& number, c
     return box;
 }
 
+// The paper form's face, laid out at its twips: every box and frame control where the form
+// places it, its texts at the places of the paper form's boxes (each number at the top left
+// corner of its box, its caption beside it, the "$" left of the amount), and its red grid
+// drawn as the borders of the boxes' cells, dotted round boxes 1, 2a and 4.
+PaperFace face1099R()
+{
+    PaperFace face;
+    face.Client = {10320, 9075};
+    face.Grid = Inks::Red;
+    for (const char* dotted : {"txtGrossDist", "txt2a", "txtFedTax"}) {
+        PaperRule round;
+        round.Around = QString::fromLatin1(dotted);
+        round.Style = RuleStyle::Dotted;
+        face.Rules << round;
+    }
+    // The payer's lines under their caption, the name's parts and its second line, the
+    // account number with the notice under it, and each box of two lines or two marks are
+    // one box of the paper form each.
+    face.Cells = {
+        {"txtPayer", "txtPayer2", "txtAddress1", "txtAddress2", "txt_E_CSZ", "txt_E_Phone"},
+        {"txt_EE_FName", "txtMI", "txt_EE_LName", "txtSuffix", "txtName2"},
+        {"txtAcct", "lblSSNMessage"},
+        {"txt2b_1", "txt2b_2"},
+        {"txt8", "txt8Percent"},
+        {"txt10_1", "txt10_2"},
+        {"txtState_1", "txtStateLn_1", "txtState_2", "txtStateLn_2"},
+        {"txt12_1", "txt12_2"},
+        {"txt13_1", "txt13_2"},
+        {"txt14_1", "txt14_2"},
+        {"txt15_1", "txt15_2"},
+    };
+    face.Inks = {{"lblFormYear", Inks::DarkRed}};
+    const TextLook formWord{std::nullopt, 9.75, false, false};
+    PaperLabel efile = WordsAt("lblEfileMsg",
+                               "This form can be e-filed through the software by clicking E-file in the menu bar ",
+                               {240, 7320, 9615, 300}, {std::nullopt, 12.75, true, false}, Qt::AlignHCenter);
+    efile.Ink.reset();
+    face.Labels = {
+        PaperTexts::FormWord("lblFormWord", {240, 170, 615, 255}),
+        PaperTexts::FormName("lblFormName", "1099-R", {900, 120, 1200, 320}),
+        PaperTexts::MarkWord("lblVoid", "VOID", {3225, 180, 855, 225}),
+        PaperTexts::MarkWord("lblCorrected", "CORRECTED", {5040, 180, 2415, 225}),
+        PaperTexts::Omb("lblOmb", "OMB No. 1545--0119", {6240, 510, 1380, 210}),
+        WordsAt("lblTitleForm", "Form", {6300, 1395, 450, 240}, formWord),
+        PaperTexts::TitleName("lblTitleName", "1099-R", {6720, 1380, 840, 270}),
+        WordsAt("lblTitle",
+                "Distributions From Pensions, Annuities, Retirement or Profit--Sharing Plans, IRAs, Insurance "
+                "Contracts, etc. ",
+                {7680, 510, 2460, 1200}, {std::nullopt, 9.75, true, false}, Qt::AlignRight),
+        WordsAt("lblReport",
+                "Report this income on your Federal tax return. If this form shows Federal income tax withheld in "
+                "box 4, attach this copy to your return.",
+                {8580, 1920, 1560, 1740}, {std::nullopt, 8.25, true, false}, Qt::AlignRight),
+        WordsAt("lblFurnished", "This information is being furnished to the Internal Revenue Service.",
+                {8580, 3780, 1560, 840}, {std::nullopt, 8.25, false, false}, Qt::AlignRight),
+        efile,
+        // The payer and the recipient.
+        CaptionAt("lblPayer", "txtPayer", {180, 510, 4035, 345},
+                  "PAYER'S name, street address, city or town, state or province, country, and ZIP or foreign "
+                  "postal code"),
+        CaptionAt("lblPayerTin", "txtFedID", {180, 2385, 1920, 345}),
+        CaptionAt("lblRecipientTin", "txt_EE_SSN", {2300, 2385, 1915, 345}),
+        CaptionAt("lblName", "txt_EE_FName", {180, 3040, 4035, 170}, "RECIPIENT'S name"),
+        CaptionAt("lblStreet", "txt_EE_Address", {180, 3755, 4035, 180}),
+        CaptionAt("lblCity", "txt_EE_CSZ", {180, 4230, 4035, 345}),
+        NumberAt("lblNumber10", "txtBlank2", {180, 4950, 225, 210}),
+        CaptionAt("lblCaption10", "txtBlank2", {500, 4950, 1600, 345}),
+        DollarAt("lblDollar10", {300, 5370, 195, 225}),
+        NumberAt("lblNumber11", "txtDate", {2220, 4950, 225, 210}),
+        CaptionAt("lblCaption11", "txtDate", {2500, 4950, 1700, 345}),
+        CaptionAt("lblAccount", "txtAcct", {180, 5655, 4035, 180}),
+        // Boxes 1 to 9b.
+        NumberAt("lblNumber1", "txtGrossDist", {4455, 510, 225, 210}),
+        CaptionAt("lblCaption1", "txtGrossDist", {4695, 525, 1440, 180}),
+        DollarAt("lblDollar1", {4470, 915, 195, 225}),
+        NumberAt("lblNumber2a", "txt2a", {4455, 1200, 225, 210}),
+        CaptionAt("lblCaption2a", "txt2a", {4695, 1215, 1440, 180}),
+        DollarAt("lblDollar2a", {4470, 1635, 195, 225}),
+        NumberAt("lblNumber2b", "txt2b_1", {4455, 1920, 225, 210}),
+        CaptionAt("lblCaption2b1", "txt2b_1", {4695, 1935, 1200, 345}),
+        CaptionAt("lblCaption2b2", "txt2b_2", {6960, 2115, 1000, 180}),
+        NumberAt("lblNumber3", "txt3", {4455, 2385, 225, 210}),
+        CaptionAt("lblCaption3", "txt3", {4695, 2400, 1725, 330}),
+        DollarAt("lblDollar3", {4470, 2740, 195, 225}),
+        NumberAt("lblNumber4", "txtFedTax", {6510, 2385, 225, 210}),
+        CaptionAt("lblCaption4", "txtFedTax", {6735, 2400, 1680, 180}),
+        DollarAt("lblDollar4", {6510, 2740, 195, 225}),
+        NumberAt("lblNumber5", "txt5", {4455, 3040, 225, 210}),
+        CaptionAt("lblCaption5", "txt5", {4695, 3055, 1725, 400}),
+        DollarAt("lblDollar5", {4470, 3470, 195, 225}),
+        NumberAt("lblNumber6", "txt6", {6510, 3040, 225, 210}),
+        CaptionAt("lblCaption6", "txt6", {6735, 3055, 1680, 400}),
+        DollarAt("lblDollar6", {6510, 3470, 195, 225}),
+        NumberAt("lblNumber7", "txt7", {4455, 3755, 225, 210}),
+        CaptionAt("lblCaption7", "txt7", {4695, 3770, 840, 330}),
+        CaptionAt("lblIraCaption", "txtIRA", {5640, 3770, 780, 330}),
+        NumberAt("lblNumber8", "txt8", {6510, 3755, 225, 210}),
+        CaptionAt("lblCaption8", "txt8", {6735, 3770, 1085, 180}),
+        DollarAt("lblDollar8", {6495, 4180, 180, 225}),
+        CaptionAt("lblPercent8", "txt8Percent", {8265, 4180, 150, 225}),
+        NumberAt("lblNumber9a", "txt9aPercent", {4455, 4465, 225, 210}),
+        CaptionAt("lblCaption9a", "txt9aPercent", {4695, 4480, 1725, 180}),
+        WordsAt("lblPercent9a", "%", {6105, 4660, 150, 225}),
+        NumberAt("lblNumber9b", "txt9b", {6510, 4465, 225, 210}),
+        CaptionAt("lblCaption9b", "txt9b", {6735, 4480, 1680, 180}),
+        DollarAt("lblDollar9b", {6510, 4660, 195, 225}),
+        // The state and local lines.
+        NumberAt("lblNumber12", "txt10_1", {4455, 4950, 225, 210}),
+        CaptionAt("lblCaption12", "txt10_1", {4695, 4965, 1560, 180}),
+        DollarAt("lblDollar12a", {4470, 5130, 195, 225}),
+        DollarAt("lblDollar12b", {4470, 5370, 195, 225}),
+        NumberAt("lblNumber13", "txtState_1", {6345, 4950, 225, 210}),
+        CaptionAt("lblCaption13", "txtState_1", {6600, 4965, 1880, 180}),
+        NumberAt("lblNumber14", "txt12_1", {8625, 4950, 225, 210}),
+        CaptionAt("lblCaption14", "txt12_1", {8880, 4965, 1300, 180}),
+        DollarAt("lblDollar14a", {8685, 5130, 195, 225}),
+        DollarAt("lblDollar14b", {8685, 5370, 195, 225}),
+        NumberAt("lblNumber15", "txt13_1", {4455, 5655, 225, 210}),
+        CaptionAt("lblCaption15", "txt13_1", {4695, 5670, 1560, 180}),
+        DollarAt("lblDollar15a", {4470, 5860, 195, 225}),
+        DollarAt("lblDollar15b", {4470, 6100, 195, 225}),
+        NumberAt("lblNumber16", "txt14_1", {6345, 5655, 225, 210}),
+        CaptionAt("lblCaption16", "txt14_1", {6600, 5670, 1820, 180}),
+        NumberAt("lblNumber17", "txt15_1", {8625, 5655, 225, 210}),
+        CaptionAt("lblCaption17", "txt15_1", {8880, 5670, 1300, 180}),
+        DollarAt("lblDollar17a", {8685, 5860, 195, 225}),
+        DollarAt("lblDollar17b", {8685, 6100, 195, 225}),
+    };
+    face.Places = {
+        {"txtVoid", {2900, 180, 255, 225}},          {"txtCorrected", {4720, 180, 255, 225}},
+        {"txtPayer", {240, 880, 3975, 225}},         {"txtPayer2", {240, 1120, 3975, 225}},
+        {"txtAddress1", {240, 1360, 3975, 225}},     {"txtAddress2", {240, 1600, 3975, 225}},
+        {"txt_E_CSZ", {240, 1840, 3975, 225}},       {"txt_E_Phone", {240, 2080, 3975, 225}},
+        {"txtFedID", {240, 2740, 1860, 225}},        {"chkSSN", {2300, 2740, 620, 255}},
+        {"txt_EE_SSN", {2960, 2740, 1260, 225}},     {"txt_EE_FName", {240, 3210, 1625, 225}},
+        {"txtMI", {1885, 3210, 255, 225}, Qt::AlignCenter},
+        {"txt_EE_LName", {2170, 3210, 1710, 225}},
+        {"txtSuffix", {3910, 3210, 300, 225}, Qt::AlignCenter},
+        {"txtName2", {240, 3470, 3975, 225}},        {"txt_EE_Address", {240, 3940, 3975, 225}},
+        {"txt_EE_CSZ", {240, 4650, 3975, 225}},      {"txtAcct", {240, 5865, 3975, 225}},
+        {"txtGrossDist", {4680, 915, 1455, 225}},    {"txt2a", {4680, 1635, 1455, 225}},
+        {"txt2b_1", {5920, 2100, 255, 225}},         {"txt2b_2", {7980, 2100, 255, 225}},
+        {"txt3", {4680, 2740, 1455, 225}},           {"txtFedTax", {6720, 2740, 1575, 225}},
+        {"txt5", {4680, 3470, 1455, 225}},           {"txt6", {6720, 3470, 1575, 225}},
+        {"txt7", {4680, 4180, 855, 225}, Qt::AlignCenter},
+        {"txtIRA", {5760, 4180, 375, 225}},          {"txt8", {6680, 4180, 1140, 225}},
+        {"txt8Percent", {7900, 4180, 350, 225}, Qt::AlignCenter},
+        {"txt9aPercent", {5715, 4660, 375, 225}, Qt::AlignCenter},
+        {"txt9b", {6720, 4660, 1695, 225}},
+        {"txt10_1", {4680, 5130, 1575, 225}},
+        {"txtState_1", {6480, 5130, 520, 225}, Qt::AlignCenter},
+        {"txtStateLn_1", {7040, 5130, 1440, 225}},   {"txt12_1", {8880, 5130, 1300, 225}},
+        {"txt10_2", {4680, 5370, 1575, 225}},
+        {"txtState_2", {6480, 5370, 520, 225}, Qt::AlignCenter},
+        {"txtStateLn_2", {7040, 5370, 1440, 225}},   {"txt12_2", {8880, 5370, 1300, 225}},
+        {"txt13_1", {4680, 5860, 1575, 225}},        {"txt14_1", {6600, 5860, 1820, 225}},
+        {"txt15_1", {8880, 5860, 1300, 225}},        {"txt13_2", {4680, 6100, 1575, 225}},
+        {"txt14_2", {6600, 6100, 1820, 225}},        {"txt15_2", {8880, 6100, 1300, 225}},
+        {"txtBlank2", {500, 5370, 1570, 225}},
+        {"txtDate", {2760, 5280, 975, 225}, Qt::AlignCenter},
+        {"lblFormYear", {6240, 735, 1380, 555}, Qt::AlignCenter},
+        {"lblSSNMessage", {240, 6120, 2775, 205}},   {"lblInstruction", {120, 6435, 2670, 225}},
+        {"lblRecordUpdated", {3480, 6440, 4095, 255}, Qt::AlignCenter},
+        {"lblTaxCount", {5760, 7920, 2220, 210}},    {"lblSelect", {1920, 8640, 1695, 345}},
+        {"cboAmount", {3720, 8640, 1950, 345}},
+        {"cmdDelete", {120, 8640, 1380, 375}},       {"cmdCompPrint", {5880, 8640, 1380, 375}},
+        {"cmdNew", {7320, 8640, 1380, 375}},         {"cmdSave", {8775, 8640, 1380, 375}},
+    };
+    face.Looks = {FrameLooks::Year(24)};
+    return face;
+}
+
 } // namespace
 
 const BoxTable& Boxes1099R()
@@ -135,7 +307,9 @@ const BoxTable& Boxes1099R()
         blank1.KeptHidden = true;
         boxes << amount("txtBlank2", "BLANK2", "10", "Amount allocable to IRR within 5 years", false) << blank1
               << text("txtDate", "Year_Roth", "11", "1st year of desig. Roth contrib.", BoxKind::Year, 4);
-        return boxes;
+        // The captions too long for their boxes' room at the form's size: box 5's smaller,
+        // boxes 9a and 9b narrow.
+        return captionedIn(captionedAt(boxes, 5.25, {"txt5"}), ScreenFace::ArialNarrow, {"txt9aPercent", "txt9b"});
     }(), [] {
         // The payer's key and city pieces and the recipient's second street line go with
         // the full clear only; the record number is no clear's business.
@@ -189,15 +363,7 @@ const ReturnForm& Form1099R()
         f.BoxFace = ScreenFace::Arial;
         f.BoxPoints = 9;
         // Its grid red, dotted round boxes 1, 2a and 4; its year in the captions' dark red.
-        f.Face.Grid = Inks::Red;
-        for (const char* dotted : {"txtGrossDist", "txt2a", "txtFedTax"}) {
-            PaperRule round;
-            round.Around = QString::fromLatin1(dotted);
-            round.Style = RuleStyle::Dotted;
-            f.Face.Rules << round;
-        }
-        f.Face.Inks = {{"lblFormYear", Inks::DarkRed}};
-        f.Face.Looks = {FrameLooks::Year(24)};
+        f.Face = face1099R();
         f.RebuildSummary = RebuildVoided1096;
         return CompleteReturnForm(f);
     }();

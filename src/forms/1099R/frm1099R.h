@@ -7,11 +7,11 @@
 class QLabel;
 class QLineEdit;
 
-// "Tax Form 1099-R": the 1099-R entry screen, laid out like the paper form, beside the
-// return navigator. The shared entry screen makes its boxes from the 1099-R box table
-// and runs them; this class places them, keeps the screen's member names (Clear1099R is
-// the full clear, SetLineObj1099R the record binder, ...) and adds what is the 1099-R's
-// own: the leave rules of boxes 9a and 11, the SSN/FID switch and SetStateID.
+// "Tax Form 1099-R": the 1099-R entry screen, laid out at the paper form's twips, beside
+// the return navigator. The shared entry screen makes its boxes from the 1099-R box table
+// and runs them; this class keeps the screen's member names (Clear1099R is the full clear,
+// SetLineObj1099R the record binder, ...) and adds what is the 1099-R's own: the leave
+// rules of boxes 9a and 11, the SSN/FID switch and SetStateID.
 class frm1099R : public EntryScreenWidget {
     Q_OBJECT
 public:
@@ -68,7 +68,4 @@ public Q_SLOTS:
 
 protected:
     void afterBoxLeft(const QString& box) override;
-
-private:
-    void buildLayout();
 };

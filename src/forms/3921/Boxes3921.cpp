@@ -40,11 +40,13 @@ Box note(int line)
                         40);
 }
 
-// The paper form's face: its fifteen red grid lines, and the places of the boxes and
-// titles they run along.
+// The paper form's face, laid out at its twips: every box, text and frame control at its
+// place and its fifteen red grid lines. The form gives its box numbers and "$" signs a left
+// and top only: each takes the room of a number, the "$" that of a box's line up to its box.
 PaperFace face3921()
 {
     PaperFace face;
+    face.Client = {9795, 9075};
     face.Inks = {{"chkSSN", Inks::DarkRed}};
     face.Rules = {
         TwipsRule(120, 480, 120, 4920),    TwipsRule(120, 480, 7560, 480),    TwipsRule(7560, 480, 7560, 2280),
@@ -53,6 +55,44 @@ PaperFace face3921()
         TwipsRule(120, 2760, 4200, 2760),  TwipsRule(4200, 3000, 7800, 3000), TwipsRule(120, 3480, 7800, 3480),
         TwipsRule(120, 3960, 4200, 3960),  TwipsRule(120, 4440, 4200, 4440),  TwipsRule(120, 4920, 9720, 4920),
     };
+    const TextLook small{std::nullopt, 6.75, false, false};
+    face.Labels = {
+        PaperTexts::FormWord("lblFormWord", {240, 170, 615, 255}),
+        PaperTexts::FormName("lblFormName", "3921", {900, 120, 1200, 300}),
+        PaperTexts::MarkWord("lblVoid", "VOID", {3225, 180, 495, 225}),
+        PaperTexts::MarkWord("lblCorrected", "CORRECTED", {5040, 180, 2535, 225}),
+        CaptionAt("lblTransferor", "txtPayer", {240, 495, 3855, 320},
+                  "TRANSFEROR'S name, street address, city or town, state or province, country, and ZIP or foreign "
+                  "postal code."),
+        CaptionAt("lblTransferorTin", "txtFedID", {240, 2295, 1800, 210}),
+        CaptionAt("lblEmployeeTin", "txt_EE_SSN", {2115, 2295, 1950, 210}),
+        CaptionAt("lblEmployeeName", "txt_EE_FName", {240, 2775, 3855, 210}, "EMPLOYEE'S name"),
+        CaptionAt("lblStreet", "txt_EE_Address", {240, 3495, 3855, 210}),
+        CaptionAt("lblCity", "txt_EE_CSZ", {240, 3975, 3855, 210}),
+        CaptionAt("lblAccount", "txtAcct", {240, 4455, 3855, 210}),
+        NumberAt("lblBox1", "txtDate", {4320, 500, 195, 255}),
+        CaptionAt("lblBox1Caption", "txtDate", {4560, 500, 1400, 210}),
+        NumberAt("lblBox2", "txtDateExercised", {4320, 1470, 195, 255}),
+        CaptionAt("lblBox2Caption", "txtDateExercised", {4575, 1470, 1395, 210}),
+        NumberAt("lblBox3", "txtSharePrice", {4320, 2280, 195, 255}),
+        CaptionAt("lblBox3Caption", "txtSharePrice", {4575, 2295, 1395, 405}),
+        DollarAt("lblDollar3", {4320, 2745, 240, 225}),
+        NumberAt("lblBox4", "txtFMV", {6120, 2280, 195, 255}),
+        CaptionAt("lblBox4Caption", "txtFMV", {6360, 2295, 1395, 405}),
+        DollarAt("lblDollar4", {6120, 2760, 240, 225}),
+        NumberAt("lblBox5", "txtShares", {4320, 3000, 195, 255}),
+        CaptionAt("lblBox5Caption", "txtShares", {4560, 3015, 1395, 210}),
+        NumberAt("lblBox6", "txtNote1", {4320, 3480, 195, 255}),
+        CaptionAt("lblBox6Caption", "txtNote1", {4560, 3510, 3195, 405}),
+        PaperTexts::Omb("lblOmb", "OMB No. 1545--2129", {6000, 495, 1575, 255}),
+        WordsAt("lblFormTitle", "Form 3921", {6000, 1125, 1580, 360}, {std::nullopt, 14.25, true, false},
+                Qt::AlignHCenter),
+        WordsAt("lblRevision", "(Rev. August 2013 )", {6120, 1920, 1335, 210}, small, Qt::AlignHCenter),
+        WordsAt("lblTitle", "Exercise of an Incentive Stock Option Under Section 422(b) ", {7905, 555, 1815, 1095},
+                {std::nullopt, 11.25, true, false}, Qt::AlignRight),
+        PaperTexts::Treasury("lblTreasury", {7995, 1905, 1695, 210}, 6),
+        PaperTexts::Important("lblNotice", {8520, 2595, 1155, 1095}),
+    };
     face.Places = {
         {"txtVoid", {2880, 180, 255, 225}},            {"txtCorrected", {4720, 180, 255, 225}},
         {"txtPayer", {240, 825, 3855, 225}},           {"txtPayer2", {240, 1065, 3855, 225}},
@@ -60,18 +100,25 @@ PaperFace face3921()
         {"txt_E_CSZ", {240, 1785, 3855, 225}},         {"txt_E_Phone", {240, 2025, 3855, 225}},
         {"txtFedID", {240, 2505, 1695, 225}},          {"chkSSN", {2115, 2505, 620, 255}},
         {"txt_EE_SSN", {2750, 2505, 1350, 225}},       {"txt_EE_FName", {240, 2985, 1525, 225}},
-        {"txtMI", {1785, 2985, 255, 225}},             {"txt_EE_LName", {2070, 2985, 1710, 225}},
-        {"txtSuffix", {3795, 2985, 300, 225}},         {"txtName2", {240, 3225, 3855, 225}},
-        {"txt_EE_Address", {240, 3705, 3855, 225}},    {"txt_EE_CSZ", {240, 4185, 3855, 225}},
-        {"txtAcct", {240, 4665, 2415, 225}},           {"txtDate", {4560, 1140, 1335, 225}},
-        {"txtDateExercised", {4560, 1980, 1335, 225}}, {"txtSharePrice", {4560, 2745, 1335, 225}},
-        {"txtFMV", {6360, 2745, 1335, 225}},           {"txtShares", {4560, 3225, 1335, 225}},
+        {"txtMI", {1785, 2985, 255, 225}, Qt::AlignCenter},
+        {"txt_EE_LName", {2070, 2985, 1710, 225}},
+        {"txtSuffix", {3795, 2985, 300, 225}, Qt::AlignCenter},
+        {"txtName2", {240, 3225, 3855, 225}},          {"txt_EE_Address", {240, 3705, 3855, 225}},
+        {"txt_EE_CSZ", {240, 4185, 3855, 225}},        {"txtAcct", {240, 4665, 2415, 225}},
+        {"txtDate", {4560, 1140, 1335, 225}, Qt::AlignCenter},
+        {"txtDateExercised", {4560, 1980, 1335, 225}, Qt::AlignCenter},
+        {"txtSharePrice", {4560, 2745, 1335, 225}},    {"txtFMV", {6360, 2745, 1335, 225}},
+        {"txtShares", {4560, 3225, 1335, 225}, Qt::AlignCenter},
         {"txtNote1", {4360, 3945, 3600, 225}},         {"txtNote2", {4360, 4185, 3600, 225}},
         {"txtNote3", {4360, 4425, 3600, 225}},         {"txtNote4", {4360, 4665, 3600, 225}},
-        {"lblOmb", {6000, 495, 1575, 255}},            {"lblTitle", {7905, 555, 1815, 1095}},
-        {"lblTreasury", {7995, 1905, 1695, 210}},      {"lblNotice", {8520, 2595, 1155, 1095}},
-        {"lblInstruction", {120, 4995, 2505, 225}},
+        {"lblSSNMessage", {8160, 4200, 1575, 450}},    {"lblInstruction", {120, 4995, 2505, 225}},
+        {"lblRecordUpdated", {3480, 5000, 3975, 255}, Qt::AlignCenter},
+        {"lblTaxCount", {120, 5300, 2955, 210}},       {"lblSelect", {5640, 7905, 1815, 375}},
+        {"cboAmount", {7380, 7920, 1950, 345}},
+        {"cmdDelete", {120, 8640, 1380, 375}},         {"cmdCompPrint", {5400, 8640, 1380, 375}},
+        {"cmdNew", {6840, 8640, 1380, 375}},           {"cmdSave", {8295, 8640, 1380, 375}},
     };
+    // The count notice in the plain dialog face.
     face.Looks = {{"lblTaxCount", {ScreenFace::SansSerif, 8.25, true, false}}};
     return face;
 }
@@ -152,8 +199,7 @@ const ReturnForm& Form3921()
         f.NoticeKeptBy = {ClearDepth::Full};
         f.InstructionSheet = QStringLiteral("i3921 and 3922.pdf");
         f.CaptionPoints = 6;
-        // Arial throughout, the boxes at 9 points but for those its box table draws apart;
-        // the count notice in the plain dialog face.
+        // Arial throughout, the boxes at 9 points but for those its box table draws apart.
         f.CaptionFace = ScreenFace::Arial;
         f.BoxFace = ScreenFace::Arial;
         f.BoxPoints = 9;

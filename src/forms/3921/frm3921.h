@@ -7,9 +7,9 @@
 class QLineEdit;
 
 // "Tax Form 3921": the entry screen of Form 3921, Exercise of an Incentive Stock Option
-// under Section 422(b), laid out like the paper form beside the return navigator. The
-// shared entry screen makes its boxes from the 3921 box table and runs them; this class
-// places them and keeps the screen's member names (Clear3921 is the full clear, Clear21
+// under Section 422(b), beside the return navigator. The shared entry screen makes its
+// boxes from the 3921 box table, runs them and lays them out at the paper form's twips (its
+// face); this class keeps the screen's member names (Clear3921 is the full clear, Clear21
 // the return's boxes, ...).
 class frm3921 : public EntryScreenWidget {
     Q_OBJECT
@@ -57,7 +57,4 @@ public:
     // Hidden keys and work boxes.
     QLineEdit *txtCompanyID, *txtPersID, *lblIDClient, *txtIndex, *txtTransIndex, *txtCity, *txtSt, *txtZip,
         *txtEE_City, *txtEE_State, *txtEE_Zip, *txt_EE_Address2;
-
-private:
-    void buildLayout();
 };

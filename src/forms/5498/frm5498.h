@@ -8,11 +8,11 @@ class QLabel;
 class QLineEdit;
 
 // "Tax Form 5498": the entry screen of Form 5498, IRA Contribution Information, laid out
-// like the paper form beside the return navigator. The trustee or issuer is the payer,
-// the participant the recipient. The shared entry screen makes its boxes from the 5498
-// box table and runs them; this class places them, keeps the screen's member names
-// (Clear5498 is the full clear, Clear54 the return's boxes, ...), the leave rules of the
-// year and code boxes with their hint labels, and the load of the Box 12a date.
+// at the paper form's twips beside the return navigator. The trustee or issuer is the
+// payer, the participant the recipient. The shared entry screen makes its boxes from the
+// 5498 box table and runs them; this class keeps the screen's member names (Clear5498 is
+// the full clear, Clear54 the return's boxes, ...), the leave rules of the year and code
+// boxes with their hint labels, and the load of the Box 12a date.
 class frm5498 : public EntryScreenWidget {
     Q_OBJECT
 public:
@@ -68,7 +68,4 @@ protected:
     void afterBoxEntered(const QString& box) override;
     void afterBoxLeft(const QString& box) override;
     void afterLoad() override;
-
-private:
-    void buildLayout();
 };

@@ -186,15 +186,15 @@ QWidget* commonParent(const QList<QWidget*>& widgets, QWidget* fallback)
 
 } // namespace
 
-FaceDrawing::FaceDrawing(QWidget& screen, PaperFace face, TwipsLayout* atTwips)
-    : QObject(&screen), m_screen(screen), m_face(std::move(face)), m_atTwips(atTwips)
+FaceDrawing::FaceDrawing(QWidget& screen, PaperFace face, TwipsLayout* atTwips, const QStringList& gridBoxes)
+    : QObject(&screen), m_screen(screen), m_face(std::move(face)), m_atTwips(atTwips), m_gridBoxes(gridBoxes)
 {
     setObjectName(QLatin1String(kDrawingName));
 }
 
-FaceDrawing* FaceDrawing::draw(QWidget& screen, PaperFace face, TwipsLayout* atTwips)
+FaceDrawing* FaceDrawing::draw(QWidget& screen, PaperFace face, TwipsLayout* atTwips, const QStringList& gridBoxes)
 {
-    auto* drawing = new FaceDrawing(screen, std::move(face), atTwips);
+    auto* drawing = new FaceDrawing(screen, std::move(face), atTwips, gridBoxes);
     drawing->drawInks();
     drawing->drawCells();
     drawing->makeRules();
@@ -319,21 +319,72 @@ QWidget* FaceDrawing::placesParent() const
     return commonParent(cells, &m_screen);
 }
 
-bool FaceDrawing::laidOutAtTwips(qsizetype index) const
+void FaceDrawing::makeRulesAtTwips()
 {
-    return m_atTwips && m_face.Rules.at(index).hasEndPoints();
+    QStringList celled = m_gridBoxes;
+    for (const PaperRule& rule : m_face.Rules) {
+        if (!rule.Around.isEmpty() && !celled.contains(rule.Around))
+            celled << rule.Around;
+    }
+    m_cells = m_face.cells(celled);
+    if (m_face.Grid) {
+        // Laid out first, so that the rules of the face stand over them.
+        m_gridRules = m_face.gridRules(m_face.cells(m_gridBoxes));
+        for (const PaperRule& rule : std::as_const(m_gridRules)) {
+            auto* line = new RuleLine(rule, &m_screen);
+            m_gridLines << line;
+            m_atTwips->addRule(line, rule.From, rule.To, rule.Width);
+        }
+    }
+    for (const PaperRule& rule : std::as_const(m_face.Rules)) {
+        if (!rule.Around.isEmpty()) {
+            auto* line = new RuleLine(rule, &m_screen);
+            m_rules << line;
+            const auto cell = std::find_if(m_cells.cbegin(), m_cells.cend(),
+                                           [&](const PaperCell& c) { return c.holds(rule.Around); });
+            if (cell == m_cells.cend()) {
+                qWarning("The face of %s rules round %s, which it does not place", qPrintable(m_screen.objectName()),
+                         qPrintable(rule.Around));
+                line->hide();
+                continue;
+            }
+            m_atTwips->addOutline(line, QRect(QPoint(cell->Left, cell->Top), QPoint(cell->Right, cell->Bottom)));
+            continue;
+        }
+        PaperRule drawnAs = rule;
+        if (!rule.hasEndPoints()) {
+            if (const std::optional<QLine> between = m_face.besideLine(rule.Beside)) {
+                drawnAs.From = between->p1();
+                drawnAs.To = between->p2();
+            }
+        }
+        auto* line = new RuleLine(drawnAs, &m_screen);
+        m_rules << line;
+        if (!drawnAs.hasEndPoints()) {
+            qWarning("The face of %s places none of the controls a rule stands beside",
+                     qPrintable(m_screen.objectName()));
+            line->hide();
+            continue;
+        }
+        m_atTwips->addRule(line, drawnAs.From, drawnAs.To, drawnAs.Width);
+    }
+    // A block of colour covers the rules that run under it, as on the paper form.
+    for (const PaperBlock& block : m_face.Blocks) {
+        if (QWidget* drawn = control(block.Name))
+            drawn->raise();
+    }
 }
 
 void FaceDrawing::makeRules()
 {
+    if (m_atTwips) {
+        makeRulesAtTwips();
+        return;
+    }
     for (qsizetype index = 0; index < m_face.Rules.size(); ++index) {
         const PaperRule& rule = m_face.Rules.at(index);
         auto* line = new RuleLine(rule, &m_screen);
         m_rules << line;
-        if (laidOutAtTwips(index)) {
-            m_atTwips->addRule(line, rule.From, rule.To, rule.Width);
-            continue;
-        }
         for (QWidget* neighbour : neighboursOf(rule))
             watch(neighbour);
     }
@@ -342,10 +393,7 @@ void FaceDrawing::makeRules()
         if (QWidget* drawn = control(block.Name))
             drawn->raise();
     }
-    // The layout at the screen's twips places its rules with its controls; elsewhere they
-    // follow the boxes they run along.
-    if (m_atTwips)
-        return;
+    // They follow the boxes they run along.
     m_screen.installEventFilter(this);
     for (const PaperPlace& place : m_face.Places) {
         if (QWidget* placed = control(place.Name))
@@ -436,8 +484,6 @@ void FaceDrawing::place()
     }
 
     for (qsizetype index = 0; index < m_face.Rules.size(); ++index) {
-        if (laidOutAtTwips(index))
-            continue;
         const PaperRule& rule = m_face.Rules.at(index);
         auto* line = static_cast<RuleLine*>(m_rules.at(index));
         QWidget* parent = rule.hasEndPoints() ? ground : commonParent(neighboursOf(rule), &m_screen);
@@ -516,11 +562,30 @@ QRect FaceDrawing::drawnRule(qsizetype index) const
     const auto* line = static_cast<const RuleLine*>(m_rules.at(index));
     if (line->isHidden())
         return {};
-    const QRect drawn = laidOutAtTwips(index) ? m_atTwips->rulePixels(line) : line->drawn();
+    const QRect drawn = m_atTwips ? m_atTwips->rulePixels(line) : line->drawn();
     return QRect(line->parentWidget()->mapTo(&m_screen, drawn.topLeft()), drawn.size());
 }
 
 QWidget* FaceDrawing::ruleWidget(qsizetype index) const
 {
     return index >= 0 && index < m_rules.size() ? m_rules.at(index) : nullptr;
+}
+
+QRect FaceDrawing::drawnCell(const QString& box) const
+{
+    const auto cell = std::find_if(m_cells.cbegin(), m_cells.cend(), [&](const PaperCell& c) { return c.holds(box); });
+    if (!m_atTwips || cell == m_cells.cend())
+        return {};
+    const QRect drawn = m_atTwips->linePixels(QRect(QPoint(cell->Left, cell->Top), QPoint(cell->Right, cell->Bottom)));
+    QWidget* on = m_atTwips->parentWidget();
+    return on ? QRect(on->mapTo(&m_screen, drawn.topLeft()), drawn.size()) : drawn;
+}
+
+QRect FaceDrawing::drawnGridLine(qsizetype index) const
+{
+    if (index < 0 || index >= m_gridLines.size())
+        return {};
+    const QWidget* line = m_gridLines.at(index);
+    const QRect drawn = m_atTwips->rulePixels(line);
+    return QRect(line->parentWidget()->mapTo(&m_screen, drawn.topLeft()), drawn.size());
 }

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QRect>
+#include <QStringList>
 
 #include "PaperFace.h"
 
@@ -14,15 +15,19 @@ class TwipsLayout;
 
 // Draws a screen's paper face (PaperFace) once its layout is made: its ground, the inks
 // and faces of its controls, its cells' borders in the grid's ink (or none where the form's
-// rules draw the grid), and its rules: on a screen laid out at its twips, by that layout at
-// their end points; elsewhere laid out again whenever the boxes they run along move. It
-// stays on the screen as its child, so what a screen draws is read from the screen itself.
+// rules draw the grid), and its rules: on a screen laid out at its twips, by that layout,
+// each rule at its end points, round its box's cell or between the places of the controls
+// beside it, and the grid as the borders of the cells the places make (PaperFace::cells);
+// elsewhere laid out again whenever the boxes they run along move. It stays on the screen
+// as its child, so what a screen draws is read from the screen itself.
 class FaceDrawing : public QObject {
     Q_OBJECT
 public:
-    // Draws `face` on `screen`, whose layout holds every control already; the rules given
-    // by their end points laid out by `atTwips` where the screen is laid out at its twips.
-    static FaceDrawing* draw(QWidget& screen, PaperFace face, TwipsLayout* atTwips = nullptr);
+    // Draws `face` on `screen`, whose layout holds every control already; its rules and its
+    // grid laid out by `atTwips` where the screen is laid out at its twips, the grid's
+    // cells those of `gridBoxes`.
+    static FaceDrawing* draw(QWidget& screen, PaperFace face, TwipsLayout* atTwips = nullptr,
+                             const QStringList& gridBoxes = {});
     // The face drawn on a screen; null for a screen that draws none.
     static const FaceDrawing* of(const QWidget& screen);
 
@@ -40,6 +45,14 @@ public:
     QRect drawnRule(qsizetype index) const;
     // The widget that draws rule `index`.
     QWidget* ruleWidget(qsizetype index) const;
+    // On a screen laid out at its twips: the cells of its grid (and those its rules round
+    // their boxes run round), and where the cell that holds `box` is drawn, in the screen's
+    // coordinates: its outline's top left and bottom right pixels; null outside a cell.
+    const QList<PaperCell>& cells() const { return m_cells; }
+    QRect drawnCell(const QString& box) const;
+    // The lines of its grid, each by its end points, and where each is drawn.
+    const QList<PaperRule>& gridLines() const { return m_gridRules; }
+    QRect drawnGridLine(qsizetype index) const;
     // Lays the rules out again on the boxes as they stand now.
     void place();
     // The rules stand where the boxes stand now: no move of a box is waiting to lay them out
@@ -50,12 +63,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    FaceDrawing(QWidget& screen, PaperFace face, TwipsLayout* atTwips);
-    // The rule `index` is laid out by the screen's layout at its twips.
-    bool laidOutAtTwips(qsizetype index) const;
+    FaceDrawing(QWidget& screen, PaperFace face, TwipsLayout* atTwips, const QStringList& gridBoxes);
     void drawInks();
     void drawCells();
     void makeRules();
+    // The grid and the rules laid out at the screen's twips.
+    void makeRulesAtTwips();
     void watch(QWidget* widget);
     QWidget* control(const QString& name) const;
     // The controls a rule given without end points stands beside (the cell it runs round).
@@ -68,6 +81,10 @@ private:
     PaperFace m_face;
     QPointer<TwipsLayout> m_atTwips;
     QList<QWidget*> m_rules;
+    QStringList m_gridBoxes;
+    QList<PaperCell> m_cells;
+    QList<PaperRule> m_gridRules;
+    QList<QWidget*> m_gridLines;
     mutable QHash<QString, QPointer<QWidget>> m_controls;
     bool m_placing = false;
     bool m_pending = false;

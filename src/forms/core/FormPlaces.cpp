@@ -108,9 +108,10 @@ void align(QWidget* control, Qt::Alignment alignment)
 }
 
 // Lays `screen` out at `face`'s twips, its texts made by `makeText`; `beforeDrawing` runs once
-// every control has its place, before the face is drawn.
+// every control has its place, before the face is drawn. Its grid stands round the boxes it
+// places but those named in `apart`.
 void layOutAtTwips(QWidget& screen, const PaperFace& face, const MakeText& makeText,
-                   const std::function<void()>& beforeDrawing)
+                   const std::function<void()>& beforeDrawing, const QStringList& apart = {})
 {
     // The command buttons' row: from the highest of their tops to the foot of the form.
     int commandsTop = face.Client.height();
@@ -130,6 +131,7 @@ void layOutAtTwips(QWidget& screen, const PaperFace& face, const MakeText& makeT
     for (const PaperLabel& label : face.Labels)
         form->addText(finishLabel(makeText(label), label), label.Place);
     QList<std::pair<QWidget*, QRect>> boxes;
+    QStringList gridBoxes;
     for (const PaperPlace& place : face.Places) {
         QWidget* control = placedControl(screen, place.Name);
         if (!control) {
@@ -139,8 +141,11 @@ void layOutAtTwips(QWidget& screen, const PaperFace& face, const MakeText& makeT
         }
         // A box of the paper form is white and flat, without a border of its own: the
         // rules are the form's.
-        if (auto* line = qobject_cast<QLineEdit*>(control))
+        if (auto* line = qobject_cast<QLineEdit*>(control)) {
             line->setFrame(false);
+            if (!apart.contains(place.Name))
+                gridBoxes << place.Name;
+        }
         align(control, place.Align);
         const bool showsText = qobject_cast<QLabel*>(control) || qobject_cast<QAbstractButton*>(control);
         if (isCommand(place.Name))
@@ -161,8 +166,15 @@ void layOutAtTwips(QWidget& screen, const PaperFace& face, const MakeText& makeT
     // The room the window gives past the form's height stands below it, the room past its
     // width right of it: the ground, never inside the form.
     rows->addStretch();
+    for (const QStringList& cell : face.Cells) {
+        for (const QString& name : cell) {
+            if (!face.place(name))
+                qWarning("The face of %s puts %s in a cell, and places it nowhere", qPrintable(screen.objectName()),
+                         qPrintable(name));
+        }
+    }
     beforeDrawing();
-    FaceDrawing::draw(screen, face, form);
+    FaceDrawing::draw(screen, face, form, gridBoxes);
     for (const PaperBlock& block : face.Blocks)
         form->addAt(FormCells::block(screen, &block, block.Name), block.Place);
     for (int at = 0; at < form->count(); ++at) {
@@ -178,7 +190,15 @@ namespace FormPlaces {
 void layOut(EntryScreenWidget& screen)
 {
     const auto makeText = [&screen](const PaperLabel& label) { return makeReturnText(screen, label); };
-    layOutAtTwips(screen, screen.form().Face, makeText, [&screen] {
+    // The VOID and CORRECTED marks stand over the grid; a box the screen never shows has
+    // no cell.
+    const ReturnForm& form = screen.form();
+    QStringList apart{form.VoidBox, form.CorrectedBox};
+    for (const Box& row : form.Boxes->boxes()) {
+        if (row.KeptHidden)
+            apart << row.Name;
+    }
+    layOutAtTwips(screen, form.Face, makeText, [&screen] {
         if (QWidget* suffix = screen.control(screen.form().SuffixBox))
             suffix->setToolTip(QStringLiteral("Suffix"));
         // A frame control the face gives no place has none on this screen.
@@ -188,7 +208,7 @@ void layOut(EntryScreenWidget& screen)
                 control->hide();
         }
         FormCells::commandTabOrder(screen);
-    });
+    }, apart);
 }
 
 void layOut(QWidget& screen, const PaperFace& face)

@@ -1,11 +1,65 @@
 #include "PaperFace.h"
 
+#include <QHash>
+#include <QSet>
+
 #include <algorithm>
+#include <map>
 
 namespace {
 
 // A box may stand on a rule: a rule this near inside its edge still borders it.
 constexpr int kOnTheRule = 15;
+
+// Two cells face each other across a side where their spans share more than this, in twips.
+constexpr int kFacing = 60;
+
+// The right and bottom edges of a place in twips, past its last twip.
+int rightOf(const QRect& place)
+{
+    return place.x() + place.width();
+}
+int bottomOf(const QRect& place)
+{
+    return place.y() + place.height();
+}
+
+// The spans of the lines of one direction at one coordinate: across at a height, or upright
+// at a left; each span from, to in twips.
+using Spans = std::map<int, int>;
+
+void addSpan(Spans& spans, int from, int to)
+{
+    if (to <= from)
+        return;
+    // Joined with every span it overlaps or touches.
+    auto at = spans.upper_bound(from);
+    if (at != spans.begin() && std::prev(at)->second >= from)
+        --at;
+    while (at != spans.end() && at->first <= to) {
+        from = std::min(from, at->first);
+        to = std::max(to, at->second);
+        at = spans.erase(at);
+    }
+    spans.emplace(from, to);
+}
+
+void removeSpan(Spans& spans, int from, int to)
+{
+    Spans kept;
+    for (const auto& [lo, hi] : spans) {
+        if (hi <= from || lo >= to) {
+            kept.emplace(lo, hi);
+            continue;
+        }
+        // What stands beyond the span removed keeps its end on it.
+        if (lo < from)
+            kept.emplace(lo, from);
+        if (hi > to)
+            kept.emplace(to, hi);
+    }
+    spans = std::move(kept);
+}
 
 } // namespace
 
@@ -96,4 +150,184 @@ PaperFace::RuledCell PaperFace::ruledCell(const QRect& place) const
         }
     }
     return cell;
+}
+
+std::optional<QRect> PaperFace::twipsOf(const QString& name) const
+{
+    if (const PaperPlace* placed = place(name))
+        return placed->Place;
+    for (const PaperLabel& label : Labels) {
+        if (label.Name == name)
+            return label.Place;
+    }
+    if (const PaperBlock* shaded = block(name); shaded && shaded->Place.isValid())
+        return shaded->Place;
+    return std::nullopt;
+}
+
+QList<PaperCell> PaperFace::cells(const QStringList& boxes) const
+{
+    struct Held {
+        QStringList names;
+        QRect contents;
+    };
+    QList<Held> held;
+    QSet<QString> taken;
+    const auto hold = [&](const QStringList& names) {
+        Held cell{names, {}};
+        for (const QString& name : names) {
+            if (const PaperPlace* placed = place(name))
+                cell.contents = cell.contents.united(placed->Place);
+            taken.insert(name);
+        }
+        for (const PaperLabel& label : Labels) {
+            if ((label.Kind == PaperWords::Caption || label.Kind == PaperWords::Number) && names.contains(label.Box))
+                cell.contents = cell.contents.united(label.Place);
+        }
+        if (!cell.contents.isNull())
+            held << cell;
+    };
+    for (const QStringList& shared : Cells) {
+        if (!shared.isEmpty() && boxes.contains(shared.first()))
+            hold(shared);
+    }
+    for (const QString& box : boxes) {
+        if (!taken.contains(box))
+            hold({box});
+    }
+
+    const Margins& m = kCellMargins;
+    QList<PaperCell> made;
+    // The sides no cell beside or under it takes.
+    QList<bool> freeRight, freeFoot;
+    for (const Held& cell : held) {
+        const QRect& in = cell.contents;
+        PaperCell drawn{cell.names, in.x() - m.Left, in.y() - m.Top, rightOf(in) + m.Right, bottomOf(in) + m.Bottom};
+        // The nearest cell on its right (under it) that faces it takes its right side (foot).
+        std::optional<int> right, foot;
+        for (const Held& other : held) {
+            const QRect& beside = other.contents;
+            const int left = beside.x() - m.Left;
+            const int top = beside.y() - m.Top;
+            const int facingDown = std::min(bottomOf(in), bottomOf(beside)) - std::max(in.y(), beside.y());
+            const int facingAcross = std::min(rightOf(in), rightOf(beside)) - std::max(in.x(), beside.x());
+            if (facingDown > kFacing && left >= rightOf(in) && left - rightOf(in) <= kCellReach
+                && (!right || left < *right))
+                right = left;
+            if (facingAcross > kFacing && top >= bottomOf(in) && top - bottomOf(in) <= kCellReach
+                && (!foot || top < *foot))
+                foot = top;
+        }
+        if (right)
+            drawn.Right = *right;
+        if (foot)
+            drawn.Bottom = *foot;
+        made << drawn;
+        freeRight << !right;
+        freeFoot << !foot;
+    }
+    // A column of cells ends on one line: a free right side runs on to the free right side
+    // of the cell over or under it that stands a little farther (within kCellSquare), and
+    // a row of cells so ends on one foot.
+    const auto facing = [](int lo1, int hi1, int lo2, int hi2) { return std::min(hi1, hi2) - std::max(lo1, lo2) > kFacing; };
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (qsizetype at = 0; at < made.size(); ++at) {
+            PaperCell& cell = made[at];
+            for (qsizetype by = 0; by < made.size(); ++by) {
+                const PaperCell& other = made.at(by);
+                const bool stacked = (cell.Bottom == other.Top || other.Bottom == cell.Top)
+                                     && facing(cell.Left, cell.Right, other.Left, other.Right);
+                if (freeRight.at(at) && freeRight.at(by) && stacked && other.Right > cell.Right
+                    && other.Right - cell.Right <= kCellSquare) {
+                    cell.Right = other.Right;
+                    moved = true;
+                }
+                const bool besideIt = (cell.Right == other.Left || other.Right == cell.Left)
+                                      && facing(cell.Top, cell.Bottom, other.Top, other.Bottom);
+                if (freeFoot.at(at) && freeFoot.at(by) && besideIt && other.Bottom > cell.Bottom
+                    && other.Bottom - cell.Bottom <= kCellSquare) {
+                    cell.Bottom = other.Bottom;
+                    moved = true;
+                }
+            }
+        }
+    }
+    return made;
+}
+
+QList<PaperRule> PaperFace::gridRules(const QList<PaperCell>& cells) const
+{
+    if (!Grid)
+        return {};
+    QSet<QString> round;
+    for (const PaperRule& rule : Rules) {
+        if (!rule.Around.isEmpty())
+            round.insert(rule.Around);
+    }
+    const auto isRound = [&](const PaperCell& cell) {
+        return std::any_of(cell.Boxes.begin(), cell.Boxes.end(), [&](const QString& box) { return round.contains(box); });
+    };
+    // The lines across by their height, the upright ones by their left.
+    std::map<int, Spans> across, upright;
+    for (const PaperCell& cell : cells) {
+        if (isRound(cell))
+            continue;
+        addSpan(across[cell.Top], cell.Left, cell.Right);
+        addSpan(across[cell.Bottom], cell.Left, cell.Right);
+        addSpan(upright[cell.Left], cell.Top, cell.Bottom);
+        addSpan(upright[cell.Right], cell.Top, cell.Bottom);
+    }
+    for (const PaperCell& cell : cells) {
+        if (!isRound(cell))
+            continue;
+        for (const int y : {cell.Top, cell.Bottom}) {
+            if (const auto line = across.find(y); line != across.end())
+                removeSpan(line->second, cell.Left, cell.Right);
+        }
+        for (const int x : {cell.Left, cell.Right}) {
+            if (const auto line = upright.find(x); line != upright.end())
+                removeSpan(line->second, cell.Top, cell.Bottom);
+        }
+    }
+    QList<PaperRule> rules;
+    for (const auto& [y, spans] : across) {
+        for (const auto& [from, to] : spans)
+            rules << TwipsRule(from, y, to, y, *Grid);
+    }
+    for (const auto& [x, spans] : upright) {
+        for (const auto& [from, to] : spans)
+            rules << TwipsRule(x, from, x, to, *Grid);
+    }
+    return rules;
+}
+
+std::optional<QLine> PaperFace::besideLine(const PaperNeighbours& beside) const
+{
+    const auto extent = [&](const QStringList& names) {
+        QRect all;
+        for (const QString& name : names) {
+            if (const std::optional<QRect> at = twipsOf(name))
+                all = all.united(*at);
+        }
+        return all;
+    };
+    const QRect above = extent(beside.Above);
+    const QRect below = extent(beside.Below);
+    const QRect left = extent(beside.Left);
+    const QRect right = extent(beside.Right);
+    const QRect all = above.united(below).united(left).united(right);
+    if (all.isNull())
+        return std::nullopt;
+    const Margins& m = kCellMargins;
+    if (!above.isNull() || !below.isNull()) {
+        const int y = above.isNull()   ? below.y() - m.Top
+                      : below.isNull() ? bottomOf(above) + m.Bottom
+                                       : (bottomOf(above) + below.y()) / 2;
+        return QLine(all.x(), y, rightOf(all), y);
+    }
+    const int x = left.isNull()    ? right.x() - m.Left
+                  : right.isNull() ? rightOf(left) + m.Right
+                                   : (rightOf(left) + right.x()) / 2;
+    return QLine(x, all.y(), x, bottomOf(all));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLine>
 #include <QList>
 #include <QPoint>
 #include <QRect>
@@ -205,13 +206,28 @@ inline PaperLabel Treasury(const QString& name, const QRect& place, qreal points
 
 } // namespace PaperTexts
 
+// A cell of the grid a face laid out at its twips draws as its cells' borders: the boxes
+// it holds, the first naming it, and the lines of its four sides in twips.
+struct PaperCell {
+    QStringList Boxes;
+    int Left = 0, Top = 0, Right = 0, Bottom = 0;
+
+    bool holds(const QString& box) const { return Boxes.contains(box); }
+};
+
 struct PaperFace {
     // The screen's ground.
     PaperInk Ground = Inks::LightGrey;
     // The colour of the box cells' borders where the form draws its grid as the cells'
     // borders; none: the cells keep the screens' usual black border. A form whose rules
-    // have end points draws its grid from them and its cells have no border.
+    // have end points draws its grid from them and its cells have no border. On a face
+    // laid out at its twips the cells are made from the places (cells()).
     std::optional<PaperInk> Grid;
+    // On a face laid out at its twips: the controls that stand in one cell of the grid (a
+    // block of lines under one caption, the parts of a name, a box of two lines, a notice
+    // under its box), the first a box that names the cell; every other box of the grid
+    // stands in a cell of its own.
+    QList<QStringList> Cells;
     QList<ControlInk> Inks;
     QList<PaperBlock> Blocks;
     QList<PaperRule> Rules;
@@ -245,4 +261,36 @@ struct PaperFace {
         bool RuledLeft = false, RuledTop = false, RuledRight = false, RuledBottom = false;
     };
     RuledCell ruledCell(const QRect& place) const;
+
+    // The place in twips of the control, text or block named `name`; none where the face
+    // places none of that name.
+    std::optional<QRect> twipsOf(const QString& name) const;
+    // The cells of the grid the boxes `boxes` stand in, on a face laid out at its twips. A
+    // cell holds its boxes (Cells), the controls Cells puts with them and the texts of the
+    // face that print its boxes' captions and numbers; its sides stand a little outside
+    // them (kCellMargins), and its right side and foot run on to the next cell's left side
+    // and top where that cell stands within kCellReach of it, so two cells side by side
+    // share one line; the cells of a column end on one line, those of a row on one foot,
+    // where they end within kCellSquare of each other.
+    QList<PaperCell> cells(const QStringList& boxes) const;
+    // The borders of `cells` as rules by their end points in the grid's ink, each line
+    // once; a side a rule round its box's cell (Around) draws is left to that rule.
+    QList<PaperRule> gridRules(const QList<PaperCell>& cells) const;
+    // The line in twips of a rule given by the controls beside it (Beside), from their
+    // places: across, midway between those above and those below it, or upright, midway
+    // between those on its left and those on its right, along all of them; one side alone:
+    // a cell's margin past it. None where the face places none of them.
+    std::optional<QLine> besideLine(const PaperNeighbours& beside) const;
+
+    // How far a cell's sides stand outside what it holds, in twips.
+    struct Margins {
+        int Left, Top, Right, Bottom;
+    };
+    static constexpr Margins kCellMargins{60, 30, 30, 30};
+    // The widest gap, in twips, across which a cell's right side or foot runs on to the
+    // cell beside or under it.
+    static constexpr int kCellReach = 900;
+    // The farthest, in twips, the free right side (foot) of a cell runs on to end level with
+    // the cell over or under it (beside it).
+    static constexpr int kCellSquare = 240;
 };

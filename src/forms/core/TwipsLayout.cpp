@@ -49,6 +49,13 @@ void TwipsLayout::addRule(QWidget* line, const QPoint& from, const QPoint& to, i
     invalidate();
 }
 
+void TwipsLayout::addOutline(QWidget* outline, const QRect& lines)
+{
+    addChildWidget(outline);
+    m_items.append({new QWidgetItem(outline), lines, 1, QRect(), false, true});
+    invalidate();
+}
+
 double TwipsLayout::scale() const
 {
     const QWidget* on = parentWidget();
@@ -84,17 +91,25 @@ QRect TwipsLayout::rulePixels(const QWidget* line) const
     return {};
 }
 
-void TwipsLayout::placeRule(Placed& rule, const QPoint& origin) const
+QRect TwipsLayout::linePixels(const QRect& lines) const
 {
-    const QPoint from = rule.twips.topLeft() - m_band.topLeft();
-    const QPoint to = rule.twips.bottomRight() - m_band.topLeft();
-    const bool across = from.y() == to.y();
-    const int x1 = pixelAt(std::min(from.x(), to.x()));
-    const int x2 = pixelAt(std::max(from.x(), to.x()));
-    const int y1 = pixelAt(std::min(from.y(), to.y()));
-    const int y2 = pixelAt(std::max(from.y(), to.y()));
-    rule.drawn = across ? QRect(origin + QPoint(x1, y1), origin + QPoint(x2, y1))
-                        : QRect(origin + QPoint(x1, y1), origin + QPoint(x1, y2));
+    const QPoint from = lines.topLeft() - m_band.topLeft();
+    const QPoint to = lines.bottomRight() - m_band.topLeft();
+    return QRect(m_origin + QPoint(pixelAt(std::min(from.x(), to.x())), pixelAt(std::min(from.y(), to.y()))),
+                 m_origin + QPoint(pixelAt(std::max(from.x(), to.x())), pixelAt(std::max(from.y(), to.y()))));
+}
+
+void TwipsLayout::placeRule(Placed& rule) const
+{
+    const QRect pixels = linePixels(rule.twips);
+    if (rule.outline) {
+        rule.drawn = pixels;
+        rule.item->widget()->setGeometry(pixels);
+        return;
+    }
+    const bool across = rule.twips.top() == rule.twips.bottom();
+    rule.drawn = across ? QRect(pixels.topLeft(), QPoint(pixels.right(), pixels.top()))
+                        : QRect(pixels.topLeft(), QPoint(pixels.left(), pixels.bottom()));
     const int widen = (rule.ruleWidth - 1) / 2;
     rule.item->widget()->setGeometry(across ? QRect(rule.drawn.left(), rule.drawn.top() - widen, rule.drawn.width(),
                                                     rule.ruleWidth)
@@ -153,7 +168,7 @@ void TwipsLayout::setGeometry(const QRect& rect)
     m_origin = rect.topLeft() + QPoint(around.left(), around.top());
     for (Placed& placed : m_items) {
         if (placed.ruleWidth > 0) {
-            placeRule(placed, m_origin);
+            placeRule(placed);
         } else if (!placed.twips.isValid()) {
             placed.item->setGeometry(QRect(m_origin, placed.item->sizeHint()));
         } else if (placed.text) {

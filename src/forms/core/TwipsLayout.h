@@ -28,6 +28,9 @@ public:
     // `line` over the pixels a rule between `from` and `to` (twips of the form) runs
     // through, ends included, `width` pixels wide about them; a rule is across or upright.
     void addRule(QWidget* line, const QPoint& from, const QPoint& to, int width);
+    // `outline` over the pixels a rule round `lines` runs through: the rectangle whose sides
+    // are the lines at its left, top, right and bottom (twips of the form), ends included.
+    void addOutline(QWidget* outline, const QRect& lines);
 
     const QRect& band() const { return m_band; }
     // The pixels one twip takes, across and down alike.
@@ -38,6 +41,9 @@ public:
     // The pixels a rule laid out here runs through, ends included, in those coordinates;
     // null for a widget that is no such rule.
     QRect rulePixels(const QWidget* line) const;
+    // The pixels the sides of the rectangle `lines` fall in, as a rule round it is drawn:
+    // its top left and bottom right pixels, in those coordinates.
+    QRect linePixels(const QRect& lines) const;
 
     QSize sizeHint() const override;
     QSize minimumSize() const override;
@@ -57,12 +63,13 @@ private:
         int ruleWidth = 0;     // 0: a place
         QRect drawn;           // a rule's pixels, ends included
         bool text = false;     // a control that keeps its text whole
+        bool outline = false;  // a rule round the rectangle of its lines
     };
     // The pixel edge a length of twips from the band's edge falls on.
     int edge(double twips) const;
     // The pixel a position in twips from the band's edge lies in.
     int pixelAt(double twips) const;
-    void placeRule(Placed& rule, const QPoint& origin) const;
+    void placeRule(Placed& rule) const;
     // The pixels a control that shows a text takes at its place.
     static QRect wholeText(QWidget& text, const QRect& place);
 

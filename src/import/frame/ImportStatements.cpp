@@ -343,7 +343,12 @@ bool ImportRows::stepBound(bool bound)
 {
     const bool fits = !m_misfit;
     m_misfit = false;
-    const bool done = m_statement && bound && fits && sqlite3_step(m_statement) == SQLITE_DONE;
+    const int rc = m_statement && bound && fits ? sqlite3_step(m_statement) : SQLITE_DONE;
+    const bool done = m_statement && bound && fits && rc == SQLITE_DONE;
+    // What the engine answered is kept before the reset, so that a failure that ended the
+    // import's transaction (a full disk) is the one its message tells.
+    if (rc != SQLITE_DONE)
+        m_db.NoteEngineFailure(rc);
     // The bindings stay for the next row, which binds again what changes: nothing is
     // cleared here.
     if (m_statement)
