@@ -1,0 +1,246 @@
+// Commands that write, given on a desktop while another program reads the data file, as
+// their user meets them: the program's message says what was not done and why, nothing
+// shows as done and what the user typed stays; once the other program has let go the same
+// click does the work, and after File > Exit the data file still holds it. The program is
+// the built program itself, every control found as a screen reader reads it and clicked
+// with the pointer.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "DataFileMaker.h"
+#include "DesktopTest.h"
+#include "IniSettings.h"
+#include "ProgramUnderTest.h"
+#include "ReadProgram.h"
+#include "ScreenReader.h"
+#include "WriterProcess.h"
+
+namespace {
+
+constexpr int kShowMs = 20000;
+constexpr int kEndMs = 60000;
+
+const QString kProgram = QStringLiteral("Tallyform for 2015");
+const QString kLocked = QStringLiteral("database is locked");
+using Object = ScreenReader::Object;
+using Role = ScreenReader::Role;
+
+// The testing data file: its first payer, Demo Hardware Supply, has three finished
+// 1099-MISC returns, Robin Anders's with no box 3.
+class RefusedCommandsOnADesktop : public ReadProgram<DesktopTest> {
+protected:
+    bool onTestingData() const override { return true; }
+    QStringList clientsNeeded() const override { return {QStringLiteral("xdotool"), QStringLiteral("dbus-daemon")}; }
+
+    static std::function<bool(const QString&)> reads(const QString& name)
+    {
+        return [name](const QString& read) { return read.trimmed() == name; };
+    }
+    static std::function<bool(const QString&)> holds(const QString& part)
+    {
+        return [part](const QString& read) { return read.contains(part); };
+    }
+
+    // A click on the middle of `object`, waited for until the program has handled it.
+    ::testing::AssertionResult click(const Object& object, const std::string& what)
+    {
+        if (!session.click(object.centre()) || !program.handled())
+            return ::testing::AssertionFailure() << "the click on " << what << " was not handled";
+        return ::testing::AssertionSuccess();
+    }
+    ::testing::AssertionResult clickOn(const ScreenReader::Finder& find, const std::string& what)
+    {
+        const std::optional<Object> found = reader.waitFor(kProgram, find, kShowMs);
+        if (!found)
+            return ::testing::AssertionFailure() << "no " << what << " shows";
+        return click(*found, what);
+    }
+    // A click on the one showing object of the role whose name `named` takes.
+    ::testing::AssertionResult clickOn(Role role, const std::function<bool(const QString&)>& named,
+                                       const std::string& what)
+    {
+        const QList<Object> found = reader.waitFor(kProgram, role, named, kShowMs);
+        if (found.size() != 1)
+            return ::testing::AssertionFailure() << found.size() << " objects read as " << what << "; the buttons read: "
+                                                 << reader.namesOf(kProgram, Role::PushButton).join(u", ").toStdString();
+        return click(found.constFirst(), what);
+    }
+    bool buttonShows(const QString& name) { return !reader.find(kProgram, Role::PushButton, reads(name)).isEmpty(); }
+
+    // Tax Forms (four menus left of Utilities) > 1099-MISC, the first payer in the
+    // navigator's payer list, then Anders's finished return.
+    ::testing::AssertionResult openAndersMisc()
+    {
+        if (!program.activateMain())
+            return ::testing::AssertionFailure() << "the main window was not activated";
+        QStringList keys{QStringLiteral("alt+u")};
+        keys << QStringList(4, QStringLiteral("Left")) << QStringList(12, QStringLiteral("Down"))
+             << QStringLiteral("Return");
+        if (!session.keys(keys) || !program.handled())
+            return ::testing::AssertionFailure() << "the menu keys were not handled";
+        const ScreenReader::Finder payers = ScreenReader::inFrame(
+            QStringLiteral("Payer and Recipient Selection"), [](const QList<Object>& objects) {
+                return ScreenReader::first(objects, Role::ComboBox, [](const QString&) { return true; });
+            });
+        if (auto clicked = clickOn(payers, "payer list"); !clicked)
+            return clicked;
+        if (auto clicked = clickOn(Role::ListItem, [](const QString& read) { return read.trimmed().endsWith(u"Demo Hardware Supply"); },
+                                   "first payer");
+            !clicked)
+            return clicked;
+        return clickOn(Role::ListItem, holds(QStringLiteral("Anders")), "Anders's finished return");
+    }
+
+    // Another program holding a read of the data file in a transaction it keeps open.
+    ::testing::AssertionResult holdARead(WriterProcess& other)
+    {
+        const QString said = other.start({QStringLiteral("hold-read"), inProgramFolder(DataFile::FileName()),
+                                          QString::fromLatin1(DataFile::Key(IniSettings()))});
+        if (said != QLatin1String("reading"))
+            return ::testing::AssertionFailure() << "the other program does not read: "
+                                                 << other.process().readAllStandardError().toStdString();
+        return ::testing::AssertionSuccess();
+    }
+
+    // The message the command brought, read, and closed with a click on its OK; its text,
+    // or none when no message came.
+    std::optional<QString> answerTheMessage(const QString& part)
+    {
+        const QList<Object> told = reader.waitFor(kProgram, Role::Label, holds(part), kShowMs);
+        if (told.size() != 1) {
+            ADD_FAILURE() << "no message holds \"" << part.toStdString() << "\"; the labels read: "
+                          << reader.namesOf(kProgram, Role::Label).join(u" | ").toStdString();
+            return std::nullopt;
+        }
+        EXPECT_TRUE(clickOn(Role::PushButton, reads(QStringLiteral("OK")), "OK"));
+        return told.constFirst().name;
+    }
+
+    // File > Exit, no backup: waited for until the program has ended.
+    ::testing::AssertionResult exitTheProgram()
+    {
+        if (!program.activateMain())
+            return ::testing::AssertionFailure() << "the main window was not activated";
+        if (auto clicked = clickOn(Role::MenuItem, reads(QStringLiteral("File")), "the File menu"); !clicked)
+            return clicked;
+        if (auto clicked = clickOn(Role::MenuItem, reads(QStringLiteral("Exit")), "Exit"); !clicked)
+            return clicked;
+        const std::optional<DesktopSession::Window> backup
+            = session.waitForWindow(QStringLiteral("Tallyform for 2015 - Backup Data"), kShowMs);
+        if (!backup)
+            return ::testing::AssertionFailure() << "no backup question came";
+        if (!session.activate(*backup) || !session.keys({QStringLiteral("n")}))
+            return ::testing::AssertionFailure() << "the backup question was not answered";
+        if (!program.endsWithin(kEndMs))
+            return ::testing::AssertionFailure() << "the program did not end: " << program.errors().toStdString();
+        return ::testing::AssertionSuccess();
+    }
+
+    QString storedBox3() const
+    {
+        const QList<QStringList> rows = readDataFile(
+            QStringLiteral("SELECT OTHER_INC FROM [1099MISC] WHERE COMPFEDID = 1 AND PERSID = 1 AND ID_CLIENT = '1'"));
+        return rows.isEmpty() || rows[0].isEmpty() ? QStringLiteral("(no return)") : rows[0][0];
+    }
+    // The first payer's 1099-MISC returns in the data file, not voided.
+    QString storedReturns() const
+    {
+        const QList<QStringList> rows = readDataFile(QStringLiteral("SELECT COUNT(*) FROM [1099MISC] WHERE COMPFEDID = 1"));
+        return rows.isEmpty() || rows[0].isEmpty() ? QString() : rows[0][0];
+    }
+};
+
+TEST_F(RefusedCommandsOnADesktop, TheReturnsSaveRefusedKeepsTheEditAndTheSameClickSavesItOnceTheReadEnds)
+{
+    ASSERT_TRUE(openAndersMisc());
+    ASSERT_EQ(storedBox3(), QString());
+
+    ASSERT_TRUE(clickOn(ScreenReader::below(Role::Text, QStringLiteral("Other income")), "box 3"));
+    ASSERT_TRUE(session.type(QStringLiteral("250")));
+    ASSERT_TRUE(program.handled());
+    {
+        WriterProcess other;
+        ASSERT_TRUE(holdARead(other));
+        ASSERT_TRUE(clickOn(Role::PushButton, reads(QStringLiteral("Save")), "Save"));
+        const std::optional<QString> told = answerTheMessage(QStringLiteral("was not saved"));
+        ASSERT_TRUE(told);
+        EXPECT_TRUE(told->contains(u"The 1099-MISC form was not saved.") && told->contains(kLocked))
+            << told->toStdString();
+        other.finish();
+    }
+    // Nothing shows as saved, the data file holds what it held, and box 3 holds what was typed.
+    EXPECT_TRUE(reader.find(kProgram, Role::Label, holds(QStringLiteral("has been saved"))).isEmpty());
+    EXPECT_EQ(storedBox3(), QString());
+    ASSERT_TRUE(clickOn(ScreenReader::below(Role::Text, QStringLiteral("Other income")), "box 3"));
+    EXPECT_EQ(focusedBoxText(program).value_or(QStringLiteral("(unread)")).trimmed(), QStringLiteral("250.00"));
+
+    // The other program gone, the same click saves.
+    ASSERT_TRUE(clickOn(Role::PushButton, reads(QStringLiteral("Save")), "Save"));
+    EXPECT_TRUE(answerTheMessage(QStringLiteral("Tax form has been saved.")));
+    EXPECT_EQ(storedBox3(), QStringLiteral("250.00"));
+
+    ASSERT_TRUE(exitTheProgram());
+    EXPECT_EQ(storedBox3(), QStringLiteral("250.00"));
+}
+
+TEST_F(RefusedCommandsOnADesktop, TheVoidAndTheUndeleteRefusedLeaveTheReturnAsItWasAndTheSameClicksDoThemOnceTheReadEnds)
+{
+    ASSERT_TRUE(openAndersMisc());
+    ASSERT_EQ(storedReturns(), QStringLiteral("3"));
+
+    // The screen's Delete voids the return once the user says Yes.
+    const auto voidIt = [&]() -> ::testing::AssertionResult {
+        if (auto clicked = clickOn(Role::PushButton, reads(QStringLiteral("Delete")), "Delete"); !clicked)
+            return clicked;
+        if (!session.waitForWindow(QStringLiteral("1099-MISC"), kShowMs))
+            return ::testing::AssertionFailure() << "no question came";
+        return clickOn(Role::PushButton, reads(QStringLiteral("Yes")), "Yes");
+    };
+    {
+        WriterProcess other;
+        ASSERT_TRUE(holdARead(other));
+        ASSERT_TRUE(voidIt());
+        const std::optional<QString> told = answerTheMessage(QStringLiteral("was not deleted"));
+        ASSERT_TRUE(told);
+        EXPECT_TRUE(told->contains(u"The 1099-MISC return was not deleted.") && told->contains(kLocked))
+            << told->toStdString();
+        other.finish();
+    }
+    EXPECT_TRUE(reader.waitFor(kProgram, Role::PushButton, reads(QStringLiteral("Delete")), kShowMs).size() == 1);
+    EXPECT_FALSE(buttonShows(QStringLiteral("Undelete")));
+    EXPECT_EQ(storedReturns(), QStringLiteral("3"));
+
+    ASSERT_TRUE(voidIt());
+    ASSERT_EQ(reader.waitFor(kProgram, Role::PushButton, reads(QStringLiteral("Undelete")), kShowMs).size(), 1);
+    EXPECT_EQ(storedReturns(), QStringLiteral("2"));
+
+    {
+        WriterProcess other;
+        ASSERT_TRUE(holdARead(other));
+        ASSERT_TRUE(clickOn(Role::PushButton, reads(QStringLiteral("Undelete")), "Undelete"));
+        const std::optional<QString> told = answerTheMessage(QStringLiteral("was not restored"));
+        ASSERT_TRUE(told);
+        EXPECT_TRUE(told->contains(u"The voided 1099-MISC return was not restored.") && told->contains(kLocked))
+            << told->toStdString();
+        other.finish();
+    }
+    EXPECT_EQ(reader.waitFor(kProgram, Role::PushButton, reads(QStringLiteral("Undelete")), kShowMs).size(), 1);
+    EXPECT_EQ(storedReturns(), QStringLiteral("2"));
+
+    ASSERT_TRUE(clickOn(Role::PushButton, reads(QStringLiteral("Undelete")), "Undelete"));
+    EXPECT_EQ(reader.waitFor(kProgram, Role::PushButton, reads(QStringLiteral("Delete")), kShowMs).size(), 1);
+    EXPECT_EQ(storedReturns(), QStringLiteral("3"));
+
+    ASSERT_TRUE(exitTheProgram());
+    EXPECT_EQ(storedReturns(), QStringLiteral("3"));
+}
+
+} // namespace
