@@ -17,6 +17,7 @@
 
 #include "DataFileMaker.h"
 #include "DesktopTest.h"
+#include "Eventually.h"
 #include "IniSettings.h"
 #include "ProgramUnderTest.h"
 #include "ReadProgram.h"
@@ -150,6 +151,46 @@ protected:
             QStringLiteral("SELECT OTHER_INC FROM [1099MISC] WHERE COMPFEDID = 1 AND PERSID = 1 AND ID_CLIENT = '1'"));
         return rows.isEmpty() || rows[0].isEmpty() ? QStringLiteral("(no return)") : rows[0][0];
     }
+    QString storedSuite() const
+    {
+        const QList<QStringList> rows = readDataFile(QStringLiteral("SELECT ADDRESS2 FROM COMPANY WHERE COMPANYID = 1"));
+        return rows.isEmpty() || rows[0].isEmpty() ? QStringLiteral("(no payer)") : rows[0][0];
+    }
+    // The topmost showing object of the role whose name `named` takes.
+    static ScreenReader::Finder topmost(Role role, const std::function<bool(const QString&)>& named)
+    {
+        return [role, named](const QList<Object>& objects) -> std::optional<Object> {
+            std::optional<Object> top;
+            for (const Object& object : objects) {
+                if (object.role == role && named(object.name) && (!top || object.place.top() < top->place.top()))
+                    top = object;
+            }
+            return top;
+        };
+    }
+
+    // Payers & Recipients (five menus left of Utilities) > its first item, Manage Payers & Recipients, the
+    // first payer chosen in its list, and the payer's View/Edit.
+    ::testing::AssertionResult openTheFirstPayer()
+    {
+        if (!program.activateMain())
+            return ::testing::AssertionFailure() << "the main window was not activated";
+        QStringList keys{QStringLiteral("alt+u")};
+        keys << QStringList(5, QStringLiteral("Left")) << QStringLiteral("Return");
+        if (!session.keys(keys) || !program.handled())
+            return ::testing::AssertionFailure() << "the menu keys were not handled";
+        const std::optional<Object> payers
+            = reader.waitFor(kProgram, ScreenReader::named(Role::ComboBox, QStringLiteral("Select Payer")), kShowMs);
+        if (!payers)
+            return ::testing::AssertionFailure()
+                << "no payer list shows; the lists read: " << reader.namesOf(kProgram, Role::ComboBox).join(u" | ").toStdString();
+        // The list's arrow, at the right end of its box that takes typing.
+        if (!session.click(QPoint(payers->place.right() - 6, payers->centre().y())) || !program.handled())
+            return ::testing::AssertionFailure() << "the click on the payer list was not handled";
+        if (auto clicked = clickOn(Role::ListItem, holds(QStringLiteral("Demo Hardware Supply")), "first payer"); !clicked)
+            return clicked;
+        return clickOn(topmost(Role::PushButton, reads(QStringLiteral("View/Edit"))), "the payer's View/Edit");
+    }
     // The first payer's 1099-MISC returns in the data file, not voided.
     QString storedReturns() const
     {
@@ -241,6 +282,44 @@ TEST_F(RefusedCommandsOnADesktop, TheVoidAndTheUndeleteRefusedLeaveTheReturnAsIt
 
     ASSERT_TRUE(exitTheProgram());
     EXPECT_EQ(storedReturns(), QStringLiteral("3"));
+}
+
+TEST_F(RefusedCommandsOnADesktop, ThePayersSaveRefusedKeepsTheScreenOpenWithTheEditAndTheSameClickSavesItOnceTheReadEnds)
+{
+    ASSERT_TRUE(openTheFirstPayer());
+    const QString payerScreen = QStringLiteral("Edit Payer/Company");
+    ASSERT_TRUE(session.waitForWindow(payerScreen, kShowMs)) << "the payer's screen did not come";
+    const QString before = storedSuite();
+    const ScreenReader::Finder suite = ScreenReader::onLine(Role::Text, QStringLiteral("Suite"));
+    ASSERT_TRUE(clickOn(suite, "the suite box"));
+    ASSERT_TRUE(session.keys({QStringLiteral("ctrl+a")}));
+    ASSERT_TRUE(session.type(QStringLiteral("Suite 10")));
+    ASSERT_TRUE(program.handled());
+    {
+        WriterProcess other;
+        ASSERT_TRUE(holdARead(other));
+        ASSERT_TRUE(clickOn(topmost(Role::PushButton, reads(QStringLiteral("Save"))), "Save"));
+        const std::optional<QString> told = answerTheMessage(QStringLiteral("could not be updated"));
+        ASSERT_TRUE(told);
+        EXPECT_TRUE(told->contains(u"The payer could not be updated; nothing was saved.") && told->contains(kLocked))
+            << told->toStdString();
+        other.finish();
+    }
+    EXPECT_TRUE(session.shows(payerScreen)) << "the payer's screen closed";
+    EXPECT_TRUE(reader.find(kProgram, Role::Label, holds(QStringLiteral("updated."))).isEmpty());
+    EXPECT_EQ(storedSuite(), before);
+    ASSERT_TRUE(clickOn(suite, "the suite box"));
+    EXPECT_EQ(focusedBoxText(program).value_or(QStringLiteral("(unread)")).trimmed(), QStringLiteral("Suite 10"));
+
+    // The other program gone, the same click saves and the screen closes.
+    ASSERT_TRUE(clickOn(topmost(Role::PushButton, reads(QStringLiteral("Save"))), "Save"));
+    EXPECT_TRUE(eventually([&] { return !session.shows(payerScreen); })) << "the payer's screen stays";
+    EXPECT_EQ(storedSuite(), QStringLiteral("Suite 10"));
+
+    ASSERT_TRUE(clickOn(topmost(Role::PushButton, reads(QStringLiteral("Close"))),
+                        "Close"));
+    ASSERT_TRUE(exitTheProgram());
+    EXPECT_EQ(storedSuite(), QStringLiteral("Suite 10"));
 }
 
 } // namespace
