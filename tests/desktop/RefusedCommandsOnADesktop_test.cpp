@@ -76,14 +76,15 @@ protected:
     }
     bool buttonShows(const QString& name) { return !reader.find(kProgram, Role::PushButton, reads(name)).isEmpty(); }
 
-    // Tax Forms (four menus left of Utilities) > 1099-MISC, the first payer in the
-    // navigator's payer list, then Anders's finished return.
-    ::testing::AssertionResult openAndersMisc()
+    // Tax Forms (four menus left of Utilities), opened on its first item, then `down` items
+    // down (up where less than none), and the first payer in the navigator's payer list.
+    ::testing::AssertionResult openTheFirstPayersForm(int down)
     {
         if (!program.activateMain())
             return ::testing::AssertionFailure() << "the main window was not activated";
         QStringList keys{QStringLiteral("alt+u")};
-        keys << QStringList(4, QStringLiteral("Left")) << QStringList(12, QStringLiteral("Down"))
+        keys << QStringList(4, QStringLiteral("Left"))
+             << QStringList(down < 0 ? -down : down, down < 0 ? QStringLiteral("Up") : QStringLiteral("Down"))
              << QStringLiteral("Return");
         if (!session.keys(keys) || !program.handled())
             return ::testing::AssertionFailure() << "the menu keys were not handled";
@@ -93,10 +94,14 @@ protected:
             });
         if (auto clicked = clickOn(payers, "payer list"); !clicked)
             return clicked;
-        if (auto clicked = clickOn(Role::ListItem, [](const QString& read) { return read.trimmed().endsWith(u"Demo Hardware Supply"); },
-                                   "first payer");
-            !clicked)
-            return clicked;
+        return clickOn(Role::ListItem, [](const QString& read) { return read.trimmed().endsWith(u"Demo Hardware Supply"); },
+                       "first payer");
+    }
+    // The 1099-MISC screen on Anders's finished return.
+    ::testing::AssertionResult openAndersMisc()
+    {
+        if (auto opened = openTheFirstPayersForm(12); !opened)
+            return opened;
         return clickOn(Role::ListItem, holds(QStringLiteral("Anders")), "Anders's finished return");
     }
 
@@ -145,12 +150,6 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
-    QString storedBox3() const
-    {
-        const QList<QStringList> rows = readDataFile(
-            QStringLiteral("SELECT OTHER_INC FROM [1099MISC] WHERE COMPFEDID = 1 AND PERSID = 1 AND ID_CLIENT = '1'"));
-        return rows.isEmpty() || rows[0].isEmpty() ? QStringLiteral("(no return)") : rows[0][0];
-    }
     QString storedSuite() const
     {
         const QList<QStringList> rows = readDataFile(QStringLiteral("SELECT ADDRESS2 FROM COMPANY WHERE COMPANYID = 1"));
@@ -199,13 +198,55 @@ protected:
     }
 };
 
-TEST_F(RefusedCommandsOnADesktop, TheReturnsSaveRefusedKeepsTheEditAndTheSameClickSavesItOnceTheReadEnds)
-{
-    ASSERT_TRUE(openAndersMisc());
-    ASSERT_EQ(storedBox3(), QString());
+// One return screen's save: the form as the Tax Forms menu and the messages name it, the
+// keys that reach it in that menu once it opens on its first item (it wraps round), the
+// recipient clicked in the navigator, the box typed under its caption, the box as the
+// data file holds it, and what the program tells of the save (a new return's save tells
+// nothing: the recipient moves to the list of those filed).
+struct EntrySave {
+    const char* form;
+    const char* key;
+    int down;
+    const char* recipient;
+    const char* caption;
+    const char* typed;
+    const char* storedSql;
+    const char* stored;
+    const char* told = nullptr;
+};
 
-    ASSERT_TRUE(clickOn(ScreenReader::below(Role::Text, QStringLiteral("Other income")), "box 3"));
-    ASSERT_TRUE(session.type(QStringLiteral("250")));
+const EntrySave kEntrySaves[] = {
+    // Anders's finished return, without a box 3.
+    {"1099-MISC", "1099MISC", 12, "Anders", "Other income", "250",
+     "SELECT OTHER_INC FROM [1099MISC] WHERE COMPFEDID = 1 AND PERSID = 1 AND ID_CLIENT = '1'", "250.00",
+     "Tax form has been saved."},
+    // A new return for Anders.
+    {"W-2", "W2", -11, "Anders", "Wages, tips", "2500", "SELECT WAGES FROM W2 WHERE COMPFEDID = 1 AND PERSID = 1",
+     "2500.00"},
+    {"1098", "1098", 1, "Anders", "Mortgage interest received", "300",
+     "SELECT INTEREST FROM [1098] WHERE COMPFEDID = 1 AND PERSID = 1", "300.00"},
+};
+
+class EntrySaveOnADesktop : public RefusedCommandsOnADesktop, public ::testing::WithParamInterface<EntrySave> {
+protected:
+    QString stored() const
+    {
+        const QList<QStringList> rows = readDataFile(QString::fromLatin1(GetParam().storedSql));
+        return rows.isEmpty() || rows[0].isEmpty() ? QStringLiteral("(no return)") : rows[0][0];
+    }
+};
+
+TEST_P(EntrySaveOnADesktop, ASaveRefusedKeepsTheEditAndTheSameClickSavesItOnceTheReadEnds)
+{
+    const EntrySave& row = GetParam();
+    const QString form = QString::fromLatin1(row.form);
+    ASSERT_TRUE(openTheFirstPayersForm(row.down));
+    ASSERT_TRUE(clickOn(Role::ListItem, holds(QString::fromLatin1(row.recipient)), "the recipient"));
+    const QString before = stored();
+
+    const ScreenReader::Finder box = ScreenReader::below(Role::Text, QString::fromLatin1(row.caption));
+    ASSERT_TRUE(clickOn(box, "the box"));
+    ASSERT_TRUE(session.type(QString::fromLatin1(row.typed)));
     ASSERT_TRUE(program.handled());
     {
         WriterProcess other;
@@ -213,24 +254,28 @@ TEST_F(RefusedCommandsOnADesktop, TheReturnsSaveRefusedKeepsTheEditAndTheSameCli
         ASSERT_TRUE(clickOn(Role::PushButton, reads(QStringLiteral("Save")), "Save"));
         const std::optional<QString> told = answerTheMessage(QStringLiteral("was not saved"));
         ASSERT_TRUE(told);
-        EXPECT_TRUE(told->contains(u"The 1099-MISC form was not saved.") && told->contains(kLocked))
+        EXPECT_TRUE(told->contains(QStringLiteral("The ") + form + QStringLiteral(" form was not saved.")) && told->contains(kLocked))
             << told->toStdString();
         other.finish();
     }
-    // Nothing shows as saved, the data file holds what it held, and box 3 holds what was typed.
+    // Nothing shows as saved, the data file holds what it held, and the box holds what was typed.
     EXPECT_TRUE(reader.find(kProgram, Role::Label, holds(QStringLiteral("has been saved"))).isEmpty());
-    EXPECT_EQ(storedBox3(), QString());
-    ASSERT_TRUE(clickOn(ScreenReader::below(Role::Text, QStringLiteral("Other income")), "box 3"));
-    EXPECT_EQ(focusedBoxText(program).value_or(QStringLiteral("(unread)")).trimmed(), QStringLiteral("250.00"));
+    EXPECT_EQ(stored(), before);
+    ASSERT_TRUE(clickOn(box, "the box"));
+    EXPECT_EQ(focusedBoxText(program).value_or(QStringLiteral("(unread)")).trimmed(), QString::fromLatin1(row.stored));
 
     // The other program gone, the same click saves.
     ASSERT_TRUE(clickOn(Role::PushButton, reads(QStringLiteral("Save")), "Save"));
-    EXPECT_TRUE(answerTheMessage(QStringLiteral("Tax form has been saved.")));
-    EXPECT_EQ(storedBox3(), QStringLiteral("250.00"));
+    if (row.told)
+        EXPECT_TRUE(answerTheMessage(QString::fromLatin1(row.told)));
+    EXPECT_TRUE(eventuallyEquals([&] { return stored(); }, QString::fromLatin1(row.stored)));
 
     ASSERT_TRUE(exitTheProgram());
-    EXPECT_EQ(storedBox3(), QStringLiteral("250.00"));
+    EXPECT_EQ(stored(), QString::fromLatin1(row.stored));
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, EntrySaveOnADesktop, ::testing::ValuesIn(kEntrySaves),
+                         [](const ::testing::TestParamInfo<EntrySave>& info) { return std::string("f") + info.param.key; });
 
 TEST_F(RefusedCommandsOnADesktop, TheVoidAndTheUndeleteRefusedLeaveTheReturnAsItWasAndTheSameClicksDoThemOnceTheReadEnds)
 {
