@@ -155,22 +155,23 @@ protected:
         const QList<QStringList> rows = readDataFile(QStringLiteral("SELECT ADDRESS2 FROM COMPANY WHERE COMPANYID = 1"));
         return rows.isEmpty() || rows[0].isEmpty() ? QStringLiteral("(no payer)") : rows[0][0];
     }
-    // The topmost showing object of the role whose name `named` takes.
-    static ScreenReader::Finder topmost(Role role, const std::function<bool(const QString&)>& named)
+    // The topmost (or lowest) showing object of the role whose name `named` takes.
+    static ScreenReader::Finder topmost(Role role, const std::function<bool(const QString&)>& named, bool lowest = false)
     {
-        return [role, named](const QList<Object>& objects) -> std::optional<Object> {
+        return [role, named, lowest](const QList<Object>& objects) -> std::optional<Object> {
             std::optional<Object> top;
             for (const Object& object : objects) {
-                if (object.role == role && named(object.name) && (!top || object.place.top() < top->place.top()))
+                if (object.role == role && named(object.name)
+                    && (!top || (lowest ? object.place.top() > top->place.top() : object.place.top() < top->place.top())))
                     top = object;
             }
             return top;
         };
     }
 
-    // Payers & Recipients (five menus left of Utilities) > its first item, Manage Payers & Recipients, the
-    // first payer chosen in its list, and the payer's View/Edit.
-    ::testing::AssertionResult openTheFirstPayer()
+    // Payers & Recipients (five menus left of Utilities) > its first item, Manage Payers &
+    // Recipients, and the first payer chosen in its list.
+    ::testing::AssertionResult manageTheFirstPayer()
     {
         if (!program.activateMain())
             return ::testing::AssertionFailure() << "the main window was not activated";
@@ -186,9 +187,20 @@ protected:
         // The list's arrow, at the right end of its box that takes typing.
         if (!session.click(QPoint(payers->place.right() - 6, payers->centre().y())) || !program.handled())
             return ::testing::AssertionFailure() << "the click on the payer list was not handled";
-        if (auto clicked = clickOn(Role::ListItem, holds(QStringLiteral("Demo Hardware Supply")), "first payer"); !clicked)
-            return clicked;
+        return clickOn(Role::ListItem, holds(QStringLiteral("Demo Hardware Supply")), "first payer");
+    }
+    // The same, and the payer's View/Edit, above the recipients'.
+    ::testing::AssertionResult openTheFirstPayer()
+    {
+        if (auto opened = manageTheFirstPayer(); !opened)
+            return opened;
         return clickOn(topmost(Role::PushButton, reads(QStringLiteral("View/Edit"))), "the payer's View/Edit");
+    }
+    QString storedLastName() const
+    {
+        const QList<QStringList> rows
+            = readDataFile(QStringLiteral("SELECT LNAME FROM PERSON WHERE COMPANYID = 1 AND PersID = 1"));
+        return rows.isEmpty() || rows[0].isEmpty() ? QStringLiteral("(no recipient)") : rows[0][0];
     }
     // The first payer's 1099-MISC returns in the data file, not voided.
     QString storedReturns() const
@@ -365,6 +377,48 @@ TEST_F(RefusedCommandsOnADesktop, ThePayersSaveRefusedKeepsTheScreenOpenWithTheE
                         "Close"));
     ASSERT_TRUE(exitTheProgram());
     EXPECT_EQ(storedSuite(), QStringLiteral("Suite 10"));
+}
+
+TEST_F(RefusedCommandsOnADesktop, TheRecipientsSaveRefusedKeepsTheScreenOpenWithTheEditAndTheSameClickSavesItOnceTheReadEnds)
+{
+    ASSERT_TRUE(manageTheFirstPayer());
+    ASSERT_TRUE(clickOn(Role::ListItem, holds(QStringLiteral("Anders")), "Anders"));
+    ASSERT_TRUE(clickOn(topmost(Role::PushButton, reads(QStringLiteral("View/Edit")), true), "the recipient's View/Edit"));
+    // The recipient's screen, as its caption of the recipient's number shows.
+    const QString recipientScreen = QStringLiteral("Recipient TIN:");
+    const auto shows = [&] { return !reader.find(kProgram, Role::Label, reads(recipientScreen)).isEmpty(); };
+    ASSERT_EQ(reader.waitFor(kProgram, Role::Label, reads(recipientScreen), kShowMs).size(), 1)
+        << "the recipient's screen did not come";
+    ASSERT_EQ(storedLastName(), QStringLiteral("Anders"));
+    const ScreenReader::Finder lastName = ScreenReader::onLine(Role::Text, QStringLiteral("Last Name"));
+    ASSERT_TRUE(clickOn(lastName, "the last name box"));
+    ASSERT_TRUE(session.keys({QStringLiteral("ctrl+a")}));
+    ASSERT_TRUE(session.type(QStringLiteral("Anderson")));
+    ASSERT_TRUE(program.handled());
+    {
+        WriterProcess other;
+        ASSERT_TRUE(holdARead(other));
+        ASSERT_TRUE(clickOn(topmost(Role::PushButton, reads(QStringLiteral("Save"))), "Save"));
+        const std::optional<QString> told = answerTheMessage(QStringLiteral("could not be updated"));
+        ASSERT_TRUE(told);
+        EXPECT_TRUE(told->contains(u"The recipient/payee could not be updated; nothing was saved.") && told->contains(kLocked))
+            << told->toStdString();
+        other.finish();
+    }
+    EXPECT_TRUE(shows()) << "the recipient's screen closed";
+    EXPECT_TRUE(reader.find(kProgram, Role::Label, holds(QStringLiteral("updated."))).isEmpty());
+    EXPECT_EQ(storedLastName(), QStringLiteral("Anders"));
+    ASSERT_TRUE(clickOn(lastName, "the last name box"));
+    EXPECT_EQ(focusedBoxText(program).value_or(QStringLiteral("(unread)")).trimmed(), QStringLiteral("Anderson"));
+
+    // The other program gone, the same click saves and the screen closes.
+    ASSERT_TRUE(clickOn(topmost(Role::PushButton, reads(QStringLiteral("Save"))), "Save"));
+    EXPECT_TRUE(eventually([&] { return !shows(); })) << "the recipient's screen stays";
+    EXPECT_EQ(storedLastName(), QStringLiteral("Anderson"));
+
+    ASSERT_TRUE(clickOn(topmost(Role::PushButton, reads(QStringLiteral("Close"))), "Close"));
+    ASSERT_TRUE(exitTheProgram());
+    EXPECT_EQ(storedLastName(), QStringLiteral("Anderson"));
 }
 
 } // namespace
