@@ -6,97 +6,22 @@
 // with the pointer.
 
 #include <QList>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <optional>
 #include <string>
 
-#include "DataFileMaker.h"
-#include "DesktopTest.h"
 #include "Eventually.h"
-#include "IniSettings.h"
-#include "ProgramUnderTest.h"
-#include "ReadProgram.h"
-#include "ScreenReader.h"
-#include "WriterProcess.h"
+#include "HeldDataFileOnADesktop.h"
 
 namespace {
 
-constexpr int kShowMs = 20000;
-constexpr int kEndMs = 60000;
-
-const QString kProgram = QStringLiteral("Tallyform for 2015");
-const QString kLocked = QStringLiteral("database is locked");
-using Object = ScreenReader::Object;
-using Role = ScreenReader::Role;
-
-// The testing data file: its first payer, Demo Hardware Supply, has three finished
-// 1099-MISC returns, Robin Anders's with no box 3.
-class RefusedCommandsOnADesktop : public ReadProgram<DesktopTest> {
+class RefusedCommandsOnADesktop : public HeldDataFileOnADesktop {
 protected:
-    bool onTestingData() const override { return true; }
-    QStringList clientsNeeded() const override { return {QStringLiteral("xdotool"), QStringLiteral("dbus-daemon")}; }
-
-    static std::function<bool(const QString&)> reads(const QString& name)
-    {
-        return [name](const QString& read) { return read.trimmed() == name; };
-    }
-    static std::function<bool(const QString&)> holds(const QString& part)
-    {
-        return [part](const QString& read) { return read.contains(part); };
-    }
-
-    // A click on the middle of `object`, waited for until the program has handled it.
-    ::testing::AssertionResult click(const Object& object, const std::string& what)
-    {
-        if (!session.click(object.centre()) || !program.handled())
-            return ::testing::AssertionFailure() << "the click on " << what << " was not handled";
-        return ::testing::AssertionSuccess();
-    }
-    ::testing::AssertionResult clickOn(const ScreenReader::Finder& find, const std::string& what)
-    {
-        const std::optional<Object> found = reader.waitFor(kProgram, find, kShowMs);
-        if (!found)
-            return ::testing::AssertionFailure() << "no " << what << " shows";
-        return click(*found, what);
-    }
-    // A click on the one showing object of the role whose name `named` takes.
-    ::testing::AssertionResult clickOn(Role role, const std::function<bool(const QString&)>& named,
-                                       const std::string& what)
-    {
-        const QList<Object> found = reader.waitFor(kProgram, role, named, kShowMs);
-        if (found.size() != 1)
-            return ::testing::AssertionFailure() << found.size() << " objects read as " << what << "; the buttons read: "
-                                                 << reader.namesOf(kProgram, Role::PushButton).join(u", ").toStdString();
-        return click(found.constFirst(), what);
-    }
-    bool buttonShows(const QString& name) { return !reader.find(kProgram, Role::PushButton, reads(name)).isEmpty(); }
-
-    // Tax Forms (four menus left of Utilities), opened on its first item, then `down` items
-    // down (up where less than none), and the first payer in the navigator's payer list.
-    ::testing::AssertionResult openTheFirstPayersForm(int down)
-    {
-        if (!program.activateMain())
-            return ::testing::AssertionFailure() << "the main window was not activated";
-        QStringList keys{QStringLiteral("alt+u")};
-        keys << QStringList(4, QStringLiteral("Left"))
-             << QStringList(down < 0 ? -down : down, down < 0 ? QStringLiteral("Up") : QStringLiteral("Down"))
-             << QStringLiteral("Return");
-        if (!session.keys(keys) || !program.handled())
-            return ::testing::AssertionFailure() << "the menu keys were not handled";
-        const ScreenReader::Finder payers = ScreenReader::inFrame(
-            QStringLiteral("Payer and Recipient Selection"), [](const QList<Object>& objects) {
-                return ScreenReader::first(objects, Role::ComboBox, [](const QString&) { return true; });
-            });
-        if (auto clicked = clickOn(payers, "payer list"); !clicked)
-            return clicked;
-        return clickOn(Role::ListItem, [](const QString& read) { return read.trimmed().endsWith(u"Demo Hardware Supply"); },
-                       "first payer");
-    }
     // The 1099-MISC screen on Anders's finished return.
     ::testing::AssertionResult openAndersMisc()
     {
@@ -104,71 +29,11 @@ protected:
             return opened;
         return clickOn(Role::ListItem, holds(QStringLiteral("Anders")), "Anders's finished return");
     }
-
-    // Another program holding a read of the data file in a transaction it keeps open.
-    ::testing::AssertionResult holdARead(WriterProcess& other)
-    {
-        const QString said = other.start({QStringLiteral("hold-read"), inProgramFolder(DataFile::FileName()),
-                                          QString::fromLatin1(DataFile::Key(IniSettings()))});
-        if (said != QLatin1String("reading"))
-            return ::testing::AssertionFailure() << "the other program does not read: "
-                                                 << other.process().readAllStandardError().toStdString();
-        return ::testing::AssertionSuccess();
-    }
-
-    // The message the command brought, read, and closed with a click on its OK; its text,
-    // or none when no message came.
-    std::optional<QString> answerTheMessage(const QString& part)
-    {
-        const QList<Object> told = reader.waitFor(kProgram, Role::Label, holds(part), kShowMs);
-        if (told.size() != 1) {
-            ADD_FAILURE() << "no message holds \"" << part.toStdString() << "\"; the labels read: "
-                          << reader.namesOf(kProgram, Role::Label).join(u" | ").toStdString();
-            return std::nullopt;
-        }
-        EXPECT_TRUE(clickOn(Role::PushButton, reads(QStringLiteral("OK")), "OK"));
-        return told.constFirst().name;
-    }
-
-    // File > Exit, no backup: waited for until the program has ended.
-    ::testing::AssertionResult exitTheProgram()
-    {
-        if (!program.activateMain())
-            return ::testing::AssertionFailure() << "the main window was not activated";
-        if (auto clicked = clickOn(Role::MenuItem, reads(QStringLiteral("File")), "the File menu"); !clicked)
-            return clicked;
-        if (auto clicked = clickOn(Role::MenuItem, reads(QStringLiteral("Exit")), "Exit"); !clicked)
-            return clicked;
-        const std::optional<DesktopSession::Window> backup
-            = session.waitForWindow(QStringLiteral("Tallyform for 2015 - Backup Data"), kShowMs);
-        if (!backup)
-            return ::testing::AssertionFailure() << "no backup question came";
-        if (!session.activate(*backup) || !session.keys({QStringLiteral("n")}))
-            return ::testing::AssertionFailure() << "the backup question was not answered";
-        if (!program.endsWithin(kEndMs))
-            return ::testing::AssertionFailure() << "the program did not end: " << program.errors().toStdString();
-        return ::testing::AssertionSuccess();
-    }
-
     QString storedSuite() const
     {
         const QList<QStringList> rows = readDataFile(QStringLiteral("SELECT ADDRESS2 FROM COMPANY WHERE COMPANYID = 1"));
         return rows.isEmpty() || rows[0].isEmpty() ? QStringLiteral("(no payer)") : rows[0][0];
     }
-    // The topmost (or lowest) showing object of the role whose name `named` takes.
-    static ScreenReader::Finder topmost(Role role, const std::function<bool(const QString&)>& named, bool lowest = false)
-    {
-        return [role, named, lowest](const QList<Object>& objects) -> std::optional<Object> {
-            std::optional<Object> top;
-            for (const Object& object : objects) {
-                if (object.role == role && named(object.name)
-                    && (!top || (lowest ? object.place.top() > top->place.top() : object.place.top() < top->place.top())))
-                    top = object;
-            }
-            return top;
-        };
-    }
-
     // Payers & Recipients (five menus left of Utilities) > its first item, Manage Payers &
     // Recipients, and the first payer chosen in its list.
     ::testing::AssertionResult manageTheFirstPayer()
@@ -180,10 +45,10 @@ protected:
         if (!session.keys(keys) || !program.handled())
             return ::testing::AssertionFailure() << "the menu keys were not handled";
         const std::optional<Object> payers
-            = reader.waitFor(kProgram, ScreenReader::named(Role::ComboBox, QStringLiteral("Select Payer")), kShowMs);
+            = reader.waitFor(programName(), ScreenReader::named(Role::ComboBox, QStringLiteral("Select Payer")), kShowMs);
         if (!payers)
             return ::testing::AssertionFailure()
-                << "no payer list shows; the lists read: " << reader.namesOf(kProgram, Role::ComboBox).join(u" | ").toStdString();
+                << "no payer list shows; the lists read: " << reader.namesOf(programName(), Role::ComboBox).join(u" | ").toStdString();
         // The list's arrow, at the right end of its box that takes typing.
         if (!session.click(QPoint(payers->place.right() - 6, payers->centre().y())) || !program.handled())
             return ::testing::AssertionFailure() << "the click on the payer list was not handled";
@@ -202,6 +67,7 @@ protected:
             = readDataFile(QStringLiteral("SELECT LNAME FROM PERSON WHERE COMPANYID = 1 AND PersID = 1"));
         return rows.isEmpty() || rows[0].isEmpty() ? QStringLiteral("(no recipient)") : rows[0][0];
     }
+    ::testing::AssertionResult openThePrintScreen();
     // The first payer's 1099-MISC returns in the data file, not voided.
     QString storedReturns() const
     {
@@ -214,7 +80,9 @@ protected:
 // keys that reach it in that menu once it opens on its first item (it wraps round), the
 // recipient clicked in the navigator, the box typed under its caption, the box as the
 // data file holds it, and what the program tells of the save (a new return's save tells
-// nothing: the recipient moves to the list of those filed).
+// nothing: the recipient moves to the list of those filed); what is written to the data
+// file before the program starts, and what the box holds where the data file's value
+// reads more than the box.
 struct EntrySave {
     const char* form;
     const char* key;
@@ -225,6 +93,11 @@ struct EntrySave {
     const char* storedSql;
     const char* stored;
     const char* told = nullptr;
+    const char* before = nullptr;
+    const char* box = nullptr;
+    // The code picked first from the list under a caption, where the return needs one.
+    const char* codeCaption = nullptr;
+    const char* code = nullptr;
 };
 
 const EntrySave kEntrySaves[] = {
@@ -237,10 +110,28 @@ const EntrySave kEntrySaves[] = {
      "2500.00"},
     {"1098", "1098", 1, "Anders", "Mortgage interest received", "300",
      "SELECT INTEREST FROM [1098] WHERE COMPFEDID = 1 AND PERSID = 1", "300.00"},
+    // Anders's finished return, corrected after it was printed: its save marks it to be
+    // printed again, in the same unit of work.
+    {"1099-MISC", "1099MISCCorrected", 12, "Anders", "Other income", "250",
+     "SELECT PRINTED || '|' || IFNULL(OTHER_INC, '') FROM [1099MISC] WHERE COMPFEDID = 1 AND PERSID = 1 "
+     "AND ID_CLIENT = '1'",
+     "0|250.00", "Tax form has been saved.",
+     "UPDATE [1099MISC] SET PRINTED = -1, CORRECTED = 'X' WHERE COMPFEDID = 1 AND PERSID = 1 AND ID_CLIENT = '1'",
+     "250.00"},
+    // A new 1095-C for Anders: the offer's code for all 12 months, then its cost.
+    {"1095-C", "1095C", -7, "Anders", "All 12 months", "100",
+     "SELECT AMT_15_ALL FROM [1095C] WHERE COMPFEDID = 1 AND PERSID = 1", "100.00", nullptr, nullptr, nullptr,
+     "All 12 months", "1B"},
 };
 
 class EntrySaveOnADesktop : public RefusedCommandsOnADesktop, public ::testing::WithParamInterface<EntrySave> {
 protected:
+    void beforeStart() override
+    {
+        if (GetParam().before) {
+            ASSERT_TRUE(onDataFile({{QString::fromLatin1(GetParam().before), {}}}));
+        }
+    }
     QString stored() const
     {
         const QList<QStringList> rows = readDataFile(QString::fromLatin1(GetParam().storedSql));
@@ -256,6 +147,15 @@ TEST_P(EntrySaveOnADesktop, ASaveRefusedKeepsTheEditAndTheSameClickSavesItOnceTh
     ASSERT_TRUE(clickOn(Role::ListItem, holds(QString::fromLatin1(row.recipient)), "the recipient"));
     const QString before = stored();
 
+    if (row.code) {
+        // The list's arrow, at the right end of the list.
+        const std::optional<Object> codes = hands.reach(ScreenReader::below(Role::ComboBox, QString::fromLatin1(row.codeCaption)));
+        ASSERT_TRUE(codes) << "no code list shows";
+        ASSERT_TRUE(session.click(QPoint(codes->place.right() - 6, codes->centre().y())) && program.handled());
+        ASSERT_TRUE(clickOn(Role::ListItem, [code = QString::fromLatin1(row.code)](const QString& read) {
+            return read.trimmed().startsWith(code);
+        }, "the code"));
+    }
     const ScreenReader::Finder box = ScreenReader::below(Role::Text, QString::fromLatin1(row.caption));
     ASSERT_TRUE(clickOn(box, "the box"));
     ASSERT_TRUE(session.type(QString::fromLatin1(row.typed)));
@@ -266,20 +166,22 @@ TEST_P(EntrySaveOnADesktop, ASaveRefusedKeepsTheEditAndTheSameClickSavesItOnceTh
         ASSERT_TRUE(clickOn(Role::PushButton, reads(QStringLiteral("Save")), "Save"));
         const std::optional<QString> told = answerTheMessage(QStringLiteral("was not saved"));
         ASSERT_TRUE(told);
-        EXPECT_TRUE(told->contains(QStringLiteral("The ") + form + QStringLiteral(" form was not saved.")) && told->contains(kLocked))
+        EXPECT_TRUE(told->contains(QStringLiteral("The ") + form + QStringLiteral(" form was not saved.")) && told->contains(lockedReason()))
             << told->toStdString();
         other.finish();
     }
     // Nothing shows as saved, the data file holds what it held, and the box holds what was typed.
-    EXPECT_TRUE(reader.find(kProgram, Role::Label, holds(QStringLiteral("has been saved"))).isEmpty());
+    EXPECT_TRUE(reader.find(programName(), Role::Label, holds(QStringLiteral("has been saved"))).isEmpty());
     EXPECT_EQ(stored(), before);
     ASSERT_TRUE(clickOn(box, "the box"));
-    EXPECT_EQ(focusedBoxText(program).value_or(QStringLiteral("(unread)")).trimmed(), QString::fromLatin1(row.stored));
+    EXPECT_EQ(focusedBoxText(program).value_or(QStringLiteral("(unread)")).trimmed(),
+              QString::fromLatin1(row.box ? row.box : row.stored));
 
     // The other program gone, the same click saves.
     ASSERT_TRUE(clickOn(Role::PushButton, reads(QStringLiteral("Save")), "Save"));
-    if (row.told)
+    if (row.told) {
         EXPECT_TRUE(answerTheMessage(QString::fromLatin1(row.told)));
+    }
     EXPECT_TRUE(eventuallyEquals([&] { return stored(); }, QString::fromLatin1(row.stored)));
 
     ASSERT_TRUE(exitTheProgram());
@@ -308,16 +210,16 @@ TEST_F(RefusedCommandsOnADesktop, TheVoidAndTheUndeleteRefusedLeaveTheReturnAsIt
         ASSERT_TRUE(voidIt());
         const std::optional<QString> told = answerTheMessage(QStringLiteral("was not deleted"));
         ASSERT_TRUE(told);
-        EXPECT_TRUE(told->contains(u"The 1099-MISC return was not deleted.") && told->contains(kLocked))
+        EXPECT_TRUE(told->contains(u"The 1099-MISC return was not deleted.") && told->contains(lockedReason()))
             << told->toStdString();
         other.finish();
     }
-    EXPECT_TRUE(reader.waitFor(kProgram, Role::PushButton, reads(QStringLiteral("Delete")), kShowMs).size() == 1);
+    EXPECT_TRUE(reader.waitFor(programName(), Role::PushButton, reads(QStringLiteral("Delete")), kShowMs).size() == 1);
     EXPECT_FALSE(buttonShows(QStringLiteral("Undelete")));
     EXPECT_EQ(storedReturns(), QStringLiteral("3"));
 
     ASSERT_TRUE(voidIt());
-    ASSERT_EQ(reader.waitFor(kProgram, Role::PushButton, reads(QStringLiteral("Undelete")), kShowMs).size(), 1);
+    ASSERT_EQ(reader.waitFor(programName(), Role::PushButton, reads(QStringLiteral("Undelete")), kShowMs).size(), 1);
     EXPECT_EQ(storedReturns(), QStringLiteral("2"));
 
     {
@@ -326,19 +228,328 @@ TEST_F(RefusedCommandsOnADesktop, TheVoidAndTheUndeleteRefusedLeaveTheReturnAsIt
         ASSERT_TRUE(clickOn(Role::PushButton, reads(QStringLiteral("Undelete")), "Undelete"));
         const std::optional<QString> told = answerTheMessage(QStringLiteral("was not restored"));
         ASSERT_TRUE(told);
-        EXPECT_TRUE(told->contains(u"The voided 1099-MISC return was not restored.") && told->contains(kLocked))
+        EXPECT_TRUE(told->contains(u"The voided 1099-MISC return was not restored.") && told->contains(lockedReason()))
             << told->toStdString();
         other.finish();
     }
-    EXPECT_EQ(reader.waitFor(kProgram, Role::PushButton, reads(QStringLiteral("Undelete")), kShowMs).size(), 1);
+    EXPECT_EQ(reader.waitFor(programName(), Role::PushButton, reads(QStringLiteral("Undelete")), kShowMs).size(), 1);
     EXPECT_EQ(storedReturns(), QStringLiteral("2"));
 
     ASSERT_TRUE(clickOn(Role::PushButton, reads(QStringLiteral("Undelete")), "Undelete"));
-    EXPECT_EQ(reader.waitFor(kProgram, Role::PushButton, reads(QStringLiteral("Delete")), kShowMs).size(), 1);
+    EXPECT_EQ(reader.waitFor(programName(), Role::PushButton, reads(QStringLiteral("Delete")), kShowMs).size(), 1);
     EXPECT_EQ(storedReturns(), QStringLiteral("3"));
 
     ASSERT_TRUE(exitTheProgram());
     EXPECT_EQ(storedReturns(), QStringLiteral("3"));
+}
+
+TEST_F(RefusedCommandsOnADesktop, TheDeleteOfAFinishedW2RefusedLeavesItFiledAndTheSameClickDeletesItOnceTheReadEnds)
+{
+    const auto storedW2s = [&] { return storedValue(QStringLiteral("SELECT COUNT(*) FROM W2 WHERE COMPFEDID = 1")); };
+    // A W-2 for Anders saved, and chosen in the list of those filed.
+    ASSERT_TRUE(openTheFirstPayersForm(-11));
+    ASSERT_TRUE(clickOn(Role::ListItem, holds(QStringLiteral("Anders")), "Anders"));
+    ASSERT_TRUE(clickOn(ScreenReader::below(Role::Text, QStringLiteral("Wages, tips")), "the wages box"));
+    ASSERT_TRUE(session.type(QStringLiteral("2500")));
+    ASSERT_TRUE(program.handled());
+    ASSERT_TRUE(clickOn(Role::PushButton, reads(QStringLiteral("Save")), "Save"));
+    ASSERT_TRUE(eventuallyEquals(storedW2s, QStringLiteral("1")));
+    // Anders's line in the navigator's list of those filed, below its caption.
+    const ScreenReader::Finder filed = [](const QList<Object>& objects) -> std::optional<Object> {
+        const std::optional<Object> caption
+            = ScreenReader::named(Role::Label, QStringLiteral("Recipients/payees filed"), true)(objects);
+        if (!caption)
+            return std::nullopt;
+        for (const Object& object : objects) {
+            if (object.role == Role::ListItem && object.name.contains(u"Anders") && object.place.top() > caption->place.bottom())
+                return object;
+        }
+        return std::nullopt;
+    };
+    ASSERT_TRUE(clickOn(filed, "Anders's filed W-2"));
+
+    const auto deleteIt = [&]() -> ::testing::AssertionResult {
+        if (auto clicked = clickOn(Role::PushButton, reads(QStringLiteral("Delete")), "Delete"); !clicked)
+            return clicked;
+        if (!session.waitForWindow(QStringLiteral("W-2"), kShowMs))
+            return ::testing::AssertionFailure() << "no question came";
+        return clickOn(Role::PushButton, reads(QStringLiteral("Yes")), "Yes");
+    };
+    {
+        WriterProcess other;
+        ASSERT_TRUE(holdARead(other));
+        ASSERT_TRUE(deleteIt());
+        const std::optional<QString> told = answerTheMessage(QStringLiteral("was not deleted"));
+        ASSERT_TRUE(told);
+        EXPECT_TRUE(told->contains(u"The W-2 return was not deleted.") && told->contains(lockedReason()))
+            << told->toStdString();
+        other.finish();
+    }
+    // The return is still filed and offered to delete, not to undelete.
+    EXPECT_EQ(reader.waitFor(programName(), Role::PushButton, reads(QStringLiteral("Delete")), kShowMs).size(), 1);
+    EXPECT_FALSE(buttonShows(QStringLiteral("Undelete")));
+    EXPECT_TRUE(reader.waitFor(programName(), filed, kShowMs)) << "Anders is no longer listed as filed";
+    EXPECT_EQ(storedW2s(), QStringLiteral("1"));
+
+    // The other program gone, the same clicks delete it.
+    ASSERT_TRUE(deleteIt());
+    EXPECT_EQ(reader.waitFor(programName(), Role::PushButton, reads(QStringLiteral("Undelete")), kShowMs).size(), 1);
+    EXPECT_TRUE(eventuallyEquals(storedW2s, QStringLiteral("0")));
+
+    ASSERT_TRUE(exitTheProgram());
+    EXPECT_EQ(storedW2s(), QStringLiteral("0"));
+}
+
+// The print screen: Print Forms (three menus left of Utilities) > its first item, Print
+// Tax Forms, on the first payer's 1099-MISC returns, the how-to notice the form brings
+// closed.
+::testing::AssertionResult RefusedCommandsOnADesktop::openThePrintScreen()
+{
+    if (!program.activateMain())
+        return ::testing::AssertionFailure() << "the main window was not activated";
+    QStringList keys{QStringLiteral("alt+u")};
+    keys << QStringList(3, QStringLiteral("Left")) << QStringLiteral("Return");
+    if (auto pressed = press(keys); !pressed)
+        return pressed;
+    if (auto clicked = clickOn(ScreenReader::onLine(Role::ComboBox, QStringLiteral("Payer/Company:")), "the payer list");
+        !clicked)
+        return clicked;
+    if (!session.type(QStringLiteral("Demo")))
+        return ::testing::AssertionFailure() << "the payer was not typed";
+    if (auto pressed = press({QStringLiteral("Return")}); !pressed)
+        return pressed;
+    if (auto clicked = clickOn(ScreenReader::onLine(Role::ComboBox, QStringLiteral("Tax Form:")), "the form list"); !clicked)
+        return clicked;
+    if (auto clicked = clickOn(Role::ListItem, reads(QStringLiteral("1099-MISC")), "1099-MISC"); !clicked)
+        return clicked;
+    const std::optional<DesktopSession::Window> notice
+        = session.waitForWindow(QStringLiteral("How-to Test Print Alignment"), kShowMs);
+    if (!notice || !session.activate(*notice))
+        return ::testing::AssertionFailure() << "no how-to notice came";
+    if (auto pressed = press({QStringLiteral("alt+F4")}); !pressed)
+        return pressed;
+    if (reader.waitFor(programName(), Role::ListItem, holds(QStringLiteral("Oak Street")), kShowMs).isEmpty())
+        return ::testing::AssertionFailure() << "the payer's returns are not listed";
+    return ::testing::AssertionSuccess();
+}
+
+TEST_F(RefusedCommandsOnADesktop, TheAlignmentsSaveRefusedKeepsThePickedOffsetAndTheSameClickSavesItOnceTheReadEnds)
+{
+    const auto storedOffset = [&] {
+        return storedValue(QStringLiteral("SELECT UpDown FROM FormAlignment WHERE FormName = '1099MISC'"));
+    };
+    const QString offset = QStringLiteral("0.25 Line Up");
+    const ScreenReader::Finder offsets = ScreenReader::onLine(Role::ComboBox, QStringLiteral("Page Up / Down"));
+    const auto offsetShown = [&] {
+        const std::optional<Object> list = reader.waitFor(programName(), offsets, kShowMs);
+        return list ? list->name.trimmed() : QStringLiteral("(no list)");
+    };
+    ASSERT_TRUE(openThePrintScreen());
+    const QString before = storedOffset();
+    ASSERT_NE(before, offset);
+    // The offsets are those of pre-printed forms.
+    ASSERT_TRUE(clickOn(Role::RadioButton, reads(QStringLiteral("Pre-printed")), "Pre-printed"));
+    // The list's arrow, at the right end of its box that takes typing.
+    const std::optional<Object> offsetList = hands.reach(offsets);
+    ASSERT_TRUE(offsetList) << "no page offsets show";
+    ASSERT_TRUE(session.click(QPoint(offsetList->place.right() - 6, offsetList->centre().y())) && program.handled());
+    ASSERT_TRUE(clickOn(Role::ListItem, reads(offset), "the offset"));
+    ASSERT_TRUE(eventuallyEquals(offsetShown, offset));
+    const ScreenReader::Finder save = ScreenReader::named(Role::PushButton, QStringLiteral("Save  Alignment"));
+    {
+        WriterProcess other;
+        ASSERT_TRUE(holdARead(other));
+        ASSERT_TRUE(clickOn(save, "Save Alignment"));
+        const std::optional<QString> told = answerTheMessage(QStringLiteral("was not saved"));
+        ASSERT_TRUE(told);
+        EXPECT_TRUE(told->contains(u"The form alignment was not saved.") && told->contains(lockedReason()))
+            << told->toStdString();
+        other.finish();
+    }
+    EXPECT_EQ(offsetShown(), offset);
+    EXPECT_EQ(storedOffset(), before);
+
+    // The other program gone, the same click saves it, and nothing is told.
+    ASSERT_TRUE(clickOn(save, "Save Alignment"));
+    EXPECT_TRUE(eventuallyEquals(storedOffset, offset));
+    EXPECT_FALSE(buttonShows(QStringLiteral("OK")));
+
+    ASSERT_TRUE(clickOn(Role::PushButton, reads(QStringLiteral("Close")), "Close"));
+    ASSERT_TRUE(exitTheProgram());
+    EXPECT_EQ(storedOffset(), offset);
+}
+
+// Down marks the picked returns printed and moves them to the list of those printed; Up
+// takes the mark back.
+TEST_F(RefusedCommandsOnADesktop, ThePrintedMarksRefusedLeaveTheListsAsTheyWereAndTheSameClicksMarkOnceTheReadEnds)
+{
+    const auto storedPrinted = [&] {
+        return storedValue(QStringLiteral("SELECT PRINTED FROM [1099MISC] WHERE COMPFEDID = 1 AND PERSID = 1 AND ID_CLIENT = '1'"));
+    };
+    // Whether Anders's line stands in the list of those printed, below the move buttons.
+    const auto andersPrinted = [&]() -> std::optional<bool> {
+        const QList<Object> lines = reader.waitFor(programName(), Role::ListItem, holds(QStringLiteral("Anders")), kShowMs);
+        const QList<Object> down = reader.find(programName(), Role::PushButton, reads(QStringLiteral("Down")));
+        if (lines.size() != 1 || down.size() != 1)
+            return std::nullopt;
+        return lines.constFirst().place.top() > down.constFirst().place.bottom();
+    };
+    const ScreenReader::Finder anders = [](const QList<Object>& objects) {
+        return ScreenReader::first(objects, Role::ListItem, [](const QString& read) { return read.contains(u"Anders"); });
+    };
+    ASSERT_TRUE(openThePrintScreen());
+    ASSERT_EQ(storedPrinted(), QStringLiteral("0"));
+
+    for (const bool printed : {true, false}) {
+        SCOPED_TRACE(printed ? "Down" : "Up");
+        const QString command = printed ? QStringLiteral("Down") : QStringLiteral("Up");
+        const QString was = storedPrinted();
+        ASSERT_TRUE(clickOn(anders, "Anders's line"));
+        {
+            WriterProcess other;
+            ASSERT_TRUE(holdARead(other));
+            ASSERT_TRUE(clickOn(Role::PushButton, reads(command), command.toStdString()));
+            const std::optional<QString> told = answerTheMessage(QStringLiteral("could not be marked"));
+            ASSERT_TRUE(told);
+            EXPECT_TRUE(told->contains(u"The chosen returns could not be marked. Nothing was changed.")
+                        && told->contains(lockedReason()))
+                << told->toStdString();
+            other.finish();
+        }
+        // Anders's line stays where it was, picked.
+        EXPECT_EQ(andersPrinted(), std::optional<bool>(!printed));
+        EXPECT_TRUE(!reader.find(programName(), Role::Label, [](const QString& read) {
+                           return read.startsWith(u"1 ") && read.contains(u"payee(s) selected");
+                       }).isEmpty())
+            << reader.namesOf(programName(), Role::Label).join(u" | ").toStdString();
+        EXPECT_EQ(storedPrinted(), was);
+
+        // The other program gone, the same click marks it.
+        ASSERT_TRUE(clickOn(Role::PushButton, reads(command), command.toStdString()));
+        EXPECT_TRUE(eventuallyEquals(storedPrinted, printed ? QStringLiteral("-1") : QStringLiteral("0")));
+        EXPECT_TRUE(eventuallyEquals(andersPrinted, std::optional<bool>(printed)));
+    }
+    // Marked once more, to see the mark in the data file after Exit.
+    ASSERT_TRUE(clickOn(anders, "Anders's line"));
+    ASSERT_TRUE(clickOn(Role::PushButton, reads(QStringLiteral("Down")), "Down"));
+    ASSERT_TRUE(eventuallyEquals(storedPrinted, QStringLiteral("-1")));
+    ASSERT_TRUE(clickOn(Role::PushButton, reads(QStringLiteral("Close")), "Close"));
+    ASSERT_TRUE(exitTheProgram());
+    EXPECT_EQ(storedPrinted(), QStringLiteral("-1"));
+}
+
+TEST_F(RefusedCommandsOnADesktop, TheStateIdsSaveRefusedKeepsWhatWasTypedAndTheSameClickSavesItOnceTheReadEnds)
+{
+    const auto storedIds = [&] {
+        return storedValue(QStringLiteral("SELECT group_concat(State || '=' || StateID) FROM StateID WHERE Comp_ID = "
+                                          "(SELECT COMP_ID FROM COMPANY WHERE COMPANYID = 1)"),
+                           QStringLiteral("(none)"));
+    };
+    ASSERT_TRUE(openTheFirstPayer());
+    ASSERT_TRUE(session.waitForWindow(QStringLiteral("Edit Payer/Company"), kShowMs)) << "the payer's screen did not come";
+    const QString before = storedIds();
+    ASSERT_FALSE(before.contains(u"WI=")) << before.toStdString();
+    ASSERT_TRUE(clickOn(Role::PushButton, reads(QStringLiteral("State ID")), "State ID"));
+    const std::optional<DesktopSession::Window> stateIds = session.waitForWindow(QStringLiteral("State ID"), kShowMs);
+    ASSERT_TRUE(stateIds) << "the state IDs did not come";
+    // The screen reader reads this window's controls off the place they are drawn at, so
+    // it is driven from the keyboard: the state typed in its first box, the number in
+    // the next, and its Save (Alt+S).
+    ASSERT_TRUE(session.activate(*stateIds));
+    ASSERT_TRUE(press({QStringLiteral("W"), QStringLiteral("I"), QStringLiteral("Tab")}));
+    ASSERT_TRUE(session.type(QStringLiteral("WI-9")));
+    ASSERT_TRUE(program.handled());
+    {
+        WriterProcess other;
+        ASSERT_TRUE(holdARead(other));
+        ASSERT_TRUE(press({QStringLiteral("alt+s")}));
+        const std::optional<QString> told = answerTheMessage(QStringLiteral("could not be saved"));
+        ASSERT_TRUE(told);
+        EXPECT_TRUE(told->contains(u"The state ID number could not be saved.") && told->contains(lockedReason()))
+            << told->toStdString();
+        other.finish();
+    }
+    EXPECT_EQ(storedIds(), before);
+    ASSERT_TRUE(session.activate(*stateIds));
+    EXPECT_EQ(focusedBoxText(program).value_or(QStringLiteral("(unread)")).trimmed(), QStringLiteral("WI-9"));
+
+    // The other program gone, the same Save saves it.
+    ASSERT_TRUE(press({QStringLiteral("alt+s")}));
+    EXPECT_TRUE(eventually([&] { return storedIds().contains(u"WI=WI-9"); })) << storedIds().toStdString();
+
+    ASSERT_TRUE(press({QStringLiteral("alt+c")}));
+    ASSERT_TRUE(eventually([&] { return !session.shows(QStringLiteral("State ID")); })) << "the state IDs stay";
+    ASSERT_TRUE(clickOn(Role::PushButton, reads(QStringLiteral("Cancel")), "the payer's Cancel"));
+    ASSERT_TRUE(eventually([&] { return !session.shows(QStringLiteral("Edit Payer/Company")); })) << "the payer's screen stays";
+    ASSERT_TRUE(clickOn(topmost(Role::PushButton, reads(QStringLiteral("Close"))), "Close"));
+    ASSERT_TRUE(exitTheProgram());
+    EXPECT_TRUE(storedIds().contains(u"WI=WI-9")) << storedIds().toStdString();
+}
+
+TEST_F(RefusedCommandsOnADesktop, TheW2CsSaveRefusedKeepsTheCorrectedWagesAndTheSameClickSavesItOnceTheReadEnds)
+{
+    const auto stored = [&] {
+        return storedValue(QStringLiteral("SELECT CORR_WAGE FROM W2C WHERE COMPFEDID = 1 AND PERSID = 1"),
+                           QStringLiteral("(no return)"));
+    };
+    // The box under the second caption of box 1, that of the correct information.
+    const ScreenReader::Finder correctWages = [](const QList<Object>& objects) -> std::optional<Object> {
+        std::optional<Object> caption;
+        for (const Object& object : objects) {
+            if (object.role == Role::Label && object.name.trimmed() == u"Wages, tips, other compensation"
+                && (!caption || object.place.left() > caption->place.left()))
+                caption = object;
+        }
+        if (!caption)
+            return std::nullopt;
+        std::optional<Object> box;
+        for (const Object& object : objects) {
+            const int middle = object.centre().x();
+            if (object.role == Role::Text && object.place.top() > caption->place.top() && middle >= caption->place.left()
+                && middle <= caption->place.right() && (!box || object.place.top() < box->place.top()))
+                box = object;
+        }
+        return box;
+    };
+    // A new W-2C for Anders: the notice that it is filed on paper closed, and the
+    // corrected wages typed on its Federal Data page.
+    ASSERT_TRUE(openTheFirstPayersForm(-10));
+    ASSERT_TRUE(clickOn(Role::ListItem, holds(QStringLiteral("Anders")), "Anders"));
+    ASSERT_TRUE(session.waitForWindow(QStringLiteral("Correction Form Notice"), kShowMs)) << "no notice came";
+    ASSERT_TRUE(clickOn(Role::PushButton, reads(QStringLiteral("OK")), "the notice's OK"));
+    ASSERT_TRUE(clickOn(Role::PageTab, reads(QStringLiteral("Federal Data")), "Federal Data"));
+    // The W-2C's row, made as the recipient was picked, holds no corrected wages.
+    const QString before = stored();
+    ASSERT_NE(before, QStringLiteral("2600.00"));
+    ASSERT_TRUE(clickOn(correctWages, "the corrected wages"));
+    ASSERT_TRUE(session.type(QStringLiteral("2600")));
+    ASSERT_TRUE(program.handled());
+    {
+        WriterProcess other;
+        ASSERT_TRUE(holdARead(other));
+        ASSERT_TRUE(clickOn(Role::PushButton, reads(QStringLiteral("Save")), "Save"));
+        const std::optional<QString> told = answerTheMessage(QStringLiteral("was not saved"));
+        ASSERT_TRUE(told);
+        EXPECT_TRUE(told->contains(u"The W-2C form was not saved.") && told->contains(lockedReason()))
+            << told->toStdString();
+        other.finish();
+    }
+    // Nothing asks whether it is completed, the data file holds what it held, the box what
+    // was typed.
+    EXPECT_FALSE(labelShows(QStringLiteral("Is this W-2C completed?")));
+    EXPECT_EQ(stored(), before);
+    ASSERT_TRUE(clickOn(correctWages, "the corrected wages"));
+    EXPECT_EQ(focusedBoxText(program).value_or(QStringLiteral("(unread)")).trimmed(), QStringLiteral("2600.00"));
+
+    // The other program gone, the same click saves it, and the screen asks whether the
+    // W-2C is completed.
+    ASSERT_TRUE(clickOn(Role::PushButton, reads(QStringLiteral("Save")), "Save"));
+    ASSERT_EQ(reader.waitFor(programName(), Role::Label, reads(QStringLiteral("Is this W-2C completed?")), kShowMs).size(), 1);
+    ASSERT_TRUE(clickOn(Role::PushButton, reads(QStringLiteral("Yes")), "Yes"));
+    EXPECT_TRUE(eventuallyEquals(stored, QStringLiteral("2600.00")));
+
+    ASSERT_TRUE(exitTheProgram());
+    EXPECT_EQ(stored(), QStringLiteral("2600.00"));
 }
 
 TEST_F(RefusedCommandsOnADesktop, ThePayersSaveRefusedKeepsTheScreenOpenWithTheEditAndTheSameClickSavesItOnceTheReadEnds)
@@ -358,12 +569,12 @@ TEST_F(RefusedCommandsOnADesktop, ThePayersSaveRefusedKeepsTheScreenOpenWithTheE
         ASSERT_TRUE(clickOn(topmost(Role::PushButton, reads(QStringLiteral("Save"))), "Save"));
         const std::optional<QString> told = answerTheMessage(QStringLiteral("could not be updated"));
         ASSERT_TRUE(told);
-        EXPECT_TRUE(told->contains(u"The payer could not be updated; nothing was saved.") && told->contains(kLocked))
+        EXPECT_TRUE(told->contains(u"The payer could not be updated; nothing was saved.") && told->contains(lockedReason()))
             << told->toStdString();
         other.finish();
     }
     EXPECT_TRUE(session.shows(payerScreen)) << "the payer's screen closed";
-    EXPECT_TRUE(reader.find(kProgram, Role::Label, holds(QStringLiteral("updated."))).isEmpty());
+    EXPECT_TRUE(reader.find(programName(), Role::Label, holds(QStringLiteral("updated."))).isEmpty());
     EXPECT_EQ(storedSuite(), before);
     ASSERT_TRUE(clickOn(suite, "the suite box"));
     EXPECT_EQ(focusedBoxText(program).value_or(QStringLiteral("(unread)")).trimmed(), QStringLiteral("Suite 10"));
@@ -386,8 +597,8 @@ TEST_F(RefusedCommandsOnADesktop, TheRecipientsSaveRefusedKeepsTheScreenOpenWith
     ASSERT_TRUE(clickOn(topmost(Role::PushButton, reads(QStringLiteral("View/Edit")), true), "the recipient's View/Edit"));
     // The recipient's screen, as its caption of the recipient's number shows.
     const QString recipientScreen = QStringLiteral("Recipient TIN:");
-    const auto shows = [&] { return !reader.find(kProgram, Role::Label, reads(recipientScreen)).isEmpty(); };
-    ASSERT_EQ(reader.waitFor(kProgram, Role::Label, reads(recipientScreen), kShowMs).size(), 1)
+    const auto shows = [&] { return !reader.find(programName(), Role::Label, reads(recipientScreen)).isEmpty(); };
+    ASSERT_EQ(reader.waitFor(programName(), Role::Label, reads(recipientScreen), kShowMs).size(), 1)
         << "the recipient's screen did not come";
     ASSERT_EQ(storedLastName(), QStringLiteral("Anders"));
     const ScreenReader::Finder lastName = ScreenReader::onLine(Role::Text, QStringLiteral("Last Name"));
@@ -401,12 +612,12 @@ TEST_F(RefusedCommandsOnADesktop, TheRecipientsSaveRefusedKeepsTheScreenOpenWith
         ASSERT_TRUE(clickOn(topmost(Role::PushButton, reads(QStringLiteral("Save"))), "Save"));
         const std::optional<QString> told = answerTheMessage(QStringLiteral("could not be updated"));
         ASSERT_TRUE(told);
-        EXPECT_TRUE(told->contains(u"The recipient/payee could not be updated; nothing was saved.") && told->contains(kLocked))
+        EXPECT_TRUE(told->contains(u"The recipient/payee could not be updated; nothing was saved.") && told->contains(lockedReason()))
             << told->toStdString();
         other.finish();
     }
     EXPECT_TRUE(shows()) << "the recipient's screen closed";
-    EXPECT_TRUE(reader.find(kProgram, Role::Label, holds(QStringLiteral("updated."))).isEmpty());
+    EXPECT_TRUE(reader.find(programName(), Role::Label, holds(QStringLiteral("updated."))).isEmpty());
     EXPECT_EQ(storedLastName(), QStringLiteral("Anders"));
     ASSERT_TRUE(clickOn(lastName, "the last name box"));
     EXPECT_EQ(focusedBoxText(program).value_or(QStringLiteral("(unread)")).trimmed(), QStringLiteral("Anderson"));
