@@ -124,7 +124,7 @@ void BM_PayerRefresh(benchmark::State& state)
         AlignmentScreenChoice choice;
         choice.formKey = options.formKey;
         choice.twoUpEnabled = choice.twoUp = true;
-        choice.texts = alignment.LoadAlignment(options.formKey, false);
+        choice.texts = alignment.LoadAlignment(options.formKey, false).texts;
         benchmark::DoNotOptimize(SetAlignmentTwips(choice));
         if (qint64(top.size() + bottom.size()) != returns)
             state.SkipWithError(("lists incomplete: " + std::to_string(top.size()) + "/" + std::to_string(bottom.size())).c_str());

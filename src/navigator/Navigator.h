@@ -7,6 +7,7 @@
 #include "NavigatorLink.h"
 #include "NavigatorState.h"
 #include "ReturnEntryScreen.h"
+#include "SaveOutcome.h"
 #include "StoredRows.h"
 #include "SummaryEntryScreen.h"
 #include "SummaryProcedures.h"
@@ -278,10 +279,13 @@ private:
     // kept), which ends the offer; empty when they can, with the rows the scopes hold now
     // in `now`.
     QString restoreRefusal(const VoidUndo& undo, std::vector<StoredRows>& now);
-    // Turns the rows from `now` back into those kept before the void, in one unit of work.
-    // False when the data file did not take it: nothing was changed, the user was told
-    // what was not done and why, and the offer stands.
-    bool restoreVoided(const VoidUndo& undo, const std::vector<StoredRows>& now, const QString& title);
+    // Turns the rows from `now` back into those kept before the void, in one unit of work
+    // (which reads them itself where `now` could not be read). False when that was not
+    // done: with the reason that ends the offer in `refusal` where the rows have changed
+    // since; otherwise the data file did not take it, nothing was changed, the user was
+    // told what was not done and why, and the offer stands.
+    bool restoreVoided(const VoidUndo& undo, const std::vector<StoredRows>& now, const QString& title,
+                       QString& refusal);
     // False when its statement failed.
     bool resetTaxSwitch();
     // Save
@@ -293,7 +297,10 @@ private:
     bool checkRecipientOnFile(const ReturnEntryScreen& entryScreen, const QString& tin, bool& onFile);
     // False when the statement failed.
     bool resetPrinted(ReturnEntryScreen& entryScreen, PrintedReset reset);
-    void rebuildSummaries(EntryScreen* entryScreen, bool testCorrected);
+    // The 1096 and 1094 rebuilds after a save, as one unit of work between the tail's
+    // two pauses; `testCorrected` rebuilds the corrected 1094-C row only for a return
+    // marked corrected.
+    WorkOutcome rebuildSummaries(EntryScreen* entryScreen, bool testCorrected);
     void leaveNewModeAfterSave();
     void commonTail();
 

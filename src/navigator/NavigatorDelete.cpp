@@ -120,7 +120,11 @@ void Navigator::undeleteBranch(ReturnEntryScreen* entryScreen)
     // The rows the void changed are put back as they were stored before it, instead of
     // saving the emptied screen over a return the void has already removed.
     std::vector<StoredRows> now;
-    const QString refusal = m_undo ? restoreRefusal(*m_undo, now) : QStringLiteral("nothing of it was kept.");
+    QString refusal = m_undo ? restoreRefusal(*m_undo, now) : QStringLiteral("nothing of it was kept.");
+    // A data file that does not take the rows back now may take them later: the offer
+    // stands, and the same press tries again.
+    if (refusal.isEmpty() && !restoreVoided(*m_undo, now, options->title, refusal) && refusal.isEmpty())
+        return;
     if (!refusal.isEmpty()) {
         EndUndeleteOffer();
         m_state.mode = NavigatorMode::Normal;
@@ -130,10 +134,6 @@ void Navigator::undeleteBranch(ReturnEntryScreen* entryScreen)
                           kExclamation, options->title);
         return;
     }
-    // A data file that does not take the rows back now may take them later: the offer
-    // stands, and the same press tries again.
-    if (!restoreVoided(*m_undo, now, options->title))
-        return;
     const VoidUndo undo = *std::exchange(m_undo, std::nullopt);
     m_state.mode = NavigatorMode::Normal;
     entryScreen->SetDeleteCaption(QStringLiteral("&Delete"));
@@ -219,7 +219,8 @@ QString Navigator::restoreRefusal(const VoidUndo& undo, std::vector<StoredRows>&
     for (std::size_t i = 0; i < undo.before.size(); ++i) {
         std::optional<StoredRows> read = ReadRows(m_db, undo.before[i].Scope);
         if (!read) {
-            // Not read now: the unit of work reads them again and tells why it cannot.
+            // Not read now: the unit of work that puts them back reads them again, and
+            // tells why where it cannot either.
             now.clear();
             return {};
         }
@@ -232,20 +233,32 @@ QString Navigator::restoreRefusal(const VoidUndo& undo, std::vector<StoredRows>&
     return {};
 }
 
-bool Navigator::restoreVoided(const VoidUndo& undo, const std::vector<StoredRows>& now, const QString& title)
+bool Navigator::restoreVoided(const VoidUndo& undo, const std::vector<StoredRows>& now, const QString& title,
+                              QString& refusal)
 {
-    const QString notDone = QStringLiteral("The voided ") % title % QStringLiteral(" return was not restored.");
-    return RunUnitOfWork(m_db, m_prompter, notDone, title, [&] {
-        if (now.size() != undo.before.size())
-            return false;
+    const WorkOutcome restored = RunUnitOfWork(m_db, [&] {
+        // Rows that could not be read before are read here, inside the unit, and are
+        // judged as those were.
+        std::vector<StoredRows> read;
+        const std::vector<StoredRows>* rows = &now;
+        if (now.size() != undo.before.size()) {
+            refusal = restoreRefusal(undo, read);
+            if (!refusal.isEmpty() || read.size() != undo.before.size())
+                return false;
+            rows = &read;
+        }
         // The transmittal rows the void rebuilt (the 1096, the W-2's W-3) are among them:
         // they come back as the user saved them, not rebuilt.
         for (std::size_t i = 0; i < undo.before.size(); ++i) {
-            if (!WriteRowsBack(m_db, now[i], undo.before[i]))
+            if (!WriteRowsBack(m_db, (*rows)[i], undo.before[i]))
                 return false;
         }
         return true;
     });
+    if (!restored && refusal.isEmpty())
+        TellNotDone(m_prompter, QStringLiteral("The voided ") % title % QStringLiteral(" return was not restored."),
+                    restored.reason, title, MsgIcon::Critical);
+    return restored.kept;
 }
 
 void Navigator::refreshAfterVoid(ReturnEntryScreen* entryScreen)
@@ -363,6 +376,7 @@ bool Navigator::voidReturn(ReturnEntryScreen& entryScreen, VoidKind kind, const 
     // changes nothing: the screen shows the return again as it is stored, and the panel
     // stays as it was.
     std::optional<VoidUndo> undo;
+    QString notDone = QStringLiteral("The ") % title % QStringLiteral(" return was not deleted.");
     const auto work = [&] {
         undo = undoable ? keepVoidedRows(entryScreen) : std::nullopt;
         if (kind == VoidKind::Mark || kind == VoidKind::W2 || kind == VoidKind::W2G)
@@ -371,9 +385,13 @@ bool Navigator::voidReturn(ReturnEntryScreen& entryScreen, VoidKind kind, const 
             entryScreen.SetVoidMark(QStringLiteral("X"));
         if (!entryScreen.Update())
             return false;
+        // A W-2 is voided together with its payer's W-3 totals, or not at all.
         if (kind == VoidKind::W2) {
-            if (W2ScreenTasks* tasks = Offered<W2ScreenTasks>(&entryScreen))
-                tasks->W3Task();
+            W2ScreenTasks* tasks = Offered<W2ScreenTasks>(&entryScreen);
+            if (tasks && !tasks->W3Task()) {
+                notDone = QStringLiteral("The ") % title % QStringLiteral(" return was not deleted: ") % W3NotRebuilt();
+                return false;
+            }
         }
         if (options && options->resetTaxSwitchAfterVoid && !resetTaxSwitch())
             return false;
@@ -392,8 +410,7 @@ bool Navigator::voidReturn(ReturnEntryScreen& entryScreen, VoidKind kind, const 
         entryScreen.BindRecord();
         entryScreen.DisplayDate();
     };
-    if (!RunUnitOfWork(m_db, m_prompter, QStringLiteral("The ") % title % QStringLiteral(" return was not deleted."),
-                       title, work, restore))
+    if (!RunUnitOfWork(m_db, m_prompter, notDone, title, work, restore))
         return false;
     m_undo = std::move(undo);
     if (kind == VoidKind::Form1095B)

@@ -10,6 +10,7 @@
 #include "NavigatorLists.h"
 #include "NavigatorView.h"
 #include "Prompter.h"
+#include "SaveOutcome.h"
 #include "W2ScreenTasks.h"
 #include "W3StateSummary.h"
 #include "W3WithoutTotals.h"
@@ -132,7 +133,8 @@ void Navigator::returnFormBranch(ReturnEntryScreen* entryScreen)
     const NavigatorFormOptions* options = NavigatorFormOptions::byKey(m_state.formKey);
     if (options->w3TaskOnChoice) {
         if (W2ScreenTasks* tasks = Offered<W2ScreenTasks>(entryScreen))
-            tasks->W3Task();
+            RunUnitOfWork(m_db, m_prompter, QStringLiteral("The W-3 totals of this payer could not be brought up to date."),
+                          options->title, [tasks] { return tasks->W3Task(); });
     }
     if (options->deleteReset)
         m_state.mode = NavigatorMode::Normal;

@@ -158,9 +158,11 @@ bool Navigator::saveReturn(ReturnEntryScreen& entryScreen, SaveKind kind, Printe
     }
     if (kind == SaveKind::W2) {
         entryScreen.TaxCount();
-        if (!entryScreen.BoxText(QStringLiteral("txtLName")).isEmpty()) {
-            if (W2ScreenTasks* tasks = Offered<W2ScreenTasks>(&entryScreen))
-                tasks->W3Task();
+        // A W-2 is saved together with its payer's W-3 totals, or not at all.
+        W2ScreenTasks* tasks = Offered<W2ScreenTasks>(&entryScreen);
+        if (tasks && !entryScreen.BoxText(QStringLiteral("txtLName")).isEmpty() && !tasks->W3Task()) {
+            TellNotSaved(m_db, m_prompter, FormTitle(m_state.formKey), W3NotRebuilt());
+            return false;
         }
     }
     // What the screen tells of the save, and the clearing of its change mark, follow the
@@ -250,30 +252,38 @@ bool Navigator::saveInNewMode(ReturnEntryScreen* entryScreen)
     if (!stored)
         return false;
 
+    // A rebuild not kept here is run again by the tail after the reload, which tells the
+    // failure where that one is not kept either.
     rebuildSummaries(entryScreen, true);
     leaveNewModeAfterSave();
     return true;
 }
 
-void Navigator::rebuildSummaries(EntryScreen* entryScreen, bool testCorrected)
+WorkOutcome Navigator::rebuildSummaries(EntryScreen* entryScreen, bool testCorrected)
 {
     const NavigatorFormOptions* options = NavigatorFormOptions::byKey(m_state.formKey);
     waitMs(200);
-    m_summaries.BuildTemp1096(m_db, m_state.payerKey, m_state.formKey, progress());
-    if (options && options->rebuilds1094B)
-        m_summaries.Build1094B(m_db, m_state.payerKey, progress());
-    if (options && options->rebuilds1094C) {
-        m_summaries.Build1094C(m_db, m_state.payerKey, progress());
-        // Right after a new return only a corrected one touches the corrected row.
-        if (testCorrected) {
-            if (entryScreen && entryScreen->BoxText(QStringLiteral("txtCorrected")) == QLatin1String("X"))
-                m_summaries.Build1094CCorrected(m_db, m_state.payerKey, progress());
-        } else {
-            yieldOnce();
-            m_summaries.Build1094CCorrected(m_db, m_state.payerKey, progress());
+    // One unit of work: the transmittals agree with each other and with the returns, or
+    // stay as they were. No event pass runs inside it.
+    const WorkOutcome rebuilt = RunUnitOfWork(m_db, [&] {
+        if (!m_summaries.BuildTemp1096(m_db, m_state.payerKey, m_state.formKey, progress()))
+            return false;
+        if (options && options->rebuilds1094B && !m_summaries.Build1094B(m_db, m_state.payerKey, progress()))
+            return false;
+        if (options && options->rebuilds1094C) {
+            if (!m_summaries.Build1094C(m_db, m_state.payerKey, progress()))
+                return false;
+            // Right after a new return only a corrected one touches the corrected row.
+            const bool corrected = !testCorrected
+                                   || (entryScreen
+                                       && entryScreen->BoxText(QStringLiteral("txtCorrected")) == QLatin1String("X"));
+            if (corrected && !m_summaries.Build1094CCorrected(m_db, m_state.payerKey, progress()))
+                return false;
         }
-    }
+        return true;
+    });
     waitMs(200);
+    return rebuilt;
 }
 
 void Navigator::leaveNewModeAfterSave()
@@ -289,10 +299,26 @@ void Navigator::leaveNewModeAfterSave()
 
 void Navigator::commonTail()
 {
-    rebuildSummaries(screen(), false);
+    // The save is committed by now: what follows is work of its own, and where the data
+    // file does not take it, that is told beside the save.
+    QStringList notDone;
+    QString reason;
+    const auto failed = [&](const WorkOutcome& outcome, const QString& what) {
+        notDone << what;
+        if (reason.isEmpty())
+            reason = outcome.reason;
+    };
+    if (const WorkOutcome rebuilt = rebuildSummaries(screen(), false); !rebuilt)
+        failed(rebuilt, QStringLiteral("the transmittal totals of this payer could not be brought up to date"));
 
     // Recipients without a TIN are no recipients, whichever payer they were left under.
-    m_db.Execute(QStringLiteral("DELETE FROM PERSON WHERE SSN = '';"), QStringLiteral("Delete PERSON Blank record"));
+    const WorkOutcome cleared = RunUnitOfWork(m_db, [this] {
+        return m_db.Execute(QStringLiteral("DELETE FROM PERSON WHERE SSN = '';"),
+                            QStringLiteral("Delete PERSON Blank record"))
+               == 0;
+    });
+    if (!cleared)
+        failed(cleared, QStringLiteral("the recipients without a TIN could not be removed"));
     yieldOnce();
 
     const QString recipients = QStringLiteral(" recipients");
@@ -317,7 +343,12 @@ void Navigator::commonTail()
         }
     }
     m_count2 = CountCaption(static_cast<qsizetype>(m_finished.size()), recipients);
-    if (m_state.bottomList)
+    if (!notDone.isEmpty())
+        TellNotDone(m_prompter,
+                    QStringLiteral("Tax form has been saved, but ") % notDone.join(QStringLiteral(", and "))
+                        % QLatin1Char('.'),
+                    reason, FormTitle(m_state.formKey), MsgIcon::Exclamation);
+    else if (m_state.bottomList)
         m_prompter.msgBox(QStringLiteral("Tax form has been saved."), kInformation, FormTitle(m_state.formKey));
     yieldOnce();
 }

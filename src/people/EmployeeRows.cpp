@@ -149,8 +149,10 @@ QVariantList sharedValues(const RecipientRecord& r)
             QuoteForSql(r.cboState),    QuoteForSql(r.txtZip)};
 }
 
+// The update of the stored recipient's rows: false where a statement failed, or where
+// the data file holds no row of the recipient to update (`noRow`).
 bool updateRows(DBObj& db, RecipientRecord& r, qint64 persId, qint64 companyId, const QString& province,
-                const QString& postal)
+                const QString& postal, bool& noRow)
 {
     const QString from = QStringLiteral("SavePayeeData");
     const bool general = generalAccountNumber(r);
@@ -185,9 +187,15 @@ bool updateRows(DBObj& db, RecipientRecord& r, qint64 persId, qint64 companyId, 
         personValues.append(account);
     }
     person += QStringLiteral(" WHERE SSN = ? AND PERSID = ? AND COMPANYID = ?");
-    personValues += {oldTin, persId, companyId};
+    personValues += {r.insertedSSN.isEmpty() ? oldTin : QuoteForSql(r.insertedSSN), persId, companyId};
     if (db.Execute(person, personValues, from) != 0)
         return false;
+    // A recipient removed or changed since it was loaded is not updated: the edit is not
+    // saved anywhere.
+    if (db.GetNumberOfRowsAffected() == 0) {
+        noRow = true;
+        return false;
+    }
 
     ControlIdChoice choice;
     choice.companyId = companyId;
@@ -268,9 +276,12 @@ UpdateLineResult UpdateLine(DBObj& db, Prompter& prompter, RecipientRecord& reci
     WorkOutcome updated;
     if (persId && companyId) {
         const QString clientIdBefore = r.txtClientID;
-        updated = RunUnitOfWork(db, [&] { return updateRows(db, r, *persId, *companyId, province, postal); });
+        bool noRow = false;
+        updated = RunUnitOfWork(db, [&] { return updateRows(db, r, *persId, *companyId, province, postal, noRow); });
         if (!updated)
             r.txtClientID = clientIdBefore;
+        if (noRow && updated.reason.isEmpty())
+            updated.reason = QStringLiteral("The data file no longer holds this recipient/payee as it was loaded.");
     }
     if (!updated) {
         reportRecipientFailure(prompter, recipientNotUpdated(), updated.reason);

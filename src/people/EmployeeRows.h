@@ -39,12 +39,14 @@ enum class UpdateLineResult {
 };
 
 // Rewrites the stored recipient txtPersID of the payer txtCompanyID, found by the TIN
-// it was loaded with (txtOldSSN), and every recipient-pool row with that TIN, from the
-// screen's texts as they stand; the general account number only while no tax form is
-// chosen. Then records the account number chosen for a tax form (RecordControlID),
-// which sets txtClientID to the client number it used. One unit of work. On success
-// pnlCount reads "recipient/payee updated.", Timer1 runs and bRecipientChanged is
-// cleared.
+// it was loaded with (txtOldSSN; insertedSSN for a row this save inserted), and every
+// recipient-pool row with the TIN it was loaded with, from the screen's texts as they
+// stand; the general account number only while no tax form is chosen. Then records the
+// account number chosen for a tax form (RecordControlID), which sets txtClientID to the
+// client number it used. One unit of work; a recipient the data file no longer holds
+// under that TIN (its row not updated) fails it, as a refused statement does. On
+// success pnlCount reads "recipient/payee updated.", Timer1 runs and bRecipientChanged
+// is cleared.
 UpdateLineResult UpdateLine(DBObj& db, Prompter& prompter, RecipientRecord& recipient);
 
 // The PersID the next new recipient of the payer txtCompanyID gets, as text: the

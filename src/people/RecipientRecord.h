@@ -15,6 +15,8 @@ struct RecipientRecord {
     QString txtPersID;           // the recipient's PersID; "0" for one taken from RecipientTemp
     QString txtNewPersID;        // the PersID the next insert uses
     QString txtOldSSN;           // the TIN as loaded: an update finds the recipient's rows by it
+    QString insertedSSN;         // the TIN a row this save inserted holds (a pool recipient's):
+                                 // the update finds that row by it; empty: by txtOldSSN
 
     // TIN and names.
     QString txtSSN;              // an SSN, an EIN or "APPLIED FOR"

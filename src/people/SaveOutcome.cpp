@@ -71,12 +71,13 @@ void TellNotDone(Prompter& prompter, const QString& notDone, const QString& reas
     prompter.msgBox(text, int(icon), title);
 }
 
-void TellNotSaved(DBObj& db, Prompter& prompter, const QString& formTitle)
+void TellNotSaved(DBObj& db, Prompter& prompter, const QString& formTitle, const QString& why)
 {
     if (g_unitsTellingTheirFailure > 0)
         return;
-    TellNotDone(prompter, QStringLiteral("The ") + formTitle + QStringLiteral(" form was not saved."),
-                db.TakeFailureReason(), formTitle, MsgIcon::Critical);
+    QString notSaved = QStringLiteral("The ") + formTitle + QStringLiteral(" form was not saved");
+    notSaved += why.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + why;
+    TellNotDone(prompter, notSaved, db.TakeFailureReason(), formTitle, MsgIcon::Critical);
 }
 
 bool CommitSave(DBObj& db, Transaction& tx, Prompter& prompter, const QString& formTitle)

@@ -41,9 +41,10 @@ WorkOutcome RunUnitOfWork(DBObj& db, const std::function<bool()>& work);
 // The same, told: where the unit is not kept, `restore` runs once it has rolled back, so
 // that it reads the data file as it was, and then `notDone` is told as a critical message
 // titled `title` with the data file's reason, or `noReason` where the data file gave none
-// (work that found nothing to change). While `work` runs, TellNotSaved tells nothing: this
-// unit tells the failure of a save it runs as one of its steps in its own words. True
-// when the unit is kept.
+// (work that found nothing to change). Both texts are read once the unit has ended, so
+// that work which meets why it cannot go on may say so in them. While `work` runs,
+// TellNotSaved tells nothing: this unit tells the failure of a save it runs as one of its
+// steps in its own words. True when the unit is kept.
 bool RunUnitOfWork(DBObj& db, Prompter& prompter, const QString& notDone, const QString& title,
                    const std::function<bool()>& work, const std::function<void()>& restore = {},
                    const QString& noReason = {});
@@ -53,10 +54,11 @@ bool RunUnitOfWork(DBObj& db, Prompter& prompter, const QString& notDone, const 
 void TellNotDone(Prompter& prompter, const QString& notDone, const QString& reason, const QString& title,
                  MsgIcon icon);
 
-// "The <form> form was not saved." and, on the next line, the reason the data file gave
-// for the failure, as a critical message titled with the form ("W-3", "1099-MISC");
-// nothing inside the work of a told RunUnitOfWork.
-void TellNotSaved(DBObj& db, Prompter& prompter, const QString& formTitle);
+// "The <form> form was not saved." ("... not saved: <why>" where a step of the save says
+// why it could not go on) and, on the next line, the reason the data file gave for the
+// failure, as a critical message titled with the form ("W-3", "1099-MISC"); nothing
+// inside the work of a told RunUnitOfWork.
+void TellNotSaved(DBObj& db, Prompter& prompter, const QString& formTitle, const QString& why = {});
 
 // Commits the unit of work of a save. True when it is kept; otherwise the failure has been
 // told (TellNotSaved) and the unit rolls back when `tx` goes.

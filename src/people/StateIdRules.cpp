@@ -85,13 +85,18 @@ WorkOutcome SaveStateId(DBObj& db, const StateIdOwner& owner, const QString& sta
     const QString tin = QuoteForSql(owner.tin);
     const QString code = QuoteForSql(state);
     const QString number = QuoteForSql(stateId);
-    return RunUnitOfWork(db, [&] {
-        const int saved = update
+    bool noRow = false;
+    WorkOutcome saved = RunUnitOfWork(db, [&] {
+        const int written = update
             ? db.Execute(QStringLiteral("UPDATE StateID SET StateID = ? WHERE Comp_ID = ? AND State = ?"),
                          {number, tin, code}, kSaveLabel)
             : db.Execute(QStringLiteral("INSERT INTO StateID (Comp_ID, CompName, State, StateID) VALUES (?, ?, ?, ?)"),
                          {tin, QuoteForSql(owner.name), code, number}, QStringLiteral("New State ID"));
-        if (saved != 0)
+        if (written != 0)
+            return false;
+        // A row removed since the state was chosen takes no update: nothing is saved.
+        noRow = db.GetNumberOfRowsAffected() == 0;
+        if (noRow)
             return false;
         for (const StateIdReturnColumn& column : StateIdReturnColumns()) {
             if (db.Execute(returnWrite(column), {number, tin, code}, kSaveLabel) != 0)
@@ -99,6 +104,9 @@ WorkOutcome SaveStateId(DBObj& db, const StateIdOwner& owner, const QString& sta
         }
         return true;
     });
+    if (noRow && saved.reason.isEmpty())
+        saved.reason = QStringLiteral("The data file holds no state ID number of this payer for that state to update.");
+    return saved;
 }
 
 WorkOutcome DeleteStateId(DBObj& db, const QString& tin, const QString& state, const QString& stateId)

@@ -49,7 +49,8 @@ StateIdLookup LookUpStateId(DBObj& db, const StateIdOwner& owner, const QString&
 // Saves the number of a state (inserts a row, or with `update` changes the TIN's row of
 // that state) and writes it into every return of the TIN whose state column holds that
 // state. One unit of work: not kept, with nothing changed and the reason the data file
-// gave, when any statement fails.
+// gave, when any statement fails, or with a reason of its own when the update finds no
+// row of the TIN and state.
 WorkOutcome SaveStateId(DBObj& db, const StateIdOwner& owner, const QString& state, const QString& stateId,
                         bool update);
 

@@ -199,6 +199,7 @@ bool frmEmployees::saveEdit(bool addFromPool)
                 return false;
             }
             recipient.txtPersID = recipient.txtNewPersID;
+            recipient.insertedSSN = recipient.txtSSN;
         }
         if (!writeStoredRecipient(recipient)) {
             toldByWriter = true;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLayout>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QStyle>
 
@@ -87,6 +88,13 @@ QSize FormScrollArea::sizeHint() const
     // Once laid out, the height the form takes at the width the area has.
     const bool laidOut = testAttribute(Qt::WA_Resized) || isVisible();
     return {width, laidOut ? preferredHeight(this->width()) : form->sizeHint().height() + 2 * frameWidth()};
+}
+
+void FormScrollArea::resizeEvent(QResizeEvent* event)
+{
+    QScrollArea::resizeEvent(event);
+    if (event->size().width() != event->oldSize().width())
+        updateGeometry();
 }
 
 QSize FormScrollArea::minimumSizeHint() const

@@ -23,6 +23,11 @@ public:
     int leastHeight(int width) const;
     int preferredHeight(int width) const;
 
+protected:
+    // A new width changes the height the form takes (sizeHint): the layout holding the
+    // area asks again.
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     int barRoom() const;
     int formWidth(int width) const;

@@ -16,6 +16,29 @@ namespace {
 // The step by which a screen taller than the room is made wider.
 constexpr int kWidening = 20;
 
+// The band under a screen's scrolling form that holds its command row: as wide as the form
+// asks to be, so the commands stand under the form as they stand on it and the room right
+// of the form stays ground; narrower with a narrower screen.
+class CommandBand : public QWidget {
+public:
+    CommandBand(QWidget& screen, const QWidget& form, QLayout& commands)
+        : QWidget(&screen)
+        , m_form(form)
+    {
+        setObjectName(QStringLiteral("wgtCommands"));
+        setLayout(&commands);
+    }
+
+    QSize sizeHint() const override
+    {
+        const QSize own = QWidget::sizeHint();
+        return {std::max(own.width(), m_form.sizeHint().width()), own.height()};
+    }
+
+private:
+    const QWidget& m_form;
+};
+
 } // namespace
 
 void WorkspaceFit::Apply(QWidget& screen)
@@ -23,30 +46,31 @@ void WorkspaceFit::Apply(QWidget& screen)
     QLayout* layout = screen.layout();
     if (!layout)
         return;
-    // The screen's record buttons, the row of its layout so named, stay in view below the
-    // form (the room below the form then stays in the scrolling area).
-    QLayout* commands = nullptr;
-    if (auto* rows = qobject_cast<QBoxLayout*>(layout)) {
-        for (int at = rows->count() - 1; at >= 0 && !commands; --at) {
-            QLayout* row = rows->itemAt(at)->layout();
-            if (row && row->objectName() == QLatin1String(FormCells::kCommandRowName)) {
-                rows->takeAt(at);
-                row->setParent(nullptr);
-                commands = row;
-            }
-        }
+    // The screen's record buttons, the row of its layout so named (wherever it stands in
+    // the layout), stay in view below the form, right under it: a window taller than the
+    // form leaves its room below the buttons, as the ground.
+    QLayout* commands = layout->findChild<QLayout*>(QLatin1String(FormCells::kCommandRowName));
+    QMargins around;
+    if (auto* holder = commands ? qobject_cast<QLayout*>(commands->parent()) : nullptr) {
+        around = holder->contentsMargins();
+        holder->takeAt(holder->indexOf(commands));
+        commands->setParent(nullptr);
+    } else {
+        commands = nullptr;
     }
     // The screen's other children (hidden keys and work boxes) stay where they are.
     auto* area = new FormScrollArea(screen, *layout);
     auto* outer = new QVBoxLayout(&screen);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
-    outer->addWidget(area, 1);
+    // The area as tall as its form where the window has the room, shorter (its form
+    // scrolling) where it has not.
+    outer->addWidget(area);
     if (commands) {
-        const QMargins around = layout->contentsMargins();
         commands->setContentsMargins(around.left(), 0, around.right(), around.bottom());
-        outer->addLayout(commands);
+        outer->addWidget(new CommandBand(screen, *area->widget(), *commands), 0, Qt::AlignLeft);
     }
+    outer->addStretch(1);
     auto* fit = new WorkspaceFit(screen, *area);
     screen.installEventFilter(fit);
     fit->watchFrame();
@@ -118,13 +142,15 @@ void WorkspaceFit::fit(bool grow)
     }
     if (grow) {
         // As tall as the form is at its width, where the workspace has room for it; where
-        // it has not, first wider, so its captions take fewer lines. Besides the form, the
-        // frame and the screen's rows below it (its record buttons) take their height.
+        // it has not, first wider, up to the form's own width (past it the form gains no
+        // room), so its captions take fewer lines. Besides the form, the frame and the
+        // screen's rows below it (its record buttons) take their height.
         const int besides =
             frameExtra.height() + m_screen.minimumSizeHint().height() - m_area.minimumSizeHint().height();
         const auto inside = [&] { return size.width() - frameExtra.width(); };
+        const int widest = std::min(room.width(), m_area.sizeHint().width() + frameExtra.width());
         int height = m_area.leastHeight(inside()) + besides;
-        while (height > room.height() && size.width() + kWidening <= room.width()) {
+        while (height > room.height() && size.width() + kWidening <= widest) {
             size.setWidth(size.width() + kWidening);
             height = m_area.leastHeight(inside()) + besides;
         }

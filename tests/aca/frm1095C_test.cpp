@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "OfferGrid1095C.h"
 #include "Aca1095CFixture.h"
@@ -809,6 +811,76 @@ TEST_F(Frm1095C, TheHeadsOfTheTopStripAreDarkRed)
         EXPECT_EQ(label->palette().color(QPalette::WindowText), darkRed);
     }
     EXPECT_EQ(heads, 2);
+}
+
+// The strip under the pages stands as the form arranges it: the link at the left above
+// Delete, Delete at the bottom left, the saved notice in the middle (the count notice under
+// it), then Print and, last, Save at the bottom right; all of it under the pages.
+TEST_F(Frm1095C, TheStripUnderThePagesStandsAsItsFormArrangesIt)
+{
+    screen->resize(screen->sizeHint());
+    showActive();
+    screen->lblRecordUpdated->setText(QStringLiteral("1095-C form updated."));
+    screen->lblRecordUpdated->show();
+    const auto at = [this](const char* name) {
+        auto* control = screen->findChild<QWidget*>(QLatin1String(name));
+        EXPECT_NE(control, nullptr) << name;
+        return control ? QRect(control->mapTo(screen.get(), QPoint()), control->size()) : QRect();
+    };
+    const auto level = [](const QRect& one, const QRect& other) {
+        const int shared = std::min(one.bottom(), other.bottom()) - std::max(one.top(), other.top()) + 1;
+        return shared * 2 >= std::min(one.height(), other.height());
+    };
+    enum class Stands { LeftOf, Above, LevelWith, AtTheLeftOf };
+    struct Pair {
+        const char* one;
+        Stands stands;
+        const char* other;
+    };
+    const auto check = [&](const Pair& pair) {
+        SCOPED_TRACE(std::string(pair.one) + " and " + pair.other);
+        const QRect one = at(pair.one), other = at(pair.other);
+        switch (pair.stands) {
+        case Stands::LeftOf:
+            EXPECT_LE(one.right(), other.left());
+            break;
+        case Stands::Above:
+            EXPECT_LE(one.bottom(), other.top());
+            break;
+        case Stands::LevelWith:
+            EXPECT_TRUE(level(one, other)) << one.y() << " and " << other.y();
+            break;
+        case Stands::AtTheLeftOf:
+            EXPECT_NEAR(one.left(), other.left(), 4);
+            break;
+        }
+    };
+    const Pair strip[] = {
+        {"tab1095C", Stands::Above, "lblInstruction"},
+        {"lblInstruction", Stands::Above, "cmdDelete"},
+        {"lblInstruction", Stands::AtTheLeftOf, "cmdDelete"},
+        {"tab1095C", Stands::AtTheLeftOf, "cmdDelete"},
+        {"cmdDelete", Stands::LeftOf, "lblRecordUpdated"},
+        {"lblRecordUpdated", Stands::LevelWith, "cmdDelete"},
+        {"lblRecordUpdated", Stands::LeftOf, "cmdCompPrint"},
+        {"lblRecordUpdated", Stands::LevelWith, "cmdCompPrint"},
+        {"cmdCompPrint", Stands::LeftOf, "cmdSave"},
+        {"cmdCompPrint", Stands::LevelWith, "cmdSave"},
+    };
+    for (const Pair& pair : strip)
+        check(pair);
+    // The notice's words in the middle between Delete and Print; Save at the pages' right.
+    const QRect notice = at("lblRecordUpdated");
+    const int words = screen->lblRecordUpdated->fontMetrics().horizontalAdvance(screen->lblRecordUpdated->text());
+    EXPECT_GE(notice.width(), words);
+    EXPECT_NEAR(notice.center().x(), (at("cmdDelete").right() + at("cmdCompPrint").left()) / 2, 4);
+    EXPECT_NEAR(at("cmdSave").right(), at("tab1095C").right(), 8);
+
+    screen->lblTaxCount->show();
+    QCoreApplication::processEvents();
+    check({"lblRecordUpdated", Stands::Above, "lblTaxCount"});
+    check({"cmdDelete", Stands::LeftOf, "lblTaxCount"});
+    check({"lblTaxCount", Stands::LeftOf, "cmdCompPrint"});
 }
 
 } // namespace

@@ -334,18 +334,72 @@ TEST_F(ScreenFitEndToEnd, AReturnScreensButtonsStayInViewBelowItsScrollingForm)
     }
 }
 
+// A screen's window made larger than its form, on a screen laid out in cells, one laid out
+// at its form's twips and a health-coverage screen with its pages: the form and its record
+// buttons stay where they stood, the buttons under the form and no further right than it,
+// and the room right of the form and below it stays the ground.
+TEST_F(ScreenFitEndToEnd, AScreenMadeLargerThanItsFormKeepsItsFormAndCommandsWhereTheyStood)
+{
+    loadWithNavigator();
+    sized(WideScreenWindow);
+    for (const auto& [item, name] : {std::pair{"mnu1099MISC", "frm1099MISC"}, std::pair{"mnu1099CAP", "frm1099CAP"},
+                                     std::pair{"mnu1095B", "frm1095B"}}) {
+        SCOPED_TRACE(name);
+        QWidget* screen = open(item, name);
+        QScrollArea* area = formArea(screen);
+        ASSERT_NE(area, nullptr);
+        QMdiSubWindow* frame = frameOf(screen);
+        ASSERT_NE(frame, nullptr);
+        ASSERT_FALSE(area->verticalScrollBar()->isVisible());
+        const auto places = [&] {
+            QHash<QWidget*, QRect> at;
+            for (QWidget* each : shownControls(screen))
+                at.insert(each, QRect(each->mapTo(screen, QPoint(0, 0)), each->size()));
+            return at;
+        };
+        const QHash<QWidget*, QRect> before = places();
+        int formRight = 0;
+        for (auto it = before.cbegin(); it != before.cend(); ++it) {
+            if (area->isAncestorOf(it.key()))
+                formRight = std::max(formRight, it.value().right());
+        }
+        const QRect room = window->MDIClient->viewport()->rect();
+        frame->resize(std::min(frame->width() + 300, room.width() - frame->x()),
+                      std::min(frame->height() + 200, room.height() - frame->y()));
+        settle();
+        ASSERT_GT(frame->width(), screen->sizeHint().width() + 100);
+        const QHash<QWidget*, QRect> after = places();
+        for (const char* command : {"cmdDelete", "cmdCompPrint", "cmdSave"}) {
+            SCOPED_TRACE(command);
+            auto* button = screen->findChild<QAbstractButton*>(QString::fromLatin1(command));
+            ASSERT_NE(button, nullptr);
+            ASSERT_TRUE(after.contains(button));
+            EXPECT_FALSE(area->isAncestorOf(button));
+            EXPECT_LE(after.value(button).right(), formRight + 4);
+            EXPECT_EQ(after.value(button), before.value(button));
+        }
+        for (auto it = before.cbegin(); it != before.cend(); ++it) {
+            if (area->isAncestorOf(it.key()))
+                EXPECT_EQ(after.value(it.key()), it.value()) << nameOf(it.key()).toStdString();
+        }
+        closeLettingEditsGo(frame);
+    }
+}
+
 // Made smaller, the main window keeps the screen inside its workspace: the screen gets
-// narrower and its form scrolls.
+// narrower and its form scrolls. (A screen laid out at its paper form's twips keeps the
+// one width of its form; this is a screen of captions, which wrap.)
 TEST_F(ScreenFitEndToEnd, AScreenKeepsInsideTheWorkspaceWhenTheWindowIsMadeSmaller)
 {
     loadWithNavigator();
     screenSized(*window);
-    QWidget* screen = open("mnu1099R", "frm1099R");
+    QWidget* screen = open("mnu1099Q", "frm1099Q");
     ASSERT_NE(screen, nullptr);
     QMdiSubWindow* frame = frameOf(screen);
     ASSERT_NE(frame, nullptr);
     const int wide = frame->width();
-    window->resize(1366, 708);
+    // Room for three quarters of the screen's width right of where it stands.
+    window->resize(frame->x() + wide * 3 / 4, 708);
     settle();
     EXPECT_LT(frame->width(), wide);
     EXPECT_TRUE(window->MDIClient->viewport()->rect().contains(frame->geometry()));

@@ -500,6 +500,29 @@ TEST_F(W2CScreen, TheW3CBeingWrittenIsShownInTheMainWindow)
 
 // Its save runs no check before it: the amount rule of every form refuses, from the save
 // itself, a box that holds no amount or more than a W-2 takes, and nothing is written.
+// Declining the delete marks the employee as holding a W-2C; a mark the data file refuses
+// is told with its reason, and the delete ends with the return as it was.
+TEST_F(W2CScreen, AKeptW2CWhoseMarkTheDataFileRefusesIsTold)
+{
+    exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE OF W2C ON PERSON BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    prompter.answers.enqueue(MsgResult::No);
+    EXPECT_FALSE(screen->DeleteReturn());
+    EXPECT_EQ(prompter.shown.size(), 2);
+    EXPECT_EQ(prompter.shown.back().title, QStringLiteral("W-2C"));
+    EXPECT_EQ(prompter.shown.back().text, QStringLiteral("The W-2C is kept, but its employee could not be marked as "
+                                                         "having one.\r\nThe database engine reports: refused "
+                                                         "(error 1811)."));
+    EXPECT_EQ(count(QStringLiteral("W2C")), 1);
+    EXPECT_EQ(line("txtAYear")->text(), QStringLiteral("2014"));
+
+    exec(QStringLiteral("DROP TRIGGER refuse"));
+    prompter.shown.clear();
+    prompter.answers.enqueue(MsgResult::No);
+    EXPECT_TRUE(screen->DeleteReturn());
+    EXPECT_EQ(prompter.shown.size(), 1);
+    EXPECT_EQ(count(QStringLiteral("PERSON"), QStringLiteral("W2C = -1")), 1);
+}
+
 TEST_F(W2CScreen, ASaveRefusesABoxThatHoldsNoAmountOrTooManyDigits)
 {
     const std::pair<QString, Message> cases[] = {{QStringLiteral("12..5"), NotAnAmountMessage()},

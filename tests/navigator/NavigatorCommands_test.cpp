@@ -348,6 +348,12 @@ TEST_F(NavigatorCommands, EinPayerIsTakenForW2)
     EXPECT_TRUE(screen.calls.contains(QStringLiteral("W3Task")));
     EXPECT_FALSE(navigator.State().b1096Family);
     EXPECT_EQ(navigator.State().mode, NavigatorMode::Normal);  // the W-2 resets the Delete button
+
+    // W-3 totals that cannot be brought up to date are told; the payer stays chosen.
+    screen.w3TaskAnswer = false;
+    navigator.cboCompany_Click(QStringLiteral("0001   Acme Supply"), 0);
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("W-2|The W-3 totals of this payer could not be brought up to date.")});
+    EXPECT_EQ(navigator.State().payerKey, 7);
 }
 
 // ---- New ----
@@ -559,6 +565,53 @@ TEST_F(NavigatorCommands, SaveFromTheFinishedListUpdatesWithoutInsert)
     // The corrected return is to be printed again; blank recipients of every payer are gone.
     EXPECT_EQ(count(QStringLiteral("1099MISC"), QStringLiteral("PRINTED = 0")), 1);
     EXPECT_EQ(count(QStringLiteral("PERSON"), QStringLiteral("SSN = ''")), 0);
+}
+
+// The rebuilds and the clean-up after a save are work of their own once the save is
+// kept: what the data file does not take of them is told beside the save, with its reason.
+TEST_F(NavigatorCommands, TheStepsAfterAKeptSaveThatTheDataFileRefusesAreToldBesideIt)
+{
+    addRecipient(7, 3, QStringLiteral("111-22-3333"));
+    addFinished1099Misc();
+    RecordingEntryScreen& screen = serve(QStringLiteral("1099MISC"));
+    screen.recipientTin = QStringLiteral("111-22-3333");
+    screen.boxes = {{QStringLiteral("txtCompanyID"), QStringLiteral("7")},
+                    {QStringLiteral("txtPersID"), QStringLiteral("3")},
+                    {QStringLiteral("lblIDClient"), QStringLiteral("1")}};
+    screen.onUpdate = [this] {
+        return db.Execute(QStringLiteral("UPDATE [1099MISC] SET P_NAME = 'Acme Supply Co' WHERE COMPFEDID = 7"),
+                          QStringLiteral("Update 1099MISC")) == 0;
+    };
+    navigator.MutableState().bottomList = true;
+    const QString saved = QStringLiteral("1099-MISC|Tax form has been saved");
+    const QString reason = QStringLiteral(".\r\nThe database engine reports: refused (error 1811).");
+    struct Case {
+        const char* refused;   // the trigger that refuses a step
+        QString told;
+    };
+    const Case cases[] = {
+        {"BEFORE INSERT ON [1096]",
+         saved + QStringLiteral(", but the transmittal totals of this payer could not be brought up to date") + reason},
+        {"BEFORE DELETE ON PERSON",
+         saved + QStringLiteral(", but the recipients without a TIN could not be removed") + reason},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.refused);
+        exec(QStringLiteral("DELETE FROM [1096]"));
+        exec(QStringLiteral("DELETE FROM PERSON WHERE SSN = ''"));
+        exec(QStringLiteral("INSERT INTO PERSON (COMPANYID, PersID, SSN) VALUES (99, 1, '')"));
+        exec(QStringLiteral("CREATE TRIGGER refuse ") + QString::fromLatin1(c.refused)
+             + QStringLiteral(" BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        prompter.shown.clear();
+        navigator.cmdSave_Click();
+        exec(QStringLiteral("DROP TRIGGER refuse"));
+
+        EXPECT_EQ(shown(), QStringList{c.told});
+        // The save itself is kept; the refused step left nothing half done.
+        EXPECT_EQ(count(QStringLiteral("1099MISC"), QStringLiteral("P_NAME = 'Acme Supply Co'")), 1);
+    }
+    EXPECT_EQ(count(QStringLiteral("1096")), 1);
+    EXPECT_EQ(count(QStringLiteral("PERSON"), QStringLiteral("SSN = ''")), 1);
 }
 
 // The W-2C asks whether the return is completed once it is stored: answered No, the

@@ -77,7 +77,7 @@ public:
     void LeaveNewMode() override { calls << QStringLiteral("LeaveNewMode"); }
     void StateInfoMessage() override { calls << QStringLiteral("StateInfoMessage"); }
     void ClearStateNotice() override { calls << QStringLiteral("ClearStateNotice"); }
-    void W3Task() override {}
+    bool W3Task() override { return true; }
 
     void SetRecordNumberText(const QString& text) override { calls << QStringLiteral("lblIDClient ") + text; }
     void SetIndexText(const QString& text) override { calls << QStringLiteral("txtIndex ") + text; }

@@ -115,7 +115,11 @@ void RecordingReturnScreen::EnableNew() { calls << QStringLiteral("EnableNew"); 
 void RecordingReturnScreen::SetDeleteCaption(const QString& caption) { calls << QStringLiteral("SetDeleteCaption:") + caption; }
 void RecordingReturnScreen::EnableDelete() { calls << QStringLiteral("EnableDelete"); }
 void RecordingReturnScreen::EnablePrint() { calls << QStringLiteral("EnablePrint"); }
-void RecordingReturnScreen::W3Task() { calls << QStringLiteral("W3Task"); }
+bool RecordingReturnScreen::W3Task()
+{
+    calls << QStringLiteral("W3Task");
+    return w3TaskAnswer;
+}
 void RecordingReturnScreen::ShowFirstTab() { calls << QStringLiteral("ShowFirstTab"); }
 bool RecordingReturnScreen::DeleteReturn()
 {

@@ -46,6 +46,8 @@ public:
     // answers `updateAnswer`.
     std::function<bool()> onUpdate;
     bool updateAnswer = true;
+    // What W3Task answers: false where the W-3 totals cannot be brought up to date.
+    bool w3TaskAnswer = true;
     // What the screen's own Delete of its return (the W-2C's) removes; without one, nothing.
     std::function<void()> onDeleteReturn;
     // What SaveNew writes before it runs Update.
@@ -141,7 +143,7 @@ public:
     void SetScreenCaption(const QString& caption) override;
     void EnableNoticeTimer() override;
     // W2ScreenTasks, FirstTabReset, OwnReturnDelete, CoverageParts1095B.
-    void W3Task() override;
+    bool W3Task() override;
     void StateInfoMessage() override {}
     void ClearStateNotice() override {}
     void ShowFirstTab() override;

@@ -23,6 +23,7 @@
 #include <ostream>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "DataFileQueries.h"
@@ -118,10 +119,12 @@ protected:
     }
 
     // A finished return of the form for payer 1, stored as the form's screen stores a new
-    // one, for a recipient of its own.
-    void storeAFinishedReturn(const ReturnForm& form)
+    // one, for a recipient of its own (named `lastName`, where given).
+    void storeAFinishedReturn(const ReturnForm& form, const QString& lastName = {})
     {
         ReturnValues values = NewScreenReturn(form, QStringLiteral("1"));
+        if (!lastName.isEmpty())
+            values.setText(form.LastNameBox, lastName);
         if (!form.PayerNameBox.isEmpty())
             values.setText(form.PayerNameBox, QStringLiteral("Acme Supply"));
         if (!form.PayerTinBox.isEmpty())
@@ -485,5 +488,147 @@ TEST_P(RefusedW3CDelete, ADeleteTheDataFileRefusesIsToldAndChangesNothingThenThe
 
 INSTANTIATE_TEST_SUITE_P(Refusals, RefusedW3CDelete, ::testing::Values(Refusal::ReadHeld, Refusal::DiskFull),
                          [](const ::testing::TestParamInfo<Refusal>& info) { return refusalName(info.param); });
+
+
+// A finished W-2, on its screen, whose payer's W-3 totals the data file cannot bring up
+// to date: the W-3's work table is gone while the user works, the rest of the file takes
+// every write. A W-2 is voided or saved together with those totals, or not at all.
+class RefusedW3Totals : public RefusedDeletes {
+protected:
+    void SetUp() override
+    {
+        RefusedDeletes::SetUp();
+        form = ReturnForms::byKey(QStringLiteral("W2"));
+        ASSERT_NE(form, nullptr);
+        storeAFinishedReturn(*form, QStringLiteral("LEE"));
+        ASSERT_FALSE(HasFatalFailure());
+        openPanel(QStringLiteral("W2"));
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_EQ(panel->lstFinishedW2->count(), 1);
+        panel->lstFinishedW2->setCurrentRow(0);
+        ASSERT_FALSE(screens->LoadedScreen(QStringLiteral("W2"))->BoxText(QStringLiteral("txtLName")).isEmpty());
+        prompter.shown.clear();
+    }
+
+    // The click while the W-3 totals cannot be written.
+    void withoutW3Totals(const std::function<void()>& click)
+    {
+        exec(QStringLiteral("ALTER TABLE TempW3 RENAME TO TempW3Away"));
+        click();
+        exec(QStringLiteral("ALTER TABLE TempW3Away RENAME TO TempW3"));
+    }
+
+    static QString whyNot() { return QStringLiteral("the W-3 totals of this payer could not be brought up to date."); }
+
+    const ReturnForm* form = nullptr;
+};
+
+TEST_F(RefusedW3Totals, AVoidWithoutItsW3TotalsIsToldAndChangesNothingThenTheSameClickVoids)
+{
+    const std::map<QString, QStringList> stored = everyTable();
+    const QStringList panelBefore = panelShows();
+    const QStringList screenBefore = screenShows(QStringLiteral("W2"));
+    const Shown question{QStringLiteral("W-2"), QStringLiteral("Are you sure you want to delete this W-2 transaction?")};
+
+    withoutW3Totals([&] {
+        prompter.answers.enqueue(MsgResult::Yes);
+        panel->cmdDelete->click();
+        prompter.answers.clear();
+    });
+    ASSERT_EQ(prompter.shown.size(), 2);
+    EXPECT_EQ(shownNow().front(), question);
+    EXPECT_EQ(prompter.shown.back().title, QStringLiteral("W-2"));
+    EXPECT_TRUE(prompter.shown.back().text.startsWith(QStringLiteral("The W-2 return was not deleted: ") + whyNot()
+                                                      + QStringLiteral("\r\nThe database engine reports: ")))
+        << prompter.shown.back().text.toStdString();
+    EXPECT_EQ(differences(everyTable(), stored), QStringList{});
+    EXPECT_EQ(panelShows(), panelBefore);
+    EXPECT_EQ(screenShows(QStringLiteral("W2")), screenBefore);
+    EXPECT_FALSE(panel->navigator().UndeleteOffered());
+
+    prompter.shown.clear();
+    prompter.answers.enqueue(MsgResult::Yes);
+    panel->cmdDelete->click();
+    prompter.answers.clear();
+    EXPECT_EQ(shownNow(), std::vector<Shown>{question});
+    EXPECT_EQ(count(QStringLiteral("W2")), 0);
+    EXPECT_TRUE(panel->navigator().UndeleteOffered());
+}
+
+TEST_F(RefusedW3Totals, ASaveWithoutItsW3TotalsIsToldAndKeepsTheEditsUntilTheSameClickSaves)
+{
+    QLineEdit* name = screens->window(QStringLiteral("W2"))->findChild<QLineEdit*>(QStringLiteral("txtLName"));
+    ASSERT_NE(name, nullptr);
+    name->setText(name->text() + QStringLiteral("X"));
+    // What the return's checks ask for besides.
+    for (const auto& [box, text] : {std::pair{"txtFName", "ANN"}, std::pair{"txt1", "500.00"}}) {
+        QLineEdit* edit = screens->window(QStringLiteral("W2"))->findChild<QLineEdit*>(QString::fromLatin1(box));
+        ASSERT_NE(edit, nullptr) << box;
+        edit->setText(QString::fromLatin1(text));
+    }
+    screens->LoadedScreen(QStringLiteral("W2"))->SetBChange(true);
+    const std::map<QString, QStringList> stored = everyTable();
+    const QStringList screenBefore = screenShows(QStringLiteral("W2"));
+
+    withoutW3Totals([&] { panel->cmdSave->click(); });
+    ASSERT_EQ(prompter.shown.size(), 1) << shownNow().front().text.toStdString();
+    EXPECT_EQ(prompter.shown.front().title, QStringLiteral("W-2"));
+    EXPECT_TRUE(prompter.shown.front().text.startsWith(QStringLiteral("The W-2 form was not saved: ") + whyNot()
+                                                       + QStringLiteral("\r\nThe database engine reports: ")))
+        << prompter.shown.front().text.toStdString();
+    EXPECT_EQ(differences(everyTable(), stored), QStringList{});
+    EXPECT_EQ(screenShows(QStringLiteral("W2")), screenBefore);
+
+    prompter.shown.clear();
+    panel->cmdSave->click();
+    for (const Shown& shown : shownNow())
+        EXPECT_FALSE(shown.text.contains(QStringLiteral("not"))) << shown.text.toStdString();
+    EXPECT_EQ(count(QStringLiteral("W2"), QStringLiteral("EE_LNAME = 'LEEX'")), 1);
+    EXPECT_FALSE(screens->LoadedScreen(QStringLiteral("W2"))->bChange());
+}
+
+// A second W-2 for the same employee, begun with New.
+TEST_F(RefusedW3Totals, ANewW2WithoutItsW3TotalsIsNotStoredAndKeepsItsScreenUntilTheSameClickStoresIt)
+{
+    QWidget* window = screens->window(QStringLiteral("W2"));
+    prompter.answers.enqueue(MsgResult::Yes);
+    panel->cmdNew->click();
+    prompter.answers.clear();
+    ASSERT_EQ(panel->navigator().State().mode, NavigatorMode::New);
+    for (const auto& [box, text] : {std::pair{"txtFName", "ANN"}, std::pair{"txt1", "700.00"}}) {
+        QLineEdit* edit = window->findChild<QLineEdit*>(QString::fromLatin1(box));
+        ASSERT_NE(edit, nullptr) << box;
+        edit->setText(QString::fromLatin1(text));
+    }
+    screens->LoadedScreen(QStringLiteral("W2"))->SetBChange(true);
+    // The keys the screen shows: the employee's, and the record number the new return
+    // has not been given yet.
+    const auto keys = [&] {
+        return QStringList{window->findChild<QLineEdit*>(QStringLiteral("txtPersID"))->text(),
+                           window->findChild<QLineEdit*>(QStringLiteral("lblIDClient"))->text()};
+    };
+    const QStringList keysBefore = keys();
+    const std::map<QString, QStringList> stored = everyTable();
+    prompter.shown.clear();
+
+    withoutW3Totals([&] { panel->cmdSave->click(); });
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_TRUE(prompter.shown.front().text.startsWith(QStringLiteral("The W-2 form was not saved: ") + whyNot()
+                                                       + QStringLiteral("\r\nThe database engine reports: ")))
+        << prompter.shown.front().text.toStdString();
+    EXPECT_EQ(differences(everyTable(), stored), QStringList{});
+    EXPECT_EQ(keys(), keysBefore);
+    EXPECT_TRUE(screens->LoadedScreen(QStringLiteral("W2"))->bChange());
+    EXPECT_EQ(panel->navigator().State().mode, NavigatorMode::New);
+
+    prompter.shown.clear();
+    prompter.answers.enqueue(MsgResult::No);
+    panel->cmdSave->click();
+    prompter.answers.clear();
+    for (const Shown& shown : shownNow())
+        EXPECT_FALSE(shown.text.contains(QStringLiteral("not saved"))) << shown.text.toStdString();
+    EXPECT_EQ(count(QStringLiteral("W2")), 2);
+    EXPECT_EQ(count(QStringLiteral("W2"), QStringLiteral("WAGES = '700.00'")), 1);
+}
 
 } // namespace

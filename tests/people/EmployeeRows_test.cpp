@@ -343,6 +343,24 @@ TEST_F(RecipientRows, AFailedUpdateWritesNothing)
     EXPECT_EQ(prompter.shown.size(), 1);
 }
 
+// The recipient removed since it was loaded, or its TIN changed by another window: the
+// update finds no row of it and keeps nothing, the recipient pool's rows included.
+TEST_F(RecipientRows, AnUpdateOfARecipientNoLongerOnFileWritesNothing)
+{
+    RecipientRecord r = storedRecipient();
+    exec(QStringLiteral("DELETE FROM PERSON WHERE COMPANYID = 1"));
+    r.txtLName = QStringLiteral("NEW");
+
+    EXPECT_EQ(UpdateLine(db, prompter, r), UpdateLineResult::Failed);
+
+    EXPECT_EQ(count(QStringLiteral("Recipient"), QStringLiteral("LastName = 'OLD'")), 2);
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("Recipient Data|The recipient/payee could not be updated; "
+                                                  "nothing was saved.\r\nThe data file no longer holds this "
+                                                  "recipient/payee as it was loaded.")});
+    EXPECT_TRUE(r.pnlCount.isEmpty());
+    EXPECT_TRUE(r.bRecipientChanged);
+}
+
 TEST_F(RecipientRows, NextPersIDCountsOnFromThePayersHighest)
 {
     RecipientRecord r = newUsRecipient();

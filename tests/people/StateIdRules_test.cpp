@@ -117,6 +117,19 @@ TEST_F(StateIdRules, AFailedWriteLeavesEverythingAsItWas)
     EXPECT_GE(count("SQLErrors", "CalledFrom = 'Update State ID'"), 1);
 }
 
+// The number's row removed since the state was chosen (by another window or program):
+// the update changes nothing, in the returns either, and says why.
+TEST_F(StateIdRules, AnUpdateOfARowNoLongerThereIsNotKept)
+{
+    insertRow("1099DIV", {{"FEDERALID", kAcme.tin}, {"STATE", "IL"}, {"STATEID", "old"}, {"COMPFEDID", 1},
+                          {"PERSID", 1}, {"ID_CLIENT", "1"}});
+    const WorkOutcome saved = SaveStateId(db, kAcme, "IL", "IL-9", true);
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(saved.reason, "The data file holds no state ID number of this payer for that state to update.");
+    EXPECT_EQ(count("StateID"), 0);
+    EXPECT_EQ(count("1099DIV", "STATEID = 'old'"), 1);
+}
+
 TEST_F(StateIdRules, TheGridsDeleteRemovesOneRowAndLeavesTheReturns)
 {
     ASSERT_TRUE(SaveStateId(db, kAcme, "IL", "IL-1", false));

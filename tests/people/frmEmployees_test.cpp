@@ -650,6 +650,28 @@ TEST_F(RecipientScreen, SavingAPoolRecipientGivesItARowOfThePayer)
     dispose(screen);
 }
 
+// The TIN changed before the save: the payer's new row holds the TIN typed, and the
+// edit that follows the insert goes to that row.
+TEST_F(RecipientScreen, APoolRecipientSavedWithAnotherTinGetsItsRowUnderThatTin)
+{
+    addRecipient(3, 4, "111-22-3333");
+    insertRow("RecipientTemp", {{"PERSID", 0}, {"SSN", "123-45-6788"}, {"LastName", "LEE"}, {"FirstName", "ANN"},
+                                {"Address1", "12 KING ST"}, {"City", "DOVER"}, {"State", "DE"}, {"Zip", "19901"}});
+    host.recipientTin = QStringLiteral("123-45-6788");
+    QPointer<frmEmployees> screen = fromEntryScreen(false);
+    ASSERT_TRUE(activate(screen));
+    ASSERT_EQ(screen->txtPersID->text(), "0");
+
+    screen->txtSSN->setText("123-45-6777");
+    screen->txtFName->setText("ANNE");
+    QTest::mouseClick(screen->cmdSave, Qt::LeftButton);
+    QTest::qWait(0);
+    EXPECT_EQ(shown(), QStringList{kSaved});
+    EXPECT_EQ(rows("SELECT PersID, SSN, FNAME, LNAME FROM PERSON WHERE COMPANYID = 3 AND PersID = 5"),
+              (QList<QVariantList>{{5, "123-45-6777", "ANNE", "LEE"}}));
+    dispose(screen);
+}
+
 // A recipient stored without a country code or name (an import or a roll-over before the
 // start-up's defaults ran) is a recipient in the United States: the screen shows its state
 // and ZIP, and a save keeps them in the recipient and in its returns.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
 
@@ -76,6 +77,38 @@ TEST_P(AlignmentSave, ASaveTheDataFileTakesNotIsToldAndKeepsThePick)
     bool known = false;
     EXPECT_EQ(screen->alignmentTwips().upDown1, offset + AlignmentLineTwips(QStringLiteral("0.25 Line Up"), &known));
     EXPECT_TRUE(known);
+}
+
+// The rows the screen adds for a form type without one, refused as the screen opens: told
+// once with the reason, not again at each refresh while it stays refused, and added at
+// the first refresh once the file takes them.
+TEST_P(AlignmentSave, AnAlignmentTheScreenCannotAddIsToldOnceAndAddedOnceTheFileTakesIt)
+{
+    HinderedWrite hindrance(GetParam(), db, key());
+    if (!hindrance.ready())
+        GTEST_SKIP() << "a file system of its own can only be mounted by root";
+    exec(QStringLiteral("DELETE FROM FormAlignment"));
+    ASSERT_TRUE(hindrance.hinder());
+    screen = std::make_unique<frmTaxPrint>(db, prompter, host);
+    // Which step meets the refusal first (the caps as the screen opens, or the rows of the
+    // form type it chooses) is the engine's affair: one of them is told.
+    const QStringList told{QStringLiteral("Print Tax Form|The stored form alignments could not be cut back to what "
+                                          "the lists offer.\r\n")
+                               + hindrance.reason(),
+                           QStringLiteral("Print Tax Form|The form alignment of this form type could not be read.\r\n")
+                               + hindrance.reason()};
+    ASSERT_EQ(shown().size(), 1);
+    EXPECT_TRUE(told.contains(shown().front())) << shown().front().toStdString();
+    screen->opt1096->toggle();
+    screen->opt1096->toggle();
+    EXPECT_EQ(prompter.shown.size(), 1);
+    EXPECT_EQ(count(QStringLiteral("FormAlignment")), 0);
+
+    ASSERT_TRUE(hindrance.letGo());
+    prompter.shown.clear();
+    screen->opt1096->toggle();
+    EXPECT_EQ(shown(), QStringList{});
+    EXPECT_EQ(count(QStringLiteral("FormAlignment")), 35);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryHindrance, AlignmentSave,

@@ -57,7 +57,7 @@ TEST(AlignmentChoicesTest, EachItemSetRunsFromItsUpBoundToItsDownBound)
 
 TEST_F(AlignmentStoreTest, AnEmptyTableLoadsTheFullRowSetWithZeroTexts)
 {
-    EXPECT_EQ(store_.LoadAlignment(QStringLiteral("1099MISC"), false), zero);
+    EXPECT_EQ(store_.LoadAlignment(QStringLiteral("1099MISC"), false).texts, zero);
     EXPECT_EQ(count(QStringLiteral("FormAlignment")), 35);
     EXPECT_EQ(stored(QStringLiteral("zDO NOT")),
               (AlignmentTexts{QStringLiteral("DELETE"), QStringLiteral("THESE"), QStringLiteral("RECORDS")}));
@@ -71,7 +71,7 @@ TEST_F(AlignmentStoreTest, AMissingRowIsAddedAndTheSavedRowsStay)
     store(QStringLiteral("W2"), saved);
     exec(QStringLiteral("DELETE FROM FormAlignment WHERE FormName IN ('1099MISC', '1096')"));
 
-    EXPECT_EQ(store_.LoadAlignment(QStringLiteral("1099MISC"), false), zero);
+    EXPECT_EQ(store_.LoadAlignment(QStringLiteral("1099MISC"), false).texts, zero);
     EXPECT_EQ(count(QStringLiteral("FormAlignment")), 35);
     EXPECT_EQ(stored(QStringLiteral("W2")), saved);
     EXPECT_EQ(stored(QStringLiteral("1096")), zero);
@@ -79,7 +79,7 @@ TEST_F(AlignmentStoreTest, AMissingRowIsAddedAndTheSavedRowsStay)
 
 TEST_F(AlignmentStoreTest, NoFormKeyLoadsNothing)
 {
-    EXPECT_EQ(store_.LoadAlignment(QString(), false), AlignmentTexts{});
+    EXPECT_EQ(store_.LoadAlignment(QString(), false).texts, AlignmentTexts{});
     EXPECT_EQ(count(QStringLiteral("FormAlignment")), 0);
 }
 
@@ -93,7 +93,7 @@ TEST_F(AlignmentStoreTest, TheTransmittalBoxLoadsAndSavesThe1096Row)
     EXPECT_EQ(stored(QStringLiteral("1096")),
               (AlignmentTexts{typed.upDown, typed.leftRight, QStringLiteral("0.00 Line")}));
     EXPECT_EQ(stored(QStringLiteral("1099MISC")), zero);
-    EXPECT_EQ(store_.LoadAlignment(QStringLiteral("1099MISC"), true).upDown, typed.upDown);
+    EXPECT_EQ(store_.LoadAlignment(QStringLiteral("1099MISC"), true).texts.upDown, typed.upDown);
 
     store_.SaveAlignment(QStringLiteral("1099MISC"), false, typed, true);
     EXPECT_EQ(stored(QStringLiteral("1099MISC")), typed);
@@ -162,6 +162,19 @@ TEST_F(AlignmentStoreTest, AStepTheDataFileRefusesKeepsNothingOfIt)
     EXPECT_EQ(count(QStringLiteral("FormAlignment"), QStringLiteral("FormName = 'W2'")), 0);
     EXPECT_TRUE(store_.SaveAlignment(QStringLiteral("1099MISC"), false, zero, true));
     EXPECT_EQ(stored(QStringLiteral("1099MISC")), zero);
+}
+
+// A load that must add the missing rows and cannot: no row is added, and the load says
+// it did not give the texts, with the data file's reason.
+TEST_F(AlignmentStoreTest, ALoadWhoseMissingRowsAreRefusedAddsNoneAndSaysWhy)
+{
+    exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON FormAlignment WHEN NEW.FormName = 'zDO NOT' "
+                        "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    const AlignmentLoad load = store_.LoadAlignment(QStringLiteral("1099MISC"), false);
+    EXPECT_FALSE(load.outcome);
+    EXPECT_EQ(load.outcome.reason, QStringLiteral("The database engine reports: refused (error 1811)."));
+    EXPECT_EQ(load.texts, AlignmentTexts{});
+    EXPECT_EQ(count(QStringLiteral("FormAlignment")), 0);
 }
 
 TEST(SetAlignmentTwipsTest, OffsetsFollowFormTypeLayoutAndShifts)

@@ -40,6 +40,19 @@ const Box* screenBox(const QString& formKey, const QString& column)
     return form && form->Boxes ? form->Boxes->boxForColumn(column) : nullptr;
 }
 
+// The number a screen gives a box where the paper form it prints on numbers that box
+// otherwise: the 1099-OID screen numbers its state lines' boxes 10 to 12, the 2015 form
+// they print on 11 to 13.
+QString printedNumber(const QString& formKey, const Box& box)
+{
+    if (formKey == QLatin1String("1099OID")) {
+        static const QHash<QString, QString> oid{{"10", "11"}, {"11", "12"}, {"12", "13"}};
+        if (box.Column.startsWith(QLatin1String("STATE"), Qt::CaseInsensitive))
+            return oid.value(box.Number, box.Number);
+    }
+    return box.Number;
+}
+
 // Words of about five characters, each naming its column, filling `width` characters.
 QString wordsOf(int serial, int width)
 {
@@ -274,7 +287,7 @@ TEST_F(FacesShowEveryValue, EachValueWholeInItsOwnBoxAndEachBoxInTheCellOfItsNum
             QSet<QString> numbers;
             for (const QString& source : box.sources) {
                 if (const Box* typed = screenBox(page.formKey, source); typed && !typed->Number.isEmpty())
-                    numbers.insert(typed->Number);
+                    numbers.insert(printedNumber(page.formKey, *typed));
             }
             if (numbers.size() > 1)
                 faults << QStringLiteral("%1 joins the columns of boxes %2").arg(label, QStringList(numbers.values()).join(u','));

@@ -249,15 +249,11 @@ TEST_F(ReportGeneration, TotalsHeadsShowTheirCaptionsInFull)
     EXPECT_NEAR(seven.box.center().y(), text.find(QStringLiteral("Nonemployee")).first().box.center().y(), 1);
 }
 
-// The number a totals head should begin with: the box number the form's screen gives
-// the column, else that of the cell in which a blank-paper face of the form prints it;
+// The number a totals head should begin with: that of the cell in which a blank-paper
+// face of the form prints the column, else the box number the form's screen gives it;
 // empty when neither numbers it.
 QString boxNumberOf(const QString& formKey, const QString& column)
 {
-    if (const ReturnForm* form = ReturnForms::byKey(formKey); form && form->Boxes) {
-        if (const Box* box = form->Boxes->boxForColumn(column); box && !box->Number.isEmpty())
-            return box->Number;
-    }
     for (const FaceLayout& layout : FaceRegistry::standard().layouts()) {
         if (layout.formKey != formKey || layout.paper != FacePaper::Blank)
             continue;
@@ -268,6 +264,10 @@ QString boxNumberOf(const QString& formKey, const QString& column)
                     return cellNumber(*face, box);
             }
         }
+    }
+    if (const ReturnForm* form = ReturnForms::byKey(formKey); form && form->Boxes) {
+        if (const Box* box = form->Boxes->boxForColumn(column); box && !box->Number.isEmpty())
+            return box->Number;
     }
     return {};
 }

@@ -22,6 +22,7 @@
 #include "SaveOutcome.h"
 #include "Prompter.h"
 #include "ScreenFrame.h"
+#include "TwipsGeometry.h"
 
 namespace {
 
@@ -75,7 +76,8 @@ QLineEdit* HealthScreen::makeLine(const QString& name, QWidget* parent)
     return line;
 }
 
-void HealthScreen::buildFrame(const QString& formCaption, const QString& taxCountText, const QStringList& workBoxes)
+void HealthScreen::buildFrame(const QString& formCaption, const QString& taxCountText, const QStringList& workBoxes,
+                              QSize client)
 {
     auto* top = new QHBoxLayout;
     top->addWidget(darkRed(caption(m_title, this, true), 15.75));
@@ -131,11 +133,14 @@ void HealthScreen::buildFrame(const QString& formCaption, const QString& taxCoun
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(300);
 
+    // The strip under the pages: the link at the left above Delete, the notices in the
+    // middle, Print and Save at the right. A host that scrolls the pages keeps it in view.
     auto* notices = new QVBoxLayout;
     notices->addWidget(lblRecordUpdated);
     notices->addWidget(lblTaxCount);
     auto* bottom = new QGridLayout;
-    bottom->addWidget(lblInstruction, 0, 0);
+    bottom->setObjectName(QLatin1String(FormCells::kCommandRowName));
+    bottom->addWidget(lblInstruction, 0, 0, 1, 2);
     bottom->addWidget(cmdDelete, 1, 0);
     bottom->addLayout(notices, 1, 1);
     bottom->addWidget(cmdCompPrint, 1, 2);
@@ -159,10 +164,11 @@ void HealthScreen::buildFrame(const QString& formCaption, const QString& taxCoun
         key->setReadOnly(true);
     }
 
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout;
     layout->addLayout(top);
-    layout->addWidget(m_tabs, 1);
+    layout->addWidget(m_tabs);
     layout->addLayout(bottom);
+    FormCells::atItsOwnSize(*this, layout, client.isEmpty() ? 0 : TwipsToPixelsX(*this, client.width()));
 }
 
 // ---- activation, closing ----

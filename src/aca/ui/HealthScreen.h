@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -109,8 +110,10 @@ protected:
     QLineEdit* makeLine(const QString& name, QWidget* parent);
     // The frame around the tab control: the top strip (form name, caption, VOID,
     // CORRECTED, tax year), the bottom strip (instruction link, record buttons, notices)
-    // and the hidden key boxes with `workBoxes`.
-    void buildFrame(const QString& caption, const QString& taxCountText, const QStringList& workBoxes);
+    // and the hidden key boxes with `workBoxes`; the whole no wider than the form's client
+    // area (twips) where it gives one.
+    void buildFrame(const QString& caption, const QString& taxCountText, const QStringList& workBoxes,
+                    QSize client = {});
 
     void closeEvent(QCloseEvent* event) override;
 

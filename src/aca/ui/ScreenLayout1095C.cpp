@@ -19,6 +19,7 @@
 #include "NavigatorState.h"
 #include "ScreenFonts.h"
 #include "TextLook.h"
+#include "TwipsGeometry.h"
 #include "frm1095C.h"
 
 namespace {
@@ -188,7 +189,8 @@ void ScreenLayout1095C::build(frm1095C& s)
     s.m_tabs = s.tab1095C;
     s.buildFrame(QStringLiteral("Employer-Provided Health Insurance Offer and Coverage"),
                  QStringLiteral("This employee has more than 6 covered names."),
-                 {QStringLiteral("txt_Address2"), QStringLiteral("txtEmployerName2"), QStringLiteral("txtTransIndex")});
+                 {QStringLiteral("txt_Address2"), QStringLiteral("txtEmployerName2"), QStringLiteral("txtTransIndex")},
+                 {12480, 9075});
     // The four command buttons in Arial 9.
     for (QPushButton* button : {s.cmdDelete, s.cmdNew, s.cmdCompPrint, s.cmdSave})
         FormCells::drawIn(button, {ScreenFace::Arial, 9, false, false});
@@ -204,8 +206,9 @@ QWidget* ScreenLayout1095C::partOneTwo(frm1095C& s)
     s.Picture1 = page(s.tab1095C);
     s.Picture1->setObjectName(QStringLiteral("Picture1"));
     auto* grid = new QGridLayout(s.Picture1);
-    // Each caption close over its box, so that the page in its Arial 9 takes no more room
-    // than the screen has.
+    // Each caption close over its box, and the page close round its boxes, so that the
+    // page in its Arial 9 takes no more room than the form's client area has.
+    grid->setContentsMargins(4, 4, 4, 4);
     grid->setVerticalSpacing(2);
     grid->addWidget(caption(QStringLiteral("Part I:  Employee"), s.Picture1, true), 0, 0, 1, 4);
     // The full-time mark and its caption stand at Part I's top left, hidden: no step of
@@ -289,7 +292,7 @@ QWidget* ScreenLayout1095C::partOneTwo(frm1095C& s)
     // The offer grid in the form's small print, its thirteen columns packed close, so
     // that the whole year stands beside the line captions.
     auto* offer = new QGridLayout;
-    offer->setHorizontalSpacing(3);
+    offer->setHorizontalSpacing(2);
     static const char* const heads[] = {"All 12 months", "Jan", "Feb", "Mar", "Apr", "May", "June",
                                         "July", "Aug", "Sept", "Oct", "Nov", "Dec"};
     const char* const lines[] = {
@@ -300,7 +303,9 @@ QWidget* ScreenLayout1095C::partOneTwo(frm1095C& s)
         QLabel* lineCaption = smallPrint(caption(QString::fromLatin1(lines[line]), s.Picture1));
         lineCaption->setObjectName(QStringLiteral("lblLine%1").arg(14 + line));
         lineCaption->setWordWrap(true);
-        lineCaption->setMinimumWidth(lineCaption->fontMetrics().averageCharWidth() * 36);
+        // The captions take what the grid's columns (860 twips, then twelve at a pitch of
+        // 780) leave of the page's 12440.
+        lineCaption->setMinimumWidth(TwipsToPixelsX(*lineCaption, 12440 - 860 - 12 * 780));
         offer->addWidget(lineCaption, line + 1, 0);
     }
     for (int column = 0; column < 13; ++column) {
@@ -314,14 +319,19 @@ QWidget* ScreenLayout1095C::partOneTwo(frm1095C& s)
     const auto codes = [&s](const QString& name) {
         CodeListBox* list = s.makeCodes(name, s.Picture1);
         list->setIconSize(QSize(0, 0));
+        list->setMinimumWidth(TwipsToPixelsX(*list, 600));
         return list;
     };
     // Made line by line, so that the Tab key walks the whole of line 14, then 15, then 16.
     for (int column = 0; column < 13; ++column)
         offer->addWidget(codes(Code14Box(column)), 1, column + 1);
     for (int column = 0; column < 13; ++column) {
+        // Flat in its column of the grid, as wide as its four digits and cents need: the
+        // form's column pitch leaves no room for a box's own border round them.
         QLineEdit* cost = s.makeLine(CostBox(column), s.Picture1);
         cost->setAlignment(Qt::AlignCenter);
+        cost->setFrame(false);
+        cost->setMinimumWidth(cost->fontMetrics().horizontalAdvance(QStringLiteral("0000.00")) + 4);
         cost->setMaximumWidth(cost->fontMetrics().horizontalAdvance(QStringLiteral("0,000.00")) + 12);
         if (column > 0) {
             offer->addWidget(cost, 2, column + 1);

@@ -121,14 +121,16 @@ frm1094C::frm1094C(DBObj& db, Prompter& prompter, QWidget* parent)
     }
     m_grid->addWidget(corrected, row, 2);
     m_grid->addWidget(lblFormYear, row, 3);
-    m_grid->addWidget(cmdCompPrint, row, 4);
-    m_grid->addWidget(cmdSave, row, 5);
+    // The update notice stands in the header with the commands, before Print and Save.
+    m_grid->addWidget(lblRecordUpdated, row, 4);
+    m_grid->addWidget(cmdCompPrint, row, 5);
+    m_grid->addWidget(cmdSave, row, 6);
     ++row;
     m_grid->addWidget(new QLabel(QStringLiteral("Transmittal of Employer-Provided Health Insurance Offer and Coverage "
                                                 "Information Returns"),
                                  this),
-                      row, 0, 1, 4);
-    m_grid->addWidget(lblInstruction, row, 4, 1, 2);
+                      row, 0, 1, 5);
+    m_grid->addWidget(lblInstruction, row, 5, 1, 2);
     ++row;
     tab1094C = new QTabWidget(this);
     tab1094C->setObjectName(QStringLiteral("tab1094C"));
@@ -148,8 +150,8 @@ frm1094C::frm1094C(DBObj& db, Prompter& prompter, QWidget* parent)
     buildPartTwo(Picture3);
     buildPartThree(Picture2);
     buildPartFour(Picture4);
-    m_grid->addWidget(tab1094C, row++, 0, 1, 6);
-    m_grid->addWidget(lblRecordUpdated, row++, 0, 1, 6);
+    m_grid->addWidget(tab1094C, row++, 0, 1, 7);
+    m_grid->setColumnStretch(4, 1);
     QFont notice = lblRecordUpdated->font();
     notice.setBold(true);
     lblRecordUpdated->setFont(notice);

@@ -75,6 +75,9 @@ const ReturnForm& Form1099MISC()
         // Its boxes in Arial 9, but for those its box table draws apart.
         f.BoxFace = ScreenFace::Arial;
         f.BoxPoints = 9;
+        // Its captions in the small print of the paper form, so that the whole form stands
+        // in its client area.
+        f.CaptionPoints = 6.75;
         f.RebuildSummary = RebuildVoided1096;
         // Its year in the captions' dark red.
         f.Face.Inks = {{"lblFormYear", Inks::DarkRed}};

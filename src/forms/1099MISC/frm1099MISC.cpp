@@ -14,6 +14,13 @@
 using FormCells::cell;
 using FormCells::ink;
 
+namespace {
+
+// The room between the boxes and texts of a row of the form.
+constexpr int kRowSpacing = 2;
+
+} // namespace
+
 frm1099MISC::frm1099MISC(DBObj& db, Prompter& prompter, QWidget* parent)
     : EntryScreenWidget(db, prompter, Form1099MISC(), parent)
 {
@@ -44,13 +51,21 @@ frm1099MISC::~frm1099MISC() = default;
 
 void frm1099MISC::buildLayout()
 {
+    // The rows of cells one on the other as the paper form's boxes, so that the whole form
+    // stands in its client area; the rows laid out in them keep their spacing.
     auto* grid = new QGridLayout;
-    grid->setSpacing(2);
+    grid->setHorizontalSpacing(1);
+    grid->setVerticalSpacing(0);
+    const auto spaced = [](auto* row) {
+        row->setSpacing(kRowSpacing);
+        return row;
+    };
     for (QLineEdit* small : {txtVoid, txtCorrected, txtFATCA, txtTIN, txtSales})
         small->setMaximumWidth(28);
 
     // Top row: "Form" and the form's name at the left, VOID, CORRECTED and the OMB number.
-    grid->addLayout(FormCells::nameMarksAndOmbRow(*this, QStringLiteral("1099-MISC"), QStringLiteral("OMB No. 1545--0115")),
+    grid->addLayout(spaced(FormCells::nameMarksAndOmbRow(*this, QStringLiteral("1099-MISC"),
+                                                         QStringLiteral("OMB No. 1545--0115"))),
                     0, 0, 1, 3);
 
     // Payer block.
@@ -62,9 +77,9 @@ void frm1099MISC::buildLayout()
     // Boxes 1 and 2 in the middle column, year and title on the right.
     grid->addWidget(cell(*this, "txtRent"), 1, 1);
     grid->addWidget(cell(*this, "txtRoyal"), 2, 1);
-    auto* title = new QVBoxLayout;
+    auto* title = spaced(new QVBoxLayout);
     title->addWidget(lblFormYear);
-    auto* formName = new QHBoxLayout;
+    auto* formName = spaced(new QHBoxLayout);
     formName->addWidget(ink(this, QStringLiteral("Form")));
     formName->addWidget(ink(this, QStringLiteral("1099-MISC"), true));
     formName->addStretch();
@@ -73,7 +88,7 @@ void frm1099MISC::buildLayout()
     grid->addLayout(title, 1, 2, 2, 1);
 
     // Payer TIN and recipient TIN, then the pairs of boxes.
-    auto* tins = new QHBoxLayout;
+    auto* tins = spaced(new QHBoxLayout);
     tins->addWidget(cell(*this, "txtFedID"));
     tins->addWidget(cell(*this, "txt_EE_SSN"));
     grid->addLayout(tins, 3, 0);
@@ -90,13 +105,13 @@ void frm1099MISC::buildLayout()
     grid->addWidget(cell(*this, "txtSales"), 6, 1);
     grid->addWidget(cell(*this, "txtCrop"), 6, 2);
 
-    auto* account = new QHBoxLayout;
+    auto* account = spaced(new QHBoxLayout);
     account->addWidget(cell(*this, "txtAcct"), 3);
     account->addWidget(cell(*this, "txtFATCA"), 1);
     account->addWidget(cell(*this, "txtTIN"), 1);
     grid->addLayout(account, 7, 0);
 
-    auto* section409 = new QHBoxLayout;
+    auto* section409 = spaced(new QHBoxLayout);
     section409->addWidget(cell(*this, "txt409Deferrals"));
     section409->addWidget(cell(*this, "txt409Income"));
     grid->addLayout(section409, 8, 0);
@@ -104,11 +119,13 @@ void frm1099MISC::buildLayout()
     grid->addWidget(cell(*this, "txtAttorney"), 8, 2);
     grid->addWidget(lblSSNMessage, 9, 0);
 
-    // The two state lines: tax, state code and number, income.
-    auto* stateLines = new QGridLayout;
-    stateLines->addWidget(ink(this, QStringLiteral("16  State tax withheld"), true), 0, 0);
-    stateLines->addWidget(ink(this, QStringLiteral("17  State/Payer's state no."), true), 0, 1, 1, 2);
-    stateLines->addWidget(ink(this, QStringLiteral("18  State income"), true), 0, 3);
+    // The two state lines: tax, state code and number, income, under their heads in the
+    // paper form's small print.
+    auto* stateLines = spaced(new QGridLayout);
+    stateLines->setVerticalSpacing(0);
+    stateLines->addWidget(ink(this, QStringLiteral("16  State tax withheld"), true, 6.75), 0, 0);
+    stateLines->addWidget(ink(this, QStringLiteral("17  State/Payer's state no."), true, 6.75), 0, 1, 1, 2);
+    stateLines->addWidget(ink(this, QStringLiteral("18  State income"), true, 6.75), 0, 3);
     const QList<QList<QLineEdit*>> lines = {{txtStateTx1, txtState1, txtStateID1, txtStateInc1},
                                             {txtStateTx2, txtState2, txtStateID2, txtStateInc2}};
     for (int row = 0; row < 2; ++row) {
@@ -123,10 +140,11 @@ void frm1099MISC::buildLayout()
     }
     grid->addLayout(stateLines, 10, 0, 1, 3);
 
-    auto* footer = new QHBoxLayout;
+    // Under the boxes in the paper form's small print.
+    auto* footer = spaced(new QHBoxLayout);
     footer->addWidget(ink(this, QStringLiteral(
-        "This is important tax information and is being furnished to the Internal Revenue Service. ")), 1);
-    footer->addWidget(ink(this, QStringLiteral("Department of Treasury -- IRS")));
+        "This is important tax information and is being furnished to the Internal Revenue Service. "), false, 6.75), 1);
+    footer->addWidget(FormCells::inkLine(this, QStringLiteral("Department of Treasury -- IRS"), false, 6.75));
     grid->addLayout(footer, 11, 0, 1, 3);
 
     lblEfileMsg = FormCells::efileNotice(this);
@@ -137,5 +155,6 @@ void frm1099MISC::buildLayout()
     lblUSaddress->setObjectName(QStringLiteral("lblUSaddress"));
     lblUSaddress->hide();
 
-    FormCells::finishLayout(*this, grid, {.above = {lblEfileMsg}, .notes = {lblAddressMsg, lblUSaddress}});
+    FormCells::finishLayout(*this, grid,
+                            {.above = {lblEfileMsg}, .notes = {lblAddressMsg, lblUSaddress}, .client = {10545, 9075}});
 }

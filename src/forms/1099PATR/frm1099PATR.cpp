@@ -71,7 +71,6 @@ void frm1099PATR::buildLayout()
     account->addWidget(FormCells::framed(this, QStringLiteral("Account no. (see instructions)"), txtAcct), 1);
     account->addWidget(cell(*this, "txtTIN"));
     grid->addLayout(account, 8, 0);
-    grid->addWidget(lblSSNMessage, 9, 0);
 
     // Middle column: Boxes 1 to 5, a shaded cell, Boxes 8 and 10.
     int rowAt = 1;
@@ -106,5 +105,8 @@ void frm1099PATR::buildLayout()
     footer->addWidget(ink(this, QStringLiteral("Department of Treasury -- IRS")));
     grid->addLayout(footer, 10, 0, 1, 4);
 
-    FormCells::finishLayout(*this, grid, {.printBesideNew = true});
+    // Under the ruled area: the link with the TIN notice under it and the saved notice
+    // beside it.
+    FormCells::finishLayout(*this, grid,
+                            {.underLink = {lblSSNMessage}, .printBesideNew = true, .noticeBesideLink = true});
 }

@@ -141,6 +141,8 @@ void frm1099Q::buildLayout()
     grid->addWidget(FormCells::inkLine(this, QStringLiteral("Department of Treasury -- IRS")), 8, 0, 1, 4,
                     Qt::AlignRight);
 
-    // The notice that the TIN will not be printed stands under the link to the instructions.
-    FormCells::finishLayout(*this, grid, {.underLink = {lblSSNMessage}, .printBesideNew = true});
+    // Under the ruled area: the link with the notice that the TIN will not be printed under
+    // it, and the saved notice in the middle of the link's row.
+    FormCells::finishLayout(*this, grid,
+                            {.underLink = {lblSSNMessage}, .printBesideNew = true, .noticeBesideLink = true});
 }

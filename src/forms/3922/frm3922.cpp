@@ -97,5 +97,5 @@ void frm3922::buildLayout()
     footer->addWidget(ink(this, QStringLiteral("Department of Treasury -- IRS")));
     grid->addLayout(footer, 9, 0, 1, 3);
 
-    FormCells::finishLayout(*this, grid);
+    FormCells::finishLayout(*this, grid, {.client = {9540, 9075}});
 }

@@ -95,5 +95,6 @@ void frm5498ESA::buildLayout()
     grid->addLayout(title, 1, 2, 7, 1);
     grid->addWidget(FormCells::inkLine(this, QStringLiteral("Department of Treasury -- IRS")), 8, 2, Qt::AlignRight);
 
-    FormCells::finishLayout(*this, grid);
+    // The link and the saved notice stand under the boxes, the buttons along the bottom.
+    FormCells::finishLayout(*this, grid, {.noticeBesideLink = true});
 }

@@ -14,7 +14,9 @@
 #include "Cents.h"
 #include "EntryScreenHost.h"
 #include "FormCells.h"
+#include "NavigatorGlobals.h"
 #include "ReturnChecks.h"
+#include "SaveOutcome.h"
 #include "StateBoxes.h"
 #include "TextHelpers.h"
 #include "W2Facts.h"
@@ -292,10 +294,22 @@ bool frmW2::UpdateW2()
 
 bool frmW2::SaveNewEmp()
 {
+    const QString persId = boxText(QStringLiteral("txtPersID"));
+    const QString record = boxText(QStringLiteral("lblIDClient"));
+    const QString tin = currentTin();
     if (!saveNewReturn())
         return false;
     stateNotice(false);
-    W3Task();
+    // A W-2 is stored together with its payer's W-3 totals, or not at all: the screen
+    // keeps the keys it had, as nothing of the save is kept.
+    if (!W3Task()) {
+        setBoxText(QStringLiteral("txtPersID"), persId);
+        setBoxText(QStringLiteral("lblIDClient"), record);
+        SetTin(tin);
+        gFormUpdateDone = false;
+        TellNotSaved(db(), prompter(), kTitle, W3NotRebuilt());
+        return false;
+    }
     return true;
 }
 
@@ -368,11 +382,9 @@ void frmW2::SetStateID()
     }
 }
 
-void frmW2::W3Task()
+bool frmW2::W3Task()
 {
-    if (!::W3Task(db(), KeyNumber(txtCompanyID->text()), txtAddress1->text(), ProgressDisplay(host())))
-        prompter().msgBox(QStringLiteral("The W-3 totals of this payer could not be brought up to date."),
-                          int(MsgIcon::Exclamation), kTitle);
+    return ::W3Task(db(), KeyNumber(txtCompanyID->text()), txtAddress1->text(), ProgressDisplay(host()));
 }
 
 void frmW2::StateInfoMessage()

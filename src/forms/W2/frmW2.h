@@ -77,7 +77,7 @@ public:
     void LoadPayer() override;
     void LoadRecipient() override;
     // W2ScreenTasks
-    void W3Task() override;
+    bool W3Task() override;
     void StateInfoMessage() override;
     void ClearStateNotice() override;
 

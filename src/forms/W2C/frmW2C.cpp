@@ -103,6 +103,10 @@ void frmW2C::buildLayout()
     tabW2C->addTab(employeePage(), QStringLiteral("Employee Data"));
     tabW2C->addTab(federalPage(), QStringLiteral("Federal Data"));
     tabW2C->addTab(statePage(), QStringLiteral("State/Local Data"));
+    // Each page as close round its boxes as the form round its own, so that the pages
+    // stand within the form's client area.
+    for (int page = 0; page < tabW2C->count(); ++page)
+        tabW2C->widget(page)->layout()->setContentsMargins(4, 4, 4, 4);
 
     // Below the pages: the instructions link at the left and the form's title at the
     // right; then Delete at the left, and Print, New and Save at the right.
@@ -116,7 +120,7 @@ void frmW2C::buildLayout()
     title->setSizePolicy(takesTheRest);
     auto* grid = new QGridLayout;
     grid->addWidget(tabW2C, 0, 0);
-    FormCells::finishLayout(*this, grid, {.notes = {title}, .printBesideNew = true});
+    FormCells::finishLayout(*this, grid, {.notes = {title}, .printBesideNew = true, .client = {10425, 9075}});
 }
 
 QWidget* frmW2C::employeePage()
@@ -453,9 +457,12 @@ bool frmW2C::DeleteReturn()
     const std::optional<qint64> payer = navigatorState().payerKey;
     if (!payer)
         return true;
+    // A No writes too: the employee keeps the mark of a W-2C. What the data file does not
+    // take is told with its reason, and the command ends with the screen as it was.
     if (prompter().show(W2CDeleteQuestion()) != MsgResult::Yes) {
-        KeepW2CFlag(db(), *payer, m_persId);
-        return true;
+        return RunUnitOfWork(db(), prompter(),
+                             QStringLiteral("The W-2C is kept, but its employee could not be marked as having one."),
+                             QStringLiteral("W-2C"), [&] { return KeepW2CFlag(db(), *payer, m_persId); });
     }
     const W2CKeys keys{*payer, m_persId, boxText(QStringLiteral("lblIDClient"))};
     // A delete the data file refuses is told with the data file's reason, once, and

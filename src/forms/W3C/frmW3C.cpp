@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSpacerItem>
 
 #include <iterator>
 
@@ -388,6 +389,13 @@ void frmW3C::buildBoxes()
                                           QStringLiteral("iw2-w3-w2c-w3c.pdf")),
                       row, 0, 1, 2);
     m_grid->addWidget(lblRecordUpdated, row, 2, 1, kColumns - 2);
+    // The form's own width: each column as wide as the amounts' headings need on two lines,
+    // so that the whole form stands in the height of a common screen; a narrower screen
+    // wraps its captions more.
+    const QString heading = QStringLiteral("Total of amounts previously reported as shown on enclosed Forms W-2c.");
+    const int columnWidth = fontMetrics().horizontalAdvance(heading) / 2 + gap;
+    for (int column = 0; column < kColumns; ++column)
+        m_grid->addItem(new QSpacerItem(columnWidth, 0, QSizePolicy::Preferred, QSizePolicy::Fixed), row + 1, column);
     for (const TransmittalMarkGroup& group : {kPayerKind, kEmployerKind, kYesNo})
         addMarkGroup(group);
     connect(cboYear, &QComboBox::activated, this, &frmW3C::cboYear_Click);

@@ -1,6 +1,7 @@
 #include "FormCells.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QComboBox>
 #include <QFrame>
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "BoxKind.h"
 #include "BoxTable.h"
 #include "EntryScreenWidget.h"
 #include "FaceDrawing.h"
@@ -130,6 +132,95 @@ QWidget* stacked(EntryScreenWidget& screen, const QStringList& boxes)
         }
     }
     return block;
+}
+
+// A form no wider than a width where it would ask for more (never narrower than its
+// least): it asks for that width, and its captions wrap in it.
+class WidthCap : public QLayout {
+public:
+    WidthCap(QLayout* form, int widest)
+        : m_widest(widest)
+    {
+        setContentsMargins(0, 0, 0, 0);
+        addChildLayout(form);
+        m_form = form;
+    }
+    ~WidthCap() override { delete m_form; }
+
+    void addItem(QLayoutItem*) override {}
+    int count() const override { return m_form ? 1 : 0; }
+    QLayoutItem* itemAt(int index) const override { return index == 0 ? m_form : nullptr; }
+    QLayoutItem* takeAt(int index) override
+    {
+        if (index != 0)
+            return nullptr;
+        return std::exchange(m_form, nullptr);
+    }
+    QSize sizeHint() const override
+    {
+        if (!m_form)
+            return {};
+        QSize wanted = m_form->sizeHint();
+        if (wanted.width() > m_widest) {
+            wanted.setWidth(std::max(m_widest, m_form->minimumSize().width()));
+            if (m_form->hasHeightForWidth())
+                wanted.setHeight(m_form->heightForWidth(wanted.width()));
+        }
+        return wanted;
+    }
+    QSize minimumSize() const override { return m_form ? m_form->minimumSize() : QSize(); }
+    QSize maximumSize() const override { return m_form ? m_form->maximumSize() : QSize(); }
+    Qt::Orientations expandingDirections() const override
+    {
+        return m_form ? m_form->expandingDirections() : Qt::Orientations();
+    }
+    bool hasHeightForWidth() const override { return m_form && m_form->hasHeightForWidth(); }
+    int heightForWidth(int width) const override { return m_form ? m_form->heightForWidth(width) : -1; }
+    int minimumHeightForWidth(int width) const override { return m_form ? m_form->minimumHeightForWidth(width) : -1; }
+    void setGeometry(const QRect& place) override
+    {
+        QLayout::setGeometry(place);
+        if (m_form)
+            m_form->setGeometry(place);
+    }
+
+private:
+    QLayout* m_form = nullptr;
+    int m_widest;
+};
+
+// How many characters a long box (a name, a street) shows whole at least, as the boxes
+// of a paper form do.
+constexpr int kShownOfALongBox = 15;
+
+// The longest text a box of the kind and typing limit is made to show whole: its
+// characters as digits (an amount with its cents, a date with its slashes).
+QString longestShown(BoxKind kind, int limit)
+{
+    if (kind == BoxKind::Date)
+        return QStringLiteral("00/00/0000");
+    const int shown = limit > 0 ? std::min(limit, kShownOfALongBox) : kShownOfALongBox;
+    if (IsAmountKind(kind) && shown > 3)
+        return QString(shown - 3, u'0') + QStringLiteral(".00");
+    return QString(shown, u'0');
+}
+
+// A form laid out within its client area: its boxes flat (the cells' borders are the
+// form's rules), one line of their text high, none narrower than the longest text it is
+// made to show.
+void keepBoxesWhole(EntryScreenWidget& screen)
+{
+    const ReturnForm& form = screen.form();
+    for (const Box& row : form.Boxes->boxes()) {
+        QLineEdit* box = screen.box(row.Name);
+        if (!box || box->isHidden())
+            continue;
+        box->setFrame(false);
+        box->setFixedHeight(box->fontMetrics().height() + 2);
+        // The box's own margins round its text: two pixels each side.
+        const int room = box->fontMetrics().horizontalAdvance(longestShown(row.Kind, form.typedLimit(row))) + 4;
+        box->setMinimumWidth(std::max(box->minimumWidth(), room));
+    }
 }
 
 } // namespace
@@ -516,7 +607,7 @@ void finishLayout(EntryScreenWidget& screen, QGridLayout* grid, const ScreenRows
         QSizePolicy keepsItsRoom = screen.lblRecordUpdated->sizePolicy();
         keepsItsRoom.setRetainSizeWhenHidden(true);
         screen.lblRecordUpdated->setSizePolicy(keepsItsRoom);
-        notes->addWidget(screen.lblRecordUpdated);
+        notes->addWidget(screen.lblRecordUpdated, 1);
     }
     for (QWidget* note : rows.notes)
         notes->addWidget(note);
@@ -538,7 +629,7 @@ void finishLayout(EntryScreenWidget& screen, QGridLayout* grid, const ScreenRows
     for (QWidget* button : rows.buttons)
         buttons->addWidget(button);
 
-    auto* layout = new QVBoxLayout(&screen);
+    auto* layout = new QVBoxLayout;
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(3);
     for (QWidget* widget : rows.above)
@@ -551,12 +642,35 @@ void finishLayout(EntryScreenWidget& screen, QGridLayout* grid, const ScreenRows
         layout->addWidget(widget, 0, Qt::AlignLeft);
     for (QWidget* widget : rows.afterNotes)
         layout->addWidget(widget);
-    // The room the workspace gives past the form's own height stands above the commands,
-    // so the form keeps its rows' heights and its link stays right under its last rule.
-    layout->addStretch();
     layout->addLayout(buttons);
+    if (!rows.client.isEmpty()) {
+        // Its rows close together, so that the whole form stands in its client area.
+        layout->setSpacing(1);
+        keepBoxesWhole(screen);
+    }
+    atItsOwnSize(screen, layout, rows.client.isEmpty() ? 0 : TwipsToPixelsX(screen, rows.client.width()));
     commandTabOrder(screen);
     drawFace(screen);
+}
+
+void atItsOwnSize(QWidget& screen, QLayout* form, int widest)
+{
+    auto* down = new QVBoxLayout(&screen);
+    // The margins round the screen are the form's own, so the ground past the form begins
+    // at its edge; a form that sets none keeps those a screen's layout has.
+    if (form->contentsMargins().isNull())
+        form->setContentsMargins(down->contentsMargins());
+    down->setContentsMargins(0, 0, 0, 0);
+    // Stretches outside the form take all the room past its own size: the form's cells and
+    // rows keep the sizes they ask for, whatever they would take of it. Spacings are left
+    // as a screen's layout has them: the form takes its own from them unless it sets them,
+    // and none stands before a stretch.
+    auto* across = new QHBoxLayout;
+    across->setContentsMargins(0, 0, 0, 0);
+    across->addLayout(widest > 0 ? new WidthCap(form, widest) : form);
+    across->addStretch(1);
+    down->addLayout(across);
+    down->addStretch(1);
 }
 
 } // namespace FormCells

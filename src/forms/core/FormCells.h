@@ -130,6 +130,12 @@ QList<QWidget*> commandButtons(const EntryScreenWidget& screen);
 // them right after `after` (where the chain already has it, when null).
 void commandTabOrder(EntryScreenWidget& screen, QWidget* after = nullptr);
 
+// Makes `form` the whole layout of `screen`, at the form's own size from the screen's top
+// left corner: the room a larger window gives stands right of the form and below it (the
+// ground), never inside its cells or between its rows. A form that would ask for more than
+// `widest` pixels (when above 0) asks for that width, its captions wrapped in it.
+void atItsOwnSize(QWidget& screen, QLayout* form, int widest = 0);
+
 // The object name of the row of a screen's layout that holds its record buttons (and, on a
 // screen laid out in cells, its saved notice): a host whose screens scroll keeps that row
 // in view below the scrolling form.
@@ -144,13 +150,14 @@ struct ScreenRows {
     QList<QWidget*> afterNotes{}; // under the instruction link's row, the screen's width
     QList<QWidget*> buttons{}; // after Save
     bool printBesideNew = false; // Print at the right, before New and Save, not beside Delete
-    bool noticeBesideLink = false; // the saved notice right of the instruction link, not among the commands
+    bool noticeBesideLink = false; // the saved notice level with the instruction link, in the rest of its row
+    QSize client{}; // the form's client area in twips, where it gives one: the screen no wider at its scale
 };
-// The screen's whole layout: the form's grid, then the instruction link with the hidden
-// transaction controls, then Delete and Print at the left (or Print at the right where
-// `rows` says so), the saved notice (or right of the link where `rows` says so), and New
-// and Save at the right, reached by Tab in their form's order (commandTabOrder); with the
-// screen's own rows and widgets where `rows` puts them.
+// The screen's whole layout, at its own size (atItsOwnSize): the form's grid, then the
+// instruction link with the hidden transaction controls, then Delete and Print at the left
+// (or Print at the right where `rows` says so), the saved notice (or level with the link
+// where `rows` says so), and New and Save at the right, reached by Tab in their form's
+// order (commandTabOrder); with the screen's own rows and widgets where `rows` puts them.
 void finishLayout(EntryScreenWidget& screen, QGridLayout* grid, const ScreenRows& rows = {});
 
 } // namespace FormCells

@@ -74,7 +74,8 @@ TransmittalScreen::TransmittalScreen(DBObj& db, Prompter& prompter, QString form
     , m_updatedNotice(std::move(updatedNotice))
 {
     m_filter = new BoxEventFilter(*this, this);
-    m_grid = new QGridLayout(this);
+    m_grid = new QGridLayout;
+    FormCells::atItsOwnSize(*this, m_grid);
 
     lblFormYear = new QLabel(QStringLiteral("2015"), this);
     lblFormYear->setObjectName(QStringLiteral("lblFormYear"));

@@ -1,9 +1,7 @@
 #include "AlignmentStore.h"
 
 #include "DBObj.h"
-#include "DbError.h"
 #include "RecordSet.h"
-#include "Transaction.h"
 
 namespace {
 
@@ -125,39 +123,34 @@ const QStringList& AlignmentStore::formKeys()
     return keys;
 }
 
-AlignmentTexts AlignmentStore::LoadAlignment(const QString& formKey, bool use1096)
+AlignmentLoad AlignmentStore::LoadAlignment(const QString& formKey, bool use1096)
 {
+    AlignmentLoad load;
+    load.outcome.kept = true;
     if (formKey.isEmpty())
-        return {};
+        return load;
     const QString key = use1096 ? QStringLiteral("1096") : formKey;
     const QString sql = QStringLiteral("SELECT UpDown, LeftRight, SecondForm FROM FormAlignment WHERE FormName = ?");
     for (int attempt = 0; attempt < 2; ++attempt) {
         RecordSet set;
-        if (!m_db.OpenSnap(set, sql, {key}))
-            return {};
+        if (!m_db.OpenSnap(set, sql, {key})) {
+            load.outcome = {false, m_db.TakeFailureReason()};
+            return load;
+        }
         if (!set.IsEOF()) {
-            AlignmentTexts texts{set.Value(0).toString(), set.Value(1).toString(), set.Value(2).toString()};
+            load.texts = {set.Value(0).toString(), set.Value(1).toString(), set.Value(2).toString()};
             m_db.CloseSnap(set);
-            return texts;
+            return load;
         }
         m_db.CloseSnap(set);
-        if (attempt == 0)
-            addMissingRows();
+        if (attempt == 0) {
+            load.outcome = RunUnitOfWork(m_db, [this] { return addMissingRows(); });
+            if (!load.outcome)
+                return load;
+        }
     }
-    return {};
-}
-
-bool AlignmentStore::inOneUnit(const std::function<bool()>& statements)
-{
-    try {
-        Transaction tx(m_db);
-        if (!statements())
-            return false;
-        tx.commit();
-        return true;
-    } catch (const DbError&) {
-        return false;
-    }
+    load.outcome = {false, {}};
+    return load;
 }
 
 bool AlignmentStore::addMissingRows()
@@ -166,29 +159,27 @@ bool AlignmentStore::addMissingRows()
         "INSERT INTO FormAlignment (FormName, UpDown, LeftRight, SecondForm) SELECT ?, ?, ?, ? "
         "WHERE NOT EXISTS (SELECT 1 FROM FormAlignment WHERE FormName = ?)");
     const QString label = QStringLiteral("Fillup Alignment");
-    return inOneUnit([&] {
-        for (const QString& key : formKeys()) {
-            if (m_db.Execute(sql, {key, kZeroLine, kZeroColumn, kZeroLine, key}, label) != 0)
-                return false;
-        }
-        const QString marker = QStringLiteral("zDO NOT");
-        return m_db.Execute(sql, {marker, QStringLiteral("DELETE"), QStringLiteral("THESE"), QStringLiteral("RECORDS"), marker},
-                            label)
-               == 0;
-    });
+    for (const QString& key : formKeys()) {
+        if (m_db.Execute(sql, {key, kZeroLine, kZeroColumn, kZeroLine, key}, label) != 0)
+            return false;
+    }
+    const QString marker = QStringLiteral("zDO NOT");
+    return m_db.Execute(sql, {marker, QStringLiteral("DELETE"), QStringLiteral("THESE"), QStringLiteral("RECORDS"), marker},
+                        label)
+           == 0;
 }
 
-bool AlignmentStore::ResetAlignment()
+WorkOutcome AlignmentStore::ResetAlignment()
 {
-    return inOneUnit([&] {
+    return RunUnitOfWork(m_db, [&] {
         return m_db.Execute(QStringLiteral("DELETE FROM FormAlignment"), QStringLiteral("Reset Alignment")) == 0
                && addMissingRows();
     });
 }
 
-bool AlignmentStore::LimitAlignment()
+WorkOutcome AlignmentStore::LimitAlignment()
 {
-    return inOneUnit([&] {
+    return RunUnitOfWork(m_db, [&] {
         for (const Cap& cap : caps()) {
             const QString column = QLatin1String(cap.column);
             QString filter;
@@ -211,8 +202,8 @@ bool AlignmentStore::LimitAlignment()
     });
 }
 
-bool AlignmentStore::SaveAlignment(const QString& formKey, bool use1096, const AlignmentTexts& texts,
-                                   bool saveSecondForm)
+WorkOutcome AlignmentStore::SaveAlignment(const QString& formKey, bool use1096, const AlignmentTexts& texts,
+                                          bool saveSecondForm)
 {
     const QString key = use1096 ? QStringLiteral("1096") : formKey;
     QString sql = QStringLiteral("UPDATE FormAlignment SET ");
@@ -223,5 +214,5 @@ bool AlignmentStore::SaveAlignment(const QString& formKey, bool use1096, const A
     }
     sql += QStringLiteral("UpDown = ?, LeftRight = ? WHERE FormName = ?");
     params << texts.upDown << texts.leftRight << key;
-    return inOneUnit([&] { return m_db.Execute(sql, params, kUpdateLabel) == 0 && m_db.GetNumberOfRowsAffected() > 0; });
+    return RunUnitOfWork(m_db, [&] { return m_db.Execute(sql, params, kUpdateLabel) == 0 && m_db.GetNumberOfRowsAffected() > 0; });
 }

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
+#include "SaveOutcome.h"
 
 class DBObj;
 
@@ -15,6 +15,12 @@ struct AlignmentTexts {
     QString secondForm;
 
     bool operator==(const AlignmentTexts&) const = default;
+};
+
+// A load of one form type's alignment: its texts, and whether the data file gave them.
+struct AlignmentLoad {
+    AlignmentTexts texts;
+    WorkOutcome outcome;
 };
 
 // The item sets of the three alignment lists, from the largest Up (Left) item through
@@ -46,25 +52,26 @@ public:
     static const QStringList& formKeys();
 
     // Each step that writes is one unit of work: it stops at its first statement the data
-    // file refuses and then keeps nothing of it; it answers whether it was kept.
+    // file refuses and then keeps nothing of it; it answers whether it was kept, and why
+    // not in the data file's words.
 
     // The texts of the row of `formKey` ("1096" in its place while the 1096 box is
     // ticked). A missing row first adds every missing row of the row set with zero
-    // texts; the rows already saved stay. Empty texts for an empty form key, and where
-    // the row can neither be read nor added.
-    AlignmentTexts LoadAlignment(const QString& formKey, bool use1096);
+    // texts; the rows already saved stay. Empty texts for an empty form key; empty texts
+    // and an outcome not kept where the row can neither be read nor added.
+    AlignmentLoad LoadAlignment(const QString& formKey, bool use1096);
     // Empties the table and writes the full row set with zero texts.
-    bool ResetAlignment();
+    WorkOutcome ResetAlignment();
     // Cuts every stored text beyond its form type's cap back to the cap.
-    bool LimitAlignment();
+    WorkOutcome LimitAlignment();
     // Saves the texts into the row; the second-form text only when `saveSecondForm`.
-    // False, with nothing saved, when the statement failed or found no row to change.
-    bool SaveAlignment(const QString& formKey, bool use1096, const AlignmentTexts& texts, bool saveSecondForm);
+    // Not kept, with nothing saved, when the statement failed or found no row to change
+    // (then without a reason).
+    WorkOutcome SaveAlignment(const QString& formKey, bool use1096, const AlignmentTexts& texts, bool saveSecondForm);
 
 private:
+    // Inside a unit of work: false when a statement failed.
     bool addMissingRows();
-    // Runs `statements` as one unit of work; false when one of them or the commit failed.
-    bool inOneUnit(const std::function<bool()>& statements);
 
     DBObj& m_db;
 };

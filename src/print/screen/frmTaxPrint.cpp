@@ -1,6 +1,7 @@
 #include "frmTaxPrint.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "YearStateFills.h"
 
@@ -891,14 +892,34 @@ void frmTaxPrint::refreshAlignment()
         fillLines(cboLineUpDown, s.lineItems);
     if (m_columnItems != s.columnItems)
         fillLines(cboLeftRight, s.columnItems);
-    m_alignment.LimitAlignment();
+    const WorkOutcome limited = m_alignment.LimitAlignment();
+    WorkOutcome loaded{true, {}};
     if (!s.formLink.isEmpty()) {
-        const AlignmentTexts texts = m_alignment.LoadAlignment(s.formLink, s.box1096);
-        showAlignmentText(cboLineUpDown, texts.upDown);
-        showAlignmentText(cboLeftRight, texts.leftRight);
-        showAlignmentText(cboForm2Alignment, texts.secondForm);
+        const AlignmentLoad load = m_alignment.LoadAlignment(s.formLink, s.box1096);
+        showAlignmentText(cboLineUpDown, load.texts.upDown);
+        showAlignmentText(cboLeftRight, load.texts.leftRight);
+        showAlignmentText(cboForm2Alignment, load.texts.secondForm);
+        loaded = load.outcome;
     }
     SetAlignmentTwips();
+    tellAlignmentRefresh(limited, loaded);
+}
+
+void frmTaxPrint::tellAlignmentRefresh(const WorkOutcome& limited, const WorkOutcome& loaded)
+{
+    if (limited && loaded) {
+        m_alignmentFailureTold = false;
+        return;
+    }
+    if (std::exchange(m_alignmentFailureTold, true))
+        return;
+    if (!loaded)
+        TellNotDone(m_prompter, QStringLiteral("The form alignment of this form type could not be read."), loaded.reason,
+                    kTitle, MsgIcon::Exclamation);
+    else
+        TellNotDone(m_prompter,
+                    QStringLiteral("The stored form alignments could not be cut back to what the lists offer."),
+                    limited.reason, kTitle, MsgIcon::Exclamation);
 }
 
 void frmTaxPrint::showAlignmentText(QComboBox* combo, const QString& text)
@@ -934,10 +955,15 @@ void frmTaxPrint::cmdAlign_Click()
     const AlignmentTexts texts{cboLineUpDown->currentText(), cboLeftRight->currentText(),
                                cboForm2Alignment->currentText()};
     // The lists keep the texts the user picked, and the offsets what the file holds.
-    if (RunUnitOfWork(m_db, m_prompter, QStringLiteral("The form alignment was not saved."), kTitle,
-                      [&] { return m_alignment.SaveAlignment(s.formLink, s.box1096, texts, s.secondFormAlignShown); },
-                      {}, QStringLiteral("The data file holds no alignment of this form type.")))
-        SetAlignmentTwips();
+    const WorkOutcome saved = m_alignment.SaveAlignment(s.formLink, s.box1096, texts, s.secondFormAlignShown);
+    if (!saved) {
+        TellNotDone(m_prompter, QStringLiteral("The form alignment was not saved."),
+                    saved.reason.isEmpty() ? QStringLiteral("The data file holds no alignment of this form type.")
+                                           : saved.reason,
+                    kTitle, MsgIcon::Critical);
+        return;
+    }
+    SetAlignmentTwips();
 }
 
 void frmTaxPrint::cboMethod_Click()

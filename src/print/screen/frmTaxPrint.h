@@ -248,6 +248,10 @@ private:
     void applySetup();
     void refreshLists();
     void refreshAlignment();
+    // Tells a caps or load of the alignment the data file did not take, once: the refresh
+    // runs again at each activation and choice, and a message would bring the activation
+    // back with the same failure. Told again only after a refresh has gone through.
+    void tellAlignmentRefresh(const WorkOutcome& limited, const WorkOutcome& loaded);
     void SetAlignmentTwips();
     void showTotals();
     void fillLines(QComboBox* combo, AlignmentItems items);
@@ -290,6 +294,7 @@ private:
     AlignmentTwips m_twips;
     AlignmentItems m_lineItems = AlignmentItems::Lines150;
     AlignmentItems m_columnItems = AlignmentItems::Columns200;
+    bool m_alignmentFailureTold = false;
     CopyChoice m_copies{m_setup};
     TimedToolTips m_timedTips;
     QScrollArea* m_scroll = nullptr;   // the page of boxes, scrolled where the workspace is too low
