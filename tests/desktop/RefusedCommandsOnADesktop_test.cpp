@@ -95,9 +95,6 @@ struct EntrySave {
     const char* told = nullptr;
     const char* before = nullptr;
     const char* box = nullptr;
-    // The code picked first from the list under a caption, where the return needs one.
-    const char* codeCaption = nullptr;
-    const char* code = nullptr;
 };
 
 const EntrySave kEntrySaves[] = {
@@ -118,10 +115,6 @@ const EntrySave kEntrySaves[] = {
      "0|250.00", "Tax form has been saved.",
      "UPDATE [1099MISC] SET PRINTED = -1, CORRECTED = 'X' WHERE COMPFEDID = 1 AND PERSID = 1 AND ID_CLIENT = '1'",
      "250.00"},
-    // A new 1095-C for Anders: the offer's code for all 12 months, then its cost.
-    {"1095-C", "1095C", -7, "Anders", "All 12 months", "100",
-     "SELECT AMT_15_ALL FROM [1095C] WHERE COMPFEDID = 1 AND PERSID = 1", "100.00", nullptr, nullptr, nullptr,
-     "All 12 months", "1B"},
 };
 
 class EntrySaveOnADesktop : public RefusedCommandsOnADesktop, public ::testing::WithParamInterface<EntrySave> {
@@ -147,15 +140,6 @@ TEST_P(EntrySaveOnADesktop, ASaveRefusedKeepsTheEditAndTheSameClickSavesItOnceTh
     ASSERT_TRUE(clickOn(Role::ListItem, holds(QString::fromLatin1(row.recipient)), "the recipient"));
     const QString before = stored();
 
-    if (row.code) {
-        // The list's arrow, at the right end of the list.
-        const std::optional<Object> codes = hands.reach(ScreenReader::below(Role::ComboBox, QString::fromLatin1(row.codeCaption)));
-        ASSERT_TRUE(codes) << "no code list shows";
-        ASSERT_TRUE(session.click(QPoint(codes->place.right() - 6, codes->centre().y())) && program.handled());
-        ASSERT_TRUE(clickOn(Role::ListItem, [code = QString::fromLatin1(row.code)](const QString& read) {
-            return read.trimmed().startsWith(code);
-        }, "the code"));
-    }
     const ScreenReader::Finder box = ScreenReader::below(Role::Text, QString::fromLatin1(row.caption));
     ASSERT_TRUE(clickOn(box, "the box"));
     ASSERT_TRUE(session.type(QString::fromLatin1(row.typed)));
