@@ -5,6 +5,12 @@
 // its offers, the data file holds what it held, no lock is left behind (another program
 // can begin a write), and the same command then does its work; with nothing in the way it
 // does its work as ever.
+//
+// Not here, as the user cannot give them from the main window: the payer note's save (no
+// command of the program opens its screen) and the W-3C's delete (the navigator's Delete
+// stays off beside a transmittal, and the W-3C screen has no Delete of its own); the
+// people's and the navigator's own tests refuse them. Nor the printed marks a print
+// writes, which need a printer of the system.
 
 #include <QApplication>
 #include <QComboBox>

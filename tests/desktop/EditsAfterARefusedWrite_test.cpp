@@ -12,92 +12,12 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
-
-#include "DataFileMaker.h"
-#include "DesktopTest.h"
-#include "IniSettings.h"
-#include "ProgramUnderTest.h"
-#include "ReadProgram.h"
-#include "ScreenReader.h"
-#include "WriterProcess.h"
+#include "HeldDataFileOnADesktop.h"
 
 namespace {
 
-constexpr int kShowMs = 20000;
-constexpr int kEndMs = 60000;
-
-const QString kProgram = QStringLiteral("Tallyform for 2015");
-using Object = ScreenReader::Object;
-using Role = ScreenReader::Role;
-
-// The testing data file: its first payer, Demo Hardware Supply, has three finished
-// 1099-MISC returns, Robin Anders's with no box 3.
-class EditsAfterARefusedWrite : public ReadProgram<DesktopTest> {
+class EditsAfterARefusedWrite : public HeldDataFileOnADesktop {
 protected:
-    bool onTestingData() const override { return true; }
-    QStringList clientsNeeded() const override { return {QStringLiteral("xdotool"), QStringLiteral("dbus-daemon")}; }
-
-    void press(const QStringList& keys) const
-    {
-        EXPECT_TRUE(session.keys(keys));
-        EXPECT_TRUE(program.handled()) << "the program did not handle what it was sent";
-    }
-    static std::function<bool(const QString&)> reads(const QString& name)
-    {
-        return [name](const QString& read) { return read.trimmed() == name; };
-    }
-    static std::function<bool(const QString&)> holds(const QString& part)
-    {
-        return [part](const QString& read) { return read.contains(part); };
-    }
-
-    // Tax Forms (four menus left of Utilities) > 1099-MISC, then the first payer in the
-    // navigator's payer list.
-    ::testing::AssertionResult openTheFirstPayersMisc()
-    {
-        if (!program.activateMain())
-            return ::testing::AssertionFailure() << "the main window was not activated";
-        QStringList keys{QStringLiteral("alt+u")};
-        keys << QStringList(4, QStringLiteral("Left")) << QStringList(12, QStringLiteral("Down"))
-             << QStringLiteral("Return");
-        press(keys);
-        const ScreenReader::Finder payers = ScreenReader::inFrame(
-            QStringLiteral("Payer and Recipient Selection"), [](const QList<Object>& objects) {
-                return ScreenReader::first(objects, Role::ComboBox, [](const QString&) { return true; });
-            });
-        if (const auto clicked = clickOn(payers, "payer list"); !clicked)
-            return clicked;
-        return clickOn(Role::ListItem, [](const QString& read) { return read.trimmed().endsWith(u"Demo Hardware Supply"); },
-                       "first payer");
-    }
-
-    // A click on the middle of `object`, waited for until the program has handled it.
-    ::testing::AssertionResult click(const Object& object, const std::string& what)
-    {
-        if (!session.click(object.centre()) || !program.handled())
-            return ::testing::AssertionFailure() << "the click on " << what << " was not handled";
-        return ::testing::AssertionSuccess();
-    }
-    // A click on what `find` picks once it shows: what is clicked here shows whole
-    // without a turn of a list or a page.
-    ::testing::AssertionResult clickOn(const ScreenReader::Finder& find, const std::string& what)
-    {
-        const std::optional<Object> found = reader.waitFor(kProgram, find, kShowMs);
-        if (!found)
-            return ::testing::AssertionFailure() << "no " << what << " shows";
-        return click(*found, what);
-    }
-    // A click on the one object of the role whose name `named` takes, once it shows.
-    ::testing::AssertionResult clickOn(Role role, const std::function<bool(const QString&)>& named,
-                                       const std::string& what)
-    {
-        const QList<Object> found = reader.waitFor(kProgram, role, named, kShowMs);
-        if (found.size() != 1)
-            return ::testing::AssertionFailure() << found.size() << " objects read as " << what;
-        return click(found.constFirst(), what);
-    }
-
     // Box 3 of Robin Anders's 1099-MISC, as the data file holds it.
     QList<QStringList> storedBox3() const
     {
@@ -108,17 +28,14 @@ protected:
 
 TEST_F(EditsAfterARefusedWrite, WhatIsSavedAfterAListClickTheDataFileRefusedIsInTheFileAndStaysAfterExit)
 {
-    ASSERT_TRUE(openTheFirstPayersMisc());
+    ASSERT_TRUE(openTheFirstPayersForm(12));
     ASSERT_EQ(storedBox3(), QList<QStringList>{{QString()}});
 
     {
         // Another program reads the data file while the user clicks Anders's finished
         // return; then it lets go.
         WriterProcess other;
-        ASSERT_EQ(other.start({QStringLiteral("hold-read"), inProgramFolder(DataFile::FileName()),
-                               QString::fromLatin1(DataFile::Key(IniSettings()))}),
-                  QStringLiteral("reading"))
-            << other.process().readAllStandardError().toStdString();
+        ASSERT_TRUE(holdARead(other));
         ASSERT_TRUE(clickOn(Role::ListItem, holds(QStringLiteral("Anders")), "Anders's finished return"));
         other.finish();
     }
@@ -134,23 +51,15 @@ TEST_F(EditsAfterARefusedWrite, WhatIsSavedAfterAListClickTheDataFileRefusedIsIn
     ASSERT_TRUE(session.type(QStringLiteral("250")));
     ASSERT_TRUE(program.handled());
     ASSERT_TRUE(clickOn(Role::PushButton, reads(QStringLiteral("Save")), "Save"));
-    const QList<Object> told = reader.waitFor(kProgram, Role::Label, holds(QStringLiteral("Tax form has been saved.")), kShowMs);
-    EXPECT_EQ(told.size(), 1) << reader.namesOf(kProgram, Role::Label).join(QStringLiteral(" | ")).toStdString();
+    const QList<Object> told = reader.waitFor(programName(), Role::Label, holds(QStringLiteral("Tax form has been saved.")), kShowMs);
+    EXPECT_EQ(told.size(), 1) << reader.namesOf(programName(), Role::Label).join(QStringLiteral(" | ")).toStdString();
     ASSERT_TRUE(clickOn(Role::PushButton, reads(QStringLiteral("OK")), "OK"));
 
     // While the program runs, another program reads the data file, and the edit is there.
     EXPECT_EQ(storedBox3(), QList<QStringList>{{QStringLiteral("250.00")}});
 
     // File > Exit, no backup: the program ends, and the edit stays in the data file.
-    ASSERT_TRUE(program.activateMain());
-    ASSERT_TRUE(clickOn(Role::MenuItem, reads(QStringLiteral("File")), "the File menu"));
-    ASSERT_TRUE(clickOn(Role::MenuItem, reads(QStringLiteral("Exit")), "Exit"));
-    const std::optional<DesktopSession::Window> backup
-        = session.waitForWindow(QStringLiteral("Tallyform for 2015 - Backup Data"), kShowMs);
-    ASSERT_TRUE(backup) << "no backup question came";
-    ASSERT_TRUE(session.activate(*backup));
-    ASSERT_TRUE(session.keys({QStringLiteral("n")}));
-    ASSERT_TRUE(program.endsWithin(kEndMs)) << program.errors().toStdString();
+    ASSERT_TRUE(exitTheProgram());
     EXPECT_EQ(storedBox3(), QList<QStringList>{{QStringLiteral("250.00")}});
 }
 

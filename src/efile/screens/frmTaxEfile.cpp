@@ -724,7 +724,7 @@ void frmTaxEfile::cmdEfile_Click()
         if (!failure.isEmpty())
             m_services.db.TakeFailureReason();
     } catch (const DbError& error) {
-        // The data file refused the unit of work itself, at its start or its commit.
+        // The data file refused to begin the unit of work.
         failure = EfileCollectionFailure(error.number(), error.description());
     }
     if (!failure.isEmpty()) {

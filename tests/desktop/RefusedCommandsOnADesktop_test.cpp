@@ -1,0 +1,619 @@
+// Commands that write, given on a desktop while another program reads the data file, as
+// their user meets them: the program's message says what was not done and why, nothing
+// shows as done and what the user typed stays; once the other program has let go the same
+// click does the work, and after File > Exit the data file still holds it. The program is
+// the built program itself, every control found as a screen reader reads it and clicked
+// with the pointer.
+
+#include <QList>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "Eventually.h"
+#include "HeldDataFileOnADesktop.h"
+
+namespace {
+
+class RefusedCommandsOnADesktop : public HeldDataFileOnADesktop {
+protected:
+    // The 1099-MISC screen on Anders's finished return.
+    ::testing::AssertionResult openAndersMisc()
+    {
+        if (auto opened = openTheFirstPayersForm(12); !opened)
+            return opened;
+        return clickOn(Role::ListItem, holds(QStringLiteral("Anders")), "Anders's finished return");
+    }
+    QString storedSuite() const
+    {
+        const QList<QStringList> rows = readDataFile(QStringLiteral("SELECT ADDRESS2 FROM COMPANY WHERE COMPANYID = 1"));
+        return rows.isEmpty() || rows[0].isEmpty() ? QStringLiteral("(no payer)") : rows[0][0];
+    }
+    // Payers & Recipients (five menus left of Utilities) > its first item, Manage Payers &
+    // Recipients, and the first payer chosen in its list.
+    ::testing::AssertionResult manageTheFirstPayer()
+    {
+        if (!program.activateMain())
+            return ::testing::AssertionFailure() << "the main window was not activated";
+        QStringList keys{QStringLiteral("alt+u")};
+        keys << QStringList(5, QStringLiteral("Left")) << QStringLiteral("Return");
+        if (!session.keys(keys) || !program.handled())
+            return ::testing::AssertionFailure() << "the menu keys were not handled";
+        const std::optional<Object> payers
+            = reader.waitFor(programName(), ScreenReader::named(Role::ComboBox, QStringLiteral("Select Payer")), kShowMs);
+        if (!payers)
+            return ::testing::AssertionFailure()
+                << "no payer list shows; the lists read: " << reader.namesOf(programName(), Role::ComboBox).join(u" | ").toStdString();
+        // The list's arrow, at the right end of its box that takes typing.
+        if (!session.click(QPoint(payers->place.right() - 6, payers->centre().y())) || !program.handled())
+            return ::testing::AssertionFailure() << "the click on the payer list was not handled";
+        return clickOn(Role::ListItem, holds(QStringLiteral("Demo Hardware Supply")), "first payer");
+    }
+    // The same, and the payer's View/Edit, above the recipients'.
+    ::testing::AssertionResult openTheFirstPayer()
+    {
+        if (auto opened = manageTheFirstPayer(); !opened)
+            return opened;
+        return clickOn(topmost(Role::PushButton, reads(QStringLiteral("View/Edit"))), "the payer's View/Edit");
+    }
+    QString storedLastName() const
+    {
+        const QList<QStringList> rows
+            = readDataFile(QStringLiteral("SELECT LNAME FROM PERSON WHERE COMPANYID = 1 AND PersID = 1"));
+        return rows.isEmpty() || rows[0].isEmpty() ? QStringLiteral("(no recipient)") : rows[0][0];
+    }
+    ::testing::AssertionResult openThePrintScreen();
+    // The first payer's 1099-MISC returns in the data file, not voided.
+    QString storedReturns() const
+    {
+        const QList<QStringList> rows = readDataFile(QStringLiteral("SELECT COUNT(*) FROM [1099MISC] WHERE COMPFEDID = 1"));
+        return rows.isEmpty() || rows[0].isEmpty() ? QString() : rows[0][0];
+    }
+};
+
+// One return screen's save: the form as the Tax Forms menu and the messages name it, the
+// keys that reach it in that menu once it opens on its first item (it wraps round), the
+// recipient clicked in the navigator, the box typed under its caption, the box as the
+// data file holds it, and what the program tells of the save (a new return's save tells
+// nothing: the recipient moves to the list of those filed); what is written to the data
+// file before the program starts, and what the box holds where the data file's value
+// reads more than the box.
+struct EntrySave {
+    const char* form;
+    const char* key;
+    int down;
+    const char* recipient;
+    const char* caption;
+    const char* typed;
+    const char* storedSql;
+    const char* stored;
+    const char* told = nullptr;
+    const char* before = nullptr;
+    const char* box = nullptr;
+};
+
+const EntrySave kEntrySaves[] = {
+    // Anders's finished return, without a box 3.
+    {"1099-MISC", "1099MISC", 12, "Anders", "Other income", "250",
+     "SELECT OTHER_INC FROM [1099MISC] WHERE COMPFEDID = 1 AND PERSID = 1 AND ID_CLIENT = '1'", "250.00",
+     "Tax form has been saved."},
+    // A new return for Anders.
+    {"W-2", "W2", -11, "Anders", "Wages, tips", "2500", "SELECT WAGES FROM W2 WHERE COMPFEDID = 1 AND PERSID = 1",
+     "2500.00"},
+    {"1098", "1098", 1, "Anders", "Mortgage interest received", "300",
+     "SELECT INTEREST FROM [1098] WHERE COMPFEDID = 1 AND PERSID = 1", "300.00"},
+    // Anders's finished return, corrected after it was printed: its save marks it to be
+    // printed again, in the same unit of work.
+    {"1099-MISC", "1099MISCCorrected", 12, "Anders", "Other income", "250",
+     "SELECT PRINTED || '|' || IFNULL(OTHER_INC, '') FROM [1099MISC] WHERE COMPFEDID = 1 AND PERSID = 1 "
+     "AND ID_CLIENT = '1'",
+     "0|250.00", "Tax form has been saved.",
+     "UPDATE [1099MISC] SET PRINTED = -1, CORRECTED = 'X' WHERE COMPFEDID = 1 AND PERSID = 1 AND ID_CLIENT = '1'",
+     "250.00"},
+};
+
+class EntrySaveOnADesktop : public RefusedCommandsOnADesktop, public ::testing::WithParamInterface<EntrySave> {
+protected:
+    void beforeStart() override
+    {
+        if (GetParam().before) {
+            ASSERT_TRUE(onDataFile({{QString::fromLatin1(GetParam().before), {}}}));
+        }
+    }
+    QString stored() const
+    {
+        const QList<QStringList> rows = readDataFile(QString::fromLatin1(GetParam().storedSql));
+        return rows.isEmpty() || rows[0].isEmpty() ? QStringLiteral("(no return)") : rows[0][0];
+    }
+};
+
+TEST_P(EntrySaveOnADesktop, ASaveRefusedKeepsTheEditAndTheSameClickSavesItOnceTheReadEnds)
+{
+    const EntrySave& row = GetParam();
+    const QString form = QString::fromLatin1(row.form);
+    ASSERT_TRUE(openTheFirstPayersForm(row.down));
+    ASSERT_TRUE(clickOn(Role::ListItem, holds(QString::fromLatin1(row.recipient)), "the recipient"));
+    const QString before = stored();
+
+    const ScreenReader::Finder box = ScreenReader::below(Role::Text, QString::fromLatin1(row.caption));
+    ASSERT_TRUE(clickOn(box, "the box"));
+    ASSERT_TRUE(session.type(QString::fromLatin1(row.typed)));
+    ASSERT_TRUE(program.handled());
+    {
+        WriterProcess other;
+        ASSERT_TRUE(holdARead(other));
+        ASSERT_TRUE(clickOn(Role::PushButton, reads(QStringLiteral("Save")), "Save"));
+        const std::optional<QString> told = answerTheMessage(QStringLiteral("was not saved"));
+        ASSERT_TRUE(told);
+        EXPECT_TRUE(told->contains(QStringLiteral("The ") + form + QStringLiteral(" form was not saved.")) && told->contains(lockedReason()))
+            << told->toStdString();
+        other.finish();
+    }
+    // Nothing shows as saved, the data file holds what it held, and the box holds what was typed.
+    EXPECT_TRUE(reader.find(programName(), Role::Label, holds(QStringLiteral("has been saved"))).isEmpty());
+    EXPECT_EQ(stored(), before);
+    ASSERT_TRUE(clickOn(box, "the box"));
+    EXPECT_EQ(focusedBoxText(program).value_or(QStringLiteral("(unread)")).trimmed(),
+              QString::fromLatin1(row.box ? row.box : row.stored));
+
+    // The other program gone, the same click saves.
+    ASSERT_TRUE(clickOn(Role::PushButton, reads(QStringLiteral("Save")), "Save"));
+    if (row.told) {
+        EXPECT_TRUE(answerTheMessage(QString::fromLatin1(row.told)));
+    }
+    EXPECT_TRUE(eventuallyEquals([&] { return stored(); }, QString::fromLatin1(row.stored)));
+
+    ASSERT_TRUE(exitTheProgram());
+    EXPECT_EQ(stored(), QString::fromLatin1(row.stored));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, EntrySaveOnADesktop, ::testing::ValuesIn(kEntrySaves),
+                         [](const ::testing::TestParamInfo<EntrySave>& info) { return std::string("f") + info.param.key; });
+
+TEST_F(RefusedCommandsOnADesktop, TheVoidAndTheUndeleteRefusedLeaveTheReturnAsItWasAndTheSameClicksDoThemOnceTheReadEnds)
+{
+    ASSERT_TRUE(openAndersMisc());
+    ASSERT_EQ(storedReturns(), QStringLiteral("3"));
+
+    // The screen's Delete voids the return once the user says Yes.
+    const auto voidIt = [&]() -> ::testing::AssertionResult {
+        if (auto clicked = clickOn(Role::PushButton, reads(QStringLiteral("Delete")), "Delete"); !clicked)
+            return clicked;
+        if (!session.waitForWindow(QStringLiteral("1099-MISC"), kShowMs))
+            return ::testing::AssertionFailure() << "no question came";
+        return clickOn(Role::PushButton, reads(QStringLiteral("Yes")), "Yes");
+    };
+    {
+        WriterProcess other;
+        ASSERT_TRUE(holdARead(other));
+        ASSERT_TRUE(voidIt());
+        const std::optional<QString> told = answerTheMessage(QStringLiteral("was not deleted"));
+        ASSERT_TRUE(told);
+        EXPECT_TRUE(told->contains(u"The 1099-MISC return was not deleted.") && told->contains(lockedReason()))
+            << told->toStdString();
+        other.finish();
+    }
+    EXPECT_TRUE(reader.waitFor(programName(), Role::PushButton, reads(QStringLiteral("Delete")), kShowMs).size() == 1);
+    EXPECT_FALSE(buttonShows(QStringLiteral("Undelete")));
+    EXPECT_EQ(storedReturns(), QStringLiteral("3"));
+
+    ASSERT_TRUE(voidIt());
+    ASSERT_EQ(reader.waitFor(programName(), Role::PushButton, reads(QStringLiteral("Undelete")), kShowMs).size(), 1);
+    EXPECT_EQ(storedReturns(), QStringLiteral("2"));
+
+    {
+        WriterProcess other;
+        ASSERT_TRUE(holdARead(other));
+        ASSERT_TRUE(clickOn(Role::PushButton, reads(QStringLiteral("Undelete")), "Undelete"));
+        const std::optional<QString> told = answerTheMessage(QStringLiteral("was not restored"));
+        ASSERT_TRUE(told);
+        EXPECT_TRUE(told->contains(u"The voided 1099-MISC return was not restored.") && told->contains(lockedReason()))
+            << told->toStdString();
+        other.finish();
+    }
+    EXPECT_EQ(reader.waitFor(programName(), Role::PushButton, reads(QStringLiteral("Undelete")), kShowMs).size(), 1);
+    EXPECT_EQ(storedReturns(), QStringLiteral("2"));
+
+    ASSERT_TRUE(clickOn(Role::PushButton, reads(QStringLiteral("Undelete")), "Undelete"));
+    EXPECT_EQ(reader.waitFor(programName(), Role::PushButton, reads(QStringLiteral("Delete")), kShowMs).size(), 1);
+    EXPECT_EQ(storedReturns(), QStringLiteral("3"));
+
+    ASSERT_TRUE(exitTheProgram());
+    EXPECT_EQ(storedReturns(), QStringLiteral("3"));
+}
+
+TEST_F(RefusedCommandsOnADesktop, TheDeleteOfAFinishedW2RefusedLeavesItFiledAndTheSameClickDeletesItOnceTheReadEnds)
+{
+    const auto storedW2s = [&] { return storedValue(QStringLiteral("SELECT COUNT(*) FROM W2 WHERE COMPFEDID = 1")); };
+    // A W-2 for Anders saved, and chosen in the list of those filed.
+    ASSERT_TRUE(openTheFirstPayersForm(-11));
+    ASSERT_TRUE(clickOn(Role::ListItem, holds(QStringLiteral("Anders")), "Anders"));
+    ASSERT_TRUE(clickOn(ScreenReader::below(Role::Text, QStringLiteral("Wages, tips")), "the wages box"));
+    ASSERT_TRUE(session.type(QStringLiteral("2500")));
+    ASSERT_TRUE(program.handled());
+    ASSERT_TRUE(clickOn(Role::PushButton, reads(QStringLiteral("Save")), "Save"));
+    ASSERT_TRUE(eventuallyEquals(storedW2s, QStringLiteral("1")));
+    // Anders's line in the navigator's list of those filed, below its caption.
+    const ScreenReader::Finder filed = [](const QList<Object>& objects) -> std::optional<Object> {
+        const std::optional<Object> caption
+            = ScreenReader::named(Role::Label, QStringLiteral("Recipients/payees filed"), true)(objects);
+        if (!caption)
+            return std::nullopt;
+        for (const Object& object : objects) {
+            if (object.role == Role::ListItem && object.name.contains(u"Anders") && object.place.top() > caption->place.bottom())
+                return object;
+        }
+        return std::nullopt;
+    };
+    ASSERT_TRUE(clickOn(filed, "Anders's filed W-2"));
+
+    const auto deleteIt = [&]() -> ::testing::AssertionResult {
+        if (auto clicked = clickOn(Role::PushButton, reads(QStringLiteral("Delete")), "Delete"); !clicked)
+            return clicked;
+        if (!session.waitForWindow(QStringLiteral("W-2"), kShowMs))
+            return ::testing::AssertionFailure() << "no question came";
+        return clickOn(Role::PushButton, reads(QStringLiteral("Yes")), "Yes");
+    };
+    {
+        WriterProcess other;
+        ASSERT_TRUE(holdARead(other));
+        ASSERT_TRUE(deleteIt());
+        const std::optional<QString> told = answerTheMessage(QStringLiteral("was not deleted"));
+        ASSERT_TRUE(told);
+        EXPECT_TRUE(told->contains(u"The W-2 return was not deleted.") && told->contains(lockedReason()))
+            << told->toStdString();
+        other.finish();
+    }
+    // The return is still filed and offered to delete, not to undelete.
+    EXPECT_EQ(reader.waitFor(programName(), Role::PushButton, reads(QStringLiteral("Delete")), kShowMs).size(), 1);
+    EXPECT_FALSE(buttonShows(QStringLiteral("Undelete")));
+    EXPECT_TRUE(reader.waitFor(programName(), filed, kShowMs)) << "Anders is no longer listed as filed";
+    EXPECT_EQ(storedW2s(), QStringLiteral("1"));
+
+    // The other program gone, the same clicks delete it.
+    ASSERT_TRUE(deleteIt());
+    EXPECT_EQ(reader.waitFor(programName(), Role::PushButton, reads(QStringLiteral("Undelete")), kShowMs).size(), 1);
+    EXPECT_TRUE(eventuallyEquals(storedW2s, QStringLiteral("0")));
+
+    ASSERT_TRUE(exitTheProgram());
+    EXPECT_EQ(storedW2s(), QStringLiteral("0"));
+}
+
+// The print screen: Print Forms (three menus left of Utilities) > its first item, Print
+// Tax Forms, on the first payer's 1099-MISC returns, the how-to notice the form brings
+// closed.
+::testing::AssertionResult RefusedCommandsOnADesktop::openThePrintScreen()
+{
+    if (!program.activateMain())
+        return ::testing::AssertionFailure() << "the main window was not activated";
+    QStringList keys{QStringLiteral("alt+u")};
+    keys << QStringList(3, QStringLiteral("Left")) << QStringLiteral("Return");
+    if (auto pressed = press(keys); !pressed)
+        return pressed;
+    if (auto clicked = clickOn(ScreenReader::onLine(Role::ComboBox, QStringLiteral("Payer/Company:")), "the payer list");
+        !clicked)
+        return clicked;
+    if (!session.type(QStringLiteral("Demo")))
+        return ::testing::AssertionFailure() << "the payer was not typed";
+    if (auto pressed = press({QStringLiteral("Return")}); !pressed)
+        return pressed;
+    if (auto clicked = clickOn(ScreenReader::onLine(Role::ComboBox, QStringLiteral("Tax Form:")), "the form list"); !clicked)
+        return clicked;
+    if (auto clicked = clickOn(Role::ListItem, reads(QStringLiteral("1099-MISC")), "1099-MISC"); !clicked)
+        return clicked;
+    const std::optional<DesktopSession::Window> notice
+        = session.waitForWindow(QStringLiteral("How-to Test Print Alignment"), kShowMs);
+    if (!notice || !session.activate(*notice))
+        return ::testing::AssertionFailure() << "no how-to notice came";
+    if (auto pressed = press({QStringLiteral("alt+F4")}); !pressed)
+        return pressed;
+    if (reader.waitFor(programName(), Role::ListItem, holds(QStringLiteral("Oak Street")), kShowMs).isEmpty())
+        return ::testing::AssertionFailure() << "the payer's returns are not listed";
+    return ::testing::AssertionSuccess();
+}
+
+TEST_F(RefusedCommandsOnADesktop, TheAlignmentsSaveRefusedKeepsThePickedOffsetAndTheSameClickSavesItOnceTheReadEnds)
+{
+    const auto storedOffset = [&] {
+        return storedValue(QStringLiteral("SELECT UpDown FROM FormAlignment WHERE FormName = '1099MISC'"));
+    };
+    const QString offset = QStringLiteral("0.25 Line Up");
+    const ScreenReader::Finder offsets = ScreenReader::onLine(Role::ComboBox, QStringLiteral("Page Up / Down"));
+    const auto offsetShown = [&] {
+        const std::optional<Object> list = reader.waitFor(programName(), offsets, kShowMs);
+        return list ? list->name.trimmed() : QStringLiteral("(no list)");
+    };
+    ASSERT_TRUE(openThePrintScreen());
+    const QString before = storedOffset();
+    ASSERT_NE(before, offset);
+    // The offsets are those of pre-printed forms.
+    ASSERT_TRUE(clickOn(Role::RadioButton, reads(QStringLiteral("Pre-printed")), "Pre-printed"));
+    // The list's arrow, at the right end of its box that takes typing.
+    const std::optional<Object> offsetList = hands.reach(offsets);
+    ASSERT_TRUE(offsetList) << "no page offsets show";
+    ASSERT_TRUE(session.click(QPoint(offsetList->place.right() - 6, offsetList->centre().y())) && program.handled());
+    ASSERT_TRUE(clickOn(Role::ListItem, reads(offset), "the offset"));
+    ASSERT_TRUE(eventuallyEquals(offsetShown, offset));
+    const ScreenReader::Finder save = ScreenReader::named(Role::PushButton, QStringLiteral("Save  Alignment"));
+    {
+        WriterProcess other;
+        ASSERT_TRUE(holdARead(other));
+        ASSERT_TRUE(clickOn(save, "Save Alignment"));
+        const std::optional<QString> told = answerTheMessage(QStringLiteral("was not saved"));
+        ASSERT_TRUE(told);
+        EXPECT_TRUE(told->contains(u"The form alignment was not saved.") && told->contains(lockedReason()))
+            << told->toStdString();
+        other.finish();
+    }
+    EXPECT_EQ(offsetShown(), offset);
+    EXPECT_EQ(storedOffset(), before);
+
+    // The other program gone, the same click saves it, and nothing is told.
+    ASSERT_TRUE(clickOn(save, "Save Alignment"));
+    EXPECT_TRUE(eventuallyEquals(storedOffset, offset));
+    EXPECT_FALSE(buttonShows(QStringLiteral("OK")));
+
+    ASSERT_TRUE(clickOn(Role::PushButton, reads(QStringLiteral("Close")), "Close"));
+    ASSERT_TRUE(exitTheProgram());
+    EXPECT_EQ(storedOffset(), offset);
+}
+
+// Down marks the picked returns printed and moves them to the list of those printed; Up
+// takes the mark back.
+TEST_F(RefusedCommandsOnADesktop, ThePrintedMarksRefusedLeaveTheListsAsTheyWereAndTheSameClicksMarkOnceTheReadEnds)
+{
+    const auto storedPrinted = [&] {
+        return storedValue(QStringLiteral("SELECT PRINTED FROM [1099MISC] WHERE COMPFEDID = 1 AND PERSID = 1 AND ID_CLIENT = '1'"));
+    };
+    // Whether Anders's line stands in the list of those printed, below the move buttons.
+    const auto andersPrinted = [&]() -> std::optional<bool> {
+        const QList<Object> lines = reader.waitFor(programName(), Role::ListItem, holds(QStringLiteral("Anders")), kShowMs);
+        const QList<Object> down = reader.find(programName(), Role::PushButton, reads(QStringLiteral("Down")));
+        if (lines.size() != 1 || down.size() != 1)
+            return std::nullopt;
+        return lines.constFirst().place.top() > down.constFirst().place.bottom();
+    };
+    const ScreenReader::Finder anders = [](const QList<Object>& objects) {
+        return ScreenReader::first(objects, Role::ListItem, [](const QString& read) { return read.contains(u"Anders"); });
+    };
+    ASSERT_TRUE(openThePrintScreen());
+    ASSERT_EQ(storedPrinted(), QStringLiteral("0"));
+
+    for (const bool printed : {true, false}) {
+        SCOPED_TRACE(printed ? "Down" : "Up");
+        const QString command = printed ? QStringLiteral("Down") : QStringLiteral("Up");
+        const QString was = storedPrinted();
+        ASSERT_TRUE(clickOn(anders, "Anders's line"));
+        {
+            WriterProcess other;
+            ASSERT_TRUE(holdARead(other));
+            ASSERT_TRUE(clickOn(Role::PushButton, reads(command), command.toStdString()));
+            const std::optional<QString> told = answerTheMessage(QStringLiteral("could not be marked"));
+            ASSERT_TRUE(told);
+            EXPECT_TRUE(told->contains(u"The chosen returns could not be marked. Nothing was changed.")
+                        && told->contains(lockedReason()))
+                << told->toStdString();
+            other.finish();
+        }
+        // Anders's line stays where it was, picked.
+        EXPECT_EQ(andersPrinted(), std::optional<bool>(!printed));
+        EXPECT_TRUE(!reader.find(programName(), Role::Label, [](const QString& read) {
+                           return read.startsWith(u"1 ") && read.contains(u"payee(s) selected");
+                       }).isEmpty())
+            << reader.namesOf(programName(), Role::Label).join(u" | ").toStdString();
+        EXPECT_EQ(storedPrinted(), was);
+
+        // The other program gone, the same click marks it.
+        ASSERT_TRUE(clickOn(Role::PushButton, reads(command), command.toStdString()));
+        EXPECT_TRUE(eventuallyEquals(storedPrinted, printed ? QStringLiteral("-1") : QStringLiteral("0")));
+        EXPECT_TRUE(eventuallyEquals(andersPrinted, std::optional<bool>(printed)));
+    }
+    // Marked once more, to see the mark in the data file after Exit.
+    ASSERT_TRUE(clickOn(anders, "Anders's line"));
+    ASSERT_TRUE(clickOn(Role::PushButton, reads(QStringLiteral("Down")), "Down"));
+    ASSERT_TRUE(eventuallyEquals(storedPrinted, QStringLiteral("-1")));
+    ASSERT_TRUE(clickOn(Role::PushButton, reads(QStringLiteral("Close")), "Close"));
+    ASSERT_TRUE(exitTheProgram());
+    EXPECT_EQ(storedPrinted(), QStringLiteral("-1"));
+}
+
+TEST_F(RefusedCommandsOnADesktop, TheStateIdsSaveRefusedKeepsWhatWasTypedAndTheSameClickSavesItOnceTheReadEnds)
+{
+    const auto storedIds = [&] {
+        return storedValue(QStringLiteral("SELECT group_concat(State || '=' || StateID) FROM StateID WHERE Comp_ID = "
+                                          "(SELECT COMP_ID FROM COMPANY WHERE COMPANYID = 1)"),
+                           QStringLiteral("(none)"));
+    };
+    ASSERT_TRUE(openTheFirstPayer());
+    ASSERT_TRUE(session.waitForWindow(QStringLiteral("Edit Payer/Company"), kShowMs)) << "the payer's screen did not come";
+    const QString before = storedIds();
+    ASSERT_FALSE(before.contains(u"WI=")) << before.toStdString();
+    ASSERT_TRUE(clickOn(Role::PushButton, reads(QStringLiteral("State ID")), "State ID"));
+    const std::optional<DesktopSession::Window> stateIds = session.waitForWindow(QStringLiteral("State ID"), kShowMs);
+    ASSERT_TRUE(stateIds) << "the state IDs did not come";
+    // The screen reader reads this window's controls off the place they are drawn at, so
+    // it is driven from the keyboard: the state typed in its first box, the number in
+    // the next, and its Save (Alt+S).
+    ASSERT_TRUE(session.activate(*stateIds));
+    ASSERT_TRUE(press({QStringLiteral("W"), QStringLiteral("I"), QStringLiteral("Tab")}));
+    ASSERT_TRUE(session.type(QStringLiteral("WI-9")));
+    ASSERT_TRUE(program.handled());
+    {
+        WriterProcess other;
+        ASSERT_TRUE(holdARead(other));
+        ASSERT_TRUE(press({QStringLiteral("alt+s")}));
+        const std::optional<QString> told = answerTheMessage(QStringLiteral("could not be saved"));
+        ASSERT_TRUE(told);
+        EXPECT_TRUE(told->contains(u"The state ID number could not be saved.") && told->contains(lockedReason()))
+            << told->toStdString();
+        other.finish();
+    }
+    EXPECT_EQ(storedIds(), before);
+    ASSERT_TRUE(session.activate(*stateIds));
+    EXPECT_EQ(focusedBoxText(program).value_or(QStringLiteral("(unread)")).trimmed(), QStringLiteral("WI-9"));
+
+    // The other program gone, the same Save saves it.
+    ASSERT_TRUE(press({QStringLiteral("alt+s")}));
+    EXPECT_TRUE(eventually([&] { return storedIds().contains(u"WI=WI-9"); })) << storedIds().toStdString();
+
+    ASSERT_TRUE(press({QStringLiteral("alt+c")}));
+    ASSERT_TRUE(eventually([&] { return !session.shows(QStringLiteral("State ID")); })) << "the state IDs stay";
+    ASSERT_TRUE(clickOn(Role::PushButton, reads(QStringLiteral("Cancel")), "the payer's Cancel"));
+    ASSERT_TRUE(eventually([&] { return !session.shows(QStringLiteral("Edit Payer/Company")); })) << "the payer's screen stays";
+    ASSERT_TRUE(clickOn(topmost(Role::PushButton, reads(QStringLiteral("Close"))), "Close"));
+    ASSERT_TRUE(exitTheProgram());
+    EXPECT_TRUE(storedIds().contains(u"WI=WI-9")) << storedIds().toStdString();
+}
+
+TEST_F(RefusedCommandsOnADesktop, TheW2CsSaveRefusedKeepsTheCorrectedWagesAndTheSameClickSavesItOnceTheReadEnds)
+{
+    const auto stored = [&] {
+        return storedValue(QStringLiteral("SELECT CORR_WAGE FROM W2C WHERE COMPFEDID = 1 AND PERSID = 1"),
+                           QStringLiteral("(no return)"));
+    };
+    // The box under the second caption of box 1, that of the correct information.
+    const ScreenReader::Finder correctWages = [](const QList<Object>& objects) -> std::optional<Object> {
+        std::optional<Object> caption;
+        for (const Object& object : objects) {
+            if (object.role == Role::Label && object.name.trimmed() == u"Wages, tips, other compensation"
+                && (!caption || object.place.left() > caption->place.left()))
+                caption = object;
+        }
+        if (!caption)
+            return std::nullopt;
+        std::optional<Object> box;
+        for (const Object& object : objects) {
+            const int middle = object.centre().x();
+            if (object.role == Role::Text && object.place.top() > caption->place.top() && middle >= caption->place.left()
+                && middle <= caption->place.right() && (!box || object.place.top() < box->place.top()))
+                box = object;
+        }
+        return box;
+    };
+    // A new W-2C for Anders: the notice that it is filed on paper closed, and the
+    // corrected wages typed on its Federal Data page.
+    ASSERT_TRUE(openTheFirstPayersForm(-10));
+    ASSERT_TRUE(clickOn(Role::ListItem, holds(QStringLiteral("Anders")), "Anders"));
+    ASSERT_TRUE(session.waitForWindow(QStringLiteral("Correction Form Notice"), kShowMs)) << "no notice came";
+    ASSERT_TRUE(clickOn(Role::PushButton, reads(QStringLiteral("OK")), "the notice's OK"));
+    ASSERT_TRUE(clickOn(Role::PageTab, reads(QStringLiteral("Federal Data")), "Federal Data"));
+    // The W-2C's row, made as the recipient was picked, holds no corrected wages.
+    const QString before = stored();
+    ASSERT_NE(before, QStringLiteral("2600.00"));
+    ASSERT_TRUE(clickOn(correctWages, "the corrected wages"));
+    ASSERT_TRUE(session.type(QStringLiteral("2600")));
+    ASSERT_TRUE(program.handled());
+    {
+        WriterProcess other;
+        ASSERT_TRUE(holdARead(other));
+        ASSERT_TRUE(clickOn(Role::PushButton, reads(QStringLiteral("Save")), "Save"));
+        const std::optional<QString> told = answerTheMessage(QStringLiteral("was not saved"));
+        ASSERT_TRUE(told);
+        EXPECT_TRUE(told->contains(u"The W-2C form was not saved.") && told->contains(lockedReason()))
+            << told->toStdString();
+        other.finish();
+    }
+    // Nothing asks whether it is completed, the data file holds what it held, the box what
+    // was typed.
+    EXPECT_FALSE(labelShows(QStringLiteral("Is this W-2C completed?")));
+    EXPECT_EQ(stored(), before);
+    ASSERT_TRUE(clickOn(correctWages, "the corrected wages"));
+    EXPECT_EQ(focusedBoxText(program).value_or(QStringLiteral("(unread)")).trimmed(), QStringLiteral("2600.00"));
+
+    // The other program gone, the same click saves it, and the screen asks whether the
+    // W-2C is completed.
+    ASSERT_TRUE(clickOn(Role::PushButton, reads(QStringLiteral("Save")), "Save"));
+    ASSERT_EQ(reader.waitFor(programName(), Role::Label, reads(QStringLiteral("Is this W-2C completed?")), kShowMs).size(), 1);
+    ASSERT_TRUE(clickOn(Role::PushButton, reads(QStringLiteral("Yes")), "Yes"));
+    EXPECT_TRUE(eventuallyEquals(stored, QStringLiteral("2600.00")));
+
+    ASSERT_TRUE(exitTheProgram());
+    EXPECT_EQ(stored(), QStringLiteral("2600.00"));
+}
+
+TEST_F(RefusedCommandsOnADesktop, ThePayersSaveRefusedKeepsTheScreenOpenWithTheEditAndTheSameClickSavesItOnceTheReadEnds)
+{
+    ASSERT_TRUE(openTheFirstPayer());
+    const QString payerScreen = QStringLiteral("Edit Payer/Company");
+    ASSERT_TRUE(session.waitForWindow(payerScreen, kShowMs)) << "the payer's screen did not come";
+    const QString before = storedSuite();
+    const ScreenReader::Finder suite = ScreenReader::onLine(Role::Text, QStringLiteral("Suite"));
+    ASSERT_TRUE(clickOn(suite, "the suite box"));
+    ASSERT_TRUE(session.keys({QStringLiteral("ctrl+a")}));
+    ASSERT_TRUE(session.type(QStringLiteral("Suite 10")));
+    ASSERT_TRUE(program.handled());
+    {
+        WriterProcess other;
+        ASSERT_TRUE(holdARead(other));
+        ASSERT_TRUE(clickOn(topmost(Role::PushButton, reads(QStringLiteral("Save"))), "Save"));
+        const std::optional<QString> told = answerTheMessage(QStringLiteral("could not be updated"));
+        ASSERT_TRUE(told);
+        EXPECT_TRUE(told->contains(u"The payer could not be updated; nothing was saved.") && told->contains(lockedReason()))
+            << told->toStdString();
+        other.finish();
+    }
+    EXPECT_TRUE(session.shows(payerScreen)) << "the payer's screen closed";
+    EXPECT_TRUE(reader.find(programName(), Role::Label, holds(QStringLiteral("updated."))).isEmpty());
+    EXPECT_EQ(storedSuite(), before);
+    ASSERT_TRUE(clickOn(suite, "the suite box"));
+    EXPECT_EQ(focusedBoxText(program).value_or(QStringLiteral("(unread)")).trimmed(), QStringLiteral("Suite 10"));
+
+    // The other program gone, the same click saves and the screen closes.
+    ASSERT_TRUE(clickOn(topmost(Role::PushButton, reads(QStringLiteral("Save"))), "Save"));
+    EXPECT_TRUE(eventually([&] { return !session.shows(payerScreen); })) << "the payer's screen stays";
+    EXPECT_EQ(storedSuite(), QStringLiteral("Suite 10"));
+
+    ASSERT_TRUE(clickOn(topmost(Role::PushButton, reads(QStringLiteral("Close"))),
+                        "Close"));
+    ASSERT_TRUE(exitTheProgram());
+    EXPECT_EQ(storedSuite(), QStringLiteral("Suite 10"));
+}
+
+TEST_F(RefusedCommandsOnADesktop, TheRecipientsSaveRefusedKeepsTheScreenOpenWithTheEditAndTheSameClickSavesItOnceTheReadEnds)
+{
+    ASSERT_TRUE(manageTheFirstPayer());
+    ASSERT_TRUE(clickOn(Role::ListItem, holds(QStringLiteral("Anders")), "Anders"));
+    ASSERT_TRUE(clickOn(topmost(Role::PushButton, reads(QStringLiteral("View/Edit")), true), "the recipient's View/Edit"));
+    // The recipient's screen, as its caption of the recipient's number shows.
+    const QString recipientScreen = QStringLiteral("Recipient TIN:");
+    const auto shows = [&] { return !reader.find(programName(), Role::Label, reads(recipientScreen)).isEmpty(); };
+    ASSERT_EQ(reader.waitFor(programName(), Role::Label, reads(recipientScreen), kShowMs).size(), 1)
+        << "the recipient's screen did not come";
+    ASSERT_EQ(storedLastName(), QStringLiteral("Anders"));
+    const ScreenReader::Finder lastName = ScreenReader::onLine(Role::Text, QStringLiteral("Last Name"));
+    ASSERT_TRUE(clickOn(lastName, "the last name box"));
+    ASSERT_TRUE(session.keys({QStringLiteral("ctrl+a")}));
+    ASSERT_TRUE(session.type(QStringLiteral("Anderson")));
+    ASSERT_TRUE(program.handled());
+    {
+        WriterProcess other;
+        ASSERT_TRUE(holdARead(other));
+        ASSERT_TRUE(clickOn(topmost(Role::PushButton, reads(QStringLiteral("Save"))), "Save"));
+        const std::optional<QString> told = answerTheMessage(QStringLiteral("could not be updated"));
+        ASSERT_TRUE(told);
+        EXPECT_TRUE(told->contains(u"The recipient/payee could not be updated; nothing was saved.") && told->contains(lockedReason()))
+            << told->toStdString();
+        other.finish();
+    }
+    EXPECT_TRUE(shows()) << "the recipient's screen closed";
+    EXPECT_TRUE(reader.find(programName(), Role::Label, holds(QStringLiteral("updated."))).isEmpty());
+    EXPECT_EQ(storedLastName(), QStringLiteral("Anders"));
+    ASSERT_TRUE(clickOn(lastName, "the last name box"));
+    EXPECT_EQ(focusedBoxText(program).value_or(QStringLiteral("(unread)")).trimmed(), QStringLiteral("Anderson"));
+
+    // The other program gone, the same click saves and the screen closes.
+    ASSERT_TRUE(clickOn(topmost(Role::PushButton, reads(QStringLiteral("Save"))), "Save"));
+    EXPECT_TRUE(eventually([&] { return !shows(); })) << "the recipient's screen stays";
+    EXPECT_EQ(storedLastName(), QStringLiteral("Anderson"));
+
+    ASSERT_TRUE(clickOn(topmost(Role::PushButton, reads(QStringLiteral("Close"))), "Close"));
+    ASSERT_TRUE(exitTheProgram());
+    EXPECT_EQ(storedLastName(), QStringLiteral("Anderson"));
+}
+
+} // namespace
