@@ -5,6 +5,7 @@
 // the built program itself, every control found as a screen reader reads it and clicked
 // with the pointer.
 
+#include <QFile>
 #include <QList>
 #include <QPoint>
 #include <QString>
@@ -614,6 +615,100 @@ TEST_F(RefusedCommandsOnADesktop, TheRecipientsSaveRefusedKeepsTheScreenOpenWith
     ASSERT_TRUE(clickOn(topmost(Role::PushButton, reads(QStringLiteral("Close"))), "Close"));
     ASSERT_TRUE(exitTheProgram());
     EXPECT_EQ(storedLastName(), QStringLiteral("Anderson"));
+}
+
+// An import from the import screen, of a text file typed by hand: two 1099-MISC returns
+// of recipients the data file does not know, chosen through the program's file dialog.
+class TextImportOnADesktop : public RefusedCommandsOnADesktop {
+protected:
+    QString storedImported() const
+    {
+        return storedValue(QStringLiteral("SELECT COUNT(*) FROM [1099MISC] r JOIN PERSON p ON p.PersID = r.PERSID "
+                                          "AND p.COMPANYID = r.COMPFEDID WHERE r.COMPFEDID = 1 "
+                                          "AND UPPER(p.LNAME) IN ('QUILLAN', 'VANTERPOOL')"));
+    }
+    // A file dialog titled `title`: the path typed and Return, again while the dialog
+    // stays (the first Return may only take the completion list's choice).
+    ::testing::AssertionResult chooseFile(const QString& title, const QString& typed)
+    {
+        const std::optional<DesktopSession::Window> dialog = session.waitForWindow(title, kShowMs);
+        if (!dialog || !session.activate(*dialog))
+            return ::testing::AssertionFailure() << "no file dialog \"" << title.toStdString() << '"';
+        if (!session.type(typed))
+            return ::testing::AssertionFailure() << "the path was not typed";
+        for (int tries = 0; tries < 3 && session.windows().contains(*dialog); ++tries) {
+            session.activate(*dialog);
+            session.keys({QStringLiteral("Return")});
+            session.handled({*dialog});
+        }
+        if (session.windows().contains(*dialog))
+            return ::testing::AssertionFailure() << "the file dialog \"" << title.toStdString() << "\" stayed";
+        return ::testing::AssertionSuccess();
+    }
+};
+
+TEST_F(TextImportOnADesktop, AnImportRefusedStoresNoRowAndTheSameProcessImportsBothOnceTheReadEnds)
+{
+    // Typed by hand: each line stops at its last value, box 1 the nineteenth.
+    const QString source = inProgramFolder(QStringLiteral("misc.txt"));
+    {
+        QFile file(source);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Ann,,Quillan,,,400-12-3451,1 Elm St,,Denver,CO,80202,,,,,,,,150\r\n"
+                   "Bo,,Vanterpool,,,400-12-3452,2 Oak St,,Boulder,CO,80301,,,,,,,,275.50\r\n");
+    }
+    const QString before = storedReturns();
+
+    // Utilities > Import Current Year Tax Forms: the first payer, the 1099-MISC template
+    // (from the record count back to it), a text file of two records.
+    ASSERT_TRUE(program.activateMain());
+    ASSERT_TRUE(press({QStringLiteral("alt+u"), QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")}));
+    const std::optional<DesktopSession::Window> screen = session.waitForWindow(QStringLiteral("Import Data"), kShowMs);
+    ASSERT_TRUE(screen) << "no import screen opened";
+    ASSERT_TRUE(session.activate(*screen));
+    ASSERT_TRUE(press({QStringLiteral("ctrl+a")}));
+    ASSERT_TRUE(session.type(QStringLiteral("Demo")));
+    QStringList toTemplate{QStringLiteral("Return"), QStringLiteral("shift+Tab"), QStringLiteral("shift+Tab"),
+                           QStringLiteral("shift+Tab")};
+    toTemplate << QStringList(14, QStringLiteral("Down"));
+    ASSERT_TRUE(press(toTemplate));
+    ASSERT_TRUE(clickOn(Role::RadioButton, reads(QStringLiteral("ASCII (Text)")), "ASCII (Text)"));
+    ASSERT_TRUE(clickOn(ScreenReader::onLine(Role::Text, QStringLiteral("# of Records")), "the record count"));
+    ASSERT_TRUE(session.type(QStringLiteral("2")));
+    ASSERT_TRUE(program.handled());
+    ASSERT_TRUE(clickOn(Role::PushButton, reads(QStringLiteral("Import")), "Import"));
+    ASSERT_TRUE(clickOn(Role::PushButton, reads(QStringLiteral("Add")), "Add"));
+    ASSERT_TRUE(chooseFile(QStringLiteral("Open Data File"), source));
+
+    // The wizard: the lines split at the commas, then Process.
+    ASSERT_TRUE(session.waitForWindow(QStringLiteral("Text Import Wizard"), kShowMs)) << "no wizard opened";
+    ASSERT_TRUE(clickOn(Role::RadioButton, holds(QStringLiteral("Comma")), "Comma"));
+    {
+        WriterProcess other;
+        ASSERT_TRUE(holdARead(other));
+        ASSERT_TRUE(clickOn(Role::PushButton, holds(QStringLiteral("Process")), "Process"));
+        const std::optional<QString> told = answerTheMessage(QStringLiteral("could not be completed"));
+        ASSERT_TRUE(told);
+        EXPECT_TRUE(told->contains(u"The import could not be completed and nothing was changed.")
+                    && told->contains(u"The step that failed: ") && told->contains(lockedReason()))
+            << told->toStdString();
+        other.finish();
+    }
+    EXPECT_EQ(storedImported(), QStringLiteral("0"));
+    EXPECT_EQ(storedReturns(), before);
+
+    // The other program gone, the wizard's same Process imports both.
+    ASSERT_TRUE(clickOn(Role::PushButton, holds(QStringLiteral("Process")), "Process"));
+    EXPECT_TRUE(eventuallyEquals([&] { return storedImported(); }, QStringLiteral("2")));
+    EXPECT_TRUE(eventually([&] { return !session.shows(QStringLiteral("Text Import Wizard")); })) << "the wizard stays";
+
+    ASSERT_TRUE(session.activate(*screen));
+    ASSERT_TRUE(clickOn(Role::PushButton, reads(QStringLiteral("Close")), "Close"));
+    ASSERT_TRUE(exitTheProgram());
+    EXPECT_EQ(storedImported(), QStringLiteral("2"));
+    EXPECT_EQ(storedValue(QStringLiteral("SELECT RENTS FROM [1099MISC] r JOIN PERSON p ON p.PersID = r.PERSID "
+                                         "AND p.COMPANYID = r.COMPFEDID WHERE r.COMPFEDID = 1 AND UPPER(p.LNAME) = 'VANTERPOOL'")),
+              QStringLiteral("275.50"));
 }
 
 } // namespace
