@@ -7,15 +7,18 @@
 
 #include <QFile>
 #include <QList>
+#include <QProcess>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <optional>
 #include <string>
 
+#include "EfileInstallation.h"
 #include "Eventually.h"
 #include "HeldDataFileOnADesktop.h"
 
@@ -709,6 +712,124 @@ TEST_F(TextImportOnADesktop, AnImportRefusedStoresNoRowAndTheSameProcessImportsB
     EXPECT_EQ(storedValue(QStringLiteral("SELECT RENTS FROM [1099MISC] r JOIN PERSON p ON p.PersID = r.PERSID "
                                          "AND p.COMPANYID = r.COMPFEDID WHERE r.COMPFEDID = 1 AND UPPER(p.LNAME) = 'VANTERPOOL'")),
               QStringLiteral("275.50"));
+}
+
+// The e-file screen, logged in with an e-file account at the e-file service on loopback,
+// on the first payer's 1099-MISC returns, Oak Street's alone e-filed.
+class EfileResetOnADesktop : public RefusedCommandsOnADesktop {
+protected:
+    void beforeStart() override
+    {
+        EndsWithTheTest(service);
+        service.start(QStringLiteral(EFILE_SERVICE),
+                      {QStringLiteral("{\"CreateOrRetrieveAccountResult\":{\"Details\":[],\"Successful\":true,"
+                                      "\"UserId\":\"%1\",\"AccountAlreadyExists\":true,\"AccountCreated\":false,"
+                                      "\"PasswordResetLink\":\"\",\"TokenPair\":\"tn=TOKEN\"}}")
+                           .arg(QString::fromLatin1(kUserId))});
+        ASSERT_TRUE(service.waitForReadyRead(kShowMs)) << "the e-file service did not start";
+        ASSERT_TRUE(WriteServiceIni(inProgramFolder(QString()), QString::fromUtf8(service.readLine().trimmed())));
+        ASSERT_TRUE(onDataFile(
+            {{QStringLiteral("DELETE FROM EfileAccount"), {}},
+             {QStringLiteral("INSERT INTO EfileAccount (Efile_EMAIL, UserID, AccountCreated) VALUES (?, ?, '-1')"),
+              {QStringLiteral("ann@example.com"), QString::fromLatin1(kUserId)}},
+             {QStringLiteral("UPDATE [1099MISC] SET CORRECTED = '', EFILE = 'N' WHERE COMPFEDID = 1"), {}},
+             {QStringLiteral("UPDATE [1099MISC] SET EFILE = 'Y' WHERE COMPFEDID = 1 AND PERSID = "
+                             "(SELECT MAX(PERSID) FROM [1099MISC] WHERE COMPFEDID = 1)"),
+              {}}}));
+    }
+    void TearDown() override
+    {
+        EndProcess(service);
+        RefusedCommandsOnADesktop::TearDown();
+    }
+    // The first payer's 1099-MISC returns marked e-filed.
+    QString storedEfiled() const
+    {
+        return storedValue(QStringLiteral("SELECT COUNT(*) FROM [1099MISC] WHERE COMPFEDID = 1 AND EFILE = 'Y'"));
+    }
+    // The list beside the caption that begins with `caption`, clicked; `typed` typed into
+    // it and taken with Return.
+    ::testing::AssertionResult chooseBeside(const QString& caption, const QString& typed)
+    {
+        const ScreenReader::Finder beside = [caption](const QList<Object>& objects) -> std::optional<Object> {
+            const std::optional<Object> label = ScreenReader::named(Role::Label, caption, true)(objects);
+            if (!label)
+                return std::nullopt;
+            for (const Object& object : objects) {
+                if (object.role == Role::ComboBox && object.place.left() > label->place.left()
+                    && std::abs(object.centre().y() - label->centre().y()) < object.place.height() / 2)
+                    return object;
+            }
+            return std::nullopt;
+        };
+        if (auto clicked = clickOn(beside, "the list beside " + caption.toStdString()); !clicked)
+            return clicked;
+        if (!session.type(typed))
+            return ::testing::AssertionFailure() << "nothing was typed into the list beside " << caption.toStdString();
+        return press({QStringLiteral("Return")});
+    }
+    bool captionShows(const QString& caption)
+    {
+        return !reader.waitFor(programName(), Role::Label, reads(caption), kShowMs).isEmpty();
+    }
+
+    static constexpr const char* kUserId = "1b4e28ba-2fa1-11d2-883f-0016d3cca427";
+    QProcess service;
+};
+
+TEST_F(EfileResetOnADesktop, AResetRefusedKeepsTheMarkAndTheChoiceAndTheSameClickResetsItOnceTheReadEnds)
+{
+    ASSERT_EQ(storedEfiled(), QStringLiteral("1"));
+    // E-File (two menus left of Utilities) > E-file My Forms, logged in with a password.
+    ASSERT_TRUE(program.activateMain());
+    ASSERT_TRUE(press({QStringLiteral("alt+u"), QStringLiteral("Left"), QStringLiteral("Left"), QStringLiteral("Return")}));
+    const std::optional<DesktopSession::Window> logIn = session.waitForWindow(QStringLiteral("Log In to E-file"), kShowMs);
+    ASSERT_TRUE(logIn) << "no log-in came";
+    ASSERT_TRUE(session.activate(*logIn));
+    ASSERT_TRUE(clickOn(Role::PasswordText, [](const QString&) { return true; }, "the password box"));
+    ASSERT_TRUE(session.type(QStringLiteral("Secret#1")));
+    ASSERT_TRUE(clickOn(Role::PushButton, reads(QStringLiteral("Log In")), "Log In"));
+    const std::optional<DesktopSession::Window> screen = session.waitForWindow(QStringLiteral("E-file My Forms"), kShowMs);
+    ASSERT_TRUE(screen) << "no e-file screen came";
+    ASSERT_TRUE(session.activate(*screen));
+    ASSERT_TRUE(clickOn(Role::RadioButton, reads(QStringLiteral("Single Payer")), "Single Payer"));
+    ASSERT_TRUE(chooseBeside(QStringLiteral("Select the form"), QStringLiteral("1099-MISC")));
+    ASSERT_TRUE(chooseBeside(QStringLiteral("Select Payer:"), QStringLiteral("Demo")));
+
+    const QString chosen = QStringLiteral("1 E-filed recipient(s) selected.");
+    const auto resetIt = [&]() -> ::testing::AssertionResult {
+        if (auto clicked = clickOn(Role::PushButton, reads(QStringLiteral("Reset")), "Reset"); !clicked)
+            return clicked;
+        return clickOn(Role::PushButton, reads(QStringLiteral("Yes")), "Yes");
+    };
+    ASSERT_TRUE(clickOn(Role::ListItem, holds(QStringLiteral("Oak Street")), "Oak Street's e-filed return"));
+    ASSERT_TRUE(captionShows(chosen));
+    {
+        WriterProcess other;
+        ASSERT_TRUE(holdARead(other));
+        ASSERT_TRUE(resetIt());
+        const std::optional<QString> told = answerTheMessage(QStringLiteral("could not be reset"));
+        ASSERT_TRUE(told);
+        EXPECT_TRUE(told->contains(u"The e-filed returns could not be reset; nothing was changed.")
+                    && told->contains(lockedReason()))
+            << told->toStdString();
+        other.finish();
+    }
+    // The mark stays, and the lists still show the return chosen.
+    EXPECT_EQ(storedEfiled(), QStringLiteral("1"));
+    EXPECT_TRUE(captionShows(chosen)) << reader.namesOf(programName(), Role::Label).join(u" | ").toStdString();
+
+    // The other program gone, the same clicks reset it: the lists show it among those to e-file.
+    ASSERT_TRUE(resetIt());
+    EXPECT_TRUE(eventuallyEquals([&] { return storedEfiled(); }, QStringLiteral("0")));
+    EXPECT_TRUE(captionShows(QStringLiteral("3 Recipients"))) << reader.namesOf(programName(), Role::Label).join(u" | ").toStdString();
+
+    // The e-file screen closed, as a user closes it before File > Exit.
+    ASSERT_TRUE(session.activate(*screen));
+    ASSERT_TRUE(press({QStringLiteral("alt+F4")}));
+    ASSERT_TRUE(eventually([&] { return !session.windows().contains(*screen); })) << "the e-file screen stays";
+    ASSERT_TRUE(exitTheProgram());
+    EXPECT_EQ(storedEfiled(), QStringLiteral("0"));
 }
 
 } // namespace
