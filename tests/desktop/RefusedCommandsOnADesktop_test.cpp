@@ -714,9 +714,9 @@ TEST_F(TextImportOnADesktop, AnImportRefusedStoresNoRowAndTheSameProcessImportsB
               QStringLiteral("275.50"));
 }
 
-// The e-file screen, logged in with an e-file account at the e-file service on loopback,
-// on the first payer's 1099-MISC returns, Oak Street's alone e-filed.
-class EfileResetOnADesktop : public RefusedCommandsOnADesktop {
+// The e-file service on loopback, named in WebService.ini, which finds the account of
+// every request.
+class EfileServiceOnADesktop : public RefusedCommandsOnADesktop {
 protected:
     void beforeStart() override
     {
@@ -728,6 +728,31 @@ protected:
                            .arg(QString::fromLatin1(kUserId))});
         ASSERT_TRUE(service.waitForReadyRead(kShowMs)) << "the e-file service did not start";
         ASSERT_TRUE(WriteServiceIni(inProgramFolder(QString()), QString::fromUtf8(service.readLine().trimmed())));
+    }
+    void TearDown() override
+    {
+        EndProcess(service);
+        RefusedCommandsOnADesktop::TearDown();
+    }
+    // E-File (two menus left of Utilities), its first item.
+    ::testing::AssertionResult openTheEfileMenusFirstItem()
+    {
+        if (!program.activateMain())
+            return ::testing::AssertionFailure() << "the main window was not activated";
+        return press({QStringLiteral("alt+u"), QStringLiteral("Left"), QStringLiteral("Left"), QStringLiteral("Return")});
+    }
+
+    static constexpr const char* kUserId = "1b4e28ba-2fa1-11d2-883f-0016d3cca427";
+    QProcess service;
+};
+
+// The e-file screen, logged in with an e-file account, on the first payer's 1099-MISC
+// returns, Oak Street's alone e-filed.
+class EfileResetOnADesktop : public EfileServiceOnADesktop {
+protected:
+    void beforeStart() override
+    {
+        EfileServiceOnADesktop::beforeStart();
         ASSERT_TRUE(onDataFile(
             {{QStringLiteral("DELETE FROM EfileAccount"), {}},
              {QStringLiteral("INSERT INTO EfileAccount (Efile_EMAIL, UserID, AccountCreated) VALUES (?, ?, '-1')"),
@@ -736,11 +761,6 @@ protected:
              {QStringLiteral("UPDATE [1099MISC] SET EFILE = 'Y' WHERE COMPFEDID = 1 AND PERSID = "
                              "(SELECT MAX(PERSID) FROM [1099MISC] WHERE COMPFEDID = 1)"),
               {}}}));
-    }
-    void TearDown() override
-    {
-        EndProcess(service);
-        RefusedCommandsOnADesktop::TearDown();
     }
     // The first payer's 1099-MISC returns marked e-filed.
     QString storedEfiled() const
@@ -772,17 +792,13 @@ protected:
     {
         return !reader.waitFor(programName(), Role::Label, reads(caption), kShowMs).isEmpty();
     }
-
-    static constexpr const char* kUserId = "1b4e28ba-2fa1-11d2-883f-0016d3cca427";
-    QProcess service;
 };
 
 TEST_F(EfileResetOnADesktop, AResetRefusedKeepsTheMarkAndTheChoiceAndTheSameClickResetsItOnceTheReadEnds)
 {
     ASSERT_EQ(storedEfiled(), QStringLiteral("1"));
-    // E-File (two menus left of Utilities) > E-file My Forms, logged in with a password.
-    ASSERT_TRUE(program.activateMain());
-    ASSERT_TRUE(press({QStringLiteral("alt+u"), QStringLiteral("Left"), QStringLiteral("Left"), QStringLiteral("Return")}));
+    // E-File > E-file My Forms, logged in with a password.
+    ASSERT_TRUE(openTheEfileMenusFirstItem());
     const std::optional<DesktopSession::Window> logIn = session.waitForWindow(QStringLiteral("Log In to E-file"), kShowMs);
     ASSERT_TRUE(logIn) << "no log-in came";
     ASSERT_TRUE(session.activate(*logIn));
@@ -830,6 +846,54 @@ TEST_F(EfileResetOnADesktop, AResetRefusedKeepsTheMarkAndTheChoiceAndTheSameClic
     ASSERT_TRUE(eventually([&] { return !session.windows().contains(*screen); })) << "the e-file screen stays";
     ASSERT_TRUE(exitTheProgram());
     EXPECT_EQ(storedEfiled(), QStringLiteral("0"));
+}
+
+// E-File > Create an E-file Account, for a data file without one: Step 1's email and
+// password, which the service finds an account of.
+TEST_F(EfileServiceOnADesktop, AnAccountFoundButRefusedStaysAtStep1AndTheSameClickStoresItOnceTheReadEnds)
+{
+    ASSERT_TRUE(onDataFile({{QStringLiteral("DELETE FROM EfileAccount"), {}}}));
+    const auto stored = [&] {
+        return storedValue(QStringLiteral("SELECT Efile_EMAIL || '|' || IFNULL(UserID, '') FROM EfileAccount"));
+    };
+    ASSERT_TRUE(openTheEfileMenusFirstItem());
+    const std::optional<DesktopSession::Window> account
+        = session.waitForWindow(QStringLiteral("Create E-File Account"), kShowMs);
+    ASSERT_TRUE(account) << "no account screen came";
+    ASSERT_TRUE(session.activate(*account));
+    ASSERT_TRUE(clickOn(ScreenReader::onLine(Role::Text, QStringLiteral("Email:")), "the email box"));
+    ASSERT_TRUE(session.type(QStringLiteral("ann@example.com")));
+    ASSERT_TRUE(clickOn(ScreenReader::onLine(Role::PasswordText, QStringLiteral("Password:")), "the password box"));
+    ASSERT_TRUE(session.type(QStringLiteral("Secret#1")));
+    ASSERT_TRUE(clickOn(ScreenReader::onLine(Role::PasswordText, QStringLiteral("Confirm Password:")), "the confirming box"));
+    ASSERT_TRUE(session.type(QStringLiteral("Secret#1")));
+    ASSERT_TRUE(program.handled());
+    {
+        WriterProcess other;
+        ASSERT_TRUE(holdARead(other));
+        ASSERT_TRUE(clickOn(Role::PushButton, reads(QStringLiteral("Continue to Next Step")), "Continue to Next Step"));
+        const std::optional<QString> told = answerTheMessage(QStringLiteral("was not stored"));
+        ASSERT_TRUE(told);
+        EXPECT_TRUE(told->contains(u"Your e-file account was found, but it was not stored.") && told->contains(lockedReason()))
+            << told->toStdString();
+        other.finish();
+    }
+    // Nothing is stored and the screen stays at Step 1.
+    EXPECT_EQ(stored(), QStringLiteral("(none)"));
+    EXPECT_TRUE(session.shows(QStringLiteral("Create E-File Account")));
+    EXPECT_FALSE(session.shows(QStringLiteral("Log In to E-file")));
+
+    // The other program gone, the same click stores the account and hands over to the log-in.
+    ASSERT_TRUE(clickOn(Role::PushButton, reads(QStringLiteral("Continue to Next Step")), "Continue to Next Step"));
+    const std::optional<DesktopSession::Window> logIn = session.waitForWindow(QStringLiteral("Log In to E-file"), kShowMs);
+    ASSERT_TRUE(logIn) << "no log-in came";
+    EXPECT_EQ(stored(), QStringLiteral("ann@example.com|") + QString::fromLatin1(kUserId));
+    ASSERT_TRUE(session.activate(*logIn));
+    ASSERT_TRUE(press({QStringLiteral("Escape")}));
+    ASSERT_TRUE(eventually([&] { return !session.windows().contains(*logIn); })) << "the log-in stays";
+
+    ASSERT_TRUE(exitTheProgram());
+    EXPECT_EQ(stored(), QStringLiteral("ann@example.com|") + QString::fromLatin1(kUserId));
 }
 
 } // namespace
