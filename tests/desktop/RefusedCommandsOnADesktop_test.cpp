@@ -16,11 +16,17 @@
 
 #include <cstdlib>
 #include <optional>
+#include <tuple>
 #include <string>
 
+#include "DBObj.h"
+#include "DataFileMaker.h"
 #include "EfileInstallation.h"
 #include "Eventually.h"
+#include "FakePrompter.h"
 #include "HeldDataFileOnADesktop.h"
+#include "SchemaRegistry.h"
+#include "modRollOverData.h"
 
 namespace {
 
@@ -894,6 +900,74 @@ TEST_F(EfileServiceOnADesktop, AnAccountFoundButRefusedStaysAtStep1AndTheSameCli
 
     ASSERT_TRUE(exitTheProgram());
     EXPECT_EQ(stored(), QStringLiteral("ann@example.com|") + QString::fromLatin1(kUserId));
+}
+
+// Utilities > Import Prior Year Payer & Recipient Data, on last year's data file (its key
+// in last year's settings) of two payers, recorded as found and not rolled over yet.
+class RollOverOnADesktop : public RefusedCommandsOnADesktop {
+protected:
+    void beforeStart() override
+    {
+        const QString lastYear = inProgramFolder(QStringLiteral("W2014.mdb"));
+        const QByteArray key = QByteArrayLiteral("last year's key");
+        IniSettings(PriorProgramTitle()).SaveSetting(QStringLiteral("Settings"), QStringLiteral("Database Password"),
+                                                    QString::fromLatin1(key));
+        ASSERT_TRUE(DataFile::Create(lastYear, key, SchemaRegistry::instance()));
+        FakePrompter prompter;
+        DBObj last(prompter);
+        last.SetKey(key);
+        last.DatabaseName(lastYear);
+        ASSERT_TRUE(last.OpenDB());
+        for (const auto& [id, tin, name] :
+             {std::tuple{40, "86-1234567", "Cole Supply"}, std::tuple{41, "86-7654321", "Dale Co"}})
+            ASSERT_EQ(last.Execute(QStringLiteral("INSERT INTO COMPANY (COMPANYID, COMP_ID, E_SSN, NAME) VALUES (?, ?, '', ?)"),
+                                   {id, QString::fromLatin1(tin), QString::fromLatin1(name)}, QStringLiteral("last year")),
+                      0);
+        last.CloseDB();
+        ASSERT_TRUE(onDataFile({{QStringLiteral("DELETE FROM PriorVersionLocation"), {}},
+                                {QStringLiteral("INSERT INTO PriorVersionLocation VALUES (?, ?, 'Not Now')"),
+                                 {PriorProgramTitle(), lastYear}}}));
+    }
+    // Cole Supply as the data file holds it, and the roll-over's record.
+    QString stored() const
+    {
+        return storedValue(QStringLiteral("SELECT COUNT(*) FROM COMPANY WHERE COMP_ID = '86-1234567'")) + QLatin1Char('|')
+               + storedValue(QStringLiteral("SELECT Status FROM PriorVersionLocation"));
+    }
+};
+
+TEST_F(RollOverOnADesktop, ARollOverRefusedBringsNoPayerInAndTheSameClickRollsItOverOnceTheReadEnds)
+{
+    ASSERT_TRUE(program.activateMain());
+    ASSERT_TRUE(press({QStringLiteral("alt+u"), QStringLiteral("Down"), QStringLiteral("Return")}));
+    const std::optional<DesktopSession::Window> screen
+        = session.waitForWindow(QStringLiteral("Prior Year Data Import"), kShowMs);
+    ASSERT_TRUE(screen) << "no roll-over screen opened";
+    ASSERT_TRUE(clickOn(Role::ListItem, holds(QStringLiteral("86-1234567")), "Cole Supply's line"));
+    ASSERT_EQ(stored(), QStringLiteral("0|Not Now"));
+    {
+        WriterProcess other;
+        ASSERT_TRUE(holdARead(other));
+        ASSERT_TRUE(clickOn(Role::PushButton, reads(QStringLiteral("Import")), "Import"));
+        const std::optional<QString> told = answerTheMessage(QStringLiteral("could not be imported"));
+        ASSERT_TRUE(told);
+        EXPECT_TRUE(told->contains(u"The prior year data could not be imported. The current data has not been changed.")
+                    && told->contains(lockedReason()))
+            << told->toStdString();
+        other.finish();
+    }
+    EXPECT_EQ(stored(), QStringLiteral("0|Not Now"));
+    EXPECT_FALSE(labelShows(QStringLiteral("has been imported")));
+
+    // The other program gone, the same click rolls the payer over.
+    ASSERT_TRUE(clickOn(Role::PushButton, reads(QStringLiteral("Import")), "Import"));
+    EXPECT_TRUE(answerTheMessage(QStringLiteral("Payer: Cole Supply has been imported.")));
+    EXPECT_EQ(stored(), QStringLiteral("1|Imported"));
+
+    ASSERT_TRUE(clickOn(Role::PushButton, reads(QStringLiteral("Close")), "Close"));
+    ASSERT_TRUE(eventually([&] { return !session.windows().contains(*screen); })) << "the roll-over screen stays";
+    ASSERT_TRUE(exitTheProgram());
+    EXPECT_EQ(stored(), QStringLiteral("1|Imported"));
 }
 
 } // namespace
