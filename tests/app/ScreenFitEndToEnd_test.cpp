@@ -386,6 +386,57 @@ TEST_F(ScreenFitEndToEnd, AScreenMadeLargerThanItsFormKeepsItsFormAndCommandsWhe
     }
 }
 
+// A form whose client area is given keeps its width and its places in a window too short
+// for it: the window is not made wider to let its captions take fewer lines (the form is
+// no wider than its client area at any size) and the form scrolls down instead. Each
+// control stands where it stands in a window with room for the whole form.
+TEST_F(ScreenFitEndToEnd, AFormWithAClientAreaOfItsOwnScrollsInAShortWindowInsteadOfGrowingWider)
+{
+    loadWithNavigator();
+    struct ClientScreen {
+        const char* item;
+        const char* screen;
+        int clientWidth;
+    };
+    const ClientScreen screens[] = {{"mnu1099MISC", "frm1099MISC", 10545}, {"mnu3922", "frm3922", 9540},
+                                    {"mnuW2C", "frmW2C", 10425}, {"mnu1095C", "frm1095C", 12480}};
+    for (const ClientScreen& each : screens) {
+        SCOPED_TRACE(each.screen);
+        const auto laidOut = [&](QSize windowSize, int& frameWidth, bool& scrolls) {
+            sized(windowSize);
+            QHash<QString, QRect> at;
+            QWidget* screen = open(each.item, each.screen);
+            QScrollArea* area = formArea(screen);
+            QMdiSubWindow* frame = frameOf(screen);
+            if (!area || !frame) {
+                ADD_FAILURE() << "no screen or no form area";
+                return at;
+            }
+            frameWidth = frame->width();
+            scrolls = area->widget()->height() > area->viewport()->height();
+            int right = 0;
+            for (QWidget* control : shownControls(area->widget())) {
+                const QRect place(control->mapTo(area->widget(), QPoint(0, 0)), control->size());
+                at.insert(nameOf(control), place);
+                right = std::max(right, place.right() + 1);
+            }
+            EXPECT_LE(right, TwipsToPixelsX(*screen, each.clientWidth)) << windowSize.height();
+            closeLettingEditsGo(frame);
+            return at;
+        };
+        int roomyWidth = 0, shortWidth = 0;
+        bool roomyScrolls = true, shortScrolls = false;
+        const QHash<QString, QRect> roomy = laidOut(WideScreenWindow, roomyWidth, roomyScrolls);
+        const QHash<QString, QRect> inShort = laidOut(QSize(SmallScreenWindow.width(), 460), shortWidth, shortScrolls);
+        EXPECT_FALSE(roomyScrolls);
+        EXPECT_TRUE(shortScrolls);
+        EXPECT_EQ(shortWidth, roomyWidth);
+        ASSERT_FALSE(roomy.isEmpty());
+        for (auto it = roomy.cbegin(); it != roomy.cend(); ++it)
+            EXPECT_EQ(inShort.value(it.key()), it.value()) << it.key().toStdString();
+    }
+}
+
 // Made smaller, the main window keeps the screen inside its workspace: the screen gets
 // narrower and its form scrolls. (A screen laid out at its paper form's twips keeps the
 // one width of its form; this is a screen of captions, which wrap.)

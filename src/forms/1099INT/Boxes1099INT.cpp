@@ -64,51 +64,11 @@ Box amountBox(const char* name, const char* column, const char* number, const ch
 //   above it); between them each row is split midway between its boxes side by side, and
 //   the title's cell takes the column of boxes 5 to 13 under it. The outer borders stand
 //   midway between the outermost boxes and the edge of the client area.
-// - A cell's texts stand at its head, 20 under its top rule: a box's number 50 in from the
-//   cell's left rule (where box 12's number stands on the form: 4260, 4580), its caption 240
-//   after the number, or 120 in where the box has no number (its box's left in the payer and
-//   recipient column); a caption is as wide as its cell less 30, a caption or number as high
-//   as the room down to 15 over its box. A "$" stands on its box's line, in the 255 before it,
-//   or from 15 inside its cell where the cell leaves less.
+// - A cell's texts stand at its head by the one rule of `CellHead` (box 12's number where
+//   the form puts it: 4260, 4580).
 // - The texts above and below the grid stand where the 1099-CAP's, 1098-T's and 5498-SA's
 //   faces put theirs against the same marks, title cell, notice column and bottom rule.
-struct Cell {
-    int Left, Top, Right;
-};
-constexpr int kNumberIn = 50, kHeadIn = 20, kCaptionAfterNumber = 240, kCaptionIn = 120, kCaptionRight = 30,
-              kOverBox = 15, kDollar = 255;
-
-QRect placeOf(const PaperFace& face, const char* box)
-{
-    const PaperPlace* place = face.place(QString::fromLatin1(box));
-    Q_ASSERT(place);
-    return place->Place;
-}
-
-// The caption of `box` at the head of `cell`, after its number where `numbered`.
-PaperLabel captionIn(const PaperFace& face, const char* name, const char* box, const Cell& cell, bool numbered)
-{
-    const int left = cell.Left + (numbered ? kNumberIn + kCaptionAfterNumber : kCaptionIn);
-    const int top = cell.Top + kHeadIn;
-    return CaptionAt(QString::fromLatin1(name), QString::fromLatin1(box),
-                     {left, top, cell.Right - kCaptionRight - left, placeOf(face, box).top() - kOverBox - top});
-}
-
-// The number of `box` at the head of `cell`, as high as the room over the box.
-PaperLabel numberIn(const PaperFace& face, const char* name, const char* box, const Cell& cell)
-{
-    const int top = cell.Top + kHeadIn;
-    return NumberAt(QString::fromLatin1(name), QString::fromLatin1(box),
-                    {cell.Left + kNumberIn, top, kCaptionAfterNumber, placeOf(face, box).top() - kOverBox - top});
-}
-
-// A "$" before `box`, inside `cell`.
-PaperLabel dollarBefore(const PaperFace& face, const char* name, const char* box, const Cell& cell)
-{
-    const QRect at = placeOf(face, box);
-    const int left = std::max(cell.Left + kOverBox, at.left() - kDollar);
-    return DollarAt(QString::fromLatin1(name), {left, at.top(), at.left() - left, at.height()});
-}
+using Cell = CellHead;
 
 PaperFace face1099INT()
 {
@@ -194,16 +154,16 @@ PaperFace face1099INT()
         PaperTexts::FormName("lblFormName", "1099-INT", {900, 120, 1500, 320}),
         PaperTexts::MarkWord("lblVoid", "VOID", {3225, 180, 855, 225}),
         PaperTexts::MarkWord("lblCorrected", "CORRECTED", {5040, 180, 2415, 225}),
-        captionIn(face, "lblPayer", "txtPayer", payer, false),
-        captionIn(face, "lblPayerTin", "txtFedID", payerTin, false),
-        captionIn(face, "lblRecipientTin", "txt_EE_SSN", recipientTin, false),
-        captionIn(face, "lblRecipientName", "txt_EE_FName", name, false),
-        captionIn(face, "lblStreet", "txt_EE_Address", street, false),
-        captionIn(face, "lblCity", "txt_EE_CSZ", city, false),
-        captionIn(face, "lblAccount", "txtAcct", account, false),
-        captionIn(face, "lblFATCA", "txtFATCA", fatca, false),
-        captionIn(face, "lblSecondTin", "txtTIN", secondTin, false),
-        captionIn(face, "lblRTN", "txtRTN", rtn, false),
+        CaptionInCell(face, "lblPayer", "txtPayer", payer, false),
+        CaptionInCell(face, "lblPayerTin", "txtFedID", payerTin, false),
+        CaptionInCell(face, "lblRecipientTin", "txt_EE_SSN", recipientTin, false),
+        CaptionInCell(face, "lblRecipientName", "txt_EE_FName", name, false),
+        CaptionInCell(face, "lblStreet", "txt_EE_Address", street, false),
+        CaptionInCell(face, "lblCity", "txt_EE_CSZ", city, false),
+        CaptionInCell(face, "lblAccount", "txtAcct", account, false),
+        CaptionInCell(face, "lblFATCA", "txtFATCA", fatca, false),
+        CaptionInCell(face, "lblSecondTin", "txtTIN", secondTin, false),
+        CaptionInCell(face, "lblRTN", "txtRTN", rtn, false),
     };
     const struct {
         const char* box;
@@ -221,23 +181,25 @@ PaperFace face1099INT()
         const QString box = QString::fromLatin1(each.box).mid(3);
         const QByteArray number = ("lblNumber" + box).toLatin1(), caption = ("lblCaption" + box).toLatin1(),
                          dollar = ("lblDollar" + box).toLatin1();
-        face.Labels << numberIn(face, number.constData(), each.box, each.cell)
-                    << captionIn(face, caption.constData(), each.box, each.cell, true);
+        face.Labels << NumberInCell(face, number.constData(), each.box, each.cell)
+                    << CaptionInCell(face, caption.constData(), each.box, each.cell, true);
         if (each.dollar)
-            face.Labels << dollarBefore(face, dollar.constData(), each.box, each.cell);
+            face.Labels << DollarInCell(face, dollar.constData(), each.box, each.cell);
     }
-    face.Labels << dollarBefore(face, "lblDollarStateTax2", "txtStateTax2", stateTax);
+    face.Labels << DollarInCell(face, "lblDollarStateTax2", "txtStateTax2", stateTax);
     // Box 12 has no box on this screen: only its number stands in its place.
-    face.Labels << WordsAt("lblNumber12", "12", {box12.Left + kNumberIn, box12.Top + kHeadIn, kCaptionAfterNumber, 255},
+    face.Labels << WordsAt("lblNumber12", "12",
+                           {box12.Left + CellHead::NumberIn, box12.Top + CellHead::HeadIn,
+                            CellHead::CaptionAfterNumber, 255},
                            {std::nullopt, 8.25, true, false});
 
     // The title cell: the OMB number at its head, the year, the form's name under it; the
     // title right of it, the notice in the column under the title, the department under
     // the bottom rule at the right.
-    const int titleLeft = title.Left + kCaptionRight, titleWidth = title.Right - title.Left - 2 * kCaptionRight;
-    face.Labels << PaperTexts::Omb("lblOmb", "OMB No. 1545--0112", {titleLeft, top + kHeadIn, titleWidth, 255})
+    const int titleLeft = title.Left + CellHead::CaptionRight, titleWidth = title.Right - title.Left - 2 * CellHead::CaptionRight;
+    face.Labels << PaperTexts::Omb("lblOmb", "OMB No. 1545--0112", {titleLeft, top + CellHead::HeadIn, titleWidth, 255})
                 << PaperTexts::TitleName("lblTitleName", "Form 1099-INT", {titleLeft, 1620, titleWidth, 300})
-                << WordsAt("lblTitle", "Interest Income", {notes + kCaptionRight, top + kHeadIn, right - notes - 2 * kCaptionRight, 615},
+                << WordsAt("lblTitle", "Interest Income", {notes + CellHead::CaptionRight, top + CellHead::HeadIn, right - notes - 2 * CellHead::CaptionRight, 615},
                            {std::nullopt, 12, true, false}, Qt::AlignRight)
                 << PaperTexts::Important("lblNotice", {right - 45 - 1155, 2160 + 120, 1155, 1095})
                 << PaperTexts::Treasury("lblTreasury", {right + 15 - 2175, bottom + 60, 2175, 210}, 6.75);

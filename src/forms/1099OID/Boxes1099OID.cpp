@@ -80,53 +80,12 @@ Box description(const char* name, const char* column, const char* number, const 
 //   boxes 4 and 6 under it. The left border stands midway between the boxes and the edge of
 //   the client area (120), the right one as far right of the rightmost boxes: the form's
 //   title, notice and department stand right of it.
-// - A cell's texts stand at its head, 20 under its top rule: a box's number 50 in from the
-//   cell's left rule, its caption 240 after the number, or 120 in where the box has no
-//   number (its box's left in the payer and recipient column); a caption is as wide as its
-//   cell less 30, a caption or number as high as the room down to 15 over its box. A "$"
-//   stands on its box's line, in the 255 before it, or from 15 inside its cell where the
-//   cell leaves less.
+// - A cell's texts stand at its head by the one rule of `CellHead`.
 // - The frame's texts stand where the 1099-CAP's, 1098-T's and 5498-SA's faces put theirs
 //   against the same marks, title cell and bottom rule; the link, the saved notice level
 //   with it and the SSN notice under it stand under the bottom rule as the 1099-INT's face
 //   stands them under its own.
-struct Cell {
-    int Left, Top, Right;
-};
-constexpr int kNumberIn = 50, kHeadIn = 20, kCaptionAfterNumber = 240, kCaptionIn = 120, kCaptionRight = 30,
-              kOverBox = 15, kDollar = 255;
-
-QRect placeOf(const PaperFace& face, const char* box)
-{
-    const PaperPlace* place = face.place(QString::fromLatin1(box));
-    Q_ASSERT(place);
-    return place->Place;
-}
-
-// The caption of `box` at the head of `cell`, after its number where `numbered`.
-PaperLabel captionIn(const PaperFace& face, const char* name, const char* box, const Cell& cell, bool numbered)
-{
-    const int left = cell.Left + (numbered ? kNumberIn + kCaptionAfterNumber : kCaptionIn);
-    const int top = cell.Top + kHeadIn;
-    return CaptionAt(QString::fromLatin1(name), QString::fromLatin1(box),
-                     {left, top, cell.Right - kCaptionRight - left, placeOf(face, box).top() - kOverBox - top});
-}
-
-// The number of `box` at the head of `cell`, as high as the room over the box.
-PaperLabel numberIn(const PaperFace& face, const char* name, const char* box, const Cell& cell)
-{
-    const int top = cell.Top + kHeadIn;
-    return NumberAt(QString::fromLatin1(name), QString::fromLatin1(box),
-                    {cell.Left + kNumberIn, top, kCaptionAfterNumber, placeOf(face, box).top() - kOverBox - top});
-}
-
-// A "$" before `box`, inside `cell`.
-PaperLabel dollarBefore(const PaperFace& face, const char* name, const char* box, const Cell& cell)
-{
-    const QRect at = placeOf(face, box);
-    const int left = std::max(cell.Left + kOverBox, at.left() - kDollar);
-    return DollarAt(QString::fromLatin1(name), {left, at.top(), at.left() - left, at.height()});
-}
+using Cell = CellHead;
 
 PaperFace face1099OID()
 {
@@ -203,15 +162,15 @@ PaperFace face1099OID()
         PaperTexts::FormName("lblFormName", "1099-OID", {900, 120, 1500, 320}),
         PaperTexts::MarkWord("lblVoid", "VOID", {3225, 180, 855, 225}),
         PaperTexts::MarkWord("lblCorrected", "CORRECTED", {5040, 180, 2415, 225}),
-        captionIn(face, "lblPayer", "txtPayer", payer, false),
-        captionIn(face, "lblPayerTin", "txtFedID", payerTin, false),
-        captionIn(face, "lblRecipientTin", "txt_EE_SSN", recipientTin, false),
-        captionIn(face, "lblRecipientName", "txt_EE_FName", name, false),
-        captionIn(face, "lblStreet", "txt_EE_Address", street, false),
-        captionIn(face, "lblCity", "txt_EE_CSZ", city, false),
-        captionIn(face, "lblAccount", "txtAcct", account, false),
-        captionIn(face, "lblFATCA", "txtFATCA", fatca, false),
-        captionIn(face, "lblSecondTin", "txtTIN2", secondTin, false),
+        CaptionInCell(face, "lblPayer", "txtPayer", payer, false),
+        CaptionInCell(face, "lblPayerTin", "txtFedID", payerTin, false),
+        CaptionInCell(face, "lblRecipientTin", "txt_EE_SSN", recipientTin, false),
+        CaptionInCell(face, "lblRecipientName", "txt_EE_FName", name, false),
+        CaptionInCell(face, "lblStreet", "txt_EE_Address", street, false),
+        CaptionInCell(face, "lblCity", "txt_EE_CSZ", city, false),
+        CaptionInCell(face, "lblAccount", "txtAcct", account, false),
+        CaptionInCell(face, "lblFATCA", "txtFATCA", fatca, false),
+        CaptionInCell(face, "lblSecondTin", "txtTIN2", secondTin, false),
     };
     const struct {
         const char* box;
@@ -227,21 +186,21 @@ PaperFace face1099OID()
         const QString box = QString::fromLatin1(each.box).mid(3);
         const QByteArray number = ("lblNumber" + box).toLatin1(), caption = ("lblCaption" + box).toLatin1(),
                          dollar = ("lblDollar" + box).toLatin1();
-        face.Labels << numberIn(face, number.constData(), each.box, each.cell)
-                    << captionIn(face, caption.constData(), each.box, each.cell, true);
+        face.Labels << NumberInCell(face, number.constData(), each.box, each.cell)
+                    << CaptionInCell(face, caption.constData(), each.box, each.cell, true);
         if (each.dollar)
-            face.Labels << dollarBefore(face, dollar.constData(), each.box, each.cell);
+            face.Labels << DollarInCell(face, dollar.constData(), each.box, each.cell);
     }
-    face.Labels << dollarBefore(face, "lblDollarStateTax2", "txtStateTax2", stateTax);
+    face.Labels << DollarInCell(face, "lblDollarStateTax2", "txtStateTax2", stateTax);
 
     // The title cell: the OMB number at its head, the year, "Form" and the form's name under
     // it; the title, the notice and the department right of the form.
-    const int titleLeft = title.Left + kCaptionRight, titleWidth = title.Right - title.Left - 2 * kCaptionRight;
+    const int titleLeft = title.Left + CellHead::CaptionRight, titleWidth = title.Right - title.Left - 2 * CellHead::CaptionRight;
     const int client = face.Client.width();
-    face.Labels << PaperTexts::Omb("lblOmb", "OMB No. 1545--0117", {titleLeft, top + kHeadIn, titleWidth, 255})
+    face.Labels << PaperTexts::Omb("lblOmb", "OMB No. 1545--0117", {titleLeft, top + CellHead::HeadIn, titleWidth, 255})
                 << WordsAt("lblTitleForm", "Form", {6496, 1405, 405, 210}, {std::nullopt, 8.25, false, false})
                 << PaperTexts::TitleName("lblTitleName", "1099-OID", {6896, 1365, 1100, 240})
-                << WordsAt("lblTitle", "Original Issue Discount ", {right + 60, top + kHeadIn, client - right - 120, 855},
+                << WordsAt("lblTitle", "Original Issue Discount ", {right + 60, top + CellHead::HeadIn, client - right - 120, 855},
                            {std::nullopt, 12, true, false}, Qt::AlignRight)
                 << PaperTexts::Important("lblNotice", {client - 105 - 1155, 2155 + 120, 1155, 1095})
                 << WordsAt("lblTreasury", "Department of Treasury -- IRS ", {client - 45 - 2175, bottom + 60, 2175, 210},

@@ -135,7 +135,9 @@ QWidget* stacked(EntryScreenWidget& screen, const QStringList& boxes)
 }
 
 // A form no wider than a width where it would ask for more (never narrower than its
-// least): it asks for that width, and its captions wrap in it.
+// least): it asks for that width, and its captions wrap in it. Its rows keep the heights
+// they ask for at a width, so that in a shorter room the form keeps its proportions and
+// scrolls rather than its rows being pressed together.
 class WidthCap : public QLayout {
 public:
     WidthCap(QLayout* form, int widest)
@@ -168,7 +170,15 @@ public:
         }
         return wanted;
     }
-    QSize minimumSize() const override { return m_form ? m_form->minimumSize() : QSize(); }
+    QSize minimumSize() const override
+    {
+        if (!m_form)
+            return {};
+        QSize least = m_form->minimumSize();
+        if (!m_form->hasHeightForWidth())
+            least.setHeight(std::max(least.height(), sizeHint().height()));
+        return least;
+    }
     QSize maximumSize() const override { return m_form ? m_form->maximumSize() : QSize(); }
     Qt::Orientations expandingDirections() const override
     {
@@ -176,7 +186,7 @@ public:
     }
     bool hasHeightForWidth() const override { return m_form && m_form->hasHeightForWidth(); }
     int heightForWidth(int width) const override { return m_form ? m_form->heightForWidth(width) : -1; }
-    int minimumHeightForWidth(int width) const override { return m_form ? m_form->minimumHeightForWidth(width) : -1; }
+    int minimumHeightForWidth(int width) const override { return heightForWidth(width); }
     void setGeometry(const QRect& place) override
     {
         QLayout::setGeometry(place);

@@ -133,7 +133,8 @@ void commandTabOrder(EntryScreenWidget& screen, QWidget* after = nullptr);
 // Makes `form` the whole layout of `screen`, at the form's own size from the screen's top
 // left corner: the room a larger window gives stands right of the form and below it (the
 // ground), never inside its cells or between its rows. A form that would ask for more than
-// `widest` pixels (when above 0) asks for that width, its captions wrapped in it.
+// `widest` pixels (when above 0) asks for that width, its captions wrapped in it, and is
+// never made shorter than its rows ask for there: a shorter room scrolls it.
 void atItsOwnSize(QWidget& screen, QLayout* form, int widest = 0);
 
 // The object name of the row of a screen's layout that holds its record buttons (and, on a

@@ -331,3 +331,39 @@ std::optional<QLine> PaperFace::besideLine(const PaperNeighbours& beside) const
                                    : (rightOf(left) + right.x()) / 2;
     return QLine(x, all.y(), x, bottomOf(all));
 }
+
+namespace {
+
+constexpr int kNumberIn = CellHead::NumberIn, kHeadIn = CellHead::HeadIn,
+              kCaptionAfterNumber = CellHead::CaptionAfterNumber, kCaptionIn = CellHead::CaptionIn,
+              kCaptionRight = CellHead::CaptionRight, kOverBox = CellHead::OverBox, kDollar = CellHead::Dollar;
+
+QRect placeOf(const PaperFace& face, const QString& box)
+{
+    const PaperPlace* place = face.place(box);
+    Q_ASSERT(place);
+    return place ? place->Place : QRect();
+}
+
+} // namespace
+
+PaperLabel CaptionInCell(const PaperFace& face, const QString& name, const QString& box, const CellHead& cell,
+                         bool numbered)
+{
+    const int left = cell.Left + (numbered ? kNumberIn + kCaptionAfterNumber : kCaptionIn);
+    const int top = cell.Top + kHeadIn;
+    return CaptionAt(name, box, {left, top, cell.Right - kCaptionRight - left, placeOf(face, box).top() - kOverBox - top});
+}
+
+PaperLabel NumberInCell(const PaperFace& face, const QString& name, const QString& box, const CellHead& cell)
+{
+    const int top = cell.Top + kHeadIn;
+    return NumberAt(name, box, {cell.Left + kNumberIn, top, kCaptionAfterNumber, placeOf(face, box).top() - kOverBox - top});
+}
+
+PaperLabel DollarInCell(const PaperFace& face, const QString& name, const QString& box, const CellHead& cell)
+{
+    const QRect at = placeOf(face, box);
+    const int left = std::max(cell.Left + kOverBox, at.left() - kDollar);
+    return DollarAt(name, {left, at.top(), at.left() - left, at.height()});
+}

@@ -160,6 +160,27 @@ inline PaperLabel DollarAt(const QString& name, const QRect& place)
     return {name, place, PaperWords::Dollar, QString(), QString(), {}, Qt::AlignHCenter};
 }
 
+struct PaperFace;
+
+// A cell of a face whose form places its boxes but not the texts at their heads (twips): its
+// left rule, its top rule and the rule right of it. Its texts stand by one rule for every box:
+// a box's number 50 in from the left rule and 20 under the top one, its caption 240 after the
+// number (120 in where the box has none), as wide as the cell less 30; a number or caption as
+// high as the room down to 15 over its box; a "$" on its box's line, in the 255 before it, or
+// from 15 inside the cell where the cell leaves less.
+struct CellHead {
+    int Left, Top, Right;
+    static constexpr int NumberIn = 50, HeadIn = 20, CaptionAfterNumber = 240, CaptionIn = 120, CaptionRight = 30,
+                         OverBox = 15, Dollar = 255;
+};
+// The caption of `box` at the head of `cell`, after its number where `numbered`.
+PaperLabel CaptionInCell(const PaperFace& face, const QString& name, const QString& box, const CellHead& cell,
+                         bool numbered);
+// The number of `box` at the head of `cell`.
+PaperLabel NumberInCell(const PaperFace& face, const QString& name, const QString& box, const CellHead& cell);
+// A "$" before `box`, inside `cell`.
+PaperLabel DollarInCell(const PaperFace& face, const QString& name, const QString& box, const CellHead& cell);
+
 // The texts most paper forms print round their boxes, in the words and print the forms give
 // them; each at the place its form gives it.
 namespace PaperTexts {
