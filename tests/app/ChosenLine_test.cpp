@@ -269,6 +269,15 @@ protected:
         clickLine(view, row);
     }
 
+    static bool insideADropDown(const QWidget* each, const QWidget* window)
+    {
+        for (const QWidget* up = each->parentWidget(); up && up != window; up = up->parentWidget()) {
+            if (qobject_cast<const QComboBox*>(up))
+                return true;
+        }
+        return false;
+    }
+
     // What the window shows, but for the list itself: every label, box, list and button
     // of it, with its text and whether it is enabled and shown; for another list the
     // lines chosen in it.
@@ -283,6 +292,10 @@ protected:
             // The e-file screen's hidden holder of the payer whose e-filed list opened last:
             // written as that list opens, read by nothing.
             if (each->objectName() == u"txtCompID" && each->window()->inherits("frmTaxEfile"))
+                continue;
+            // A drop-down box's own parts (its line, the holder of its list), which Qt makes
+            // when it first needs them: the box's text stands for them.
+            if (insideADropDown(each, window))
                 continue;
             QString text;
             if (const auto* label = qobject_cast<const QLabel*>(each))

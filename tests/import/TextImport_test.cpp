@@ -3880,3 +3880,71 @@ TEST_F(TextImportTest, EveryFormStoresTwoAmountsSideBySideInASaveWhoseOtherLineA
     }
     EXPECT_GT(forms, 15);
 }
+
+// Hand-typed files on every form whose lines write every field and end as a person ends them,
+// each line its own way: a final delimiter on the second and fifth lines only, two delimiters
+// after every line's last value (lines padded to the layout and lines one short of it), and
+// two, one and no final delimiters in turn. The layout's last field is empty, so a final
+// delimiter writes an empty value past the layout: it holds nothing, and every line is
+// stored. With a slip on the third line (an amount typed with its thousands comma and no
+// quotes, "1,234.56"), the slip is named and every sound line stored.
+TEST_F(TextImportTest, EveryFormStoresHandTypedFullLinesWhateverFinalDelimitersEachWritesAndNamesTheSlipAmongThem)
+{
+    qsizetype forms = 0;
+    for (const ImportForm* form : ImportForms()) {
+        SCOPED_TRACE(form->formCode.toStdString());
+        const TextLayoutOf layout(db, *form, textFileColumns(*form));
+        const QStringList& fields = layout.fields;
+        const qsizetype n = fields.size();
+        if (!soundOf(*form, 0).value(fields[n - 1]).isEmpty())
+            continue;
+        qsizetype k = 0;
+        while (k < n && !(layout.fits.kind(k) == ImportFieldKind::Amount && layout.free(k)))
+            ++k;
+        if (k >= n - 1)
+            continue;
+        ++forms;
+        // The values each of six lines writes before the delimiters after its last one.
+        const struct {
+            const char* what;
+            QList<qsizetype> written;
+            QList<int> after;
+        } shapes[] = {
+            {"a final delimiter on the second and fifth lines", {n, n, n, n, n, n}, {0, 1, 0, 0, 1, 0}},
+            {"two delimiters after every line", {n, n - 1, n - 1, n, n - 1, n - 1}, {2, 2, 2, 2, 2, 2}},
+            {"two, one and no final delimiters in turn", {n, n, n, n, n, n}, {2, 1, 0, 2, 1, 0}},
+        };
+        for (const auto& shape : shapes) {
+            SCOPED_TRACE(shape.what);
+            for (const bool withSlip : {false, true}) {
+                SCOPED_TRACE(withSlip ? "with a slip" : "without one");
+                QString text;
+                QStringList tins;
+                for (int i = 0; i < 6; ++i) {
+                    const bool slip = withSlip && i == 2;
+                    QMap<QString, QString> cells = soundOf(*form, i);
+                    if (slip)
+                        cells.insert(fields[k], QStringLiteral("1,234.56"));
+                    else
+                        tins.append(cells.value(layout.recipient.tin));
+                    text += savedText(recordRows(fields, {cells}), SavedRows::PaddedTo, ",", false, shape.written[i])
+                                .replace(QStringLiteral("\r\n"), QString(shape.after[i], QLatin1Char(',')) + QStringLiteral("\r\n"));
+                }
+                std::sort(tins.begin(), tins.end());
+                const QStringList expectedNotes =
+                    withSlip ? QStringList{ImportTakenOutRowMessage(QStringLiteral("Line"), 3,
+                                                                    QStringLiteral("may hold a delimiter in '1,234.56'"))}
+                             : QStringList();
+                for (const char* qualifier : {"{none}", "\""}) {
+                    SCOPED_TRACE(qualifier);
+                    clearPayer(*form);
+                    const ImportRun run = importText(*form, text, {",", QString::fromLatin1(qualifier), false});
+                    EXPECT_EQ(notes(), expectedNotes);
+                    EXPECT_EQ(run.errors, expectedNotes.size());
+                    EXPECT_EQ(column("SELECT SSN FROM PERSON WHERE COMPANYID = 1 ORDER BY SSN"), tins);
+                }
+            }
+        }
+    }
+    EXPECT_GT(forms, 20);
+}

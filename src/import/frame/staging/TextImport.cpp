@@ -161,6 +161,11 @@ private:
 //   where two lines without a sign fill it, one of them with a final delimiter (a single line
 //   whose last value lands there may be one a delimiter moved on). A line that writes more
 //   than the layout's count without a sign is named by its count.
+//   Where the lines without a sign write counts of their own (three counts at least, or two
+//   of two lines each: any one left out, the others still differ), a line's empty values
+//   past the layout are its own final delimiters, and a line without a sign whose values
+//   past the layout are all empty is sound; a single line that writes one more than all the
+//   others may be one a delimiter moved on, and is named by its count.
 // - The signs a line shows: a value led by a blank on a line that writes a delimiter
 //   without a blank after it besides (TextImportRecords::blankLed), where the value before
 //   it is text in a text field ("12 ELM ST, APT 4", "AB, CD" in a postal code), whatever
@@ -242,6 +247,18 @@ public:
         const qsizetype own =
             held == m_fields && m_finalDelimiterAfterTheLayout ? std::max<qsizetype>(m_ownDelimiters, 1) : m_ownDelimiters;
         return values.size() - std::min(own, values.size() - held);
+    }
+    // The values the line at `index` holds against the layout (-1 for lines joined into one
+    // record): its count, but where the file's lines write counts of their own past the
+    // layout (typed by hand, each line with the final delimiters its typist gave it), a line
+    // without a sign whose values past the layout are all empty holds the layout's count:
+    // nothing of it is lost. A line that shows a sign and is taken as written keeps its count.
+    qsizetype held(const QStringList& values, qsizetype index) const
+    {
+        if (!m_countsOfTheirOwn || values.size() <= m_fields || m_signTakenAsWritten.contains(index))
+            return count(values);
+        const qsizetype held = heldValues(values);
+        return held > m_fields ? held : m_fields;
     }
     // Where the line at `index` shows a delimiter inside a value: that value as the line
     // writes it ("12 ELM ST, APT 4"); empty for any other.
@@ -614,6 +631,8 @@ private:
             }
             if (!asWritten)
                 m_delimiterInside.insert(r, sign.written);
+            else if (written > m_fields)
+                m_signTakenAsWritten.insert(r);
         }
     }
 
@@ -643,10 +662,13 @@ private:
             bool fills;       // its last value in the layout's last field
         };
         QHash<qsizetype, qsizetype> linesByPast;
+        // The lines without a sign that hold values, by the count each writes.
+        QHash<qsizetype, qsizetype> linesByCount;
         qsizetype filling = 0;
         bool finalDelimiter = false;
         const auto vote = [&](const Reaching& line) {
             ++linesByPast[line.past];
+            ++linesByCount[m_fields + line.past];
             if (line.fills) {
                 ++filling;
                 finalDelimiter = finalDelimiter || line.past == 1;
@@ -658,8 +680,11 @@ private:
         QList<Reaching> given;
         for (qsizetype r = 0; r < records.size(); ++r) {
             const QStringList& line = records[r];
-            if (line.size() < m_fields)
+            if (line.size() < m_fields) {
+                if (holdsValues(line) && !shown.given(r))
+                    ++linesByCount[line.size()];
                 continue;
+            }
             const qsizetype held = heldValues(line);
             if (held > m_fields)
                 continue;
@@ -686,9 +711,20 @@ private:
                 if (asked.of(line.r).written.isEmpty())
                     vote(line);
             }
+        } else {
+            // They write the count most lines write past the layout.
+            for (const Reaching& line : std::as_const(given))
+                ++linesByCount[m_fields + line.past];
         }
         m_finalDelimiterAfterTheLayout = filling > 1 && finalDelimiter;
         m_ownDelimiters = mostVoted(linesByPast);
+        // The lines write counts of their own where any one of them left out, the others
+        // still write more than one: a single line of another count than all the others may
+        // be one a delimiter moved on.
+        qsizetype fewest = records.size();
+        for (auto it = linesByCount.cbegin(); it != linesByCount.cend(); ++it)
+            fewest = std::min(fewest, it.value());
+        m_countsOfTheirOwn = linesByCount.size() > 2 || (linesByCount.size() == 2 && fewest > 1);
     }
 
     // The count most lines vote for, the fewer where as many vote for one as for another;
@@ -709,7 +745,11 @@ private:
     qsizetype m_fields;
     qsizetype m_ownDelimiters = 0;
     bool m_finalDelimiterAfterTheLayout = false;
+    // Whether the lines without a sign write counts of their own (readTrailingDelimiters).
+    bool m_countsOfTheirOwn = false;
     QHash<qsizetype, QString> m_delimiterInside;
+    // The lines past the layout that show a sign and are taken as written.
+    QSet<qsizetype> m_signTakenAsWritten;
 };
 
 // How a file's lines make its records, each line judged by its own values and by their
@@ -747,12 +787,16 @@ public:
     // Whether a record holds more values than the layout has fields: text past them, or
     // any value, empty ones included, past those the file's lines end with as delimiters
     // of their own (TextLineEvidence). A delimiter inside a value has moved the values after
-    // it on, its last one past the layout.
-    bool textPast(const QStringList& values) const { return valuesIn(values) > m_fields; }
+    // it on, its last one past the layout. `index` is the record's line, -1 for lines joined
+    // into one record.
+    bool textPast(const QStringList& values, qsizetype index = -1) const { return valuesIn(values, index) > m_fields; }
     // The values a record holds as the layout counts them (TextLineEvidence).
-    qsizetype valuesIn(const QStringList& values) const { return m_evidence.count(values); }
+    qsizetype valuesIn(const QStringList& values, qsizetype index = -1) const { return m_evidence.held(values, index); }
     // Whether the values fit the layout field by field.
-    bool fitsLayout(const QStringList& values) const { return !textPast(values) && m_fits.firstMisfit(values) < 0; }
+    bool fitsLayout(const QStringList& values, qsizetype index = -1) const
+    {
+        return !textPast(values, index) && m_fits.firstMisfit(values) < 0;
+    }
     // Whether a line holds a TIN where a record holds one, in a shape a file gives one,
     // or, in its place, the date that stands in for one.
     bool holdsTin(const QStringList& line) const
@@ -796,7 +840,7 @@ public:
         }
         // A record that fits alone, whose next lines only lengthen its last value and are
         // the file's last lines with a value, ends there: those lines are a footer.
-        if (end > first + 1 && withTin && joined.size() == line.size() && fitsLayout(line) && lastWithValues(end - 1))
+        if (end > first + 1 && withTin && joined.size() == line.size() && fitsLayout(line, first) && lastWithValues(end - 1))
             return first + 1;
         return end;
     }
@@ -825,7 +869,7 @@ private:
             return false;
         // Two lines that are each a record that fits on its own are two records, however
         // many values they hold together.
-        if (withTin && holdsTin(next) && fitsLayout(record) && fitsLayout(next))
+        if (withTin && holdsTin(next) && fitsLayout(record, end == first + 1 ? first : -1) && fitsLayout(next, end))
             return false;
         QStringList joined = record;
         joined.last() += next.first();
@@ -983,8 +1027,9 @@ TextRecordVerdict TextRecordJudge::judge(qsizetype index, qsizetype end, const Q
         verdict.reason = quoteIn(whole);
     else if (!inside.isEmpty())
         verdict.reason = QStringLiteral("may hold a delimiter in '") + inside + QLatin1Char('\'');
-    else if (m_shape.textPast(whole))
-        verdict.reason = QStringLiteral("holds %1 values for %2 fields").arg(m_shape.valuesIn(whole)).arg(m_shape.fields());
+    else if (m_shape.textPast(whole, index))
+        verdict.reason =
+            QStringLiteral("holds %1 values for %2 fields").arg(m_shape.valuesIn(whole, index)).arg(m_shape.fields());
     else
         verdict = valuesOf(whole);
     return verdict;
