@@ -878,6 +878,11 @@ TEST_F(ChosenLine, ALineChosenByAKeyOrAClickIsActedOnAsTheSameLineClickedFromEls
             for (const QPointer<QComboBox>& combo : QList<QPointer<QComboBox>>(combos.begin(), combos.end())) {
                 if (!window || !combo || !combo->isVisible() || !combo->isEnabled() || combo->count() < 2)
                     continue;
+                // The open dialog's drives are the machine's mounted volumes, which other
+                // programs change while the walk runs (the tests beside it mount a disk of
+                // their own and let it go): the same choice lists other entries a moment later.
+                if (combo->objectName() == u"drvDrive")
+                    continue;
                 const QString name = QString::fromStdString(where.substr(0, where.find(' '))) + u' ' + combo->objectName();
                 if (checkedOn.count(name) && checkedOn[name] == windowNumber())
                     continue;
