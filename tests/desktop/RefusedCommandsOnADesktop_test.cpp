@@ -16,8 +16,10 @@
 
 #include <cstdlib>
 #include <optional>
-#include <tuple>
 #include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "DBObj.h"
 #include "DataFileMaker.h"
@@ -91,8 +93,9 @@ protected:
 // recipient clicked in the navigator, the box typed under its caption, the box as the
 // data file holds it, and what the program tells of the save (a new return's save tells
 // nothing: the recipient moves to the list of those filed); what is written to the data
-// file before the program starts, and what the box holds where the data file's value
-// reads more than the box.
+// file before the program starts, what the box holds where the data file's value
+// reads more than the box, and the other boxes (caption, keys) the screen's check wants
+// filled before it saves, typed first.
 struct EntrySave {
     const char* form;
     const char* key;
@@ -105,6 +108,7 @@ struct EntrySave {
     const char* told = nullptr;
     const char* before = nullptr;
     const char* box = nullptr;
+    std::vector<std::pair<const char*, const char*>> also = {};
 };
 
 const EntrySave kEntrySaves[] = {
@@ -117,6 +121,72 @@ const EntrySave kEntrySaves[] = {
      "2500.00"},
     {"1098", "1098", 1, "Anders", "Mortgage interest received", "300",
      "SELECT INTEREST FROM [1098] WHERE COMPFEDID = 1 AND PERSID = 1", "300.00"},
+    // Every other return screen, in the menu's order; where a screen's check wants more than
+    // the amount before it saves (a date, a description, a code, ...), those boxes too.
+    {"1098-E", "1098E", 2, "Anders", "Student loan interest received", "300",
+     "SELECT INTEREST FROM [1098E] WHERE COMPFEDID = 1 AND PERSID = 1", "300.00"},
+    {"1098-T", "1098T", 3, "Anders", "Payments received for qualified tuition", "300",
+     "SELECT TUITION FROM [1098T] WHERE COMPFEDID = 1 AND PERSID = 1", "300.00"},
+    {.form = "1099-A", .key = "1099A", .down = 4, .recipient = "Anders",
+     .caption = "Balance of principal outstanding", .typed = "300",
+     .storedSql = "SELECT BALANCE FROM [1099A] WHERE COMPFEDID = 1 AND PERSID = 1", .stored = "300.00",
+     .also = {{"Date of lender's acquisition", "03152015"}, {"Description of property", "LOT 4"}}},
+    {"1099-B", "1099B", 5, "Anders", "Proceeds", "300",
+     "SELECT BOX1D FROM [1099B] WHERE COMPFEDID = 1 AND PERSID = 1", "300.00"},
+    {.form = "1099-C", .key = "1099C", .down = 6, .recipient = "Anders",
+     .caption = "Amount of debt discharged", .typed = "300",
+     .storedSql = "SELECT DEBTAMT FROM [1099C] WHERE COMPFEDID = 1 AND PERSID = 1", .stored = "300.00",
+     .also = {{"Date of identifiable event", "03152015"}}},
+    {.form = "1099-CAP", .key = "1099CAP", .down = 7, .recipient = "Anders",
+     .caption = "Aggregate amount rec'd", .typed = "300",
+     .storedSql = "SELECT BOX2 FROM [1099CAP] WHERE COMPFEDID = 1 AND PERSID = 1", .stored = "300.00",
+     .also = {{"Date of sale or exchange", "03152015"}}},
+    {"1099-DIV", "1099DIV", 8, "Anders", "Total ordinary dividends", "300",
+     "SELECT ORD_DIV FROM [1099DIV] WHERE COMPFEDID = 1 AND PERSID = 1", "300.00"},
+    {"1099-G", "1099G", 9, "Anders", "Unemployment compensation", "300",
+     "SELECT UNEMPLOY FROM [1099G] WHERE COMPFEDID = 1 AND PERSID = 1", "300.00"},
+    {"1099-INT", "1099INT", 10, "Anders", "Interest income", "300",
+     "SELECT INTEREST FROM [1099INT] WHERE COMPFEDID = 1 AND PERSID = 1", "300.00"},
+    {.form = "1099-LTC", .key = "1099LTC", .down = 11, .recipient = "Anders",
+     .caption = "Gross long-term care benefits", .typed = "300",
+     .storedSql = "SELECT GROSS_LTC FROM [1099LTC] WHERE COMPFEDID = 1 AND PERSID = 1", .stored = "300.00",
+     .also = {{"INSURED'S taxpayer ID", "212345678"}, {"INSURED'S name", "Pat Lee"}, {"Date certified", "03152015"}}},
+    {"1099-OID", "1099OID", 13, "Anders", "Other periodic interest", "300",
+     "SELECT OTHER_INTEREST FROM [1099OID] WHERE COMPFEDID = 1 AND PERSID = 1", "300.00"},
+    {"1099-PATR", "1099PATR", 14, "Anders", "Patronage dividends", "300",
+     "SELECT DIVIDENDS FROM [1099PATR] WHERE COMPFEDID = 1 AND PERSID = 1", "300.00"},
+    {"1099-Q", "1099Q", 15, "Anders", "Gross distribution", "300",
+     "SELECT DISTRIBUTION FROM [1099Q] WHERE COMPFEDID = 1 AND PERSID = 1", "300.00"},
+    {.form = "1099-R", .key = "1099R", .down = 16, .recipient = "Anders",
+     .caption = "Gross distribution", .typed = "300",
+     .storedSql = "SELECT TXTGROSSDIST FROM [1099R] WHERE COMPFEDID = 1 AND PERSID = 1", .stored = "300.00",
+     .also = {{"Taxable amount", "300"}, {"Distribution code", "7"}}},
+    {.form = "1099-S", .key = "1099S", .down = 17, .recipient = "Anders",
+     .caption = "Gross proceeds", .typed = "300",
+     .storedSql = "SELECT GROSS_PROC FROM [1099S] WHERE COMPFEDID = 1 AND PERSID = 1", .stored = "300.00",
+     .also = {{"Date of closing", "03152015"}}},
+    {"1099-SA", "1099MSA", 18, "Anders", "Gross distribution", "300",
+     "SELECT DISTRIBUTION FROM [1099MSA] WHERE COMPFEDID = 1 AND PERSID = 1", "300.00"},
+    {.form = "W-2G", .key = "W2G", .down = 19, .recipient = "Anders",
+     .caption = "Gross winnings", .typed = "300",
+     .storedSql = "SELECT Box1 FROM W2G WHERE COMPFEDID = 1 AND PERSID = 1", .stored = "300.00",
+     .also = {{"Date won", "03152015"}}},
+    {.form = "3921", .key = "3921", .down = 20, .recipient = "Anders",
+     .caption = "Exercise price per share", .typed = "300",
+     .storedSql = "SELECT BOX3 FROM [3921] WHERE COMPFEDID = 1 AND PERSID = 1", .stored = "300.00",
+     .also = {{"Date option granted", "01152015"}, {"Date option exercised", "03152015"},
+               {"Fair market value per share on exercise date", "120"}, {"No. of shares transferred", "10"}}},
+    {.form = "3922", .key = "3922", .down = 21, .recipient = "Anders",
+     .caption = "Fair market value per share on grant date", .typed = "300",
+     .storedSql = "SELECT BOX3 FROM [3922] WHERE COMPFEDID = 1 AND PERSID = 1", .stored = "300.00",
+     .also = {{"Date option granted", "01152015"}, {"Date option exercised", "03152015"},
+               {"Date legal title transferred", "03162015"}, {"No. of shares transferred", "10"}}},
+    {"5498", "5498", 22, "Anders", "IRA contributions", "300",
+     "SELECT IRA_CONTRI FROM [5498] WHERE COMPFEDID = 1 AND PERSID = 1", "300.00"},
+    {"5498-ESA", "5498ESA", 23, "Anders", "Coverdell ESA contributions", "300",
+     "SELECT ESA_CONTRI FROM [5498ESA] WHERE COMPFEDID = 1 AND PERSID = 1", "300.00"},
+    {"5498-SA", "5498MSA", 24, "Anders", "Employee or self-employed person's Archer MSA", "300",
+     "SELECT MSA_CONTRI FROM [5498MSA] WHERE COMPFEDID = 1 AND PERSID = 1", "300.00"},
     // Anders's finished return, corrected after it was printed: its save marks it to be
     // printed again, in the same unit of work.
     {"1099-MISC", "1099MISCCorrected", 12, "Anders", "Other income", "250",
@@ -135,6 +205,30 @@ protected:
             ASSERT_TRUE(onDataFile({{QString::fromLatin1(GetParam().before), {}}}));
         }
     }
+    // The box under a caption: the caption read whole where one reads so (a form's title
+    // may begin with a box's caption), and the box whose middle stands below it, as some
+    // screens draw a box up against the foot of its caption.
+    static ScreenReader::Finder boxUnder(const char* text)
+    {
+        const QString caption = QString::fromLatin1(text);
+        return [caption](const QList<Object>& objects) -> std::optional<Object> {
+            std::optional<Object> label = ScreenReader::first(
+                objects, Role::Label, [&](const QString& read) { return read.trimmed() == caption.trimmed(); });
+            if (!label)
+                label = ScreenReader::first(objects, Role::Label,
+                                            [&](const QString& read) { return read.trimmed().startsWith(caption); });
+            if (!label)
+                return std::nullopt;
+            std::optional<Object> under;
+            for (const Object& object : objects) {
+                const QPoint middle = object.centre();
+                if (object.role == Role::Text && middle.x() >= label->place.left() && middle.x() <= label->place.right()
+                    && middle.y() > label->place.bottom() && (!under || object.place.top() < under->place.top()))
+                    under = object;
+            }
+            return under;
+        };
+    }
     QString stored() const
     {
         const QList<QStringList> rows = readDataFile(QString::fromLatin1(GetParam().storedSql));
@@ -150,7 +244,12 @@ TEST_P(EntrySaveOnADesktop, ASaveRefusedKeepsTheEditAndTheSameClickSavesItOnceTh
     ASSERT_TRUE(clickOn(Role::ListItem, holds(QString::fromLatin1(row.recipient)), "the recipient"));
     const QString before = stored();
 
-    const ScreenReader::Finder box = ScreenReader::below(Role::Text, QString::fromLatin1(row.caption));
+    for (const auto& [caption, keys] : row.also) {
+        ASSERT_TRUE(clickOn(boxUnder(caption), caption));
+        ASSERT_TRUE(session.type(QString::fromLatin1(keys)));
+        ASSERT_TRUE(program.handled());
+    }
+    const ScreenReader::Finder box = boxUnder(row.caption);
     ASSERT_TRUE(clickOn(box, "the box"));
     ASSERT_TRUE(session.type(QString::fromLatin1(row.typed)));
     ASSERT_TRUE(program.handled());
