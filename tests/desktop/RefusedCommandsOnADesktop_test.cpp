@@ -80,6 +80,22 @@ protected:
         return rows.isEmpty() || rows[0].isEmpty() ? QStringLiteral("(no recipient)") : rows[0][0];
     }
     ::testing::AssertionResult openThePrintScreen();
+    // The recipient's line in the navigator's list of those filed, below its caption.
+    static ScreenReader::Finder filedLine(const QString& recipient)
+    {
+        return [recipient](const QList<Object>& objects) -> std::optional<Object> {
+            const std::optional<Object> caption
+                = ScreenReader::named(Role::Label, QStringLiteral("Recipients/payees filed"), true)(objects);
+            if (!caption)
+                return std::nullopt;
+            for (const Object& object : objects) {
+                if (object.role == Role::ListItem && object.name.contains(recipient)
+                    && object.place.top() > caption->place.bottom())
+                    return object;
+            }
+            return std::nullopt;
+        };
+    }
     // The first payer's 1099-MISC returns in the data file, not voided.
     QString storedReturns() const
     {
@@ -243,6 +259,8 @@ TEST_P(EntrySaveOnADesktop, ASaveRefusedKeepsTheEditAndTheSameClickSavesItOnceTh
     ASSERT_TRUE(openTheFirstPayersForm(row.down));
     ASSERT_TRUE(clickOn(Role::ListItem, holds(QString::fromLatin1(row.recipient)), "the recipient"));
     const QString before = stored();
+    const ScreenReader::Finder filed = filedLine(QString::fromLatin1(row.recipient));
+    const bool filedBefore = filed(reader.everything(programName())).has_value();
 
     for (const auto& [caption, keys] : row.also) {
         ASSERT_TRUE(clickOn(boxUnder(caption), caption));
@@ -263,8 +281,10 @@ TEST_P(EntrySaveOnADesktop, ASaveRefusedKeepsTheEditAndTheSameClickSavesItOnceTh
             << told->toStdString();
         other.finish();
     }
-    // Nothing shows as saved, the data file holds what it held, and the box holds what was typed.
+    // Nothing shows as saved (a new return's recipient stays among those to file), the data
+    // file holds what it held, and the box holds what was typed.
     EXPECT_TRUE(reader.find(programName(), Role::Label, holds(QStringLiteral("has been saved"))).isEmpty());
+    EXPECT_EQ(filed(reader.everything(programName())).has_value(), filedBefore);
     EXPECT_EQ(stored(), before);
     ASSERT_TRUE(clickOn(box, "the box"));
     EXPECT_EQ(focusedBoxText(program).value_or(QStringLiteral("(unread)")).trimmed(),
@@ -276,6 +296,7 @@ TEST_P(EntrySaveOnADesktop, ASaveRefusedKeepsTheEditAndTheSameClickSavesItOnceTh
         EXPECT_TRUE(answerTheMessage(QString::fromLatin1(row.told)));
     }
     EXPECT_TRUE(eventuallyEquals([&] { return stored(); }, QString::fromLatin1(row.stored)));
+    EXPECT_TRUE(reader.waitFor(programName(), filed, kShowMs)) << "the recipient is not listed as filed";
 
     ASSERT_TRUE(exitTheProgram());
     EXPECT_EQ(stored(), QString::fromLatin1(row.stored));
@@ -347,18 +368,7 @@ TEST_F(RefusedCommandsOnADesktop, TheDeleteOfAFinishedW2RefusedLeavesItFiledAndT
     ASSERT_TRUE(program.handled());
     ASSERT_TRUE(clickOn(Role::PushButton, reads(QStringLiteral("Save")), "Save"));
     ASSERT_TRUE(eventuallyEquals(storedW2s, QStringLiteral("1")));
-    // Anders's line in the navigator's list of those filed, below its caption.
-    const ScreenReader::Finder filed = [](const QList<Object>& objects) -> std::optional<Object> {
-        const std::optional<Object> caption
-            = ScreenReader::named(Role::Label, QStringLiteral("Recipients/payees filed"), true)(objects);
-        if (!caption)
-            return std::nullopt;
-        for (const Object& object : objects) {
-            if (object.role == Role::ListItem && object.name.contains(u"Anders") && object.place.top() > caption->place.bottom())
-                return object;
-        }
-        return std::nullopt;
-    };
+    const ScreenReader::Finder filed = filedLine(QStringLiteral("Anders"));
     ASSERT_TRUE(clickOn(filed, "Anders's filed W-2"));
 
     const auto deleteIt = [&]() -> ::testing::AssertionResult {
