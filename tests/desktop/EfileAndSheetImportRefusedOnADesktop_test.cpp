@@ -3,14 +3,21 @@
 // as done, and once the other program has let go the same command does the work, which
 // the data file still holds after File > Exit. The program is the built program itself.
 
+#include <QDir>
+#include <QFile>
 #include <QList>
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <optional>
 
+#include "EfileServiceStandInOnADesktop.h"
+#include "EfileWorkbookTemplate.h"
 #include "Eventually.h"
 #include "FileDialogOnADesktop.h"
 #include "HeldDataFileOnADesktop.h"
@@ -122,6 +129,224 @@ TEST_F(SheetImportOnADesktop, AnImportRefusedStoresNoRowAndTheSameImportStoresBo
     EXPECT_EQ(storedImported(), QStringLiteral("2"));
     EXPECT_EQ(storedRents(QStringLiteral("QUILLAN")), QStringLiteral("150.00"));
     EXPECT_EQ(storedRents(QStringLiteral("VANTERPOOL")), QStringLiteral("275.50"));
+}
+
+// The e-file screen of a data file with an e-file account, in a program folder laid out
+// as an installation leaves it (the workbook templates, the E-file folder, our uploader),
+// the service stand-in taking every upload. The first payer's three finished 1099-MISC
+// returns are not e-filed yet, and the payer is listed to e-file them.
+class EfileSubmissionOnADesktop : public HeldDataFileOnADesktop {
+protected:
+    // Whether the service keeps an upload waiting until the test lets it answer.
+    virtual bool holdsUploads() const { return false; }
+
+    void beforeStart() override
+    {
+        QStringList arguments{EfileAccountFoundAnswer(QString::fromLatin1(kUserId)), QStringLiteral("--upload"),
+                              QStringLiteral("{\"UploadDataResult\":{\"Successful\":true,\"PartnerWebAddress\":\"\"}}")};
+        if (holdsUploads())
+            arguments << QStringLiteral("--hold-uploads");
+        const QString folder = inProgramFolder(QString());
+        ASSERT_TRUE(StartEfileServiceStandIn(service, arguments, folder, kShowMs));
+        ASSERT_TRUE(WriteEfileTemplates(folder + QStringLiteral("Export_Template")));
+        ASSERT_TRUE(QDir(folder).mkpath(QStringLiteral("E-file")));
+        ASSERT_TRUE(QFile::link(QStringLiteral(EFILE_UPLOADER), folder + QStringLiteral("EfileUpload")));
+        ASSERT_TRUE(onDataFile(
+            {{QStringLiteral("DELETE FROM EfileAccount"), {}},
+             {QStringLiteral("INSERT INTO EfileAccount (Efile_EMAIL, UserID, AccountCreated) VALUES (?, ?, '-1')"),
+              {QStringLiteral("ann@example.com"), QString::fromLatin1(kUserId)}},
+             {QStringLiteral("UPDATE [1099MISC] SET CORRECTED = '', EFILE = 'N' WHERE COMPFEDID = 1"), {}},
+             {QStringLiteral("DELETE FROM EfileLog WHERE TaxForm = '1099MISC'"), {}},
+             {QStringLiteral("INSERT INTO EfileLog (CompanyID, PayerName, TaxForm, Pay_Year, FileIndicator, Agency, "
+                             "Filed) VALUES (1, 'Demo Hardware Supply', '1099MISC', '2015', 'OO', 'IRS', 0)"),
+              {}}}));
+    }
+    void TearDown() override
+    {
+        EndProcess(service);
+        HeldDataFileOnADesktop::TearDown();
+    }
+
+    // The first payer's 1099-MISC returns marked e-filed, and its Filed mark.
+    QString storedEfiled() const
+    {
+        return storedValue(QStringLiteral("SELECT COUNT(*) FROM [1099MISC] WHERE COMPFEDID = 1 AND EFILE = 'Y'"));
+    }
+    QString storedFiled() const
+    {
+        return storedValue(QStringLiteral("SELECT Filed FROM EfileLog WHERE CompanyID = 1 AND TaxForm = '1099MISC'"));
+    }
+    // The uploads the service has received so far.
+    int uploads()
+    {
+        while (service.waitForReadyRead(0))
+            ;
+        heard += service.readAllStandardOutput();
+        return int(heard.count("upload\n"));
+    }
+
+    // E-File > E-file My Forms, logged in with a password, in multiple-payer mode on the
+    // 1099-MISC, the first payer chosen among those to e-file.
+    std::optional<DesktopSession::Window> openTheEfileScreen()
+    {
+        if (!program.activateMain()
+            || !press({QStringLiteral("alt+u"), QStringLiteral("Left"), QStringLiteral("Left"), QStringLiteral("Return")})) {
+            ADD_FAILURE() << "the E-File menu did not open";
+            return std::nullopt;
+        }
+        const std::optional<DesktopSession::Window> logIn = session.waitForWindow(QStringLiteral("Log In to E-file"), kShowMs);
+        if (!logIn || !session.activate(*logIn)) {
+            ADD_FAILURE() << "no log-in came";
+            return std::nullopt;
+        }
+        EXPECT_TRUE(clickOn(Role::PasswordText, [](const QString&) { return true; }, "the password box"));
+        EXPECT_TRUE(session.type(QStringLiteral("Secret#1")));
+        EXPECT_TRUE(clickOn(Role::PushButton, reads(QStringLiteral("Log In")), "Log In"));
+        const std::optional<DesktopSession::Window> screen = session.waitForWindow(QStringLiteral("E-file My Forms"), kShowMs);
+        if (!screen || !session.activate(*screen)) {
+            ADD_FAILURE() << "no e-file screen came";
+            return std::nullopt;
+        }
+        EXPECT_TRUE(clickOn(Role::RadioButton, reads(QStringLiteral("Multiple Payers")), "Multiple Payers"));
+        // The notice that every available return of the payers chosen goes, answered.
+        EXPECT_TRUE(answerTheMessage(QStringLiteral("You have selected the Multiple Payers option")));
+        EXPECT_TRUE(session.activate(*screen));
+        EXPECT_TRUE(chooseBeside(QStringLiteral("Select the form"), QStringLiteral("1099-MISC")));
+        EXPECT_TRUE(eventuallyEquals([&] { return payerCounts(); }, QStringLiteral("1 Payers|0 Payers")));
+        EXPECT_TRUE(clickOn(Role::ListItem, holds(QStringLiteral("Demo Hardware Supply")), "the first payer to e-file"));
+        return screen;
+    }
+    // The list beside the caption that begins with `caption`, clicked; `typed` typed into
+    // it and taken with Return.
+    ::testing::AssertionResult chooseBeside(const QString& caption, const QString& typed)
+    {
+        const ScreenReader::Finder beside = [caption](const QList<Object>& objects) -> std::optional<Object> {
+            const std::optional<Object> label = ScreenReader::named(Role::Label, caption, true)(objects);
+            if (!label)
+                return std::nullopt;
+            for (const Object& object : objects) {
+                if (object.role == Role::ComboBox && object.place.left() > label->place.left()
+                    && std::abs(object.centre().y() - label->centre().y()) < object.place.height() / 2)
+                    return object;
+            }
+            return std::nullopt;
+        };
+        if (auto clicked = clickOn(beside, "the list beside " + caption.toStdString()); !clicked)
+            return clicked;
+        if (!session.type(typed))
+            return ::testing::AssertionFailure() << "nothing was typed into the list beside " << caption.toStdString();
+        return press({QStringLiteral("Return")});
+    }
+    // The captions under the payers to e-file and the payers e-filed, left to right.
+    QString payerCounts()
+    {
+        QList<Object> counts = reader.find(programName(), Role::Label, [](const QString& read) {
+            return read.trimmed().endsWith(u" Payers");
+        });
+        std::sort(counts.begin(), counts.end(),
+                  [](const Object& a, const Object& b) { return a.place.left() < b.place.left(); });
+        QStringList names;
+        for (const Object& count : counts)
+            names << count.name.trimmed();
+        return names.join(u'|');
+    }
+    // The e-file screen closed, as a user closes it before File > Exit.
+    ::testing::AssertionResult closeTheScreen(const DesktopSession::Window& screen)
+    {
+        if (!session.activate(screen))
+            return ::testing::AssertionFailure() << "the e-file screen was not activated";
+        if (auto pressed = press({QStringLiteral("alt+F4")}); !pressed)
+            return pressed;
+        return eventually([&] { return !session.windows().contains(screen); });
+    }
+
+    static constexpr const char* kUserId = "1b4e28ba-2fa1-11d2-883f-0016d3cca427";
+    QProcess service;
+    QByteArray heard;
+};
+
+TEST_F(EfileSubmissionOnADesktop, ASubmissionRefusedUploadsNothingAndMarksNothingAndTheSameClickFilesItOnceTheReadEnds)
+{
+    const std::optional<DesktopSession::Window> screen = openTheEfileScreen();
+    ASSERT_TRUE(screen);
+    const QString chosen = QStringLiteral("1 payer(s) selected.");
+    ASSERT_TRUE(labelShows(chosen));
+    {
+        WriterProcess other;
+        ASSERT_TRUE(holdARead(other));
+        ASSERT_TRUE(clickOn(Role::PushButton, reads(QStringLiteral("E-File")), "E-File"));
+        const std::optional<QString> told = answerTheMessage(QStringLiteral("Nothing was uploaded"));
+        ASSERT_TRUE(told);
+        EXPECT_TRUE(told->contains(u"Nothing was uploaded, and no return was marked as e-filed.")
+                    && told->contains(lockedReason()))
+            << told->toStdString();
+        other.finish();
+    }
+    // Nothing left for the service, nothing marked, and the payer still chosen to e-file,
+    // none listed e-filed.
+    EXPECT_EQ(uploads(), 0);
+    EXPECT_EQ(storedEfiled(), QStringLiteral("0"));
+    EXPECT_EQ(storedFiled(), QStringLiteral("0"));
+    EXPECT_TRUE(labelShows(chosen)) << reader.namesOf(programName(), Role::Label).join(u" | ").toStdString();
+    EXPECT_EQ(payerCounts(), QStringLiteral("0 Payers"));
+
+    // The other program gone, the same click uploads the returns and lists the payer
+    // among the e-filed.
+    ASSERT_TRUE(session.activate(*screen));
+    ASSERT_TRUE(clickOn(Role::PushButton, reads(QStringLiteral("E-File")), "E-File"));
+    EXPECT_TRUE(eventuallyEquals([&] { return payerCounts(); }, QStringLiteral("0 Payers|1 Payers"), 60000));
+    EXPECT_EQ(uploads(), 1);
+    EXPECT_EQ(storedEfiled(), QStringLiteral("3"));
+    EXPECT_EQ(storedFiled(), QStringLiteral("-1"));
+
+    ASSERT_TRUE(closeTheScreen(*screen));
+    ASSERT_TRUE(exitTheProgram());
+    EXPECT_EQ(storedEfiled(), QStringLiteral("3"));
+    EXPECT_EQ(storedFiled(), QStringLiteral("-1"));
+}
+
+// The same, the service holding each upload until the test lets it answer.
+class EfileUploadHeldOnADesktop : public EfileSubmissionOnADesktop {
+protected:
+    bool holdsUploads() const override { return true; }
+};
+
+// The returns' marks are kept with the collection before the upload; the payer's Filed
+// mark comes once the upload went through, in a unit of its own, which the data file may
+// refuse: that is told with its reason, and nothing shows the payer as e-filed.
+TEST_F(EfileUploadHeldOnADesktop, APayersMarkRefusedAfterTheUploadIsToldWithItsReasonAndThePayerIsNotShownFiled)
+{
+    const std::optional<DesktopSession::Window> screen = openTheEfileScreen();
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(clickOn(Role::PushButton, reads(QStringLiteral("E-File")), "E-File"));
+    {
+        // Another program starts reading while the upload waits for its answer.
+        ASSERT_TRUE(eventually([&] {
+            service.waitForReadyRead(100);
+            return uploads() == 1;
+        })) << "no upload came";
+        WriterProcess other;
+        ASSERT_TRUE(holdARead(other));
+        service.write("\n");
+        ASSERT_TRUE(service.waitForBytesWritten(kShowMs)) << "the service was not let answer";
+        const std::optional<QString> told = answerTheMessage(QStringLiteral("were not marked as e-filed"));
+        ASSERT_TRUE(told);
+        EXPECT_TRUE(told->contains(u"The forms were uploaded, but the payer(s) were not marked as e-filed.")
+                    && told->contains(lockedReason()))
+            << told->toStdString();
+        other.finish();
+    }
+    EXPECT_EQ(storedEfiled(), QStringLiteral("3"));
+    EXPECT_EQ(storedFiled(), QStringLiteral("0"));
+    // The screen shows what the data file holds: the payer, not marked, still listed to
+    // e-file and none among the e-filed.
+    EXPECT_TRUE(eventuallyEquals([&] { return payerCounts(); }, QStringLiteral("1 Payers|0 Payers")));
+
+    ASSERT_TRUE(closeTheScreen(*screen));
+    ASSERT_TRUE(exitTheProgram());
+    EXPECT_EQ(uploads(), 1);
+    EXPECT_EQ(storedEfiled(), QStringLiteral("3"));
+    EXPECT_EQ(storedFiled(), QStringLiteral("0"));
 }
 
 } // namespace
