@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <optional>
 
 #include "EfileServiceStandInOnADesktop.h"
@@ -21,6 +20,8 @@
 #include "Eventually.h"
 #include "FileDialogOnADesktop.h"
 #include "HeldDataFileOnADesktop.h"
+#include "ImportScreenOnADesktop.h"
+#include "ListBesideACaption.h"
 #include "WorkbookFiles.h"
 
 namespace {
@@ -81,23 +82,10 @@ TEST_F(SheetImportOnADesktop, AnImportRefusedStoresNoRowAndTheSameImportStoresBo
     WriteTextWorkbook(workbook, QStringLiteral("y151099MISC"), {ann, bo}, 10);
     const QString before = storedReturns();
 
-    // The first payer, the 1099-MISC template (from the record count back to it), a
-    // workbook of two records.
-    ASSERT_TRUE(program.activateMain());
-    ASSERT_TRUE(press({QStringLiteral("alt+u"), QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")}));
-    const std::optional<DesktopSession::Window> screen = session.waitForWindow(QStringLiteral("Import Data"), kShowMs);
-    ASSERT_TRUE(screen) << "no import screen opened";
-    ASSERT_TRUE(session.activate(*screen));
-    ASSERT_TRUE(press({QStringLiteral("ctrl+a")}));
-    ASSERT_TRUE(session.type(QStringLiteral("Demo")));
-    QStringList toTemplate{QStringLiteral("Return"), QStringLiteral("shift+Tab"), QStringLiteral("shift+Tab"),
-                           QStringLiteral("shift+Tab")};
-    toTemplate << QStringList(14, QStringLiteral("Down"));
-    ASSERT_TRUE(press(toTemplate));
-    ASSERT_TRUE(clickOn(Role::RadioButton, reads(QStringLiteral("Spreadsheet (Excel)")), "Spreadsheet (Excel)"));
-    ASSERT_TRUE(clickOn(ScreenReader::onLine(Role::Text, QStringLiteral("# of Records")), "the record count"));
-    ASSERT_TRUE(session.type(QStringLiteral("2")));
-    ASSERT_TRUE(program.handled());
+    // The first payer's 1099-MISC, a workbook of two records.
+    const std::optional<DesktopSession::Window> screen = OpenTheImportOfTheFirstPayersMisc(
+        hands, session, program, QStringLiteral("Spreadsheet (Excel)"), QStringLiteral("2"), kShowMs);
+    ASSERT_TRUE(screen);
 
     const QString done = QStringLiteral("1099-MISC tax file is imported.");
     {
@@ -211,31 +199,11 @@ protected:
         // The notice that every available return of the payers chosen goes, answered.
         EXPECT_TRUE(answerTheMessage(QStringLiteral("You have selected the Multiple Payers option")));
         EXPECT_TRUE(session.activate(*screen));
-        EXPECT_TRUE(chooseBeside(QStringLiteral("Select the form"), QStringLiteral("1099-MISC")));
+        EXPECT_TRUE(ChooseInTheListBeside(hands, session, program, QStringLiteral("Select the form"),
+                                          QStringLiteral("1099-MISC")));
         EXPECT_TRUE(eventuallyEquals([&] { return payerCounts(); }, QStringLiteral("1 Payers|0 Payers")));
         EXPECT_TRUE(clickOn(Role::ListItem, holds(QStringLiteral("Demo Hardware Supply")), "the first payer to e-file"));
         return screen;
-    }
-    // The list beside the caption that begins with `caption`, clicked; `typed` typed into
-    // it and taken with Return.
-    ::testing::AssertionResult chooseBeside(const QString& caption, const QString& typed)
-    {
-        const ScreenReader::Finder beside = [caption](const QList<Object>& objects) -> std::optional<Object> {
-            const std::optional<Object> label = ScreenReader::named(Role::Label, caption, true)(objects);
-            if (!label)
-                return std::nullopt;
-            for (const Object& object : objects) {
-                if (object.role == Role::ComboBox && object.place.left() > label->place.left()
-                    && std::abs(object.centre().y() - label->centre().y()) < object.place.height() / 2)
-                    return object;
-            }
-            return std::nullopt;
-        };
-        if (auto clicked = clickOn(beside, "the list beside " + caption.toStdString()); !clicked)
-            return clicked;
-        if (!session.type(typed))
-            return ::testing::AssertionFailure() << "nothing was typed into the list beside " << caption.toStdString();
-        return press({QStringLiteral("Return")});
     }
     // The captions under the payers to e-file and the payers e-filed, left to right.
     QString payerCounts()
