@@ -42,9 +42,11 @@ protected:
     }
     QString storedRents(const QString& last) const
     {
-        return storedValue(QStringLiteral("SELECT RENTS FROM [1099MISC] r JOIN PERSON p ON p.PersID = r.PERSID "
-                                          "AND p.COMPANYID = r.COMPFEDID WHERE r.COMPFEDID = 1 AND UPPER(p.LNAME) = '")
-                           + last + QLatin1Char('\''));
+        const QList<QStringList> rows
+            = readDataFile(QStringLiteral("SELECT RENTS FROM [1099MISC] r JOIN PERSON p ON p.PersID = r.PERSID "
+                                          "AND p.COMPANYID = r.COMPFEDID WHERE r.COMPFEDID = 1 AND UPPER(p.LNAME) = ?"),
+                           {last});
+        return rows.isEmpty() || rows[0].isEmpty() ? QStringLiteral("(none)") : rows[0][0];
     }
     // The import screen's Import, answered Add, and the workbook chosen in its file dialog.
     ::testing::AssertionResult importTheWorkbook(const QString& path)
