@@ -283,8 +283,10 @@ protected:
 
 // The returns' marks are kept with the collection before the upload; the payer's Filed
 // mark comes once the upload went through, in a unit of its own, which the data file may
-// refuse: that is told with its reason, and nothing shows the payer as e-filed.
-TEST_F(EfileUploadHeldOnADesktop, APayersMarkRefusedAfterTheUploadIsToldWithItsReasonAndThePayerIsNotShownFiled)
+// refuse. The upload cannot be taken back: the refusal is told with its reason and the
+// mark offered again, and nothing shows the payer as e-filed until it is written. Once the
+// other program has let go, Retry writes it.
+TEST_F(EfileUploadHeldOnADesktop, APayersMarkRefusedAfterTheUploadIsOfferedAgainAndRetryWritesItOnceTheReadEnds)
 {
     const std::optional<DesktopSession::Window> screen = openTheEfileScreen();
     ASSERT_TRUE(screen);
@@ -299,24 +301,29 @@ TEST_F(EfileUploadHeldOnADesktop, APayersMarkRefusedAfterTheUploadIsToldWithItsR
         ASSERT_TRUE(holdARead(other));
         service.write("\n");
         ASSERT_TRUE(service.waitForBytesWritten(kShowMs)) << "the service was not let answer";
-        const std::optional<QString> told = answerTheMessage(QStringLiteral("were not marked as e-filed"));
-        ASSERT_TRUE(told);
-        EXPECT_TRUE(told->contains(u"The forms were uploaded, but the payer(s) were not marked as e-filed.")
-                    && told->contains(lockedReason()))
-            << told->toStdString();
+        const QList<Object> told
+            = reader.waitFor(programName(), Role::Label, holds(QStringLiteral("were not marked as e-filed")), kShowMs);
+        ASSERT_EQ(told.size(), 1) << "the labels read: "
+                                  << reader.namesOf(programName(), Role::Label).join(u" | ").toStdString();
+        EXPECT_TRUE(told.constFirst().name.contains(u"The forms were uploaded, but the payer(s) were not marked as e-filed.")
+                    && told.constFirst().name.contains(lockedReason()))
+            << told.constFirst().name.toStdString();
+        EXPECT_TRUE(buttonShows(QStringLiteral("Cancel")));
+        EXPECT_EQ(storedEfiled(), QStringLiteral("3"));
+        EXPECT_EQ(storedFiled(), QStringLiteral("0"));
         other.finish();
     }
-    EXPECT_EQ(storedEfiled(), QStringLiteral("3"));
-    EXPECT_EQ(storedFiled(), QStringLiteral("0"));
-    // The screen shows what the data file holds: the payer, not marked, still listed to
-    // e-file and none among the e-filed.
-    EXPECT_TRUE(eventuallyEquals([&] { return payerCounts(); }, QStringLiteral("1 Payers|0 Payers")));
+    // The other program gone, Retry writes the mark: the payer is listed among the e-filed.
+    ASSERT_TRUE(clickOn(Role::PushButton, reads(QStringLiteral("Retry")), "Retry"));
+    EXPECT_TRUE(eventuallyEquals([&] { return storedFiled(); }, QStringLiteral("-1")));
+    EXPECT_TRUE(eventuallyEquals([&] { return payerCounts(); }, QStringLiteral("0 Payers|1 Payers")));
+    EXPECT_FALSE(labelShows(QStringLiteral("were not marked as e-filed")));
 
     ASSERT_TRUE(closeTheScreen(*screen));
     ASSERT_TRUE(exitTheProgram());
     EXPECT_EQ(uploads(), 1);
     EXPECT_EQ(storedEfiled(), QStringLiteral("3"));
-    EXPECT_EQ(storedFiled(), QStringLiteral("0"));
+    EXPECT_EQ(storedFiled(), QStringLiteral("-1"));
 }
 
 } // namespace
