@@ -71,6 +71,17 @@ void TellNotDone(Prompter& prompter, const QString& notDone, const QString& reas
     prompter.msgBox(text, int(icon), title);
 }
 
+bool OfferToRetry(Prompter& prompter, const QString& notDone, const QString& reason, const QString& title)
+{
+    Message message;
+    message.text = reason.isEmpty() ? notDone : notDone + QStringLiteral("\r\n") + reason;
+    message.title = title;
+    message.buttons = MsgButtons::RetryCancel;
+    message.icon = MsgIcon::Critical;
+    message.defaultButton = 1;
+    return prompter.show(message) == MsgResult::Retry;
+}
+
 void TellNotSaved(DBObj& db, Prompter& prompter, const QString& formTitle, const QString& why)
 {
     if (g_unitsTellingTheirFailure > 0)

@@ -54,6 +54,11 @@ bool RunUnitOfWork(DBObj& db, Prompter& prompter, const QString& notDone, const 
 void TellNotDone(Prompter& prompter, const QString& notDone, const QString& reason, const QString& title,
                  MsgIcon icon);
 
+// The same, for work that follows what cannot be taken back (an upload gone through):
+// the message offers Retry and Cancel, Cancel first in line for Enter, so that the work
+// is given again only when the user asks. True where the user chose Retry.
+bool OfferToRetry(Prompter& prompter, const QString& notDone, const QString& reason, const QString& title);
+
 // "The <form> form was not saved." ("... not saved: <why>" where a step of the save says
 // why it could not go on) and, on the next line, the reason the data file gave for the
 // failure, as a critical message titled with the form ("W-3", "1099-MISC"); nothing

@@ -337,4 +337,28 @@ TEST_F(EfileScreensOnFile, APartnerAddressTheDataFileRefusesIsToldAndItsItemsSta
     EXPECT_EQ(filed(), QStringLiteral("-1"));
 }
 
+// The payer's Filed mark refused after an upload that went through: the upload cannot be
+// taken back, so the mark is offered again (Retry) for as long as the user asks, and
+// Cancel, first in line for Enter, leaves it unwritten.
+TEST_F(EfileScreensOnFile, APayersMarkRefusedAfterTheUploadIsOfferedAgainUntilTheUserLeavesIt)
+{
+    furnishProgramFolder();
+    openEfileScreen();
+    exec("CREATE TRIGGER refuse BEFORE UPDATE OF Filed ON EfileLog BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    uploader.onRun = [this](const FakeProcesses::Launch&) { uploadSucceeds(); };
+    prompter.shown.clear();
+    prompter.answers.enqueue(MsgResult::Retry);
+    prompter.answers.enqueue(MsgResult::Cancel);
+    efileTheFirstRecipient();
+    const QString offer = QStringLiteral("E-file My Forms|The forms were uploaded, but the payer(s) were not marked as "
+                                         "e-filed.\r\nThe database engine reports: refused (error 1811).");
+    EXPECT_EQ(shown(), (QStringList{offer, offer}));
+    for (const Message& message : prompter.shown) {
+        EXPECT_EQ(message.buttons, MsgButtons::RetryCancel);
+        EXPECT_EQ(message.buttonResults().value(message.defaultButton), MsgResult::Cancel);
+    }
+    EXPECT_EQ(filed(), QStringLiteral("0"));
+    EXPECT_EQ(count("1099MISC", "EFILE = 'Y'"), 1);
+}
+
 } // namespace

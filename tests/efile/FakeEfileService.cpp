@@ -52,7 +52,9 @@ void FakeEfileService::readFrom(QTcpSocket* socket)
     requests.append(request);
     if (silent)
         return;
-    const QByteArray body = answers.isEmpty() ? QByteArray("{}") : answers.dequeue();
+    QByteArray body = answerFor ? answerFor(request) : QByteArray();
+    if (body.isEmpty())
+        body = answers.isEmpty() ? QByteArray("{}") : answers.dequeue();
     socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json; charset=utf-8\r\nContent-Length: "
                   + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
     socket->flush();

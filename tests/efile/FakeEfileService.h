@@ -7,6 +7,8 @@
 #include <QQueue>
 #include <QString>
 
+#include <functional>
+
 class QTcpServer;
 class QTcpSocket;
 
@@ -31,6 +33,9 @@ public:
     QList<Request> requests;     // every request received, in order
     QQueue<QByteArray> answers;  // bodies of the next answers; an empty queue answers "{}"
     bool silent = false;         // keep every request waiting: the client runs out of time
+    // When set, the body of the answer to each request; where it gives none, the next
+    // scripted body answers.
+    std::function<QByteArray(const Request&)> answerFor;
 
 private:
     void readFrom(QTcpSocket* socket);

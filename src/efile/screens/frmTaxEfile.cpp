@@ -41,6 +41,7 @@
 #include "ServiceClient.h"
 #include "NavigatorGlobals.h"
 #include "PayerScreenGlobals.h"
+#include "SaveOutcome.h"
 #include "Prompter.h"
 #include "Shell.h"
 #include "SystemProcesses.h"
@@ -744,15 +745,24 @@ void frmTaxEfile::cmdEfile_Click()
         cmdSend_Click();
     }
     if (m_bUploadSucceeded) {
-        // The payers' Filed marks, one unit: all of them, or none and the user is told.
-        WriteOrTellWhy(m_services, kTitle,
-                       QStringLiteral("The forms were uploaded, but the payer(s) were not marked as e-filed."), [&] {
-                           for (const qint64 payer : selection.Payers) {
-                               if (!SetEfiled(payer))
-                                   return false;
-                           }
-                           return true;
-                       });
+        // The payers' Filed marks, one unit: all of them, or none. The upload cannot be
+        // taken back, so a refusal is offered again until the marks are written or the
+        // user leaves them.
+        const auto markFiled = [&] {
+            for (const qint64 payer : selection.Payers) {
+                if (!SetEfiled(payer))
+                    return false;
+            }
+            return true;
+        };
+        for (;;) {
+            const WorkOutcome marked = RunUnitOfWork(m_services.db, markFiled);
+            if (marked
+                || !OfferToRetry(m_services.prompter,
+                                 QStringLiteral("The forms were uploaded, but the payer(s) were not marked as e-filed."),
+                                 marked.reason, kTitle))
+                break;
+        }
     } else {
         // Without any service the connection is not what failed.
         const EfileContext context = m_services.context();
