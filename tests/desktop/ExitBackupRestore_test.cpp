@@ -16,6 +16,7 @@
 #include "DataFilePlacement.h"
 #include "DesktopSession.h"
 #include "DesktopTest.h"
+#include "FileDialogOnADesktop.h"
 #include "IniSettings.h"
 #include "ProgramUnderTest.h"
 
@@ -76,26 +77,9 @@ protected:
     {
         return answer(QStringLiteral("Tallyform for 2015"), keys, {program.mainWindow()});
     }
-    // A file dialog: the name typed (when given) and Return, again while the dialog stays
-    // (the first Return may only take the completion list's choice).
     ::testing::AssertionResult chooseFile(const QString& title, const QString& typed)
     {
-        const std::optional<DesktopSession::Window> dialog = session.waitForWindow(title, kWindowMs);
-        if (!dialog || !session.activate(*dialog))
-            return ::testing::AssertionFailure() << "no file dialog \"" << title.toStdString() << '"';
-        if (!typed.isEmpty() && !session.type(typed))
-            return ::testing::AssertionFailure() << "the name was not typed";
-        for (int tries = 0; tries < 3; ++tries) {
-            if (!session.windows().contains(*dialog))
-                return ::testing::AssertionSuccess();
-            session.activate(*dialog);
-            session.keys({QStringLiteral("Return")});
-            // Handled once the dialog's program answers, or gone with the dialog.
-            session.handled({*dialog});
-        }
-        if (!session.windows().contains(*dialog))
-            return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "the file dialog \"" << title.toStdString() << "\" stayed";
+        return ChooseFileInTheDialog(session, title, typed, kWindowMs);
     }
     // Utilities > Backup/Restore Database, then the dialog's button `tabs` tab stops after Help.
     ::testing::AssertionResult archiveButton(ProgramUnderTest& program, int tabs)

@@ -8,16 +8,16 @@
 
 #include "DesktopSession.h"
 
-// The program's file dialog titled `title`, once it shows: the path typed and Return,
-// again while the dialog stays (the first Return may only take the completion list's
-// choice).
+// The program's file dialog titled `title`, once it shows: the path typed (where one is
+// given) and Return, again while the dialog stays (the first Return may only take the
+// completion list's choice).
 inline ::testing::AssertionResult ChooseFileInTheDialog(DesktopSession& session, const QString& title,
                                                         const QString& typed, int showMs)
 {
     const std::optional<DesktopSession::Window> dialog = session.waitForWindow(title, showMs);
     if (!dialog || !session.activate(*dialog))
         return ::testing::AssertionFailure() << "no file dialog \"" << title.toStdString() << '"';
-    if (!session.type(typed))
+    if (!typed.isEmpty() && !session.type(typed))
         return ::testing::AssertionFailure() << "the path was not typed";
     for (int tries = 0; tries < 3 && session.windows().contains(*dialog); ++tries) {
         session.activate(*dialog);

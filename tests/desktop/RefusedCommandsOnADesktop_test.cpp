@@ -26,7 +26,11 @@
 #include "EfileInstallation.h"
 #include "Eventually.h"
 #include "FakePrompter.h"
+#include "EfileServiceStandInOnADesktop.h"
+#include "FileDialogOnADesktop.h"
 #include "HeldDataFileOnADesktop.h"
+#include "ImportScreenOnADesktop.h"
+#include "ListBesideACaption.h"
 #include "SchemaRegistry.h"
 #include "modRollOverData.h"
 
@@ -745,24 +749,6 @@ protected:
                                           "AND p.COMPANYID = r.COMPFEDID WHERE r.COMPFEDID = 1 "
                                           "AND UPPER(p.LNAME) IN ('QUILLAN', 'VANTERPOOL')"));
     }
-    // A file dialog titled `title`: the path typed and Return, again while the dialog
-    // stays (the first Return may only take the completion list's choice).
-    ::testing::AssertionResult chooseFile(const QString& title, const QString& typed)
-    {
-        const std::optional<DesktopSession::Window> dialog = session.waitForWindow(title, kShowMs);
-        if (!dialog || !session.activate(*dialog))
-            return ::testing::AssertionFailure() << "no file dialog \"" << title.toStdString() << '"';
-        if (!session.type(typed))
-            return ::testing::AssertionFailure() << "the path was not typed";
-        for (int tries = 0; tries < 3 && session.windows().contains(*dialog); ++tries) {
-            session.activate(*dialog);
-            session.keys({QStringLiteral("Return")});
-            session.handled({*dialog});
-        }
-        if (session.windows().contains(*dialog))
-            return ::testing::AssertionFailure() << "the file dialog \"" << title.toStdString() << "\" stayed";
-        return ::testing::AssertionSuccess();
-    }
 };
 
 TEST_F(TextImportOnADesktop, AnImportRefusedStoresNoRowAndTheSameProcessImportsBothOnceTheReadEnds)
@@ -779,24 +765,12 @@ TEST_F(TextImportOnADesktop, AnImportRefusedStoresNoRowAndTheSameProcessImportsB
 
     // Utilities > Import Current Year Tax Forms: the first payer, the 1099-MISC template
     // (from the record count back to it), a text file of two records.
-    ASSERT_TRUE(program.activateMain());
-    ASSERT_TRUE(press({QStringLiteral("alt+u"), QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")}));
-    const std::optional<DesktopSession::Window> screen = session.waitForWindow(QStringLiteral("Import Data"), kShowMs);
-    ASSERT_TRUE(screen) << "no import screen opened";
-    ASSERT_TRUE(session.activate(*screen));
-    ASSERT_TRUE(press({QStringLiteral("ctrl+a")}));
-    ASSERT_TRUE(session.type(QStringLiteral("Demo")));
-    QStringList toTemplate{QStringLiteral("Return"), QStringLiteral("shift+Tab"), QStringLiteral("shift+Tab"),
-                           QStringLiteral("shift+Tab")};
-    toTemplate << QStringList(14, QStringLiteral("Down"));
-    ASSERT_TRUE(press(toTemplate));
-    ASSERT_TRUE(clickOn(Role::RadioButton, reads(QStringLiteral("ASCII (Text)")), "ASCII (Text)"));
-    ASSERT_TRUE(clickOn(ScreenReader::onLine(Role::Text, QStringLiteral("# of Records")), "the record count"));
-    ASSERT_TRUE(session.type(QStringLiteral("2")));
-    ASSERT_TRUE(program.handled());
+    const std::optional<DesktopSession::Window> screen
+        = OpenTheImportOfTheFirstPayersMisc(hands, session, program, QStringLiteral("ASCII (Text)"), QStringLiteral("2"), kShowMs);
+    ASSERT_TRUE(screen);
     ASSERT_TRUE(clickOn(Role::PushButton, reads(QStringLiteral("Import")), "Import"));
     ASSERT_TRUE(clickOn(Role::PushButton, reads(QStringLiteral("Add")), "Add"));
-    ASSERT_TRUE(chooseFile(QStringLiteral("Open Data File"), source));
+    ASSERT_TRUE(ChooseFileInTheDialog(session, QStringLiteral("Open Data File"), source, kShowMs));
 
     // The wizard: the lines split at the commas, then Process.
     ASSERT_TRUE(session.waitForWindow(QStringLiteral("Text Import Wizard"), kShowMs)) << "no wizard opened";
@@ -835,14 +809,8 @@ class EfileServiceOnADesktop : public RefusedCommandsOnADesktop {
 protected:
     void beforeStart() override
     {
-        EndsWithTheTest(service);
-        service.start(QStringLiteral(EFILE_SERVICE),
-                      {QStringLiteral("{\"CreateOrRetrieveAccountResult\":{\"Details\":[],\"Successful\":true,"
-                                      "\"UserId\":\"%1\",\"AccountAlreadyExists\":true,\"AccountCreated\":false,"
-                                      "\"PasswordResetLink\":\"\",\"TokenPair\":\"tn=TOKEN\"}}")
-                           .arg(QString::fromLatin1(kUserId))});
-        ASSERT_TRUE(service.waitForReadyRead(kShowMs)) << "the e-file service did not start";
-        ASSERT_TRUE(WriteServiceIni(inProgramFolder(QString()), QString::fromUtf8(service.readLine().trimmed())));
+        ASSERT_TRUE(StartEfileServiceStandIn(service, {EfileAccountFoundAnswer(QString::fromLatin1(kUserId))},
+                                             inProgramFolder(QString()), kShowMs));
     }
     void TearDown() override
     {
@@ -882,27 +850,6 @@ protected:
     {
         return storedValue(QStringLiteral("SELECT COUNT(*) FROM [1099MISC] WHERE COMPFEDID = 1 AND EFILE = 'Y'"));
     }
-    // The list beside the caption that begins with `caption`, clicked; `typed` typed into
-    // it and taken with Return.
-    ::testing::AssertionResult chooseBeside(const QString& caption, const QString& typed)
-    {
-        const ScreenReader::Finder beside = [caption](const QList<Object>& objects) -> std::optional<Object> {
-            const std::optional<Object> label = ScreenReader::named(Role::Label, caption, true)(objects);
-            if (!label)
-                return std::nullopt;
-            for (const Object& object : objects) {
-                if (object.role == Role::ComboBox && object.place.left() > label->place.left()
-                    && std::abs(object.centre().y() - label->centre().y()) < object.place.height() / 2)
-                    return object;
-            }
-            return std::nullopt;
-        };
-        if (auto clicked = clickOn(beside, "the list beside " + caption.toStdString()); !clicked)
-            return clicked;
-        if (!session.type(typed))
-            return ::testing::AssertionFailure() << "nothing was typed into the list beside " << caption.toStdString();
-        return press({QStringLiteral("Return")});
-    }
     bool captionShows(const QString& caption)
     {
         return !reader.waitFor(programName(), Role::Label, reads(caption), kShowMs).isEmpty();
@@ -924,8 +871,8 @@ TEST_F(EfileResetOnADesktop, AResetRefusedKeepsTheMarkAndTheChoiceAndTheSameClic
     ASSERT_TRUE(screen) << "no e-file screen came";
     ASSERT_TRUE(session.activate(*screen));
     ASSERT_TRUE(clickOn(Role::RadioButton, reads(QStringLiteral("Single Payer")), "Single Payer"));
-    ASSERT_TRUE(chooseBeside(QStringLiteral("Select the form"), QStringLiteral("1099-MISC")));
-    ASSERT_TRUE(chooseBeside(QStringLiteral("Select Payer:"), QStringLiteral("Demo")));
+    ASSERT_TRUE(ChooseInTheListBeside(hands, session, program, QStringLiteral("Select the form"), QStringLiteral("1099-MISC")));
+    ASSERT_TRUE(ChooseInTheListBeside(hands, session, program, QStringLiteral("Select Payer:"), QStringLiteral("Demo")));
 
     const QString chosen = QStringLiteral("1 E-filed recipient(s) selected.");
     const auto resetIt = [&]() -> ::testing::AssertionResult {

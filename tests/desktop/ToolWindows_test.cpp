@@ -25,6 +25,7 @@
 #include "DBObj.h"
 #include "DesktopSession.h"
 #include "DesktopTest.h"
+#include "EfileServiceStandInOnADesktop.h"
 #include "EfileWorkbookTemplate.h"
 #include "FullFileSystem.h"
 #include "ProgramUnderTest.h"
@@ -715,17 +716,8 @@ protected:
     void beforeStart() override
     {
         ProgramReadOnADesktop::beforeStart();
-        EndsWithTheTest(service);
-        service.start(QStringLiteral(EFILE_SERVICE),
-                      {QStringLiteral("{\"CreateOrRetrieveAccountResult\":{\"Details\":[],\"Successful\":true,"
-                                      "\"UserId\":\"%1\",\"AccountAlreadyExists\":true,\"AccountCreated\":false,"
-                                      "\"PasswordResetLink\":\"\",\"TokenPair\":\"tn=TOKEN\"}}")
-                           .arg(kUserId)});
-        ASSERT_TRUE(service.waitForReadyRead(kWindowMs)) << "the e-file service did not start";
-        QFile ini(inProgramFolder(QStringLiteral("WebService.ini")));
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write("[WebService]\r\nURL=" + service.readLine().trimmed() + "\r\n");
-        ini.close();
+        ASSERT_TRUE(StartEfileServiceStandIn(service, {EfileAccountFoundAnswer(QString::fromLatin1(kUserId))},
+                                             inProgramFolder(QString()), kWindowMs));
         ASSERT_TRUE(onDataFile(
             {{QStringLiteral("DELETE FROM EfileAccount"), {}},
              {QStringLiteral("INSERT INTO EfileAccount (Efile_EMAIL, UserID, AccountCreated) VALUES (?, ?, '-1')"),
