@@ -89,6 +89,24 @@ protected:
     {
         return hands.clickOn(role, named, what);
     }
+    // What `find` picks once the program has handled everything and the screen reader
+    // reads it at the same place twice in a row: a control the screen still moves as it
+    // settles is read at its place only then.
+    std::optional<Object> settled(const ScreenReader::Finder& find)
+    {
+        std::optional<Object> last;
+        for (int reads = 0; reads < 50; ++reads) {
+            if (!program.handled())
+                return std::nullopt;
+            const std::optional<Object> now = reader.waitFor(programName(), find, kShowMs);
+            if (!now)
+                return std::nullopt;
+            if (last && last->place == now->place)
+                return now;
+            last = now;
+        }
+        return std::nullopt;
+    }
     bool buttonShows(const QString& name) { return !reader.find(programName(), Role::PushButton, reads(name)).isEmpty(); }
     bool labelShows(const QString& part) { return !reader.find(programName(), Role::Label, holds(part)).isEmpty(); }
 
