@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
@@ -58,6 +59,25 @@ protected:
         };
     }
 
+    // The nearest object of the role right of the caption that begins with `caption`, on
+    // its line (a box a caption stands beside).
+    static ScreenReader::Finder beside(Role role, const QString& caption)
+    {
+        return [role, caption](const QList<Object>& objects) -> std::optional<Object> {
+            const std::optional<Object> label = ScreenReader::named(Role::Label, caption, true)(objects);
+            if (!label)
+                return std::nullopt;
+            std::optional<Object> nearest;
+            for (const Object& object : objects) {
+                if (object.role == role && object.place.left() >= label->place.right()
+                    && std::abs(object.centre().y() - label->centre().y()) < object.place.height() / 2 + 1
+                    && (!nearest || object.place.left() < nearest->place.left()))
+                    nearest = object;
+            }
+            return nearest;
+        };
+    }
+
     // A click on what `find` picks once it shows, brought into view.
     ::testing::AssertionResult clickOn(const ScreenReader::Finder& find, const std::string& what)
     {
@@ -68,6 +88,24 @@ protected:
                                        const std::string& what)
     {
         return hands.clickOn(role, named, what);
+    }
+    // What `find` picks once the program has handled everything and the screen reader
+    // reads it at the same place twice in a row: a control the screen still moves as it
+    // settles is read at its place only then.
+    std::optional<Object> settled(const ScreenReader::Finder& find)
+    {
+        std::optional<Object> last;
+        for (int reads = 0; reads < 50; ++reads) {
+            if (!program.handled())
+                return std::nullopt;
+            const std::optional<Object> now = reader.waitFor(programName(), find, kShowMs);
+            if (!now)
+                return std::nullopt;
+            if (last && last->place == now->place)
+                return now;
+            last = now;
+        }
+        return std::nullopt;
     }
     bool buttonShows(const QString& name) { return !reader.find(programName(), Role::PushButton, reads(name)).isEmpty(); }
     bool labelShows(const QString& part) { return !reader.find(programName(), Role::Label, holds(part)).isEmpty(); }
@@ -84,14 +122,24 @@ protected:
     // down (up where less than none), and the first payer in the navigator's payer list.
     ::testing::AssertionResult openTheFirstPayersForm(int down)
     {
+        if (auto opened = openTaxForm(down); !opened)
+            return opened;
+        return chooseTheFirstPayer();
+    }
+    // The same, the form's item alone.
+    ::testing::AssertionResult openTaxForm(int down)
+    {
         if (!program.activateMain())
             return ::testing::AssertionFailure() << "the main window was not activated";
         QStringList keys{QStringLiteral("alt+u")};
         keys << QStringList(4, QStringLiteral("Left"))
              << QStringList(down < 0 ? -down : down, down < 0 ? QStringLiteral("Up") : QStringLiteral("Down"))
              << QStringLiteral("Return");
-        if (auto pressed = press(keys); !pressed)
-            return pressed;
+        return press(keys);
+    }
+    // The first payer, Demo Hardware Supply, chosen in the navigator's payer list.
+    ::testing::AssertionResult chooseTheFirstPayer()
+    {
         const ScreenReader::Finder payers = ScreenReader::inFrame(
             QStringLiteral("Payer and Recipient Selection"), [](const QList<Object>& objects) {
                 return ScreenReader::first(objects, Role::ComboBox, [](const QString&) { return true; });
