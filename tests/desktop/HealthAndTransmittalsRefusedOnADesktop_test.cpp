@@ -129,7 +129,7 @@ protected:
     static ScreenReader::Finder boxOf(const Typed& typed)
     {
         const QString caption = QString::fromLatin1(typed.caption);
-        return typed.beside ? beside(Role::Text, caption) : ScreenReader::below(Role::Text, caption);
+        return typed.beside ? ScreenReader::beside(Role::Text, caption) : ScreenReader::below(Role::Text, caption);
     }
 };
 
@@ -145,7 +145,7 @@ TEST_P(TransmittalSaveOnADesktop, ASaveRefusedKeepsTheEditsAndTheSameClickSavesT
         ASSERT_TRUE(chooseTheYear(QString::fromLatin1(row.year)));
     }
     if (row.clicked) {
-        ASSERT_TRUE(clickOn(beside(Role::Text, QString::fromLatin1(row.clicked)), "the form summarised"));
+        ASSERT_TRUE(clickOn(ScreenReader::beside(Role::Text, QString::fromLatin1(row.clicked)), "the form summarised"));
     }
     if (row.page) {
         ASSERT_TRUE(clickOn(Role::PageTab, reads(QString::fromLatin1(row.page)), "the page"));

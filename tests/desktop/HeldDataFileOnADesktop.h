@@ -59,25 +59,6 @@ protected:
         };
     }
 
-    // The nearest object of the role right of the caption that begins with `caption`, on
-    // its line (a box a caption stands beside).
-    static ScreenReader::Finder beside(Role role, const QString& caption)
-    {
-        return [role, caption](const QList<Object>& objects) -> std::optional<Object> {
-            const std::optional<Object> label = ScreenReader::named(Role::Label, caption, true)(objects);
-            if (!label)
-                return std::nullopt;
-            std::optional<Object> nearest;
-            for (const Object& object : objects) {
-                if (object.role == role && object.place.left() >= label->place.right()
-                    && std::abs(object.centre().y() - label->centre().y()) < object.place.height() / 2 + 1
-                    && (!nearest || object.place.left() < nearest->place.left()))
-                    nearest = object;
-            }
-            return nearest;
-        };
-    }
-
     // A click on what `find` picks once it shows, brought into view.
     ::testing::AssertionResult clickOn(const ScreenReader::Finder& find, const std::string& what)
     {

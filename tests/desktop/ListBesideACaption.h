@@ -1,12 +1,9 @@
 #pragma once
 
-#include <QList>
 #include <QString>
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <optional>
 #include <string>
 
 #include "DesktopSession.h"
@@ -21,18 +18,7 @@ inline ::testing::AssertionResult ChooseInTheListBeside(ReaderHands& hands, cons
                                                         const ProgramUnderTest& program, const QString& caption,
                                                         const QString& typed)
 {
-    using Object = ScreenReader::Object;
-    const ScreenReader::Finder beside = [caption](const QList<Object>& objects) -> std::optional<Object> {
-        const std::optional<Object> label = ScreenReader::named(ScreenReader::Role::Label, caption, true)(objects);
-        if (!label)
-            return std::nullopt;
-        for (const Object& object : objects) {
-            if (object.role == ScreenReader::Role::ComboBox && object.place.left() > label->place.left()
-                && std::abs(object.centre().y() - label->centre().y()) < object.place.height() / 2)
-                return object;
-        }
-        return std::nullopt;
-    };
+    const ScreenReader::Finder beside = ScreenReader::beside(ScreenReader::Role::ComboBox, caption);
     if (auto clicked = hands.clickOn(beside, "the list beside " + caption.toStdString()); !clicked)
         return clicked;
     if (!session.type(typed))

@@ -9,6 +9,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "DesktopSession.h"
@@ -411,6 +412,23 @@ ScreenReader::Finder ScreenReader::onLine(Role role, const QString& caption, int
             return std::nullopt;
         const QList<Object> row = rowOf(objects, role, *label);
         return index < row.size() ? std::optional<Object>(row.at(index)) : std::nullopt;
+    };
+}
+
+ScreenReader::Finder ScreenReader::beside(Role role, const QString& caption)
+{
+    return [=](const QList<Object>& objects) -> std::optional<Object> {
+        const std::optional<Object> label = named(Role::Label, caption, true)(objects);
+        if (!label)
+            return std::nullopt;
+        std::optional<Object> nearest;
+        for (const Object& object : objects) {
+            if (object.role == role && object.place.left() >= label->place.right()
+                && std::abs(object.centre().y() - label->centre().y()) < object.place.height() / 2 + 1
+                && (!nearest || object.place.left() < nearest->place.left()))
+                nearest = object;
+        }
+        return nearest;
     };
 }
 

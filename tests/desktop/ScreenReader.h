@@ -77,6 +77,10 @@ public:
     // The `index`th of the role on the line that the caption beginning with `caption`
     // begins, from left to right.
     static Finder onLine(Role role, const QString& caption, int index = 0);
+    // The nearest of the role right of the caption beginning with `caption`, its middle
+    // within half its height of the caption's (a box or list a caption stands beside,
+    // taller or shorter than the caption).
+    static Finder beside(Role role, const QString& caption);
     // The `index`th of the role, from the top, under the caption beginning with
     // `caption`: its middle within the caption's width (a box of a column, or of a line of
     // boxes, by the caption above it).
