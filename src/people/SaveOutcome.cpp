@@ -18,6 +18,12 @@ struct UnitTellsItsFailure {
     UnitTellsItsFailure& operator=(const UnitTellsItsFailure&) = delete;
 };
 
+// What was not done, and on the next line why, where a reason is given.
+QString NotDoneText(const QString& notDone, const QString& reason)
+{
+    return reason.isEmpty() ? notDone : notDone + QStringLiteral("\r\n") + reason;
+}
+
 } // namespace
 
 void TellWhenSaved(DBObj& db, std::function<void()> told)
@@ -65,16 +71,13 @@ bool RunUnitOfWork(DBObj& db, Prompter& prompter, const QString& notDone, const 
 void TellNotDone(Prompter& prompter, const QString& notDone, const QString& reason, const QString& title,
                  MsgIcon icon)
 {
-    QString text = notDone;
-    if (!reason.isEmpty())
-        text += QStringLiteral("\r\n") + reason;
-    prompter.msgBox(text, int(icon), title);
+    prompter.msgBox(NotDoneText(notDone, reason), int(icon), title);
 }
 
 bool OfferToRetry(Prompter& prompter, const QString& notDone, const QString& reason, const QString& title)
 {
     Message message;
-    message.text = reason.isEmpty() ? notDone : notDone + QStringLiteral("\r\n") + reason;
+    message.text = NotDoneText(notDone, reason);
     message.title = title;
     message.buttons = MsgButtons::RetryCancel;
     message.icon = MsgIcon::Critical;

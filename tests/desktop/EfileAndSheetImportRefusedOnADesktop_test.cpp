@@ -279,20 +279,17 @@ TEST_F(EfileSubmissionOnADesktop, ASubmissionRefusedUploadsNothingAndMarksNothin
 class EfileUploadHeldOnADesktop : public EfileSubmissionOnADesktop {
 protected:
     bool holdsUploads() const override { return true; }
-};
 
-// The returns' marks are kept with the collection before the upload; the payer's Filed
-// mark comes once the upload went through, in a unit of its own, which the data file may
-// refuse. The upload cannot be taken back: the refusal is told with its reason and the
-// mark offered again, and nothing shows the payer as e-filed until it is written. Once the
-// other program has let go, Retry writes it.
-TEST_F(EfileUploadHeldOnADesktop, APayersMarkRefusedAfterTheUploadIsOfferedAgainAndRetryWritesItOnceTheReadEnds)
-{
-    const std::optional<DesktopSession::Window> screen = openTheEfileScreen();
-    ASSERT_TRUE(screen);
-    ASSERT_TRUE(clickOn(Role::PushButton, reads(QStringLiteral("E-File")), "E-File"));
+    // On the e-file screen, E-File clicked, and another program starting to read the data
+    // file while the upload waits for its answer: the returns' marks are kept with the
+    // collection before the upload; the payer's Filed mark, which comes once the upload
+    // went through in a unit of its own, is refused. The upload cannot be taken back: the
+    // refusal is told with its reason and the mark offered again (Retry, Cancel), and
+    // nothing shows the payer as e-filed. The other program has let go when this returns,
+    // the offer still standing.
+    void uploadWhileAReadRefusesTheMark()
     {
-        // Another program starts reading while the upload waits for its answer.
+        ASSERT_TRUE(clickOn(Role::PushButton, reads(QStringLiteral("E-File")), "E-File"));
         ASSERT_TRUE(eventually([&] {
             service.waitForReadyRead(100);
             return uploads() == 1;
@@ -308,12 +305,22 @@ TEST_F(EfileUploadHeldOnADesktop, APayersMarkRefusedAfterTheUploadIsOfferedAgain
         EXPECT_TRUE(told.constFirst().name.contains(u"The forms were uploaded, but the payer(s) were not marked as e-filed.")
                     && told.constFirst().name.contains(lockedReason()))
             << told.constFirst().name.toStdString();
-        EXPECT_TRUE(buttonShows(QStringLiteral("Cancel")));
+        EXPECT_TRUE(buttonShows(QStringLiteral("Retry")) && buttonShows(QStringLiteral("Cancel")));
         EXPECT_EQ(storedEfiled(), QStringLiteral("3"));
         EXPECT_EQ(storedFiled(), QStringLiteral("0"));
         other.finish();
     }
-    // The other program gone, Retry writes the mark: the payer is listed among the e-filed.
+};
+
+// Once the other program has let go, Retry writes the mark: the payer is listed among the
+// e-filed, and stays so after File > Exit.
+TEST_F(EfileUploadHeldOnADesktop, APayersMarkRefusedAfterTheUploadIsOfferedAgainAndRetryWritesItOnceTheReadEnds)
+{
+    const std::optional<DesktopSession::Window> screen = openTheEfileScreen();
+    ASSERT_TRUE(screen);
+    uploadWhileAReadRefusesTheMark();
+    if (HasFatalFailure())
+        return;
     ASSERT_TRUE(clickOn(Role::PushButton, reads(QStringLiteral("Retry")), "Retry"));
     EXPECT_TRUE(eventuallyEquals([&] { return storedFiled(); }, QStringLiteral("-1")));
     EXPECT_TRUE(eventuallyEquals([&] { return payerCounts(); }, QStringLiteral("0 Payers|1 Payers")));
@@ -324,6 +331,29 @@ TEST_F(EfileUploadHeldOnADesktop, APayersMarkRefusedAfterTheUploadIsOfferedAgain
     EXPECT_EQ(uploads(), 1);
     EXPECT_EQ(storedEfiled(), QStringLiteral("3"));
     EXPECT_EQ(storedFiled(), QStringLiteral("-1"));
+}
+
+// Return, as a user who presses it on any message does, leaves the mark: the screen shows
+// what the data file holds, the payer not marked, listed to e-file and none among the
+// e-filed, and so does the data file after File > Exit.
+TEST_F(EfileUploadHeldOnADesktop, APayersMarkRefusedAfterTheUploadIsLeftByReturnAndTheScreenShowsItNotFiled)
+{
+    const std::optional<DesktopSession::Window> screen = openTheEfileScreen();
+    ASSERT_TRUE(screen);
+    uploadWhileAReadRefusesTheMark();
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(press({QStringLiteral("Return")}));
+    EXPECT_TRUE(eventually([&] { return !labelShows(QStringLiteral("were not marked as e-filed")); }))
+        << "the offer stays";
+    EXPECT_TRUE(eventuallyEquals([&] { return payerCounts(); }, QStringLiteral("1 Payers|0 Payers")));
+    EXPECT_EQ(storedFiled(), QStringLiteral("0"));
+
+    ASSERT_TRUE(closeTheScreen(*screen));
+    ASSERT_TRUE(exitTheProgram());
+    EXPECT_EQ(uploads(), 1);
+    EXPECT_EQ(storedEfiled(), QStringLiteral("3"));
+    EXPECT_EQ(storedFiled(), QStringLiteral("0"));
 }
 
 } // namespace

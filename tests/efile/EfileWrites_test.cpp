@@ -361,4 +361,38 @@ TEST_F(EfileScreensOnFile, APayersMarkRefusedAfterTheUploadIsOfferedAgainUntilTh
     EXPECT_EQ(count("1099MISC", "EFILE = 'Y'"), 1);
 }
 
+// The same refusal, by another program's read, where the user waits until that program
+// has let go and chooses Retry: the offer leaves no lock of the program's own while it
+// stands, and Retry writes the mark, offered no more.
+TEST_F(EfileScreensOnFile, APayersMarkRefusedAfterTheUploadIsWrittenByRetryOnceTheOtherProgramLetsGo)
+{
+    HinderedWrite hindrance(Hindrance::OtherProgramReads, db, key());
+    ASSERT_TRUE(hindrance.ready());
+    furnishProgramFolder();
+    openEfileScreen();
+    uploader.onRun = [&](const FakeProcesses::Launch&) {
+        uploadSucceeds();
+        ASSERT_TRUE(hindrance.hinder());
+    };
+    struct WaitsAndRetries : Prompter {
+        std::function<MsgResult()> answer;
+        MsgResult show(const Message&) override { return answer(); }
+        QString inputBox(const QString&, const QString&, const QString& defaultText) override { return defaultText; }
+    } user;
+    bool freeWhileOffered = false;
+    user.answer = [&] {
+        EXPECT_TRUE(hindrance.letGo());
+        freeWhileOffered = hindrance.othersCanWrite();
+        return MsgResult::Retry;
+    };
+    prompter.alsoShownBy = &user;
+    prompter.shown.clear();
+    efileTheFirstRecipient();
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("E-file My Forms|The forms were uploaded, but the payer(s) were not "
+                                                  "marked as e-filed.\r\n")
+                                   + hindrance.reason()});
+    EXPECT_TRUE(freeWhileOffered);
+    EXPECT_EQ(filed(), QStringLiteral("-1"));
+}
+
 } // namespace
