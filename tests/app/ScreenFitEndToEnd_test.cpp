@@ -379,8 +379,9 @@ TEST_F(ScreenFitEndToEnd, AScreenMadeLargerThanItsFormKeepsItsFormAndCommandsWhe
             EXPECT_EQ(after.value(button), before.value(button));
         }
         for (auto it = before.cbegin(); it != before.cend(); ++it) {
-            if (area->isAncestorOf(it.key()))
+            if (area->isAncestorOf(it.key())) {
                 EXPECT_EQ(after.value(it.key()), it.value()) << nameOf(it.key()).toStdString();
+            }
         }
         closeLettingEditsGo(frame);
     }
