@@ -408,6 +408,58 @@ TEST_F(TaxEfileTest, TheEfiledRecipientsOpenForThePayerClickedLast)
     EXPECT_EQ(listed(), "Bolt");
 }
 
+// The e-filed recipients' list shows what their collection leaves in the scratch table:
+// where the data file refuses the collection, the list shows nothing an earlier one left
+// (it does not open, or, on its own payer list, empties) and the user is told why; once
+// the file takes it, the same click lists the payer's recipients.
+TEST_F(TaxEfileTest, AnEfiledRecipientsCollectionRefusedShowsNoEarlierListAndSaysWhy)
+{
+    exec("UPDATE [1099MISC] SET EFILE = 'Y'");
+    exec("UPDATE EfileLog SET Filed = -1");
+    // What an earlier collection left of Acme.
+    exec("INSERT INTO TempInfo (COMPANYID, NAME, FNAME, LNAME, CONTROLID) VALUES (5, 'Acme', 'Old', 'Row', '1099MISC')");
+    const char* refuse = "CREATE TRIGGER refuse BEFORE INSERT ON TempInfo BEGIN SELECT RAISE(ABORT, 'refused'); END";
+    exec(refuse);
+    open(false);
+    ASSERT_EQ(texts(screen->lstPayersEfiled), (QStringList{"Acme", "Bolt"}));
+    const auto clickAcme = [this](bool selected) {
+        screen->lstPayersEfiled->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+        screen->lstPayersEfiled->item(0)->setSelected(selected);
+    };
+    const auto shownList = [this]() -> frmEfiledList* {
+        for (frmEfiledList* list : screen->findChildren<frmEfiledList*>()) {
+            if (list->isVisible())
+                return list;
+        }
+        return nullptr;
+    };
+    const QStringList notListed{"E-file My Forms|The e-filed recipients could not be listed.\r\n"
+                                "The database engine reports: refused (error 1811)."};
+    prompter.shown.clear();
+    clickAcme(true);
+    EXPECT_EQ(shown(), notListed);
+    EXPECT_EQ(shownList(), nullptr);
+
+    exec("DROP TRIGGER refuse");
+    prompter.shown.clear();
+    clickAcme(false);
+    clickAcme(true);
+    EXPECT_EQ(shown(), QStringList{});
+    frmEfiledList* list = shownList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->gridEfiledRecipients->rowCount(), 2);
+    EXPECT_EQ(list->gridEfiledRecipients->item(0, 1)->text(), "Lee");
+
+    // Bolt chosen in the list's own payer list while the file refuses: Acme's rows go.
+    exec(refuse);
+    const int bolt = list->cboPayer->findText("Bolt");
+    ASSERT_GE(bolt, 0);
+    list->cboPayer->setCurrentIndex(bolt);
+    Q_EMIT list->cboPayer->activated(bolt);
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("E-filed Recipient List|") + notListed.first().section(u'|', 1)});
+    EXPECT_EQ(list->gridEfiledRecipients->rowCount(), 0);
+}
+
 // The list opens 4000 twips down and its inner width less 800 twips across the e-file
 // screen, and never stands out of the screen's work area.
 TEST_F(TaxEfileTest, TheEfiledListOpensOverTheRightOfTheEfileScreenInsideTheWorkArea)

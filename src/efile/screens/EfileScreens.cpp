@@ -36,6 +36,11 @@ void EfileScreenServices::showModal(QDialog& dialog) const
         dialog.exec();
 }
 
+QString EfiledNotListedText()
+{
+    return QStringLiteral("The e-filed recipients could not be listed.");
+}
+
 bool WriteOrTellWhy(const EfileScreenServices& services, const QString& title, const QString& notDone,
                     const std::function<bool()>& work, const QString& noReason)
 {

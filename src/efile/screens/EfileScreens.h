@@ -68,6 +68,10 @@ struct EfileScreenServices {
     void open(const QString& address) const;
 };
 
+// "The e-filed recipients could not be listed.": the collection of a payer's e-filed
+// recipients for their list refused.
+QString EfiledNotListedText();
+
 // One unit of work of an e-file screen: `work` runs in a transaction and is kept when it
 // answers true and the data file takes its commit; true then, and only then is the work
 // in the data file. Otherwise nothing of it stays, and the user is told, titled `title`,

@@ -102,7 +102,12 @@ void frmEfiledList::cboPayer_Click()
         return;
     m_payerId = cboPayer->currentData().toLongLong();
     txtPayerName->setText(cboPayer->currentText());
-    CollectEfiledInfo(m_services.db, m_payerId, m_formKey);
+    if (!WriteOrTellWhy(m_services, windowTitle(), EfiledNotListedText(),
+                        [&] { return CollectEfiledInfo(m_services.db, m_payerId, m_formKey); })) {
+        // What an earlier collection left is not this payer's list.
+        gridEfiledRecipients->setRowCount(0);
+        return;
+    }
     bindGrid();
 }
 

@@ -529,7 +529,11 @@ void frmTaxEfile::cmdReset_Click()
 void frmTaxEfile::openEfiledList(qint64 payerId, const QString& payerText)
 {
     txtCompID->setText(QString::number(payerId));
-    CollectEfiledInfo(m_services.db, payerId, txtLink->text());
+    // The list reads what the collection leaves: where the data file refuses it, the list
+    // would show what an earlier one left, so it does not open.
+    if (!WriteOrTellWhy(m_services, QStringLiteral("E-file My Forms"), EfiledNotListedText(),
+                        [&] { return CollectEfiledInfo(m_services.db, payerId, txtLink->text()); }))
+        return;
     auto* list = new frmEfiledList(m_services, this);
     list->setAttribute(Qt::WA_DeleteOnClose);
     list->Form_Load(payerId, txtLink->text(), payerText);
