@@ -439,6 +439,8 @@ TEST_F(TaxEfileTest, AnEfiledRecipientsCollectionRefusedShowsNoEarlierListAndSay
     clickAcme(true);
     EXPECT_EQ(shown(), notListed);
     EXPECT_EQ(shownList(), nullptr);
+    EXPECT_EQ(screen->txtCount->text(), "1");
+    EXPECT_TRUE(screen->cmdReset->isEnabled());
 
     exec("DROP TRIGGER refuse");
     prompter.shown.clear();
@@ -450,14 +452,27 @@ TEST_F(TaxEfileTest, AnEfiledRecipientsCollectionRefusedShowsNoEarlierListAndSay
     ASSERT_EQ(list->gridEfiledRecipients->rowCount(), 2);
     EXPECT_EQ(list->gridEfiledRecipients->item(0, 1)->text(), "Lee");
 
-    // Bolt chosen in the list's own payer list while the file refuses: Acme's rows go.
+    // Bolt chosen in the list's own payer list while the file refuses: the list stays
+    // Acme's, as the scratch table its View / Print reads still is, and so does the choice.
     exec(refuse);
     const int bolt = list->cboPayer->findText("Bolt");
     ASSERT_GE(bolt, 0);
     list->cboPayer->setCurrentIndex(bolt);
     Q_EMIT list->cboPayer->activated(bolt);
     EXPECT_EQ(shown(), QStringList{QStringLiteral("E-filed Recipient List|") + notListed.first().section(u'|', 1)});
-    EXPECT_EQ(list->gridEfiledRecipients->rowCount(), 0);
+    EXPECT_EQ(list->cboPayer->currentText(), "Acme");
+    EXPECT_EQ(list->txtPayerName->text(), "Acme");
+    EXPECT_EQ(list->gridEfiledRecipients->rowCount(), 2);
+    EXPECT_EQ(rowTexts("SELECT DISTINCT NAME, CONTROLID FROM TempInfo"), QStringList{"Acme/1099MISC"});
+
+    // Once the file takes it, the same choice lists Bolt's.
+    exec("DROP TRIGGER refuse");
+    prompter.shown.clear();
+    list->cboPayer->setCurrentIndex(bolt);
+    Q_EMIT list->cboPayer->activated(bolt);
+    EXPECT_EQ(shown(), QStringList{});
+    EXPECT_EQ(list->txtPayerName->text(), "Bolt");
+    EXPECT_EQ(rowTexts("SELECT DISTINCT NAME, CONTROLID FROM TempInfo"), QStringList{"Bolt/1099MISC"});
 }
 
 // The list opens 4000 twips down and its inner width less 800 twips across the e-file

@@ -14,6 +14,7 @@
 
 #include "EfileScreenData.h"
 #include "OwnedWindowFlags.h"
+#include "SaveOutcome.h"
 #include "TextHelpers.h"
 #include "TwipsGeometry.h"
 
@@ -100,14 +101,17 @@ void frmEfiledList::cboPayer_Click()
 {
     if (cboPayer->currentIndex() < 0)
         return;
-    m_payerId = cboPayer->currentData().toLongLong();
-    txtPayerName->setText(cboPayer->currentText());
-    if (!WriteOrTellWhy(m_services, windowTitle(), EfiledNotListedText(),
-                        [&] { return CollectEfiledInfo(m_services.db, m_payerId, m_formKey); })) {
-        // What an earlier collection left is not this payer's list.
-        gridEfiledRecipients->setRowCount(0);
+    const qint64 chosen = cboPayer->currentData().toLongLong();
+    // The grid and View / Print read what the collection leaves: where the data file
+    // refuses it, they still hold the payer shown before, so the choice goes back to it.
+    const qint64 shown = m_payerId;
+    if (!RunUnitOfWork(
+            m_services.db, m_services.prompter, EfiledNotListedText(), windowTitle(),
+            [&] { return CollectEfiledInfo(m_services.db, chosen, m_formKey); },
+            [this, shown] { cboPayer->setCurrentIndex(cboPayer->findData(shown)); }))
         return;
-    }
+    m_payerId = chosen;
+    txtPayerName->setText(cboPayer->currentText());
     bindGrid();
 }
 
