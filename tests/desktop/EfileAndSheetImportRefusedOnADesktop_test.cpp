@@ -22,32 +22,14 @@
 #include "HeldDataFileOnADesktop.h"
 #include "ImportScreenOnADesktop.h"
 #include "ListBesideACaption.h"
+#include "MiscImportOnADesktop.h"
 #include "WorkbookFiles.h"
 
 namespace {
 
 // Utilities > Import Current Year Tax Forms, on the first payer's 1099-MISC returns.
-class SheetImportOnADesktop : public HeldDataFileOnADesktop {
+class SheetImportOnADesktop : public MiscImportOnADesktop {
 protected:
-    // The returns of the two recipients the workbook brings.
-    QString storedImported() const
-    {
-        return storedValue(QStringLiteral("SELECT COUNT(*) FROM [1099MISC] r JOIN PERSON p ON p.PersID = r.PERSID "
-                                          "AND p.COMPANYID = r.COMPFEDID WHERE r.COMPFEDID = 1 "
-                                          "AND UPPER(p.LNAME) IN ('QUILLAN', 'VANTERPOOL')"));
-    }
-    QString storedReturns() const
-    {
-        return storedValue(QStringLiteral("SELECT COUNT(*) FROM [1099MISC] WHERE COMPFEDID = 1"));
-    }
-    QString storedRents(const QString& last) const
-    {
-        const QList<QStringList> rows
-            = readDataFile(QStringLiteral("SELECT RENTS FROM [1099MISC] r JOIN PERSON p ON p.PersID = r.PERSID "
-                                          "AND p.COMPANYID = r.COMPFEDID WHERE r.COMPFEDID = 1 AND UPPER(p.LNAME) = ?"),
-                           {last});
-        return rows.isEmpty() || rows[0].isEmpty() ? QStringLiteral("(none)") : rows[0][0];
-    }
     // The import screen's Import, answered Add, and the workbook chosen in its file dialog.
     ::testing::AssertionResult importTheWorkbook(const QString& path)
     {
@@ -82,7 +64,6 @@ TEST_F(SheetImportOnADesktop, AnImportRefusedStoresNoRowAndTheSameImportStoresBo
     bo[10] = QStringLiteral("80301");
     bo[18] = QStringLiteral("275.50");
     WriteTextWorkbook(workbook, QStringLiteral("y151099MISC"), {ann, bo}, 10);
-    const QString before = storedReturns();
 
     // The first payer's 1099-MISC, a workbook of two records.
     const std::optional<DesktopSession::Window> screen = OpenTheImportOfTheFirstPayersMisc(
@@ -90,19 +71,9 @@ TEST_F(SheetImportOnADesktop, AnImportRefusedStoresNoRowAndTheSameImportStoresBo
     ASSERT_TRUE(screen);
 
     const QString done = QStringLiteral("1099-MISC tax file is imported.");
-    {
-        WriterProcess other;
-        ASSERT_TRUE(holdARead(other));
-        ASSERT_TRUE(importTheWorkbook(workbook));
-        const std::optional<QString> told = answerTheMessage(QStringLiteral("could not be completed"));
-        ASSERT_TRUE(told);
-        EXPECT_TRUE(told->contains(u"The import could not be completed and nothing was changed.")
-                    && told->contains(u"The step that failed: ") && told->contains(lockedReason()))
-            << told->toStdString();
-        other.finish();
-    }
-    EXPECT_EQ(storedImported(), QStringLiteral("0"));
-    EXPECT_EQ(storedReturns(), before);
+    expectRefusedWhileAnotherProgramReads([&] { return importTheWorkbook(workbook); });
+    if (HasFatalFailure())
+        return;
     EXPECT_FALSE(labelShows(done)) << reader.namesOf(programName(), Role::Label).join(u" | ").toStdString();
 
     // The other program gone, the same Import, on the payer, form and count still chosen,
@@ -220,15 +191,6 @@ protected:
             names << count.name.trimmed();
         return names.join(u'|');
     }
-    // The e-file screen closed, as a user closes it before File > Exit.
-    ::testing::AssertionResult closeTheScreen(const DesktopSession::Window& screen)
-    {
-        if (!session.activate(screen))
-            return ::testing::AssertionFailure() << "the e-file screen was not activated";
-        if (auto pressed = press({QStringLiteral("alt+F4")}); !pressed)
-            return pressed;
-        return eventually([&] { return !session.windows().contains(screen); });
-    }
 
     static constexpr const char* kUserId = "1b4e28ba-2fa1-11d2-883f-0016d3cca427";
     QProcess service;
@@ -269,7 +231,7 @@ TEST_F(EfileSubmissionOnADesktop, ASubmissionRefusedUploadsNothingAndMarksNothin
     EXPECT_EQ(storedEfiled(), QStringLiteral("3"));
     EXPECT_EQ(storedFiled(), QStringLiteral("-1"));
 
-    ASSERT_TRUE(closeTheScreen(*screen));
+    ASSERT_TRUE(closeTheWindow(*screen));
     ASSERT_TRUE(exitTheProgram());
     EXPECT_EQ(storedEfiled(), QStringLiteral("3"));
     EXPECT_EQ(storedFiled(), QStringLiteral("-1"));
@@ -326,7 +288,7 @@ TEST_F(EfileUploadHeldOnADesktop, APayersMarkRefusedAfterTheUploadIsOfferedAgain
     EXPECT_TRUE(eventuallyEquals([&] { return payerCounts(); }, QStringLiteral("0 Payers|1 Payers")));
     EXPECT_FALSE(labelShows(QStringLiteral("were not marked as e-filed")));
 
-    ASSERT_TRUE(closeTheScreen(*screen));
+    ASSERT_TRUE(closeTheWindow(*screen));
     ASSERT_TRUE(exitTheProgram());
     EXPECT_EQ(uploads(), 1);
     EXPECT_EQ(storedEfiled(), QStringLiteral("3"));
@@ -349,7 +311,7 @@ TEST_F(EfileUploadHeldOnADesktop, APayersMarkRefusedAfterTheUploadIsLeftByReturn
     EXPECT_TRUE(eventuallyEquals([&] { return payerCounts(); }, QStringLiteral("1 Payers|0 Payers")));
     EXPECT_EQ(storedFiled(), QStringLiteral("0"));
 
-    ASSERT_TRUE(closeTheScreen(*screen));
+    ASSERT_TRUE(closeTheWindow(*screen));
     ASSERT_TRUE(exitTheProgram());
     EXPECT_EQ(uploads(), 1);
     EXPECT_EQ(storedEfiled(), QStringLiteral("3"));

@@ -13,6 +13,7 @@
 
 #include "DataFileMaker.h"
 #include "DesktopTest.h"
+#include "Eventually.h"
 #include "IniSettings.h"
 #include "ProgramUnderTest.h"
 #include "ReadProgram.h"
@@ -154,6 +155,19 @@ protected:
         }
         EXPECT_TRUE(clickOn(Role::PushButton, reads(QStringLiteral("OK")), "OK"));
         return told.constFirst().name;
+    }
+
+    // A window of the program closed with Alt+F4, as a user closes a screen before File >
+    // Exit: waited for until it has gone.
+    ::testing::AssertionResult closeTheWindow(const DesktopSession::Window& window)
+    {
+        if (!session.activate(window))
+            return ::testing::AssertionFailure() << "the window was not activated";
+        if (auto pressed = press({QStringLiteral("alt+F4")}); !pressed)
+            return pressed;
+        if (!eventually([&] { return !session.windows().contains(window); }))
+            return ::testing::AssertionFailure() << "the window stays";
+        return ::testing::AssertionSuccess();
     }
 
     // File > Exit, no backup: waited for until the program has ended.

@@ -31,6 +31,7 @@
 #include "HeldDataFileOnADesktop.h"
 #include "ImportScreenOnADesktop.h"
 #include "ListBesideACaption.h"
+#include "MiscImportOnADesktop.h"
 #include "SchemaRegistry.h"
 #include "modRollOverData.h"
 
@@ -741,15 +742,7 @@ TEST_F(RefusedCommandsOnADesktop, TheRecipientsSaveRefusedKeepsTheScreenOpenWith
 
 // An import from the import screen, of a text file typed by hand: two 1099-MISC returns
 // of recipients the data file does not know, chosen through the program's file dialog.
-class TextImportOnADesktop : public RefusedCommandsOnADesktop {
-protected:
-    QString storedImported() const
-    {
-        return storedValue(QStringLiteral("SELECT COUNT(*) FROM [1099MISC] r JOIN PERSON p ON p.PersID = r.PERSID "
-                                          "AND p.COMPANYID = r.COMPFEDID WHERE r.COMPFEDID = 1 "
-                                          "AND UPPER(p.LNAME) IN ('QUILLAN', 'VANTERPOOL')"));
-    }
-};
+using TextImportOnADesktop = MiscImportOnADesktop;
 
 TEST_F(TextImportOnADesktop, AnImportRefusedStoresNoRowAndTheSameProcessImportsBothOnceTheReadEnds)
 {
@@ -761,7 +754,6 @@ TEST_F(TextImportOnADesktop, AnImportRefusedStoresNoRowAndTheSameProcessImportsB
         file.write("Ann,,Quillan,,,400-12-3451,1 Elm St,,Denver,CO,80202,,,,,,,,150\r\n"
                    "Bo,,Vanterpool,,,400-12-3452,2 Oak St,,Boulder,CO,80301,,,,,,,,275.50\r\n");
     }
-    const QString before = storedReturns();
 
     // Utilities > Import Current Year Tax Forms: the first payer, the 1099-MISC template
     // (from the record count back to it), a text file of two records.
@@ -775,19 +767,10 @@ TEST_F(TextImportOnADesktop, AnImportRefusedStoresNoRowAndTheSameProcessImportsB
     // The wizard: the lines split at the commas, then Process.
     ASSERT_TRUE(session.waitForWindow(QStringLiteral("Text Import Wizard"), kShowMs)) << "no wizard opened";
     ASSERT_TRUE(clickOn(Role::RadioButton, holds(QStringLiteral("Comma")), "Comma"));
-    {
-        WriterProcess other;
-        ASSERT_TRUE(holdARead(other));
-        ASSERT_TRUE(clickOn(Role::PushButton, holds(QStringLiteral("Process")), "Process"));
-        const std::optional<QString> told = answerTheMessage(QStringLiteral("could not be completed"));
-        ASSERT_TRUE(told);
-        EXPECT_TRUE(told->contains(u"The import could not be completed and nothing was changed.")
-                    && told->contains(u"The step that failed: ") && told->contains(lockedReason()))
-            << told->toStdString();
-        other.finish();
-    }
-    EXPECT_EQ(storedImported(), QStringLiteral("0"));
-    EXPECT_EQ(storedReturns(), before);
+    expectRefusedWhileAnotherProgramReads(
+        [&] { return clickOn(Role::PushButton, holds(QStringLiteral("Process")), "Process"); });
+    if (HasFatalFailure())
+        return;
 
     // The other program gone, the wizard's same Process imports both.
     ASSERT_TRUE(clickOn(Role::PushButton, holds(QStringLiteral("Process")), "Process"));
@@ -798,9 +781,7 @@ TEST_F(TextImportOnADesktop, AnImportRefusedStoresNoRowAndTheSameProcessImportsB
     ASSERT_TRUE(clickOn(Role::PushButton, reads(QStringLiteral("Close")), "Close"));
     ASSERT_TRUE(exitTheProgram());
     EXPECT_EQ(storedImported(), QStringLiteral("2"));
-    EXPECT_EQ(storedValue(QStringLiteral("SELECT RENTS FROM [1099MISC] r JOIN PERSON p ON p.PersID = r.PERSID "
-                                         "AND p.COMPANYID = r.COMPFEDID WHERE r.COMPFEDID = 1 AND UPPER(p.LNAME) = 'VANTERPOOL'")),
-              QStringLiteral("275.50"));
+    EXPECT_EQ(storedRents(QStringLiteral("VANTERPOOL")), QStringLiteral("275.50"));
 }
 
 // The e-file service on loopback, named in WebService.ini, which finds the account of
@@ -903,9 +884,7 @@ TEST_F(EfileResetOnADesktop, AResetRefusedKeepsTheMarkAndTheChoiceAndTheSameClic
     EXPECT_TRUE(captionShows(QStringLiteral("3 Recipients"))) << reader.namesOf(programName(), Role::Label).join(u" | ").toStdString();
 
     // The e-file screen closed, as a user closes it before File > Exit.
-    ASSERT_TRUE(session.activate(*screen));
-    ASSERT_TRUE(press({QStringLiteral("alt+F4")}));
-    ASSERT_TRUE(eventually([&] { return !session.windows().contains(*screen); })) << "the e-file screen stays";
+    ASSERT_TRUE(closeTheWindow(*screen));
     ASSERT_TRUE(exitTheProgram());
     EXPECT_EQ(storedEfiled(), QStringLiteral("0"));
 }
