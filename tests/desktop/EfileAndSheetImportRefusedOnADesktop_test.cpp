@@ -203,17 +203,10 @@ TEST_F(EfileSubmissionOnADesktop, ASubmissionRefusedUploadsNothingAndMarksNothin
     ASSERT_TRUE(screen);
     const QString chosen = QStringLiteral("1 payer(s) selected.");
     ASSERT_TRUE(labelShows(chosen));
-    {
-        WriterProcess other;
-        ASSERT_TRUE(holdARead(other));
-        ASSERT_TRUE(clickOn(Role::PushButton, reads(QStringLiteral("E-File")), "E-File"));
-        const std::optional<QString> told = answerTheMessage(QStringLiteral("Nothing was uploaded"));
-        ASSERT_TRUE(told);
-        EXPECT_TRUE(told->contains(u"Nothing was uploaded, and no return was marked as e-filed.")
-                    && told->contains(lockedReason()))
-            << told->toStdString();
-        other.finish();
-    }
+    ASSERT_TRUE(refusedWhileAnotherProgramReads(
+        [&] { return clickOn(Role::PushButton, reads(QStringLiteral("E-File")), "E-File"); },
+        QStringLiteral("Nothing was uploaded"),
+        {QStringLiteral("Nothing was uploaded, and no return was marked as e-filed.")}));
     // Nothing left for the service, nothing marked, and the payer still chosen to e-file,
     // none listed e-filed.
     EXPECT_EQ(uploads(), 0);

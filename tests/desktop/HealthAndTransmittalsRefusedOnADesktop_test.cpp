@@ -162,15 +162,7 @@ TEST_P(TransmittalSaveOnADesktop, ASaveRefusedKeepsTheEditsAndTheSameClickSavesT
     // with the boxes at the screen's foot.
     const auto save = [&] { return press({QStringLiteral("alt+s")}); };
     const QString refused = QStringLiteral("The ") + QString::fromLatin1(row.form) + QStringLiteral(" form was not saved.");
-    {
-        WriterProcess other;
-        ASSERT_TRUE(holdARead(other));
-        ASSERT_TRUE(save());
-        const std::optional<QString> told = answerTheMessage(QStringLiteral("was not saved"));
-        ASSERT_TRUE(told);
-        EXPECT_TRUE(told->contains(refused) && told->contains(lockedReason())) << told->toStdString();
-        other.finish();
-    }
+    ASSERT_TRUE(refusedWhileAnotherProgramReads(save, QStringLiteral("was not saved"), {refused}));
     // Nothing shows as saved, the data file holds what it held, and the boxes what was typed.
     EXPECT_FALSE(labelShows(QStringLiteral("has been saved")));
     EXPECT_FALSE(labelShows(QStringLiteral("updated")));
@@ -294,15 +286,9 @@ TEST_P(HealthSaveOnADesktop, ASaveRefusedKeepsTheEditsAndTheSameClickSavesThemOn
         ASSERT_TRUE(take(step)) << step.caption;
     ASSERT_EQ(stored(), QStringLiteral("(no return)"));
     const QString refused = QStringLiteral("The ") + QString::fromLatin1(row.form) + QStringLiteral(" form was not saved.");
-    {
-        WriterProcess other;
-        ASSERT_TRUE(holdARead(other));
-        ASSERT_TRUE(clickOn(Role::PushButton, reads(QStringLiteral("Save")), "Save"));
-        const std::optional<QString> told = answerTheMessage(QStringLiteral("was not saved"));
-        ASSERT_TRUE(told);
-        EXPECT_TRUE(told->contains(refused) && told->contains(lockedReason())) << told->toStdString();
-        other.finish();
-    }
+    ASSERT_TRUE(refusedWhileAnotherProgramReads(
+        [&] { return clickOn(Role::PushButton, reads(QStringLiteral("Save")), "Save"); },
+        QStringLiteral("was not saved"), {refused}));
     // Nothing shows as saved, the data file holds no return, and the screen what was
     // chosen and typed.
     EXPECT_FALSE(labelShows(QStringLiteral("added")));

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <optional>
@@ -155,6 +156,29 @@ protected:
         }
         EXPECT_TRUE(clickOn(Role::PushButton, reads(QStringLiteral("OK")), "OK"));
         return told.constFirst().name;
+    }
+
+    // `give` while another program holds a read of the data file: the message it brings,
+    // found by `part`, holds each of `told` and the engine's reason, and is closed with its
+    // OK; then the other program lets go. A failure here when the read, the command or the
+    // message did not come; what the message reads is checked without ending the test.
+    ::testing::AssertionResult refusedWhileAnotherProgramReads(const std::function<::testing::AssertionResult()>& give,
+                                                               const QString& part, const QStringList& told)
+    {
+        WriterProcess other;
+        if (auto reading = holdARead(other); !reading)
+            return reading;
+        if (auto given = give(); !given)
+            return given;
+        const std::optional<QString> message = answerTheMessage(part);
+        if (!message)
+            return ::testing::AssertionFailure() << "no message came";
+        const bool holdsAll = std::all_of(told.cbegin(), told.cend(), [&](const QString& each) {
+            return message->contains(each);
+        });
+        EXPECT_TRUE(holdsAll && message->contains(lockedReason())) << message->toStdString();
+        other.finish();
+        return ::testing::AssertionSuccess();
     }
 
     // A window of the program closed with Alt+F4, as a user closes a screen before File >

@@ -42,17 +42,10 @@ protected:
     void expectRefusedWhileAnotherProgramReads(const std::function<::testing::AssertionResult()>& give)
     {
         const QString before = storedReturns();
-        {
-            WriterProcess other;
-            ASSERT_TRUE(holdARead(other));
-            ASSERT_TRUE(give());
-            const std::optional<QString> told = answerTheMessage(QStringLiteral("could not be completed"));
-            ASSERT_TRUE(told);
-            EXPECT_TRUE(told->contains(u"The import could not be completed and nothing was changed.")
-                        && told->contains(u"The step that failed: ") && told->contains(lockedReason()))
-                << told->toStdString();
-            other.finish();
-        }
+        ASSERT_TRUE(refusedWhileAnotherProgramReads(
+            give, QStringLiteral("could not be completed"),
+            {QStringLiteral("The import could not be completed and nothing was changed."),
+             QStringLiteral("The step that failed: ")}));
         EXPECT_EQ(storedImported(), QStringLiteral("0"));
         EXPECT_EQ(storedReturns(), before);
     }

@@ -276,16 +276,9 @@ TEST_P(EntrySaveOnADesktop, ASaveRefusedKeepsTheEditAndTheSameClickSavesItOnceTh
     ASSERT_TRUE(clickOn(box, "the box"));
     ASSERT_TRUE(session.type(QString::fromLatin1(row.typed)));
     ASSERT_TRUE(program.handled());
-    {
-        WriterProcess other;
-        ASSERT_TRUE(holdARead(other));
-        ASSERT_TRUE(clickOn(Role::PushButton, reads(QStringLiteral("Save")), "Save"));
-        const std::optional<QString> told = answerTheMessage(QStringLiteral("was not saved"));
-        ASSERT_TRUE(told);
-        EXPECT_TRUE(told->contains(QStringLiteral("The ") + form + QStringLiteral(" form was not saved.")) && told->contains(lockedReason()))
-            << told->toStdString();
-        other.finish();
-    }
+    ASSERT_TRUE(refusedWhileAnotherProgramReads(
+        [&] { return clickOn(Role::PushButton, reads(QStringLiteral("Save")), "Save"); },
+        QStringLiteral("was not saved"), {QStringLiteral("The ") + form + QStringLiteral(" form was not saved.")}));
     // Nothing shows as saved (a new return's recipient stays among those to file), the data
     // file holds what it held, and the box holds what was typed.
     EXPECT_TRUE(reader.find(programName(), Role::Label, holds(QStringLiteral("has been saved"))).isEmpty());
@@ -323,16 +316,8 @@ TEST_F(RefusedCommandsOnADesktop, TheVoidAndTheUndeleteRefusedLeaveTheReturnAsIt
             return ::testing::AssertionFailure() << "no question came";
         return clickOn(Role::PushButton, reads(QStringLiteral("Yes")), "Yes");
     };
-    {
-        WriterProcess other;
-        ASSERT_TRUE(holdARead(other));
-        ASSERT_TRUE(voidIt());
-        const std::optional<QString> told = answerTheMessage(QStringLiteral("was not deleted"));
-        ASSERT_TRUE(told);
-        EXPECT_TRUE(told->contains(u"The 1099-MISC return was not deleted.") && told->contains(lockedReason()))
-            << told->toStdString();
-        other.finish();
-    }
+    ASSERT_TRUE(refusedWhileAnotherProgramReads(
+        voidIt, QStringLiteral("was not deleted"), {QStringLiteral("The 1099-MISC return was not deleted.")}));
     EXPECT_TRUE(reader.waitFor(programName(), Role::PushButton, reads(QStringLiteral("Delete")), kShowMs).size() == 1);
     EXPECT_FALSE(buttonShows(QStringLiteral("Undelete")));
     EXPECT_EQ(storedReturns(), QStringLiteral("3"));
@@ -341,16 +326,9 @@ TEST_F(RefusedCommandsOnADesktop, TheVoidAndTheUndeleteRefusedLeaveTheReturnAsIt
     ASSERT_EQ(reader.waitFor(programName(), Role::PushButton, reads(QStringLiteral("Undelete")), kShowMs).size(), 1);
     EXPECT_EQ(storedReturns(), QStringLiteral("2"));
 
-    {
-        WriterProcess other;
-        ASSERT_TRUE(holdARead(other));
-        ASSERT_TRUE(clickOn(Role::PushButton, reads(QStringLiteral("Undelete")), "Undelete"));
-        const std::optional<QString> told = answerTheMessage(QStringLiteral("was not restored"));
-        ASSERT_TRUE(told);
-        EXPECT_TRUE(told->contains(u"The voided 1099-MISC return was not restored.") && told->contains(lockedReason()))
-            << told->toStdString();
-        other.finish();
-    }
+    ASSERT_TRUE(refusedWhileAnotherProgramReads(
+        [&] { return clickOn(Role::PushButton, reads(QStringLiteral("Undelete")), "Undelete"); },
+        QStringLiteral("was not restored"), {QStringLiteral("The voided 1099-MISC return was not restored.")}));
     EXPECT_EQ(reader.waitFor(programName(), Role::PushButton, reads(QStringLiteral("Undelete")), kShowMs).size(), 1);
     EXPECT_EQ(storedReturns(), QStringLiteral("2"));
 
@@ -383,16 +361,8 @@ TEST_F(RefusedCommandsOnADesktop, TheDeleteOfAFinishedW2RefusedLeavesItFiledAndT
             return ::testing::AssertionFailure() << "no question came";
         return clickOn(Role::PushButton, reads(QStringLiteral("Yes")), "Yes");
     };
-    {
-        WriterProcess other;
-        ASSERT_TRUE(holdARead(other));
-        ASSERT_TRUE(deleteIt());
-        const std::optional<QString> told = answerTheMessage(QStringLiteral("was not deleted"));
-        ASSERT_TRUE(told);
-        EXPECT_TRUE(told->contains(u"The W-2 return was not deleted.") && told->contains(lockedReason()))
-            << told->toStdString();
-        other.finish();
-    }
+    ASSERT_TRUE(refusedWhileAnotherProgramReads(
+        deleteIt, QStringLiteral("was not deleted"), {QStringLiteral("The W-2 return was not deleted.")}));
     // The return is still filed and offered to delete, not to undelete.
     EXPECT_EQ(reader.waitFor(programName(), Role::PushButton, reads(QStringLiteral("Delete")), kShowMs).size(), 1);
     EXPECT_FALSE(buttonShows(QStringLiteral("Undelete")));
@@ -464,16 +434,9 @@ TEST_F(RefusedCommandsOnADesktop, TheAlignmentsSaveRefusedKeepsThePickedOffsetAn
     ASSERT_TRUE(clickOn(Role::ListItem, reads(offset), "the offset"));
     ASSERT_TRUE(eventuallyEquals(offsetShown, offset));
     const ScreenReader::Finder save = ScreenReader::named(Role::PushButton, QStringLiteral("Save  Alignment"));
-    {
-        WriterProcess other;
-        ASSERT_TRUE(holdARead(other));
-        ASSERT_TRUE(clickOn(save, "Save Alignment"));
-        const std::optional<QString> told = answerTheMessage(QStringLiteral("was not saved"));
-        ASSERT_TRUE(told);
-        EXPECT_TRUE(told->contains(u"The form alignment was not saved.") && told->contains(lockedReason()))
-            << told->toStdString();
-        other.finish();
-    }
+    ASSERT_TRUE(refusedWhileAnotherProgramReads(
+        [&] { return clickOn(save, "Save Alignment"); }, QStringLiteral("was not saved"),
+        {QStringLiteral("The form alignment was not saved.")}));
     EXPECT_EQ(offsetShown(), offset);
     EXPECT_EQ(storedOffset(), before);
 
@@ -513,17 +476,10 @@ TEST_F(RefusedCommandsOnADesktop, ThePrintedMarksRefusedLeaveTheListsAsTheyWereA
         const QString command = printed ? QStringLiteral("Down") : QStringLiteral("Up");
         const QString was = storedPrinted();
         ASSERT_TRUE(clickOn(anders, "Anders's line"));
-        {
-            WriterProcess other;
-            ASSERT_TRUE(holdARead(other));
-            ASSERT_TRUE(clickOn(Role::PushButton, reads(command), command.toStdString()));
-            const std::optional<QString> told = answerTheMessage(QStringLiteral("could not be marked"));
-            ASSERT_TRUE(told);
-            EXPECT_TRUE(told->contains(u"The chosen returns could not be marked. Nothing was changed.")
-                        && told->contains(lockedReason()))
-                << told->toStdString();
-            other.finish();
-        }
+        ASSERT_TRUE(refusedWhileAnotherProgramReads(
+            [&] { return clickOn(Role::PushButton, reads(command), command.toStdString()); },
+            QStringLiteral("could not be marked"),
+            {QStringLiteral("The chosen returns could not be marked. Nothing was changed.")}));
         // Anders's line stays where it was, picked.
         EXPECT_EQ(andersPrinted(), std::optional<bool>(!printed));
         EXPECT_TRUE(!reader.find(programName(), Role::Label, [](const QString& read) {
@@ -567,16 +523,9 @@ TEST_F(RefusedCommandsOnADesktop, TheStateIdsSaveRefusedKeepsWhatWasTypedAndTheS
     ASSERT_TRUE(press({QStringLiteral("W"), QStringLiteral("I"), QStringLiteral("Tab")}));
     ASSERT_TRUE(session.type(QStringLiteral("WI-9")));
     ASSERT_TRUE(program.handled());
-    {
-        WriterProcess other;
-        ASSERT_TRUE(holdARead(other));
-        ASSERT_TRUE(press({QStringLiteral("alt+s")}));
-        const std::optional<QString> told = answerTheMessage(QStringLiteral("could not be saved"));
-        ASSERT_TRUE(told);
-        EXPECT_TRUE(told->contains(u"The state ID number could not be saved.") && told->contains(lockedReason()))
-            << told->toStdString();
-        other.finish();
-    }
+    ASSERT_TRUE(refusedWhileAnotherProgramReads(
+        [&] { return press({QStringLiteral("alt+s")}); }, QStringLiteral("could not be saved"),
+        {QStringLiteral("The state ID number could not be saved.")}));
     EXPECT_EQ(storedIds(), before);
     ASSERT_TRUE(session.activate(*stateIds));
     EXPECT_EQ(focusedBoxText(program).value_or(QStringLiteral("(unread)")).trimmed(), QStringLiteral("WI-9"));
@@ -632,16 +581,9 @@ TEST_F(RefusedCommandsOnADesktop, TheW2CsSaveRefusedKeepsTheCorrectedWagesAndThe
     ASSERT_TRUE(clickOn(correctWages, "the corrected wages"));
     ASSERT_TRUE(session.type(QStringLiteral("2600")));
     ASSERT_TRUE(program.handled());
-    {
-        WriterProcess other;
-        ASSERT_TRUE(holdARead(other));
-        ASSERT_TRUE(clickOn(Role::PushButton, reads(QStringLiteral("Save")), "Save"));
-        const std::optional<QString> told = answerTheMessage(QStringLiteral("was not saved"));
-        ASSERT_TRUE(told);
-        EXPECT_TRUE(told->contains(u"The W-2C form was not saved.") && told->contains(lockedReason()))
-            << told->toStdString();
-        other.finish();
-    }
+    ASSERT_TRUE(refusedWhileAnotherProgramReads(
+        [&] { return clickOn(Role::PushButton, reads(QStringLiteral("Save")), "Save"); },
+        QStringLiteral("was not saved"), {QStringLiteral("The W-2C form was not saved.")}));
     // Nothing asks whether it is completed, the data file holds what it held, the box what
     // was typed.
     EXPECT_FALSE(labelShows(QStringLiteral("Is this W-2C completed?")));
@@ -671,16 +613,10 @@ TEST_F(RefusedCommandsOnADesktop, ThePayersSaveRefusedKeepsTheScreenOpenWithTheE
     ASSERT_TRUE(session.keys({QStringLiteral("ctrl+a")}));
     ASSERT_TRUE(session.type(QStringLiteral("Suite 10")));
     ASSERT_TRUE(program.handled());
-    {
-        WriterProcess other;
-        ASSERT_TRUE(holdARead(other));
-        ASSERT_TRUE(clickOn(topmost(Role::PushButton, reads(QStringLiteral("Save"))), "Save"));
-        const std::optional<QString> told = answerTheMessage(QStringLiteral("could not be updated"));
-        ASSERT_TRUE(told);
-        EXPECT_TRUE(told->contains(u"The payer could not be updated; nothing was saved.") && told->contains(lockedReason()))
-            << told->toStdString();
-        other.finish();
-    }
+    ASSERT_TRUE(refusedWhileAnotherProgramReads(
+        [&] { return clickOn(topmost(Role::PushButton, reads(QStringLiteral("Save"))), "Save"); },
+        QStringLiteral("could not be updated"),
+        {QStringLiteral("The payer could not be updated; nothing was saved.")}));
     EXPECT_TRUE(session.shows(payerScreen)) << "the payer's screen closed";
     EXPECT_TRUE(reader.find(programName(), Role::Label, holds(QStringLiteral("updated."))).isEmpty());
     EXPECT_EQ(storedSuite(), before);
@@ -714,16 +650,10 @@ TEST_F(RefusedCommandsOnADesktop, TheRecipientsSaveRefusedKeepsTheScreenOpenWith
     ASSERT_TRUE(session.keys({QStringLiteral("ctrl+a")}));
     ASSERT_TRUE(session.type(QStringLiteral("Anderson")));
     ASSERT_TRUE(program.handled());
-    {
-        WriterProcess other;
-        ASSERT_TRUE(holdARead(other));
-        ASSERT_TRUE(clickOn(topmost(Role::PushButton, reads(QStringLiteral("Save"))), "Save"));
-        const std::optional<QString> told = answerTheMessage(QStringLiteral("could not be updated"));
-        ASSERT_TRUE(told);
-        EXPECT_TRUE(told->contains(u"The recipient/payee could not be updated; nothing was saved.") && told->contains(lockedReason()))
-            << told->toStdString();
-        other.finish();
-    }
+    ASSERT_TRUE(refusedWhileAnotherProgramReads(
+        [&] { return clickOn(topmost(Role::PushButton, reads(QStringLiteral("Save"))), "Save"); },
+        QStringLiteral("could not be updated"),
+        {QStringLiteral("The recipient/payee could not be updated; nothing was saved.")}));
     EXPECT_TRUE(shows()) << "the recipient's screen closed";
     EXPECT_TRUE(reader.find(programName(), Role::Label, holds(QStringLiteral("updated."))).isEmpty());
     EXPECT_EQ(storedLastName(), QStringLiteral("Anders"));
@@ -863,17 +793,9 @@ TEST_F(EfileResetOnADesktop, AResetRefusedKeepsTheMarkAndTheChoiceAndTheSameClic
     };
     ASSERT_TRUE(clickOn(Role::ListItem, holds(QStringLiteral("Oak Street")), "Oak Street's e-filed return"));
     ASSERT_TRUE(captionShows(chosen));
-    {
-        WriterProcess other;
-        ASSERT_TRUE(holdARead(other));
-        ASSERT_TRUE(resetIt());
-        const std::optional<QString> told = answerTheMessage(QStringLiteral("could not be reset"));
-        ASSERT_TRUE(told);
-        EXPECT_TRUE(told->contains(u"The e-filed returns could not be reset; nothing was changed.")
-                    && told->contains(lockedReason()))
-            << told->toStdString();
-        other.finish();
-    }
+    ASSERT_TRUE(refusedWhileAnotherProgramReads(
+        resetIt, QStringLiteral("could not be reset"),
+        {QStringLiteral("The e-filed returns could not be reset; nothing was changed.")}));
     // The mark stays, and the lists still show the return chosen.
     EXPECT_EQ(storedEfiled(), QStringLiteral("1"));
     EXPECT_TRUE(captionShows(chosen)) << reader.namesOf(programName(), Role::Label).join(u" | ").toStdString();
@@ -909,16 +831,9 @@ TEST_F(EfileServiceOnADesktop, AnAccountFoundButRefusedStaysAtStep1AndTheSameCli
     ASSERT_TRUE(clickOn(ScreenReader::onLine(Role::PasswordText, QStringLiteral("Confirm Password:")), "the confirming box"));
     ASSERT_TRUE(session.type(QStringLiteral("Secret#1")));
     ASSERT_TRUE(program.handled());
-    {
-        WriterProcess other;
-        ASSERT_TRUE(holdARead(other));
-        ASSERT_TRUE(clickOn(Role::PushButton, reads(QStringLiteral("Continue to Next Step")), "Continue to Next Step"));
-        const std::optional<QString> told = answerTheMessage(QStringLiteral("was not stored"));
-        ASSERT_TRUE(told);
-        EXPECT_TRUE(told->contains(u"Your e-file account was found, but it was not stored.") && told->contains(lockedReason()))
-            << told->toStdString();
-        other.finish();
-    }
+    ASSERT_TRUE(refusedWhileAnotherProgramReads(
+        [&] { return clickOn(Role::PushButton, reads(QStringLiteral("Continue to Next Step")), "Continue to Next Step"); },
+        QStringLiteral("was not stored"), {QStringLiteral("Your e-file account was found, but it was not stored.")}));
     // Nothing is stored and the screen stays at Step 1.
     EXPECT_EQ(stored(), QStringLiteral("(none)"));
     EXPECT_TRUE(session.shows(QStringLiteral("Create E-File Account")));
@@ -980,17 +895,10 @@ TEST_F(RollOverOnADesktop, ARollOverRefusedBringsNoPayerInAndTheSameClickRollsIt
     ASSERT_TRUE(screen) << "no roll-over screen opened";
     ASSERT_TRUE(clickOn(Role::ListItem, holds(QStringLiteral("86-1234567")), "Cole Supply's line"));
     ASSERT_EQ(stored(), QStringLiteral("0|Not Now"));
-    {
-        WriterProcess other;
-        ASSERT_TRUE(holdARead(other));
-        ASSERT_TRUE(clickOn(Role::PushButton, reads(QStringLiteral("Import")), "Import"));
-        const std::optional<QString> told = answerTheMessage(QStringLiteral("could not be imported"));
-        ASSERT_TRUE(told);
-        EXPECT_TRUE(told->contains(u"The prior year data could not be imported. The current data has not been changed.")
-                    && told->contains(lockedReason()))
-            << told->toStdString();
-        other.finish();
-    }
+    ASSERT_TRUE(refusedWhileAnotherProgramReads(
+        [&] { return clickOn(Role::PushButton, reads(QStringLiteral("Import")), "Import"); },
+        QStringLiteral("could not be imported"),
+        {QStringLiteral("The prior year data could not be imported. The current data has not been changed.")}));
     EXPECT_EQ(stored(), QStringLiteral("0|Not Now"));
     EXPECT_FALSE(labelShows(QStringLiteral("has been imported")));
 
