@@ -294,18 +294,14 @@ bool frmW2::UpdateW2()
 
 bool frmW2::SaveNewEmp()
 {
-    const QString persId = boxText(QStringLiteral("txtPersID"));
-    const QString record = boxText(QStringLiteral("lblIDClient"));
-    const QString tin = currentTin();
+    const KeysBeforeSave before = keysBeforeSave();
     if (!saveNewReturn())
         return false;
     stateNotice(false);
     // A W-2 is stored together with its payer's W-3 totals, or not at all: the screen
     // keeps the keys it had, as nothing of the save is kept.
     if (!W3Task()) {
-        setBoxText(QStringLiteral("txtPersID"), persId);
-        setBoxText(QStringLiteral("lblIDClient"), record);
-        SetTin(tin);
+        putKeysBack(before);
         gFormUpdateDone = false;
         TellNotSaved(db(), prompter(), kTitle, W3NotRebuilt());
         return false;

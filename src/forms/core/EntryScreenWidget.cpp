@@ -571,6 +571,18 @@ bool EntryScreenWidget::saveNewReturn()
     return true;
 }
 
+EntryScreenWidget::KeysBeforeSave EntryScreenWidget::keysBeforeSave() const
+{
+    return {boxText(m_form.RecipientKeyBox), boxText(m_form.RecordBox), m_currentTin};
+}
+
+void EntryScreenWidget::putKeysBack(const KeysBeforeSave& keys)
+{
+    setBoxText(m_form.RecipientKeyBox, keys.PersId);
+    setBoxText(m_form.RecordBox, keys.Record);
+    m_currentTin = keys.Tin;
+}
+
 std::optional<VoidScope> EntryScreenWidget::VoidScopeOfShownReturn() const
 {
     // Kept in step with UpdateReturn and the navigator's void: whatever they write for a

@@ -142,6 +142,14 @@ public:
     bool updateReturn();
     // Saves the new return on the screen (and its recipient when not on file).
     bool saveNewReturn();
+    // The keys a new return's save gives the screen (the recipient's, the record's, the
+    // TIN it was saved under), as they stand before it: work of the same unit after the
+    // save that is not kept puts them back, as nothing of the save is kept.
+    struct KeysBeforeSave {
+        QString PersId, Record, Tin;
+    };
+    KeysBeforeSave keysBeforeSave() const;
+    void putKeysBack(const KeysBeforeSave& keys);
     // Refills the transaction list.
     void showTransactionLines();
     // The checks before saving; false after the first failure's message, with the focus
